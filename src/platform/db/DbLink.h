@@ -1,0 +1,104 @@
+#pragma once
+// The database connection object every query goes through. DbType 0 is an
+// embedded SQLite file (DataSource: the file path), DbType 1 a PostgreSQL
+// server (DataSource: "host", "host:port" or "host,port"; DatabaseName, with
+// "master" meaning the maintenance database). Callers write SQL in the Access
+// form; the connection adapts it to the engine (see SqlDialect.h).
+// Nothing throws into callers: failures return false or nullptr and set
+// LastErrorText(), which the next success empties again.
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace DbEngine {
+constexpr int SQLite = 0;
+constexpr int PostgreSQL = 1;
+}
+
+struct DbLinkShared;
+
+class DbLink {
+public:
+    DbLink();
+    ~DbLink();
+    DbLink(const DbLink&) = delete;
+    DbLink& operator=(const DbLink&) = delete;
+
+    // --- properties, in the component's order
+    int DbType = DbEngine::SQLite;
+    QString ConnectionString() const;
+    QString DataSource;
+    QString DatabaseName;
+    QString UserName;
+    QString Password;
+    QString LastErrorText() const;
+
+    // --- operations
+    // Connects with the properties set. A missing SQLite file is an error
+    // unless CreateIfMissing was set on purpose.
+    bool Open();
+    bool CreateIfMissing = false;
+    bool IsOpen() const;
+    void Close();
+
+    // A snapshot of the query's rows, or nullptr on failure. The cursor and
+    // lock arguments are accepted as the callers pass them; every recordset is
+    // a client-side, updatable snapshot.
+    RecordsetPtr OpenRecordset(const QString& sql, int cursorType = 2, int lockType = 3,
+                               int cursorLocation = 3, int timeoutSeconds = 300);
+    bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
+    // Runs several statements separated by ";" at line ends, stopping at the first failure.
+    bool ExecuteScript(const QString& script, int timeoutSeconds = 600);
+    bool ClearTable(const QString& table, int timeoutSeconds = 600);
+    bool TableExists(const QString& table);
+    bool HasTable(const QString& table) { return TableExists(table); }
+    bool ViewExists(const QString& view);
+    bool DatabaseExists(const QString& database);
+    bool ColumnExists(const QString& table, const QString& column);
+    QStringList TableNames();
+    QStringList ColumnNames(const QString& table);
+
+    // A single value of the first row and column, or def when there is no row.
+    QVariant Scalar(const QString& sql, const QVariant& def = {}, bool* ok = nullptr);
+    // The number of rows the last ExecuteSql changed.
+    qlonglong RowsAffected() const;
+
+    // Transactions, for saves of several statements that must not stop half
+    // way. Nested calls count: only the outermost commit or rollback acts, and
+    // a rollback anywhere inside makes the outermost commit roll back too.
+    bool BeginTrans();
+    bool CommitTrans();
+    bool RollbackTrans();
+    bool InTransaction() const;
+
+    // The statement as it runs on this connection's engine.
+    QString Adapt(const QString& accessSql) const;
+
+    // Copies the SQLite file to a compacted copy in place (VACUUM).
+    bool CompactDatabase();
+
+    // The Qt connection name, for code that must use the driver directly.
+    QString QtConnectionName() const;
+
+private:
+    bool fail(const QString& text);
+    void succeed();
+    RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator);
+    std::shared_ptr<DbLinkShared> shared_;
+    QString lastError_;
+};
+
+// The second class of the component: compacts a database file in place.
+class DbFileTool {
+public:
+    int DbType = DbEngine::SQLite;
+    QString DataSource;
+    QString Password;
+    bool CompactDatabase(const QString& path, bool replace = true);
+    QString LastErrorText() const { return lastError_; }
+private:
+    QString lastError_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// State shared between a connection and the recordsets it opened, so that a
+// recordset can write back while the connection lives and fails cleanly after.
+#include "platform/db/SqlDialect.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+struct DbLinkShared {
+    QString connName;
+    int dbType = 0;
+    bool open = false;
+    int transDepth = 0;
+    bool transDoomed = false;  // an inner rollback: the outermost commit rolls back
+    int statementTimeout = -1;
+    qlonglong rowsAffected = 0;
+    QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
+    QSet<QString> tableCache;                 // lower-case names of base tables
+    bool tableCacheValid = false;
+
+    ~DbLinkShared();
+
+    QSqlDatabase database() const { return QSqlDatabase::database(connName, false); }
+    SqlDialect::Engine engine() const {
+        return dbType == 1 ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite;
+    }
+    QString adapt(const QString& accessSql) const { return SqlDialect::Adapt(accessSql, engine()); }
+
+    // Runs an already adapted statement with bound values; on failure returns
+    // false with the driver's text in error.
+    bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
+             QString& error);
+    bool isBaseTable(const QString& table);
+    QStringList columnsOf(const QString& table);
+    void forgetSchema();
+    // A name as the engine spells it in statements we build ourselves.
+    QString quoteName(const QString& name) const;
+};

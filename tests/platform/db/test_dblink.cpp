@@ -1,0 +1,131 @@
+#include "support/TestDb.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using TestDb::FreshDb;
+
+class DbLinkTest : public testing::TestWithParam<int> {
+protected:
+    FreshDb db{GetParam()};
+    void SetUp() override {
+        ASSERT_TRUE(db->ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), "
+                                   "Price Double, BillDate DateTime)"))
+            << db->LastErrorText().toStdString();
+        ASSERT_TRUE(db->ExecuteSql("Insert Into Goods (Code, Name, Price, BillDate) Values ('A1', '红楼梦', 35.5, #2024-01-31#)"));
+        ASSERT_TRUE(db->ExecuteSql("Insert Into Goods (Code, Name, Price, BillDate) Values ('B2', '水浒传', 28, #2024-02-15 10:20:30#)"));
+    }
+};
+
+TEST_P(DbLinkTest, FailuresSetLastErrorTextAndSuccessClearsIt) {
+    EXPECT_FALSE(db->ExecuteSql("Selec nonsense From"));
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    EXPECT_EQ(db->OpenRecordset("Select * From NoSuchTable"), nullptr);
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    EXPECT_NE(db->OpenRecordset("Select * From Goods"), nullptr);
+    EXPECT_TRUE(db->LastErrorText().isEmpty());
+}
+
+TEST_P(DbLinkTest, SchemaQuestions) {
+    EXPECT_TRUE(db->TableExists("Goods"));
+    EXPECT_TRUE(db->HasTable("goods"));
+    EXPECT_FALSE(db->TableExists("Nothing"));
+    ASSERT_TRUE(db->ExecuteSql("Create View v_Goods As Select Code, Name From Goods"));
+    EXPECT_TRUE(db->ViewExists("v_Goods"));
+    EXPECT_FALSE(db->TableExists("v_Goods"));
+    EXPECT_FALSE(db->ViewExists("v_None"));
+    EXPECT_TRUE(db->ColumnExists("Goods", "price"));
+    EXPECT_FALSE(db->ColumnExists("Goods", "Nothing"));
+    ASSERT_TRUE(db->ClearTable("Goods"));
+    EXPECT_TRUE(db->TableExists("Goods"));
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 0);
+    EXPECT_FALSE(db->ClearTable("Goods; Drop Table Goods"));
+    EXPECT_TRUE(db->TableExists("Goods"));
+}
+
+TEST_P(DbLinkTest, TransactionsCommitRollbackAndNest) {
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'A1'"));
+    ASSERT_TRUE(db->RollbackTrans());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+
+    // An inner rollback dooms the outer commit: a save never lands half done.
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'A1'"));
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->RollbackTrans());
+    EXPECT_FALSE(db->CommitTrans());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'A1'"));
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 1);
+    EXPECT_FALSE(db->CommitTrans());
+}
+
+TEST_P(DbLinkTest, ReopensAfterClose) {
+    db->Close();
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_FALSE(db->ExecuteSql("Select 1"));
+    ASSERT_TRUE(db->Open()) << db->LastErrorText().toStdString();
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+}
+
+TEST_P(DbLinkTest, ScriptStopsAtFirstFailure) {
+    EXPECT_FALSE(db->ExecuteScript("Insert Into Goods (Code) Values ('C;3');\nInsert Into Nowhere Values (1);\n"
+                                   "Insert Into Goods (Code) Values ('D4');"));
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Code = 'C;3'").toInt(), 1);
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Code = 'D4'").toInt(), 0);
+}
+
+OSTREL_ON_EVERY_ENGINE(DbLinkTest);
+
+TEST(DbLinkSqlite, MissingFileIsNotCreatedByOpen) {
+    QTemporaryDir dir;
+    DbLink link;
+    link.DataSource = dir.filePath("absent.sys");
+    EXPECT_FALSE(link.Open());
+    EXPECT_FALSE(link.LastErrorText().isEmpty());
+    EXPECT_FALSE(QFile::exists(link.DataSource));
+    link.CreateIfMissing = true;
+    EXPECT_TRUE(link.Open());
+}
+
+TEST(DbLinkSqlite, FileThatIsNoDatabaseFailsToOpen) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("junk.sys"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    DbLink link;
+    link.DataSource = f.fileName();
+    EXPECT_FALSE(link.Open());
+    EXPECT_FALSE(link.LastErrorText().isEmpty());
+}
+
+TEST(DbLinkSqlite, DatabaseExistsLooksBesideTheFile) {
+    FreshDb db(DbEngine::SQLite);
+    EXPECT_TRUE(db->DatabaseExists(db.Name()));
+    EXPECT_FALSE(db->DatabaseExists("nothing_here"));
+}
+
+TEST(DbLinkServer, UnreachableServerFailsWithText) {
+    DbLink link;
+    link.DbType = DbEngine::PostgreSQL;
+    link.DataSource = "127.0.0.1:1";
+    link.UserName = "nobody";
+    link.DatabaseName = "master";
+    EXPECT_FALSE(link.Open());
+    EXPECT_FALSE(link.LastErrorText().isEmpty());
+}
+
+TEST(DbLinkServer, MasterIsTheMaintenanceDatabase) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    FreshDb db(DbEngine::PostgreSQL);
+    DbLink admin;
+    TestDb::ApplyServer(admin, "master");
+    ASSERT_TRUE(admin.Open()) << admin.LastErrorText().toStdString();
+    EXPECT_TRUE(admin.DatabaseExists(db.Name()));
+    EXPECT_FALSE(admin.DatabaseExists("ostrel_no_such_db"));
+}

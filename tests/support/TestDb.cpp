@@ -1,0 +1,83 @@
+#include "TestDb.h"
+
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace TestDb {
+namespace {
+
+QHash<QString, QString> serverSettings() {
+    QHash<QString, QString> out;
+    const QString spec = qEnvironmentVariable("OSTREL_PG");
+    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0) out.insert(part.left(eq).toLower(), part.mid(eq + 1));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool HavePostgres() { return !qEnvironmentVariable("OSTREL_PG").isEmpty(); }
+
+std::vector<int> Engines() {
+    std::vector<int> e{DbEngine::SQLite};
+    if (HavePostgres()) e.push_back(DbEngine::PostgreSQL);
+    return e;
+}
+
+QString EngineName(int dbType) {
+    return dbType == DbEngine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+void ApplyServer(DbLink& link, const QString& database) {
+    const auto s = serverSettings();
+    link.DbType = DbEngine::PostgreSQL;
+    QString host = s.value(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    if (s.contains(QStringLiteral("port"))) host += QLatin1Char(':') + s.value(QStringLiteral("port"));
+    link.DataSource = host;
+    link.UserName = s.value(QStringLiteral("user"), QStringLiteral("postgres"));
+    link.Password = s.value(QStringLiteral("password"));
+    link.DatabaseName = database;
+}
+
+FreshDb::FreshDb(int dbType) : dbType_(dbType) {
+    name_ = QStringLiteral("ostrel_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    if (dbType == DbEngine::PostgreSQL) {
+        DbLink admin;
+        ApplyServer(admin, QStringLiteral("master"));
+        if (!admin.Open()) {
+            ADD_FAILURE() << "PostgreSQL server named by OSTREL_PG is unreachable: "
+                          << admin.LastErrorText().toStdString();
+        } else if (!admin.ExecuteSql(QStringLiteral("CREATE DATABASE ") + name_)) {
+            ADD_FAILURE() << "cannot create test database: " << admin.LastErrorText().toStdString();
+        }
+    }
+    link_ = Connect();
+    if (!link_->IsOpen()) ADD_FAILURE() << "cannot open fresh database: " << link_->LastErrorText().toStdString();
+}
+
+std::unique_ptr<DbLink> FreshDb::Connect() const {
+    auto link = std::make_unique<DbLink>();
+    if (dbType_ == DbEngine::PostgreSQL) {
+        ApplyServer(*link, name_);
+    } else {
+        link->DbType = DbEngine::SQLite;
+        link->DataSource = dir_.filePath(name_ + QStringLiteral(".sys"));
+        link->CreateIfMissing = true;
+    }
+    link->Open();
+    return link;
+}
+
+FreshDb::~FreshDb() {
+    link_.reset();
+    if (dbType_ == DbEngine::PostgreSQL) {
+        DbLink admin;
+        ApplyServer(admin, QStringLiteral("master"));
+        if (admin.Open()) admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
+    }
+}
+
+}  // namespace TestDb

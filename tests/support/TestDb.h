@@ -1,0 +1,55 @@
+#pragma once
+// Fresh databases for tests: a new SQLite file in a temporary folder, and,
+// when OSTREL_PG names a server ("host=… port=… user=… password=…"), a new
+// PostgreSQL database that is dropped again at the end. Suites that must run
+// on both engines are parameterised over TestDb::Engines().
+#include "platform/db/DbLink.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace TestDb {
+
+// 0 (SQLite) always, 1 (PostgreSQL) when OSTREL_PG is set.
+std::vector<int> Engines();
+bool HavePostgres();
+QString EngineName(int dbType);
+
+// The server settings from OSTREL_PG, applied to a DbLink (DbType 1).
+void ApplyServer(DbLink& link, const QString& database);
+
+// An open connection to a new empty database on the engine. Fails the
+// current test (never skips) when a PostgreSQL server is named but unreachable.
+class FreshDb {
+public:
+    explicit FreshDb(int dbType);
+    ~FreshDb();
+    DbLink& Link() { return *link_; }
+    DbLink* operator->() { return link_.get(); }
+    int DbType() const { return dbType_; }
+    // A second connection to the same database.
+    std::unique_ptr<DbLink> Connect() const;
+    QString Name() const { return name_; }
+    QString Folder() const { return dir_.path(); }
+private:
+    int dbType_;
+    QString name_;
+    QTemporaryDir dir_;
+    std::unique_ptr<DbLink> link_;
+};
+
+// Parameter name printer for INSTANTIATE_TEST_SUITE_P.
+struct EngineNamePrinter {
+    std::string operator()(const testing::TestParamInfo<int>& info) const {
+        return EngineName(info.param).toStdString();
+    }
+};
+
+}  // namespace TestDb
+
+// Instantiates a suite parameterised on int (the DbType) for every engine.
+#define OSTREL_ON_EVERY_ENGINE(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, testing::ValuesIn(TestDb::Engines()), TestDb::EngineNamePrinter())
