@@ -1,5 +1,7 @@
 #include "TestDb.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QUuid>
@@ -40,6 +42,28 @@ void ApplyServer(DbLink& link, const QString& database) {
     link.UserName = s.value(QStringLiteral("user"), QStringLiteral("postgres"));
     link.Password = s.value(QStringLiteral("password"));
     link.DatabaseName = database;
+}
+
+QString SourceDir() {
+    const QString dir = qEnvironmentVariable("OSTREL_SOURCE_DIR");
+    return dir.isEmpty() ? QStringLiteral(OSTREL_SOURCE_DIR_DEFAULT) : dir;
+}
+
+bool LoadData(DbLink& link, const QString& database) {
+    QDir dir(SourceDir() + QStringLiteral("/data/") + database);
+    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        ADD_FAILURE() << "no SQL files in " << dir.path().toStdString();
+        return false;
+    }
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly) || !link.ExecuteScript(QString::fromUtf8(f.readAll()))) {
+            ADD_FAILURE() << name.toStdString() << ": " << link.LastErrorText().toStdString();
+            return false;
+        }
+    }
+    return true;
 }
 
 FreshDb::FreshDb(int dbType) : dbType_(dbType) {

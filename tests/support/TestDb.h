@@ -41,6 +41,13 @@ private:
     std::unique_ptr<DbLink> link_;
 };
 
+// Runs the SQL text of data/<database>/*.sql, in file-name order, on the
+// connection, as the build does for the shipped files. False (with the
+// failing file in the test's output) when a statement fails.
+bool LoadData(DbLink& link, const QString& database);
+// The folder of the sources (for data/ and fixtures).
+QString SourceDir();
+
 // Parameter name printer for INSTANTIATE_TEST_SUITE_P.
 struct EngineNamePrinter {
     std::string operator()(const testing::TestParamInfo<int>& info) const {
