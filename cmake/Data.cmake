@@ -1,18 +1,54 @@
 # The shipped databases: each folder data/<name>/ holds ordered SQL text
 # files that the databuild tool turns into Bin/Data/<name>.sys.
+# A folder may start with the files of others: its file BASE names, one a
+# line, another database folder (all of its files, its own BASE first) or
+# one file "folder/file.sql"; lines starting with "#" are comments. The
+# joined script is shipped too, as Data/<name>.sql, so that the program can
+# build the same database on the server.
+function(ostrel_data_sources name out)
+  set(dir ${CMAKE_SOURCE_DIR}/data/${name})
+  set(files)
+  if(EXISTS ${dir}/BASE)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/BASE)
+    file(STRINGS ${dir}/BASE lines)
+    foreach(line ${lines})
+      string(STRIP "${line}" line)
+      if(line STREQUAL "" OR line MATCHES "^#")
+        continue()
+      endif()
+      if(line MATCHES "\\.sql$")
+        list(APPEND files ${CMAKE_SOURCE_DIR}/data/${line})
+      else()
+        ostrel_data_sources(${line} base_files)
+        list(APPEND files ${base_files})
+      endif()
+    endforeach()
+  endif()
+  file(GLOB own CONFIGURE_DEPENDS ${dir}/*.sql)
+  list(SORT own)
+  list(APPEND files ${own})
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 file(GLOB data_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set(data_outputs)
 foreach(dir ${data_dirs})
   if(IS_DIRECTORY ${dir})
     get_filename_component(name ${dir} NAME)
-    file(GLOB sql_files CONFIGURE_DEPENDS ${dir}/*.sql)
-    list(SORT sql_files)
+    ostrel_data_sources(${name} sql_files)
     set(out ${OSTREL_BIN_DIR}/Data/${name}.sys)
+    set(script ${OSTREL_BIN_DIR}/Data/${name}.sql)
+    string(REPLACE ";" "|" joined "${sql_files}")
+    add_custom_command(OUTPUT ${script}
+      COMMAND ${CMAKE_COMMAND} -DOUT=${script} -DROOT=${CMAKE_SOURCE_DIR}/data -DFILES=${joined} -P ${CMAKE_SOURCE_DIR}/cmake/DataScript.cmake
+      DEPENDS ${sql_files} ${CMAKE_SOURCE_DIR}/cmake/DataScript.cmake
+      COMMENT "Joining the SQL text of ${name}"
+      VERBATIM)
     add_custom_command(OUTPUT ${out}
-      COMMAND ostrel_databuild sqlite ${out} ${sql_files}
-      DEPENDS ostrel_databuild ${sql_files}
+      COMMAND ostrel_databuild sqlite ${out} ${script}
+      DEPENDS ostrel_databuild ${script}
       COMMENT "Building shipped database ${name}.sys")
-    list(APPEND data_outputs ${out})
+    list(APPEND data_outputs ${out} ${script})
   endif()
 endforeach()
 # Files shipped beside the program as they stand.
