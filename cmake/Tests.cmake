@@ -1,4 +1,6 @@
 # One test program per source folder: ostrel_tests(<folder> DEPS <libs...>)
 ostrel_tests(platform/ui DEPS platform_ui)
 ostrel_tests(platform/db DEPS platform_db)
+ostrel_tests(platform/os DEPS platform_os)
+ostrel_tests(platform/commandbars DEPS platform_commandbars)
 ostrel_tests(app)

@@ -1,0 +1,70 @@
+#include "platform/os/Host.h"
+#include "platform/os/Printers.h"
+#include "platform/os/SingleInstance.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QPrinter>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Os;
+
+namespace {
+
+TEST(HostTest, IdentityLooksLikeAWorkstation) {
+    EXPECT_FALSE(Host::MachineName().isEmpty());
+    EXPECT_FALSE(Host::UserName().isEmpty());
+    QHostAddress ip;
+    ASSERT_TRUE(ip.setAddress(Host::LocalIPv4())) << qPrintable(Host::LocalIPv4());
+    EXPECT_EQ(ip.protocol(), QAbstractSocket::IPv4Protocol);
+    EXPECT_TRUE(!ip.isLoopback() || Host::LocalIPv4() == "127.0.0.1");
+    EXPECT_EQ(Host::ResolveIPv4(""), Host::LocalIPv4());
+    EXPECT_EQ(Host::ResolveIPv4(" 192.168.1.20 "), "192.168.1.20");
+    EXPECT_EQ(Host::ResolveIPv4("no-such-host.invalid"), "");
+    EXPECT_EQ(Host::Is64BitSystem(), sizeof(void*) == 8 || Host::Is64BitSystem());
+}
+
+TEST(SingleInstanceTest, ASecondRunIsRefusedUntilTheFirstLetsGo) {
+    QTemporaryDir dir;
+    SingleInstance first("ostrel", dir.path());
+    ASSERT_TRUE(first.TryLock());
+    EXPECT_TRUE(first.TryLock());  // holding it already
+    {
+        SingleInstance second("ostrel", dir.path());
+        EXPECT_FALSE(second.TryLock());
+        EXPECT_FALSE(second.IsLocked());
+        SingleInstance other("ostrel-designer", dir.path());
+        EXPECT_TRUE(other.TryLock());
+    }
+    first.Unlock();
+    EXPECT_FALSE(QFile::exists(first.LockFilePath()));
+    SingleInstance third("ostrel", dir.path());
+    EXPECT_TRUE(third.TryLock());
+}
+
+TEST(SingleInstanceTest, ALockLeftByAnEndedRunIsTakenOver) {
+    QTemporaryDir dir;
+    QFile stale(dir.filePath("ostrel.lock"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    // A process number that does not run, on this machine.
+    stale.write("999999\nostrel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    SingleInstance run("ostrel", dir.path());
+    EXPECT_TRUE(run.TryLock());
+}
+
+TEST(PrintersTest, DefaultIsListedAndUnknownNamesLeaveTheJobAlone) {
+    const QStringList names = Printers::Names();
+    const QString dft = Printers::DefaultName();
+    if (!dft.isEmpty()) EXPECT_TRUE(names.contains(dft));
+    QPrinter printer;
+    const QString before = printer.printerName();
+    EXPECT_FALSE(Printers::Select(printer, "没有这台打印机"));
+    EXPECT_EQ(printer.printerName(), before);
+    EXPECT_FALSE(Printers::Exists(""));
+    EXPECT_EQ(Printers::Select(printer, ""), !dft.isEmpty());
+}
+
+}  // namespace
