@@ -1,6 +1,8 @@
 # One test program per source folder: ostrel_tests(<folder> DEPS <libs...>)
 ostrel_tests(platform/ui DEPS platform_ui)
 ostrel_tests(platform/db DEPS platform_db)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+ostrel_tests(platform/flexgrid DEPS platform_flexgrid Qt6::Test)
 ostrel_tests(platform/os DEPS platform_os)
 ostrel_tests(platform/commandbars DEPS platform_commandbars)
 ostrel_tests(app)

@@ -1,0 +1,50 @@
+#pragma once
+// Reading and writing the grid's contents as files: comma-separated text
+// here, workbooks through hooks that the office layer installs.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Flex {
+
+struct SheetCell {
+    QString text;
+    QColor back;  // invalid: none
+    QColor fore;
+    bool bold = false;
+};
+
+// What the grid hands to a workbook writer: the cells as shown, in order,
+// with the widths and heights in twips.
+struct Sheet {
+    std::vector<std::vector<SheetCell>> rows;
+    std::vector<int> colWidths;
+    std::vector<int> rowHeights;
+    int fixedRows = 0;
+    int fixedCols = 0;
+};
+
+using WorkbookWriter = std::function<bool(const QString& file, const Sheet& sheet)>;
+// Reads sheet number sheetIndex (0 = the first) as rows of texts; nothing on failure.
+using WorkbookReader = std::function<std::optional<std::vector<QStringList>>(const QString& file, int sheetIndex)>;
+
+void SetWorkbookWriter(WorkbookWriter writer);
+void SetWorkbookReader(WorkbookReader reader);
+const WorkbookWriter& CurrentWorkbookWriter();
+const WorkbookReader& CurrentWorkbookReader();
+
+// One line of comma-separated text: fields with a comma, a quote, a line
+// break or blanks at either end are quoted, inner quotes doubled.
+QString CsvLine(const QStringList& fields);
+// Writes UTF-8 with a byte-order mark, so that spreadsheet programs read
+// the Chinese texts right. False when the file cannot be written.
+bool WriteCsv(const QString& file, const std::vector<QStringList>& rows);
+// Reads UTF-8 (with or without mark), else GB18030 text; nothing when the
+// file cannot be read.
+std::optional<std::vector<QStringList>> ReadCsv(const QString& file);
+std::vector<QStringList> ParseCsv(const QString& text);
+
+}  // namespace Flex
