@@ -23,7 +23,9 @@ TEST(HostTest, IdentityLooksLikeAWorkstation) {
     EXPECT_EQ(Host::ResolveIPv4(""), Host::LocalIPv4());
     EXPECT_EQ(Host::ResolveIPv4(" 192.168.1.20 "), "192.168.1.20");
     EXPECT_EQ(Host::ResolveIPv4("no-such-host.invalid"), "");
-    EXPECT_EQ(Host::Is64BitSystem(), sizeof(void*) == 8 || Host::Is64BitSystem());
+    if (sizeof(void*) == 8) {
+        EXPECT_TRUE(Host::Is64BitSystem());  // a 64-bit build runs only there
+    }
 }
 
 TEST(SingleInstanceTest, ASecondRunIsRefusedUntilTheFirstLetsGo) {
@@ -58,7 +60,9 @@ TEST(SingleInstanceTest, ALockLeftByAnEndedRunIsTakenOver) {
 TEST(PrintersTest, DefaultIsListedAndUnknownNamesLeaveTheJobAlone) {
     const QStringList names = Printers::Names();
     const QString dft = Printers::DefaultName();
-    if (!dft.isEmpty()) EXPECT_TRUE(names.contains(dft));
+    if (!dft.isEmpty()) {
+        EXPECT_TRUE(names.contains(dft));
+    }
     QPrinter printer;
     const QString before = printer.printerName();
     EXPECT_FALSE(Printers::Select(printer, "没有这台打印机"));
