@@ -410,10 +410,14 @@ void update(Nodes& nodes, Engine e) {
     QVector<TableRef> rest;
     if (targets.size() == 1 && !others.isEmpty()) {
         // SQL Server: "Update a Set … From S a, I b": the target may be an alias of FROM.
+        // "Update S Set … From S a, I b": S is its one aliased instance in FROM.
         const QString key = targets.first().key();
-        int hit = -1;
-        for (int k = 0; k < others.size(); ++k)
+        int hit = -1, byName = -1, sameName = 0;
+        for (int k = 0; k < others.size(); ++k) {
             if (others[k].key() == key) hit = k;
+            if (others[k].source.value(0).parts.value(0).toLower() == key) { byName = k; ++sameName; }
+        }
+        if (hit < 0 && sameName == 1 && targets.first().alias.isEmpty()) hit = byName;
         target = hit >= 0 ? others[hit] : targets.first();
         if (hit >= 0 && !others[hit].on.isEmpty()) return;  // the target itself joined in: not handled
         for (int k = 0; k < others.size(); ++k)

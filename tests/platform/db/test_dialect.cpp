@@ -159,6 +159,9 @@ TEST_P(DialectTest, FunctionsAndOperators) {
         {"Select Count(*) From Books Where Flag = True", "2"},
         {"Select Count(*) From Books Where Flag <> 0 And Not Flag = False", "2"},
         {"Select 17 Mod 5", "2"},
+        {"Select Cast('12' As Int) + 1", "13"},
+        {"Select Cast(Qty As varchar(10)) + '本' From Books Where ID = 2", "5本"},
+        {"Select Str(Qty) + '本' From Books Where ID = 2", "5本"},
         {"Select [Name] From [Books] Where [ID] = 2", "水浒传"},
         {"Select Max(M) From (Select Month(BillDate) As [Month], Month(BillDate) As M From Books) X", "12"},
     });
@@ -189,6 +192,7 @@ TEST_P(DialectTest, JoinedUpdatesChangeOnlyTheJoinedRows) {
         "Update Stock As B Inner Join Books As A On B.Code = A.Code Set A.Qty = B.Qty, A.Note = 'new'",
         "Update a Set a.Qty = b.Qty, a.Note = 'new' From Books a, Stock b Where a.Code = b.Code",
         "Update Books Set Qty = Stock.Qty, Note = 'new' From Stock Where Books.Code = Stock.Code",
+        "Update Books Set Qty = b.Qty, Note = 'new' From Books a, Stock b Where a.Code = b.Code",
     };
     for (const char* sql : forms) {
         reset();
