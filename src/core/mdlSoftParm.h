@@ -1,0 +1,19 @@
+#pragma once
+// The edition: its constants, set first thing at start-up, and its row of
+// the table SoftParm in the system database.
+class QTabWidget;
+
+namespace mdlSoftParm {
+
+// Edition 59, the book shop, with its names and switches; sets the
+// application title.
+void InitEditionConstants();
+// Reads the edition's SoftParm row into its globals. Without a system
+// connection, a readable table or the edition's row it writes one log line
+// and ends the program.
+void InitSoftParm();
+// Trims the workbench page's tab strip to the tabs the edition shows (the
+// first seven).
+void InitEditionTabs(QTabWidget* tabs);
+
+}  // namespace mdlSoftParm
