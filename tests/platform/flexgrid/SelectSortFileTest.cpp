@@ -187,3 +187,22 @@ TEST(FlexGridFiles, WorkbookGoesThroughTheInstalledWriter) {
     EXPECT_EQ(seen.rows[1][1].back, QColor(Qt::yellow));
     EXPECT_EQ(seen.colWidths[1], 960);
 }
+
+TEST(FlexGridSort, DraggingACaptionMovesTheColumnInsteadOfSorting) {
+    auto g = MakeGrid(2, {"A", "B", "C"});
+    g->SetExplorerBar(7);
+    g->SetRowTexts(1, 1, {"2", "x", "y"});
+    g->SetRowTexts(2, 1, {"1", "z", "w"});
+    std::vector<std::pair<int, int>> moved;
+    QObject::connect(g.get(), &FlexGrid::AfterMoveColumn, [&](int from, int to) { moved.push_back({from, to}); });
+    const QPoint from = CellCentre(*g, 0, 1), to = CellCentre(*g, 0, 3);
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), g->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &move);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(moved, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(g->ColIndex("A"), 3);
+    EXPECT_EQ(g->ColIndex("B"), 1);
+    EXPECT_EQ(g->TextMatrix(1, 3), "2");  // rows kept their order
+}
