@@ -1,0 +1,57 @@
+#include "grid/GridCells.h"
+
+#include "core/VbConvert.h"
+#include "core/mdlReg.h"
+#include "platform/db/Recordset.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QGuiApplication>
+
+using Flex::FlexGrid;
+
+namespace GridCells {
+
+std::vector<int> BoundFields(const FlexGrid& grid, const Recordset& rs) {
+    std::vector<int> fields(size_t(std::max(grid.Cols(), 0)), -1);
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const QString key = grid.ColKey(c);
+        if (!key.isEmpty()) fields[size_t(c)] = rs.FieldIndex(key);
+    }
+    return fields;
+}
+
+QString ValueText(const QVariant& value) {
+    // A null of a typed column (a number column of a server) is empty, never "0".
+    return value.isNull() ? QString() : mdlReg::ValueText(value);
+}
+
+int LabelCol(const FlexGrid& grid) {
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
+        if (!grid.ColHidden(c)) return c;
+    return 0;
+}
+
+bool AddsUp(const FlexGrid& grid, int c) {
+    const int type = grid.ColDataType(c);
+    return type == Flex::DtLong || type == Flex::DtDouble;
+}
+
+bool IsPriceCol(const FlexGrid& grid, int c) {
+    static const QStringList priceKeys{QStringLiteral("price"), QStringLiteral("agio"), QStringLiteral("cjprice"),
+                                       QStringLiteral("originprice")};
+    return priceKeys.contains(grid.ColKey(c).toLower());
+}
+
+double Number(const FlexGrid& grid, int r, int c) { return Vb::Val(grid.TextMatrix(r, c)); }
+
+void SetNumber(FlexGrid& grid, int r, int c, double value) { grid.SetTextMatrix(r, c, Vb::NumberText(value)); }
+
+void AddNumber(FlexGrid& grid, int r, int c, double value) { SetNumber(grid, r, c, Number(grid, r, c) + value); }
+
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+RedrawOff::RedrawOff(FlexGrid& grid) : grid_(grid), was_(grid.Redraw()) { grid_.SetRedraw(false); }
+RedrawOff::~RedrawOff() { grid_.SetRedraw(was_); }
+
+}  // namespace GridCells

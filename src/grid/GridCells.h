@@ -1,0 +1,57 @@
+#pragma once
+// What the loaders and the total rows share: which grid columns a recordset
+// fills, which columns add up, where the labels go, and numbers in cells
+// (read as the text's leading number, written as plain decimal text).
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class Recordset;
+namespace Flex { class FlexGrid; }
+
+namespace GridCells {
+
+inline const QString kTotalLabel = QStringLiteral("合计：");
+inline const QString kSubtotalLabel = QStringLiteral("小计：");
+
+// Per grid column, the recordset field of the same name (letter case
+// ignored), −1 for fixed columns and columns without a field.
+std::vector<int> BoundFields(const Flex::FlexGrid& grid, const Recordset& rs);
+// The text a field value shows in a cell (a null is empty).
+QString ValueText(const QVariant& value);
+
+// The first visible non-fixed column, or 0 when all are hidden.
+int LabelCol(const Flex::FlexGrid& grid);
+// Whole-number and double columns add up.
+bool AddsUp(const Flex::FlexGrid& grid, int c);
+// The price and discount columns of goods lines, which some totals leave out.
+bool IsPriceCol(const Flex::FlexGrid& grid, int c);
+
+double Number(const Flex::FlexGrid& grid, int r, int c);
+void SetNumber(Flex::FlexGrid& grid, int r, int c, double value);
+// Adds value to the number in the cell.
+void AddNumber(Flex::FlexGrid& grid, int r, int c, double value);
+
+// The hourglass pointer for the life of the object.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Switches the grid's drawing off for the life of the object and restores it.
+class RedrawOff {
+public:
+    explicit RedrawOff(Flex::FlexGrid& grid);
+    ~RedrawOff();
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+private:
+    Flex::FlexGrid& grid_;
+    bool was_;
+};
+
+}  // namespace GridCells

@@ -1,0 +1,49 @@
+#pragma once
+// Styling grids from the cached layout of their grid type, saving the
+// widths the user dragged, and the sort part of a grid type's queries.
+#include "grid/GridDispList.h"
+
+#include <QStringList>
+
+namespace Flex { class FlexGrid; }
+
+namespace mdlGridEx {
+
+// Start-up: caches the grid-wide settings of the edition's layouts, without
+// their columns. Failures go to the error log; what was cached stays.
+void InitGridDispFromDB();
+
+// Styles a grid from its grid type's layout (grid type 0: nothing). With
+// captions the grid is rebuilt down to its caption rows; without, its rows
+// stay. Columns the user may not see are left out of the grid altogether:
+// the cost columns without the cost right, and the grid type's protected
+// columns without the protected right of the window's command msgId.
+void InitGrid(Flex::FlexGrid* grid, int gridType, bool withCaptions, int msgId);
+// Writes the widths of the grid's non-fixed columns into GridDisp, then
+// reloads the layout and restyles the grid from it.
+void SaveGridColWidth(Flex::FlexGrid* grid, int gridType);
+// Replaces the cached layout by a fresh one and restyles the grid from it,
+// keeping its rows and bringing its columns into layout order.
+void ReloadGridStyle(Flex::FlexGrid* grid, int gridType, int msgId);
+
+// The keys the current user may not see in a grid of the grid type.
+QStringList CostColKeys(const QString& costKey);
+QStringList CryptColKeys(int gridType, int msgId);
+QStringList WithheldColKeys(int gridType, int msgId);
+// Removes the withheld columns from a grid that is already styled (never
+// column 0): the cost column of the key and "SumCost", or the protected ones.
+void HideCostCols(Flex::FlexGrid& grid, const QString& costKey);
+void HideCryptCols(Flex::FlexGrid& grid, int gridType, int msgId);
+
+// Column 0 wide enough for the row count: 125 twips per digit plus 125.
+void SetGridNumColWidth(Flex::FlexGrid& grid);
+// " Order By " and the layout's sort columns, or the ID column with
+// defaultSort, or empty. The text is built once per cached grid type.
+QString GetGridSortSql(int gridType, bool defaultSort, const QString& tablePrefix);
+// The look of a grid inside a dynamic input form.
+void SetGridDefaults(Flex::FlexGrid& grid);
+
+// The column keys withheld from the user.
+inline const QString kCostPriceKey = QStringLiteral("CostPrice");
+
+}  // namespace mdlGridEx

@@ -1,0 +1,156 @@
+// Loading recordsets into grids: flat, as outline nodes, inserted, one row
+// per distinct key, one row refreshed, and from SQL.
+#include "GridFixture.h"
+#include "core/AppInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace GridTest;
+using Flex::FlexGrid;
+
+namespace {
+
+class GridLoading : public testing::Test {
+protected:
+    void SetUp() override {
+        UseSysDb(nullptr);
+        ASSERT_TRUE(db->ExecuteSql("Create Table Books (ID Long, clname Text(50), Qty Long, Flag Long, Memo Text(20))"));
+    }
+    void AddBook(int id, const QString& name, const QString& qty, const QString& flag = "0") {
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Books Values (%1, %2, %3, %4, 'm')")
+                                       .arg(id).arg(Sql::Text(name), qty, flag)));
+    }
+    RecordsetPtr Open(const QString& sql = "Select * From Books Order By ID") {
+        RecordsetPtr rs = db->OpenRecordset(sql);
+        EXPECT_TRUE(rs) << db->LastErrorText().toStdString();
+        return rs;
+    }
+    // The number column, CLName, Qty and a key without a field.
+    void ShapeBooks(FlexGrid& grid, int fixedRows = 1) {
+        Shape(grid, fixedRows, {"CLName", "Qty", "Missing"}, {Flex::DtString, Flex::DtLong, Flex::DtLong});
+    }
+    TestDb::FreshDb db{DbEngine::SQLite};
+};
+
+TEST_F(GridLoading, ColumnsTakeTheirFieldsByKeyAndNumbersFromOne) {
+    AddBook(1, "论语", "3");
+    AddBook(2, "孟子", "Null");
+    FlexGrid grid;
+    ShapeBooks(grid, 2);
+    int progressOn = 0, progressOff = 0, lastPercent = -1;
+    mdlGridEx::Env().ProgressOn = [&](const QString& text) { progressOn += text == "开始加载数据"; };
+    mdlGridEx::Env().ProgressValue = [&](int p) { lastPercent = p; };
+    mdlGridEx::Env().ProgressOff = [&] { ++progressOff; };
+
+    RecordsetPtr rs = Open();
+    mdlGridEx::LoadGridByRs(grid, *rs, true, 0, false);
+    EXPECT_EQ(Column(grid, ""), (QStringList{"1", "2"}));  // row 2 shows number 1
+    EXPECT_EQ(Column(grid, "CLName"), (QStringList{"论语", "孟子"}));
+    EXPECT_EQ(Column(grid, "Qty"), (QStringList{"3", ""}));
+    EXPECT_EQ(Column(grid, "Missing"), (QStringList{"", ""}));
+    EXPECT_FALSE(grid.IsSubtotal(2));
+    EXPECT_TRUE(rs->IsEOF());
+    EXPECT_EQ(progressOn, 1);
+    EXPECT_EQ(progressOff, 1);
+    EXPECT_EQ(lastPercent, 100);
+
+    mdlGridEx::LoadGridByRs(grid, *Open(), false, 1, true);  // appended as level-1 nodes
+    ASSERT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(grid.TextMatrix(5, 0), "4");
+    EXPECT_TRUE(grid.IsSubtotal(5));
+    EXPECT_EQ(grid.RowOutlineLevel(5), 1);
+    EXPECT_EQ(progressOn, 1);  // nodes load without the progress bar
+}
+
+TEST_F(GridLoading, FixedColumnsBeyondTheNumberColumnAreNeverWritten) {
+    AddBook(1, "论语", "3");
+    FlexGrid grid;
+    ShapeBooks(grid);
+    grid.SetFixedCols(2);
+    mdlGridEx::LoadGridByRs(grid, *Open(), true, 0, true);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "3");
+}
+
+TEST_F(GridLoading, EmptyRecordsetClearsOrLeavesTheGrid) {
+    FlexGrid grid;
+    ShapeBooks(grid);
+    grid.SetRows(4);
+    grid.SetColWidth(0, 999);
+    mdlGridEx::LoadGridByRs(grid, *Open(), false, 0, true);
+    EXPECT_EQ(grid.Rows(), 4);
+    mdlGridEx::LoadGridByRs(grid, *Open(), true, 0, true);
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.ColWidth(0), 999);
+}
+
+TEST_F(GridLoading, InsertModePutsRecordsBelowTheCurrentRow) {
+    AddBook(1, "A", "1");
+    AddBook(2, "B", "2");
+    FlexGrid grid;
+    ShapeBooks(grid);
+    grid.SetRows(4);
+    for (int r = 1; r < 4; ++r) grid.SetTextMatrix(r, 1, QString("old%1").arg(r));
+    grid.SetRow(1);
+    mdlGridEx::LoadGridByRs(grid, *Open(), false, 0, true, 1);
+    EXPECT_EQ(Column(grid, "CLName"), (QStringList{"old1", "A", "B", "old2", "old3"}));
+    EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+}
+
+TEST_F(GridLoading, DistinctKeysKeepTheFirstRecordOfEach) {
+    AddBook(1, "A", "1");
+    AddBook(2, "A", "2");
+    AddBook(3, "B", "3");
+    AddBook(4, "A", "4");
+    FlexGrid grid;
+    ShapeBooks(grid);
+    RecordsetPtr rs = Open();
+    rs->MoveFirst();
+    mdlGridEx::LoadGridByRsEx(grid, *rs, true);
+    EXPECT_EQ(Column(grid, "CLName"), (QStringList{"A", "B"}));
+    EXPECT_EQ(Column(grid, "Qty"), (QStringList{"1", "3"}));
+    EXPECT_EQ(rs->AbsolutePosition(), 1);
+}
+
+TEST_F(GridLoading, RefreshRewritesOneRowAndReadsCheckBoxesAsNumbers) {
+    AddBook(7, "新书", "5", "Null");
+    FlexGrid grid;
+    Shape(grid, 1, {"CLName", "Flag", "Other"}, {Flex::DtString, Flex::DtBoolean, Flex::DtString});
+    grid.SetRows(3);
+    grid.SetTextMatrix(2, 0, "keep");
+    grid.SetTextMatrix(2, 3, "stay");
+    RecordsetPtr rs = Open();
+    rs->MoveFirst();
+    mdlGridEx::RefreshGridRowByRs(&grid, *rs, 2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "新书");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "0");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "keep");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "stay");
+    mdlGridEx::RefreshGridRowByRs(nullptr, *rs, 2);  // no grid: nothing
+}
+
+TEST_F(GridLoading, FailedSqlLeavesTheGridAndLogsTheUpgradeMark) {
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("Log");
+    App::SetPath(program.path());
+    FlexGrid grid;
+    ShapeBooks(grid);
+    grid.SetRows(3);
+    grid.SetTextMatrix(2, 1, "x");
+    mdlGridEx::LoadGridBySQL(grid, db.Link(), "Select * From NoSuchTable", true, 0, true);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "x");
+    QFile log(program.filePath("Log/ErrorOper.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString line = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(line.contains("mdlGridExLoadGridBySQL([数据库应该升级]Select * From NoSuchTable)")) << line.toStdString();
+    App::SetPath({});
+
+    AddBook(1, "A", "1");
+    mdlGridEx::LoadGridBySQL(grid, db.Link(), "Select * From Books", true, 0, true);
+    EXPECT_EQ(Column(grid, "CLName"), QStringList{"A"});
+}
+
+}  // namespace
