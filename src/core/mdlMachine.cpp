@@ -1,0 +1,111 @@
+#include "core/mdlMachine.h"
+
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/os/Host.h"
+#include "platform/ui/Prompt.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDatabase>
+
+QString gUserName;
+
+namespace mdlMachine {
+
+QString GetLocalIP(const QString& hostName) { return Os::Host::ResolveIPv4(hostName); }
+QString GetMachineName() { return Os::Host::MachineName(); }
+QString GetWinUserName() { return Os::Host::UserName(); }
+
+}  // namespace mdlMachine
+
+namespace mdlSystem {
+namespace {
+
+std::function<bool()>& reconnectHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+QString thisRunsRow() { return QStringLiteral(" Where BillCode=") + Sql::Text(gStartTimeText); }
+
+}  // namespace
+
+bool AddLoginRecord(const QString& userName) {
+    if (!gDbAdo) return false;
+    const QString sql =
+        QStringLiteral("Insert Into Sys_Log (BillCode, Action, LoginUserName, ComputerName, ComputerIP, "
+                       "ComputerUser, Resultion, OccurTime) Values (") +
+        Sql::Text(gStartTimeText) + u',' + Sql::Text(QStringLiteral("Login")) + u',' + Sql::Text(userName) +
+        u',' + Sql::Text(gComputerName) + u',' + Sql::Text(gLocalIP) + u',' + Sql::Text(gWinUserName) + u',' +
+        Sql::Text(QStringLiteral("1")) + u',' + Sql::DateTime(QDateTime::currentDateTime()) + u')';
+    return gDbAdo->ExecuteSql(sql, 600);
+}
+
+bool SetLoginResult(int result) {
+    if (!gDbAdo) return false;
+    return gDbAdo->ExecuteSql(
+        QStringLiteral("Update Sys_Log Set Resultion=") + Sql::Text(QString::number(result)) + thisRunsRow(), 600);
+}
+
+bool CheckLoginConflict(const QString& userName, const QString& ip) {
+    const bool given = !userName.isEmpty() && !ip.isEmpty();
+    const QString user = given ? userName : gUserName;
+    const QString address = given ? ip : gLocalIP;
+    RecordsetPtr rs;
+    if (gDbAdo)
+        rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Sys_Log Where LoginUserName=") + Sql::Text(user) +
+                                   QStringLiteral(" And Resultion='1' And Action='Login' And BillCode>") +
+                                   Sql::Text(gStartTimeText) + QStringLiteral(" Order By BillCode"));
+    if (!rs) {
+        const auto& reconnect = reconnectHook();
+        if (!reconnect || !reconnect())
+            Ui::MsgBox(QStringLiteral("因为长时间不动，SQLServer连接自动断开了,请关闭软件之后再重新打开！"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+        return true;
+    }
+    bool stay = true;
+    if (rs->RecordCount() > 0) {
+        rs->MoveFirst();
+        const QString otherIP = rs->ValueOr(QStringLiteral("ComputerIP")).toString();
+        if (otherIP != address) {
+            Ui::MsgBox(QStringLiteral("系统检测到用户名【") + user + QStringLiteral("】,在IP=[") + otherIP +
+                           QStringLiteral("]上登录！您将被迫下线！"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+            stay = false;
+        }
+    }
+    gDbAdo->ExecuteSql(QStringLiteral("Update Sys_Log Set OccurTime=") + Sql::DateTime(QDateTime::currentDateTime()) +
+                           thisRunsRow(),
+                       600);
+    return stay;
+}
+
+bool IsUserOnline(const QString&, const QString&) { return true; }
+
+void SetAccountReconnect(std::function<bool()> reconnect) { reconnectHook() = std::move(reconnect); }
+
+bool Is64BitWindows() { return Os::Host::Is64BitSystem(); }
+
+int GetWindowsPlatform() { return 0; }
+
+void FillFontCombo(QComboBox* box) {
+    box->addItems(QFontDatabase::families());
+    box->setCurrentText(QStringLiteral("宋体"));
+}
+
+void FillFontSizeCombo(QComboBox* box) {
+    static const struct {
+        const char* text;
+        int quarterPoints;
+    } kNamed[] = {{"初号", 168}, {"小初", 144}, {"一号", 105}, {"小一", 96}, {"二号", 87},
+                  {"小二", 72},  {"三号", 63},  {"小三", 60},  {"四号", 57}, {"小四", 48},
+                  {"五号", 42},  {"小五", 36},  {"六号", 30},  {"小六", 27}};
+    for (const auto& size : kNamed) box->addItem(QString::fromUtf8(size.text), size.quarterPoints);
+    for (int points : {8, 9}) box->addItem(QString::number(points), points * 4);
+    for (int points = 10; points <= 36; points += 2) box->addItem(QString::number(points), points * 4);
+    box->setCurrentIndex(11);
+}
+
+}  // namespace mdlSystem

@@ -1,0 +1,55 @@
+#pragma once
+// A program folder of its own for start-up tests: App::Path, the user's
+// hive file and the home folder point into a temporary folder, the store is
+// back in its state before start-up, and ending the program is recorded.
+#include "core/AppInfo.h"
+#include "core/mdlReg.h"
+#include "core/mdlSystemDb.h"
+#include "platform/os/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class StartupTestFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath(QStringLiteral("Bin/Log"));
+        QDir(dir_.path()).mkpath(QStringLiteral("home"));
+        App::SetPath(Bin());
+        Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
+        oldHome_ = qgetenv("HOME");
+        qputenv("HOME", Home().toUtf8());
+        mdlReg::ResetStore();
+        mdlSystem::SetEndProgramHandler([this] { ++ends_; });
+    }
+    void TearDown() override {
+        mdlSystem::SetEndProgramHandler({});
+        mdlReg::ResetStore();
+        qputenv("HOME", oldHome_);
+        Os::Registry::SetUserFile({});
+        App::SetPath({});
+    }
+
+    QString Bin() const { return dir_.filePath(QStringLiteral("Bin")); }
+    QString Home() const { return dir_.filePath(QStringLiteral("home")); }
+    Os::Registry Hive() const { return Os::Registry::User(); }
+    QString ErrorLog() const {
+        QFile f(Bin() + QStringLiteral("/Log/ErrorOper.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    int ErrorLogLines() const { return int(ErrorLog().count(QStringLiteral("\r\n"))); }
+    void WriteFile(const QString& name, const QByteArray& text) const {
+        QFile f(Bin() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    int Ends() const { return ends_; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+    int ends_ = 0;
+};
