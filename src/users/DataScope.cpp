@@ -51,8 +51,19 @@ QList<int> departmentIds(const QString& table, const QString& department, bool w
     return ids;
 }
 
+// The field as a name (a table prefix allowed: "C.GroupID"); a part that is
+// not a plain name empties it, so that the statement fails safely.
+QString fieldName(const QString& field) {
+    QStringList parts = field.trimmed().split(u'.');
+    for (QString& part : parts) {
+        part = Sql::Name(part);
+        if (part.isEmpty()) return {};
+    }
+    return parts.join(u'.');
+}
+
 QString inCondition(const QString& field, const QString& ids) {
-    return Sql::Name(field) + QStringLiteral(" In (") + ids + QStringLiteral(",0)");
+    return fieldName(field) + QStringLiteral(" In (") + ids + QStringLiteral(",0)");
 }
 
 }  // namespace

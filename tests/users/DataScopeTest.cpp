@@ -69,6 +69,8 @@ TEST_P(DataScopeTest, GroupConditions) {
     EXPECT_EQ(GetGroupFilterSql("HTB", "GroupID", 82), "GroupID In (9,0)");
     EXPECT_EQ(GetGroupFilterSql("HTB", "GroupID", 0), "");
     EXPECT_EQ(GetGroupFilterSql("Mem_Group", "GroupID"), "");
+    EXPECT_EQ(GetGroupFilterSql("Pub_CusGroup", "C.GroupID"), "C.GroupID In (3,5,0)");
+    EXPECT_EQ(GetGroupFilterSql("Pub_CusGroup", "GroupID) Or (1=1"), " In (3,5,0)");  // fails, never widens
     Grant(5, 105059, "|");
     EXPECT_EQ(GetGroupFilterSql("Pub_CJGroup", "ID"), "");
 }

@@ -44,7 +44,7 @@ TEST(clsPerm, OperationByKeyTakesTheLastDigit) {
     const clsPerm p = withString("AAAAXAAAAAAA");
     EXPECT_FALSE(p.IsValidOperByKey("R5"));
     EXPECT_TRUE(p.IsValidOperByKey("R4"));
-    EXPECT_TRUE(withString("AXAAAAAAAAAA").IsValidOperByKey("R1") == true);
+    EXPECT_TRUE(withString("AXAAAAAAAAAA").IsValidOperByKey("R1"));
     EXPECT_FALSE(withString("AXAAAAAAAAAA").IsValidOperByKey("R12"));  // position 2
     EXPECT_THROW(p.IsValidOperByKey("R0"), VbError);
     EXPECT_THROW(p.IsValidOperByKey("RX"), VbError);
