@@ -8,3 +8,4 @@ ostrel_library(platform_commandbars platform/commandbars DEPS Qt6::Widgets platf
 ostrel_library(core core DEPS platform_db platform_ui platform_os)
 ostrel_library(users users DEPS core platform_db platform_ui)
 ostrel_library(grid grid DEPS core platform_flexgrid platform_db platform_ui)
+ostrel_library(shell shell DEPS core platform_commandbars platform_os platform_ui platform_db platform_flexgrid)

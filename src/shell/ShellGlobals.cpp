@@ -1,0 +1,3 @@
+#include "shell/ShellGlobals.h"
+
+bool gAppExiting = false;

@@ -1,0 +1,20 @@
+#pragma once
+// Opening a web address, a mail link or a document with the desktop's own
+// program. Only http, https and mailto addresses and plain documents inside
+// the program's own folders are opened: the texts come from settings files
+// and database rows that users can edit, so nothing that could run a
+// program is passed on. A refused or failed text is logged, never shown.
+#include <QString>
+#include <QStringList>
+
+namespace mdlSystem {
+
+// Trims the caller's text (the variable keeps the trimmed text) and opens it.
+void GoWebURL(QString& text);
+
+// The folders whose documents may be opened: the program folder, the
+// working, picture, output, backup and report folders, and the shared
+// attachment folder of the account set; those that are set.
+QStringList DocumentFolders();
+
+}  // namespace mdlSystem
