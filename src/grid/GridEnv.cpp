@@ -7,9 +7,4 @@ GridEnv& Env() {
     return env;
 }
 
-bool OperDenied(int msgId, int oper) {
-    const auto& test = Env().IsOperDenied;
-    return test && test(msgId, oper);
-}
-
 }  // namespace mdlGridEx

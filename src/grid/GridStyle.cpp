@@ -9,6 +9,7 @@
 #include "grid/LayoutFields.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "users/mdlPermission.h"
 
 using Flex::FlexGrid;
 
@@ -79,12 +80,12 @@ void InitGridDispFromDB() {
 }
 
 QStringList CostColKeys(const QString& costKey) {
-    if (!OperDenied(kGoodsCommand, kCostRight)) return {};
+    if (!mdlSystem::IsOperDenied(kGoodsCommand, kCostRight)) return {};
     return {costKey, kSumCostKey};
 }
 
 QStringList CryptColKeys(int gridType, int msgId) {
-    if (!OperDenied(msgId, kProtectedRight)) return {};
+    if (!mdlSystem::IsOperDenied(msgId, kProtectedRight)) return {};
     QStringList keys = mdlSystem::GetParmValueCached(QStringLiteral("fieldcrypt") + QString::number(gridType), {}).split(QLatin1Char('|'));
     keys.removeLast();  // the text after the last "|" is no key
     return keys;

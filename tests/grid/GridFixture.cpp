@@ -2,6 +2,7 @@
 
 #include "core/DbGlobals.h"
 #include "core/mdlParmSet.h"
+#include "users/UserGlobals.h"
 
 namespace GridTest {
 
@@ -36,6 +37,18 @@ void UseSysDb(TestDb::FreshDb* db, int softId, const QString& gridListIndex) {
     gSysVer = 6;
     gGridDispList.Clear();
     mdlSystem::ParmSetCache().clear();
+    gPermDict = PermDictionary{};
+}
+
+void Deny(int msgId, int oper) {
+    const QString key = clsPerm::KeyOf(gPermUserID, msgId);
+    clsPerm perm;
+    if (const clsPerm* held = gPermDict.Find(key)) perm = *held;
+    perm.UserID = gPermUserID;
+    perm.MsgID = msgId;
+    perm.PermString = perm.PermString.leftJustified(12, QLatin1Char('A'));
+    perm.PermString[oper - 1] = QLatin1Char('N');
+    gPermDict.Put(perm);
 }
 
 void Shape(Flex::FlexGrid& grid, int fixedRows, const QStringList& keys, const QList<int>& types) {

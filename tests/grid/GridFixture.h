@@ -33,9 +33,12 @@ void AddGridDisp(DbLink& link, const DispRow& row);
 
 // Points gDbSys at a second connection to the database (none for nullptr),
 // with the edition and its layout list, and resets the toolkit's hooks, the
-// layout cache and the business parameters. Call it with nullptr before the
+// layout cache, the business parameters and the user's rights. Call it with nullptr before the
 // database goes.
 void UseSysDb(TestDb::FreshDb* db, int softId = 0, const QString& gridListIndex = {});
+
+// The logged-in user loses the operation of the command (the others stay).
+void Deny(int msgId, int oper);
 
 // A grid with a number column and the given keyed columns and data types.
 void Shape(Flex::FlexGrid& grid, int fixedRows, const QStringList& keys, const QList<int>& types = {});

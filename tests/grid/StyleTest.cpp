@@ -2,6 +2,7 @@
 // the sort text, on every engine.
 #include "GridFixture.h"
 #include "core/mdlParmSet.h"
+#include "users/UserGlobals.h"
 
 using namespace GridTest;
 using Flex::FlexGrid;
@@ -23,14 +24,7 @@ protected:
     }
     void TearDown() override { UseSysDb(nullptr); }
 
-    void DenyCost() {
-        Env().IsOperDenied = [this](int msgId, int oper) {
-            return (msgId == mdlGridEx::kGoodsCommand && oper == 6) || (msgId == deniedCommand && oper == 11);
-        };
-    }
-    static mdlGridEx::GridEnv& Env() { return mdlGridEx::Env(); }
     TestDb::FreshDb db{GetParam()};
-    int deniedCommand = 0;
 };
 
 TEST_P(GridStyling, StartUpCachesTheEditionsSettingsWithoutColumns) {
@@ -87,20 +81,20 @@ TEST_P(GridStyling, GridTypesWithoutLayoutsOrZero) {
 }
 
 TEST_P(GridStyling, DeniedUserGetsNoCostColumnsAtAll) {
-    DenyCost();
+    Deny(mdlGridEx::kGoodsCommand, 6);
     FlexGrid grid;
     mdlGridEx::InitGrid(&grid, 2001, true, 0);
     EXPECT_EQ(Keys(grid), (QStringList{"Code", "Name", "Price", "SumPrice"}));
     EXPECT_EQ(grid.ColIndex("CostPrice"), -1);
     // The cached layout still has them for users who may see them.
     EXPECT_EQ(gGridDispList.Find(2001)->Count(), 6);
-    Env().IsOperDenied = nullptr;
+    gPermDict = PermDictionary{};
     mdlGridEx::InitGrid(&grid, 2001, true, 0);
     EXPECT_EQ(grid.ColIndex("SumCost"), 6);
 }
 
 TEST_P(GridStyling, ProtectedColumnsFollowTheParameterAndTheCommand) {
-    Env().IsOperDenied = [](int msgId, int oper) { return msgId == 77 && oper == 11; };
+    Deny(77, 11);
     struct Case {
         const char* value;
         int msgId;
@@ -122,8 +116,8 @@ TEST_P(GridStyling, ProtectedColumnsFollowTheParameterAndTheCommand) {
 }
 
 TEST_P(GridStyling, SavedWidthsReachTableCacheAndGrid) {
-    deniedCommand = 77;
-    DenyCost();
+    Deny(mdlGridEx::kGoodsCommand, 6);
+    Deny(77, 11);
     mdlSystem::ParmSetCache()["fieldcrypt2001"] = "Name|";
     FlexGrid grid;
     mdlGridEx::InitGrid(&grid, 2001, true, 77);
