@@ -45,7 +45,7 @@ QVariant typedValue(const QVariant& value, int adoType) {
     case 1: return text.isEmpty() ? QVariant() : QVariant(Vb::Val(text));
     case 2: return dateFrom(text);
     case 3: return mdlDoc::StrToBoolSafe(text);
-    default: return text;
+    default: return text.isNull() ? QStringLiteral("") : text;  // an empty text, not Null
     }
 }
 
@@ -101,7 +101,8 @@ CopyProgress* CurrentCopyProgress() { return gProgress; }
 CopyResult CopyRecordset(const RecordsetPtr& source, const RecordsetPtr& target, const QString& leaveOut) {
     return copyRows(source, target,
                     [&leaveOut](Recordset& src, int f, QVariant& value) {
-                        if (!leaveOut.isEmpty() && src.Field(f).Name == leaveOut) return false;
+                        if (!leaveOut.isEmpty() && src.Field(f).Name.compare(leaveOut, Qt::CaseInsensitive) == 0)
+                            return false;
                         value = src.Value(f);
                         return true;
                     },

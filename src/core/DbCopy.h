@@ -31,7 +31,8 @@ CopyProgress* CurrentCopyProgress();
 
 // Every field of every row from the source's current position to its end,
 // by name; a field the target lacks is passed over. CopyRecordset assigns
-// the values as they are, leaving out the field named leaveOut (exact case).
+// the values as they are, leaving out the field named leaveOut (names compare
+// without regard to case, as the server gives them in lower case).
 CopyResult CopyRecordset(const RecordsetPtr& source, const RecordsetPtr& target, const QString& leaveOut = {});
 // The values through their text, by the class of the source field: numbers
 // (empty gives Null), dates (no valid date gives Null), Booleans, texts.
