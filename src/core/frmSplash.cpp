@@ -82,11 +82,11 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
     lblStatus = whiteLabel(this, "lblStatus", font());
     lblStatus->setText(QStringLiteral("系统正在初始化，请稍候..."));
     lblStatus->adjustSize();
-    lblStatus->move(24, height() - 3 * lblStatus->height());
+    lblStatus->move(24, height() * 3 / 5);
 
     const App::Version v = App::CurrentVersion();
     lblVersion = whiteLabel(this, "lblVersion", QFont(QStringLiteral("宋体"), 9));
     lblVersion->setText(QStringLiteral("版本：%1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Revision));
     lblVersion->adjustSize();
-    lblVersion->move(width() - lblVersion->width() - 24, height() - 3 * lblVersion->height());
+    lblVersion->move(width() - lblVersion->width() - 24, height() * 3 / 5);
 }

@@ -69,6 +69,11 @@ void readSysInfoSection() {
     gLanKind = iniNumber(QStringLiteral("LanKind"), QStringLiteral("0"));
 }
 
+QString& endNotice() {
+    static QString notice;
+    return notice;
+}
+
 // Runs one step; false when it ended the program.
 bool run(const std::function<bool()>& step) { return !step || step(); }
 void run(const std::function<void()>& step) {
@@ -84,14 +89,19 @@ StartupSteps StartupSteps::Standard() {
     s.LoadSysSetting = [] { mdlSystem::LoadSysSetting(); };
     s.InitDbSys = [] { return mdlSystem::InitDbSys(); };
     s.SetPosToDB = [] { mdlReg::SetPosToDB(gDbSys.get()); };
-    // It ends the program itself when the edition's row cannot be read.
+    // It ends the program itself when the edition's row cannot be read,
+    // with a log line only; the user is told too.
     s.InitSoftParm = [] {
+        endNotice() = QStringLiteral("无法读取软件配置信息，程序将退出！");
         mdlSoftParm::InitSoftParm();
+        endNotice().clear();
         return true;
     };
     s.DBSysInit = [] { mdlSystem::DBSysInit(); };
     return s;
 }
+
+QString StartupEndNotice() { return endNotice(); }
 
 bool InitSysInfo() { return InitSysInfo(StartupSteps::Standard()); }
 
@@ -246,6 +256,8 @@ void releaseConnections() {
 
 int SubMain(const StartHooks& hooks) {
     mdlSystem::SetEndProgramHandler([] {
+        if (const QString notice = mdlSystem::StartupEndNotice(); !notice.isEmpty())
+            Ui::MsgBox(notice, Ui::Buttons::Ok, Ui::Icon::Critical);
         releaseConnections();
         std::exit(1);
     });

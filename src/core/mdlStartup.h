@@ -27,6 +27,10 @@ struct StartupSteps {
     static StartupSteps Standard();
 };
 
+// What the user is told when the step running now ends the program
+// without a message of its own; empty otherwise.
+QString StartupEndNotice();
+
 // Runs the start-up initialisation. An error that a step does not handle is
 // logged under "InitSysInfo" and the remaining steps are skipped, but the
 // start goes on (true). False when a step has ended the program.

@@ -4,12 +4,16 @@
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
 #include "core/clsIniFile.h"
+#include "core/frmSplash.h"
+#include "core/mdlSoftParm.h"
 #include "core/mdlStartup.h"
 #include "core/mdlString.h"
 #include "platform/os/Profile.h"
 #include "platform/ui/Prompt.h"
 
+#include <QLabel>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -213,6 +217,43 @@ TEST_F(StartupTest, AnUnreadableSysInfoRunsTheRegistrationAndEndsWithoutALogLine
     EXPECT_EQ(Read("SysInfo", "RegTimes"), QStringLiteral("1"));
     EXPECT_TRUE(prompts.Asked().empty());
     EXPECT_EQ(ErrorLogLines(), 0);
+}
+
+TEST_F(StartupTest, AMissingEditionRowEndsWithANoticeForTheUser) {
+    gDbSys.reset();
+    const int edition = std::exchange(gSoftID, 59);
+    QString notice;
+    mdlSystem::SetEndProgramHandler([&] { notice = mdlSystem::StartupEndNotice(); });
+    mdlSystem::StartupSteps::Standard().InitSoftParm();
+    EXPECT_EQ(notice, QStringLiteral("无法读取软件配置信息，程序将退出！"));
+    EXPECT_EQ(ErrorLogLines(), 1);
+    EXPECT_TRUE(mdlSystem::StartupEndNotice().isEmpty());
+    gSoftID = edition;
+}
+
+TEST(Splash, ShowsTitleStatusAndVersionAndBreaksAWideTitle) {
+    mdlSoftParm::InitEditionConstants();
+    App::SetVersion({2, 3, 4});
+    frmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(8616 / 15, 5616 / 15));
+    EXPECT_EQ(splash.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("版本：2.3.4"));
+    EXPECT_EQ(splash.findChild<QLabel*>("lblStatus")->text(), QStringLiteral("系统正在初始化，请稍候..."));
+    App::SetVersion({});
+
+    QFont small;
+    small.setPixelSize(4);
+    const auto narrow = frmSplash::LayoutTitle(QFontMetrics(small));
+    EXPECT_EQ(narrow.Text, App::Title());
+    EXPECT_EQ(narrow.PointSize, 24);
+    QFont big;
+    big.setPixelSize(30);
+    const QFontMetrics bigMetrics(big);
+    const auto wide = frmSplash::LayoutTitle(bigMetrics);
+    EXPECT_EQ(wide.PointSize, 16);
+    // The company name is narrower than the edition's title: a negative
+    // number of blanks keeps the one-line title.
+    ASSERT_LT(bigMetrics.horizontalAdvance(gSoftCorpName), bigMetrics.horizontalAdvance(gSoftTitle));
+    EXPECT_EQ(wide.Text, App::Title());
 }
 
 // The entry procedure up to the shown main window.
