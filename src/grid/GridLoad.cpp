@@ -2,11 +2,11 @@
 
 #include "core/mdlFile.h"
 #include "grid/GridCells.h"
-#include "grid/GridEnv.h"
 #include "grid/GridRowTools.h"
 #include "grid/GridStyle.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "shell/frmMain.h"
 
 #include "core/VbConvert.h"
 
@@ -26,22 +26,23 @@ void WriteRecord(FlexGrid& grid, const Recordset& rs, const std::vector<int>& fi
         if (fields[size_t(c)] >= 0) grid.SetTextMatrix(r, c, ValueText(rs.At(i, fields[size_t(c)])));
 }
 
-// The main window's progress bar, shown only for loads that ask for it.
+// The main window's progress bar, shown only for loads that ask for it and
+// only while there is a main window.
 class Progress {
 public:
-    explicit Progress(bool shown) : shown_(shown) {
-        if (shown_ && Env().ProgressOn) Env().ProgressOn(QStringLiteral("开始加载数据"));
+    explicit Progress(bool shown) : main_(shown ? frmMain::Instance() : nullptr) {
+        if (main_) main_->SetProgressOn(QStringLiteral("开始加载数据"));
     }
     ~Progress() {
-        if (shown_ && Env().ProgressOff) Env().ProgressOff();
+        if (main_) main_->SetProgressOff();
     }
     void Set(int done, int total) {
-        if (!shown_ || !Env().ProgressValue) return;
+        if (!main_) return;
         const int percent = int(std::nearbyint(double(done) * 100.0 / double(total)));
-        if (percent != last_) Env().ProgressValue(last_ = percent);
+        if (percent != last_) main_->SetProgressValue(last_ = percent);
     }
 private:
-    bool shown_;
+    frmMain* main_;
     int last_ = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/KeyCodes.h"
 #include "platform/ui/Prompt.h"
+#include "shell/mdlNav.h"
 
 using Flex::FlexGrid;
 
@@ -50,13 +51,6 @@ int AddOutlineRow(FlexGrid& grid, int relation, int anchorRow) {
     grid.SetIsSubtotal(r, true);
     grid.SetRowOutlineLevel(r, 0);
     return r;
-}
-
-void SelectDescendants(FlexGrid& grid, int r) {
-    for (int child : grid.Data().ChildRows(r)) {
-        grid.SetIsSelected(child, true);
-        if (grid.IsSubtotal(child)) SelectDescendants(grid, child);
-    }
 }
 
 QString RowListText(const FlexGrid& grid, int r, int col) {
@@ -191,10 +185,8 @@ bool ConfirmDelRows(FlexGrid& grid, const QString& heading, int col) {
     const QString question = (heading.isEmpty() ? QStringLiteral("删除下列行：") + QString(25, QLatin1Char(' '))
                                                 : heading + QString(9, QLatin1Char(' '))) +
                              QStringLiteral("\r\r") + list;
-    std::vector<int> nodes;
-    for (int i = 0; i < selected; ++i)
-        if (grid.IsSubtotal(grid.SelectedRow(i))) nodes.push_back(grid.SelectedRow(i));
-    for (int r : nodes) SelectDescendants(grid, r);
+    bool select = true;
+    mdlNav::SelectNodeChildren(&grid, select);
 
     const bool yes = Ui::MsgBox(question, Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes;
     if (yes) {

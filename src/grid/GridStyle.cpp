@@ -5,7 +5,6 @@
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
 #include "core/mdlParmSet.h"
-#include "grid/GridEnv.h"
 #include "grid/LayoutFields.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"

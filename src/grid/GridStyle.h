@@ -1,6 +1,10 @@
 #pragma once
 // Styling grids from the cached layout of their grid type, saving the
 // widths the user dragged, and the sort part of a grid type's queries.
+// Layouts come from gDbSys, the edition from gSoftID and gStrGridListIndex
+// (core/DbGlobals.h), protected columns from the business parameters
+// (core/mdlParmSet.h), the rights from the logged-in user's
+// (users/mdlPermission.h).
 #include "grid/GridDispList.h"
 
 #include <QStringList>
@@ -43,7 +47,10 @@ QString GetGridSortSql(int gridType, bool defaultSort, const QString& tablePrefi
 // The look of a grid inside a dynamic input form.
 void SetGridDefaults(Flex::FlexGrid& grid);
 
-// The column keys withheld from the user.
+// The cost column and the rights the styling tests.
 inline const QString kCostPriceKey = QStringLiteral("CostPrice");
+constexpr int kGoodsCommand = 1245;
+constexpr int kCostRight = 6;       // of the goods command
+constexpr int kProtectedRight = 11; // of the window's command
 
 }  // namespace mdlGridEx

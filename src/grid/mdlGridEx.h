@@ -1,7 +1,6 @@
 #pragma once
 // The grid toolkit: layouts and their cache, styling, loading, totals and
 // row tools, as one module.
-#include "grid/GridEnv.h"
 #include "grid/GridLoad.h"
 #include "grid/GridRowTools.h"
 #include "grid/GridStyle.h"

@@ -30,7 +30,6 @@ void AddGridDisp(DbLink& link, const DispRow& row) {
 }
 
 void UseSysDb(TestDb::FreshDb* db, int softId, const QString& gridListIndex) {
-    mdlGridEx::Env() = mdlGridEx::GridEnv{};
     gDbSys = db ? db->Connect() : nullptr;
     gSoftID = softId;
     gStrGridListIndex = gridListIndex;

@@ -32,8 +32,7 @@ void AddGridList(DbLink& link, int gridType, int softId, int fixRows, int frozen
 void AddGridDisp(DbLink& link, const DispRow& row);
 
 // Points gDbSys at a second connection to the database (none for nullptr),
-// with the edition and its layout list, and resets the toolkit's hooks, the
-// layout cache, the business parameters and the user's rights. Call it with nullptr before the
+// with the edition and its layout list, and resets the layout cache, the business parameters and the user's rights. Call it with nullptr before the
 // database goes.
 void UseSysDb(TestDb::FreshDb* db, int softId = 0, const QString& gridListIndex = {});
 

@@ -2,6 +2,7 @@
 // per distinct key, one row refreshed, and from SQL.
 #include "GridFixture.h"
 #include "core/AppInfo.h"
+#include "shell/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,7 @@ TEST_F(GridLoading, ColumnsTakeTheirFieldsByKeyAndNumbersFromOne) {
     AddBook(2, "孟子", "Null");
     FlexGrid grid;
     ShapeBooks(grid, 2);
-    int progressOn = 0, progressOff = 0, lastPercent = -1;
-    mdlGridEx::Env().ProgressOn = [&](const QString& text) { progressOn += text == "开始加载数据"; };
-    mdlGridEx::Env().ProgressValue = [&](int p) { lastPercent = p; };
-    mdlGridEx::Env().ProgressOff = [&] { ++progressOff; };
+    frmMain main;
 
     RecordsetPtr rs = Open();
     mdlGridEx::LoadGridByRs(grid, *rs, true, 0, false);
@@ -52,16 +50,16 @@ TEST_F(GridLoading, ColumnsTakeTheirFieldsByKeyAndNumbersFromOne) {
     EXPECT_EQ(Column(grid, "Missing"), (QStringList{"", ""}));
     EXPECT_FALSE(grid.IsSubtotal(2));
     EXPECT_TRUE(rs->IsEOF());
-    EXPECT_EQ(progressOn, 1);
-    EXPECT_EQ(progressOff, 1);
-    EXPECT_EQ(lastPercent, 100);
+    EXPECT_EQ(main.GetProgressValue(), 100);
+    EXPECT_FALSE(main.ProgressShown());  // shown only while loading
+    main.SetProgressValue(0);
 
     mdlGridEx::LoadGridByRs(grid, *Open(), false, 1, true);  // appended as level-1 nodes
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(grid.TextMatrix(5, 0), "4");
     EXPECT_TRUE(grid.IsSubtotal(5));
     EXPECT_EQ(grid.RowOutlineLevel(5), 1);
-    EXPECT_EQ(progressOn, 1);  // nodes load without the progress bar
+    EXPECT_EQ(main.GetProgressValue(), 0);  // nodes load without the progress bar
 }
 
 TEST_F(GridLoading, FixedColumnsBeyondTheNumberColumnAreNeverWritten) {
