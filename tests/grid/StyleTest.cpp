@@ -151,6 +151,27 @@ TEST_P(GridStyling, SortTextIsBuiltOnceFromTheSortColumns) {
     EXPECT_FALSE(gGridDispList.Contains(9999));  // no empty entry left behind
 }
 
+TEST_P(GridStyling, ShippedLayoutsOfTheSystemWindows) {
+    struct Case {
+        int gridType;
+        QString firstCaption;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {110, "发生时间", {"OccurTime", "LoginUserName", "Operation", "Action", "BillCode", "ComputerName",
+                           "ComputerIP", "ComputerUser", "ID"}},
+        {529, "序号", {"ID", "Code", "Name", "Cont", "IsOrg"}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid grid;
+        mdlGridEx::InitGrid(&grid, c.gridType, true, 0);
+        EXPECT_EQ(Keys(grid), c.keys) << c.gridType;
+        EXPECT_EQ(grid.TextMatrix(0, 1), c.firstCaption);
+        EXPECT_TRUE(grid.ColHidden(grid.ColIndex("ID")));  // the rows' key, not shown
+    }
+    EXPECT_EQ(mdlGridEx::GetGridSortSql(110, true, ""), " Order By OccurTime Desc");
+}
+
 OSTREL_ON_EVERY_ENGINE(GridStyling);
 
 TEST(GridNumberColumn, WidthFollowsTheDigitsOfTheRowCount) {
