@@ -1,5 +1,6 @@
 #include "grid/GridLoad.h"
 
+#include "core/VbConvert.h"
 #include "core/mdlFile.h"
 #include "grid/GridCells.h"
 #include "grid/GridRowTools.h"
@@ -7,8 +8,6 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/frmMain.h"
-
-#include "core/VbConvert.h"
 
 #include <QSet>
 #include <cmath>
