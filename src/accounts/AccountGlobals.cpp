@@ -1,0 +1,5 @@
+#include "accounts/AccountGlobals.h"
+
+QString gDBName;
+QString gCurCorpName;
+QString gUserPwd;

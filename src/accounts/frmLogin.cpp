@@ -1,0 +1,214 @@
+#include "accounts/frmLogin.h"
+
+#include "accounts/LoginCheck.h"
+#include "accounts/WaitCursor.h"
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlMachine.h"
+#include "core/mdlReg.h"
+#include "platform/db/DbLink.h"
+#include "platform/ui/Prompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Shown in the password box for a remembered login; never a real password.
+const QString kRememberedMark = QStringLiteral("********");
+
+}  // namespace
+
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("登录"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSize(12);
+    setFont(f);
+
+    imgBanner = new QLabel(this);
+    imgBanner->setObjectName(QStringLiteral("imgBanner"));
+    lblNote = new QLabel(QStringLiteral("第一次登录用户名Admin，密码为空，为了安全请在成功登录后设置用户及密码"), this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    QFont small = f;
+    small.setPointSize(9);
+    lblNote->setFont(small);
+    auto* lblUser = new QLabel(QStringLiteral("用户名："), this);
+    lblUser->setObjectName(QStringLiteral("lblUser"));
+    cmbUserID = new QComboBox(this);
+    cmbUserID->setObjectName(QStringLiteral("cmbUserID"));
+    cmbUserID->setEditable(true);
+    cmbUserID->setInsertPolicy(QComboBox::NoInsert);
+    cmbUserID->setEditText(QStringLiteral("Admin"));
+    cmdClear = new QPushButton(QStringLiteral("清空"), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    auto* lblPwd = new QLabel(QStringLiteral("密  码："), this);
+    lblPwd->setObjectName(QStringLiteral("lblPwd"));
+    txtPwd = new QLineEdit(this);
+    txtPwd->setObjectName(QStringLiteral("txtPwd"));
+    txtPwd->setEchoMode(QLineEdit::Password);
+    txtPwd->setMaxLength(20);
+    chkIsSave = new QCheckBox(QStringLiteral("记住密码"), this);
+    chkIsSave->setObjectName(QStringLiteral("chkIsSave"));
+    chkLoadDB = new QCheckBox(QStringLiteral("从帐套中读用户名"), this);
+    chkLoadDB->setObjectName(QStringLiteral("chkLoadDB"));
+    cmdOK = new QPushButton(QStringLiteral("确定(&Y)"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("取消(&C)"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(lblUser, 0, 0);
+    grid->addWidget(cmbUserID, 0, 1);
+    grid->addWidget(cmdClear, 0, 2);
+    grid->addWidget(lblPwd, 1, 0);
+    grid->addWidget(txtPwd, 1, 1);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(chkIsSave);
+    checks->addWidget(chkLoadDB);
+    checks->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(imgBanner);
+    layout->addWidget(lblNote);
+    layout->addLayout(grid);
+    layout->addLayout(checks);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOKClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancelClick);
+    connect(cmdClear, &QPushButton::clicked, this, [this] { mdlReg::ClearComboList(this, cmbUserID); });
+    connect(chkLoadDB, &QCheckBox::toggled, this, &frmLogin::chkLoadDBClick);
+    connect(cmbUserID, &QComboBox::activated, this, [this](int index) { LoadRememberedPassword(cmbUserID->itemText(index)); });
+    connect(txtPwd, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != kRememberedMark) rememberedToken_.clear();
+    });
+}
+
+QString frmLogin::Setting(const QString& name) { return gWinUserName + name; }
+
+void frmLogin::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormLoad();
+}
+
+void frmLogin::FillUsersFromDb(const QString& sql) {
+    cmbUserID->clear();
+    if (!gDbAdo) return;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    if (!rs) return;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+        cmbUserID->addItem(rs->ValueOr(QStringLiteral("Name")).toString());
+}
+
+void frmLogin::FillUsersFromList() {
+    cmbUserID->clear();
+    mdlReg::LoadComboList(this, cmbUserID);
+}
+
+void frmLogin::LoadRememberedPassword(const QString& userName) {
+    txtPwd->clear();
+    if (!chkIsSave->isChecked()) return;
+    const QString token = mdlReg::GetRegSetting(Setting(QStringLiteral("UserPwd")) + userName, QString()).toString();
+    if (token.isEmpty()) return;
+    rememberedToken_ = token;
+    txtPwd->setText(kRememberedMark);
+}
+
+void frmLogin::FormLoad() {
+    loaded_ = false;
+    chkLoadDB->setChecked(mdlReg::GetRegSetting(Setting(QStringLiteral("chkLoadDB")), 1).toInt() != 0);
+    if (chkLoadDB->isChecked()) {
+        FillUsersFromDb(QStringLiteral("Select * From Sys_Users  Order By Name"));
+        // Older account sets lack the column; an error here means it is there.
+        if (cmbUserID->count() == 0 && gDbAdo)
+            gDbAdo->ExecuteSql(QStringLiteral("alter table Sys_Users add IsGroup int Default(0)"), 600);
+        cmdClear->hide();
+    } else {
+        cmdClear->show();
+        FillUsersFromList();
+    }
+    cmbUserID->setEditText(mdlReg::GetRegSetting(Setting(QStringLiteral("UserName")), QStringLiteral("Admin")).toString());
+    chkIsSave->setChecked(mdlReg::GetRegSetting(Setting(QStringLiteral("IsSave")), 1).toInt() != 0);
+    LoadRememberedPassword(cmbUserID->currentText());
+    imgBanner->hide();
+    lblNote->show();
+    loaded_ = true;
+    mdlReg::ApplyLanCaption(this, QStringLiteral("frmLogin"), windowTitle());
+}
+
+void frmLogin::chkLoadDBClick() {
+    if (!loaded_) return;
+    if (chkLoadDB->isChecked()) {
+        WaitCursor wait;
+        FillUsersFromDb(QStringLiteral("Select * From Sys_Users Where ParentID<>0 Order By Name"));
+    } else {
+        FillUsersFromList();
+    }
+    cmbUserID->setEditText(mdlReg::GetRegSetting(Setting(QStringLiteral("UserName")), QStringLiteral("Admin")).toString());
+}
+
+void frmLogin::cmdOKClick() {
+    const QString typedName = cmbUserID->currentText();
+    const QString userName = typedName.trimmed();
+    const QString password = rememberedToken_.isEmpty() ? txtPwd->text().trimmed() : QString();
+    if (!gDbAdo) return;
+    const LoginCheck::Result check = LoginCheck::Check(*gDbAdo, userName, password, rememberedToken_);
+    if (check.outcome == LoginCheck::Outcome::Failed) {
+        mdlFile::WriteErrLog(this, QStringLiteral("cmdOK_Click"),
+                             QStringLiteral("Select * From Sys_Users Where Name =") + Sql::Text(userName), check.error);
+        return;
+    }
+    if (check.outcome != LoginCheck::Outcome::Accepted) {
+        Ui::MsgBox(LoginCheck::RefusalMessage(check.outcome, userName), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    mstrUserName = userName;
+    mstrUserPwd = password;
+    mlngLoginID = check.userId;
+    if (!mdlSystem::IsUserOnline(mstrUserName, gLocalIP)) return;
+
+    Modal = 1;
+    mdlSystem::AddLoginRecord(mstrUserName);
+    mdlReg::SaveRegSetting(Setting(QStringLiteral("UserName")), typedName);
+    mdlReg::SaveRegSetting(Setting(QStringLiteral("IsSave")), chkIsSave->isChecked() ? 1 : 0);
+    // A token from the stored hash, so that the password itself is never kept.
+    const QString token = !chkIsSave->isChecked() ? QString()
+                          : rememberedToken_.isEmpty() ? LoginCheck::MakeToken(check.storedPwd)
+                                                       : rememberedToken_;
+    mdlReg::SaveRegSetting(Setting(QStringLiteral("UserPwd")) + typedName, token);
+    if (!chkLoadDB->isChecked()) {
+        bool listed = false;
+        for (int i = 0; i < cmbUserID->count() && !listed; ++i)
+            listed = cmbUserID->itemText(i).compare(userName, Qt::CaseInsensitive) == 0;
+        if (!listed) cmbUserID->addItem(userName);
+        mdlReg::SaveComboList(this, cmbUserID);
+    }
+    accept();
+}
+
+void frmLogin::cmdCancelClick() {
+    Modal = 2;
+    reject();
+}
+
+void frmLogin::done(int result) {
+    mdlReg::SaveRegSetting(Setting(QStringLiteral("chkLoadDB")), chkLoadDB->isChecked() ? 1 : 0);
+    QDialog::done(result);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The world of the account-set windows for one test: a program folder with
+// the shipped databases in its Data folder, a working folder, the user's
+// hive, the system database with the chooser's layout, and the manager
+// database on the engine (a file on SQLite; on PostgreSQL a fresh database,
+// with a template database of the test's own that is dropped at the end).
+#include "accounts/AccountGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class AccountTestEnv {
+public:
+    explicit AccountTestEnv(int dbType);
+    ~AccountTestEnv();
+
+    int DbType() const { return dbType_; }
+    QString Bin() const;
+    QString Work() const;
+    QString DataFile(const QString& name) const;
+    int Ends() const { return ends_; }
+    // Databases made on the server during the test, dropped at the end.
+    void WillDrop(const QString& database) { drops_ << database; }
+    // A second connection to the manager database.
+    std::unique_ptr<DbLink> Manager() const;
+    // A connection to an account set made by the test.
+    std::unique_ptr<DbLink> AccountSet(const QString& code) const;
+
+private:
+    int dbType_;
+    QTemporaryDir dir_;
+    std::unique_ptr<TestDb::FreshDb> serverMng_;
+    QStringList drops_;
+    int ends_ = 0;
+};
+
+// Every prompt answered from the queue; one that was not expected fails the test.
+inline Ui::PromptScript StrictPrompts() {
+    return Ui::PromptScript([](const QString& q) { ADD_FAILURE() << "unexpected prompt: " << q.toStdString(); });
+}
+
+// Acts on the next modal window of type T as soon as it shows (inside the
+// exec of the code under test). Gives up after a few seconds.
+template <class T>
+void WhenShown(std::function<void(T*)> act) {
+    auto* timer = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act] {
+        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        const bool ready = window && window->isVisible();
+        if (!ready && clock->elapsed() < 5000) return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (ready) act(window);
+        else ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
+    });
+    timer->start(5);
+}

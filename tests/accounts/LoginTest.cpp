@@ -1,0 +1,144 @@
+#include "AccountTestEnv.h"
+
+#include "accounts/AccountSets.h"
+#include "accounts/LoginCheck.h"
+#include "accounts/frmLogin.h"
+#include "core/DbGlobals.h"
+#include "core/mdlReg.h"
+#include "core/StartupGlobals.h"
+#include "users/PasswordHash.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A new account set from the template, open as gDbAdo, with a second user.
+class LoginTest : public testing::TestWithParam<int> {
+protected:
+    AccountTestEnv env{GetParam()};
+
+    void SetUp() override {
+        ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, "shop_a"));
+        env.WillDrop("shop_a");
+        gDbAdo = env.AccountSet("shop_a");
+        ASSERT_TRUE(gDbAdo->IsOpen());
+        ASSERT_TRUE(gDbAdo->ExecuteSql(
+            "Insert Into Sys_Users (ID, Name, Pwd, ParentID) Values (3, '王五', " +
+            Sql::Text(PasswordHash::Make("书店2024", 1000)) + ", 1)"));
+    }
+
+    // Shows the login window, types, presses OK and returns what was asked.
+    QStringList Login(frmLogin& w, const QString& name, const QString& pwd, std::initializer_list<Ui::Answer> answers = {}) {
+        Ui::PromptScript prompts = StrictPrompts();
+        for (Ui::Answer a : answers) prompts.ThenButton(a);
+        w.show();
+        w.findChild<QComboBox*>("cmbUserID")->setEditText(name);
+        w.findChild<QLineEdit*>("txtPwd")->setText(pwd);
+        w.findChild<QPushButton*>("cmdOK")->click();
+        return prompts.AskedTexts();
+    }
+};
+
+TEST_P(LoginTest, TheCheckComparesHashesAndQuotesTheName) {
+    using LoginCheck::Outcome;
+    struct Case {
+        const char* name;
+        const char* pwd;
+        Outcome outcome;
+    } cases[] = {
+        {"Admin", "", Outcome::Accepted},
+        {"王五", "书店2024", Outcome::Accepted},
+        {"王五", "书店2025", Outcome::WrongPassword},
+        {"王五", "", Outcome::WrongPassword},
+        {"Nobody", "", Outcome::UnknownUser},
+        {"Admin' Or '1'='1", "", Outcome::UnknownUser},
+        {"' Or Name='王五' Or '", "书店2024", Outcome::UnknownUser},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoginCheck::Check(*gDbAdo, QString::fromUtf8(c.name), QString::fromUtf8(c.pwd)).outcome, c.outcome)
+            << c.name;
+    EXPECT_EQ(LoginCheck::Check(*gDbAdo, "王五", "书店2024").userId, "3");
+    // A stored password that is not a hash never matches.
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Update Sys_Users Set Pwd='书店2024' Where ID=3"));
+    EXPECT_EQ(LoginCheck::Check(*gDbAdo, "王五", "书店2024").outcome, Outcome::WrongPassword);
+}
+
+TEST_P(LoginTest, RefusalsKeepTheWindowOpenWithTheirMessages) {
+    frmLogin w;
+    EXPECT_EQ(Login(w, "Nobody", "", {Ui::Answer::Ok}), QStringList{"用户Nobody不存在！请重新输入"});
+    EXPECT_EQ(Login(w, "王五", "wrong", {Ui::Answer::Ok}),
+              QStringList{"用户王五不存在或者密码错误，输入错误，请重新输入"});
+    EXPECT_EQ(Login(w, "Admin' Or '1'='1", "", {Ui::Answer::Ok}),
+              QStringList{"用户Admin' Or '1'='1不存在！请重新输入"});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.Modal, 1);
+    w.findChild<QPushButton*>("cmdCancel")->click();
+    EXPECT_EQ(w.Modal, 2);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_P(LoginTest, ASuccessfulLoginMarksTheRunAndRemembersTheName) {
+    {
+        frmLogin w;
+        EXPECT_TRUE(Login(w, "  王五 ", " 书店2024 ").isEmpty());
+        EXPECT_EQ(w.Modal, 1);
+        EXPECT_EQ(w.mstrUserName, "王五");
+        EXPECT_EQ(w.mstrUserPwd, "书店2024");
+        EXPECT_EQ(w.mlngLoginID, "3");
+    }
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Sys_Log Where Action='Login' And Resultion='1' And BillCode=" +
+                             Sql::Text(gStartTimeText))
+                  .toInt(),
+              1);
+    EXPECT_EQ(mdlReg::GetRegSetting("testerUserName", {}).toString(), "  王五 ");
+    // Remembered: never the password itself, and only while it stays the same.
+    const QString token = mdlReg::GetRegSetting("testerUserPwd  王五 ", {}).toString();
+    EXPECT_FALSE(token.isEmpty());
+    EXPECT_FALSE(token.contains("书店2024"));
+    {
+        frmLogin w;
+        w.show();
+        EXPECT_EQ(w.findChild<QComboBox*>("cmbUserID")->currentText(), "  王五 ");
+        EXPECT_FALSE(w.findChild<QLineEdit*>("txtPwd")->text().isEmpty());
+        w.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_EQ(w.Modal, 1);
+        EXPECT_EQ(w.mlngLoginID, "3");
+    }
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Update Sys_Users Set Pwd=" + Sql::Text(PasswordHash::Make("新密码", 1000)) +
+                                   " Where ID=3"));
+    {
+        frmLogin w;
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        w.show();
+        w.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_NE(w.Modal, 1);
+        EXPECT_EQ(prompts.AskedTexts(), QStringList{"用户王五不存在或者密码错误，输入错误，请重新输入"});
+    }
+    // Without "记住密码" nothing is kept for the name.
+    {
+        frmLogin w;
+        w.show();
+        w.findChild<QCheckBox*>("chkIsSave")->setChecked(false);
+        Login(w, "  王五 ", "新密码");
+        EXPECT_EQ(w.Modal, 1);
+    }
+    EXPECT_EQ(mdlReg::GetRegSetting("testerUserPwd  王五 ", "none").toString(), "");
+}
+
+TEST_P(LoginTest, TheUserListComesFromTheAccountSet) {
+    frmLogin w;
+    w.show();
+    auto* users = w.findChild<QComboBox*>("cmbUserID");
+    EXPECT_GE(users->findText("Admin"), 0);
+    EXPECT_GE(users->findText("王五"), 0);
+    EXPECT_EQ(users->currentText(), "Admin");
+    EXPECT_FALSE(w.findChild<QPushButton*>("cmdClear")->isVisible());
+}
+
+OSTREL_ON_EVERY_ENGINE(LoginTest);
+
+}  // namespace
