@@ -81,6 +81,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     panes_[1]->setText(QStringLiteral("技术支持电话：") + gTelePhone + QStringLiteral(" QQ:") + gQQ);
     ShowCurrentUser(gUserName);
     mdlReg::ApplyLanCaption(cmdBars_, cmdBars_->objectName(), QStringLiteral("菜单"));
+    // The bars apply the rules on an idle tick once shown; the first look is right too.
+    cmdBars_->UpdateVisibleBars();
 }
 
 frmMain::~frmMain() {

@@ -107,6 +107,8 @@ TEST_F(MainWindowTest, ToolbarIsTheSecondBarAsDesigned) {
     EXPECT_EQ(bar->Find(ID_FILE_EXPORTEXCEL)->Caption(), QStringLiteral("导出到Excel"));
     EXPECT_TRUE(bar->Find(ID_FILE_EXPORTEXCEL)->BeginGroup());
     EXPECT_EQ(bar->IconSize(), 32) << "large icons at load";
+    EXPECT_FALSE(bar->Find(ID_FILE_SAVE)->Visible()) << "hidden from the start";
+    EXPECT_TRUE(bar->Find(ID_FILE_EXPORTEXCEL)->Visible());
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("IDR_STANDARD")), bar->Widget());
 }
 
