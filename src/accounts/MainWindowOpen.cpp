@@ -1,0 +1,37 @@
+#include "accounts/MainWindowOpen.h"
+
+#include "accounts/AccountGlobals.h"
+#include "accounts/mdlAccountOpen.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlMachine.h"
+#include "core/mdlParmSet.h"
+#include "core/mdlSystemDb.h"
+#include "shell/frmMain.h"
+#include "users/mdlPermission.h"
+
+#include <QTimer>
+
+namespace mdlSystem {
+
+void OpenFileInMainWindow(frmMain& main) {
+    if (!gDbAdo || !gDbAdo->IsOpen()) return;
+    try {
+        GetAccountDbVersion(*gDbAdo);
+        LoadParmSet();
+        ReloadUserPermissions(0);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(&main, QStringLiteral("OpenFile"), {}, e);
+    }
+    main.SetFileOpened(true);
+    main.ShowOpenedAccountSet(*gDbAdo, gCurCorpName);
+    main.ShowCurrentUser(gUserName);
+    if (QTimer* reminders = main.UpdateTimer()) reminders->start();
+}
+
+void ConnectMainWindow(frmMain& main) {
+    main.SetOpenFileHandler([&main] { OpenFileInMainWindow(main); });
+    SetAccountReconnect([] { return DBAdoConnect(gDbAdo); });
+}
+
+}  // namespace mdlSystem

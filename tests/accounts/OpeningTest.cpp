@@ -1,0 +1,185 @@
+#include "AccountTestEnv.h"
+
+#include "accounts/AccountSets.h"
+#include "accounts/MainWindowOpen.h"
+#include "accounts/dlgWzdFile.h"
+#include "accounts/frmLogin.h"
+#include "accounts/frmLoginDB.h"
+#include "accounts/mdlAccountOpen.h"
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "core/clsIniFile.h"
+#include "core/mdlString.h"
+#include "dialogs/dlgInputDB.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "shell/frmMain.h"
+#include "users/UserGlobals.h"
+#include "users/mdlPermission.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUuid>
+
+namespace {
+
+void CancelChooser() {
+    WhenShown<dlgWzdFile>([](dlgWzdFile* d) { d->findChild<QAction*>("Cancel")->trigger(); });
+}
+
+// Opens the demo set from the chooser and logs in as the administrator.
+void OpenDemo() {
+    WhenShown<dlgWzdFile>([](dlgWzdFile* d) {
+        auto* grid = d->findChild<Flex::FlexGrid*>("grdPage");
+        grid->SetRow(grid->FindRow("demo", 1, grid->ColIndex("DBName")));
+        WhenShown<frmLogin>([](frmLogin* w) {
+            w->findChild<QComboBox*>("cmbUserID")->setEditText("Admin");
+            w->findChild<QLineEdit*>("txtPwd")->clear();
+            w->findChild<QPushButton*>("cmdOK")->click();
+        });
+        d->findChild<QAction*>("OK")->trigger();
+    });
+}
+
+class OpeningFiles : public testing::Test {
+protected:
+    AccountTestEnv env{DbEngine::SQLite};
+    void SetUp() override {
+        gDbMng.reset();
+        QFile::remove(mdlSystem::ManagerFilePath());
+    }
+};
+
+TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWindow) {
+    frmMain main;
+    mdlSystem::ConnectMainWindow(main);
+    OpenDemo();
+    mdlSystem::ShowWzdFile();
+    EXPECT_EQ(env.Ends(), 0);
+    EXPECT_TRUE(QFileInfo::exists(env.Work() + "/Data/dbmng.sys"));
+    ASSERT_TRUE(gDbMng);
+    EXPECT_EQ(gDbMng->DataSource, env.Work() + "/Data/dbmng.sys");
+    EXPECT_EQ(gDBSource, env.DataFile("demo.sys"));
+    EXPECT_EQ(gUserName, "Admin");
+    EXPECT_TRUE(main.FileOpened());
+    EXPECT_TRUE(main.windowTitle().startsWith("Ostrel图书销售管理"));
+    EXPECT_TRUE(main.windowTitle().endsWith("_演示帐套（晨光书店）")) << main.windowTitle().toStdString();
+    EXPECT_EQ(main.PaneText(3), "单机版");
+    EXPECT_EQ(main.PaneText(4), env.DataFile("demo.sys"));
+    EXPECT_EQ(main.PaneText(5), "当前用户：Admin");
+    EXPECT_TRUE(mdlSystem::IsAdministrator());
+}
+
+TEST_F(OpeningFiles, ClosingTheChooserEndsTheProgram) {
+    CancelChooser();
+    mdlSystem::ShowWzdFile();
+    EXPECT_EQ(env.Ends(), 1);
+}
+
+TEST_F(OpeningFiles, WithoutTheShippedManagerThereIsNoAccountSetButNoEnd) {
+    QFile::remove(mdlSystem::ManagerTemplatePath());
+    Ui::PromptScript prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    mdlSystem::ShowWzdFile();
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{mdlSystem::ManagerFilePath() + " 文件丢失，请修复或重新安装！"});
+    EXPECT_EQ(prompts.Asked()[0].icon, Ui::Icon::Critical);
+    EXPECT_EQ(env.Ends(), 0);
+}
+
+class OpeningServer : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG names no server";
+        env = std::make_unique<AccountTestEnv>(DbEngine::PostgreSQL);
+        gDBProj = gDbMng->DatabaseName;
+        gDbMng.reset();
+    }
+    std::unique_ptr<AccountTestEnv> env;
+};
+
+TEST_F(OpeningServer, TheSavedSettingsReachTheManagerDatabase) {
+    const QString mngName = gDBProj;
+    CancelChooser();
+    mdlSystem::ShowWzdFile();
+    ASSERT_TRUE(gDbMng);
+    EXPECT_TRUE(gDbMng->IsOpen());
+    EXPECT_EQ(gDbMng->DatabaseName, mngName);
+    EXPECT_EQ(env->Ends(), 1);
+}
+
+TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
+    const QString name = "ostrel_t_mng_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
+    env->WillDrop(name);
+    gDBProj = "ostrel_mgr_unused";
+    Ui::PromptScript prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    WhenShown<dlgInputDB>([name](dlgInputDB* d) {
+        EXPECT_EQ(d->windowTitle(), "创建项目库");
+        EXPECT_EQ(d->findChild<QLineEdit*>("txtCode")->text(), "ostrel_mgr_unused");
+        d->findChild<QLineEdit*>("txtCode")->setText(name);
+        d->findChild<QLineEdit*>("txtName")->setText("项目库");
+        CancelChooser();
+        d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    mdlSystem::ShowWzdFile();
+    EXPECT_EQ(prompts.AskedTexts(),
+              (QStringList{"已经连接上远程SQL Server服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
+    EXPECT_EQ(gIniFile.ReadString("DBSet", "DBProj"), name);
+    EXPECT_EQ(gDbMng->DatabaseName, name);
+    EXPECT_TRUE(gDbMng->TableExists("DBList"));
+}
+
+TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {
+    gDBSource = "127.0.0.1:1";
+    QFile::remove(mdlSystem::ManagerFilePath());
+    Ui::PromptScript prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes);
+    WhenShown<frmLoginDB>([](frmLoginDB* d) {
+        EXPECT_EQ(d->Server(), "127.0.0.1:1");
+        CancelChooser();
+        d->findChild<QPushButton*>("cmdCancel")->click();
+    });
+    mdlSystem::ShowWzdFile();
+    ASSERT_EQ(prompts.AskedTexts().size(), 2);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!\r\r错误信息："));
+    EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("系统可以自动切换到单机版模式下运行"));
+    EXPECT_EQ(gDBType, DbEngine::SQLite);
+    EXPECT_EQ(gDbMng->DataSource, mdlSystem::ManagerFilePath());
+    EXPECT_EQ(env->Ends(), 1);  // the chooser was closed
+}
+
+TEST_F(OpeningServer, TheConnectionDialogTestsAndSaves) {
+    frmLoginDB d;
+    DbLink server;
+    TestDb::ApplyServer(server, gDBProj);
+    d.Init(server);
+    d.show();
+    EXPECT_EQ(d.findChild<QLineEdit*>("txtDBName")->text(), gDBProj);
+    auto test = [&d](const QString& dbName, const QString& source) {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        d.findChild<QLineEdit*>("txtDBName")->setText(dbName);
+        d.findChild<QLineEdit*>("txtServer")->setText(source);
+        d.findChild<QPushButton*>("cmdTest")->click();
+        return prompts.AskedTexts().value(0);
+    };
+    EXPECT_EQ(test(gDBProj, server.DataSource), "连接服务器和数据库成功!");
+    EXPECT_EQ(test("nope", server.DataSource), "连接服务器成功，但是数据库nope并不存在，建议先创建数据库！");
+    EXPECT_TRUE(test("nope", "127.0.0.1:1").startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息："));
+
+    d.findChild<QLineEdit*>("txtServer")->setText(" " + server.DataSource + " ");
+    d.findChild<QLineEdit*>("txtPwd")->setText(" 秘密 ");
+    d.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(d.Modal, 1);
+    EXPECT_EQ(gIniFile.ReadString("DBSet", "DBSource"), server.DataSource);
+    const QString stored = gIniFile.ReadString("DBSet", "DBPwd");
+    EXPECT_NE(stored, "秘密");
+    EXPECT_EQ(mdlString::DecodePwd(stored), "秘密");
+    EXPECT_EQ(gDBSource, server.DataSource);
+    EXPECT_EQ(gDBPwd, "秘密");
+}
+
+}  // namespace
