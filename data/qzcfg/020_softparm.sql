@@ -17,4 +17,4 @@ Create Table SoftParm (
 );
 Insert Into SoftParm (SoftID, Name, TableGroup, StrIndex, RoleStrIndex, StrGridListIndex, RptStrIndex,
                       DftDBMtlFile, TableColor, DftCfgFile, ColorObjID, DBIDIndex, CheckList, StrNavIndex)
-Values (59, '图书销售管理', 'Pub_CJGroup', '1,2', '', '0,59', '', '', 'Pub_TypeDetail', 'dftcfg59.sys', 0, '', '', '');
+Values (59, '图书销售管理', 'Pub_CJGroup', '1,2', '1', '0,59', '', '', 'Pub_TypeDetail', 'dftcfg59.sys', 0, '', '', '');

@@ -1,5 +1,6 @@
 // The entry procedure: the start-up sequence, then the event loop.
 #include "core/mdlStartup.h"
+#include "grid/GridStyle.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel"));
     mdlMain::StartHooks hooks;
+    hooks.Steps.InitGridDispFromDB = [] { mdlGridEx::InitGridDispFromDB(); };
     hooks.LoadMainWindow = [] { return WithSmokeShot(std::make_unique<frmMain>()); };
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return mdlMain::SubMain(hooks);
