@@ -36,6 +36,7 @@ TEST(AccountCode, ServerMachineTest) {
 class AccountSetsTest : public testing::TestWithParam<int> {
 protected:
     AccountTestEnv env{GetParam()};
+    const QString A = env.Code("shop_a"), B = env.Code("shop_b");
 };
 
 TEST_P(AccountSetsTest, ProposalSkipsListedCodesAndExistingStorage) {
@@ -52,43 +53,43 @@ TEST_P(AccountSetsTest, ProposalSkipsListedCodesAndExistingStorage) {
 
 TEST_P(AccountSetsTest, ANewSetIsACopyOfTheTemplateAndGoesAgainWhole) {
     QString error;
-    ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, "shop_a", &error)) << error.toStdString();
-    env.WillDrop("shop_a");
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
+    ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, A, &error)) << error.toStdString();
+    env.WillDrop(A);
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, A));
     {
-        auto set = env.AccountSet("shop_a");
+        auto set = env.AccountSet(A);
         ASSERT_TRUE(set->IsOpen()) << set->LastErrorText().toStdString();
         EXPECT_EQ(set->Scalar("Select Name From Sys_Users Where ID=2").toString(), "Admin");
     }
     // The template is used as it is; a second set comes from it too.
-    ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, "shop_b", &error)) << error.toStdString();
-    env.WillDrop("shop_b");
+    ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, B, &error)) << error.toStdString();
+    env.WillDrop(B);
 
     EXPECT_FALSE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, "a'b", &error));
     EXPECT_EQ(error, AccountSets::InvalidCodeMessage("a'b"));
 
-    ASSERT_TRUE(AccountSets::DropStorage(*gDbMng, gDBType, "shop_a", AccountSets::FilePath("shop_a")));
-    EXPECT_FALSE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_b"));
+    ASSERT_TRUE(AccountSets::DropStorage(*gDbMng, gDBType, A, AccountSets::FilePath(A)));
+    EXPECT_FALSE(AccountSets::StorageExists(*gDbMng, gDBType, A));
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, B));
 }
 
 TEST_P(AccountSetsTest, ListRowsTakeQuotedNamesAndOneDefault) {
     const QDateTime at(QDate(2024, 3, 1), QTime(8, 30, 0));
-    ASSERT_TRUE(AccountSets::AddListRow(*gDbMng, "shop_a", "O'Brien 书店", "src", at));
-    EXPECT_TRUE(AccountSets::IsListed(*gDbMng, "shop_a"));
-    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, "shop_a' Or '1'='1"));
-    EXPECT_EQ(gDbMng->Scalar("Select ChineseName From DBList Where DBName='shop_a'").toString(), "O'Brien 书店");
-    ASSERT_TRUE(AccountSets::Rename(*gDbMng, "shop_a", "新'名"));
-    EXPECT_EQ(gDbMng->Scalar("Select ChineseName From DBList Where DBName='shop_a'").toString(), "新'名");
+    ASSERT_TRUE(AccountSets::AddListRow(*gDbMng, A, "O'Brien 书店", "src", at));
+    EXPECT_TRUE(AccountSets::IsListed(*gDbMng, A));
+    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, A + "' Or '1'='1"));
+    EXPECT_EQ(gDbMng->Scalar("Select ChineseName From DBList Where DBName=" + Sql::Text(A)).toString(), "O'Brien 书店");
+    ASSERT_TRUE(AccountSets::Rename(*gDbMng, A, "新'名"));
+    EXPECT_EQ(gDbMng->Scalar("Select ChineseName From DBList Where DBName=" + Sql::Text(A)).toString(), "新'名");
 
-    ASSERT_TRUE(AccountSets::SetDefault(*gDbMng, "shop_a", true));
+    ASSERT_TRUE(AccountSets::SetDefault(*gDbMng, A, true));
     EXPECT_EQ(gDbMng->Scalar("Select Count(*) From DBList Where IsDft=1").toInt(), 1);
-    EXPECT_EQ(gDbMng->Scalar("Select DBName From DBList Where IsDft=1").toString(), "shop_a");
-    ASSERT_TRUE(AccountSets::SetDefault(*gDbMng, "shop_a", false));
+    EXPECT_EQ(gDbMng->Scalar("Select DBName From DBList Where IsDft=1").toString(), A);
+    ASSERT_TRUE(AccountSets::SetDefault(*gDbMng, A, false));
     EXPECT_EQ(gDbMng->Scalar("Select Count(*) From DBList Where IsDft=1").toInt(), 0);
 
-    ASSERT_TRUE(AccountSets::RemoveListRows(*gDbMng, "shop_a"));
-    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, "shop_a"));
+    ASSERT_TRUE(AccountSets::RemoveListRows(*gDbMng, A));
+    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, A));
     EXPECT_TRUE(AccountSets::IsListed(*gDbMng, "demo"));
 }
 

@@ -24,7 +24,8 @@ QString shippedData(const QString& name) {
 
 }  // namespace
 
-AccountTestEnv::AccountTestEnv(int dbType) : dbType_(dbType) {
+AccountTestEnv::AccountTestEnv(int dbType)
+    : dbType_(dbType), suffix_(QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8)) {
     QDir root(dir_.path());
     for (const char* folder : {"Bin/Data", "Bin/Log", "work/Data"}) root.mkpath(QString::fromLatin1(folder));
     App::SetPath(Bin());

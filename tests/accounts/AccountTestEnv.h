@@ -28,6 +28,9 @@ public:
     QString Work() const;
     QString DataFile(const QString& name) const;
     int Ends() const { return ends_; }
+    // An account-set code of the test: on the server, where names are shared
+    // by every run, the base with a suffix of this test's own.
+    QString Code(const QString& base) const { return dbType_ == 1 ? base + suffix_ : base; }
     // Databases made on the server during the test, dropped at the end.
     void WillDrop(const QString& database) { drops_ << database; }
     // A second connection to the manager database.
@@ -40,6 +43,7 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<TestDb::FreshDb> serverMng_;
     QStringList drops_;
+    QString suffix_;
     int ends_ = 0;
 };
 

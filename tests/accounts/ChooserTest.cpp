@@ -45,6 +45,7 @@ void CancelLogin() {
 class ChooserTest : public testing::TestWithParam<int> {
 protected:
     AccountTestEnv env{GetParam()};
+    const QString A = env.Code("shop_a");
     std::unique_ptr<dlgWzdFile> dlg;
 
     bool server() const { return GetParam() == DbEngine::PostgreSQL; }
@@ -89,16 +90,16 @@ TEST_P(ChooserTest, ListsTheManagerAndHidesTheServerButtonOnFiles) {
 }
 
 TEST_P(ChooserTest, ANewSetFromTheTemplateIsListedOpenedAndLoggedInto) {
-    Create("shop_a", "晨光二店");
-    const int r = RowOf("shop_a");
+    Create(A, "晨光二店");
+    const int r = RowOf(A);
     ASSERT_GE(r, 1);
     EXPECT_EQ(Cell(r, "ChineseName"), "晨光二店");
-    EXPECT_TRUE(AccountSets::IsListed(*env.Manager(), "shop_a"));
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
-    EXPECT_EQ(Cell(r, "DBSource"), server() ? gDbMng->DataSource : AccountSets::FilePath("shop_a"));
+    EXPECT_TRUE(AccountSets::IsListed(*env.Manager(), A));
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, A));
+    EXPECT_EQ(Cell(r, "DBSource"), server() ? gDbMng->DataSource : AccountSets::FilePath(A));
 
     // A cancelled login keeps the chooser; the next one opens the set.
-    Choose("shop_a");
+    Choose(A);
     CancelLogin();
     Press("OK");
     EXPECT_EQ(dlg->ModalResult, 0);
@@ -111,12 +112,12 @@ TEST_P(ChooserTest, ANewSetFromTheTemplateIsListedOpenedAndLoggedInto) {
     EXPECT_EQ(gUserName, "Admin");
     EXPECT_EQ(gUserID, 2);
     EXPECT_EQ(gCurCorpName, "晨光二店");
-    EXPECT_EQ(gDBName, "shop_a");
+    EXPECT_EQ(gDBName, A);
     ASSERT_TRUE(gDbAdo && gDbAdo->IsOpen());
     if (server())
-        EXPECT_EQ(gDbAdo->DatabaseName, "shop_a");
+        EXPECT_EQ(gDbAdo->DatabaseName, A);
     else
-        EXPECT_EQ(gDbAdo->DataSource, AccountSets::FilePath("shop_a"));
+        EXPECT_EQ(gDbAdo->DataSource, AccountSets::FilePath(A));
 }
 
 TEST_P(ChooserTest, CodesThatAreNotLettersDigitsOrUnderscoreAreRefused) {
@@ -134,14 +135,14 @@ TEST_P(ChooserTest, CodesThatAreNotLettersDigitsOrUnderscoreAreRefused) {
 }
 
 TEST_P(ChooserTest, ACodeAlreadyListedIsRefused) {
-    Create("shop_a", "一店");
+    Create(A, "一店");
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok);
-    FillCodeAndName("shop_a", "又一店");
+    FillCodeAndName(A, "又一店");
     Press("Add");
-    const QString what = server() ? QStringLiteral("shop_a") : AccountSets::FilePath("shop_a");
+    const QString what = server() ? A : AccountSets::FilePath(A);
     EXPECT_EQ(prompts.AskedTexts(), QStringList{"帐套" + what + " 已经存在,请重新输入!"});
-    EXPECT_EQ(env.Manager()->Scalar("Select Count(*) From DBList Where DBName='shop_a'").toInt(), 1);
+    EXPECT_EQ(env.Manager()->Scalar("Select Count(*) From DBList Where DBName=" + Sql::Text(A)).toInt(), 1);
 }
 
 TEST_P(ChooserTest, OpeningWithoutARowOrWithMissingStorageSays) {
@@ -161,10 +162,10 @@ TEST_P(ChooserTest, OpeningWithoutARowOrWithMissingStorageSays) {
 }
 
 TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
-    Create("shop_a", "一店");
+    Create(A, "一店");
     // A user of that set who is not an administrator is refused; nothing goes.
     {
-        auto set = env.AccountSet("shop_a");
+        auto set = env.AccountSet(A);
         ASSERT_TRUE(set->ExecuteSql("Insert Into Sys_Users (ID, Name, Pwd, ParentID, PermID) Values (3, '王五', " +
                                     Sql::Text(PasswordHash::Make("x", 1000)) + ", 1, 0)"));
     }
@@ -174,7 +175,7 @@ TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
-        Choose("shop_a");
+        Choose(A);
         LogIn("王五", "x");
         Press("Delete");
         ASSERT_EQ(prompts.AskedTexts().size(), 3);
@@ -183,36 +184,36 @@ TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
         EXPECT_EQ(prompts.AskedTexts()[2],
                   "用户王五没有对该操作的权限，需要具有管理员权限的才能删除帐套！\r\r管理员可以 单击 【文件】再选择【用户设置】或者【操作员管理】进行操作授权！");
     }
-    EXPECT_GE(RowOf("shop_a"), 1);
-    EXPECT_TRUE(AccountSets::IsListed(*gDbMng, "shop_a"));
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
+    EXPECT_GE(RowOf(A), 1);
+    EXPECT_TRUE(AccountSets::IsListed(*gDbMng, A));
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, A));
 
     // Answering No before the login changes nothing either.
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
-        Choose("shop_a");
+        Choose(A);
         Press("Delete");
     }
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, A));
 
     // The administrator of the set deletes it.
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Yes);
-        Choose("shop_a");
+        Choose(A);
         LogIn("Admin", "");
         Press("Delete");
         EXPECT_EQ(prompts.Pending(), 0u);
     }
-    EXPECT_LT(RowOf("shop_a"), 1);
-    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, "shop_a"));
-    EXPECT_FALSE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
+    EXPECT_LT(RowOf(A), 1);
+    EXPECT_FALSE(AccountSets::IsListed(*gDbMng, A));
+    EXPECT_FALSE(AccountSets::StorageExists(*gDbMng, gDBType, A));
     EXPECT_GE(RowOf("demo"), 1);
 }
 
 TEST_P(ChooserTest, TheDefaultMarkIsOnOneRowAtMost) {
-    Create("shop_a", "一店");
+    Create(A, "一店");
     const int col = Grid().ColIndex("IsDft");
     auto tick = [&](const QString& code) {
         Choose(code);
@@ -220,30 +221,30 @@ TEST_P(ChooserTest, TheDefaultMarkIsOnOneRowAtMost) {
         Grid().setFocus();
         QTest::keyClick(&Grid(), Qt::Key_Space);
     };
-    tick("shop_a");
+    tick(A);
     auto mng = env.Manager();
-    EXPECT_EQ(mng->Scalar("Select DBName From DBList Where IsDft=1").toString(), "shop_a");
+    EXPECT_EQ(mng->Scalar("Select DBName From DBList Where IsDft=1").toString(), A);
     EXPECT_EQ(mng->Scalar("Select Count(*) From DBList Where IsDft=1").toInt(), 1);
     EXPECT_EQ(Cell(RowOf("demo"), "IsDft"), "0");
-    tick("shop_a");
+    tick(A);
     EXPECT_EQ(mng->Scalar("Select Count(*) From DBList Where IsDft=1").toInt(), 0);
     // Only the mark can be edited.
     bool cancel = false;
-    Q_EMIT Grid().BeforeEdit(RowOf("shop_a"), Grid().ColIndex("ChineseName"), cancel);
+    Q_EMIT Grid().BeforeEdit(RowOf(A), Grid().ColIndex("ChineseName"), cancel);
     EXPECT_TRUE(cancel);
 }
 
 TEST_P(ChooserTest, RenamingChangesTheDisplayNameOnly) {
-    Create("shop_a", "一店");
-    Choose("shop_a");
+    Create(A, "一店");
+    Choose(A);
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenText("O'Neil 书屋");
     Bars::PopupScript popups;
     popups.Choose(1);
     Q_EMIT Grid().MouseDown(2, 0, 10, 10);
-    EXPECT_EQ(Cell(RowOf("shop_a"), "ChineseName"), "O'Neil 书屋");
-    EXPECT_EQ(env.Manager()->Scalar("Select ChineseName From DBList Where DBName='shop_a'").toString(), "O'Neil 书屋");
-    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, "shop_a"));
+    EXPECT_EQ(Cell(RowOf(A), "ChineseName"), "O'Neil 书屋");
+    EXPECT_EQ(env.Manager()->Scalar("Select ChineseName From DBList Where DBName=" + Sql::Text(A)).toString(), "O'Neil 书屋");
+    EXPECT_TRUE(AccountSets::StorageExists(*gDbMng, gDBType, A));
 }
 
 OSTREL_ON_EVERY_ENGINE(ChooserTest);

@@ -19,11 +19,12 @@ namespace {
 class LoginTest : public testing::TestWithParam<int> {
 protected:
     AccountTestEnv env{GetParam()};
+    const QString A = env.Code("shop_a");
 
     void SetUp() override {
-        ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, "shop_a"));
-        env.WillDrop("shop_a");
-        gDbAdo = env.AccountSet("shop_a");
+        ASSERT_TRUE(AccountSets::CreateFromTemplate(*gDbMng, gDBType, A));
+        env.WillDrop(A);
+        gDbAdo = env.AccountSet(A);
         ASSERT_TRUE(gDbAdo->IsOpen());
         ASSERT_TRUE(gDbAdo->ExecuteSql(
             "Insert Into Sys_Users (ID, Name, Pwd, ParentID) Values (3, '王五', " +
