@@ -1,4 +1,5 @@
-// Starts the real program offscreen and keeps a picture of its window.
+// Starts the real program offscreen as a user would: the chooser opens the
+// demo account set, the administrator logs in, and the main window is pictured.
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -17,8 +18,11 @@ TEST(Smoke, ProgramStartsAndShowsItsWindow) {
     p.setWorkingDirectory(bin);
     p.start(bin + QStringLiteral("/ostrel"), {});
     ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForFinished(60000)) << "the program did not finish its smoke run";
+    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not finish its smoke run";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("Ostrel图书销售管理"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("晨光书店"))) << "the demo account set was not opened: " << out.toStdString();
     QImage img(shot);
     ASSERT_FALSE(img.isNull()) << "no screenshot at " << shot.toStdString();
     EXPECT_GT(img.width(), 200);

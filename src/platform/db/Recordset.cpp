@@ -264,8 +264,8 @@ QString Recordset::whereForRow(const Row& row, QVariantList& binds) const {
 }
 
 // Takes the values the database stored (keys, defaults) back into the row.
-void Recordset::refreshFrom(QSqlQuery& q, Row& row) {
-    if (!q.next()) return;
+bool Recordset::refreshFrom(QSqlQuery& q, Row& row) {
+    if (!q.next()) return false;
     const QSqlRecord rec = q.record();
     for (int c = 0; c < rec.count(); ++c) {
         const QString name = rec.fieldName(c);
@@ -280,6 +280,7 @@ void Recordset::refreshFrom(QSqlQuery& q, Row& row) {
         }
         row.values[i] = v;
     }
+    return true;
 }
 
 namespace {
@@ -340,14 +341,10 @@ bool Recordset::updateRow(Row& row) {
     QSqlQuery q(link_->database());
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
-    if (!q.isActive() || !q.isSelect()) return true;
-    Row probe = row;
-    if (!q.next()) {
+    if (!refreshFrom(q, row)) {
         failWith(QStringLiteral("要更新的行已被删除或修改"));
         return false;
     }
-    q.previous();
-    refreshFrom(q, row);
     return true;
 }
 

@@ -155,7 +155,7 @@ private:
     void purgeDeleted();
     bool writable(QString& why) const;
     QVector<int> tableFields() const;
-    void refreshFrom(class QSqlQuery& q, Row& row);
+    bool refreshFrom(class QSqlQuery& q, Row& row);
     bool insertRow(Row& row);
     bool updateRow(Row& row);
     QString whereForRow(const Row& row, QVariantList& binds) const;

@@ -94,6 +94,17 @@ TEST_P(RecordsetTest, EditUpdateAndTheRowOnlyThatRow) {
     EXPECT_EQ(db->Scalar("Select Sum(Qty) From Goods").toInt(), 3 + 99 + 7);
 }
 
+TEST_P(RecordsetTest, UpdateOfARowDeletedMeanwhileFailsAndStaysUnsaved) {
+    auto rs = open("Select * From Goods Where Code = 'A1'");
+    ASSERT_TRUE(rs && !rs->IsEOF());
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'A1'"));
+    (*rs)["Qty"] = 42;
+    EXPECT_FALSE(rs->Update());
+    EXPECT_FALSE(rs->LastError().isEmpty());
+    EXPECT_TRUE(rs->IsEditing());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Qty = 42").toInt(), 0);
+}
+
 TEST_P(RecordsetTest, TableWithoutKeyEditsAndDeletesOneRow) {
     auto rs = open("Select * From Pairs Where K = 'x'");
     ASSERT_TRUE(rs);
