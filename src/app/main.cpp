@@ -1,7 +1,10 @@
 // The entry procedure: the start-up sequence, then the event loop.
 #include "SmokeRun.h"
+#include "accounts/AccountHooks.h"
 #include "accounts/MainWindowOpen.h"
+#include "accounts/ServerRestore.h"
 #include "accounts/mdlAccountOpen.h"
+#include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
 #include "shell/frmMain.h"
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] { mdlSystem::ShowWzdFile(); };
+    mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
+        return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
+    };
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);
