@@ -1,8 +1,7 @@
 #pragma once
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
-#include "platform/db/SqlDialect.h"
-
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,10 +23,6 @@ struct DbLinkShared {
     ~DbLinkShared();
 
     QSqlDatabase database() const { return QSqlDatabase::database(connName, false); }
-    SqlDialect::Engine engine() const {
-        return dbType == 1 ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite;
-    }
-    QString adapt(const QString& accessSql) const { return SqlDialect::Adapt(accessSql, engine()); }
 
     // Runs an already adapted statement with bound values; on failure returns
     // false with the driver's text in error.

@@ -157,9 +157,7 @@ void Recordset::commitPendingMove() {
     if (editRow_ >= 0) Update();  // ADO saves an edited row when the cursor moves
     else if (!IsEOF() && !IsBOF() && rows_[visible_[pos_]].edited) Update();
     justPurgedAt_ = -1;
-    if (pendingDeleted_ >= 0) {
-        purgeDeleted();
-    }
+    purgeDeleted();
 }
 
 int Recordset::RecordCount() const { return visible_.size() - (pendingDeleted_ >= 0 ? 1 : 0); }
