@@ -8,7 +8,6 @@
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "shell/MainCommandIds.h"
-#include "shell/frmAbout.h"
 #include "shell/MainMenus.h"
 #include "shell/ShellGlobals.h"
 
@@ -249,10 +248,6 @@ void frmMain::OnExecute(int id, const QString& caption) {
         const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
         const int index = id - XTP_ID_WINDOWLIST;
         if (index < windows.size()) mdiArea_->setActiveSubWindow(windows.at(index));
-        return;
-    }
-    if (id == ID_APP_ABOUT) {
-        frmAbout::ShowModal(0, this);  // no account set's list version is known to the frame
         return;
     }
     if (command_) command_(id, caption);

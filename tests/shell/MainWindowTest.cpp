@@ -7,9 +7,6 @@
 #include "shell/MainMenus.h"
 #include "shell/frmMain.h"
 
-#include <QDialog>
-#include <QTimer>
-
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -392,17 +389,3 @@ TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheProgramRunning) {
 }
 
 }  // namespace
-
-TEST_F(MainWindowTest, AboutCommandShowsTheAboutBox) {
-    frmMain w;
-    w.show();
-    bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen = box->inherits("frmAbout");
-            box->reject();
-        }
-    });
-    w.CmdBars().ExecuteId(ID_APP_ABOUT, {});
-    EXPECT_TRUE(seen);
-}
