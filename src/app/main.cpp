@@ -7,6 +7,8 @@
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
+#include "shell/MainCommandIds.h"
+#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     hooks.LoadMainWindow = [] {
         auto main = std::make_unique<frmMain>();
         mdlSystem::ConnectMainWindow(*main);
+        frmMain* frame = main.get();
+        main->SetCommandHandler([frame](int id, const QString&) {
+            if (id == ID_APP_ABOUT) frmAbout::ShowModal(0, frame);
+        });
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] { mdlSystem::ShowWzdFile(); };
