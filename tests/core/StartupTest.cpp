@@ -6,6 +6,7 @@
 #include "core/clsIniFile.h"
 #include "core/frmSplash.h"
 #include "core/mdlSoftParm.h"
+#include "core/VbError.h"
 #include "core/mdlStartup.h"
 #include "core/mdlString.h"
 #include "platform/os/Profile.h"
