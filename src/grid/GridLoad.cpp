@@ -7,7 +7,7 @@
 #include "grid/GridStyle.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "shell/frmMain.h"
+#include "platform/ui/Progress.h"
 
 #include <QSet>
 #include <cmath>
@@ -24,26 +24,6 @@ void WriteRecord(FlexGrid& grid, const Recordset& rs, const std::vector<int>& fi
     for (int c = 0; c < int(fields.size()); ++c)
         if (fields[size_t(c)] >= 0) grid.SetTextMatrix(r, c, ValueText(rs.At(i, fields[size_t(c)])));
 }
-
-// The main window's progress bar, shown only for loads that ask for it and
-// only while there is a main window.
-class Progress {
-public:
-    explicit Progress(bool shown) : main_(shown ? frmMain::Instance() : nullptr) {
-        if (main_) main_->SetProgressOn(QStringLiteral("开始加载数据"));
-    }
-    ~Progress() {
-        if (main_) main_->SetProgressOff();
-    }
-    void Set(int done, int total) {
-        if (!main_) return;
-        const int percent = int(std::nearbyint(double(done) * 100.0 / double(total)));
-        if (percent != last_) main_->SetProgressValue(last_ = percent);
-    }
-private:
-    frmMain* main_;
-    int last_ = -1;
-};
 
 void MoveToEnd(Recordset& rs) {
     rs.MoveLast();
@@ -68,7 +48,7 @@ void LoadGridBySQL(FlexGrid& grid, DbLink& link, const QString& sql, bool clear,
 }
 
 void LoadGridByRs(FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, bool asNodes, int insertMode) {
-    Progress progress(!asNodes);
+    Ui::ProgressScope progress(QStringLiteral("开始加载数据"), !asNodes);
     if (clear) grid.SetRows(grid.FixedRows());
     const int count = rs.RecordCount();
     if (count < 1) return;

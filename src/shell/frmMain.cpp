@@ -50,6 +50,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ostrel进销存"));
     gInstance = this;
+    Ui::SetProgressDisplay(this);
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiClient"));
@@ -87,6 +88,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() {
     if (gInstance == this) gInstance = nullptr;
+    if (Ui::CurrentProgressDisplay() == this) Ui::SetProgressDisplay(nullptr);
 }
 
 frmMain* frmMain::Instance() { return gInstance; }

@@ -3,6 +3,7 @@
 // standard toolbar, with a status bar and the progress display that long
 // operations of every subsystem report through. One instance for the run.
 #include "platform/commandbars/CommandBars.h"
+#include "platform/ui/Progress.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,7 +17,7 @@ class QProgressBar;
 class QStackedWidget;
 class QTimer;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public Ui::ProgressDisplay {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -43,11 +44,11 @@ public:
     // ---- progress display
     // Shows the text in the first pane and the bar at 0 over the second,
     // then lets pending events run once so the display is drawn.
-    void SetProgressOn(const QString& text);
-    void SetProgressValue(int value);  // above 100 shows 100; below 0 changes nothing
+    void SetProgressOn(const QString& text) override;
+    void SetProgressValue(int value) override;  // above 100 shows 100; below 0 changes nothing
     void SetProgressStep(int step);    // never past 100
     int GetProgressValue() const;
-    void SetProgressOff(const QString& text = {});  // the text is not shown
+    void SetProgressOff(const QString& text = {}) override;  // the text is not shown
     bool ProgressShown() const;
 
     // ---- status bar and caption
