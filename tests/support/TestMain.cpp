@@ -1,3 +1,5 @@
+#include "platform/ui/Modal.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,5 +8,7 @@ int main(int argc, char** argv) {
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // A modal window that no test scripted would wait for a person: fail instead.
+    Ui::SetUnscriptedModalHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();
 }
