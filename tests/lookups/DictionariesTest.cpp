@@ -51,6 +51,10 @@ TEST_P(Dictionaries, TheTemplateLoadsItsListsUnitsAndCurrencies) {
     mdlSystem::InitYHType();
     EXPECT_DOUBLE_EQ(gYHTypeDict.Item("1K").Value, 0.95);
     EXPECT_EQ(gYHTypeDict.Item("3K").Code, "3");
+    mdlSystem::InitMemGrade();
+    ASSERT_EQ(gMemGradeDict.Count(), 4);
+    EXPECT_EQ(gMemGradeDict.begin()->second.Name, "钻石会员");
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From TP_OrderCode Where OrderType=41 And OrderNumber=0").toInt(), 1);
 }
 
 TEST_P(Dictionaries, DefinitionsByCodeFirstVisibleRowWins) {
