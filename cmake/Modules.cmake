@@ -7,6 +7,7 @@ ostrel_library(platform_os platform/os DEPS Qt6::Widgets Qt6::Network Qt6::Print
 ostrel_library(platform_commandbars platform/commandbars DEPS Qt6::Widgets platform_ui)
 ostrel_library(core core DEPS platform_db platform_ui platform_os)
 ostrel_library(users users DEPS core platform_db platform_ui)
+ostrel_library(lookups lookups DEPS core users platform_db platform_ui)
 ostrel_library(dialogs dialogs DEPS core platform_ui)
 ostrel_library(shell shell DEPS core platform_commandbars platform_os platform_ui platform_db platform_flexgrid)
 ostrel_library(grid grid DEPS core users shell platform_flexgrid platform_db platform_ui)

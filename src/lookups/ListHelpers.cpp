@@ -1,0 +1,119 @@
+#include "lookups/ListHelpers.h"
+
+#include "core/DbGlobals.h"
+#include "core/VbConvert.h"
+#include "core/mdlFile.h"
+#include "users/UserGlobals.h"
+
+namespace mdlSystem {
+namespace {
+
+QString textOf(const Recordset& rs, const QString& column) { return rs.ValueOr(column).toString(); }
+
+template <class ItemOf>
+QString gridDispList(int gridType, CalcParmDict& entries, ItemOf itemOf) {
+    QString list;
+    const RecordsetPtr rs =
+        gDbSys ? gDbSys->OpenRecordset(QStringLiteral("Select * From GridDisp Where GridType =") + Sql::Num(gridType) +
+                                       QStringLiteral(" Order By OrderNo"))
+               : nullptr;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+        list += u'|' + itemOf(*rs).remove(u'\n').remove(u'\r');
+        const QString key = textOf(*rs, QStringLiteral("Key")), caption = textOf(*rs, QStringLiteral("Caption"));
+        if (key.isEmpty() || caption.isEmpty() || entries.Exists(key)) continue;
+        entries.Add(key, clsCalcParm{key, {}, caption, {}, 0});
+    }
+    return list.startsWith(u'|') ? list : u'|' + list;
+}
+
+}  // namespace
+
+QString GetTypeDetailList(const QString& listCode, const QString& table) {
+    if (!gDbAdo) return {};
+    QString sql;
+    if (!table.isEmpty()) {
+        const QString t = Sql::Name(table);
+        if (t.isEmpty()) return {};
+        sql = QStringLiteral("Select *  From ") + t + QStringLiteral(" Order By OrderNo");
+    } else {
+        // List codes compare without regard to letter case; the grid toolkit passes them in lower case.
+        sql = QStringLiteral("SELECT Pub_TypeDetail.*, Pub_TypeList.Code FROM Pub_TypeDetail INNER JOIN Pub_TypeList ON "
+                             "Pub_TypeDetail.ObjID = Pub_TypeList.ID  Where LCase(Pub_TypeList.Code) =") +
+              Sql::Text(listCode.toLower()) + QStringLiteral(" Order By Pub_TypeDetail.OrderNo");
+    }
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    if (!rs) return {};
+    QString list;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const QString name = textOf(*rs, QStringLiteral("Name"));
+        if (!name.isEmpty()) list += u'|' + name;
+    }
+    return u'|' + list;
+}
+
+QString GetGridDispList(int gridType, CalcParmDict& entries, const QString& column) {
+    return gridDispList(gridType, entries, [&column](const Recordset& rs) { return textOf(rs, column); });
+}
+
+QString GetGridDispKeys(int gridType, CalcParmDict& entries) {
+    return gridDispList(gridType, entries, [](const Recordset& rs) {
+        return textOf(rs, QStringLiteral("Key")) + u'_' + textOf(rs, QStringLiteral("Caption"));
+    });
+}
+
+QString GetCalcParmKeyByName(const CalcParmDict& entries, const QString& name) {
+    if (name.isEmpty()) return {};
+    for (const auto& entry : entries)
+        if (entry.second.Name == name) return entry.second.Key;
+    return {};
+}
+
+void LoadTableToDictionary(const QString& table, CalcParmDict& entries) {
+    const QString t = Sql::Name(table);
+    const RecordsetPtr rs =
+        t.isEmpty() || !gDbAdo ? nullptr : gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral("  Order By OrderNo"));
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+        const QString id = textOf(*rs, QStringLiteral("ID"));
+        if (id.isEmpty()) continue;
+        const QString key = id + u'K';
+        if (!entries.Exists(key)) entries.Add(key, clsCalcParm{key, {}, textOf(*rs, QStringLiteral("Name")), {}, 0});
+    }
+}
+
+QString GetFieldList(const QString& table) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty() || !gDbAdo) return {};
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where 1=-1"));
+    if (!rs) return {};
+    QStringList names;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        if (rs->Field(i).Type != AdoType::LongVarBinary) names << rs->Field(i).Name;
+    return names.join(u',');
+}
+
+int GetRecordCount(const QString& table) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty() || !gDbAdo) return 0;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Count(*) From ") + t);
+    if (!rs || rs->IsEOF()) return 0;
+    return int(Vb::Val(rs->Value(0).toString()));
+}
+
+QString CopyToUserTempTable(const QString& sharedTable, bool force, const QString& suffix) {
+    auto fail = [&](const QString& why) {
+        mdlFile::WriteErrLog("mdlSystem", QStringLiteral("CopyToUserTempTable"), sharedTable, why);
+        return QString();
+    };
+    if (!gDbAdo) return fail(QStringLiteral("帐套未打开"));
+    if (gDbAdo->DbType == DbEngine::SQLite && !force) return sharedTable;
+    const QString shared = Sql::Name(sharedTable);
+    const QString own = Sql::Name(sharedTable + QStringLiteral("%1").arg(gUserID, 3, 10, QLatin1Char('0')) + suffix);
+    if (shared.isEmpty() || own.isEmpty()) return fail(QStringLiteral("表名不合法"));
+    if (gDbAdo->HasTable(own) && !gDbAdo->ExecuteSql(QStringLiteral("Drop Table ") + own))
+        return fail(gDbAdo->LastErrorText());
+    if (!gDbAdo->ExecuteSql(QStringLiteral("Select   *   into   ") + own + QStringLiteral("   From   ") + shared))
+        return fail(gDbAdo->LastErrorText());
+    return own;
+}
+
+}  // namespace mdlSystem

@@ -1,0 +1,188 @@
+#include "lookups/OrderCode.h"
+
+#include "core/DbGlobals.h"
+#include "core/VbConvert.h"
+#include "core/mdlFile.h"
+#include "lookups/NumberingLock.h"
+#include "lookups/OrderTables.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <limits>
+#include <optional>
+
+namespace mdlSystem {
+namespace {
+
+const QString kDeptMarker = QStringLiteral("[deptcode]");
+
+// "yyyy-M-d" or "yyyy/M/d", with or without a time after it.
+QDate parseDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?:[ T].*)?$"));
+    const auto m = form.match(text);
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+}
+
+struct Base {
+    QString text;
+    QString mask = QStringLiteral("000");
+};
+
+Base baseOf(const QString& prefix, const QString& pattern, const QDate& date) {
+    const QString p = pattern.toLower();
+    const QString ymd = date.toString(QStringLiteral("yyyyMMdd"));
+    Base b;
+    if (p == QLatin1String("yyyymmdd") || p.isEmpty())
+        b.text = prefix + ymd;
+    else if (p == QLatin1String("yyyymmdd_") || p == QLatin1String("yyyymmdd-") || p == QLatin1String("yyyymmdd-0000"))
+        b.text = prefix + ymd + u'-';
+    else if (p == QLatin1String("_yyyymmdd_"))
+        b.text = prefix + u'-' + ymd + u'-';
+    else if (p == QLatin1String("yymmdd"))
+        b.text = prefix + date.toString(QStringLiteral("yyMMdd"));
+    else if (p == QLatin1String("yyyy0000"))
+        b.text = prefix + date.toString(QStringLiteral("yyyy"));
+    else if (p == QLatin1String("yyyymm0000") || p == QLatin1String("yyyymm-0000"))
+        b.text = prefix + date.toString(QStringLiteral("yyyyMM"));
+    else {
+        b.text = prefix;
+        if (Vb::ToDouble(pattern)) b.mask = pattern.trimmed();
+    }
+    return b;
+}
+
+// The counter written with the mask: its closing zeros are the least width,
+// anything before them stands as it is ("0000" gives 0007, "1000" 1007).
+QString formatCounter(int counter, const QString& mask) {
+    int zeros = 0;
+    while (zeros < mask.size() && mask[mask.size() - 1 - zeros] == u'0') ++zeros;
+    return mask.left(mask.size() - zeros) + QStringLiteral("%1").arg(counter, zeros, 10, QLatin1Char('0'));
+}
+
+// Whether the value is in the column; nothing when the query fails.
+std::optional<bool> exists(DbLink& db, const QString& table, const QString& value, const QString& column) {
+    const QString t = Sql::Name(table), c = Sql::Name(column);
+    if (t.isEmpty() || c.isEmpty()) return std::nullopt;
+    const RecordsetPtr rs =
+        db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + c + QStringLiteral(" =") + Sql::Text(value));
+    if (!rs) return std::nullopt;
+    return rs->RecordCount() > 0;
+}
+
+QString failed(bool* ok, const QString& why) {
+    if (ok) *ok = false;
+    mdlFile::WriteErrLog("mdlSystem", QStringLiteral("GetOrderCode"), {}, why);
+    return {};
+}
+
+}  // namespace
+
+OrderCodeRequest OrderTypeRequest(int orderType, const QString& prefix, const QString& pattern,
+                                  const QString& dateText) {
+    OrderCodeRequest r;
+    r.Column = QStringLiteral("Code");
+    r.Table = mdlJxc::GetOrderTableName(orderType);
+    r.Prefix = prefix;
+    if (r.Prefix.toLower().contains(kDeptMarker)) r.Prefix.remove(kDeptMarker).remove(QStringLiteral("[DeptCode]"));
+    r.Pattern = pattern;
+    r.DateText = dateText;
+    return r;
+}
+
+QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
+    if (ok) *ok = true;
+    if (r.DateText.isEmpty()) r.DateText = QDate::currentDate().toString(Qt::ISODate);
+    QString prefix = r.Prefix;
+    // No department code is kept for bills: the group row's own code stands for the marker.
+    if (prefix.toLower().contains(kDeptMarker))
+        prefix = mdlJxc::GetValueByName(db, r.GroupId, r.GroupTable, QStringLiteral("Code")).toString();
+    if (r.Column == QLatin1String("BarCode") && !Vb::ToDouble(prefix)) prefix.clear();
+    if (!r.DateText.at(0).isDigit()) {
+        int cut = 0;
+        while (cut < 5 && cut < r.DateText.size() && !r.DateText.at(cut).isDigit()) ++cut;
+        const QDate d = parseDate(r.DateText.mid(cut));
+        if (!d.isValid()) return failed(ok, QStringLiteral("日期不合法：") + r.DateText);
+        r.DateText = d.toString(Qt::ISODate);
+    }
+    const QDate date = parseDate(r.DateText);
+    if (!date.isValid()) return failed(ok, QStringLiteral("日期不合法：") + r.DateText);
+
+    const Base base = baseOf(prefix, r.Pattern, date);
+    const QString search = r.Pattern.contains(QLatin1String("yyyy")) ? prefix + date.toString(QStringLiteral("yyyy")) : prefix;
+    const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    if (t.isEmpty() || c.isEmpty()) return failed(ok, QStringLiteral("表名或字段名不合法：") + r.Table + u'.' + r.Column);
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 * From ") + t + QStringLiteral(" Where ") + c +
+                                             QStringLiteral(" like ") + Sql::LikeText(search, {}) +
+                                             QStringLiteral(" Order By ") + c + QStringLiteral(" Desc"));
+    if (!rs) return failed(ok, db.LastErrorText());
+
+    double last = 0;
+    if (!rs->IsEOF()) {
+        const QString greatest = rs->Value(c).toString();
+        last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
+    }
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failed(ok, QStringLiteral("编号计数超出范围"));
+    int counter = Vb::RoundToLong(last);
+    for (;;) {
+        if (counter == kMax) return failed(ok, QStringLiteral("编号计数超出范围"));
+        const QString candidate = base.text + formatCounter(++counter, base.mask);
+        const std::optional<bool> taken = exists(db, t, candidate, c);
+        if (!taken) return failed(ok, db.LastErrorText());
+        if (!*taken) return candidate;
+    }
+}
+
+QString GetOrderCode(const QString& column, const QString& table, const QString& groupTable, int groupId,
+                     const QString& prefix, const QString& pattern, QString& dateText, bool* ok) {
+    if (!gDbAdo) return failed(ok, QStringLiteral("帐套未打开"));
+    OrderCodeRequest r{column, table, groupTable, groupId, prefix, pattern, dateText};
+    const QString code = GetOrderCode(*gDbAdo, r, ok);
+    dateText = r.DateText;
+    return code;
+}
+
+QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& pattern, QString& dateText, bool* ok) {
+    if (!gDbAdo) return failed(ok, QStringLiteral("帐套未打开"));
+    OrderCodeRequest r = OrderTypeRequest(orderType, prefix, pattern, dateText);
+    const QString code = GetOrderCode(*gDbAdo, r, ok);
+    dateText = r.DateText;
+    return code;
+}
+
+QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
+    if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得"));
+    if (!LockNumbering(db, r.Table)) return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText());
+    if (!shown.isEmpty()) {
+        const std::optional<bool> taken = exists(db, r.Table, shown, r.Column);
+        if (!taken) return failed(ok, db.LastErrorText());
+        if (!*taken) {
+            if (ok) *ok = true;
+            return shown;
+        }
+    }
+    return GetOrderCode(db, r, ok);
+}
+
+bool IsExistRs(const QString& table, const QString& value, const QString& column) {
+    const std::optional<bool> taken = gDbAdo ? exists(*gDbAdo, table, value, column) : std::nullopt;
+    if (!taken) {
+        mdlFile::WriteErrLog("mdlSystem", QStringLiteral("IsExistRs"), value,
+                             gDbAdo ? gDbAdo->LastErrorText() : QStringLiteral("帐套未打开"));
+        return false;
+    }
+    return *taken;
+}
+
+void UpdateOrderCodeFlag(int orderType, int step) {
+    if (!gDbAdo) {
+        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateOrderCodeFlag"), {}, QStringLiteral("帐套未打开"));
+        return;
+    }
+    // A set without the table refuses the statement; that changes nothing and is not reported.
+    gDbAdo->ExecuteSql((step == 1 ? QStringLiteral("Update TP_OrderCode Set OrderNumber = OrderNumber+1 Where OrderNumber>0 And  OrderType =")
+                                  : QStringLiteral("Update TP_OrderCode Set OrderNumber = OrderNumber-1  Where OrderNumber>0 And  OrderType =")) +
+                       Sql::Num(orderType));
+}
+
+}  // namespace mdlSystem

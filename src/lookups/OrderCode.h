@@ -1,0 +1,58 @@
+#pragma once
+// Bill and record numbers: a prefix, the date written by a number pattern
+// and a counter that continues from the greatest number already given with
+// the same prefix (and four-digit year when the pattern writes one), raised
+// until the number is free in its column.
+//
+// Numbers are not reserved by the Get… calls, which only propose one for a
+// window to show. A save takes its number with ClaimOrderCode inside its own
+// transaction; the header tables carry a unique index on the number, so a
+// number that slipped past the claim fails the save instead of being stored
+// twice.
+#include <QString>
+
+class DbLink;
+
+namespace mdlSystem {
+
+struct OrderCodeRequest {
+    QString Column;
+    QString Table;
+    QString GroupTable;  // with GroupId: the row whose Code replaces a "[deptcode]" prefix
+    int GroupId = 0;
+    QString Prefix;
+    QString Pattern;
+    QString DateText;  // "yyyy-MM-dd" or a date and time; empty for today. Set to the date used.
+};
+
+// The request for the header number of a bill type: column "Code" of the
+// type's header table, the "[deptcode]" and "[DeptCode]" markers taken out
+// of the prefix.
+OrderCodeRequest OrderTypeRequest(int orderType, const QString& prefix, const QString& pattern,
+                                  const QString& dateText);
+
+// The next free number; the empty text and ok false when it cannot be made
+// (no table, a failed query, a counter past the 32-bit range), logged under
+// "mdlSystem" "GetOrderCode". The date text is changed to the date used.
+QString GetOrderCode(DbLink& db, OrderCodeRequest& request, bool* ok = nullptr);
+// On gDbAdo, with the arguments in the order the windows pass them.
+QString GetOrderCode(const QString& column, const QString& table, const QString& groupTable, int groupId,
+                     const QString& prefix, const QString& pattern, QString& dateText, bool* ok = nullptr);
+QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& pattern, QString& dateText,
+                           bool* ok = nullptr);
+
+// For the save of a new row, inside the save's transaction on db: takes the
+// numbering lock of the table (NumberingLock.h), then keeps the number shown
+// when it is given and still free, or draws the next free one. Empty and ok
+// false when there is no transaction, no lock or no number.
+QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
+
+// True when a row of the account-set table has the value in the column; a
+// failed query is logged under "IsExistRs" and answers false.
+bool IsExistRs(const QString& table, const QString& value, const QString& column);
+
+// Step 1 raises the bill type's counter in TP_OrderCode by one, any other
+// step lowers it, only while it is above 0.
+void UpdateOrderCodeFlag(int orderType, int step);
+
+}  // namespace mdlSystem

@@ -1,0 +1,214 @@
+// Bill and record numbers: patterns, counters across days and years, the
+// department marker, failures, the per-type counter, and two workstations
+// claiming numbers at the same time.
+#include "core/SysDbFixture.h"
+#include "lookups/OrderCode.h"
+
+#include <QSet>
+#include <thread>
+
+using namespace SysDbTest;
+using mdlSystem::OrderCodeRequest;
+
+namespace {
+
+class Numbering : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        db = std::make_unique<TestDb::FreshDb>(GetParam());
+        ASSERT_TRUE(db->Link().ExecuteScript("Create Table Bills (ID Counter, Code Text(50), BarCode Text(50));\n"
+                                              "Create Unique Index UX_Bills_Code On Bills (Code);\n"
+                                              "Create Table JXC_Order (ID Counter, Code Text(50));\n"
+                                              "Create Table Pub_CusGroup (ID Long, Code Text(20), Name Text(50))"));
+        gDbAdo = db->Connect();
+    }
+    void Have(std::initializer_list<const char*> codes, const char* table = "Bills") {
+        for (const char* c : codes)
+            ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into %1 (Code) Values (%2)").arg(table, Sql::Text(c))));
+    }
+    QString Next(const QString& prefix, const QString& pattern, QString date = "2024-01-15",
+                 const QString& column = "Code") {
+        return mdlSystem::GetOrderCode(column, "Bills", {}, 0, prefix, pattern, date);
+    }
+    ProgramFolder folder;
+    std::unique_ptr<TestDb::FreshDb> db;
+};
+
+TEST_P(Numbering, EachPatternBuildsItsBaseOnAnEmptyTable) {
+    struct Case { const char* prefix; const char* pattern; const char* number; };
+    const Case cases[] = {
+        {"XS", "yyyymmdd", "XS20240115001"},     {"XS", "", "XS20240115001"},
+        {"XS", "yyyymmdd_", "XS20240115-001"},   {"XS", "yyyymmdd-", "XS20240115-001"},
+        {"XS", "yyyymmdd-0000", "XS20240115-001"}, {"XS", "_yyyymmdd_", "XS-20240115-001"},
+        {"XS", "yymmdd", "XS240115001"},         {"XS", "yyyy0000", "XS2024001"},
+        {"XS", "yyyymm0000", "XS202401001"},     {"XS", "yyyymm-0000", "XS202401001"},
+        {"XS", "YYYYMMDD", "XS20240115001"},     {"KH", "0000", "KH0001"},
+        {"", "00000000", "00000001"},            {"CK", "abc", "CK001"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Next(c.prefix, c.pattern), c.number) << c.pattern;
+}
+
+TEST_P(Numbering, CountersGoOnAcrossDaysAndStartAgainInAYearOnlyWithAFourDigitYear) {
+    Have({"XS20240114007"});
+    EXPECT_EQ(Next("XS", "yyyymmdd"), "XS20240115008");
+    EXPECT_EQ(Next("XS", "yyyymmdd", "2025-01-02"), "XS20250102001");
+    // Without "yyyy" in the pattern as written the search is the prefix alone.
+    EXPECT_EQ(Next("XS", "", "2025-01-02"), "XS20250102008");
+    EXPECT_EQ(Next("XS", "YYYYMMDD", "2025-01-02"), "XS20250102008");
+    Have({"CG2023005"});
+    EXPECT_EQ(Next("CG", "yyyy0000", "2023-12-31"), "CG2023006");
+    EXPECT_EQ(Next("CG", "yyyy0000", "2024-01-01"), "CG2024001");
+    Have({"PD231231004"});
+    EXPECT_EQ(Next("PD", "yymmdd", "2024-01-01"), "PD240101005");
+    Have({"KH0001"});
+    EXPECT_EQ(Next("KH", "0000"), "KH0002");
+}
+
+TEST_P(Numbering, TakenCandidatesAreSteppedPast) {
+    // "_yyyymmdd_" never finds its own numbers, so each one is stepped past.
+    Have({"XS-20240115-001", "XS-20240115-002"});
+    EXPECT_EQ(Next("XS", "_yyyymmdd_"), "XS-20240115-003");
+    EXPECT_EQ(Next("XS", "_yyyymmdd_", "2024-01-16"), "XS-20240116-001");
+    // Past 999 the number with 999 stays the greatest in text order.
+    Have({"TH20240115999"});
+    EXPECT_EQ(Next("TH", "yyyymmdd"), "TH202401151000");
+    Have({"TH202401151000"});
+    EXPECT_EQ(Next("TH", "yyyymmdd"), "TH202401151001");
+    // A hand-typed tail that is no number counts as 0.
+    Have({"RK20240115abc", "RK20240115001"});
+    EXPECT_EQ(Next("RK", "yyyymmdd"), "RK20240115002");
+}
+
+TEST_P(Numbering, PrefixRules) {
+    EXPECT_EQ(Next("BC", "0000", "2024-01-15", "BarCode"), "0001");
+    EXPECT_EQ(Next("69", "0000", "2024-01-15", "BarCode"), "690001");
+    // Wildcards and quotes in a prefix are taken as they stand.
+    Have({"A_20240115005", "A'20240115002"});
+    EXPECT_EQ(Next("A%", "yyyymmdd"), "A%20240115001");
+    EXPECT_EQ(Next("A'", "yyyymmdd"), "A'20240115003");
+    // The group row's code stands for the marker of a record.
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Pub_CusGroup (ID, Code, Name) Values (5, 'HZ', '杭州')"));
+    QString date = "2024-01-15";
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills", "Pub_CusGroup", 5, "[deptcode]", "0000", date), "HZ0001");
+    // Bills: only the two known spellings of the marker are taken out.
+    EXPECT_EQ(mdlSystem::OrderTypeRequest(1, "[DeptCode]XS", "", {}).Prefix, "XS");
+    EXPECT_EQ(mdlSystem::OrderTypeRequest(1, "[DEPTCODE]XS", "", {}).Prefix, "[DEPTCODE]XS");
+    EXPECT_EQ(mdlSystem::GetOrderCodeByType(1, "[DEPTCODE]XS", "0000", date), "0001");
+    EXPECT_TRUE(folder.ErrorLog().contains("mdlJXCGetValueByName"));
+}
+
+TEST_P(Numbering, DateTexts) {
+    QString date;
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills", {}, 0, "XS", "yyyymmdd", date), "XS" + today + "001");
+    EXPECT_EQ(date, QDate::currentDate().toString(Qt::ISODate));
+    date = "日期2024/3/5";
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills", {}, 0, "XS", "yyyymmdd", date), "XS20240305001");
+    EXPECT_EQ(date, "2024-03-05");
+    date = "2024-03-05 14:30:00";
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills", {}, 0, "XS", "yyyymmdd", date), "XS20240305001");
+    EXPECT_EQ(date, "2024-03-05 14:30:00");
+}
+
+TEST_P(Numbering, FailuresGiveNoNumberAndALogLine) {
+    bool ok = true;
+    // A 13-digit barcode found with an empty base is past the counter's range.
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values ('X', '6901234567892')"));
+    QString date = "2024-01-15";
+    EXPECT_EQ(mdlSystem::GetOrderCode("BarCode", "Bills", {}, 0, "", "0000", date, &ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(folder.ErrorLog().contains("mdlSystemGetOrderCode()"));
+    Have({"QT2147483647"});
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills", {}, 0, "QT", "0000", date, &ok), "");
+    EXPECT_FALSE(ok);
+    // Bill types 20 and 60 have no header table.
+    ok = true;
+    EXPECT_EQ(mdlSystem::GetOrderCodeByType(20, "XS", "", date, &ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(mdlSystem::GetOrderCodeByType(60, "XS", "", date), "");
+    ok = false;
+    EXPECT_EQ(mdlSystem::GetOrderCodeByType(2, "XS", "yyyymmdd", date, &ok), "XS20240115001");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(mdlSystem::GetOrderCode("Code", "Bills; Drop Table Bills", {}, 0, "XS", "", date), "");
+    EXPECT_TRUE(gDbAdo->TableExists("Bills"));
+}
+
+TEST_P(Numbering, ExistenceTestQuotesItsValue) {
+    Have({"O'Neil"});
+    EXPECT_TRUE(mdlSystem::IsExistRs("Bills", "O'Neil", "Code"));
+    EXPECT_FALSE(mdlSystem::IsExistRs("Bills", "x' Or '1'='1", "Code"));
+    EXPECT_FALSE(mdlSystem::IsExistRs("NoTable", "1", "Code"));
+    EXPECT_TRUE(folder.ErrorLog().contains("mdlSystemIsExistRs(1)"));
+}
+
+TEST_P(Numbering, CounterPerBillTypeNeverGoesBelowZero) {
+    ASSERT_TRUE(gDbAdo->ExecuteScript("Create Table TP_OrderCode (OrderType Long, OrderNumber Long);\n"
+                                      "Insert Into TP_OrderCode (OrderType, OrderNumber) Values (41, 2);\n"
+                                      "Insert Into TP_OrderCode (OrderType, OrderNumber) Values (31, 0)"));
+    auto count = [](int type) { return gDbAdo->Scalar(QStringLiteral("Select OrderNumber From TP_OrderCode Where OrderType=%1").arg(type)).toInt(); };
+    mdlSystem::UpdateOrderCodeFlag(41, 1);
+    EXPECT_EQ(count(41), 3);
+    for (int i = 0; i < 4; ++i) mdlSystem::UpdateOrderCodeFlag(41, -1);
+    EXPECT_EQ(count(41), 0);
+    mdlSystem::UpdateOrderCodeFlag(31, 1);
+    EXPECT_EQ(count(31), 0);
+    gDbAdo->ExecuteSql("Drop Table TP_OrderCode");
+    mdlSystem::UpdateOrderCodeFlag(41, -1);  // refused quietly
+    EXPECT_FALSE(folder.ErrorLog().contains("UpdateOrderCodeFlag"));
+}
+
+TEST_P(Numbering, ClaimKeepsAFreeShownNumberAndNeedsATransaction) {
+    OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+    bool ok = true;
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, {}, r, &ok), "");
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115009", r, &ok), "XS20240115009");
+    EXPECT_TRUE(ok);
+    Have({"XS20240115009"});
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115009", r, &ok), "XS20240115010");
+    EXPECT_TRUE(gDbAdo->CommitTrans());
+}
+
+// Two workstations saving new bills at the same moment: each save claims its
+// number inside its transaction and writes the row; no number is given twice
+// and no save fails.
+TEST_P(Numbering, TwoWorkstationsSavingAtOnceGetNoDuplicate) {
+    gDbAdo.reset();
+    constexpr int kSaves = 15;
+    auto workstation = [this](QStringList* numbers, QString* error) {
+        std::unique_ptr<DbLink> link = db->Connect();
+        for (int i = 0; i < kSaves; ++i) {
+            OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+            bool ok = false;
+            if (!link->BeginTrans()) { *error = link->LastErrorText(); return; }
+            const QString code = mdlSystem::ClaimOrderCode(*link, {}, r, &ok);
+            // The rest of the save takes a moment, so that the other workstation draws meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            if (!ok || !link->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(code) + ")") ||
+                !link->CommitTrans()) {
+                *error = link->LastErrorText();
+                if (link->InTransaction()) link->RollbackTrans();
+                return;
+            }
+            numbers->append(code);
+        }
+    };
+    QStringList a, b;
+    QString errorA, errorB;
+    std::thread first(workstation, &a, &errorA), second(workstation, &b, &errorB);
+    first.join();
+    second.join();
+    EXPECT_EQ(errorA, "");
+    EXPECT_EQ(errorB, "");
+    const QStringList all = a + b;
+    EXPECT_EQ(all.size(), 2 * kSaves);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    std::unique_ptr<DbLink> check = db->Connect();
+    EXPECT_EQ(check->Scalar("Select Count(*) From Bills").toInt(), 2 * kSaves);
+    EXPECT_EQ(check->Scalar("Select Max(Code) From Bills").toString(), "XS20240115030");
+}
+
+OSTREL_ON_EVERY_ENGINE(Numbering);
+
+}  // namespace
