@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
         });
         return std::unique_ptr<QWidget>(std::move(main));
     };
-    hooks.ShowWzdFile = [] { mdlSystem::ShowWzdFile(); };
+    hooks.ShowWzdFile = [] {
+        mdlSystem::ShowWzdFile();
+        SmokeRun::AfterChooser();
+    };
     mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
     };

@@ -33,7 +33,10 @@ AccountTestEnv::AccountTestEnv(int dbType)
     Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
     mdlReg::ResetStore();
     mdlReg::InitRegPath(QStringLiteral("SOFTWARE\\QzWare\\ostrel"), QStringLiteral("Postion"), QStringLiteral("Setting"));
-    mdlSystem::SetEndProgramHandler([this] { ++ends_; });
+    mdlSystem::SetEndProgramHandler([this](int exitCode) {
+        ++ends_;
+        endCode_ = exitCode;
+    });
     gIniFile.SpecifyIni(Bin() + QStringLiteral("/SysInfo.ini"), true);
 
     for (const char* file : {"tmpqz.sys", "tmpqz.sql", "dbmng.sys", "dbmng.sql", "demo.sys", "dftcfg59.sys"}) {
