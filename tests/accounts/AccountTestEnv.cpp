@@ -65,7 +65,7 @@ AccountTestEnv::AccountTestEnv(int dbType)
     gDBType = dbType;
     if (dbType == DbEngine::PostgreSQL) {
         serverMng_ = std::make_unique<TestDb::FreshDb>(dbType);
-        TestDb::LoadData(serverMng_->Link(), QStringLiteral("dbmng"));
+        if (serverMng_->Link().IsOpen()) TestDb::LoadData(serverMng_->Link(), QStringLiteral("dbmng"));
         gDbMng = serverMng_->Connect();
         DbLink probe;
         TestDb::ApplyServer(probe, {});
@@ -92,7 +92,7 @@ AccountTestEnv::~AccountTestEnv() {
     gDbAdo.reset();
     gDbMng.reset();
     gDbSys.reset();
-    if (dbType_ == DbEngine::PostgreSQL) {
+    if (dbType_ == DbEngine::PostgreSQL && TestDb::ServerProblem().isEmpty()) {
         DbLink admin;
         TestDb::ApplyServer(admin, QStringLiteral("master"));
         if (admin.Open())
