@@ -19,6 +19,7 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
@@ -159,7 +160,7 @@ void dlgWzdFile::ButtonClick(const QString& key) {
         } else if (k == QStringLiteral("set") && gDbMng) {
             frmLoginDB dialog(mdlSystem::MainWindowOrNull());
             dialog.Init(*gDbMng);
-            dialog.exec();
+            Ui::ExecModal(dialog);
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("tbrTop_ButtonClick"), key, e);
@@ -182,7 +183,7 @@ bool dlgWzdFile::HasChosenRow() const {
 
 bool dlgWzdFile::RunLogin() {
     frmLogin login(mdlSystem::MainWindowOrNull());
-    login.exec();
+    Ui::ExecModal(login);
     if (login.Modal != 1) return false;
     gUserName = login.mstrUserName;
     gUserPwd = login.mstrUserPwd;
@@ -281,7 +282,7 @@ void dlgWzdFile::CreateAccountSet() {
     input.Init(QStringLiteral("新建") + objectWord_, code, QString());
     {
         WaitCursor normal(true);
-        input.exec();
+        Ui::ExecModal(input);
     }
     if (input.Modal != 1) return;
     code = input.mstrCode;
@@ -429,7 +430,7 @@ void dlgWzdFile::ProcImportDB() {
 
         dlgInputDB input(this);
         input.Init(QStringLiteral("导入") + objectWord_, AccountSets::ProposeCode(*gDbMng, gDBType), QString());
-        input.exec();
+        Ui::ExecModal(input);
         if (input.Modal != 1) return;
         const QString code = input.mstrCode;
         if (!AccountSets::IsValidCode(code)) {

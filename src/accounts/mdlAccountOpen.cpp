@@ -14,6 +14,7 @@
 #include "core/mdlSystemDb.h"
 #include "dialogs/dlgInputDB.h"
 #include "platform/db/DbLink.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
 
@@ -112,7 +113,7 @@ Reached openManagerServer() {
         }
         dlgInputDB input(MainWindowOrNull());
         input.Init(QStringLiteral("创建项目库"), gDBProj, QString());
-        input.exec();
+        Ui::ExecModal(input);
         if (input.Modal != 1) return Reached::NoAccountSet;
         const QString name = input.mstrCode.trimmed();
         if (!AccountSets::IsValidCode(name)) {
@@ -176,7 +177,7 @@ bool ConnectDBMng(bool ask) {
             dialog.Init(mng);
             {
                 WaitCursor normal(true);
-                dialog.exec();
+                Ui::ExecModal(dialog);
             }
             if (dialog.Modal == 1) {
                 mng.DataSource = dialog.Server().trimmed();
@@ -215,11 +216,11 @@ void ShowWzdFile() {
         progressOn(QStringLiteral("正在连接数据库，请稍候..."));
         if (openManager() == Reached::Opened) {
             auto chooser = std::make_unique<dlgWzdFile>(MainWindowOrNull());
-            chooser->exec();
+            Ui::ExecModal(*chooser);
             if (chooser->ModalResult == 2) {
                 if (frmMain* main = frmMain::Instance()) main->OpenFile();
             } else {
-                EndProgram();
+                EndProgram(0);  // the user's choice, not a failure
             }
         }
     } catch (const std::exception& e) {

@@ -2,10 +2,13 @@
 
 #include "accounts/dlgWzdFile.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "shell/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -15,44 +18,32 @@ namespace SmokeRun {
 namespace {
 
 QString shotPath() { return qEnvironmentVariable("OSTREL_SMOKE_SCREENSHOT"); }
+bool cancelling() { return qEnvironmentVariable("OSTREL_SMOKE_CANCEL") == QLatin1String("1"); }
 
-// One step of the run, driven by whatever window is in front.
-void step(QTimer* timer, int& ticks) {
-    if (++ticks > 300) {  // about a minute: something waits for an answer nobody gives
-        std::fprintf(stderr, "smoke run: stuck\n");
-        QApplication::exit(3);
+bool& failed() {
+    static bool value = false;
+    return value;
+}
+
+void chooseFirstSet(QDialog& chooser) {
+    auto* grid = chooser.findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
+    if (!grid || grid->Rows() <= grid->FixedRows()) {
+        std::fprintf(stderr, "smoke run: the chooser lists no account set\n");
+        failed() = true;
         return;
     }
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* chooser = qobject_cast<dlgWzdFile*>(modal)) {
-        if (auto* grid = chooser->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
-            grid && grid->Rows() > grid->FixedRows()) {
-            grid->SetRow(grid->FixedRows());
-            // Queued: the login dialog it opens runs its own loop, in which
-            // this timer must go on ticking.
-            QMetaObject::invokeMethod(chooser, [chooser] { chooser->ButtonClick(QStringLiteral("OK")); },
-                                      Qt::QueuedConnection);
-        }
-        return;
-    }
-    if (modal && modal->objectName() == QLatin1String("frmLogin")) {
-        auto* user = modal->findChild<QComboBox*>(QStringLiteral("cmbUserID"));
-        auto* pwd = modal->findChild<QLineEdit*>(QStringLiteral("txtPwd"));
-        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-        if (!user || !pwd || !ok) return;
-        user->setCurrentText(QStringLiteral("Admin"));
-        pwd->setText(qEnvironmentVariable("OSTREL_SMOKE_PASSWORD"));
-        QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
-        return;
-    }
-    frmMain* main = frmMain::Instance();
-    if (modal || !main || !main->isVisible() || !main->FileOpened()) return;
-    timer->stop();
-    QTimer::singleShot(300, main, [main] {
-        main->grab().save(shotPath());
-        std::printf("smoke run: %s\n", qPrintable(main->windowTitle()));
-        QApplication::exit(0);  // quit() would ask the closing question
-    });
+    grid->SetRow(grid->FixedRows());
+    chooser.findChild<QAction*>(QStringLiteral("OK"))->trigger();
+}
+
+void logInAsAdministrator(QDialog& login) {
+    auto* user = login.findChild<QComboBox*>(QStringLiteral("cmbUserID"));
+    auto* pwd = login.findChild<QLineEdit*>(QStringLiteral("txtPwd"));
+    auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    if (!user || !pwd || !ok) return;
+    user->setCurrentText(QStringLiteral("Admin"));
+    pwd->setText(qEnvironmentVariable("OSTREL_SMOKE_PASSWORD"));
+    ok->click();
 }
 
 }  // namespace
@@ -61,10 +52,33 @@ bool Active() { return !shotPath().isEmpty(); }
 
 void Start() {
     if (!Active()) return;
-    auto* timer = new QTimer(qApp);
-    auto* ticks = new int(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks] { step(timer, *ticks); });
-    timer->start(200);
+    // Lives for the whole run: every modal window goes through it.
+    auto* script = new Ui::ModalScript([](const QString& what) {
+        std::fprintf(stderr, "smoke run: %s\n", qPrintable(what));
+        failed() = true;
+    });
+    if (cancelling()) {
+        script->Then(QStringLiteral("dlgWzdFile"),
+                     [](QDialog& chooser) { chooser.findChild<QAction*>(QStringLiteral("Cancel"))->trigger(); });
+        return;
+    }
+    script->Then(QStringLiteral("dlgWzdFile"), chooseFirstSet);
+    script->Then(QStringLiteral("frmLogin"), logInAsAdministrator);
+}
+
+void AfterChooser() {
+    if (!Active() || cancelling()) return;
+    QTimer::singleShot(0, qApp, [] {
+        frmMain* main = frmMain::Instance();
+        if (failed() || !main || !main->FileOpened()) {
+            std::fprintf(stderr, "smoke run: no account set was opened\n");
+            QApplication::exit(3);
+            return;
+        }
+        main->grab().save(shotPath());
+        std::printf("smoke run: %s\n", qPrintable(main->windowTitle()));
+        QApplication::exit(0);  // quit() would ask the closing question
+    });
 }
 
 }  // namespace SmokeRun

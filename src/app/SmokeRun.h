@@ -2,14 +2,21 @@
 // A smoke run (OSTREL_SMOKE_SCREENSHOT=<png>): the program starts as a user
 // would start it, opens the first account set of the chooser, logs in as the
 // administrator with OSTREL_SMOKE_PASSWORD (empty by default), pictures the
-// main window and ends with exit code 0. Used by the smoke test on the
-// offscreen platform; inert when the variable is not set.
+// main window and ends with exit code 0. With OSTREL_SMOKE_CANCEL=1 the
+// chooser is cancelled instead, which ends the program. The windows are
+// answered through the modal door; a window out of turn makes the exit
+// code 3. Used by the smoke tests on the offscreen platform; inert when the
+// variable is not set.
 #include <QString>
 
 namespace SmokeRun {
 
 bool Active();
-// Starts the driver; call before the start-up sequence shows any window.
+// Scripts the chooser and the login; call before the start-up sequence
+// shows any window.
 void Start();
+// Called when the chooser has closed: pictures the main window once the
+// event loop runs, and ends the run.
+void AfterChooser();
 
 }  // namespace SmokeRun

@@ -7,6 +7,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
+#include "platform/ui/QtTranslation.h"
 #include "shell/MainCommandIds.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel"));
+    Ui::InstallQtTranslation();
     mdlMain::StartHooks hooks;
     hooks.Steps.InitGridDispFromDB = [] { mdlGridEx::InitGridDispFromDB(); };
     hooks.LoadMainWindow = [] {
@@ -27,7 +29,10 @@ int main(int argc, char** argv) {
         });
         return std::unique_ptr<QWidget>(std::move(main));
     };
-    hooks.ShowWzdFile = [] { mdlSystem::ShowWzdFile(); };
+    hooks.ShowWzdFile = [] {
+        mdlSystem::ShowWzdFile();
+        SmokeRun::AfterChooser();
+    };
     mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
     };

@@ -4,14 +4,14 @@
 #include "core/VbConvert.h"
 #include "core/mdlDocFields.h"
 #include "core/mdlFile.h"
+#include "platform/ui/Progress.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <functional>
 
 namespace mdlSystem {
 namespace {
-
-CopyProgress* gProgress = nullptr;
 
 QString valueText(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
@@ -58,7 +58,8 @@ CopyResult copyRows(const RecordsetPtr& source, const RecordsetPtr& target, cons
     if (!source || !target || source->RecordCount() < 0) return result;
     result.Ran = true;
     const int total = source->RecordCount();
-    if (gProgress) gProgress->On(QStringLiteral("开始复制数据"));
+    Ui::ProgressScope progress(QStringLiteral("开始复制数据"));
+    const bool shown = Ui::CurrentProgressDisplay() != nullptr;
     int n = 1;
     while (!source->IsEOF()) {
         bool written = false;
@@ -86,17 +87,15 @@ CopyResult copyRows(const RecordsetPtr& source, const RecordsetPtr& target, cons
             }
         }
         source->MoveNext();
-        if (gProgress && total > 0) gProgress->Value(qMin(100, n * 100 / total));
+        progress.Set(qMin(n, total), total);
+        // The bar repaints; input waits, since the copy may run in a transaction.
+        if (shown) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ++n;
     }
-    if (gProgress) gProgress->Off();
     return result;
 }
 
 }  // namespace
-
-void SetCopyProgress(CopyProgress* progress) { gProgress = progress; }
-CopyProgress* CurrentCopyProgress() { return gProgress; }
 
 CopyResult CopyRecordset(const RecordsetPtr& source, const RecordsetPtr& target, const QString& leaveOut) {
     return copyRows(source, target,
@@ -154,7 +153,7 @@ bool DBUpdateTableSysToAdo(DbLink& source, const QString& table) {
         gDbAdo->RollbackTrans();
         return failed(why);
     }
-    if (gProgress) gProgress->On(QStringLiteral("开始更新数据库配置"));
+    Ui::ProgressScope updating(QStringLiteral("开始更新数据库配置"));
     const CopyResult copy = CopyRecordset(rows, target);
     if (!copy.Ok()) {
         gDbAdo->RollbackTrans();

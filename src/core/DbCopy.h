@@ -2,7 +2,8 @@
 // Copying rows between connections: the row copiers that move every row of
 // a source recordset into an updatable target recordset by field name, the
 // replacement of one account-set table from another database, and clearing
-// a table in either engine.
+// a table in either engine. The copiers report their progress to the main
+// window's progress bar (platform/ui/Progress.h) while they run.
 #include "platform/db/DbLink.h"
 
 #include <QString>
@@ -16,18 +17,6 @@ struct CopyResult {
     int Refused = 0;    // rows the target refused (left out, the copy went on)
     bool Ok() const { return Ran && Refused == 0; }
 };
-
-// The progress display of long copies; the main window installs one. Its
-// Value is called after every row and lets the window event loop run.
-class CopyProgress {
-public:
-    virtual ~CopyProgress() = default;
-    virtual void On(const QString& text) = 0;
-    virtual void Value(int percent) = 0;
-    virtual void Off() = 0;
-};
-void SetCopyProgress(CopyProgress* progress);
-CopyProgress* CurrentCopyProgress();
 
 // Every field of every row from the source's current position to its end,
 // by name; a field the target lacks is passed over. CopyRecordset assigns

@@ -147,10 +147,9 @@ bool mergeAll(DbLink& file) {
     return true;
 }
 
-bool setMergedFlag(DbLink& db, bool hasRow) {
-    return hasRow ? db.ExecuteSql(QStringLiteral("Update SysInfo Set ValueF=1"), 600)
-                  : db.ExecuteSql(QStringLiteral("Insert Into SysInfo (ValueF) Values (1)"), 600);
-}
+// Without a row in SysInfo the update records nothing, so such a system
+// database is merged again at every start.
+bool setMergedFlag(DbLink& db) { return db.ExecuteSql(QStringLiteral("Update SysInfo Set ValueF=1"), 600); }
 
 }  // namespace
 
@@ -158,9 +157,12 @@ void DBSysInit() {
     if (!gDbSys || !gDbSys->IsOpen()) return;
     const RecordsetPtr info = gDbSys->OpenRecordset(QStringLiteral("Select * From SysInfo"));
     if (!info) return;
-    const bool hasRow = info->RecordCount() > 0;
-    if (hasRow && wholeNumber(info->ValueOr(QStringLiteral("ValueF"))) == 1) return;
-    if (gRunInfo == 1) return;
+    if (info->RecordCount() > 0 && wholeNumber(info->ValueOr(QStringLiteral("ValueF"))) == 1) return;
+    if (gRunInfo == 1) {
+        // This run mode takes no default layouts, now or later.
+        if (!setMergedFlag(*gDbSys)) logMerge(gDbSys->LastErrorText());
+        return;
+    }
 
     // The file name comes from a database row: a bare name in the data folder only.
     const QString name = gDftCfgFile.trimmed();
@@ -187,7 +189,7 @@ void DBSysInit() {
         logMerge(db.LastErrorText());
         return;
     }
-    if (!mergeAll(file) || !setMergedFlag(db, hasRow)) {
+    if (!mergeAll(file) || !setMergedFlag(db)) {
         if (db.InTransaction()) db.RollbackTrans();
         return;
     }

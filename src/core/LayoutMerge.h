@@ -26,8 +26,10 @@ namespace mdlSystem {
 // Once per system database: merges the grid, bill and record layouts of
 // the edition's default configuration file (gDftCfgFile in the program's
 // "Data" folder) into the system database, in one transaction, and only
-// then records the merge in SysInfo. Skipped in run mode 1; a missing or
-// unreadable file leaves the flag unset, so the next start tries again.
+// then records the merge in the first row of SysInfo (ValueF 1). A SysInfo
+// without rows records nothing, so the merge runs at every start. Run mode 1
+// records the merge without copying anything. A missing or unreadable file
+// leaves the flag unset, so the next start tries again.
 void DBSysInit();
 
 }  // namespace mdlSystem

@@ -255,16 +255,27 @@ void releaseConnections() {
 }  // namespace
 
 int SubMain(const StartHooks& hooks) {
-    mdlSystem::SetEndProgramHandler([] {
+    bool endedByUser = false;
+    mdlSystem::SetEndProgramHandler([&endedByUser](int exitCode) {
+        if (exitCode == 0) {
+            // The user ended the program: the run ends the normal way, leaving
+            // the event loop when one runs, and releases its lock and connections.
+            endedByUser = true;
+            QCoreApplication::exit(0);
+            return;
+        }
         if (const QString notice = mdlSystem::StartupEndNotice(); !notice.isEmpty())
             Ui::MsgBox(notice, Ui::Buttons::Ok, Ui::Icon::Critical);
         releaseConnections();
-        std::exit(1);
+        std::exit(exitCode);
     });
     Run run = Start(hooks);
-    const int code = run.MainWindow ? QApplication::exec() : run.ExitCode;
+    int code = run.ExitCode;
+    if (!endedByUser && run.MainWindow) code = QApplication::exec();
+    if (endedByUser) code = 0;
     run = {};
     releaseConnections();
+    mdlSystem::SetEndProgramHandler({});
     return code;
 }
 

@@ -18,8 +18,8 @@
 namespace mdlSystem {
 namespace {
 
-std::function<void()>& endHandler() {
-    static std::function<void()> handler = [] { std::exit(1); };
+std::function<void(int)>& endHandler() {
+    static std::function<void(int)> handler = [](int exitCode) { std::exit(exitCode); };
     return handler;
 }
 
@@ -94,11 +94,11 @@ QString AccountDbPassword() {
     return mdlReg::GetRegSetting(QStringLiteral("DbPwdAccount"), QStringLiteral("vantel_380917")).toString();
 }
 
-void EndProgram() {
-    if (endHandler()) endHandler()();
+void EndProgram(int exitCode) {
+    if (endHandler()) endHandler()(exitCode);
 }
 
-void SetEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+void SetEndProgramHandler(std::function<void(int exitCode)> handler) { endHandler() = std::move(handler); }
 
 bool OpenDbSys() {
     const QString path = DataFilePath(QStringLiteral("qzcfg.sys"));

@@ -22,10 +22,13 @@ QString DataFilePath(const QString& fileName);
 QString SysDbPassword();
 QString AccountDbPassword();
 
-// Ends the program after a fatal start-up failure. The handler is replaced
-// in tests; by default the process exits with the code 1.
-void EndProgram();
-void SetEndProgramHandler(std::function<void()> handler);
+// Ends the program: after a fatal failure with the exit code 1, or with 0
+// when the user chose to end it (the chooser closed without an account set).
+// The entry procedure installs the handler that ends the run (the code 0
+// through the run's normal end); tests install their own. By default the
+// process exits with the code.
+void EndProgram(int exitCode = 1);
+void SetEndProgramHandler(std::function<void(int exitCode)> handler);
 
 // Opens "qzcfg.sys" into gDbSys and then runs OpenDbLan whatever the outcome;
 // a missing file shows the missing-file message and ends the program.

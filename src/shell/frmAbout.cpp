@@ -4,6 +4,7 @@
 #include "core/StartupGlobals.h"
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
+#include "platform/ui/Modal.h"
 #include "shell/WebLinks.h"
 
 #include <QEvent>
@@ -61,7 +62,7 @@ frmAbout::frmAbout(int subVersion, QWidget* owner)
 
 void frmAbout::ShowModal(int subVersion, QWidget* owner) {
     frmAbout box(subVersion, owner);
-    box.exec();
+    Ui::ExecModal(box);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {

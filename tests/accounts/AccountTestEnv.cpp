@@ -33,7 +33,10 @@ AccountTestEnv::AccountTestEnv(int dbType)
     Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
     mdlReg::ResetStore();
     mdlReg::InitRegPath(QStringLiteral("SOFTWARE\\QzWare\\ostrel"), QStringLiteral("Postion"), QStringLiteral("Setting"));
-    mdlSystem::SetEndProgramHandler([this] { ++ends_; });
+    mdlSystem::SetEndProgramHandler([this](int exitCode) {
+        ++ends_;
+        endCode_ = exitCode;
+    });
     gIniFile.SpecifyIni(Bin() + QStringLiteral("/SysInfo.ini"), true);
 
     for (const char* file : {"tmpqz.sys", "tmpqz.sql", "dbmng.sys", "dbmng.sql", "demo.sys", "dftcfg59.sys"}) {
@@ -62,7 +65,7 @@ AccountTestEnv::AccountTestEnv(int dbType)
     gDBType = dbType;
     if (dbType == DbEngine::PostgreSQL) {
         serverMng_ = std::make_unique<TestDb::FreshDb>(dbType);
-        TestDb::LoadData(serverMng_->Link(), QStringLiteral("dbmng"));
+        if (serverMng_->Link().IsOpen()) TestDb::LoadData(serverMng_->Link(), QStringLiteral("dbmng"));
         gDbMng = serverMng_->Connect();
         DbLink probe;
         TestDb::ApplyServer(probe, {});
@@ -89,7 +92,7 @@ AccountTestEnv::~AccountTestEnv() {
     gDbAdo.reset();
     gDbMng.reset();
     gDbSys.reset();
-    if (dbType_ == DbEngine::PostgreSQL) {
+    if (dbType_ == DbEngine::PostgreSQL && TestDb::ServerProblem().isEmpty()) {
         DbLink admin;
         TestDb::ApplyServer(admin, QStringLiteral("master"));
         if (admin.Open())

@@ -10,11 +10,8 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,7 +24,9 @@ public:
     QString Bin() const;
     QString Work() const;
     QString DataFile(const QString& name) const;
+    // How often the program was told to end, and the exit code of the last time.
     int Ends() const { return ends_; }
+    int EndCode() const { return endCode_; }
     // An account-set code of the test: on the server, where names are shared
     // by every run, the base with a suffix of this test's own.
     QString Code(const QString& base) const { return dbType_ == 1 ? base + suffix_ : base; }
@@ -45,29 +44,10 @@ private:
     QStringList drops_;
     QString suffix_;
     int ends_ = 0;
+    int endCode_ = -1;
 };
 
 // Every prompt answered from the queue; one that was not expected fails the test.
 inline Ui::PromptScript StrictPrompts() {
     return Ui::PromptScript([](const QString& q) { ADD_FAILURE() << "unexpected prompt: " << q.toStdString(); });
-}
-
-// Acts on the next modal window of type T as soon as it shows (inside the
-// exec of the code under test). Gives up after a few seconds.
-template <class T>
-void WhenShown(std::function<void(T*)> act) {
-    auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act] {
-        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        const bool ready = window && window->isVisible();
-        if (!ready && clock->elapsed() < 5000) return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (ready) act(window);
-        else ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
-    });
-    timer->start(5);
 }

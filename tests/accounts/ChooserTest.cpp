@@ -1,4 +1,5 @@
 #include "AccountTestEnv.h"
+#include "support/TestModals.h"
 
 #include "accounts/AccountSets.h"
 #include "accounts/dlgWzdFile.h"
@@ -22,31 +23,12 @@
 
 namespace {
 
-void FillCodeAndName(const QString& code, const QString& name) {
-    WhenShown<dlgInputDB>([code, name](dlgInputDB* d) {
-        d->findChild<QLineEdit*>("txtCode")->setText(code);
-        d->findChild<QLineEdit*>("txtName")->setText(name);
-        d->findChild<QPushButton*>("cmdOK")->click();
-    });
-}
-
-void LogIn(const QString& user, const QString& pwd) {
-    WhenShown<frmLogin>([user, pwd](frmLogin* w) {
-        w->findChild<QComboBox*>("cmbUserID")->setEditText(user);
-        w->findChild<QLineEdit*>("txtPwd")->setText(pwd);
-        w->findChild<QPushButton*>("cmdOK")->click();
-    });
-}
-
-void CancelLogin() {
-    WhenShown<frmLogin>([](frmLogin* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
-}
-
 class ChooserTest : public testing::TestWithParam<int> {
 protected:
     AccountTestEnv env{GetParam()};
     const QString A = env.Code("shop_a");
     std::unique_ptr<dlgWzdFile> dlg;
+    TestModals modals;
 
     bool server() const { return GetParam() == DbEngine::PostgreSQL; }
 
@@ -56,6 +38,24 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override { dlg.reset(); }
+
+    void FillCodeAndName(const QString& code, const QString& name) {
+        modals.On<dlgInputDB>([code, name](dlgInputDB& d) {
+            d.findChild<QLineEdit*>("txtCode")->setText(code);
+            d.findChild<QLineEdit*>("txtName")->setText(name);
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+    }
+    void LogIn(const QString& user, const QString& pwd) {
+        modals.On<frmLogin>([user, pwd](frmLogin& w) {
+            w.findChild<QComboBox*>("cmbUserID")->setEditText(user);
+            w.findChild<QLineEdit*>("txtPwd")->setText(pwd);
+            w.findChild<QPushButton*>("cmdOK")->click();
+        });
+    }
+    void CancelLogin() {
+        modals.On<frmLogin>([](frmLogin& w) { w.findChild<QPushButton*>("cmdCancel")->click(); });
+    }
 
     Flex::FlexGrid& Grid() { return *dlg->findChild<Flex::FlexGrid*>("grdPage"); }
     void Press(const char* key) { dlg->findChild<QAction*>(key)->trigger(); }

@@ -1,4 +1,5 @@
 #include "AccountTestEnv.h"
+#include "support/TestModals.h"
 
 #include "accounts/AccountSets.h"
 #include "accounts/MainWindowOpen.h"
@@ -26,21 +27,21 @@
 
 namespace {
 
-void CancelChooser() {
-    WhenShown<dlgWzdFile>([](dlgWzdFile* d) { d->findChild<QAction*>("Cancel")->trigger(); });
+void CancelChooser(TestModals& modals) {
+    modals.On<dlgWzdFile>([](dlgWzdFile& d) { d.findChild<QAction*>("Cancel")->trigger(); });
 }
 
 // Opens the demo set from the chooser and logs in as the administrator.
-void OpenDemo() {
-    WhenShown<dlgWzdFile>([](dlgWzdFile* d) {
-        auto* grid = d->findChild<Flex::FlexGrid*>("grdPage");
+void OpenDemo(TestModals& modals) {
+    modals.On<dlgWzdFile>([](dlgWzdFile& d) {
+        auto* grid = d.findChild<Flex::FlexGrid*>("grdPage");
         grid->SetRow(grid->FindRow("demo", 1, grid->ColIndex("DBName")));
-        WhenShown<frmLogin>([](frmLogin* w) {
-            w->findChild<QComboBox*>("cmbUserID")->setEditText("Admin");
-            w->findChild<QLineEdit*>("txtPwd")->clear();
-            w->findChild<QPushButton*>("cmdOK")->click();
-        });
-        d->findChild<QAction*>("OK")->trigger();
+        d.findChild<QAction*>("OK")->trigger();
+    });
+    modals.On<frmLogin>([](frmLogin& w) {
+        w.findChild<QComboBox*>("cmbUserID")->setEditText("Admin");
+        w.findChild<QLineEdit*>("txtPwd")->clear();
+        w.findChild<QPushButton*>("cmdOK")->click();
     });
 }
 
@@ -56,7 +57,8 @@ protected:
 TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWindow) {
     frmMain main;
     mdlSystem::ConnectMainWindow(main);
-    OpenDemo();
+    TestModals modals;
+    OpenDemo(modals);
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(env.Ends(), 0);
     EXPECT_TRUE(QFileInfo::exists(env.Work() + "/Data/dbmng.sys"));
@@ -73,10 +75,12 @@ TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWind
     EXPECT_TRUE(mdlSystem::IsAdministrator());
 }
 
-TEST_F(OpeningFiles, ClosingTheChooserEndsTheProgram) {
-    CancelChooser();
+TEST_F(OpeningFiles, ClosingTheChooserEndsTheProgramTheNormalWay) {
+    TestModals modals;
+    CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(env.Ends(), 1);
+    EXPECT_EQ(env.EndCode(), 0);
 }
 
 TEST_F(OpeningFiles, WithoutTheShippedManagerThereIsNoAccountSetButNoEnd) {
@@ -102,7 +106,8 @@ protected:
 
 TEST_F(OpeningServer, TheSavedSettingsReachTheManagerDatabase) {
     const QString mngName = gDBProj;
-    CancelChooser();
+    TestModals modals;
+    CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     ASSERT_TRUE(gDbMng);
     EXPECT_TRUE(gDbMng->IsOpen());
@@ -116,14 +121,15 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     gDBProj = "ostrel_mgr_unused";
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
-    WhenShown<dlgInputDB>([name](dlgInputDB* d) {
-        EXPECT_EQ(d->windowTitle(), "创建项目库");
-        EXPECT_EQ(d->findChild<QLineEdit*>("txtCode")->text(), "ostrel_mgr_unused");
-        d->findChild<QLineEdit*>("txtCode")->setText(name);
-        d->findChild<QLineEdit*>("txtName")->setText("项目库");
-        CancelChooser();
-        d->findChild<QPushButton*>("cmdOK")->click();
+    TestModals modals;
+    modals.On<dlgInputDB>([name](dlgInputDB& d) {
+        EXPECT_EQ(d.windowTitle(), "创建项目库");
+        EXPECT_EQ(d.findChild<QLineEdit*>("txtCode")->text(), "ostrel_mgr_unused");
+        d.findChild<QLineEdit*>("txtCode")->setText(name);
+        d.findChild<QLineEdit*>("txtName")->setText("项目库");
+        d.findChild<QPushButton*>("cmdOK")->click();
     });
+    CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(prompts.AskedTexts(),
               (QStringList{"已经连接上远程SQL Server服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
@@ -137,11 +143,12 @@ TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {
     QFile::remove(mdlSystem::ManagerFilePath());
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes);
-    WhenShown<frmLoginDB>([](frmLoginDB* d) {
-        EXPECT_EQ(d->Server(), "127.0.0.1:1");
-        CancelChooser();
-        d->findChild<QPushButton*>("cmdCancel")->click();
+    TestModals modals;
+    modals.On<frmLoginDB>([](frmLoginDB& d) {
+        EXPECT_EQ(d.Server(), "127.0.0.1:1");
+        d.findChild<QPushButton*>("cmdCancel")->click();
     });
+    CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     ASSERT_EQ(prompts.AskedTexts().size(), 2);
     EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!\r\r错误信息："));

@@ -3,6 +3,7 @@
 #include "SysDbFixture.h"
 #include "core/DbCopy.h"
 #include "core/LayoutMerge.h"
+#include "platform/ui/Progress.h"
 
 using namespace SysDbTest;
 
@@ -60,23 +61,39 @@ TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
     EXPECT_EQ(Count("GridDisp", "GridType=9001"), 0);
 }
 
-TEST_F(DefaultLayouts, NothingIsCopiedOrRecordedWhenTheMergeCannotRun) {
+TEST_F(DefaultLayouts, RunModeOneRecordsTheMergeWithoutCopying) {
     gRunInfo = 1;
     mdlSystem::DBSysInit();
-    EXPECT_EQ(Flag(), 0);
+    EXPECT_EQ(Flag(), 1);
     EXPECT_EQ(Count("GridDisp", "GridType=9001"), 2);
     gRunInfo = 0;
-    gDftCfgFile = "missing.sys";
-    mdlSystem::DBSysInit();
-    EXPECT_EQ(Flag(), 0);
+    mdlSystem::DBSysInit();  // a later start in run mode 0 copies nothing either
+    EXPECT_EQ(Count("GridDisp", "GridType=9001"), 2);
+    EXPECT_EQ(Count("OrderList", "ID=31"), 0);
+}
+
+TEST_F(DefaultLayouts, AMissingOrForeignFileIsNotRecordedSoTheNextStartMerges) {
+    for (const char* file : {"missing.sys", "../qzcfg.sys"}) {
+        gDftCfgFile = file;
+        mdlSystem::DBSysInit();
+        EXPECT_EQ(Flag(), 0) << file;
+        EXPECT_EQ(Count("GridDisp", "GridType=9001"), 2) << file;
+    }
     EXPECT_TRUE(folder.ErrorLog().contains("mdlSystemDBSysInit"));
-    gDftCfgFile = "../qzcfg.sys";
-    mdlSystem::DBSysInit();
-    EXPECT_EQ(Flag(), 0);
-    // A later start in run mode 0 with the file there merges.
     gDftCfgFile = "dftcfg59.sys";
     mdlSystem::DBSysInit();
     EXPECT_EQ(Flag(), 1);
+    EXPECT_EQ(Count("GridDisp", "GridType=9001"), 5);
+}
+
+TEST_F(DefaultLayouts, AnyFlagButOneMerges) {
+    for (const char* value : {"Null", "2", "0.4"}) {
+        ASSERT_TRUE(gDbSys->ExecuteSql(QStringLiteral("Update SysInfo Set ValueF=") + value));
+        ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridDisp Where GridType=9001"));
+        mdlSystem::DBSysInit();
+        EXPECT_EQ(Count("GridDisp", "GridType=9001"), 5) << value;
+        EXPECT_EQ(Flag(), 1) << value;
+    }
 }
 
 TEST_F(DefaultLayouts, AFailureHalfWayLeavesTheSystemDatabaseAsItWas) {
@@ -89,10 +106,14 @@ TEST_F(DefaultLayouts, AFailureHalfWayLeavesTheSystemDatabaseAsItWas) {
     EXPECT_TRUE(folder.ErrorLog().contains("GridDispImpExpSingle"));
 }
 
-TEST_F(DefaultLayouts, ATableWithoutTheFlagRowGetsOneAfterTheMerge) {
+TEST_F(DefaultLayouts, ATableWithoutRowsRecordsNothingAndMergesAtEveryStart) {
     ASSERT_TRUE(gDbSys->ExecuteSql("Delete From SysInfo"));
     mdlSystem::DBSysInit();
-    EXPECT_EQ(Count("SysInfo", "ValueF=1"), 1);
+    EXPECT_EQ(Count("GridDisp", "GridType=9001"), 5);
+    EXPECT_EQ(Count("SysInfo", "1=1"), 0);
+    ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridDisp Where GridType=9001"));
+    mdlSystem::DBSysInit();
+    EXPECT_EQ(Count("GridDisp", "GridType=9001"), 5);
 }
 
 TEST_F(DefaultLayouts, ExportingALayoutKeepsItsIds) {
@@ -167,6 +188,35 @@ TEST_P(Copiers, ReplacingATableKeepsTheOldRowsUnlessEveryRowCopies) {
     EXPECT_EQ(Rows("ID=8 And Name='新二'"), 1);
     EXPECT_TRUE(mdlSystem::DBAdoDelTable(db->Link(), "Dst"));
     EXPECT_EQ(Rows("1=1"), 0);
+}
+
+struct RecordingDisplay : Ui::ProgressDisplay {
+    RecordingDisplay() : previous(Ui::SetProgressDisplay(this)) {}
+    ~RecordingDisplay() override { Ui::SetProgressDisplay(previous); }
+    void SetProgressOn(const QString& text) override { events << "on:" + text; }
+    void SetProgressValue(int percent) override { events << QString::number(percent); }
+    void SetProgressOff(const QString&) override { events << "off"; }
+    Ui::ProgressDisplay* previous;
+    QStringList events;
+};
+
+TEST_P(Copiers, CopiesReportTheirProgressToTheDisplay) {
+    RecordingDisplay display;
+    EXPECT_TRUE(mdlSystem::CopyRecordset(Source(), Target()).Ok());
+    EXPECT_EQ(display.events, (QStringList{"on:开始复制数据", "50", "100", "off"}));
+    display.events.clear();
+    EXPECT_EQ(mdlSystem::CopyRecordset(Source("1=-1"), Target()).Copied, 0);
+    EXPECT_EQ(display.events, (QStringList{"on:开始复制数据", "off"}));
+    display.events.clear();
+    EXPECT_FALSE(mdlSystem::CopyRecordset(nullptr, Target()).Ran);
+    EXPECT_TRUE(display.events.isEmpty());
+
+    gDbAdo = db->Connect();
+    TestDb::FreshDb source(0);
+    ASSERT_TRUE(source->ExecuteScript("Create Table Dst (ID Long, Name Text(50));\n"
+                                      "Insert Into Dst (ID, Name) Values (7, '新');\nInsert Into Dst (ID, Name) Values (8, '二')"));
+    EXPECT_TRUE(mdlSystem::DBUpdateTableSysToAdo(source.Link(), "Dst"));
+    EXPECT_EQ(display.events, (QStringList{"on:开始更新数据库配置", "on:开始复制数据", "50", "100", "off", "off"}));
 }
 
 OSTREL_ON_EVERY_ENGINE(Copiers);

@@ -12,6 +12,7 @@
 #include "platform/os/Profile.h"
 #include "platform/ui/Prompt.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <utility>
@@ -224,7 +225,7 @@ TEST_F(StartupTest, AMissingEditionRowEndsWithANoticeForTheUser) {
     gDbSys.reset();
     const int edition = std::exchange(gSoftID, 59);
     QString notice;
-    mdlSystem::SetEndProgramHandler([&] { notice = mdlSystem::StartupEndNotice(); });
+    mdlSystem::SetEndProgramHandler([&](int) { notice = mdlSystem::StartupEndNotice(); });
     mdlSystem::StartupSteps::Standard().InitSoftParm();
     EXPECT_EQ(notice, QStringLiteral("无法读取软件配置信息，程序将退出！"));
     EXPECT_EQ(ErrorLogLines(), 1);
@@ -304,6 +305,19 @@ TEST_F(EntryTest, TheChooserOpensOnlyForAnEmptyCommandLine) {
     run = mdlMain::Start(hooks);
     EXPECT_EQ(choosers, 1);
     EXPECT_TRUE(run.Lock->IsLocked());
+}
+
+TEST_F(EntryTest, ClosingTheChooserEndsTheRunNormallyAndReleasesTheLock) {
+    mdlMain::StartHooks hooks = Hooks();
+    hooks.ShowWzdFile = [this] {
+        ++choosers;
+        mdlSystem::EndProgram(0);
+    };
+    EXPECT_EQ(mdlMain::SubMain(hooks), 0);
+    EXPECT_EQ(choosers, 1);
+    EXPECT_FALSE(QFileInfo::exists(Bin() + u'/' + mdlMain::ExeName() + QStringLiteral(".lock")));
+    Os::SingleInstance next(mdlMain::ExeName(), Bin());
+    EXPECT_TRUE(next.TryLock());
 }
 
 TEST_F(EntryTest, AStepThatEndsTheProgramLeavesNoMainWindow) {

@@ -23,7 +23,7 @@ protected:
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", Home().toUtf8());
         mdlReg::ResetStore();
-        mdlSystem::SetEndProgramHandler([this] { ++ends_; });
+        mdlSystem::SetEndProgramHandler([this](int) { ++ends_; });
     }
     void TearDown() override {
         mdlSystem::SetEndProgramHandler({});

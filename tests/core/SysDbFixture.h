@@ -74,13 +74,13 @@ public:
         QDir(dir_.path()).mkpath(QStringLiteral("App/Data"));
         App::SetPath(Bin());
         Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
-        mdlSystem::SetEndProgramHandler([this] { ++ended_; });
+        mdlSystem::SetEndProgramHandler([this](int) { ++ended_; });
     }
     ~ProgramFolder() {
         ResetDbGlobals();
         App::SetPath({});
         Os::Registry::SetUserFile({});
-        mdlSystem::SetEndProgramHandler([] { ADD_FAILURE() << "the program was ended outside a test folder"; });
+        mdlSystem::SetEndProgramHandler([](int) { ADD_FAILURE() << "the program was ended outside a test folder"; });
     }
     QString Bin() const { return dir_.filePath(QStringLiteral("App/Bin")); }
     QString BinData(const QString& file) const { return Bin() + QStringLiteral("/Data/") + file; }

@@ -2,6 +2,7 @@
 #include "ShellTestFolder.h"
 #include "platform/os/Shell.h"
 #include "shell/frmAbout.h"
+#include "support/TestModals.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -78,6 +79,16 @@ TEST_F(AboutTest, CloseButtonEndsTheBox) {
     box.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutTest, TheCommandShowsItModally) {
+    TestModals modals;
+    modals.On<frmAbout>([](frmAbout& box) {
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text().endsWith(QStringLiteral("小版本号：3")));
+        box.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    frmAbout::ShowModal(3, nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ QHash<QString, QString> serverSettings() {
     return out;
 }
 
+// A fatal failure stops the test that is being set up from running at all.
+void failFatally(const QString& why) { GTEST_FAIL() << why.toStdString(); }
+
 }  // namespace
 
 bool HavePostgres() { return !qEnvironmentVariable("OSTREL_PG").isEmpty(); }
@@ -42,6 +45,17 @@ void ApplyServer(DbLink& link, const QString& database) {
     link.UserName = s.value(QStringLiteral("user"), QStringLiteral("postgres"));
     link.Password = s.value(QStringLiteral("password"));
     link.DatabaseName = database;
+}
+
+QString ServerProblem() {
+    static const QString problem = [] {
+        DbLink admin;
+        ApplyServer(admin, QStringLiteral("master"));
+        if (admin.Open()) return QString();
+        return QStringLiteral("PostgreSQL server %1 named by OSTREL_PG does not answer: %2")
+            .arg(admin.DataSource, admin.LastErrorText());
+    }();
+    return problem;
 }
 
 QString SourceDir() {
@@ -69,11 +83,17 @@ bool LoadData(DbLink& link, const QString& database) {
 FreshDb::FreshDb(int dbType) : dbType_(dbType) {
     name_ = QStringLiteral("ostrel_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     if (dbType == DbEngine::PostgreSQL) {
+        if (const QString problem = ServerProblem(); !problem.isEmpty()) {
+            link_ = std::make_unique<DbLink>();
+            ApplyServer(*link_, name_);
+            failFatally(problem);
+            return;
+        }
         DbLink admin;
         ApplyServer(admin, QStringLiteral("master"));
         if (!admin.Open()) {
-            ADD_FAILURE() << "PostgreSQL server named by OSTREL_PG is unreachable: "
-                          << admin.LastErrorText().toStdString();
+            ADD_FAILURE() << "PostgreSQL server " << admin.DataSource.toStdString()
+                          << " named by OSTREL_PG is unreachable: " << admin.LastErrorText().toStdString();
         } else if (!admin.ExecuteSql(QStringLiteral("CREATE DATABASE ") + name_)) {
             ADD_FAILURE() << "cannot create test database: " << admin.LastErrorText().toStdString();
         }
@@ -97,7 +117,7 @@ std::unique_ptr<DbLink> FreshDb::Connect() const {
 
 FreshDb::~FreshDb() {
     link_.reset();
-    if (dbType_ == DbEngine::PostgreSQL) {
+    if (dbType_ == DbEngine::PostgreSQL && ServerProblem().isEmpty()) {
         DbLink admin;
         ApplyServer(admin, QStringLiteral("master"));
         if (admin.Open()) admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));

@@ -21,8 +21,14 @@ QString EngineName(int dbType);
 // The server settings from OSTREL_PG, applied to a DbLink (DbType 1).
 void ApplyServer(DbLink& link, const QString& database);
 
-// An open connection to a new empty database on the engine. Fails the
-// current test (never skips) when a PostgreSQL server is named but unreachable.
+// Why the server named by OSTREL_PG cannot be used, naming it; empty when it
+// answers. Asked once per test program.
+QString ServerProblem();
+
+// An open connection to a new empty database on the engine. When a named
+// PostgreSQL server does not answer, the current test fails at once with
+// ServerProblem (a fatal failure: a test being set up does not run); it is
+// never skipped.
 class FreshDb {
 public:
     explicit FreshDb(int dbType);

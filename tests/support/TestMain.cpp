@@ -1,4 +1,5 @@
 #include "platform/ui/Modal.h"
+#include "platform/ui/QtTranslation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    Ui::InstallQtTranslation();  // as the program does: Qt's standard texts in Chinese
     // A modal window that no test scripted would wait for a person: fail instead.
     Ui::SetUnscriptedModalHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();
