@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <cstdio>
 
@@ -15,14 +17,22 @@ namespace SmokeRun {
 namespace {
 
 QString shotPath() { return qEnvironmentVariable("OSTREL_SMOKE_SCREENSHOT"); }
+QString firstStartPath() { return qEnvironmentVariable("OSTREL_SMOKE_FIRST_START"); }
+
+bool stuck(int& ticks) {
+    if (++ticks <= 300) return false;  // about a minute: something waits for an answer nobody gives
+    std::fprintf(stderr, "smoke run: stuck\n");
+    QApplication::exit(3);
+    return true;
+}
+
+QString text(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
 
 // One step of the run, driven by whatever window is in front.
 void step(QTimer* timer, int& ticks) {
-    if (++ticks > 300) {  // about a minute: something waits for an answer nobody gives
-        std::fprintf(stderr, "smoke run: stuck\n");
-        QApplication::exit(3);
-        return;
-    }
+    if (stuck(ticks)) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* chooser = qobject_cast<dlgWzdFile*>(modal)) {
         if (auto* grid = chooser->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
@@ -55,15 +65,41 @@ void step(QTimer* timer, int& ticks) {
     });
 }
 
+// The first start as a user sees it: once the chooser shows over the main
+// window and the window manager has left both in place for a moment, the
+// whole screen is pictured and where the windows stand is printed.
+void pictureFirstStart(QTimer* timer, int& ticks) {
+    static QString last;
+    static int still = 0;
+    if (stuck(ticks)) return;
+    auto* chooser = qobject_cast<dlgWzdFile*>(QApplication::activeModalWidget());
+    const frmMain* main = frmMain::Instance();
+    if (!chooser || !chooser->isVisible() || !main || !main->isVisible()) return;
+    QScreen* screen = chooser->screen();
+    const QString where = QStringLiteral("screen %1 main %2 %3 chooser %4")
+                              .arg(text(screen->availableGeometry()), text(main->windowHandle()->frameGeometry()),
+                                   main->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal"),
+                                   text(chooser->windowHandle()->frameGeometry()));
+    still = where == last ? still + 1 : 0;
+    last = where;
+    if (still < 3) return;
+    timer->stop();
+    screen->grabWindow(0).save(firstStartPath());
+    std::printf("first start: %s\n", qPrintable(where));
+    std::fflush(stdout);
+    QApplication::exit(0);
+}
+
 }  // namespace
 
-bool Active() { return !shotPath().isEmpty(); }
+bool Active() { return !shotPath().isEmpty() || !firstStartPath().isEmpty(); }
 
 void Start() {
     if (!Active()) return;
     auto* timer = new QTimer(qApp);
     auto* ticks = new int(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks] { step(timer, *ticks); });
+    const auto drive = firstStartPath().isEmpty() ? step : pictureFirstStart;
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks, drive] { drive(timer, *ticks); });
     timer->start(200);
 }
 

@@ -3,7 +3,9 @@
 // would start it, opens the first account set of the chooser, logs in as the
 // administrator with OSTREL_SMOKE_PASSWORD (empty by default), pictures the
 // main window and ends with exit code 0. Used by the smoke test on the
-// offscreen platform; inert when the variable is not set.
+// offscreen platform. With OSTREL_SMOKE_FIRST_START=<png> instead, it
+// pictures the whole screen once the chooser shows and prints where the main
+// window and the chooser stand. Inert when neither variable is set.
 #include <QString>
 
 namespace SmokeRun {
