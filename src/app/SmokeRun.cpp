@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,19 +31,27 @@ QString text(const QRect& r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+QString frameText(const QWidget* window) {
+    return text(window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry());
+}
+
+// Chooses the first account set of the chooser.
+void openFirstSet(dlgWzdFile* chooser) {
+    auto* grid = chooser->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
+    if (!grid || grid->Rows() <= grid->FixedRows()) return;
+    grid->SetRow(grid->FixedRows());
+    // Queued: the login dialog it opens runs its own loop, in which the
+    // driving timer must go on ticking.
+    QMetaObject::invokeMethod(chooser, [chooser] { chooser->ButtonClick(QStringLiteral("OK")); },
+                              Qt::QueuedConnection);
+}
+
 // One step of the run, driven by whatever window is in front.
 void step(QTimer* timer, int& ticks) {
     if (stuck(ticks)) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* chooser = qobject_cast<dlgWzdFile*>(modal)) {
-        if (auto* grid = chooser->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
-            grid && grid->Rows() > grid->FixedRows()) {
-            grid->SetRow(grid->FixedRows());
-            // Queued: the login dialog it opens runs its own loop, in which
-            // this timer must go on ticking.
-            QMetaObject::invokeMethod(chooser, [chooser] { chooser->ButtonClick(QStringLiteral("OK")); },
-                                      Qt::QueuedConnection);
-        }
+        openFirstSet(chooser);
         return;
     }
     if (modal && modal->objectName() == QLatin1String("frmLogin")) {
@@ -65,28 +74,45 @@ void step(QTimer* timer, int& ticks) {
     });
 }
 
-// The first start as a user sees it: once the chooser shows over the main
-// window and the window manager has left both in place for a moment, the
-// whole screen is pictured and where the windows stand is printed.
+// The first start as a user sees it: the chooser over the main window, then
+// the login window. Each is pictured with the whole screen once the window
+// manager has left it in place for a moment, and where the windows stand
+// is printed (for the login window also whether its password is empty).
 void pictureFirstStart(QTimer* timer, int& ticks) {
+    static bool chooserDone = false;
     static QString last;
     static int still = 0;
     if (stuck(ticks)) return;
-    auto* chooser = qobject_cast<dlgWzdFile*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
     const frmMain* main = frmMain::Instance();
-    if (!chooser || !chooser->isVisible() || !main || !main->isVisible()) return;
-    QScreen* screen = chooser->screen();
-    const QString where = QStringLiteral("screen %1 main %2 %3 chooser %4")
-                              .arg(text(screen->availableGeometry()), text(main->windowHandle()->frameGeometry()),
-                                   main->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal"),
-                                   text(chooser->windowHandle()->frameGeometry()));
+    if (!modal || !modal->isVisible() || !main || !main->isVisible()) return;
+    auto* chooser = qobject_cast<dlgWzdFile*>(modal);
+    const bool login = modal->objectName() == QLatin1String("frmLogin");
+    if (chooserDone ? !login : !chooser) return;
+    QScreen* screen = modal->screen();
+    QString where = QStringLiteral("screen %1 main %2 %3 %4 %5")
+                        .arg(text(screen->availableGeometry()), frameText(main),
+                             main->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal"),
+                             chooser ? QStringLiteral("chooser") : QStringLiteral("login"), frameText(modal));
+    if (login) {
+        const auto* pwd = modal->findChild<QLineEdit*>(QStringLiteral("txtPwd"));
+        where += pwd && pwd->text().isEmpty() ? QStringLiteral(" password empty") : QStringLiteral(" password set");
+    }
     still = where == last ? still + 1 : 0;
     last = where;
     if (still < 3) return;
-    timer->stop();
-    screen->grabWindow(0).save(firstStartPath());
+    const QFileInfo picture(firstStartPath());
+    screen->grabWindow(0).save(chooser ? picture.filePath()
+                                       : picture.path() + u'/' + picture.completeBaseName() +
+                                             QStringLiteral("-login.") + picture.suffix());
     std::printf("first start: %s\n", qPrintable(where));
     std::fflush(stdout);
+    if (chooser) {
+        chooserDone = true;
+        openFirstSet(chooser);
+        return;
+    }
+    timer->stop();
     QApplication::exit(0);
 }
 

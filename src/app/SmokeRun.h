@@ -4,8 +4,9 @@
 // administrator with OSTREL_SMOKE_PASSWORD (empty by default), pictures the
 // main window and ends with exit code 0. Used by the smoke test on the
 // offscreen platform. With OSTREL_SMOKE_FIRST_START=<png> instead, it
-// pictures the whole screen once the chooser shows and prints where the main
-// window and the chooser stand. Inert when neither variable is set.
+// pictures the whole screen once the chooser shows and, after choosing the
+// first account set, once the login window shows (<name>-login.png), and
+// prints where the windows stand. Inert when neither variable is set.
 #include <QString>
 
 namespace SmokeRun {
