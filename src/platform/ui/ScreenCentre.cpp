@@ -39,6 +39,15 @@ QMargins expectedFrame(const QWidget& window) {
     return {};
 }
 
+// The window manager's frame in the middle of the screen, give or take the
+// rounding of an odd difference.
+bool framedAndCentred(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const QScreen* screen = openingScreen(window);
+    if (!handle || !screen || ownFrame(window).isNull()) return false;
+    return (handle->frameGeometry().center() - screen->availableGeometry().center()).manhattanLength() <= 2;
+}
+
 void centre(QWidget& window) {
     const QScreen* screen = openingScreen(window);
     if (!screen) return;
@@ -54,8 +63,9 @@ void centre(QWidget& window) {
 }
 
 // Centres its window again at its first show (its size is final then) and
-// as soon as the window manager's frame is known; then it goes. The frame
-// is looked for on a timer: framing does not always move the window, so no
+// as soon as the window manager's frame is known, until the window has
+// stood centred in its frame for a moment; then it goes. The frame is
+// looked for on a timer: framing does not always move the window, so no
 // event tells of it.
 class Recentre : public QObject {
 public:
@@ -83,12 +93,13 @@ private:
         }
         auto* poll = new QTimer(this);
         QObject::connect(poll, &QTimer::timeout, this, [this] {
-            if (!ownFrame(window_).isNull()) {
-                centre(window_);
-                deleteLater();
-            } else if (++polls_ * kPollMs >= kFrameWaitMs) {
-                deleteLater();
+            if (framedAndCentred(window_)) {
+                if (++centredPolls_ >= kCentredPolls) deleteLater();
+                return;
             }
+            centredPolls_ = 0;
+            if (!ownFrame(window_).isNull()) centre(window_);
+            if (++polls_ * kPollMs >= kFrameWaitMs) deleteLater();
         });
         poll->start(kPollMs);
     }
@@ -99,9 +110,11 @@ private:
     }
 
     static constexpr int kPollMs = 20;
+    static constexpr int kCentredPolls = 5;
     QWidget& window_;
     bool shown_ = false;
     int polls_ = 0;
+    int centredPolls_ = 0;
 };
 
 }  // namespace
