@@ -21,6 +21,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenCentre.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
@@ -105,6 +106,7 @@ void dlgWzdFile::showEvent(QShowEvent* event) {
 void dlgWzdFile::FormLoad() {
     try {
         mdlReg::LoadFormPos(this);
+        Ui::CentreOnScreen(*this);
         if (gDbSys) {
             const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From GridList Where tblName ='wzdFile'"));
             if (rs && rs->RecordCount() > 0) {

@@ -10,6 +10,7 @@
 #include "core/mdlReg.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenCentre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,7 @@ void frmLogin::LoadRememberedPassword(const QString& userName) {
 
 void frmLogin::FormLoad() {
     loaded_ = false;
+    Ui::CentreOnScreen(*this);
     chkLoadDB->setChecked(mdlReg::GetRegSetting(Setting(QStringLiteral("chkLoadDB")), 1).toInt() != 0);
     if (chkLoadDB->isChecked()) {
         FillUsersFromDb(QStringLiteral("Select * From Sys_Users  Order By Name"));

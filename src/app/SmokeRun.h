@@ -5,8 +5,11 @@
 // main window and ends with exit code 0. With OSTREL_SMOKE_CANCEL=1 the
 // chooser is cancelled instead, which ends the program. The windows are
 // answered through the modal door; a window out of turn makes the exit
-// code 3. Used by the smoke tests on the offscreen platform; inert when the
-// variable is not set.
+// code 3. Used by the smoke tests on the offscreen platform. With
+// OSTREL_SMOKE_FIRST_START=<png> instead, it pictures the whole screen once
+// the chooser shows and, after choosing the first account set, once the
+// login window shows (<name>-login.png), and prints where the windows stand.
+// Inert when neither variable is set.
 #include <QString>
 
 namespace SmokeRun {

@@ -3,13 +3,12 @@
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFormPos.h"
+#include "platform/ui/ScreenCentre.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -63,8 +62,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(kWidthTwips / mdlReg::kTwipsPerPixel, kHeightTwips / mdlReg::kTwipsPerPixel);
     setStyleSheet(QStringLiteral("frmSplash { background: white; }"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    Ui::CentreOnScreen(*this);
 
     imgSplash = new QLabel(this);
     imgSplash->setObjectName(QStringLiteral("imgSplash"));

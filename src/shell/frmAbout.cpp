@@ -5,6 +5,7 @@
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ScreenCentre.h"
 #include "shell/WebLinks.h"
 
 #include <QEvent>
@@ -58,6 +59,7 @@ frmAbout::frmAbout(int subVersion, QWidget* owner)
     lblTelePhone_->setText(QStringLiteral("技术支持电话：") + gTelePhone + QStringLiteral(" 手机：") + gMobile);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     mdlReg::LoadFormPos(this);
+    Ui::CentreOnScreen(*this);
 }
 
 void frmAbout::ShowModal(int subVersion, QWidget* owner) {

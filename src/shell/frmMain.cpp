@@ -66,7 +66,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     timUpdate_->setObjectName(QStringLiteral("timUpdate"));
     timUpdate_->setInterval(kTimerMs);
 
-    mdlReg::LoadFormPos(this, false, 1000, 1000, 10000, 7000, 2);
+    // Designed maximised: with no placement stored the window opens so, in
+    // either form of the placement store.
+    const QRect design(1000, 1000, 10000, 7000);  // twips
+    setGeometry(design.x() / mdlReg::kTwipsPerPixel, design.y() / mdlReg::kTwipsPerPixel,
+                design.width() / mdlReg::kTwipsPerPixel, design.height() / mdlReg::kTwipsPerPixel);
+    setWindowState(Qt::WindowMaximized);
+    mdlReg::LoadFormPos(this, false, design.x(), design.y(), design.width(), design.height(), 2);
 
     cmdBars_ = new Bars::CommandBars(this);
     mdlMainMenus::BuildMainBars(*cmdBars_);

@@ -9,20 +9,13 @@
 #include "core/mdlReg.h"
 #include "core/mdlSystemDb.h"
 #include "platform/os/Registry.h"
+#include "support/TestProgramFolder.h"
 #include "users/UserGlobals.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
-
-namespace {
-
-QString shippedData(const QString& name) {
-    return qEnvironmentVariable("OSTREL_BIN_DIR") + QStringLiteral("/Data/") + name;
-}
-
-}  // namespace
 
 AccountTestEnv::AccountTestEnv(int dbType)
     : dbType_(dbType), suffix_(QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8)) {
@@ -41,8 +34,9 @@ AccountTestEnv::AccountTestEnv(int dbType)
 
     for (const char* file : {"tmpqz.sys", "tmpqz.sql", "dbmng.sys", "dbmng.sql", "demo.sys", "dftcfg59.sys"}) {
         const QString name = QString::fromLatin1(file);
-        if (!QFile::copy(shippedData(name), DataFile(name)))
-            ADD_FAILURE() << "shipped file missing (build ostrel_data): " << shippedData(name).toStdString();
+        const QString shipped = TestFolders::Shipped(QStringLiteral("Data/") + name);
+        if (!QFile::copy(shipped, DataFile(name)))
+            ADD_FAILURE() << "shipped file missing (build ostrel_data): " << shipped.toStdString();
         QFile::setPermissions(DataFile(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // The edition's default layouts hold the chooser's grid.

@@ -1,10 +1,13 @@
-// Starts the real program offscreen as a user would: the chooser opens the
-// demo account set, the administrator logs in, and the main window is
-// pictured; or the chooser is cancelled, which ends the program normally.
+// Starts the real program offscreen as a user would, from a copy of the
+// program folder with a home and a run-time folder of its own: the chooser
+// opens the demo account set, the administrator logs in, and the main window
+// is pictured; or the chooser is cancelled, which ends the program normally.
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,15 +17,21 @@ struct ProgramRun {
     QString out, err;
 };
 
-// Runs the program in its folder with the smoke driver and a runtime folder
-// of its own (where the single-instance lock lies).
-ProgramRun RunProgram(const QString& shot, const QString& runtimeFolder, bool cancelChooser) {
-    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+// Runs the program from the folder's copy of the program folder with the
+// smoke driver, a home of its own and the folder's root as its run-time
+// folder (where the single-instance lock lies).
+ProgramRun RunProgram(const TestProgramFolder& folder, const QString& shot, bool cancelChooser) {
+    const QString bin = folder.Bin();
+    const QString home = folder.Path(QStringLiteral("home"));
+    QDir().mkpath(home);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), shot);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.Root());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.remove(QStringLiteral("OSTREL_REGISTRY_FILE"));
     if (cancelChooser) env.insert(QStringLiteral("OSTREL_SMOKE_CANCEL"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(bin);
@@ -46,27 +55,27 @@ ProgramRun RunProgram(const QString& shot, const QString& runtimeFolder, bool ca
 }  // namespace
 
 TEST(Smoke, ProgramStartsAndShowsItsWindow) {
-    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
-    ASSERT_FALSE(bin.isEmpty());
-    const QString shot = QFileInfo(bin).absolutePath() + QStringLiteral("/smoke.png");
+    const TestProgramFolder folder(TestProgramFolder::Contents::AsBuilt);
+    ASSERT_TRUE(folder.IsValid());
+    // Kept beside the build's program folder, where a developer looks for it.
+    const QString shot = QFileInfo(qEnvironmentVariable("OSTREL_BIN_DIR")).absolutePath() + QStringLiteral("/smoke.png");
     QFile::remove(shot);
-    QTemporaryDir runtime;
-    const ProgramRun run = RunProgram(shot, runtime.path(), false);
+    const ProgramRun run = RunProgram(folder, shot, false);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Ostrel图书销售管理"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("晨光书店"))) << "the demo account set was not opened: " << run.out.toStdString();
     QImage img(shot);
     ASSERT_FALSE(img.isNull()) << "no screenshot at " << shot.toStdString();
     EXPECT_GT(img.width(), 200);
-    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("ostrel.lock"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel.lock"))));
 }
 
 TEST(Smoke, CancellingTheChooserEndsTheProgramAndReleasesItsLock) {
-    ASSERT_FALSE(qEnvironmentVariable("OSTREL_BIN_DIR").isEmpty());
-    QTemporaryDir runtime;
-    const ProgramRun run = RunProgram(runtime.filePath(QStringLiteral("unused.png")), runtime.path(), true);
+    const TestProgramFolder folder(TestProgramFolder::Contents::AsBuilt);
+    ASSERT_TRUE(folder.IsValid());
+    const ProgramRun run = RunProgram(folder, folder.Path(QStringLiteral("unused.png")), true);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("smoke run:"))) << run.out.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("ostrel.lock"))))
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel.lock"))))
         << "the single-instance lock was left behind";
 }

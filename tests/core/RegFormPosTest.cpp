@@ -145,10 +145,7 @@ protected:
     void SetUp() override {
         PlacementTest::SetUp();
         db = std::make_unique<TestDb::FreshDb>(GetParam());
-        ASSERT_TRUE(db->Link().ExecuteSql(QStringLiteral(
-            "Create Table RegPostion (ID Counter, Name Text(250), State Long, [Left] Long, [Top] Long, "
-            "Width Long, Height Long)")))
-            << db->Link().LastErrorText().toStdString();
+        ASSERT_TRUE(TestDb::CreatePlacementTable(db->Link()));
         mdlReg::SetPosToDB(&db->Link());
     }
     RecordsetPtr Row(const QString& key) {

@@ -6,20 +6,19 @@
 #include "core/mdlReg.h"
 #include "core/mdlSystemDb.h"
 #include "platform/os/Registry.h"
+#include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class StartupTestFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QDir(dir_.path()).mkpath(QStringLiteral("Bin/Log"));
-        QDir(dir_.path()).mkpath(QStringLiteral("home"));
+        ASSERT_TRUE(folder_.IsValid());
+        QDir().mkpath(Home());
         App::SetPath(Bin());
-        Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
+        Os::Registry::SetUserFile(folder_.Path(QStringLiteral("registry.ini")));
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", Home().toUtf8());
         mdlReg::ResetStore();
@@ -33,8 +32,8 @@ protected:
         App::SetPath({});
     }
 
-    QString Bin() const { return dir_.filePath(QStringLiteral("Bin")); }
-    QString Home() const { return dir_.filePath(QStringLiteral("home")); }
+    QString Bin() const { return folder_.Bin(); }
+    QString Home() const { return folder_.Path(QStringLiteral("home")); }
     Os::Registry Hive() const { return Os::Registry::User(); }
     QString ErrorLog() const {
         QFile f(Bin() + QStringLiteral("/Log/ErrorOper.log"));
@@ -49,7 +48,7 @@ protected:
     int Ends() const { return ends_; }
 
 private:
-    QTemporaryDir dir_;
+    TestProgramFolder folder_;
     QByteArray oldHome_;
     int ends_ = 0;
 };

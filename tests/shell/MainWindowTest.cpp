@@ -2,10 +2,12 @@
 // rules, caption and status panes, the progress display, the lookups of
 // open windows and the closing question.
 #include "ShellTestFolder.h"
+#include "core/mdlFormPos.h"
 #include "core/mdlSysSetting.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
 #include "shell/frmMain.h"
+#include "support/TestDb.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -372,6 +374,45 @@ TEST_F(MainWindowTest, OkClosesEveryWindowAndSavesThePlacement) {
     EXPECT_FALSE(again.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(again.size(), QSize(800, 600));
 }
+
+// The placement as the running program keeps it: in RegPostion of the
+// system database, where the first start finds no row.
+class MainWindowPlacementTest : public ShellTestFolder, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        db = std::make_unique<TestDb::FreshDb>(GetParam());
+        ASSERT_TRUE(TestDb::CreatePlacementTable(db->Link()));
+        mdlReg::SetPosToDB(&db->Link());
+    }
+    RecordsetPtr Row() {
+        return db->Link().OpenRecordset(QStringLiteral("Select * From RegPostion Where Name='frmMain'"));
+    }
+    std::unique_ptr<TestDb::FreshDb> db;
+};
+
+TEST_P(MainWindowPlacementTest, FirstStartOpensMaximisedThenAStoredNormalPlacementIsRestored) {
+    {
+        frmMain first;
+        first.show();
+        EXPECT_TRUE(first.windowState().testFlag(Qt::WindowMaximized));
+        RecordsetPtr rs = Row();
+        ASSERT_TRUE(rs);
+        ASSERT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(rs->Value("State").toInt(), 2);
+    }
+    constexpr int kTw = mdlReg::kTwipsPerPixel;
+    ASSERT_TRUE(db->Link().ExecuteSql(QStringLiteral(
+        "Update RegPostion Set State=0, [Left]=%1, [Top]=%2, Width=%3, Height=%4 Where Name='frmMain'")
+                                          .arg(40 * kTw).arg(60 * kTw).arg(800 * kTw).arg(600 * kTw)));
+    frmMain again;
+    again.show();
+    EXPECT_FALSE(again.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    EXPECT_EQ(again.pos(), QPoint(40, 60));
+    EXPECT_EQ(again.size(), QSize(800, 600));
+}
+
+OSTREL_ON_EVERY_ENGINE(MainWindowPlacementTest);
 
 TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheProgramRunning) {
     frmMain w;

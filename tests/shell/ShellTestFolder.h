@@ -10,21 +10,19 @@
 #include "platform/os/Registry.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ShellGlobals.h"
+#include "support/TestProgramFolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class ShellTestFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QDir(dir_.path()).mkpath(QStringLiteral("Bin/Log"));
+        ASSERT_TRUE(folder_.IsValid());
         App::SetPath(Bin());
         App::SetTitle(QStringLiteral("Ostrel图书销售管理"));
         App::SetVersion({3, 7, 2});
-        Os::Registry::SetUserFile(dir_.filePath(QStringLiteral("registry.ini")));
+        Os::Registry::SetUserFile(folder_.Path(QStringLiteral("registry.ini")));
         mdlReg::ResetStore();
         mdlReg::InitRegPath(QStringLiteral("SOFTWARE\\QzWare\\ostrel"), QStringLiteral("Postion"),
                             QStringLiteral("Setting"));
@@ -44,7 +42,7 @@ protected:
         App::SetPath({});
     }
 
-    QString Bin() const { return dir_.filePath(QStringLiteral("Bin")); }
+    QString Bin() const { return folder_.Bin(); }
     QString ErrorLog() const {
         QFile f(Bin() + QStringLiteral("/Log/ErrorOper.log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -62,5 +60,5 @@ protected:
     Ui::PromptScript prompts{[](const QString& text) { ADD_FAILURE() << "unexpected prompt: " << text.toStdString(); }};
 
 private:
-    QTemporaryDir dir_;
+    TestProgramFolder folder_;
 };

@@ -80,6 +80,14 @@ bool LoadData(DbLink& link, const QString& database) {
     return true;
 }
 
+bool CreatePlacementTable(DbLink& link) {
+    const bool ok = link.ExecuteSql(QStringLiteral(
+        "Create Table RegPostion (ID Counter, Name Text(250), State Long, [Left] Long, [Top] Long, "
+        "Width Long, Height Long)"));
+    if (!ok) ADD_FAILURE() << link.LastErrorText().toStdString();
+    return ok;
+}
+
 FreshDb::FreshDb(int dbType) : dbType_(dbType) {
     name_ = QStringLiteral("ostrel_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     if (dbType == DbEngine::PostgreSQL) {

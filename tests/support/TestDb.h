@@ -51,6 +51,9 @@ private:
 // connection, as the build does for the shipped files. False (with the
 // failing file in the test's output) when a statement fails.
 bool LoadData(DbLink& link, const QString& database);
+// The system database's window-placement table RegPostion, empty; false
+// (with the reason in the test's output) when it cannot be made.
+bool CreatePlacementTable(DbLink& link);
 // The folder of the sources (for data/ and fixtures).
 QString SourceDir();
 
