@@ -4,12 +4,12 @@
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "grid/GridLoad.h"
+#include "grid/GridNodeSelection.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/CellText.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/KeyCodes.h"
 #include "platform/ui/Prompt.h"
-#include "shell/mdlNav.h"
 
 using Flex::FlexGrid;
 
