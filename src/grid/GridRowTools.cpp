@@ -190,7 +190,10 @@ bool ConfirmDelRows(FlexGrid& grid, const QString& heading, int col) {
 
     const bool yes = Ui::MsgBox(question, Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes;
     if (yes) {
-        for (int i = grid.SelectedRows() - 1; i >= 0; --i) grid.RemoveItem(grid.SelectedRow(i));
+        std::vector<int> doomed;
+        doomed.reserve(size_t(grid.SelectedRows()));
+        for (int i = 0; i < grid.SelectedRows(); ++i) doomed.push_back(grid.SelectedRow(i));
+        grid.RemoveRows(doomed);
     }
     grid.SetRowSel(grid.Row());
     grid.setFocus();

@@ -94,6 +94,18 @@ void GridData::RemoveRow(int index) {
     fixedRows_ = std::min(fixedRows_, Rows());
 }
 
+void GridData::RemoveRows(const std::vector<bool>& doomed) {
+    size_t kept = 0;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (r >= doomed.size() || !doomed[r]) {
+            if (kept != r)
+                rows_[kept] = std::move(rows_[r]);
+            ++kept;
+        }
+    rows_.resize(kept);
+    fixedRows_ = std::min(fixedRows_, Rows());
+}
+
 void GridData::MoveRows(int first, int count, int dest) {
     if (count <= 0 || first < 0 || first + count > Rows() || dest < 0 || dest > Rows())
         return;
