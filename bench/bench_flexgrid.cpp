@@ -1,10 +1,16 @@
 // Filling the grid as the loaders do: 100,000 rows of 10 columns with
-// drawing off, then laying it out and drawing the first screen.
+// drawing off, then laying it out and drawing the first screen; scrolling;
+// sorting shuffled numbers with a date sort of the same rows beside it.
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -28,6 +34,7 @@ void BM_Fill100kRows(benchmark::State& state) {
         g.resize(800, 600);
         FillGrid(g, int(state.range(0)));
         benchmark::DoNotOptimize(g.BottomRow());
+        benchmark::DoNotOptimize(g.viewport()->grab());
     }
 }
 BENCHMARK(BM_Fill100kRows)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -59,17 +66,59 @@ void BM_ScrollAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMillisecond);
 
-void BM_SortNumbers(benchmark::State& state) {
-    Flex::FlexGrid g;
-    FillGrid(g, 100000);
-    g.SetColDataType(3, Flex::DtLong);
-    bool ascending = false;
-    for (auto _ : state) {
-        g.Sort(3, ascending);
-        ascending = !ascending;
+// One column of numbers and one of dates (a day and a time each), both in
+// the same shuffled order, so that the two sorts move the same rows.
+class ShuffledColumns {
+public:
+    static constexpr int kNumberCol = 1, kDateCol = 2;
+
+    explicit ShuffledColumns(int rows) : order_(size_t(rows)) {
+        std::iota(order_.begin(), order_.end(), 0);
+        std::shuffle(order_.begin(), order_.end(), std::mt19937(38));
+        FillGrid(grid_, rows);
+        grid_.SetColDataType(kNumberCol, Flex::DtLong);
+        grid_.SetColDataType(kDateCol, Flex::DtDate);
     }
+    // Nanoseconds to sort one column after the shuffle is put back.
+    qint64 TimeSort(int col) {
+        Shuffle();
+        QElapsedTimer t;
+        t.start();
+        grid_.Sort(col, true);
+        return t.nsecsElapsed();
+    }
+
+private:
+    void Shuffle() {
+        const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+        grid_.SetRedraw(false);
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const int r = int(i) + 1, v = order_[i];
+            grid_.SetTextMatrix(r, kNumberCol, QString::number(v));
+            grid_.SetTextMatrix(r, kDateCol, start.addSecs(qint64(v) * 7 * 60).toString("yyyy-MM-dd HH:mm:ss"));
+        }
+        grid_.SetRedraw(true);
+    }
+    std::vector<int> order_;
+    Flex::FlexGrid grid_;
+};
+
+// The benchmark's time is the numeric sort's; the date sort runs beside it.
+void BM_SortNumbers(benchmark::State& state) {
+    ShuffledColumns columns(100000);
+    columns.TimeSort(ShuffledColumns::kNumberCol);  // warm both
+    columns.TimeSort(ShuffledColumns::kDateCol);
+    qint64 numberNs = 0, dateNs = 0;
+    for (auto _ : state) {
+        const qint64 ns = columns.TimeSort(ShuffledColumns::kNumberCol);
+        numberNs += ns;
+        dateNs += columns.TimeSort(ShuffledColumns::kDateCol);
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+    state.counters["date_sort_ms"] = double(dateNs) / 1e6 / double(state.iterations());
+    state.counters["date_time_per_number_time"] = double(dateNs) / double(numberNs);
 }
-BENCHMARK(BM_SortNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortNumbers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,22 @@ QString ValueText(const QVariant& value) {
     return value.isNull() ? QString() : mdlReg::ValueText(value);
 }
 
+double ValueNumber(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    default:
+        return Vb::Val(ValueText(value));
+    }
+}
+
 int LabelCol(const FlexGrid& grid) {
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
         if (!grid.ColHidden(c)) return c;

@@ -20,6 +20,9 @@ inline const QString kSubtotalLabel = QStringLiteral("小计：");
 std::vector<int> BoundFields(const Flex::FlexGrid& grid, const Recordset& rs);
 // The text a field value shows in a cell (a null is empty).
 QString ValueText(const QVariant& value);
+// The number a field value adds to a sum: a stored number as it is, any
+// other value as the leading number of its cell text (a null is 0).
+double ValueNumber(const QVariant& value);
 
 // The first visible non-fixed column, or 0 when all are hidden.
 int LabelCol(const Flex::FlexGrid& grid);

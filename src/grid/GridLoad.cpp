@@ -105,19 +105,47 @@ void RefreshGridRowByRs(FlexGrid* grid, Recordset& rs, int row) {
 
 namespace {
 
-// Adds up the rows first..last of the columns that add up into row target,
-// leaving out the subtotal rows when asked: the records then count once,
-// and a subtotal whose cell carries the label cannot drop out of the total.
-void SumRowsInto(FlexGrid& grid, const std::vector<int>& fields, int first, int last, int target,
-                 bool skipSubtotals) {
-    for (int c = 0; c < int(fields.size()); ++c) {
-        if (fields[size_t(c)] < 0 || !AddsUp(grid, c)) continue;
-        double sum = Number(grid, target, c);
-        for (int r = first; r <= last; ++r)
-            if (!skipSubtotals || grid.RowData(r).toInt() != 1) sum += Number(grid, r, c);
-        SetNumber(grid, target, c, sum);
+// The running sums of a load: per added-up column, the records of the open
+// group and everything the total counts. Records add their field values;
+// the grid's texts are read only for rows that were there before the load.
+class LoadSums {
+public:
+    LoadSums(const FlexGrid& grid, const std::vector<int>& fields, bool subtotals) : fields_(fields) {
+        for (int c = 0; c < int(fields.size()); ++c)
+            if (fields[size_t(c)] >= 0 && AddsUp(grid, c)) cols_.push_back(c);
+        group_.assign(cols_.size(), 0.0);
+        total_.assign(cols_.size(), 0.0);
+        // Earlier rows count in the first group, and in the total unless
+        // the total takes the records only (subtotal rows left out).
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            for (size_t k = 0; k < cols_.size(); ++k) {
+                const double v = Number(grid, r, cols_[k]);
+                group_[k] += v;
+                if (!subtotals || grid.RowData(r).toInt() != 1) total_[k] += v;
+            }
     }
-}
+    void AddRecord(const Recordset& rs, int i) {
+        for (size_t k = 0; k < cols_.size(); ++k) {
+            const double v = ValueNumber(rs.At(i, fields_[size_t(cols_[k])]));
+            group_[k] += v;
+            total_[k] += v;
+        }
+    }
+    // Writes the group's sums into row r and starts the next group.
+    void CloseGroup(FlexGrid& grid, int r) {
+        Write(grid, r, group_);
+        group_.assign(cols_.size(), 0.0);
+    }
+    void WriteTotal(FlexGrid& grid, int r) const { Write(grid, r, total_); }
+
+private:
+    void Write(FlexGrid& grid, int r, const std::vector<double>& sums) const {
+        for (size_t k = 0; k < cols_.size(); ++k) SetNumber(grid, r, cols_[k], sums[k]);
+    }
+    const std::vector<int>& fields_;
+    std::vector<int> cols_;
+    std::vector<double> group_, total_;
+};
 
 // The rate columns of a total row, worked out from the totals they rest on.
 void SetRates(FlexGrid& grid, int r) {
@@ -151,20 +179,18 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
     if (count < 1) return false;
 
     RedrawOff quiet(grid);
-    int groupStart = fixedRows;
+    LoadSums sums(grid, fields, subtotals);
     const auto addRow = [&] {
         const int r = grid.Rows();
         grid.SetRows(r + 1);
         return r;
     };
     const auto closeGroup = [&](bool numbered) {
-        const int last = grid.Rows() - 1;
         const int r = addRow();
-        SumRowsInto(grid, fields, groupStart, last, r, false);
+        sums.CloseGroup(grid, r);
         grid.SetRowData(r, 1);
         if (numbered) grid.SetTextMatrix(r, 0, QString::number(r - fixedRows + 1));
         grid.SetTextMatrix(r, labelCol, kSubtotalLabel);
-        groupStart = r + 1;
     };
 
     const int first = pageSize != 0 ? std::max(pageNo - 1, 0) * pageSize : 0;
@@ -181,6 +207,7 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
         }
         const int r = addRow();
         WriteRecord(grid, rs, fields, r, i);
+        sums.AddRecord(rs, i);
         grid.SetRowData(r, 0);
         grid.SetTextMatrix(r, 0, QString::number(r - fixedRows + 1));
         ++loaded;
@@ -199,7 +226,7 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
     if (total) {
         const int r = addRow();
         grid.SetTextMatrix(r, labelCol, kTotalLabel);
-        SumRowsInto(grid, fields, fixedRows, r - 1, r, subtotals);
+        sums.WriteTotal(grid, r);
         SetRates(grid, r);
     }
     SetGridNumColWidth(grid);

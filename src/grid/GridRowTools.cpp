@@ -4,12 +4,12 @@
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "grid/GridLoad.h"
+#include "grid/GridNodeSelection.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/CellText.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/KeyCodes.h"
 #include "platform/ui/Prompt.h"
-#include "shell/mdlNav.h"
 
 using Flex::FlexGrid;
 
@@ -190,7 +190,10 @@ bool ConfirmDelRows(FlexGrid& grid, const QString& heading, int col) {
 
     const bool yes = Ui::MsgBox(question, Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes;
     if (yes) {
-        for (int i = grid.SelectedRows() - 1; i >= 0; --i) grid.RemoveItem(grid.SelectedRow(i));
+        std::vector<int> doomed;
+        doomed.reserve(size_t(grid.SelectedRows()));
+        for (int i = 0; i < grid.SelectedRows(); ++i) doomed.push_back(grid.SelectedRow(i));
+        grid.RemoveRows(doomed);
     }
     grid.SetRowSel(grid.Row());
     grid.setFocus();

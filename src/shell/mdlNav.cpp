@@ -5,23 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <vector>
 
 namespace mdlNav {
-namespace {
-
-void selectNodeRowChildren(Flex::FlexGrid& grid, int row, bool selected) {
-    if (!grid.IsSubtotal(row)) return;
-    const Flex::GridNode node = grid.GetNode(row);
-    if (!node.IsValid() || node.Children() <= 0) return;
-    for (Flex::GridNode child = node.GetNode(Flex::NodeFirstChild); child.Row() > 0;
-         child = child.GetNode(Flex::NodeNextSibling)) {
-        grid.SetIsSelected(child.Row(), selected);
-        selectNodeRowChildren(grid, child.Row(), true);
-    }
-}
-
-}  // namespace
 
 void SelectAllInControl(QObject* control) {
     if (auto* grid = qobject_cast<Flex::FlexGrid*>(control)) {
@@ -34,17 +19,6 @@ void SelectAllInControl(QObject* control) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         plain->selectAll();
     }
-}
-
-void SelectNodeChildren(Flex::FlexGrid* grid, bool& selected) {
-    if (!grid) return;
-    const int count = grid->SelectedRows();
-    if (count <= 0) return;
-    // Marking rows changes the grid's selection: take the list first.
-    std::vector<int> rows;
-    rows.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) rows.push_back(grid->SelectedRow(i));
-    for (int row : rows) selectNodeRowChildren(*grid, row, selected);
 }
 
 }  // namespace mdlNav

@@ -1,12 +1,8 @@
 #pragma once
-// Selection helpers shared by the windows: select everything in a control,
-// and widen an outline grid's selection from node rows to every row below.
-// They act on the controls only, never on the database.
+// Select-all shared by the windows: it acts on the controls only, never on
+// the database. (Widening an outline grid's selection is in
+// grid/GridNodeSelection.h.)
 class QObject;
-
-namespace Flex {
-class FlexGrid;
-}
 
 namespace mdlNav {
 
@@ -14,9 +10,5 @@ namespace mdlNav {
 // data rows. A text box or rich text box: its whole text. Anything else,
 // or nothing: no change.
 void SelectAllInControl(QObject* control);
-
-// Gives every row below each selected node row, at any depth, the
-// selection value. Rows that are not node rows keep only themselves.
-void SelectNodeChildren(Flex::FlexGrid* grid, bool& selected);
 
 }  // namespace mdlNav

@@ -2,7 +2,7 @@
 // per distinct key, one row refreshed, and from SQL.
 #include "GridFixture.h"
 #include "core/AppInfo.h"
-#include "shell/frmMain.h"
+#include "platform/ui/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,21 @@ using namespace GridTest;
 using Flex::FlexGrid;
 
 namespace {
+
+// The main window's progress bar as the loaders reach it.
+struct ProgressBar : Ui::ProgressDisplay {
+    ProgressBar() : previous(Ui::SetProgressDisplay(this)) {}
+    ~ProgressBar() override { Ui::SetProgressDisplay(previous); }
+    void SetProgressOn(const QString&) override {
+        shown = true;
+        value = 0;
+    }
+    void SetProgressValue(int percent) override { value = percent; }
+    void SetProgressOff(const QString&) override { shown = false; }
+    Ui::ProgressDisplay* previous;
+    bool shown = false;
+    int value = -1;
+};
 
 class GridLoading : public testing::Test {
 protected:
@@ -40,7 +55,7 @@ TEST_F(GridLoading, ColumnsTakeTheirFieldsByKeyAndNumbersFromOne) {
     AddBook(2, "孟子", "Null");
     FlexGrid grid;
     ShapeBooks(grid, 2);
-    frmMain main;
+    ProgressBar bar;
 
     RecordsetPtr rs = Open();
     mdlGridEx::LoadGridByRs(grid, *rs, true, 0, false);
@@ -50,16 +65,16 @@ TEST_F(GridLoading, ColumnsTakeTheirFieldsByKeyAndNumbersFromOne) {
     EXPECT_EQ(Column(grid, "Missing"), (QStringList{"", ""}));
     EXPECT_FALSE(grid.IsSubtotal(2));
     EXPECT_TRUE(rs->IsEOF());
-    EXPECT_EQ(main.GetProgressValue(), 100);
-    EXPECT_FALSE(main.ProgressShown());  // shown only while loading
-    main.SetProgressValue(0);
+    EXPECT_EQ(bar.value, 100);
+    EXPECT_FALSE(bar.shown);  // shown only while loading
+    bar.value = -1;
 
     mdlGridEx::LoadGridByRs(grid, *Open(), false, 1, true);  // appended as level-1 nodes
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(grid.TextMatrix(5, 0), "4");
     EXPECT_TRUE(grid.IsSubtotal(5));
     EXPECT_EQ(grid.RowOutlineLevel(5), 1);
-    EXPECT_EQ(main.GetProgressValue(), 0);  // nodes load without the progress bar
+    EXPECT_EQ(bar.value, -1);  // nodes load without the progress bar
 }
 
 TEST_F(GridLoading, FixedColumnsBeyondTheNumberColumnAreNeverWritten) {

@@ -45,6 +45,19 @@ TEST_F(GridSums, SubtotalsAfterEachRunAndATotalOfTheSubtotals) {
     EXPECT_FALSE(grid.IsSubtotal(3));
 }
 
+TEST_F(GridSums, RowsAlreadyInTheGridCountInTheFirstGroupAndTheTotal) {
+    AddSales({"A", "B"});
+    FlexGrid grid;
+    ShapeSales(grid);
+    for (const char* qty : {"10", "2.5kg"}) {
+        grid.AddItem(QString());
+        grid.SetTextMatrix(grid.Rows() - 1, 2, qty);
+    }
+    ASSERT_TRUE(mdlGridEx::LoadGridByRsSum(grid, *Open(), true, true, false, 0, 1, 0));
+    EXPECT_EQ(Column(grid, "Qty"), (QStringList{"10", "2.5kg", "1", "13.5", "2", "2", "15.5"}));
+    EXPECT_EQ(Column(grid, "SumPrice"), (QStringList{"", "", "1.5", "1.5", "3", "3", "4.5"}));
+}
+
 TEST_F(GridSums, GroupsAreRunsOfEqualTextsWithLetterCase) {
     AddSales({"a", "A", "a"});
     FlexGrid grid;

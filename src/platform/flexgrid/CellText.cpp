@@ -3,7 +3,8 @@
 #include "platform/flexgrid/FlexTypes.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <QVarLengthArray>
+#include <charconv>
 
 namespace Flex {
 
@@ -25,24 +26,116 @@ std::optional<double> TextAsNumber(const QString& text) {
     return v;
 }
 
+namespace {
+
+bool IsDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+// Reads a run of at most maxDigits digits (at least minDigits) at i.
+std::optional<int> ReadDigits(QStringView t, qsizetype& i, int minDigits, int maxDigits) {
+    int value = 0, n = 0;
+    while (i < t.size() && n < maxDigits && IsDigit(t[i])) {
+        value = value * 10 + (t[i].unicode() - '0');
+        ++i;
+        ++n;
+    }
+    if (n < minDigits)
+        return std::nullopt;
+    return value;
+}
+
+// A number already scanned as ASCII sign, digits, point and exponent,
+// converted without the locale machinery of QString::toDouble (several
+// times slower, and sorting converts every cell).
+double AsciiNumber(QStringView t) {
+    if (!t.isEmpty() && t[0] == QLatin1Char('+'))
+        t = t.mid(1);
+    QVarLengthArray<char, 64> chars;
+    for (const QChar ch : t)
+        chars.append(char(ch.unicode()));
+    double v = 0;
+    const auto [end, error] = std::from_chars(chars.begin(), chars.end(), v);
+    return error == std::errc() ? v : t.toDouble();
+}
+
+struct DateParts {
+    QDate date;
+    QTime time;
+};
+
+// The date forms of TextAsDate, read digit by digit: trying formats through
+// QDateTime::fromString costs a time zone look-up per attempt.
+std::optional<DateParts> ReadDate(const QString& text) {
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype i = 0;
+    const auto year = ReadDigits(t, i, 4, 4);
+    if (!year || i >= t.size() || (t[i] != QLatin1Char('-') && t[i] != QLatin1Char('/')))
+        return std::nullopt;
+    const QChar separator = t[i++];
+    const auto month = ReadDigits(t, i, 1, 2);
+    if (!month || i >= t.size() || t[i++] != separator)
+        return std::nullopt;
+    const auto day = ReadDigits(t, i, 1, 2);
+    if (!day || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    DateParts parts{QDate(*year, *month, *day), QTime(0, 0)};
+    if (i == t.size())
+        return parts;
+    if (t[i] != QLatin1Char(' ') && t[i] != QLatin1Char('T'))
+        return std::nullopt;
+    ++i;
+    const auto hour = ReadDigits(t, i, 1, 2);
+    if (!hour || i >= t.size() || t[i++] != QLatin1Char(':'))
+        return std::nullopt;
+    const auto minute = ReadDigits(t, i, 2, 2);
+    std::optional<int> second = 0;
+    if (minute && i < t.size() && t[i] == QLatin1Char(':'))
+        second = ReadDigits(t, ++i, 2, 2);
+    if (!minute || !second || i != t.size() || !QTime::isValid(*hour, *minute, *second))
+        return std::nullopt;
+    parts.time = QTime(*hour, *minute, *second);
+    return parts;
+}
+
+}  // namespace
+
 double LeadingNumber(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    const QStringView t(text);
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < t.size() && IsDigit(t[i]); ++i)
+        ++digits;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        for (++i; i < t.size() && IsDigit(t[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0.0;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        qsizetype e = i + 1;
+        if (e < t.size() && (t[e] == QLatin1Char('-') || t[e] == QLatin1Char('+')))
+            ++e;
+        if (e < t.size() && IsDigit(t[e])) {
+            while (e < t.size() && IsDigit(t[e]))
+                ++e;
+            i = e;
+        }
+    }
+    return AsciiNumber(t.mid(start, i - start));
 }
 
 std::optional<QDateTime> TextAsDate(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    static const char* const forms[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd H:mm:ss", "yyyy-MM-dd HH:mm",
-                                        "yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d H:mm:ss", "yyyy/M/d",
-                                        "yyyy-MM-ddTHH:mm:ss"};
-    for (const char* form : forms) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(form));
-        if (dt.isValid())
-            return dt;
-    }
+    if (const auto parts = ReadDate(text))
+        return QDateTime(parts->date, parts->time);
+    return std::nullopt;
+}
+
+std::optional<double> DateOrder(const QString& text) {
+    if (const auto parts = ReadDate(text))
+        return double(parts->date.toJulianDay()) * 86400000.0 + parts->time.msecsSinceStartOfDay();
     return std::nullopt;
 }
 

@@ -15,9 +15,15 @@ QString CheckedText(bool checked);
 
 // The whole text as a number (blanks around allowed), or nothing.
 std::optional<double> TextAsNumber(const QString& text);
-// The number the text begins with, 0 when it begins with none.
+// The number the text begins with (blanks before it allowed), 0 when it
+// begins with none.
 double LeadingNumber(const QString& text);
+// The text as a date: year-month-day with "-" or "/" (month and day of one
+// or two digits), then optionally a blank or "T" and H:mm or H:mm:ss.
 std::optional<QDateTime> TextAsDate(const QString& text);
+// The same date as a number that orders as the calendar does (milliseconds
+// from a fixed day), read without building a QDateTime: a sort key.
+std::optional<double> DateOrder(const QString& text);
 
 // The text shown for a stored text under a column's data type and format
 // ("0.00", "#,##0.00", "0%", "yyyy-mm-dd", "yyyy-mm-dd hh:nn:ss" …).

@@ -431,6 +431,22 @@ void FlexGrid::RemoveItem(int index) {
     Invalidate(true);
 }
 
+void FlexGrid::RemoveRows(const std::vector<int>& rows) {
+    std::vector<bool> doomed(size_t(Rows()), false);
+    bool any = false;
+    for (int r : rows)
+        if (data_.ValidRow(r))
+            doomed[size_t(r)] = any = true;
+    if (!any)
+        return;
+    if (editing_ && data_.ValidRow(editRow_) && doomed[size_t(editRow_)])
+        CloseEditor();
+    data_.RemoveRows(doomed);
+    ClampCursor();
+    selectionDirty_ = true;
+    Invalidate(true);
+}
+
 void FlexGrid::SetRowTexts(int r, int firstCol, const QStringList& texts) {
     if (!data_.ValidRow(r) || firstCol < 0)
         return;

@@ -175,6 +175,9 @@ public:
     void AddItem(const QString& tabbedTexts, int index = -1);
     // Removes row index, or the last row when index is −1.
     void RemoveItem(int index = -1);
+    // Removes the listed rows (any order; indexes outside the grid are
+    // ignored) in one pass.
+    void RemoveRows(const std::vector<int>& rows);
     // Writes texts into row r from column firstCol on.
     void SetRowTexts(int r, int firstCol, const QStringList& texts);
 

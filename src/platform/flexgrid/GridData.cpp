@@ -94,6 +94,18 @@ void GridData::RemoveRow(int index) {
     fixedRows_ = std::min(fixedRows_, Rows());
 }
 
+void GridData::RemoveRows(const std::vector<bool>& doomed) {
+    size_t kept = 0;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (r >= doomed.size() || !doomed[r]) {
+            if (kept != r)
+                rows_[kept] = std::move(rows_[r]);
+            ++kept;
+        }
+    rows_.resize(kept);
+    fixedRows_ = std::min(fixedRows_, Rows());
+}
+
 void GridData::MoveRows(int first, int count, int dest) {
     if (count <= 0 || first < 0 || first + count > Rows() || dest < 0 || dest > Rows())
         return;
@@ -195,12 +207,30 @@ std::vector<bool> GridData::CollapsedRows() const {
 
 namespace {
 
+// A row's place in a sort, read once from its cell: cells with a value
+// (number or date) order by it, the others by their collation key.
 struct SortKey {
     int row = 0;
     bool hasValue = false;
     double value = 0;
-    QCollatorSortKey text{QCollator().sortKey(QString())};
+    int text = -1;  // index of the collation key
 };
+
+bool IsBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isSpace(); });
+}
+
+std::optional<double> SortValue(const QString& text, int type) {
+    if (type == DtDate)
+        return DateOrder(text);
+    if (type == DtBoolean)
+        return IsBlank(text) ? std::nullopt : std::optional<double>(TextIsTrue(text) ? 1 : 0);
+    if (IsNumericType(type))
+        return IsBlank(text) ? std::nullopt : std::optional<double>(LeadingNumber(text));
+    if (type == DtAuto)
+        return TextAsNumber(text);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -210,37 +240,28 @@ void GridData::SortRows(int col, bool ascending) {
     const int type = cols_[size_t(col)].dataType;
     QCollator collator;
     collator.setNumericMode(true);
+    std::vector<QCollatorSortKey> texts;
     std::vector<SortKey> keys;
     keys.reserve(size_t(Rows() - fixedRows_));
     for (int r = fixedRows_; r < Rows(); ++r) {
         SortKey key;
         key.row = r;
         const QString text = Text(r, col);
-        if (type == DtDate) {
-            if (const auto dt = TextAsDate(text)) {
-                key.hasValue = true;
-                key.value = double(dt->toMSecsSinceEpoch());
-            }
-        } else if (IsNumericType(type) || type == DtBoolean) {
-            key.hasValue = !text.trimmed().isEmpty();
-            key.value = type == DtBoolean ? (TextIsTrue(text) ? 1 : 0) : LeadingNumber(text);
-        } else if (type == DtAuto) {
-            if (const auto n = TextAsNumber(text)) {
-                key.hasValue = true;
-                key.value = *n;
-            }
+        if (const auto value = SortValue(text, type)) {
+            key.hasValue = true;
+            key.value = *value;
+        } else {
+            key.text = int(texts.size());
+            texts.push_back(collator.sortKey(text));
         }
-        if (!key.hasValue)
-            key.text = collator.sortKey(text);
-        keys.push_back(std::move(key));
+        keys.push_back(key);
     }
-    // Cells with a value sort before cells without one; texts by collation.
-    auto less = [](const SortKey& a, const SortKey& b) {
+    auto less = [&texts](const SortKey& a, const SortKey& b) {
         if (a.hasValue != b.hasValue)
             return a.hasValue;
         if (a.hasValue)
             return a.value < b.value;
-        return a.text.compare(b.text) < 0;
+        return texts[size_t(a.text)].compare(texts[size_t(b.text)]) < 0;
     };
     std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
         return ascending ? less(a, b) : less(b, a);

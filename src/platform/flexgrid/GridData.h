@@ -100,6 +100,8 @@ public:
     // Inserts an empty row before index (Rows() appends); returns its index or −1.
     int InsertRow(int index);
     void RemoveRow(int index);
+    // Removes the rows marked true (a shorter list keeps the rows after it).
+    void RemoveRows(const std::vector<bool>& doomed);
     // Moves count rows starting at first so that they start at dest
     // (dest counted in the grid before the move, outside the moved block).
     void MoveRows(int first, int count, int dest);

@@ -62,6 +62,20 @@ TEST(FlexGridStructure, AddItemAndRemoveItem) {
     EXPECT_EQ(g->TextMatrix(2, 1), "B");
 }
 
+TEST(FlexGridStructure, RemoveRowsTakesAListInAnyOrder) {
+    auto g = MakeGrid(6, {"Code"});
+    for (int r = 1; r <= 6; ++r) g->SetTextMatrix(r, 1, QString("r%1").arg(r));
+    g->SetRow(6);
+    g->RemoveRows({5, 2, 5, -1, 99, 6});  // repeats and indexes outside the grid are ignored
+    ASSERT_EQ(g->Rows(), 4);
+    QStringList left;
+    for (int r = 1; r < g->Rows(); ++r) left << g->TextMatrix(r, 1);
+    EXPECT_EQ(left, (QStringList{"r1", "r3", "r4"}));
+    EXPECT_EQ(g->Row(), 3);  // the cursor stays inside the grid
+    g->RemoveRows({});
+    EXPECT_EQ(g->Rows(), 4);
+}
+
 TEST(FlexGridStructure, ShrinkingColumnsForgetsTheirCells) {
     auto g = MakeGrid(1, {"Code", "Name"});
     g->SetTextMatrix(1, 2, "old");
