@@ -7,6 +7,9 @@
 namespace mdlIndex {
 
 int NextGroupId(DbLink& db, const QString& table) {
+    if (db.DbType == DbEngine::PostgreSQL &&
+        !db.ExecuteSql(QStringLiteral("Lock Table ") + table + QStringLiteral(" In Share Row Exclusive Mode")))
+        throw GroupSqlError(db.LastErrorText().toStdString());
     // A plain ordered select rather than an aggregate: the recordset layer
     // adds its row locator to single-table selects, which an aggregate
     // refuses, and inside a PostgreSQL transaction that refusal would abort it.

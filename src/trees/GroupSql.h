@@ -14,8 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The largest ID of the table plus one (1 for an empty table), read inside
-// the caller's transaction; throws GroupSqlError when it cannot be read.
+// The largest ID of the table plus one (1 for an empty table), drawn inside
+// the caller's open transaction. On a server the table stays locked against
+// other writers until that transaction ends, so that two workstations adding
+// at once cannot draw the same ID. Throws GroupSqlError on a failure.
 int NextGroupId(DbLink& db, const QString& table);
 
 // Runs the statements in one transaction; on a failure rolls back and

@@ -1,5 +1,6 @@
 #include "TreeFixture.h"
 
+#include "trees/GroupSql.h"
 #include "trees/GroupTreeEdit.h"
 
 namespace {
@@ -107,6 +108,18 @@ TEST_P(EditTest, TypedQuotesAreStoredAsTyped) {
     modals.Then("dlgInputDB", FillCodeAndName("c", "x' Or '1'='1"));
     IndexAdd(tv, db.Link(), 1);  // its uniqueness test must not match every row
     EXPECT_EQ(Cell("Name", 11).toString(), "x' Or '1'='1");
+}
+
+TEST_P(EditTest, AnIdDrawnOnTheServerHoldsOtherWritersBack) {
+    // A file database lets one writer commit at a time by itself.
+    if (db.DbType() != DbEngine::PostgreSQL) return;
+    Group(5, 0, "图书");
+    const std::unique_ptr<DbLink> other = db.Connect();
+    ASSERT_TRUE(db->BeginTrans());
+    EXPECT_EQ(NextGroupId(db.Link(), "Grp"), 6);
+    EXPECT_FALSE(other->ExecuteSql("Insert Into Grp (ID, ParentID, Name) Values (6, 0, '文具')", 1));
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_TRUE(other->ExecuteSql("Insert Into Grp (ID, ParentID, Name) Values (6, 0, '文具')", 1));
 }
 
 TEST_P(EditTest, DeleteRefusalsAndMovingRecordsToNoGroup) {
