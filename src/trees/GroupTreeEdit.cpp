@@ -70,6 +70,7 @@ void addGroup(const char* proc, TreeView& tv, DbLink& db, int lAddType) {
         TreeNode* parent = nullptr;
         if (lAddType == 1) {
             parent = tv.SelectedItem() ? tv.SelectedItem() : tv.Node(0);
+            while (parent && !IsGroupNode(parent)) parent = parent->Parent();  // a record leaf: its group
         } else {
             TreeNode* selected = tv.SelectedItem();
             if (!selected) throw std::runtime_error("没有选中的分组");
@@ -79,6 +80,7 @@ void addGroup(const char* proc, TreeView& tv, DbLink& db, int lAddType) {
                 return;
             }
         }
+        if (!parent) throw std::runtime_error("没有可增加分组的上级");
         const QString table = RequireTable(tv);
         const RecordsetPtr row = groupRow(db, table, GroupIdOf(parent->Key()));
         if (row->RecordCount() < 1) return;

@@ -69,6 +69,30 @@ TEST_P(EditTest, AddBesideUnderAParentNotYetOpened) {
     EXPECT_EQ(ChildKeys(Node("6K")), QStringList({"8K", "10K", "11K"}));
 }
 
+TEST_P(EditTest, AddBelowAnUnreadGroupInATreeThatDoesNotLoadOnOpening) {
+    BookGroups();
+    loader = Loader::None;
+    Select("6K");
+    Ui::ModalScript modals;
+    modals.Then("dlgInputDB", FillCodeAndName("", "诗歌"));
+    IndexAdd(tv, db.Link(), 1);
+    EXPECT_EQ(ChildKeys(Node("6K")), QStringList({"6K^T", "10K"}));
+    EXPECT_EQ(Cell("OrderNo", 10).toInt(), 0);  // the placeholder takes no number
+
+    bool showCode = false;
+    LoadIndex(tv, db.Link(), Node("6K"), 0, showCode);
+    EXPECT_EQ(ChildKeys(Node("6K")), QStringList({"10K", "8K"}));  // the new group once
+
+    Exec("Create Table Rec (ID Long, GroupID Long, Code Text(20), Name Text(50), OrderNo Long)");
+    Exec("Insert Into Rec Values (1, 7, 'B1', '童话', 0)");
+    LoadIndexChild(tv, db.Link(), "Rec", "GroupID", Node("7K"), false, "Name");
+    Select("7K1C");  // a record leaf: the group goes below the leaf's group
+    modals.Then("dlgInputDB", FillCodeAndName("", "绘本"));
+    IndexAdd(tv, db.Link(), 1);
+    EXPECT_EQ(Cell("ParentID", 11).toInt(), 7);
+    EXPECT_EQ(Node("11K")->Parent(), Node("7K"));
+}
+
 TEST_P(EditTest, AddRefusals) {
     BookGroups();
     const int rows = Rows();

@@ -22,7 +22,7 @@ protected:
     TestDb::FreshDb db{GetParam()};
     QTemporaryDir home;  // the dialogs keep their placement here
     TreeView tv;
-    enum class Loader { Lazy, WithRecords } loader = Loader::Lazy;
+    enum class Loader { None, Lazy, WithRecords } loader = Loader::Lazy;
     QString where;  // the window's extra condition on every level
 
     void SetUp() override {
@@ -36,6 +36,7 @@ protected:
         tv.Tag = QStringLiteral("Grp");
         QObject::connect(&tv, &TreeView::Expand, &tv, [this](TreeNode* node) {
             bool showCode = false;
+            if (loader == Loader::None) return;
             if (loader == Loader::Lazy) mdlIndex::LoadIndex(tv, db.Link(), node, 0, showCode, QString(), where);
             else mdlIndex::LoadIndexEx(tv, db.Link(), node, 0, false);
         });
