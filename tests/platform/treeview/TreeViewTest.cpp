@@ -1,0 +1,78 @@
+#include "platform/treeview/TreeView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using R = TreeView::Relation;
+
+QStringList Keys(const TreeView& tv) {
+    QStringList keys;
+    for (const TreeNode* n : tv.Nodes()) keys << n->Key();
+    return keys;
+}
+
+TEST(TreeViewTest, KeysAreUniqueAndTheCollectionKeepsTheOrderOfAdding) {
+    TreeView tv;
+    TreeNode* a = tv.Add(nullptr, R::Last, "a", "A", 1);
+    TreeNode* c = tv.Add(a, R::Next, "c", "C");
+    TreeNode* b = tv.Add(c, R::Previous, "b", "B");
+    tv.Add(a, R::Child, "a1");
+    tv.Add(a, R::Child, "a2");
+    EXPECT_EQ(Keys(tv), QStringList({"a", "c", "b", "a1", "a2"}));
+    EXPECT_EQ(a->Next(), b);
+    EXPECT_EQ(c->Previous(), b);
+    EXPECT_EQ(a->Previous(), nullptr);
+    EXPECT_EQ(a->FirstChild()->Key(), "a1");
+    EXPECT_EQ(a->Child(1)->Next(), nullptr);
+    try {
+        tv.Add(nullptr, R::Last, "b");
+        ADD_FAILURE() << "a duplicate key was taken";
+    } catch (const TreeError& e) {
+        EXPECT_EQ(e.Number(), TreeError::DuplicateKey);
+    }
+    EXPECT_THROW(tv.SetKey(c, "a1"), TreeError);
+    tv.SetKey(c, "c2");
+    EXPECT_EQ(tv.Find("c2"), c);
+    EXPECT_EQ(tv.Find("c"), nullptr);
+    EXPECT_THROW(tv.Node(5), TreeError);
+
+    tv.Remove(a);  // with its children; the gap closes
+    EXPECT_EQ(Keys(tv), QStringList({"c2", "b"}));
+    EXPECT_EQ(tv.Find("a1"), nullptr);
+    tv.Add(nullptr, R::Last, "a1");  // its key is free again
+}
+
+TEST(TreeViewTest, MoveTakesTheSubtreeToTheEndOfTheCollection) {
+    TreeView tv;
+    TreeNode* a = tv.Add(nullptr, R::Last, "a");
+    TreeNode* b = tv.Add(nullptr, R::Last, "b");
+    TreeNode* a1 = tv.Add(a, R::Child, "a1");
+    tv.Add(a1, R::Child, "a1x");
+    tv.Add(a, R::Child, "a2");
+    tv.SetSelectedItem(a1);
+    tv.Move(a1, b, R::Child);
+    EXPECT_EQ(a1->Parent(), b);
+    EXPECT_EQ(a1->FirstChild()->Key(), "a1x");
+    EXPECT_EQ(Keys(tv), QStringList({"a", "b", "a2", "a1", "a1x"}));
+    EXPECT_EQ(tv.SelectedItem(), a1);
+    tv.Move(a1, a, R::Next);
+    EXPECT_EQ(a1->Parent(), nullptr);
+    EXPECT_EQ(a->Next(), a1);
+}
+
+TEST(TreeViewTest, ExpandEventOncePerOpening) {
+    TreeView tv;
+    TreeNode* a = tv.Add(nullptr, R::Last, "a");
+    tv.Add(a, R::Child, "a1");
+    QStringList opened;
+    QObject::connect(&tv, &TreeView::Expand, [&](TreeNode* n) { opened << n->Key(); });
+    a->SetExpanded(true);
+    a->SetExpanded(true);
+    EXPECT_TRUE(a->Expanded());
+    a->SetExpanded(false);
+    a->SetExpanded(true);
+    EXPECT_EQ(opened, QStringList({"a", "a"}));
+}
+
+}  // namespace
