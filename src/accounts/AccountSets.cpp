@@ -192,8 +192,8 @@ bool DropStorage(DbLink& mng, int dbType, const QString& code, const QString& so
     if (dbType != DbEngine::PostgreSQL) return !QFileInfo::exists(source) || QFile::remove(source);
     if (!IsValidCode(code)) return false;
     if (!mng.DatabaseExists(code)) return true;
-    // FORCE ends the other sessions on the database first.
-    return mng.ExecuteSql(QStringLiteral("DROP DATABASE ") + code + QStringLiteral(" WITH (FORCE)"), 600);
+    // Never forced: the server refuses while another session works in it.
+    return mng.ExecuteSql(QStringLiteral("DROP DATABASE ") + code, 600);
 }
 
 }  // namespace AccountSets

@@ -30,16 +30,17 @@ void FillCodeAndName(const QString& code, const QString& name) {
     });
 }
 
-void LogIn(const QString& user, const QString& pwd) {
-    WhenShown<frmLogin>([user, pwd](frmLogin* w) {
-        w->findChild<QComboBox*>("cmbUserID")->setEditText(user);
-        w->findChild<QLineEdit*>("txtPwd")->setText(pwd);
-        w->findChild<QPushButton*>("cmdOK")->click();
-    });
+// The login window answers while the returned script lives.
+std::unique_ptr<Ui::ModalScript> LogIn(const QString& user, const QString& pwd) {
+    auto script = std::make_unique<Ui::ModalScript>();
+    script->Then("frmLogin", TypeLogin(user, pwd));
+    return script;
 }
 
-void CancelLogin() {
-    WhenShown<frmLogin>([](frmLogin* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
+std::unique_ptr<Ui::ModalScript> CancelLogin() {
+    auto script = std::make_unique<Ui::ModalScript>();
+    script->ThenCancel("frmLogin");
+    return script;
 }
 
 class ChooserTest : public testing::TestWithParam<int> {
@@ -100,13 +101,16 @@ TEST_P(ChooserTest, ANewSetFromTheTemplateIsListedOpenedAndLoggedInto) {
 
     // A cancelled login keeps the chooser; the next one opens the set.
     Choose(A);
-    CancelLogin();
-    Press("OK");
+    {
+        const auto login = CancelLogin();
+        Press("OK");
+    }
     EXPECT_EQ(dlg->ModalResult, 0);
     EXPECT_TRUE(dlg->isVisible());
-
-    LogIn("Admin", "");
-    Press("OK");
+    {
+        const auto login = LogIn("Admin", "");
+        Press("OK");
+    }
     EXPECT_EQ(dlg->ModalResult, 2);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(gUserName, "Admin");
@@ -169,14 +173,14 @@ TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
         ASSERT_TRUE(set->ExecuteSql("Insert Into Sys_Users (ID, Name, Pwd, ParentID, PermID) Values (3, '王五', " +
                                     Sql::Text(PasswordHash::Make("x", 1000)) + ", 1, 0)"));
     }
-    const QString backup = server() ? QStringLiteral("只能在安装SQL Server的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套")
+    const QString backup = server() ? QStringLiteral("只能在安装PostgreSQL的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套")
                                     : QStringLiteral("在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套");
     const QString question = QStringLiteral("删除帐套需要有该帐套管理员权限才可以删除,如果选择是将会弹出登录对话确认框确认您是否有删除权限！确信要删除帐套吗？");
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
         Choose(A);
-        LogIn("王五", "x");
+        const auto login = LogIn("王五", "x");
         Press("Delete");
         ASSERT_EQ(prompts.AskedTexts().size(), 3);
         EXPECT_EQ(prompts.AskedTexts()[0], backup);
@@ -202,7 +206,7 @@ TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Yes);
         Choose(A);
-        LogIn("Admin", "");
+        const auto login = LogIn("Admin", "");
         Press("Delete");
         EXPECT_EQ(prompts.Pending(), 0u);
     }

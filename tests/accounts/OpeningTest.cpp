@@ -35,11 +35,8 @@ void OpenDemo() {
     WhenShown<dlgWzdFile>([](dlgWzdFile* d) {
         auto* grid = d->findChild<Flex::FlexGrid*>("grdPage");
         grid->SetRow(grid->FindRow("demo", 1, grid->ColIndex("DBName")));
-        WhenShown<frmLogin>([](frmLogin* w) {
-            w->findChild<QComboBox*>("cmbUserID")->setEditText("Admin");
-            w->findChild<QLineEdit*>("txtPwd")->clear();
-            w->findChild<QPushButton*>("cmdOK")->click();
-        });
+        Ui::ModalScript login;
+        login.Then("frmLogin", TypeLogin("Admin", ""));
         d->findChild<QAction*>("OK")->trigger();
     });
 }
@@ -126,7 +123,7 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     });
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(prompts.AskedTexts(),
-              (QStringList{"已经连接上远程SQL Server服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
+              (QStringList{"已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
     EXPECT_EQ(gIniFile.ReadString("DBSet", "DBProj"), name);
     EXPECT_EQ(gDbMng->DatabaseName, name);
     EXPECT_TRUE(gDbMng->TableExists("DBList"));
@@ -144,7 +141,7 @@ TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {
     });
     mdlSystem::ShowWzdFile();
     ASSERT_EQ(prompts.AskedTexts().size(), 2);
-    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!\r\r错误信息："));
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!\r\r错误信息："));
     EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("系统可以自动切换到单机版模式下运行"));
     EXPECT_EQ(gDBType, DbEngine::SQLite);
     EXPECT_EQ(gDbMng->DataSource, mdlSystem::ManagerFilePath());
@@ -168,7 +165,7 @@ TEST_F(OpeningServer, TheConnectionDialogTestsAndSaves) {
     };
     EXPECT_EQ(test(gDBProj, server.DataSource), "连接服务器和数据库成功!");
     EXPECT_EQ(test("nope", server.DataSource), "连接服务器成功，但是数据库nope并不存在，建议先创建数据库！");
-    EXPECT_TRUE(test("nope", "127.0.0.1:1").startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息："));
+    EXPECT_TRUE(test("nope", "127.0.0.1:1").startsWith("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息："));
 
     d.findChild<QLineEdit*>("txtServer")->setText(" " + server.DataSource + " ");
     d.findChild<QLineEdit*>("txtPwd")->setText(" 秘密 ");
