@@ -53,8 +53,8 @@ frmLoginDB::frmLoginDB(QWidget* parent) : QDialog(parent) {
     txtDBName = box(frame, "txtDBName");
     auto* grid = new QGridLayout(frame);
     grid->addWidget(label(frame, "lblMsg",
-                          QStringLiteral("说明：数据库服务器填写那台安装SQLServer的机器的机器名称 或者IP地址 "
-                                         "用户名和密码填写登陆那台安装SQL Server机器登陆 SQL Server的用户名及密码    "),
+                          QStringLiteral("说明：数据库服务器填写那台安装PostgreSQL的机器的机器名称 或者IP地址 "
+                                         "用户名和密码填写登陆那台安装PostgreSQL机器登陆 PostgreSQL的用户名及密码    "),
                           true),
                     0, 0, 1, 2);
     grid->addWidget(label(frame, "Label1", QStringLiteral("数据库服务器:")), 1, 0);
@@ -142,7 +142,7 @@ void frmLoginDB::cmdTestClick() {
                            QStringLiteral("并不存在，建议先创建数据库！"),
                        Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
     } else {
-        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息：") +
+        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") +
                        test.LastErrorText(),
                    Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
     }
