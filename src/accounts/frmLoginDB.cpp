@@ -103,6 +103,10 @@ QString frmLoginDB::UserName() const { return txtUserName->text(); }
 QString frmLoginDB::Password() const { return txtPwd->text(); }
 QString frmLoginDB::DBName() const { return txtDBName->text(); }
 
+QStringList frmLoginDB::Attempt() const {
+    return {txtServer->text().trimmed(), txtUserName->text().trimmed(), txtPwd->text().trimmed()};
+}
+
 void frmLoginDB::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -118,7 +122,11 @@ void frmLoginDB::Save() {
     const QString section = QStringLiteral("DBSet");
     gIniFile.WriteString(section, QStringLiteral("DBSource"), txtServer->text().trimmed());
     gIniFile.WriteString(section, QStringLiteral("DBUser"), txtUserName->text().trimmed());
-    gIniFile.WriteString(section, QStringLiteral("DBPwd"), mdlString::EncodePwd(txtPwd->text().trimmed()));
+    // A password that just failed its test is not kept in place of the saved one.
+    if (Attempt() != failedTest_)
+        gIniFile.WriteString(section, QStringLiteral("DBPwd"), mdlString::EncodePwd(txtPwd->text().trimmed()));
+    else
+        Ui::MsgBox(QStringLiteral("测试连接失败的密码没有保存！"), Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
     gIniFile.WriteString(section, QStringLiteral("DBProj"), txtDBName->text().trimmed());
     try {
         mdlSystem::ReadDbConnSettings();
@@ -135,6 +143,7 @@ void frmLoginDB::cmdTestClick() {
     test.DataSource = txtServer->text();
     test.DatabaseName = QStringLiteral("master");
     if (test.Open()) {
+        failedTest_.clear();
         if (test.DatabaseExists(txtDBName->text().trimmed()))
             Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!"), Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
         else
@@ -142,6 +151,7 @@ void frmLoginDB::cmdTestClick() {
                            QStringLiteral("并不存在，建议先创建数据库！"),
                        Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
     } else {
+        failedTest_ = Attempt();
         Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") +
                        test.LastErrorText(),
                    Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());

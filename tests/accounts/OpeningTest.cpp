@@ -179,4 +179,27 @@ TEST_F(OpeningServer, TheConnectionDialogTestsAndSaves) {
     EXPECT_EQ(gDBPwd, "秘密");
 }
 
+TEST_F(OpeningServer, APasswordWhoseTestFailedIsNotSaved) {
+    DbLink server;
+    TestDb::ApplyServer(server, gDBProj);
+    gIniFile.WriteString("DBSet", "DBPwd", mdlString::EncodePwd(server.Password));
+    frmLoginDB d;
+    d.Init(server);
+    d.show();
+    d.findChild<QLineEdit*>("txtPwd")->setText("错的");
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        d.findChild<QPushButton*>("cmdTest")->click();
+        d.findChild<QPushButton*>("cmdApply")->click();
+        ASSERT_EQ(prompts.AskedTexts().size(), 2);
+        EXPECT_EQ(prompts.AskedTexts()[1], "测试连接失败的密码没有保存！");
+    }
+    EXPECT_EQ(mdlString::DecodePwd(gIniFile.ReadString("DBSet", "DBPwd")), server.Password);
+    // Another password, one that failed no test, is saved as before.
+    d.findChild<QLineEdit*>("txtPwd")->setText(server.Password + "2");
+    d.findChild<QPushButton*>("cmdApply")->click();
+    EXPECT_EQ(mdlString::DecodePwd(gIniFile.ReadString("DBSet", "DBPwd")), server.Password + "2");
+}
+
 }  // namespace
