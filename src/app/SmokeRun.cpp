@@ -2,6 +2,7 @@
 
 #include "accounts/dlgWzdFile.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -28,21 +29,10 @@ void step(QTimer* timer, int& ticks) {
         if (auto* grid = chooser->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage"));
             grid && grid->Rows() > grid->FixedRows()) {
             grid->SetRow(grid->FixedRows());
-            // Queued: the login dialog it opens runs its own loop, in which
-            // this timer must go on ticking.
+            // Queued: opening the set and its login run after this tick.
             QMetaObject::invokeMethod(chooser, [chooser] { chooser->ButtonClick(QStringLiteral("OK")); },
                                       Qt::QueuedConnection);
         }
-        return;
-    }
-    if (modal && modal->objectName() == QLatin1String("frmLogin")) {
-        auto* user = modal->findChild<QComboBox*>(QStringLiteral("cmbUserID"));
-        auto* pwd = modal->findChild<QLineEdit*>(QStringLiteral("txtPwd"));
-        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-        if (!user || !pwd || !ok) return;
-        user->setCurrentText(QStringLiteral("Admin"));
-        pwd->setText(qEnvironmentVariable("OSTREL_SMOKE_PASSWORD"));
-        QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
         return;
     }
     frmMain* main = frmMain::Instance();
@@ -55,12 +45,27 @@ void step(QTimer* timer, int& ticks) {
     });
 }
 
+// The login runs through the modal door: answered as the administrator.
+void answerLogin() {
+    static Ui::ModalScript script;
+    script.Then(QStringLiteral("frmLogin"), [](QDialog& login) {
+        auto* user = login.findChild<QComboBox*>(QStringLiteral("cmbUserID"));
+        auto* pwd = login.findChild<QLineEdit*>(QStringLiteral("txtPwd"));
+        auto* ok = login.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        if (!user || !pwd || !ok) return;
+        user->setCurrentText(QStringLiteral("Admin"));
+        pwd->setText(qEnvironmentVariable("OSTREL_SMOKE_PASSWORD"));
+        ok->click();
+    });
+}
+
 }  // namespace
 
 bool Active() { return !shotPath().isEmpty(); }
 
 void Start() {
     if (!Active()) return;
+    answerLogin();
     auto* timer = new QTimer(qApp);
     auto* ticks = new int(0);
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks] { step(timer, *ticks); });
