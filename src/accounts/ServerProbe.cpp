@@ -1,15 +1,13 @@
 #include "accounts/ServerProbe.h"
 
 #include "platform/db/DbLink.h"
-#include "platform/os/Host.h"
 
 #include <QApplication>
 #include <QProgressDialog>
 
 namespace ServerProbe {
 
-bool Gate(const QString& host, int port, QString* reason) {
-    const QString where = host + u':' + QString::number(port);
+bool WaitFor(const QString& where, const Probe& probe, QString* reason) {
     QProgressDialog wait(QStringLiteral("正在连接服务器 ") + where + QStringLiteral("，请稍候..."),
                          QStringLiteral("取消"), 0, 0, QApplication::activeWindow());
     wait.setObjectName(QStringLiteral("dlgServerWait"));
@@ -19,10 +17,18 @@ bool Gate(const QString& host, int port, QString* reason) {
     wait.setMinimumDuration(400);
     wait.setValue(0);
     QString why;
-    const Os::Host::Reach reach = Os::Host::ProbeTcp(host, port, TimeoutMs, [&wait] { return wait.wasCanceled(); }, &why);
-    if (reach == Os::Host::Reach::Reached) return true;
+    if (probe([&wait] { return wait.wasCanceled(); }, &why) == Os::Host::Reach::Reached) return true;
     if (reason) *reason = QStringLiteral("无法连接服务器 ") + where + QStringLiteral(": ") + why;
     return false;
+}
+
+bool Gate(const QString& host, int port, QString* reason) {
+    return WaitFor(
+        host + u':' + QString::number(port),
+        [&](const std::function<bool()>& cancelled, QString* why) {
+            return Os::Host::ProbeTcp(host, port, TimeoutMs, cancelled, why);
+        },
+        reason);
 }
 
 void Install() { DbLink::SetServerGate(&Gate); }

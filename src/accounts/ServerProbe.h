@@ -3,7 +3,10 @@
 // server is reached first, with a small progress window whose 取消 gives up,
 // so an unreachable server neither freezes the windows nor keeps the user
 // waiting longer than the time-out.
+#include "platform/os/Host.h"
+
 #include <QString>
+#include <functional>
 
 namespace ServerProbe {
 
@@ -12,6 +15,11 @@ constexpr int TimeoutMs = 5000;
 // DbLink's server gate: true once host:port answers; otherwise false with
 // the reason.
 bool Gate(const QString& host, int port, QString* reason);
+// The wait window (object name "dlgServerWait") around probe, which is
+// handed the question whether 取消 was pressed; shown only when the probe
+// takes longer than a moment.
+using Probe = std::function<Os::Host::Reach(const std::function<bool()>& cancelled, QString* why)>;
+bool WaitFor(const QString& where, const Probe& probe, QString* reason);
 // Makes Gate the gate of every server connection.
 void Install();
 
