@@ -112,6 +112,14 @@ TEST_P(DeletionTest, ASetOpenOnAnotherWorkstationIsRefusedByName) {
     EXPECT_TRUE(SetStays());
     EXPECT_GT(front->Scalar("Select Count(*) From Sys_Users").toInt(), 0);
 
+    // A session without an open login is named by its address.
+    ASSERT_TRUE(front->ExecuteSql("Update Sys_Log Set Resultion='0'"));
+    const QStringList again = Delete(TypeLogin("Admin", "管理员1"), {Answer::Ok, Answer::Yes, Answer::Ok});
+    ASSERT_EQ(again.size(), 3);
+    EXPECT_EQ(again[2], "帐套[" + A + "]正在被以下工作站使用，不能删除：\r127.0.0.1\r"
+                        "请先让这些工作站退出该帐套，然后再删除！");
+    EXPECT_TRUE(SetStays());
+
     // Once the front desk has closed the set, it goes.
     front->Close();
     Delete(TypeLogin("Admin", "管理员1"), {Answer::Ok, Answer::Yes, Answer::Yes});
