@@ -1,7 +1,6 @@
 #include "accounts/MainWindowOpen.h"
 
 #include "accounts/AccountGlobals.h"
-#include "accounts/ServerProbe.h"
 #include "accounts/mdlAccountOpen.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
@@ -33,7 +32,6 @@ void OpenFileInMainWindow(frmMain& main) {
 void ConnectMainWindow(frmMain& main) {
     main.SetOpenFileHandler([&main] { OpenFileInMainWindow(main); });
     SetAccountReconnect([] { return DBAdoConnect(gDbAdo); });
-    ServerProbe::Install();
 }
 
 }  // namespace mdlSystem

@@ -10,9 +10,8 @@ namespace mdlSystem {
 // reminder timer started.
 void OpenFileInMainWindow(frmMain& main);
 
-// Makes the above the window's open-file step, DBAdoConnect the
-// reconnection of the single-login check, and the wait for a server one
-// that shows progress and can be cancelled (accounts/ServerProbe.h).
+// Makes the above the window's open-file step, and DBAdoConnect the
+// reconnection of the single-login check.
 void ConnectMainWindow(frmMain& main);
 
 }  // namespace mdlSystem

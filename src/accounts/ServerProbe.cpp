@@ -1,7 +1,5 @@
 #include "accounts/ServerProbe.h"
 
-#include "platform/db/DbLink.h"
-
 #include <QApplication>
 #include <QProgressDialog>
 
@@ -13,9 +11,9 @@ bool WaitFor(const QString& where, const Probe& probe, QString* reason) {
     wait.setObjectName(QStringLiteral("dlgServerWait"));
     wait.setWindowTitle(QStringLiteral("连接服务器"));
     wait.setWindowModality(Qt::ApplicationModal);
-    // A server that answers at once shows no window.
-    wait.setMinimumDuration(400);
-    wait.setValue(0);
+    // Shown at once: being modal, it keeps clicks from other windows while it waits.
+    wait.setMinimumDuration(0);
+    wait.show();
     QString why;
     if (probe([&wait] { return wait.wasCanceled(); }, &why) == Os::Host::Reach::Reached) return true;
     if (reason) *reason = QStringLiteral("无法连接服务器 ") + where + QStringLiteral(": ") + why;
@@ -31,6 +29,7 @@ bool Gate(const QString& host, int port, QString* reason) {
         reason);
 }
 
-void Install() { DbLink::SetServerGate(&Gate); }
+Scope::Scope() : previous_(DbLink::SetServerGate(&Gate)) {}
+Scope::~Scope() { DbLink::SetServerGate(std::move(previous_)); }
 
 }  // namespace ServerProbe

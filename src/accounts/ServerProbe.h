@@ -1,8 +1,11 @@
 #pragma once
-// The wait for a database server: before every server connection the
-// server is reached first, with a small progress window whose 取消 gives up,
-// so an unreachable server neither freezes the windows nor keeps the user
-// waiting longer than the time-out.
+// The wait for a database server where the user connects (the manager
+// database, the connection test): the server is reached first, behind a
+// small progress window whose 取消 gives up, so an unreachable server neither
+// freezes the windows nor keeps the user waiting longer than the time-out.
+// The account-set connection itself is not gated: the main window's timers,
+// which run while the window waits, reconnect it.
+#include "platform/db/DbLink.h"
 #include "platform/os/Host.h"
 
 #include <QString>
@@ -20,7 +23,16 @@ bool Gate(const QString& host, int port, QString* reason);
 // takes longer than a moment.
 using Probe = std::function<Os::Host::Reach(const std::function<bool()>& cancelled, QString* why)>;
 bool WaitFor(const QString& where, const Probe& probe, QString* reason);
-// Makes Gate the gate of every server connection.
-void Install();
+// While it lives, server connections wait behind Gate.
+class Scope {
+public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    DbLink::ServerGate previous_;
+};
 
 }  // namespace ServerProbe

@@ -1,5 +1,6 @@
 #include "accounts/frmLoginDB.h"
 
+#include "accounts/ServerProbe.h"
 #include "core/StartupGlobals.h"
 #include "core/clsIniFile.h"
 #include "core/mdlFormPos.h"
@@ -136,6 +137,7 @@ void frmLoginDB::Save() {
 }
 
 void frmLoginDB::cmdTestClick() {
+    const ServerProbe::Scope serverWait;
     DbLink test;
     test.DbType = DbEngine::PostgreSQL;
     test.Password = txtPwd->text();

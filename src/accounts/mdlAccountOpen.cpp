@@ -3,6 +3,7 @@
 #include "accounts/AccountGlobals.h"
 #include "accounts/AccountHooks.h"
 #include "accounts/AccountSets.h"
+#include "accounts/ServerProbe.h"
 #include "accounts/WaitCursor.h"
 #include "accounts/dlgWzdFile.h"
 #include "accounts/frmLoginDB.h"
@@ -170,6 +171,7 @@ bool DBAdoConnect(std::unique_ptr<DbLink>& link) {
 bool ConnectDBMng(bool ask) {
     DbLink& mng = manager();
     bool opened = false;
+    const ServerProbe::Scope serverWait;
     try {
         if (ask) {
             frmLoginDB dialog(MainWindowOrNull());

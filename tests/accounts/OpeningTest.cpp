@@ -142,6 +142,8 @@ TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {
     mdlSystem::ShowWzdFile();
     ASSERT_EQ(prompts.AskedTexts().size(), 2);
     EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!\r\r错误信息："));
+    // The server was probed behind the wait window before the driver tried.
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains("无法连接服务器 127.0.0.1:1: ")) << prompts.AskedTexts()[0].toStdString();
     EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("系统可以自动切换到单机版模式下运行"));
     EXPECT_EQ(gDBType, DbEngine::SQLite);
     EXPECT_EQ(gDbMng->DataSource, mdlSystem::ManagerFilePath());

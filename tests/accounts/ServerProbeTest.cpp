@@ -12,11 +12,10 @@
 
 namespace {
 
-// The program's gate for every server connection.
+// The gate of the connections the user makes.
 class ServerProbeTest : public testing::Test {
 protected:
-    void SetUp() override { ServerProbe::Install(); }
-    void TearDown() override { DbLink::SetServerGate({}); }
+    ServerProbe::Scope serverWait;
 };
 
 TEST_F(ServerProbeTest, AServerThatIsNotThereFailsBeforeTheDriverTries) {

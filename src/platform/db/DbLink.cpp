@@ -14,6 +14,7 @@
 #include <QSqlResult>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -210,7 +211,7 @@ DbLink::ServerGate& serverGate() {
 
 }  // namespace
 
-void DbLink::SetServerGate(ServerGate gate) { serverGate() = std::move(gate); }
+DbLink::ServerGate DbLink::SetServerGate(ServerGate gate) { return std::exchange(serverGate(), std::move(gate)); }
 
 DbLink::DbLink() = default;
 DbLink::~DbLink() { Close(); }

@@ -42,11 +42,11 @@ public:
     // unless CreateIfMissing was set on purpose.
     bool Open();
     bool CreateIfMissing = false;
-    // Asked before every server connection with the server's host and port:
-    // false (with the reason, which becomes LastErrorText) gives up before
-    // the driver tries. The program installs one that shows the wait.
+    // While set, asked before every server connection with the server's host
+    // and port: false (with the reason, which becomes LastErrorText) gives up
+    // before the driver tries. Returns the gate it replaces.
     using ServerGate = std::function<bool(const QString& host, int port, QString* reason)>;
-    static void SetServerGate(ServerGate gate);
+    static ServerGate SetServerGate(ServerGate gate);
     bool IsOpen() const;
     void Close();
 
