@@ -7,6 +7,7 @@
 #include "core/mdlStartup.h"
 #include "core/mdlSystemDb.h"
 #include "platform/db/DbLink.h"
+#include "users/PasswordHash.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,22 @@ QString& serverTemplate() {
 
 QString listQuery(const QString& code) {
     return QStringLiteral("Select * From DBList Where DBName=") + Sql::Text(code);
+}
+
+// The template ships its users' empty passwords hashed with one fixed salt;
+// every new set gets salts of its own, so no two sets share a hash.
+bool giveOwnSalts(DbLink& set, QString* error) {
+    const RecordsetPtr rs = set.OpenRecordset(QStringLiteral("Select ID, Pwd From Sys_Users"));
+    bool ok = rs != nullptr;
+    for (; ok && !rs->IsEOF(); rs->MoveNext()) {
+        if (!PasswordHash::Verify(QString(), rs->ValueOr(QStringLiteral("Pwd")).toString().trimmed())) continue;
+        const QString id = QString::number(rs->ValueOr(QStringLiteral("ID")).toLongLong());
+        ok = set.ExecuteSql(QStringLiteral("Update Sys_Users Set Pwd=") + Sql::Text(PasswordHash::Make(QString())) +
+                                QStringLiteral(" Where ID=") + id,
+                            600);
+    }
+    if (!ok && error) *error = set.LastErrorText();
+    return ok;
 }
 
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -117,12 +134,26 @@ bool CreateFromTemplate(DbLink& mng, int dbType, const QString& code, QString* e
         if (error) *error = InvalidCodeMessage(code);
         return false;
     }
-    if (dbType != DbEngine::PostgreSQL) return CopyFile(TemplateFilePath(), FilePath(code), error);
-    if (!EnsureServerTemplate(mng, error)) return false;
-    if (mng.ExecuteSql(QStringLiteral("CREATE DATABASE ") + code + QStringLiteral(" TEMPLATE ") + ServerTemplateName(),
-                       600))
-        return true;
-    if (error) *error = mng.LastErrorText();
+    DbLink set;
+    set.DbType = dbType;
+    if (dbType != DbEngine::PostgreSQL) {
+        if (!CopyFile(TemplateFilePath(), FilePath(code), error)) return false;
+        set.DataSource = FilePath(code);
+        set.Password = mdlSystem::AccountDbPassword();
+    } else {
+        if (!EnsureServerTemplate(mng, error)) return false;
+        if (!mng.ExecuteSql(
+                QStringLiteral("CREATE DATABASE ") + code + QStringLiteral(" TEMPLATE ") + ServerTemplateName(), 600)) {
+            if (error) *error = mng.LastErrorText();
+            return false;
+        }
+        set.DataSource = mng.DataSource;
+        set.UserName = mng.UserName;
+        set.Password = mng.Password;
+        set.DatabaseName = code;
+    }
+    if (set.Open()) return giveOwnSalts(set, error);
+    if (error) *error = set.LastErrorText();
     return false;
 }
 
@@ -161,8 +192,8 @@ bool DropStorage(DbLink& mng, int dbType, const QString& code, const QString& so
     if (dbType != DbEngine::PostgreSQL) return !QFileInfo::exists(source) || QFile::remove(source);
     if (!IsValidCode(code)) return false;
     if (!mng.DatabaseExists(code)) return true;
-    // FORCE ends the other sessions on the database first.
-    return mng.ExecuteSql(QStringLiteral("DROP DATABASE ") + code + QStringLiteral(" WITH (FORCE)"), 600);
+    // Never forced: the server refuses while another session works in it.
+    return mng.ExecuteSql(QStringLiteral("DROP DATABASE ") + code, 600);
 }
 
 }  // namespace AccountSets

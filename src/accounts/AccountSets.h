@@ -60,8 +60,9 @@ bool RemoveListRows(DbLink& mng, const QString& code);
 bool SetDefault(DbLink& mng, const QString& code, bool isDefault);
 bool Rename(DbLink& mng, const QString& code, const QString& name);
 
-// Removes the storage of a set: its file, or (after ending the sessions on
-// it) its database. A code that is not valid removes nothing.
+// Removes the storage of a set: its file, or its database, which the server
+// refuses to drop while another session is on it. A code that is not valid
+// removes nothing.
 bool DropStorage(DbLink& mng, int dbType, const QString& code, const QString& source);
 
 }  // namespace AccountSets

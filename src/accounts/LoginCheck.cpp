@@ -1,15 +1,30 @@
 #include "accounts/LoginCheck.h"
 
+#include "accounts/RememberToken.h"
 #include "core/VbConvert.h"
+#include "core/mdlString.h"
 #include "platform/db/DbLink.h"
 #include "users/PasswordHash.h"
 
 namespace LoginCheck {
+namespace {
 
-Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken) {
+bool isHash(const QString& stored) { return stored.startsWith(QLatin1String("pbkdf2$")); }
+
+}  // namespace
+
+bool MatchesStored(const QString& password, const QString& stored) {
+    if (stored.isEmpty()) return password.isEmpty();
+    if (isHash(stored)) return PasswordHash::Verify(password, stored);
+    const QString clear = mdlString::DecodePwd(stored);
+    return !clear.isEmpty() && clear == password;
+}
+
+Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken,
+             const QString& setCode) {
     Result result;
-    const RecordsetPtr rs =
-        db.OpenRecordset(QStringLiteral("Select * From Sys_Users Where Name =") + Sql::Text(userName) + u' ');
+    const QString byName = QStringLiteral(" Where Name =") + Sql::Text(userName) + u' ';
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From Sys_Users") + byName);
     if (!rs) {
         result.error = db.LastErrorText();
         return result;
@@ -19,13 +34,22 @@ Result Check(DbLink& db, const QString& userName, const QString& password, const
         return result;
     }
     result.storedPwd = rs->ValueOr(QStringLiteral("Pwd")).toString().trimmed();
-    const bool matches = rememberedToken.isEmpty() ? PasswordHash::Verify(password, result.storedPwd)
-                                                   : TokenMatches(rememberedToken, result.storedPwd);
+    result.userId = QString::number(qlonglong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString())));
+    const bool matches = rememberedToken.isEmpty()
+                             ? MatchesStored(password, result.storedPwd)
+                             : RememberToken::Matches(db, setCode, result.userId, result.storedPwd, rememberedToken);
     if (!matches) {
+        result.userId.clear();
         result.outcome = Outcome::WrongPassword;
         return result;
     }
-    result.userId = QString::number(qlonglong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString())));
+    if (rememberedToken.isEmpty() && !isHash(result.storedPwd)) {
+        // An older form: keep the salted hash from now on. Should the update
+        // fail the login still holds; the next one tries again.
+        const QString hash = PasswordHash::Make(password);
+        if (db.ExecuteSql(QStringLiteral("Update Sys_Users Set Pwd=") + Sql::Text(hash) + byName, 600))
+            result.storedPwd = hash;
+    }
     result.outcome = Outcome::Accepted;
     return result;
 }
@@ -34,12 +58,6 @@ QString RefusalMessage(Outcome outcome, const QString& userName) {
     if (outcome == Outcome::UnknownUser)
         return QStringLiteral("用户") + userName + QStringLiteral("不存在！请重新输入");
     return QStringLiteral("用户") + userName + QStringLiteral("不存在或者密码错误，输入错误，请重新输入");
-}
-
-QString MakeToken(const QString& storedPwd) { return PasswordHash::Make(storedPwd); }
-
-bool TokenMatches(const QString& token, const QString& storedPwd) {
-    return !storedPwd.isEmpty() && PasswordHash::Verify(storedPwd, token);
 }
 
 }  // namespace LoginCheck

@@ -1,7 +1,10 @@
 #pragma once
 // The check of a login against Sys_Users of the open account set. Passwords
-// are stored only as salted hashes (users/PasswordHash.h); the name reaches
-// SQL only quoted, so no typed text can select another user's row.
+// are stored as salted hashes (users/PasswordHash.h); account sets of older
+// workstations hold them empty (no password) or in the scrambled form of
+// mdlString::EncodePwd, and such a row gets the salted hash at its first
+// successful login. The name reaches SQL only quoted, so no typed text can
+// select another user's row.
 #include <QString>
 
 class DbLink;
@@ -13,20 +16,21 @@ enum class Outcome { Accepted, UnknownUser, WrongPassword, Failed };
 struct Result {
     Outcome outcome = Outcome::Failed;
     QString userId;     // Sys_Users.ID as text ("0" when empty)
-    QString storedPwd;  // the row's stored hash
+    QString storedPwd;  // the row's stored hash (after an upgrade, the new one)
     QString error;      // the connection's error text for Failed
 };
 
 // Name and password are compared as given (callers trim them). With a
-// remembered token in place of the password, the token is checked instead.
-Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken = {});
+// remembered token in place of the password, the token is checked instead
+// (accounts/RememberToken.h) against the set's code setCode.
+Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken = {},
+             const QString& setCode = {});
+
+// Whether the password matches a stored Pwd in any of its forms. A
+// scrambled form that does not decode matches nothing, not the empty text.
+bool MatchesStored(const QString& password, const QString& stored);
 
 // The message for a refused login.
 QString RefusalMessage(Outcome outcome, const QString& userName);
-
-// "Remember the password" keeps a token derived from the stored hash, never
-// the password: it logs in only while the password stays unchanged.
-QString MakeToken(const QString& storedPwd);
-bool TokenMatches(const QString& token, const QString& storedPwd);
 
 }  // namespace LoginCheck

@@ -3,6 +3,7 @@
 #include "accounts/AccountGlobals.h"
 #include "accounts/AccountHooks.h"
 #include "accounts/AccountSets.h"
+#include "accounts/SetInUse.h"
 #include "accounts/WaitCursor.h"
 #include "accounts/frmLogin.h"
 #include "accounts/frmLoginDB.h"
@@ -64,7 +65,7 @@ dlgWzdFile::dlgWzdFile(QWidget* parent) : QDialog(parent) {
     AddButton(QStringLiteral("Add"), QStringLiteral("增加"));
     AddButton(QStringLiteral("Delete"), QStringLiteral("删除"), QStringLiteral("删除"));
     AddButton(QStringLiteral("Import"), QStringLiteral("导入"));
-    AddButton(QStringLiteral("Set"), QStringLiteral("设置"), QStringLiteral("设置连接SQLServer 项目库"));
+    AddButton(QStringLiteral("Set"), QStringLiteral("设置"), QStringLiteral("设置连接PostgreSQL 项目库"));
 
     grdPage = new Flex::FlexGrid(this);
     grdPage->setObjectName(QStringLiteral("grdPage"));
@@ -183,8 +184,9 @@ bool dlgWzdFile::HasChosenRow() const {
     return grdPage->Row() >= grdPage->FixedRows() && grdPage->Row() < grdPage->Rows();
 }
 
-bool dlgWzdFile::RunLogin() {
+bool dlgWzdFile::RunLogin(bool confirmation) {
     frmLogin login(mdlSystem::MainWindowOrNull());
+    if (confirmation) login.RequireTypedPassword();
     Ui::ExecModal(login);
     if (login.Modal != 1) return false;
     gUserName = login.mstrUserName;
@@ -271,7 +273,7 @@ void dlgWzdFile::CreateAccountSet() {
     if (server) {
         QString address;
         if (!AccountSets::IsServerMachine(gDBSource, true, &address)) {
-            warn(QStringLiteral("只能在安装SQL Server的机器上创建帐套，不能在客户端机器创建帐套！") + u'\r' +
+            warn(QStringLiteral("只能在安装PostgreSQL的机器上创建帐套，不能在客户端机器创建帐套！") + u'\r' +
                  QStringLiteral("服务器IP [") + address + QStringLiteral("],本机IP[") + gLocalIP +
                  QStringLiteral("],请到服务器上去执行创建帐套操作！"));
             return;
@@ -360,7 +362,7 @@ void dlgWzdFile::DeleteAccountSet() {
     QString prompt = QStringLiteral("在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套");
     if (gDbAdo->DbType == DbEngine::PostgreSQL) {
         QString address;
-        const QString head = QStringLiteral("只能在安装SQL Server的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套");
+        const QString head = QStringLiteral("只能在安装PostgreSQL的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套");
         if (!AccountSets::IsServerMachine(gDBSource, false, &address)) {
             warn(head + u'\r' + QStringLiteral("服务器IP [") + address + QStringLiteral("],本机IP[") + gLocalIP +
                  QStringLiteral("],请到服务器上去执行删除帐套操作！"));
@@ -376,7 +378,7 @@ void dlgWzdFile::DeleteAccountSet() {
         return;
     {
         WaitCursor normal(true);
-        if (!RunLogin()) return;
+        if (!RunLogin(true)) return;
     }
     // The set's own version decides how its rights are kept.
     mdlSystem::GetAccountDbVersion(*gDbAdo);
@@ -386,12 +388,25 @@ void dlgWzdFile::DeleteAccountSet() {
              QStringLiteral("\r\r") + QStringLiteral("管理员可以 单击 【文件】再选择【用户设置】或者【操作员管理】进行操作授权！"));
         return;
     }
+    const QStringList loggedIn = server ? SetInUse::LoggedInWorkstations(*gDbAdo) : QStringList();
     gDbAdo->Close();
+    if (server) {
+        const QStringList sessions = SetInUse::ServerSessions(*gDbMng, code);
+        if (!sessions.isEmpty()) {
+            warn(SetInUse::RefusalMessage(code, loggedIn.isEmpty() ? sessions : loggedIn));
+            return;
+        }
+    }
     if (!mdlGridEx::ConfirmDelRows(*grdPage)) return;
+    // The row goes only with its set, so that a set that stays stays listed.
+    if (!AccountSets::DropStorage(*gDbMng, gDBType, code, gDBSource)) {
+        const QString reason = server ? gDbMng->LastErrorText() : QStringLiteral("不能删除文件 ") + gDBSource;
+        warn(QStringLiteral("帐套") + code + QStringLiteral("未能删除!错误原因:") + reason);
+        mdlFile::WriteErrLog(this, QStringLiteral("ProcAddDelFile"), code, reason);
+        LoadDbList();
+        return;
+    }
     AccountSets::RemoveListRows(*gDbMng, code);
-    if (!AccountSets::DropStorage(*gDbMng, gDBType, code, gDBSource))
-        mdlFile::WriteErrLog(this, QStringLiteral("ProcAddDelFile"), code,
-                             server ? gDbMng->LastErrorText() : QStringLiteral("不能删除文件 ") + gDBSource);
 }
 
 void dlgWzdFile::ProcImportDB() {

@@ -50,7 +50,8 @@ private:
     // Adds the set to DBList and as a new grid row.
     void AddRow(const QString& code, const QString& name, const QString& source);
     // The login window on gDbAdo; true when a user logged in (gUserName … set).
-    bool RunLogin();
+    // A confirmation takes a typed password only.
+    bool RunLogin(bool confirmation = false);
     void CreateAccountSet();
     void DeleteAccountSet();
     void RemoveChosenRow(const QString& code);

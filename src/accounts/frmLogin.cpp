@@ -1,6 +1,8 @@
 #include "accounts/frmLogin.h"
 
+#include "accounts/AccountGlobals.h"
 #include "accounts/LoginCheck.h"
+#include "accounts/RememberToken.h"
 #include "accounts/WaitCursor.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
@@ -102,6 +104,16 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
 
 QString frmLogin::Setting(const QString& name) { return gWinUserName + name; }
 
+// A remembered login belongs to one account set.
+QString frmLogin::RememberedSetting(const QString& userName) {
+    return Setting(QStringLiteral("UserPwd")) + userName + u'@' + gDBName;
+}
+
+void frmLogin::RequireTypedPassword() {
+    typedOnly_ = true;
+    chkIsSave->hide();
+}
+
 void frmLogin::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -125,8 +137,9 @@ void frmLogin::FillUsersFromList() {
 
 void frmLogin::LoadRememberedPassword(const QString& userName) {
     txtPwd->clear();
-    if (!chkIsSave->isChecked()) return;
-    const QString token = mdlReg::GetRegSetting(Setting(QStringLiteral("UserPwd")) + userName, QString()).toString();
+    rememberedToken_.clear();
+    if (typedOnly_ || !chkIsSave->isChecked()) return;
+    const QString token = mdlReg::GetRegSetting(RememberedSetting(userName), QString()).toString();
     if (token.isEmpty()) return;
     rememberedToken_ = token;
     txtPwd->setText(kRememberedMark);
@@ -171,7 +184,7 @@ void frmLogin::cmdOKClick() {
     const QString userName = typedName.trimmed();
     const QString password = rememberedToken_.isEmpty() ? txtPwd->text().trimmed() : QString();
     if (!gDbAdo) return;
-    const LoginCheck::Result check = LoginCheck::Check(*gDbAdo, userName, password, rememberedToken_);
+    const LoginCheck::Result check = LoginCheck::Check(*gDbAdo, userName, password, rememberedToken_, gDBName);
     if (check.outcome == LoginCheck::Outcome::Failed) {
         mdlFile::WriteErrLog(this, QStringLiteral("cmdOK_Click"),
                              QStringLiteral("Select * From Sys_Users Where Name =") + Sql::Text(userName), check.error);
@@ -187,14 +200,21 @@ void frmLogin::cmdOKClick() {
     if (!mdlSystem::IsUserOnline(mstrUserName, gLocalIP)) return;
 
     Modal = 1;
+    // A confirmation is no login to work in: no login row, nothing remembered.
+    if (typedOnly_) {
+        accept();
+        return;
+    }
     mdlSystem::AddLoginRecord(mstrUserName);
     mdlReg::SaveRegSetting(Setting(QStringLiteral("UserName")), typedName);
     mdlReg::SaveRegSetting(Setting(QStringLiteral("IsSave")), chkIsSave->isChecked() ? 1 : 0);
-    // A token from the stored hash, so that the password itself is never kept.
-    const QString token = !chkIsSave->isChecked() ? QString()
-                          : rememberedToken_.isEmpty() ? LoginCheck::MakeToken(check.storedPwd)
-                                                       : rememberedToken_;
-    mdlReg::SaveRegSetting(Setting(QStringLiteral("UserPwd")) + typedName, token);
+    QString token;
+    if (!chkIsSave->isChecked())
+        RememberToken::Revoke(*gDbAdo, check.userId);
+    else
+        token = rememberedToken_.isEmpty() ? RememberToken::Issue(*gDbAdo, gDBName, check.userId, check.storedPwd)
+                                           : rememberedToken_;
+    mdlReg::SaveRegSetting(RememberedSetting(typedName), token);
     if (!chkLoadDB->isChecked()) {
         bool listed = false;
         for (int i = 0; i < cmbUserID->count() && !listed; ++i)

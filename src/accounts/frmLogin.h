@@ -19,6 +19,10 @@ class frmLogin : public QDialog {
 public:
     explicit frmLogin(QWidget* parent = nullptr);
 
+    // For a confirmation (deleting a set): the password must be typed; no
+    // remembered login counts, and the login is neither recorded nor remembered.
+    void RequireTypedPassword();
+
     int Modal = 0;
     QString mstrUserName;
     QString mstrUserPwd;
@@ -37,9 +41,11 @@ private:
     void cmdOKClick();
     void cmdCancelClick();
     static QString Setting(const QString& name);
+    static QString RememberedSetting(const QString& userName);
 
     bool loaded_ = false;
     bool shown_ = false;
+    bool typedOnly_ = false;
     // The password box shows a remembered login, not a typed password.
     QString rememberedToken_;
 

@@ -1,5 +1,6 @@
 #include "accounts/frmLoginDB.h"
 
+#include "accounts/ServerProbe.h"
 #include "core/StartupGlobals.h"
 #include "core/clsIniFile.h"
 #include "core/mdlFormPos.h"
@@ -53,8 +54,8 @@ frmLoginDB::frmLoginDB(QWidget* parent) : QDialog(parent) {
     txtDBName = box(frame, "txtDBName");
     auto* grid = new QGridLayout(frame);
     grid->addWidget(label(frame, "lblMsg",
-                          QStringLiteral("说明：数据库服务器填写那台安装SQLServer的机器的机器名称 或者IP地址 "
-                                         "用户名和密码填写登陆那台安装SQL Server机器登陆 SQL Server的用户名及密码    "),
+                          QStringLiteral("说明：数据库服务器填写那台安装PostgreSQL的机器的机器名称 或者IP地址 "
+                                         "用户名和密码填写登陆那台安装PostgreSQL机器登陆 PostgreSQL的用户名及密码    "),
                           true),
                     0, 0, 1, 2);
     grid->addWidget(label(frame, "Label1", QStringLiteral("数据库服务器:")), 1, 0);
@@ -103,6 +104,10 @@ QString frmLoginDB::UserName() const { return txtUserName->text(); }
 QString frmLoginDB::Password() const { return txtPwd->text(); }
 QString frmLoginDB::DBName() const { return txtDBName->text(); }
 
+QStringList frmLoginDB::Attempt() const {
+    return {txtServer->text().trimmed(), txtUserName->text().trimmed(), txtPwd->text().trimmed()};
+}
+
 void frmLoginDB::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -118,7 +123,11 @@ void frmLoginDB::Save() {
     const QString section = QStringLiteral("DBSet");
     gIniFile.WriteString(section, QStringLiteral("DBSource"), txtServer->text().trimmed());
     gIniFile.WriteString(section, QStringLiteral("DBUser"), txtUserName->text().trimmed());
-    gIniFile.WriteString(section, QStringLiteral("DBPwd"), mdlString::EncodePwd(txtPwd->text().trimmed()));
+    // A password that just failed its test is not kept in place of the saved one.
+    if (Attempt() != failedTest_)
+        gIniFile.WriteString(section, QStringLiteral("DBPwd"), mdlString::EncodePwd(txtPwd->text().trimmed()));
+    else
+        Ui::MsgBox(QStringLiteral("测试连接失败的密码没有保存！"), Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
     gIniFile.WriteString(section, QStringLiteral("DBProj"), txtDBName->text().trimmed());
     try {
         mdlSystem::ReadDbConnSettings();
@@ -128,6 +137,7 @@ void frmLoginDB::Save() {
 }
 
 void frmLoginDB::cmdTestClick() {
+    const ServerProbe::Scope serverWait;
     DbLink test;
     test.DbType = DbEngine::PostgreSQL;
     test.Password = txtPwd->text();
@@ -135,6 +145,7 @@ void frmLoginDB::cmdTestClick() {
     test.DataSource = txtServer->text();
     test.DatabaseName = QStringLiteral("master");
     if (test.Open()) {
+        failedTest_.clear();
         if (test.DatabaseExists(txtDBName->text().trimmed()))
             Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!"), Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
         else
@@ -142,7 +153,8 @@ void frmLoginDB::cmdTestClick() {
                            QStringLiteral("并不存在，建议先创建数据库！"),
                        Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
     } else {
-        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息：") +
+        failedTest_ = Attempt();
+        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") +
                        test.LastErrorText(),
                    Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
     }

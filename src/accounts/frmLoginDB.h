@@ -6,6 +6,7 @@
 // readable), 2 after Cancel.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 class QLabel;
@@ -38,7 +39,11 @@ private:
     void cmdOKClick();
     void cmdCancelClick();
 
+    // Server, user and password as they would be saved.
+    QStringList Attempt() const;
+
     QString server_, user_, pwd_, dbName_;
+    QStringList failedTest_;  // the attempt whose test failed last
     bool shown_ = false;
     QLineEdit* txtServer;
     QLineEdit* txtUserName;

@@ -3,6 +3,7 @@
 #include "accounts/AccountGlobals.h"
 #include "accounts/AccountHooks.h"
 #include "accounts/AccountSets.h"
+#include "accounts/ServerProbe.h"
 #include "accounts/WaitCursor.h"
 #include "accounts/dlgWzdFile.h"
 #include "accounts/frmLoginDB.h"
@@ -82,7 +83,7 @@ Reached openManagerServer() {
     if (!ConnectDBMng(false)) {
         mng.DatabaseName = gDBProj;
         if (!ConnectDBMng(true)) {
-            Ui::MsgBox(QStringLiteral("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!") +
+            Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!") +
                            QStringLiteral("\r\r") + QStringLiteral("错误信息：") + mng.LastErrorText(),
                        Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
             const QString ask =
@@ -100,7 +101,7 @@ Reached openManagerServer() {
     }
     mng.DatabaseName = gDBProj;
     if (!mng.DatabaseExists(gDBProj)) {
-        if (Ui::MsgBox(QStringLiteral("已经连接上远程SQL Server服务器，但是未创建项目库,单击确定创建项目库!"),
+        if (Ui::MsgBox(QStringLiteral("已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!"),
                        Ui::Buttons::OkCancel, Ui::Icon::Question) != Ui::Answer::Ok) {
             EndProgram();
             return Reached::Ended;
@@ -171,6 +172,7 @@ bool DBAdoConnect(std::unique_ptr<DbLink>& link) {
 bool ConnectDBMng(bool ask) {
     DbLink& mng = manager();
     bool opened = false;
+    const ServerProbe::Scope serverWait;
     try {
         if (ask) {
             frmLoginDB dialog(MainWindowOrNull());

@@ -61,7 +61,7 @@ bool CheckLoginConflict(const QString& userName, const QString& ip) {
     if (!rs) {
         const auto& reconnect = reconnectHook();
         if (!reconnect || !reconnect())
-            Ui::MsgBox(QStringLiteral("因为长时间不动，SQLServer连接自动断开了,请关闭软件之后再重新打开！"),
+            Ui::MsgBox(QStringLiteral("因为长时间不动，PostgreSQL连接自动断开了,请关闭软件之后再重新打开！"),
                        Ui::Buttons::Ok, Ui::Icon::Warning);
         return true;
     }

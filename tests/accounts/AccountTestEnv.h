@@ -6,10 +6,15 @@
 // with a template database of the test's own that is dropped at the end).
 #include "accounts/AccountGlobals.h"
 #include "platform/db/DbLink.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestDb.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,3 +56,15 @@ private:
 inline Ui::PromptScript StrictPrompts() {
     return Ui::PromptScript([](const QString& q) { ADD_FAILURE() << "unexpected prompt: " << q.toStdString(); });
 }
+
+// Answers the login window (frmLogin): types the name and the password
+// (unless password is null: the box is left as the window filled it) and
+// presses OK.
+inline Ui::ModalScript::Act TypeLogin(const QString& user, const QString& password) {
+    return [user, password](QDialog& w) {
+        w.findChild<QComboBox*>("cmbUserID")->setEditText(user);
+        if (!password.isNull()) w.findChild<QLineEdit*>("txtPwd")->setText(password);
+        w.findChild<QPushButton*>("cmdOK")->click();
+    };
+}
+

@@ -100,13 +100,16 @@ TEST_P(ChooserTest, ANewSetFromTheTemplateIsListedOpenedAndLoggedInto) {
 
     // A cancelled login keeps the chooser; the next one opens the set.
     Choose(A);
-    CancelLogin();
-    Press("OK");
+    {
+        CancelLogin();
+        Press("OK");
+    }
     EXPECT_EQ(dlg->ModalResult, 0);
     EXPECT_TRUE(dlg->isVisible());
-
-    LogIn("Admin", "");
-    Press("OK");
+    {
+        LogIn("Admin", "");
+        Press("OK");
+    }
     EXPECT_EQ(dlg->ModalResult, 2);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(gUserName, "Admin");
@@ -169,7 +172,7 @@ TEST_P(ChooserTest, DeletingAsksTheAdministratorsLoginOfThatSetFirst) {
         ASSERT_TRUE(set->ExecuteSql("Insert Into Sys_Users (ID, Name, Pwd, ParentID, PermID) Values (3, '王五', " +
                                     Sql::Text(PasswordHash::Make("x", 1000)) + ", 1, 0)"));
     }
-    const QString backup = server() ? QStringLiteral("只能在安装SQL Server的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套")
+    const QString backup = server() ? QStringLiteral("只能在安装PostgreSQL的机器上删除帐套，在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套")
                                     : QStringLiteral("在删除帐套前，请先备份该帐套，然后再删除该帐套，点击确定开始备份帐套");
     const QString question = QStringLiteral("删除帐套需要有该帐套管理员权限才可以删除,如果选择是将会弹出登录对话确认框确认您是否有删除权限！确信要删除帐套吗？");
     {

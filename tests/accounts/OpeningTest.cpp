@@ -132,7 +132,7 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(prompts.AskedTexts(),
-              (QStringList{"已经连接上远程SQL Server服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
+              (QStringList{"已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
     EXPECT_EQ(gIniFile.ReadString("DBSet", "DBProj"), name);
     EXPECT_EQ(gDbMng->DatabaseName, name);
     EXPECT_TRUE(gDbMng->TableExists("DBList"));
@@ -151,7 +151,9 @@ TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {
     CancelChooser(modals);
     mdlSystem::ShowWzdFile();
     ASSERT_EQ(prompts.AskedTexts().size(), 2);
-    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!\r\r错误信息："));
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!\r\r错误信息："));
+    // The server was probed behind the wait window before the driver tried.
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains("无法连接服务器 127.0.0.1:1: ")) << prompts.AskedTexts()[0].toStdString();
     EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("系统可以自动切换到单机版模式下运行"));
     EXPECT_EQ(gDBType, DbEngine::SQLite);
     EXPECT_EQ(gDbMng->DataSource, mdlSystem::ManagerFilePath());
@@ -175,7 +177,7 @@ TEST_F(OpeningServer, TheConnectionDialogTestsAndSaves) {
     };
     EXPECT_EQ(test(gDBProj, server.DataSource), "连接服务器和数据库成功!");
     EXPECT_EQ(test("nope", server.DataSource), "连接服务器成功，但是数据库nope并不存在，建议先创建数据库！");
-    EXPECT_TRUE(test("nope", "127.0.0.1:1").startsWith("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息："));
+    EXPECT_TRUE(test("nope", "127.0.0.1:1").startsWith("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息："));
 
     d.findChild<QLineEdit*>("txtServer")->setText(" " + server.DataSource + " ");
     d.findChild<QLineEdit*>("txtPwd")->setText(" 秘密 ");
@@ -187,6 +189,29 @@ TEST_F(OpeningServer, TheConnectionDialogTestsAndSaves) {
     EXPECT_EQ(mdlString::DecodePwd(stored), "秘密");
     EXPECT_EQ(gDBSource, server.DataSource);
     EXPECT_EQ(gDBPwd, "秘密");
+}
+
+TEST_F(OpeningServer, APasswordWhoseTestFailedIsNotSaved) {
+    DbLink server;
+    TestDb::ApplyServer(server, gDBProj);
+    gIniFile.WriteString("DBSet", "DBPwd", mdlString::EncodePwd(server.Password));
+    frmLoginDB d;
+    d.Init(server);
+    d.show();
+    d.findChild<QLineEdit*>("txtPwd")->setText("错的");
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        d.findChild<QPushButton*>("cmdTest")->click();
+        d.findChild<QPushButton*>("cmdApply")->click();
+        ASSERT_EQ(prompts.AskedTexts().size(), 2);
+        EXPECT_EQ(prompts.AskedTexts()[1], "测试连接失败的密码没有保存！");
+    }
+    EXPECT_EQ(mdlString::DecodePwd(gIniFile.ReadString("DBSet", "DBPwd")), server.Password);
+    // Another password, one that failed no test, is saved as before.
+    d.findChild<QLineEdit*>("txtPwd")->setText(server.Password + "2");
+    d.findChild<QPushButton*>("cmdApply")->click();
+    EXPECT_EQ(mdlString::DecodePwd(gIniFile.ReadString("DBSet", "DBPwd")), server.Password + "2");
 }
 
 }  // namespace

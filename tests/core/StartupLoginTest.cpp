@@ -79,7 +79,7 @@ TEST_P(LoginRowTest, AFailedQueryReconnectsAndTheRunGoesOn) {
     mdlSystem::SetAccountReconnect([] { return false; });
     EXPECT_TRUE(mdlSystem::CheckLoginConflict({}, {}));
     EXPECT_EQ(prompts.AskedTexts(),
-              QStringList{QStringLiteral("因为长时间不动，SQLServer连接自动断开了,请关闭软件之后再重新打开！")});
+              QStringList{QStringLiteral("因为长时间不动，PostgreSQL连接自动断开了,请关闭软件之后再重新打开！")});
     EXPECT_FALSE(mdlSystem::SetLoginResult(1));
 }
 

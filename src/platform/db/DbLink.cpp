@@ -14,6 +14,7 @@
 #include <QSqlResult>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -201,6 +202,17 @@ QString DbLinkShared::quoteName(const QString& name) const {
 
 // ---------------------------------------------------------------- DbLink
 
+namespace {
+
+DbLink::ServerGate& serverGate() {
+    static DbLink::ServerGate gate;
+    return gate;
+}
+
+}  // namespace
+
+DbLink::ServerGate DbLink::SetServerGate(ServerGate gate) { return std::exchange(serverGate(), std::move(gate)); }
+
 DbLink::DbLink() = default;
 DbLink::~DbLink() { Close(); }
 
@@ -242,7 +254,6 @@ bool DbLink::Open() {
             return fail(errorText(probe.lastError()));
         if (sqlite3* h = sqliteHandle(db)) SqlDialect::InstallSqliteFunctions(h);
     } else if (DbType == DbEngine::PostgreSQL) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), shared->connName);
         QString host = DataSource.trimmed();
         int port = 5432;
         const int sep = host.lastIndexOf(QRegularExpression(QStringLiteral("[:,]")));
@@ -252,6 +263,11 @@ bool DbLink::Open() {
             if (ok) { port = p; host = host.left(sep); }
         }
         if (host.isEmpty() || host == QLatin1String("(local)") || host == QLatin1String(".")) host = QStringLiteral("127.0.0.1");
+        if (const ServerGate& gate = serverGate()) {
+            QString why;
+            if (!gate(host, port, &why)) return fail(why);
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), shared->connName);
         db.setHostName(host);
         db.setPort(port);
         const QString name = DatabaseName.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
@@ -259,7 +275,8 @@ bool DbLink::Open() {
         db.setDatabaseName(name.isEmpty() ? QStringLiteral("postgres") : name);
         db.setUserName(UserName);
         db.setPassword(Password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        // An unreachable server fails within seconds rather than holding the window.
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
         if (!db.open()) return fail(errorText(db.lastError()));
         QSqlQuery q(db);
         q.exec(QStringLiteral("SET client_min_messages = warning"));

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 namespace DbEngine {
@@ -41,6 +42,11 @@ public:
     // unless CreateIfMissing was set on purpose.
     bool Open();
     bool CreateIfMissing = false;
+    // While set, asked before every server connection with the server's host
+    // and port: false (with the reason, which becomes LastErrorText) gives up
+    // before the driver tries. Returns the gate it replaces.
+    using ServerGate = std::function<bool(const QString& host, int port, QString* reason)>;
+    static ServerGate SetServerGate(ServerGate gate);
     bool IsOpen() const;
     void Close();
 

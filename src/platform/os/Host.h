@@ -2,6 +2,7 @@
 // Who and where this workstation is: what the operation log writes into its
 // rows and what the single-login check compares.
 #include <QString>
+#include <functional>
 
 namespace Os::Host {
 
@@ -16,5 +17,12 @@ QString ResolveIPv4(const QString& hostName);
 QString UserName();
 // True on a 64-bit operating system.
 bool Is64BitSystem();
+
+// Whether a TCP connection to host:port can be made within timeoutMs. Events
+// keep flowing while it waits; cancelled, asked every few milliseconds, ends
+// the wait early. reason receives the failure in words.
+enum class Reach { Reached, Failed, TimedOut, Cancelled };
+Reach ProbeTcp(const QString& host, int port, int timeoutMs, const std::function<bool()>& cancelled,
+               QString* reason = nullptr);
 
 }  // namespace Os::Host

@@ -91,6 +91,8 @@ std::optional<IniDocument> IniDocument::Load(const QString& path) {
 bool IniDocument::Save(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    // Profiles hold secrets (the server password, remembered logins): owner only.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = ToBytes();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -22,7 +22,8 @@ public:
     // A missing file gives an empty document; nothing when the file exists
     // but cannot be read.
     static std::optional<IniDocument> Load(const QString& path);
-    // Replaces the file as a whole, so a failed write leaves the old one.
+    // Replaces the file as a whole, so a failed write leaves the old one; the
+    // file is then readable and writable by its owner only.
     bool Save(const QString& path) const;
 
     Encoding FileEncoding() const { return encoding_; }

@@ -6,12 +6,28 @@
 #include <QHostAddress>
 #include <QPrinter>
 #include <QSysInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Os;
 
 namespace {
+
+TEST(HostTest, AProbeReachesAListeningPortAndTellsWhyNot) {
+    QTcpServer listening;
+    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost));
+    const int open = listening.serverPort();
+    QString why;
+    EXPECT_EQ(Host::ProbeTcp("127.0.0.1", open, 5000, {}, &why), Host::Reach::Reached);
+    EXPECT_TRUE(why.isEmpty());
+    listening.close();
+    EXPECT_EQ(Host::ProbeTcp("127.0.0.1", open, 5000, {}, &why), Host::Reach::Failed);
+    EXPECT_FALSE(why.isEmpty());
+    // Asked while waiting, a cancel ends the wait.
+    EXPECT_EQ(Host::ProbeTcp("127.0.0.1", open, 5000, [] { return true; }, &why), Host::Reach::Cancelled);
+    EXPECT_EQ(why, "连接已取消");
+}
 
 TEST(HostTest, IdentityLooksLikeAWorkstation) {
     EXPECT_FALSE(Host::MachineName().isEmpty());

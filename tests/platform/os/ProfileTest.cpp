@@ -92,6 +92,19 @@ TEST_F(ProfileTest, WritesKeepCommentsOrderAndLineEndsOfUntouchedLines) {
               "Key=值\r\n");
 }
 
+TEST_F(ProfileTest, AWrittenFileIsTheOwnersAlone) {
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    WriteBytes("[DBSet]\nDBUser=sa\n", "SysInfo.ini");
+    ASSERT_TRUE(QFile::setPermissions(Path("SysInfo.ini"), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(Profile::WriteString(Path("SysInfo.ini"), "DBSet", "DBPwd", "x"));
+    ASSERT_TRUE(Profile::WriteString(Path("Config.ini"), "Setting", "IsSave", "1"));
+    for (const char* name : {"SysInfo.ini", "Config.ini"}) {
+        const auto mode = QFile::permissions(Path(name)) &
+                          ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(mode, ownerOnly) << name;
+    }
+}
+
 TEST_F(ProfileTest, DeletingKeysAndSectionsLeavesTheRest) {
     WriteBytes("[A]\nx=1\ny=2\n\n; about B\n[B]\nz=3\n");
     ASSERT_TRUE(Profile::DeleteKey(Path(), "a", "X"));
