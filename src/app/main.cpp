@@ -7,8 +7,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
-#include "shell/MainCommandIds.h"
-#include "shell/frmAbout.h"
+#include "shell/MainCommandRoute.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -22,9 +21,7 @@ int main(int argc, char** argv) {
         auto main = std::make_unique<frmMain>();
         mdlSystem::ConnectMainWindow(*main);
         frmMain* frame = main.get();
-        main->SetCommandHandler([frame](int id, const QString&) {
-            if (id == ID_APP_ABOUT) frmAbout::ShowModal(0, frame);
-        });
+        main->SetCommandHandler([frame](int id, const QString&) { mdlNav::RouteMainCommand(*frame, id); });
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] { mdlSystem::ShowWzdFile(); };
