@@ -1,11 +1,14 @@
 #include "SmokeRun.h"
 
+#include "SmokeCommands.h"
+
 #include "accounts/dlgWzdFile.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +54,7 @@ void step(QTimer* timer, int& ticks) {
     QTimer::singleShot(300, main, [main] {
         main->grab().save(shotPath());
         std::printf("smoke run: %s\n", qPrintable(main->windowTitle()));
+        SmokeCommands::Run(*main, QFileInfo(shotPath()).absolutePath());
         QApplication::exit(0);  // quit() would ask the closing question
     });
 }

@@ -1,0 +1,38 @@
+// The smoke run's commands: each id goes through the dispatcher on the demo
+// account set, its window is pictured beside the main picture and closed,
+// and a line names the window it opened.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
+    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+    ASSERT_FALSE(bin.isEmpty());
+    const QString folder = QFileInfo(bin).absolutePath() + QStringLiteral("/smoke-commands");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), folder + QStringLiteral("/main.png"));
+    // A bill, a modal window, a message only, a command without action, and
+    // the bill again: the first window was closed, so it opens anew.
+    env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1221,1292,1419,1175,1084"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(bin);
+    p.start(bin + QStringLiteral("/ostrel"), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not finish its smoke run";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    EXPECT_EQ(lines, QStringList({"1221 frmPlaceholder", "1292 dlgPlaceholder", "1419 message", "1175 none",
+                                  "1084 frmPlaceholder"}));
+    for (const char* id : {"1221", "1292", "1084"}) {
+        const QImage shot(folder + u'/' + QString::fromLatin1(id) + QStringLiteral(".png"));
+        EXPECT_FALSE(shot.isNull()) << id;
+        EXPECT_GT(shot.width(), 100) << id;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/1175.png")));
+}
