@@ -8,6 +8,6 @@ ostrel_library(platform_commandbars platform/commandbars DEPS Qt6::Widgets platf
 ostrel_library(core core DEPS platform_db platform_ui platform_os)
 ostrel_library(users users DEPS core platform_db platform_ui)
 ostrel_library(dialogs dialogs DEPS core platform_ui)
-ostrel_library(shell shell DEPS core users platform_commandbars platform_os platform_ui platform_db platform_flexgrid)
+ostrel_library(shell shell DEPS Qt6::Svg core users platform_commandbars platform_os platform_ui platform_db platform_flexgrid)
 ostrel_library(grid grid DEPS core users shell platform_flexgrid platform_db platform_ui)
 ostrel_library(accounts accounts DEPS core users grid dialogs shell platform_commandbars platform_flexgrid platform_os platform_ui platform_db)

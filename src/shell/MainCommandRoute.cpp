@@ -2,8 +2,8 @@
 
 #include "shell/MainCommandIds.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDocument.h"
 #include "shell/frmMain.h"
-#include "shell/mdlNavCommands.h"
 
 namespace mdlNav {
 
@@ -12,7 +12,7 @@ void RouteMainCommand(frmMain& main, int msgId) {
         frmAbout::ShowModal(0, &main);
         return;
     }
-    if (main.GetActiveDoc()) WinCmdMsg(msgId);
+    if (auto* workbench = qobject_cast<frmDocument*>(main.GetActiveDoc())) workbench->WinCmdMsg(msgId);
 }
 
 }  // namespace mdlNav

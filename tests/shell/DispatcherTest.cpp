@@ -8,6 +8,7 @@
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "shell/MainCommandRoute.h"
+#include "shell/frmDocument.h"
 #include "shell/frmPlaceholder.h"
 #include "shell/mdlNavCommands.h"
 #include "users/UserGlobals.h"
@@ -283,9 +284,7 @@ TEST_F(DispatcherTest, TheMainWindowHandsCommandsOnOnlyWhileTheWorkbenchIsActive
     main.ShowChild(other);
     mdlNav::RouteMainCommand(main, 1221);
     EXPECT_EQ(opened, 0);
-    auto* workbench = new QWidget;
-    workbench->setObjectName(QStringLiteral("frmDocument"));
-    main.ShowChild(workbench);
+    main.ShowChild(new frmDocument);
     mdlNav::RouteMainCommand(main, 1221);
     EXPECT_EQ(opened, 1);
 }
