@@ -2,6 +2,7 @@
 
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
+#include "core/mdlFormPos.h"
 #include "core/mdlSysSetting.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -231,6 +232,8 @@ void LoadListViewPos(WorkbenchList& list, int page) {
         list.SetItemPos(item, QPoint(int(rs->ValueOr(QStringLiteral("Left")).toDouble()),
                                      int(rs->ValueOr(QStringLiteral("Top")).toDouble())));
     }
+    mdlReg::ApplyLanCaption(&list, QStringLiteral("lstView") + QString::number(page),
+                            QStringLiteral("列表设置") + QString::number(page));
 }
 
 void SaveListViewPos(WorkbenchList& list, int page) {
@@ -291,6 +294,8 @@ void LoadRptList(WorkbenchList& list, int page) {
                                              WorkbenchIcons::Report(1));
         if (item) item->setData(kTagRole, id);
     }
+    mdlReg::ApplyLanCaption(&list, QStringLiteral("lstRpt") + QString::number(page),
+                            QStringLiteral("报表设置") + QString::number(page));
 }
 
 void LoadNavFuncList(WorkbenchList& list, int page) { loadCatalogue(list, page, kNavEntries); }

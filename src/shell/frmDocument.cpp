@@ -7,6 +7,7 @@
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
 #include "core/mdlSoftParm.h"
+#include "platform/commandbars/CommandBars.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ShellGlobals.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -101,6 +101,13 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
     connect(lstNav_, &QListWidget::itemClicked, this, &frmDocument::OnIconClicked);
     connect(lstRelFunc_, &QListWidget::itemClicked, this, &frmDocument::OnIconClicked);
     connect(lstRpt_, &QListWidget::itemClicked, this, &frmDocument::OnReportClicked);
+    cmdBars_ = new Bars::CommandBars(this);
+    connect(cmdBars_, &Bars::CommandBars::Execute, this, [this](int id, const QString&) {
+        if (id == kDragCommand) SetDragMode(!canDrag_);
+    });
+    connect(cmdBars_, &Bars::CommandBars::Update, this, [this](int id, Bars::ControlState& state) {
+        if (id == kDragCommand) state.checked = canDrag_;
+    });
     lstNav_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstNav_, &QWidget::customContextMenuRequested, this, &frmDocument::ShowPopupMenu);
 }
@@ -193,6 +200,7 @@ void frmDocument::Load() {
     mdlReg::LoadFormPos(this);
     timUpdate_->start();
     LoadInfo();
+    mdlReg::ApplyLanCaption(tabs, QStringLiteral("Nav") + objectName() + tabs->objectName(), windowTitle());
 }
 
 void frmDocument::WinCmdMsg(int msgId, const QVariant& wParam, const QVariant& lParam) {
@@ -262,13 +270,9 @@ void frmDocument::OnReportClicked(QListWidgetItem* item) {
 }
 
 void frmDocument::ShowPopupMenu(const QPoint& at) {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("mnuNav"));
-    QAction* drag = menu.addAction(QStringLiteral("设置为拖动模式"));
-    drag->setData(kDragCommand);
-    drag->setCheckable(true);
-    drag->setChecked(canDrag_);
-    if (menu.exec(lstNav_->viewport()->mapToGlobal(at)) == drag) SetDragMode(!canDrag_);
+    std::unique_ptr<Bars::CommandBar> popup = cmdBars_->CreatePopup();
+    popup->AddButton(kDragCommand, QStringLiteral("设置为拖动模式"));
+    cmdBars_->ShowPopup(*popup, lstNav_->viewport()->mapToGlobal(at));
 }
 
 bool frmDocument::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace Bars {
+class CommandBars;
+}
 class QLabel;
 class QListWidgetItem;
 class QTabBar;
@@ -43,6 +46,7 @@ private:
     void OnTabChanged(int position);
     void OnIconClicked(QListWidgetItem* item);
     void OnReportClicked(QListWidgetItem* item);
+    // The menu of the function icons (kind 0, the only one).
     void ShowPopupMenu(const QPoint& at);
 
     QLabel* lblUrl_ = nullptr;
@@ -54,6 +58,7 @@ private:
     WorkbenchList* lstRelFunc_ = nullptr;
     WorkbenchList* lstRpt_ = nullptr;
     QTimer* timUpdate_ = nullptr;
+    Bars::CommandBars* cmdBars_ = nullptr;
     int curPage_ = 0;
     int hideNav_ = 0;
     bool canDrag_ = false;

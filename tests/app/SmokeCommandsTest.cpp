@@ -1,10 +1,11 @@
 // The smoke run's commands: each id goes through the dispatcher on the demo
 // account set, its window is pictured beside the main picture and closed,
 // and a line names the window it opened.
+#include "SmokeProcess.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
@@ -13,18 +14,13 @@ TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
     const QString folder = QFileInfo(bin).absolutePath() + QStringLiteral("/smoke-commands");
     QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env;
     env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), folder + QStringLiteral("/main.png"));
     // A bill, a modal window, a message only, a command without action, and
     // the bill again: the first window was closed, so it opens anew.
     env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1221,1292,1419,1175,1084"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(bin);
-    p.start(bin + QStringLiteral("/ostrel"), {});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not finish its smoke run";
+    const std::unique_ptr<QProcess> run = RunSmoke(bin, env);
+    QProcess& p = *run;
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(1);
     EXPECT_EQ(lines, QStringList({"1221 frmPlaceholder", "1292 dlgPlaceholder", "1419 message", "1175 none",

@@ -3,6 +3,7 @@
 // the reminders, the clicks that reach the dispatcher, and its picture.
 #include "ShellTestFolder.h"
 #include "core/mdlSysSetting.h"
+#include "platform/commandbars/PopupScript.h"
 #include "shell/WindowRequest.h"
 #include "shell/WorkbenchIcons.h"
 #include "shell/WorkbenchLists.h"
@@ -127,6 +128,23 @@ TEST_P(WorkbenchTest, IconClicksReachTheDispatcherOutsideDragMode) {
     EXPECT_EQ(opened[1].window, "dlgCustomer");
     EXPECT_EQ(opened[1].Arg("SetSqlCont"), "");
     EXPECT_EQ(opened[2].calls[0].args, QVariantList({901, true}));
+}
+
+TEST_P(WorkbenchTest, TheIconMenuSwitchesDragModeAndShowsItsState) {
+    frmDocument doc;
+    doc.Load();
+    WorkbenchList& nav = List(doc, "lstNav");
+    Bars::PopupScript menus;
+    menus.Choose(3).Choose(3);
+    emit nav.customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(doc.DragMode());
+    EXPECT_TRUE(nav.DragMode());
+    emit nav.customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(doc.DragMode());
+    ASSERT_EQ(menus.Shown().size(), 2u);
+    EXPECT_EQ(menus.Shown()[0][0].caption, "设置为拖动模式");
+    EXPECT_FALSE(menus.Shown()[0][0].checked);
+    EXPECT_TRUE(menus.Shown()[1][0].checked);
 }
 
 TEST_P(WorkbenchTest, PlacesMovedInDragModeAreKeptByTheNextPageSwitch) {
