@@ -1,15 +1,18 @@
 #include "accounts/MainWindowOpen.h"
 
 #include "accounts/AccountGlobals.h"
+#include "accounts/MainTimers.h"
 #include "accounts/mdlAccountOpen.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlParmSet.h"
 #include "core/mdlSystemDb.h"
+#include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "users/mdlPermission.h"
 
+#include <QMdiSubWindow>
 #include <QTimer>
 
 namespace mdlSystem {
@@ -26,12 +29,20 @@ void OpenFileInMainWindow(frmMain& main) {
     main.SetFileOpened(true);
     main.ShowOpenedAccountSet(*gDbAdo, gCurCorpName);
     main.ShowCurrentUser(gUserName);
+    if (!main.GetActiveDoc()) OpenWorkbench(main);
     if (QTimer* reminders = main.UpdateTimer()) reminders->start();
+}
+
+void OpenWorkbench(frmMain& main) {
+    auto* workbench = new frmDocument;
+    workbench->Load();
+    if (QMdiSubWindow* sub = main.ShowChild(workbench)) sub->showMaximized();
 }
 
 void ConnectMainWindow(frmMain& main) {
     main.SetOpenFileHandler([&main] { OpenFileInMainWindow(main); });
     SetAccountReconnect([] { return DBAdoConnect(gDbAdo); });
+    ConnectMainTimers(main);
 }
 
 }  // namespace mdlSystem

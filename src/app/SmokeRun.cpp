@@ -1,5 +1,7 @@
 #include "SmokeRun.h"
 
+#include "SmokeCommands.h"
+
 #include "accounts/dlgWzdFile.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
@@ -145,6 +147,7 @@ void AfterChooser() {
         }
         main->grab().save(shotPath());
         std::printf("smoke run: %s\n", qPrintable(main->windowTitle()));
+        SmokeCommands::Run(*main, QFileInfo(shotPath()).absolutePath());
         QApplication::exit(0);  // quit() would ask the closing question
     });
 }

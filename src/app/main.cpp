@@ -8,8 +8,7 @@
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
 #include "platform/ui/QtTranslation.h"
-#include "shell/MainCommandIds.h"
-#include "shell/frmAbout.h"
+#include "shell/MainCommandRoute.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -24,9 +23,7 @@ int main(int argc, char** argv) {
         auto main = std::make_unique<frmMain>();
         mdlSystem::ConnectMainWindow(*main);
         frmMain* frame = main.get();
-        main->SetCommandHandler([frame](int id, const QString&) {
-            if (id == ID_APP_ABOUT) frmAbout::ShowModal(0, frame);
-        });
+        main->SetCommandHandler([frame](int id, const QString&) { mdlNav::RouteMainCommand(*frame, id); });
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] {

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QUuid>
 
@@ -73,6 +74,10 @@ TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWind
     EXPECT_EQ(main.PaneText(4), env.DataFile("demo.sys"));
     EXPECT_EQ(main.PaneText(5), "当前用户：Admin");
     EXPECT_TRUE(mdlSystem::IsAdministrator());
+    // The workbench page opens with it, once: a second opening keeps it.
+    ASSERT_NE(main.GetActiveDoc(), nullptr);
+    main.OpenFile();
+    EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(OpeningFiles, ClosingTheChooserEndsTheProgramTheNormalWay) {

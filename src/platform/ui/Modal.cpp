@@ -65,7 +65,7 @@ ModalScript& ModalScript::ThenCancel(const QString& objectName) {
 int ModalScript::Run(QDialog& dialog) {
     const QString name = dialogName(dialog);
     shown_ << name;
-    if (steps_.empty() || steps_.front().objectName != name) {
+    if (steps_.empty() || (!steps_.front().objectName.isEmpty() && steps_.front().objectName != name)) {
         const QString expected = steps_.empty() ? QStringLiteral("none") : steps_.front().objectName;
         const QString text = QStringLiteral("unexpected modal window: %1 (expected %2)").arg(name, expected);
         if (onUnexpected_) onUnexpected_(text);

@@ -32,7 +32,8 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // The next modal window must carry this object name. It is shown (not
+    // The next modal window must carry this object name (an empty name
+    // takes whichever window comes). It is shown (not
     // modally) while act runs; act fills it and accepts or rejects it, and a
     // window that act leaves open is rejected.
     ModalScript& Then(const QString& objectName, Act act);

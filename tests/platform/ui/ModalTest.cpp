@@ -39,6 +39,15 @@ TEST(ModalScript, AnswersWindowsInOrderByName) {
     EXPECT_EQ(script.Pending(), 0u);
 }
 
+TEST(ModalScript, AnEmptyNameTakesWhicheverWindowComes) {
+    Ui::ModalScript script;
+    QString seen;
+    script.Then({}, [&](QDialog& d) { seen = d.objectName(); });
+    NamedDialog any("dlgPwd");
+    EXPECT_EQ(Ui::ExecModal(any), QDialog::Rejected);
+    EXPECT_EQ(seen, "dlgPwd");
+}
+
 TEST(ModalScript, WrongOrUnscriptedWindowIsReportedAndNeverShown) {
     QStringList failures;
     Ui::ModalScript script([&](const QString& what) { failures << what; });

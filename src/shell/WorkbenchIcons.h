@@ -1,0 +1,23 @@
+#pragma once
+// The pictures of the workbench lists: the shared picture list of the
+// function icons, keyed by command key ("1221K") in its fixed order, and the
+// two pictures of the report list. Drawn from small SVG pictures of our own:
+// a coloured tile per kind of function with a sign on it.
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+namespace WorkbenchIcons {
+
+// The keys of the shared picture list, in its order (position 1 first).
+const QStringList& Keys();
+// The picture of the key; a null icon when the list has none for it.
+QIcon ForKey(const QString& key);
+// The picture at a position of the list, from 1; null outside it.
+QIcon AtPosition(int position);
+// Picture 1 (large) and 2 (small) of the report list.
+QIcon Report(int picture);
+// The SVG text of a key's picture (empty when the list has none).
+QByteArray SvgFor(const QString& key);
+
+}  // namespace WorkbenchIcons

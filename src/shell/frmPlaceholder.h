@@ -1,0 +1,26 @@
+#pragma once
+// Stands in for a window that the program does not have yet, so that every
+// command still opens something that says so: one shared child window of
+// the main window, or for a modal window a dialog of its own.
+#include <QWidget>
+
+class QLabel;
+
+namespace mdlNav {
+struct WindowRequest;
+}
+
+class frmPlaceholder : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPlaceholder(QWidget* parent = nullptr);
+
+    // Shows the shared instance (or, when the request is modal, a dialog
+    // named dlgPlaceholder) for the request.
+    static void Open(const mdlNav::WindowRequest& request);
+    // The text shown for the request.
+    static QString Describe(const mdlNav::WindowRequest& request);
+
+private:
+    QLabel* lblInfo_ = nullptr;
+};

@@ -1,0 +1,236 @@
+// The workbench page on the shipped system database and the demo book shop:
+// the icons, related functions and reports of the page, their stored places,
+// the reminders, the clicks that reach the dispatcher, and its picture.
+#include "ShellTestFolder.h"
+#include "core/mdlSysSetting.h"
+#include "platform/commandbars/PopupScript.h"
+#include "shell/WindowRequest.h"
+#include "shell/WorkbenchIcons.h"
+#include "shell/WorkbenchLists.h"
+#include "shell/WorkbenchTips.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "support/TestDb.h"
+#include "users/UserGlobals.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+namespace {
+
+using mdlNav::WindowRequest;
+
+QStringList captions(const QListWidget& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
+    return out;
+}
+
+class WorkbenchTest : public ShellTestFolder, public testing::WithParamInterface<int> {
+protected:
+    TestDb::FreshDb sys{GetParam()};
+    TestDb::FreshDb shop{GetParam()};
+
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
+        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
+        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
+        gDbSys = sys.Connect();
+        gDbAdo = shop.Connect();
+        gUserName = QStringLiteral("Admin");
+        gShowHideRpt = 0;
+        gPermDict = PermDictionary();
+    }
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+        ShellTestFolder::TearDown();
+    }
+
+    static WorkbenchList& List(frmDocument& doc, const char* name) {
+        return *doc.findChild<WorkbenchList*>(QString::fromLatin1(name));
+    }
+    static QLabel* Tip(frmDocument& doc, int i) { return doc.findChild<QLabel*>(QStringLiteral("lblTip%1").arg(i)); }
+    void Exec(const QString& sql) { ASSERT_TRUE(gDbSys->ExecuteSql(sql)) << gDbSys->LastErrorText().toStdString(); }
+};
+
+TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
+    frmDocument doc;
+    doc.Load();
+    EXPECT_EQ(doc.windowTitle(), "导航窗口");
+    auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+    QStringList tabCaptions;
+    for (int i = 0; i < tabs->count(); ++i) tabCaptions << tabs->tabText(i);
+    EXPECT_EQ(tabCaptions, QStringList({"采购管理", "销售管理", "仓库管理", "生产管理", "现金银行", "固定资产",
+                                        "经营分析", "基本资料", "系统维护"}));
+    WorkbenchList& nav = List(doc, "lstNav");
+    EXPECT_EQ(nav.count(), 15);
+    EXPECT_EQ(nav.item(0)->text(), "采购订单");
+    EXPECT_TRUE(captions(nav).contains("销售开单"));
+    EXPECT_EQ(nav.ItemPos(nav.FindKey("1084K")), QPoint(1440, 1560));
+    EXPECT_EQ(captions(List(doc, "lstRelFunc")),
+              QStringList({"商品资料", "客户资料", "供应商", "员工资料", "收付款方式", "公司信息"}));
+    EXPECT_EQ(captions(List(doc, "lstRpt")), QStringList({"销售日报", "进货汇总表", "库存余额表", "畅销书排行", "客户往来对账"}));
+    gShowHideRpt = 1;
+    mdlSystem::LoadRptList(List(doc, "lstRpt"), 0);
+    EXPECT_EQ(List(doc, "lstRpt").count(), 6);
+}
+
+TEST_P(WorkbenchTest, RemindersCountOnTheAccountSetAndOpenTheirCommand) {
+    frmDocument doc;
+    doc.Load();
+    ASSERT_TRUE(Tip(doc, 2)->isVisibleTo(&doc));
+    EXPECT_EQ(Tip(doc, 2)->text(), "操作员[2]");  // the two users of the blank set
+    EXPECT_EQ(Tip(doc, 0)->text(), "今日登录次数[0]");
+    EXPECT_FALSE(Tip(doc, 4)->isVisibleTo(&doc));
+
+    QList<WindowRequest> opened;
+    mdlNav::WindowOpenerScope scope([&opened](const WindowRequest& r) { opened << r; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Tip(doc, 2), &press);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].window, "dlgPerm");
+
+    // A reminder whose query fails says so; one of another edition is not read.
+    Exec("Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, MsgID) Values (8, 1, 59, '坏', 'Select x From Nowhere', 1243)");
+    Exec("Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, MsgID) Values (9, 1, 60, '别的版本', 'Select 1', 1243)");
+    prompts.ThenButton(Ui::Answer::Ok);
+    doc.LoadInfo();
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"系统设置错误，详细信息：Select x From Nowhere"});
+    EXPECT_EQ(Tip(doc, 4)->text(), "坏[]");
+    EXPECT_FALSE(Tip(doc, 5)->isVisibleTo(&doc));
+
+    // A hidden panel runs no queries: no message this time.
+    doc.findChild<QWidget*>("FrameTip")->hide();
+    doc.LoadInfo();
+    EXPECT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_FALSE(Tip(doc, 0)->isVisibleTo(&doc));
+}
+
+TEST_P(WorkbenchTest, IconClicksReachTheDispatcherOutsideDragMode) {
+    frmDocument doc;
+    doc.Load();
+    QList<WindowRequest> opened;
+    mdlNav::WindowOpenerScope scope([&opened](const WindowRequest& r) { opened << r; });
+    WorkbenchList& nav = List(doc, "lstNav");
+    emit nav.itemClicked(nav.FindKey("1084K"));
+    WorkbenchList& rel = List(doc, "lstRelFunc");
+    emit rel.itemClicked(rel.FindKey("1243K"));
+    doc.SetDragMode(true);
+    emit nav.itemClicked(nav.FindKey("1221K"));
+    WorkbenchList& reports = List(doc, "lstRpt");
+    emit reports.itemClicked(reports.item(0));
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0].Arg("Init", 1), 41);
+    EXPECT_EQ(opened[1].window, "dlgCustomer");
+    EXPECT_EQ(opened[1].Arg("SetSqlCont"), "");
+    EXPECT_EQ(opened[2].calls[0].args, QVariantList({901, true}));
+}
+
+TEST_P(WorkbenchTest, TheIconMenuSwitchesDragModeAndShowsItsState) {
+    frmDocument doc;
+    doc.Load();
+    WorkbenchList& nav = List(doc, "lstNav");
+    Bars::PopupScript menus;
+    menus.Choose(3).Choose(3);
+    emit nav.customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(doc.DragMode());
+    EXPECT_TRUE(nav.DragMode());
+    emit nav.customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(doc.DragMode());
+    ASSERT_EQ(menus.Shown().size(), 2u);
+    EXPECT_EQ(menus.Shown()[0][0].caption, "设置为拖动模式");
+    EXPECT_FALSE(menus.Shown()[0][0].checked);
+    EXPECT_TRUE(menus.Shown()[1][0].checked);
+}
+
+TEST_P(WorkbenchTest, PlacesMovedInDragModeAreKeptByTheNextPageSwitch) {
+    {
+        frmDocument doc;
+        doc.Load();
+        WorkbenchList& nav = List(doc, "lstNav");
+        doc.SetDragMode(true);
+        nav.SetItemPos(nav.FindKey("1221K"), QPoint(3000, 2400));
+        doc.findChild<QTabWidget*>("TabMain")->setCurrentIndex(1);  // saves page 0, loads it again
+        EXPECT_EQ(nav.ItemPos(nav.FindKey("1221K")), QPoint(3000, 2400));
+        EXPECT_EQ(nav.count(), 15);
+    }
+    frmDocument again;
+    again.Load();
+    EXPECT_EQ(List(again, "lstNav").ItemPos(List(again, "lstNav").FindKey("1221K")), QPoint(3000, 2400));
+
+    // The two icons of 1703 go when 1703 is there; the related functions keep them.
+    Exec("Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 16, '1703K', '甲', 0, 0)");
+    Exec("Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 17, '1704K', '乙', 0, 0)");
+    Exec("Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 7, '1704K', '乙', 0, 0)");
+    frmDocument third;
+    third.Load();
+    EXPECT_FALSE(List(third, "lstNav").FindKey("1704K"));
+    EXPECT_TRUE(List(third, "lstRelFunc").FindKey("1704K"));
+}
+
+TEST_P(WorkbenchTest, ClosesOnlyWhenTheProgramOrTheSystemClosesIt) {
+    frmMain main;
+    auto* doc = new frmDocument;
+    doc->Load();
+    QMdiSubWindow* sub = main.ShowChild(doc);
+    QPointer<QMdiSubWindow> watch(sub);
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(sub->close());
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"主窗体还未关闭，工作台不能关闭!"});
+    doc->CloseBySystem();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST_P(WorkbenchTest, PictureOfTheWorkbenchOnTheDemoShop) {
+    frmMain main;
+    main.resize(1200, 800);
+    auto* doc = new frmDocument;
+    doc->Load();
+    main.ShowChild(doc)->showMaximized();
+    main.show();
+    QCoreApplication::processEvents();
+    const QImage shot = main.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+    const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/frmDocument-%1.png").arg(TestDb::EngineName(GetParam()))));
+    // The page is not blank: the banner's colour is there.
+    EXPECT_NE(shot.pixelColor(doc->mapTo(&main, QPoint(20, 20))), shot.pixelColor(QPoint(2, shot.height() - 2)));
+}
+
+OSTREL_ON_EVERY_ENGINE(WorkbenchTest);
+
+TEST(WorkbenchLists, ReportGroupsOfThePages) {
+    const std::pair<int, int> cases[] = {{0, 0},   {133, 3},   {143, 3},   {153, 3},  {150, 10}, {156, 156},
+                                         {130, 130}, {161, 1}, {181, 1},   {162, 2},  {182, 11}, {171, 20},
+                                         {172, 20}, {141, 1},  {155, 5},   {5, 5}};
+    for (const auto& [page, group] : cases) EXPECT_EQ(mdlSystem::ReportGroupOfPage(page), group) << page;
+}
+
+TEST(WorkbenchLists, FixedCataloguesOfTheSinglePageMode) {
+    WorkbenchList list(QStringLiteral("lstNav"));
+    mdlSystem::LoadNavFuncList(list, 4);
+    EXPECT_EQ(captions(list), QStringList({"期末结账", "凭证查找", "结转损益", "凭证登帐", "凭证审核", "凭证录入"}));
+    mdlSystem::LoadRelFuncList(list, 109);
+    EXPECT_EQ(captions(list), QStringList({"员工资料", "地区设置", "公司信息"}));
+    mdlSystem::LoadNavFuncList(list, 6);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(WorkbenchIcons::Keys().size(), 98);
+    EXPECT_TRUE(WorkbenchIcons::ForKey("9999K").isNull());
+}
+
+TEST(WorkbenchTips, PlaceholdersAreReplacedSafely) {
+    const QDate today(2026, 3, 30);
+    EXPECT_EQ(mdlTips::ReplacePlaceholders("BillMan='[me]' And D<=#[tipdate]# And E=#[today]# -- [tipdays]", "O'Neil",
+                                           today, -2),
+              "BillMan='O''Neil' And D<=#2026-03-28# And E=#2026-03-30# -- -2");
+    EXPECT_EQ(mdlTips::ReplacePlaceholders("[tipdate]=[today]", "x", today, 0), "2026-03-30=2026-03-30");
+}
+
+}  // namespace
