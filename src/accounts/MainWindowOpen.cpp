@@ -8,6 +8,7 @@
 #include "core/mdlMachine.h"
 #include "core/mdlParmSet.h"
 #include "core/mdlSystemDb.h"
+#include "lookups/TypeLists.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "users/mdlPermission.h"
@@ -21,6 +22,7 @@ void OpenFileInMainWindow(frmMain& main) {
     if (!gDbAdo || !gDbAdo->IsOpen()) return;
     try {
         GetAccountDbVersion(*gDbAdo);
+        InitSysComboList(*gDbAdo);
         LoadParmSet();
         ReloadUserPermissions(0);
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "shell/MainCommandRoute.h"
 
+#include "lookups/TypeLists.h"
 #include "shell/MainCommandIds.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDocument.h"
@@ -9,7 +10,7 @@ namespace mdlNav {
 
 void RouteMainCommand(frmMain& main, int msgId) {
     if (msgId == ID_APP_ABOUT) {
-        frmAbout::ShowModal(0, &main);
+        frmAbout::ShowModal(gSubVer, &main);
         return;
     }
     if (auto* workbench = qobject_cast<frmDocument*>(main.GetActiveDoc())) workbench->WinCmdMsg(msgId);

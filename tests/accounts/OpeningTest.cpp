@@ -1,6 +1,7 @@
 #include "AccountTestEnv.h"
 #include "support/TestModals.h"
 
+#include "lookups/TypeLists.h"
 #include "accounts/AccountSets.h"
 #include "accounts/MainWindowOpen.h"
 #include "accounts/dlgWzdFile.h"
@@ -74,6 +75,9 @@ TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWind
     EXPECT_EQ(main.PaneText(4), env.DataFile("demo.sys"));
     EXPECT_EQ(main.PaneText(5), "当前用户：Admin");
     EXPECT_TRUE(mdlSystem::IsAdministrator());
+    // The set's drop-down lists are loaded with it.
+    EXPECT_EQ(gSubVer, 6);
+    EXPECT_TRUE(gTypeListDict.Exists("unit")) << "no drop-down list definitions were loaded";
     // The workbench page opens with it, once: a second opening keeps it.
     ASSERT_NE(main.GetActiveDoc(), nullptr);
     main.OpenFile();
