@@ -223,6 +223,11 @@ std::optional<Node> castCall(const Args& a, Engine e) {
 const QHash<QString, Handler>& handlers() {
     static const QHash<QString, Handler> h = [] {
         QHash<QString, Handler> m;
+        // A copy first: inserting the new name may move the table's entries.
+        auto alias = [&m](const char* name, const char* of) {
+            const Handler h = m.value(QLatin1String(of));
+            m.insert(QLatin1String(name), h);
+        };
         auto fixed = [](int count, std::function<std::optional<Node>(const Args&, Engine)> f) -> Handler {
             return [count, f](const Args& a, Engine e) -> std::optional<Node> {
                 if (a.size() != count) return std::nullopt;
@@ -267,8 +272,8 @@ const QHash<QString, Handler>& handlers() {
             const QString n = QLatin1String(name);
             m[n] = fixed(1, [n](const Args& a, Engine e) { return expr(n + u'(' + asText(a[0], e) + u')', Type::Text); });
         }
-        m[QStringLiteral("ucase")] = m[QStringLiteral("upper")];
-        m[QStringLiteral("lcase")] = m[QStringLiteral("lower")];
+        alias("ucase", "upper");
+        alias("lcase", "lower");
         m[QStringLiteral("replace")] = fixed(3, [](const Args& a, Engine e) {
             return expr(QStringLiteral("replace(%1, %2, %3)").arg(asText(a[0], e), asText(a[1], e), asText(a[2], e)),
                         Type::Text);
@@ -280,7 +285,7 @@ const QHash<QString, Handler>& handlers() {
         m[QStringLiteral("instr")] = fixed(2, [position](const Args& a, Engine e) { return position(a[0], a[1], e); });
         m[QStringLiteral("charindex")] = fixed(2, [position](const Args& a, Engine e) { return position(a[1], a[0], e); });
         m[QStringLiteral("cstr")] = fixed(1, [](const Args& a, Engine e) { return toText(a[0], e); });
-        m[QStringLiteral("str")] = m[QStringLiteral("cstr")];
+        alias("str", "cstr");
         m[QStringLiteral("convert")] = convert;
         m[QStringLiteral("cast")] = castCall;
         m[QStringLiteral("format")] = fixed(2, [](const Args& a, Engine e) -> std::optional<Node> {
@@ -289,9 +294,9 @@ const QHash<QString, Handler>& handlers() {
         });
         // --- numbers
         m[QStringLiteral("cint")] = fixed(1, [](const Args& a, Engine e) { return toInteger(a[0], e); });
-        m[QStringLiteral("clng")] = m[QStringLiteral("cint")];
+        alias("clng", "cint");
         m[QStringLiteral("cdbl")] = fixed(1, [](const Args& a, Engine e) { return toDouble(a[0], e); });
-        m[QStringLiteral("csng")] = m[QStringLiteral("cdbl")];
+        alias("csng", "cdbl");
         m[QStringLiteral("val")] = fixed(1, [](const Args& a, Engine e) {
             // The number at the start of the text, 0 when there is none.
             if (!pg(e)) return expr(QStringLiteral("CAST(%1 AS REAL)").arg(a[0].text), Type::Number);
@@ -344,7 +349,7 @@ const QHash<QString, Handler>& handlers() {
             return expr(pg(e) ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now', 'localtime')"),
                         Type::Date);
         });
-        m[QStringLiteral("getdate")] = m[QStringLiteral("now")];
+        alias("getdate", "now");
         m[QStringLiteral("date")] = fixed(0, [](const Args&, Engine e) {
             return expr(pg(e) ? QStringLiteral("CAST(CURRENT_DATE AS timestamp)")
                               : QStringLiteral("datetime('now', 'localtime', 'start of day')"),
