@@ -284,14 +284,17 @@ void DbLink::Close() {
     shared_.reset();  // recordsets keep the state alive but see it closed
 }
 
-QString DbLink::Adapt(const QString& accessSql) const {
+QString DbLink::Adapt(const QString& accessSql, QString* error) const {
     return SqlDialect::Adapt(accessSql, DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
-                                                                       : SqlDialect::Engine::SQLite);
+                                                                       : SqlDialect::Engine::SQLite,
+                             error);
 }
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
-    const QString adapted = Adapt(sql);
+    QString error;
+    const QString adapted = Adapt(sql, &error);
+    if (!error.isEmpty()) { fail(error); return nullptr; }
     int fromPos = -1;
     QString table = singleTableOf(adapted, fromPos);
     if (!table.isEmpty() && !shared_->isBaseTable(table)) table.clear();
@@ -304,7 +307,6 @@ RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeou
         runSql.insert(fromPos, locator);
     }
     QSqlQuery query(shared_->database());
-    QString error;
     if (!shared_->run(query, runSql, {}, timeoutSeconds, error)) {
         if (!withLocator) { fail(error); return nullptr; }
         // The locator could not be added (an unusual select list): read-only by original values.
@@ -360,9 +362,10 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
 
 bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
     if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
-    const QString adapted = Adapt(sql);
-    QSqlQuery query(shared_->database());
     QString error;
+    const QString adapted = Adapt(sql, &error);
+    if (!error.isEmpty()) return fail(error);
+    QSqlQuery query(shared_->database());
     if (!shared_->run(query, adapted, {}, timeoutSeconds, error)) return fail(error);
     shared_->rowsAffected = query.numRowsAffected();
     static const QRegularExpression ddl(QStringLiteral("^\\s*(create|drop|alter)\\s"),

@@ -74,8 +74,9 @@ public:
     bool RollbackTrans();
     bool InTransaction() const;
 
-    // The statement as it runs on this connection's engine.
-    QString Adapt(const QString& accessSql) const;
+    // The statement as it runs on this connection's engine; the empty text,
+    // and the reason in error, when the statement cannot be read.
+    QString Adapt(const QString& accessSql, QString* error = nullptr) const;
 
     // Copies the SQLite file to a compacted copy in place (VACUUM).
     bool CompactDatabase();
