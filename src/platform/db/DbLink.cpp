@@ -2,6 +2,7 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlDialectDates.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -116,16 +117,28 @@ int adoTypeOf(const QMetaType& t, const QString& declType) {
     return AdoType::VarWChar;
 }
 
+// A column of the current row as Qt's SQLite driver gives it (numbers
+// read as doubles).
+QVariant sqliteValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const char* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QByteArray(data, sqlite3_column_bytes(stmt, i));
+    }
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+    }
+    }
+}
+
 // SQLite keeps dates as text; give callers dates as PostgreSQL does.
 QVariant dateFromText(const QVariant& v) {
     if (v.isNull() || v.typeId() != QMetaType::QString) return v;
-    const QString s = v.toString();
-    if (s.size() == 10) {
-        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid()) return QDateTime(d, QTime(0, 0));
-    }
-    QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime::fromString(s, Qt::ISODate);
+    const QDateTime dt = SqlDialect::ReadStoredDate(v.toString());
     return dt.isValid() ? QVariant(dt) : v;
 }
 
@@ -343,18 +356,34 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
         fields.push_back(info);
     }
     QVector<QVector<QVariant>> rows;
-    while (query.next()) {
-        QVector<QVariant> row(total);
+    auto readRow = [&](auto valueAt) {
+        QVector<QVariant> row;
+        row.reserve(total);
         for (int i = 0; i < total; ++i) {
-            QVariant v = query.value(i);
+            QVariant v = valueAt(i);
             if (i < visible && isDateText[i]) v = dateFromText(v);
-            row[i] = std::move(v);
+            row.append(std::move(v));
         }
         rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        fail(errorText(query.lastError()));
-        return nullptr;
+    };
+    if (stmt) {
+        // Straight from the statement: Qt's driver would have SQLite convert
+        // every text to UTF-16 and copy each value through a cache of its own,
+        // which made a snapshot cost half as much again as the read itself.
+        // The driver has run the statement to its first row (or reset it
+        // when there was none); the values are those the driver would give.
+        int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
+        for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) readRow([stmt](int i) { return sqliteValue(stmt, i); });
+        if (step != SQLITE_DONE) {
+            fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+            return nullptr;
+        }
+    } else {
+        while (query.next()) readRow([&query](int i) { return query.value(i); });
+        if (query.lastError().isValid()) {
+            fail(errorText(query.lastError()));
+            return nullptr;
+        }
     }
     succeed();
     return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);

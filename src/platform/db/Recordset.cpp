@@ -2,6 +2,7 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/RecordsetFilter.h"
+#include "platform/db/SqlDialectDates.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -48,8 +49,8 @@ RecordsetPtr Recordset::FromQuery(const std::shared_ptr<DbLinkShared>& link, QVe
     rs->rows_.reserve(rows.size());
     for (auto& values : rows) {
         Row r;
-        if (hasLocator) {
-            r.locator = values.value(n);
+        if (hasLocator && values.size() > n) {
+            r.locator = std::move(values[n]);
             values.resize(n);
         }
         r.values = std::move(values);
@@ -272,8 +273,7 @@ bool Recordset::refreshFrom(QSqlQuery& q, Row& row) {
         if (i < 0) continue;
         QVariant v = q.value(c);
         if (fields_[i].Type == AdoType::Date && v.typeId() == QMetaType::QString) {
-            QDateTime dt = QDateTime::fromString(v.toString().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid()) dt = QDateTime(QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+            const QDateTime dt = SqlDialect::ReadStoredDate(v.toString());
             if (dt.isValid()) v = dt;
         }
         row.values[i] = v;
