@@ -2,15 +2,13 @@
 // field by field, beside the same query through the bare Qt driver. Both
 // read every value (the driver gives the date as its stored text; the
 // Recordset gives a date, which is the conversion measured here).
+#include "BenchRatio.h"
 #include "platform/db/DbLink.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -89,32 +87,11 @@ void BM_BareQtDriver(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// Prints each run's time and the ratio to the bare driver.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double bare = times_["BM_BareQtDriver"], ours = times_["BM_Recordset"];
-        if (bare > 0) std::printf("ratio Recordset / bare driver: %.2f (target <= 1.5)\n", ours / bare);
-    }
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 BENCHMARK(BM_BareQtDriver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Main(argc, argv, {{"BM_Recordset", "BM_BareQtDriver", 1.5}});
 }

@@ -2,16 +2,14 @@
 // bare Qt driver: single-row look-ups through OpenRecordset and inserts
 // through ExecuteSql. The texts repeat, as a look-up or an insert in a loop
 // does; BM_LookupNewTexts shows a look-up whose text is new every time.
+#include "BenchRatio.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlDialect.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -125,27 +123,6 @@ void BM_AdaptManyCalls(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SqlDialect::Adapt(sql, SqlDialect::Engine::SQLite));
 }
 
-// Prints each run's time and the ratios to the bare driver.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("BM_Lookup", "BM_BareLookup", 1.5);
-        ratio("BM_ExecuteSqlInsert", "BM_BareInsert", 2.0);
-    }
-private:
-    void ratio(const std::string& ours, const std::string& bare, double target) {
-        if (times_[bare] > 0)
-            std::printf("ratio %s / %s: %.2f (target <= %.1f)\n", ours.c_str(), bare.c_str(), times_[ours] / times_[bare],
-                        target);
-    }
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 BENCHMARK(BM_BareLookup)->Unit(benchmark::kMicrosecond);
@@ -156,10 +133,6 @@ BENCHMARK(BM_ExecuteSqlInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdaptManyCalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Main(argc, argv, {{"BM_Lookup", "BM_BareLookup", 1.5},
+                                                {"BM_ExecuteSqlInsert", "BM_BareInsert", 2.0}});
 }

@@ -117,38 +117,56 @@ QString singleTableOf(const QString& adaptedSql, int& fromPos) {
     return table;
 }
 
+// A statement as it runs on one engine, with what reading it as a
+// recordset needs.
+struct AdaptedSql {
+    QString text, error;
+    QString table;    // the one table a plain select reads, or empty
+    QString located;  // with table: the text that also reads the row locator
+};
+
+AdaptedSql adaptedNow(const QString& sql, SqlDialect::Engine engine) {
+    AdaptedSql a;
+    a.text = SqlDialect::Adapt(sql, engine, &a.error);
+    int fromPos = -1;
+    a.table = singleTableOf(a.text, fromPos);
+    if (!a.table.isEmpty()) {
+        a.located = a.text;
+        a.located.insert(fromPos, engine == SqlDialect::Engine::PostgreSQL ? QStringLiteral(", ctid AS ostrel_loc__ ")
+                                                                            : QStringLiteral(", rowid AS ostrel_loc__ "));
+    }
+    return a;
+}
+
 // The translations of recent statements, for every connection: the same
 // texts come again and again (look-ups, inserts in a loop), and translating
 // one takes microseconds. Bounded by the characters kept.
 class AdaptedTexts {
 public:
-    QString get(const QString& sql, SqlDialect::Engine engine, QString* error) {
-        QCache<QString, Entry>& cache = caches_[engine == SqlDialect::Engine::PostgreSQL ? 1 : 0];
+    AdaptedSql get(const QString& sql, SqlDialect::Engine engine) {
+        QCache<QString, AdaptedSql>& cache = caches_[engine == SqlDialect::Engine::PostgreSQL ? 1 : 0];
         {
             QMutexLocker lock(&mutex_);
-            if (const Entry* e = cache.object(sql)) {
-                if (error) *error = e->error;
-                return e->text;
-            }
+            if (const AdaptedSql* a = cache.object(sql)) return *a;
         }
-        auto e = std::make_unique<Entry>();
-        e->text = SqlDialect::Adapt(sql, engine, &e->error);
-        if (error) *error = e->error;
-        const QString text = e->text;
-        const qsizetype cost = sql.size() + text.size() + e->error.size();
+        auto a = std::make_unique<AdaptedSql>(adaptedNow(sql, engine));
+        const AdaptedSql copy = *a;
+        const qsizetype cost = sql.size() + a->text.size() + a->located.size() + a->error.size();
         QMutexLocker lock(&mutex_);
-        cache.insert(sql, e.release(), cost);  // a text beyond the bound is not kept
-        return text;
+        cache.insert(sql, a.release(), cost);  // a text beyond the bound is not kept
+        return copy;
     }
 
 private:
-    struct Entry {
-        QString text, error;
-    };
     static constexpr qsizetype maxChars = 4 * 1024 * 1024;
     QMutex mutex_;
-    QCache<QString, Entry> caches_[2]{QCache<QString, Entry>(maxChars), QCache<QString, Entry>(maxChars)};
+    QCache<QString, AdaptedSql> caches_[2]{QCache<QString, AdaptedSql>(maxChars), QCache<QString, AdaptedSql>(maxChars)};
 };
+
+AdaptedSql adapted(const QString& sql, int dbType) {
+    static AdaptedTexts recent;
+    return recent.get(sql, dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite);
+}
 
 int adoTypeOf(const QMetaType& t, const QString& declType) {
     const QString decl = declType.toUpper();
@@ -419,34 +437,25 @@ void DbLink::Close() {
 }
 
 QString DbLink::Adapt(const QString& accessSql, QString* error) const {
-    static AdaptedTexts recent;
-    return recent.get(accessSql, DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
-                                                                : SqlDialect::Engine::SQLite,
-                      error);
+    const AdaptedSql a = adapted(accessSql, DbType);
+    if (error) *error = a.error;
+    return a.text;
 }
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
+    const AdaptedSql a = adapted(sql, DbType);
+    if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
     QString error;
-    const QString adapted = Adapt(sql, &error);
-    if (!error.isEmpty()) { fail(error); return nullptr; }
-    int fromPos = -1;
-    QString table = singleTableOf(adapted, fromPos);
-    if (!table.isEmpty() && !shared_->isBaseTable(table)) table.clear();
-
-    QString runSql = adapted;
-    const bool withLocator = !table.isEmpty();
-    if (withLocator) {
-        const QString locator = DbType == DbEngine::PostgreSQL ? QStringLiteral(", ctid AS ostrel_loc__ ")
-                                                               : QStringLiteral(", rowid AS ostrel_loc__ ");
-        runSql.insert(fromPos, locator);
-    }
+    const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
+    const QString table = withLocator ? a.table : QString();
+    const QString& runSql = withLocator ? a.located : a.text;
     std::optional<QSqlQuery> scratch;
     if (QSqlQuery* query = shared_->execute(runSql, timeoutSeconds, scratch, error))
         return OpenRecordsetFrom(*query, table, withLocator);
     if (!withLocator) { fail(error); return nullptr; }
     // The locator could not be added (an unusual select list): read-only by original values.
-    QSqlQuery* plain = shared_->execute(adapted, timeoutSeconds, scratch, error);
+    QSqlQuery* plain = shared_->execute(a.text, timeoutSeconds, scratch, error);
     if (!plain) { fail(error); return nullptr; }
     return OpenRecordsetFrom(*plain, table, false);
 }
