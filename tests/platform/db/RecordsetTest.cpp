@@ -197,6 +197,8 @@ TEST(StoredDate, TextsReadAsLocalMoments) {
     for (const Case& c : cases) {
         const QDateTime got = SqlDialect::ReadStoredDate(QString::fromLatin1(c.text));
         EXPECT_EQ(got, c.expected) << c.text;
-        if (c.expected.isValid()) EXPECT_EQ(got.toLocalTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate)) << c.text;
+        if (c.expected.isValid()) {
+            EXPECT_EQ(got.toLocalTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate)) << c.text;
+        }
     }
 }
