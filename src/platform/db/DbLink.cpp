@@ -242,7 +242,7 @@ QVariant dateFromText(const QVariant& v) {
 // ---------------------------------------------------------------- shared state
 
 DbLinkShared::~DbLinkShared() {
-    statements.clear();
+    forgetStatements();
     if (QSqlDatabase::contains(connName)) {
         { QSqlDatabase db = database(); if (db.isOpen()) db.close(); }
         QSqlDatabase::removeDatabase(connName);
@@ -296,26 +296,33 @@ bool DbLinkShared::reusable(const QString& sql) const {
            word.compare(u"delete", Qt::CaseInsensitive) == 0;
 }
 
-QSqlQuery* DbLinkShared::execute(const QString& sql, int timeoutSeconds, std::optional<QSqlQuery>& scratch,
-                                 QString& error) {
+DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& key, int timeoutSeconds,
+                                          QString& error) {
+    Kept* k = kept.object(key);
+    if (!k || !ready(timeoutSeconds, error)) return nullptr;
+    if (k->query.exec()) return k;
+    failed(k->query, error);
+    kept.remove(key);
+    return nullptr;
+}
+
+QSqlQuery* DbLinkShared::execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
+                                 std::optional<QSqlQuery>& scratch, QString& error, const QString& table,
+                                 bool located) {
     if (!reusable(sql)) {
         scratch.emplace(database());
         return run(*scratch, sql, {}, timeoutSeconds, error) ? &*scratch : nullptr;
     }
     if (!ready(timeoutSeconds, error)) return nullptr;
-    QSqlQuery* query = statements.object(sql);
-    if (!query) {
-        auto fresh = std::make_unique<QSqlQuery>(database());
-        fresh->setForwardOnly(true);
-        fresh->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!fresh->prepare(sql)) return failed(*fresh, error), nullptr;
-        query = fresh.get();
-        statements.insert(sql, fresh.release());
-    }
-    if (query->exec()) return query;
-    failed(*query, error);
-    statements.remove(sql);
-    return nullptr;
+    auto fresh = std::make_unique<Kept>(database());
+    QSqlQuery& query = fresh->query;
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!query.prepare(sql) || !query.exec()) return failed(query, error), nullptr;
+    fresh->table = table;
+    fresh->located = located;
+    kept.insert(key, fresh.release());
+    return &query;
 }
 
 bool DbLinkShared::isBaseTable(const QString& table) {
@@ -444,18 +451,21 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
+    QString error;
+    if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
+        return OpenRecordsetFrom(k->query, k->table, k->located);
+    if (!error.isEmpty()) { fail(error); return nullptr; }
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
-    QString error;
     const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
     const QString table = withLocator ? a.table : QString();
     const QString& runSql = withLocator ? a.located : a.text;
     std::optional<QSqlQuery> scratch;
-    if (QSqlQuery* query = shared_->execute(runSql, timeoutSeconds, scratch, error))
+    if (QSqlQuery* query = shared_->execute(shared_->reads, sql, runSql, timeoutSeconds, scratch, error, table, withLocator))
         return OpenRecordsetFrom(*query, table, withLocator);
     if (!withLocator) { fail(error); return nullptr; }
     // The locator could not be added (an unusual select list): read-only by original values.
-    QSqlQuery* plain = shared_->execute(a.text, timeoutSeconds, scratch, error);
+    QSqlQuery* plain = shared_->execute(shared_->reads, sql, a.text, timeoutSeconds, scratch, error, table, false);
     if (!plain) { fail(error); return nullptr; }
     return OpenRecordsetFrom(*plain, table, false);
 }
@@ -527,10 +537,16 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
 bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
     if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
     QString error;
+    if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
+        shared_->rowsAffected = k->query.numRowsAffected();
+        succeed();
+        return true;
+    }
+    if (!error.isEmpty()) return fail(error);
     const QString adapted = Adapt(sql, &error);
     if (!error.isEmpty()) return fail(error);
     std::optional<QSqlQuery> scratch;
-    QSqlQuery* query = shared_->execute(adapted, timeoutSeconds, scratch, error);
+    QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
     if (!query) return fail(error);
     shared_->rowsAffected = query->numRowsAffected();
     const QStringView word = firstWord(adapted);

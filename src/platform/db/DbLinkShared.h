@@ -21,7 +21,15 @@ struct DbLinkShared {
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;
-    QCache<QString, QSqlQuery> statements{128};  // prepared, by their text (see execute)
+    // A statement kept prepared for a caller's text that comes again.
+    struct Kept {
+        explicit Kept(const QSqlDatabase& db) : query(db) {}
+        QSqlQuery query;
+        QString table;         // for a recordset: the table it reads, or empty
+        bool located = false;  // for a recordset: it reads the row locator too
+    };
+    using KeptStatements = QCache<QString, Kept>;  // by the caller's text, before adapting
+    KeptStatements reads{128}, writes{128};       // OpenRecordset's, ExecuteSql's
 
 
     ~DbLinkShared();
@@ -32,14 +40,22 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
-    // Runs an already adapted statement without bound values. A text that
-    // comes again runs the statement prepared the first time; others run in
-    // scratch. The query that ran, or nullptr with the driver's text in error.
-    QSqlQuery* execute(const QString& sql, int timeoutSeconds, std::optional<QSqlQuery>& scratch, QString& error);
+    // Runs the statement kept for the caller's text again: it, or nullptr
+    // when none is kept (error empty) or it failed (the driver's text in error).
+    Kept* runKept(KeptStatements& kept, const QString& key, int timeoutSeconds, QString& error);
+    // Runs sql, adapted from the caller's text key, without bound values; a
+    // statement that may run again is kept prepared under key, any other runs
+    // in scratch. The query that ran, or nullptr with the driver's text in error.
+    QSqlQuery* execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
+                       std::optional<QSqlQuery>& scratch, QString& error, const QString& table = {},
+                       bool located = false);
     bool isBaseTable(const QString& table);
     QStringList columnsOf(const QString& table);
     void forgetSchema();
-    void forgetStatements() { statements.clear(); }
+    void forgetStatements() {
+        reads.clear();
+        writes.clear();
+    }
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
 
