@@ -453,7 +453,7 @@ RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeou
     if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
-        return OpenRecordsetFrom(k->query, k->table, k->located);
+        return OpenRecordsetFrom(k->query, k->table, k->located, k);
     if (!error.isEmpty()) { fail(error); return nullptr; }
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
@@ -470,7 +470,7 @@ RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeou
     return OpenRecordsetFrom(*plain, table, false);
 }
 
-RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator) {
+RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptStatement* kept) {
     sqlite3_stmt* stmt = nullptr;
     if (DbType == DbEngine::SQLite) {
         const QVariant h = query.result()->handle();
@@ -479,25 +479,31 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
     }
     // On SQLite the fields come from the statement too (the driver's record
     // costs a look-up of one row as much as its query).
+    const bool known = stmt && kept && !kept->fields.isEmpty();
     const QSqlRecord rec = stmt ? QSqlRecord() : query.record();
     const int total = stmt ? sqlite3_column_count(stmt) : rec.count();
     const int visible = withLocator ? total - 1 : total;
-    QVector<FieldInfo> fields;
-    fields.reserve(visible);
-    QVector<bool> isDateText(visible, false);
-    for (int i = 0; i < visible; ++i) {
+    QVector<FieldInfo> fields = known ? kept->fields : QVector<FieldInfo>();
+    QVector<bool> isDateText = known ? kept->dateText : QVector<bool>(visible, false);
+    bool declared = stmt != nullptr;  // every column's type is declared: the fields never change
+    for (int i = 0; i < visible && !known; ++i) {
         if (!stmt) {
             const QSqlField f = rec.field(i);
             fields.push_back({f.name(), adoTypeOf(f.metaType(), QString()), f.length() > 0 ? f.length() : 0});
             continue;
         }
         const QString decl = QString::fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
+        declared = declared && !decl.isEmpty();
         QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         name.remove(u'"');
         FieldInfo info{name, adoTypeOf(sqliteColumnType(stmt, i, decl), decl), 0};
         if (info.Type == AdoType::Date) isDateText[i] = true;
         if (decl.contains(QLatin1String("BIT")) || decl.contains(QLatin1String("BOOL"))) info.Type = AdoType::Boolean;
         fields.push_back(info);
+    }
+    if (kept && declared && !known) {
+        kept->fields = fields;
+        kept->dateText = isDateText;
     }
     QVector<QVector<QVariant>> rows;
     auto readRow = [&](auto valueAt) {

@@ -19,6 +19,7 @@ constexpr int PostgreSQL = 1;
 }
 
 struct DbLinkShared;
+struct KeptStatement;
 
 class DbLink {
 public:
@@ -87,7 +88,8 @@ public:
 private:
     bool fail(const QString& text);
     void succeed();
-    RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator);
+    RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,
+                                   struct KeptStatement* kept = nullptr);
     std::shared_ptr<DbLinkShared> shared_;
     QString lastError_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
+#include "platform/db/Recordset.h"
+
 #include <QCache>
 #include <QHash>
 #include <QSet>
@@ -9,6 +11,17 @@
 #include <QString>
 #include <QVariantList>
 #include <optional>
+
+// A statement kept prepared for a caller's text that comes again.
+struct KeptStatement {
+    explicit KeptStatement(const QSqlDatabase& db) : query(db) {}
+    QSqlQuery query;
+    QString table;         // for a recordset: the table it reads, or empty
+    bool located = false;  // for a recordset: it reads the row locator too
+    // The recordset's fields, once read when every column has a declared type.
+    QVector<FieldInfo> fields;
+    QVector<bool> dateText;
+};
 
 struct DbLinkShared {
     QString connName;
@@ -21,16 +34,9 @@ struct DbLinkShared {
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;
-    // A statement kept prepared for a caller's text that comes again.
-    struct Kept {
-        explicit Kept(const QSqlDatabase& db) : query(db) {}
-        QSqlQuery query;
-        QString table;         // for a recordset: the table it reads, or empty
-        bool located = false;  // for a recordset: it reads the row locator too
-    };
+    using Kept = KeptStatement;
     using KeptStatements = QCache<QString, Kept>;  // by the caller's text, before adapting
     KeptStatements reads{128}, writes{128};       // OpenRecordset's, ExecuteSql's
-
 
     ~DbLinkShared();
 
