@@ -1,8 +1,10 @@
-// A 100,000-row query opened as a Recordset and scanned field by field,
-// beside the same query through the bare Qt driver.
+// A 100,000-row query with a date column opened as a Recordset and scanned
+// field by field, beside the same query through the bare Qt driver. Both
+// read every value (the driver gives the date as its stored text; the
+// Recordset gives a date, which is the conversion measured here).
+#include "BenchRatio.h"
 #include "platform/db/DbLink.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,7 +13,8 @@
 namespace {
 
 constexpr int kRows = 100000;
-const char* kQuery = "Select ID, Code, Name, Qty, Price From Goods";
+constexpr int kFields = 6;
+const char* kQuery = "Select ID, Code, Name, Qty, Price, BillDate From Goods";
 
 struct Fixture {
     QTemporaryDir dir;
@@ -22,15 +25,19 @@ struct Fixture {
         link.DataSource = path;
         link.CreateIfMissing = true;
         link.Open();
-        link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
+        link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, "
+                        "Price Double, BillDate DateTime)");
         link.BeginTrans();
         QSqlQuery ins(QSqlDatabase::database(link.QtConnectionName()));
-        ins.prepare("INSERT INTO Goods (Code, Name, Qty, Price) VALUES (?, ?, ?, ?)");
+        ins.prepare("INSERT INTO Goods (Code, Name, Qty, Price, BillDate) VALUES (?, ?, ?, ?, ?)");
+        const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 0; i < kRows; ++i) {
             ins.addBindValue(QStringLiteral("C%1").arg(i));
             ins.addBindValue(QStringLiteral("图书%1").arg(i));
             ins.addBindValue(i % 97);
             ins.addBindValue(i * 0.25);
+            // A different moment in every row, over about five years.
+            ins.addBindValue(start.addSecs(qint64(i) * 1597).toString("yyyy-MM-dd HH:mm:ss"));
             ins.exec();
         }
         link.CommitTrans();
@@ -42,15 +49,21 @@ Fixture& fixture() {
     return f;
 }
 
+// Uses a value without converting it, so that only reading it counts.
+void consume(const QVariant& v, qint64& sum) {
+    sum += v.typeId();
+    benchmark::DoNotOptimize(v.constData());
+}
+
 void BM_Recordset(benchmark::State& state) {
     DbLink link;
     link.DataSource = fixture().path;
     link.Open();
     for (auto _ : state) {
         RecordsetPtr rs = link.OpenRecordset(kQuery);
-        double sum = 0;
+        qint64 sum = 0;
         for (; !rs->IsEOF(); rs->MoveNext())
-            for (int f = 0; f < rs->FieldCount(); ++f) sum += rs->Value(f).toString().size();
+            for (int f = 0; f < kFields; ++f) consume(rs->Value(f), sum);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -66,9 +79,9 @@ void BM_BareQtDriver(benchmark::State& state) {
         QSqlQuery q(QSqlDatabase::database("bare"));
         q.setForwardOnly(true);
         q.exec(kQuery);
-        double sum = 0;
+        qint64 sum = 0;
         while (q.next())
-            for (int f = 0; f < 5; ++f) sum += q.value(f).toString().size();
+            for (int f = 0; f < kFields; ++f) consume(q.value(f), sum);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -80,9 +93,5 @@ BENCHMARK(BM_BareQtDriver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();  // the ratio: BM_Recordset time / BM_BareQtDriver time
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Main(argc, argv, {{"BM_Recordset", "BM_BareQtDriver", 1.5}});
 }

@@ -169,7 +169,10 @@ private:
         QString key;
         while (!atEnd()) {
             const QChar c = s_.at(pos_);
-            if (c == u'"' || c == u'\'') {
+            if ((inDouble || inSingle) && c == u'\\') {
+                ++pos_;
+                readEscape(key);
+            } else if ((c == u'"' && !inSingle) || (c == u'\'' && !inDouble)) {
                 bool& quoted = c == u'"' ? inDouble : inSingle;
                 ++pos_;
                 if (!quoted) {
@@ -203,23 +206,7 @@ private:
             const QChar c = s_.at(pos_);
             if (c == u'\\') {
                 ++pos_;
-                if (atEnd()) break;
-                const QChar e = s_.at(pos_);
-                if (e == u'"' || e == u'\\' || e == u'/' || e == u'\'') text += e;
-                else if (e == u'b') text += u'\b';
-                else if (e == u'f') text += u'\f';
-                else if (e == u'n') text += u'\n';
-                else if (e == u'r') text += u'\r';
-                else if (e == u't') text += u'\t';
-                else if (e == u'u') {
-                    ++pos_;
-                    text += QChar(char16_t(leadingHex(s_.mid(pos_, 4))));
-                    pos_ += 4;
-                    continue;
-                } else {
-                    continue;  // read again as an ordinary character
-                }
-                ++pos_;
+                readEscape(text);
             } else if (c == quote) {
                 ++pos_;
                 break;
@@ -229,6 +216,27 @@ private:
             }
         }
         return text;
+    }
+
+    // After a backslash: appends the character the escape stands for and
+    // moves past it. An unknown escape is left to be read as it stands.
+    void readEscape(QString& text) {
+        if (atEnd()) return;
+        const QChar e = s_.at(pos_);
+        if (e == u'"' || e == u'\\' || e == u'/' || e == u'\'') text += e;
+        else if (e == u'b') text += u'\b';
+        else if (e == u'f') text += u'\f';
+        else if (e == u'n') text += u'\n';
+        else if (e == u'r') text += u'\r';
+        else if (e == u't') text += u'\t';
+        else if (e == u'u') {
+            ++pos_;
+            text += QChar(char16_t(leadingHex(s_.mid(pos_, 4))));
+            pos_ += 3;
+        } else {
+            return;
+        }
+        ++pos_;
     }
 
     static uint leadingHex(const QString& four) {

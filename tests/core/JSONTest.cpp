@@ -43,6 +43,11 @@ TEST(JsonRead, LenientReadingTable) {
         {u"[tru]", u"[false]", u"Invalid Boolean at position 2 : tru]\r\nType mismatch: ru]\r\n"},
         {u"{a:nul}", u"{\"a\":null,\"ul}\":null}", u"Invalid null value at position 4 : nul}\r\nMissing '}': {a:nul}\r\n"},
         {u"{\"a\" 1}", u"{\"a\":1}", u"Invalid Key at position 6 : a\r\n"},
+        // Keys decode the escapes Serialize writes, and a quote of the other kind is part of the key.
+        {u"{\"a\\\\b\":1}", u"{\"a\\\\b\":1}", u""},
+        {u"{\"a\\\"b\":1,\"c\":2}", u"{\"a\\\"b\":1,\"c\":2}", u""},
+        {u"{\"\\u00e9\\n\":1}", u"{\"é\\n\":1}", u""},
+        {u"{\"it's\":1,'x\"y':2}", u"{\"it's\":1,\"x\\\"y\":2}", u""},
     };
     for (const ReadCase& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -2,8 +2,11 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlDialectDates.h"
 
 #include <QAtomicInt>
+#include <QCache>
+#include <QMutex>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -37,52 +40,72 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     return nullptr;
 }
 
-// Keywords at parenthesis depth 0, outside quotes: where a select's clauses start.
-struct TopLevel {
-    QString text;
-    explicit TopLevel(const QString& s) : text(s) {}
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
-    // Position of the first top-level occurrence of the word, or -1.
-    int find(const QString& word, int from = 0) const {
-        int depth = 0;
-        QChar quote;
-        const int n = text.size(), w = word.size();
-        for (int i = from; i < n; ++i) {
-            const QChar c = text[i];
-            if (!quote.isNull()) {
-                if (c == quote) quote = QChar();
-                continue;
-            }
-            if (c == u'\'' || c == u'"' || c == u'`') { quote = c; continue; }
-            if (c == u'[') { quote = u']'; continue; }
-            if (c == u'(') { ++depth; continue; }
-            if (c == u')') { --depth; continue; }
-            if (depth != 0 || i + w > n) continue;
-            if (text.mid(i, w).compare(word, Qt::CaseInsensitive) != 0) continue;
-            const bool startOk = i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == u'_');
-            const bool endOk = i + w == n || !(text[i + w].isLetterOrNumber() || text[i + w] == u'_');
-            if (startOk && endOk) return i;
-        }
-        return -1;
-    }
+// The first word of a statement.
+QStringView firstWord(const QString& sql) {
+    qsizetype a = 0;
+    while (a < sql.size() && sql[a].isSpace()) ++a;
+    qsizetype b = a;
+    while (b < sql.size() && isWordChar(sql[b])) ++b;
+    return QStringView(sql).mid(a, b - a);
+}
+
+struct Word {
+    qsizetype pos;
+    QStringView text;
+    bool is(QLatin1String w) const { return text.compare(w, Qt::CaseInsensitive) == 0; }
 };
+
+// The words at parenthesis depth 0 outside quotes, found in one scan: where
+// a select's clauses start.
+QVector<Word> topLevelWords(const QString& text) {
+    QVector<Word> words;
+    int depth = 0;
+    QChar quote;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+        } else if (c == u'[') {
+            quote = u']';
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (isWordChar(c)) {
+            qsizetype end = i;
+            while (end < n && isWordChar(text[end])) ++end;
+            if (depth == 0) words.append({i, QStringView(text).mid(i, end - i)});
+            i = end - 1;
+        }
+    }
+    return words;
+}
 
 // The one table a plain single-table select reads, or empty.
 QString singleTableOf(const QString& adaptedSql, int& fromPos) {
-    static const QRegularExpression selectStart(QStringLiteral("^\\s*select\\s"),
-                                                QRegularExpression::CaseInsensitiveOption);
     fromPos = -1;
-    if (!selectStart.match(adaptedSql).hasMatch()) return {};
-    TopLevel top(adaptedSql);
-    for (const char* w : {"distinct", "group", "union", "join", "having", "intersect", "except"})
-        if (top.find(QLatin1String(w)) >= 0) return {};
-    const int from = top.find(QStringLiteral("from"));
-    if (from < 0) return {};
-    int end = adaptedSql.size();
-    for (const char* w : {"where", "order", "limit", "offset"}) {
-        const int p = top.find(QLatin1String(w), from);
-        if (p >= 0 && p < end) end = p;
+    const QVector<Word> words = topLevelWords(adaptedSql);
+    if (words.isEmpty() || !words[0].is(QLatin1String("select")) ||
+        !QStringView(adaptedSql).left(words[0].pos).trimmed().isEmpty() ||
+        words[0].pos + 6 >= adaptedSql.size() || !adaptedSql[words[0].pos + 6].isSpace())
+        return {};
+    qsizetype from = -1, end = adaptedSql.size();
+    for (const Word& w : words) {
+        for (const char* other : {"distinct", "group", "union", "join", "having", "intersect", "except"})
+            if (w.is(QLatin1String(other))) return {};
+        if (from < 0) {
+            if (w.is(QLatin1String("from"))) from = w.pos;
+        } else if (end == adaptedSql.size()) {
+            for (const char* clause : {"where", "order", "limit", "offset"})
+                if (w.is(QLatin1String(clause))) end = w.pos;
+        }
     }
+    if (from < 0) return {};
     const QString source = adaptedSql.mid(from + 4, end - from - 4).trimmed();
     static const QRegularExpression tableRef(
         QStringLiteral("^(\"[^\"]+\"|[\\w\\x{4e00}-\\x{9fff}]+)(\\s+(as\\s+)?[\\w]+)?$"),
@@ -91,8 +114,59 @@ QString singleTableOf(const QString& adaptedSql, int& fromPos) {
     if (!m.hasMatch()) return {};
     QString table = m.captured(1);
     if (table.startsWith(u'"')) table = table.mid(1, table.size() - 2);
-    fromPos = from;
+    fromPos = int(from);
     return table;
+}
+
+// A statement as it runs on one engine, with what reading it as a
+// recordset needs.
+struct AdaptedSql {
+    QString text, error;
+    QString table;    // the one table a plain select reads, or empty
+    QString located;  // with table: the text that also reads the row locator
+};
+
+AdaptedSql adaptedNow(const QString& sql, SqlDialect::Engine engine) {
+    AdaptedSql a;
+    a.text = SqlDialect::Adapt(sql, engine, &a.error);
+    int fromPos = -1;
+    a.table = singleTableOf(a.text, fromPos);
+    if (!a.table.isEmpty()) {
+        a.located = a.text;
+        a.located.insert(fromPos, engine == SqlDialect::Engine::PostgreSQL ? QStringLiteral(", ctid AS ostrel_loc__ ")
+                                                                            : QStringLiteral(", rowid AS ostrel_loc__ "));
+    }
+    return a;
+}
+
+// The translations of recent statements, for every connection: the same
+// texts come again and again (look-ups, inserts in a loop), and translating
+// one takes microseconds. Bounded by the characters kept.
+class AdaptedTexts {
+public:
+    AdaptedSql get(const QString& sql, SqlDialect::Engine engine) {
+        QCache<QString, AdaptedSql>& cache = caches_[engine == SqlDialect::Engine::PostgreSQL ? 1 : 0];
+        {
+            QMutexLocker lock(&mutex_);
+            if (const AdaptedSql* a = cache.object(sql)) return *a;
+        }
+        auto a = std::make_unique<AdaptedSql>(adaptedNow(sql, engine));
+        const AdaptedSql copy = *a;
+        const qsizetype cost = sql.size() + a->text.size() + a->located.size() + a->error.size();
+        QMutexLocker lock(&mutex_);
+        cache.insert(sql, a.release(), cost);  // a text beyond the bound is not kept
+        return copy;
+    }
+
+private:
+    static constexpr qsizetype maxChars = 4 * 1024 * 1024;
+    QMutex mutex_;
+    QCache<QString, AdaptedSql> caches_[2]{QCache<QString, AdaptedSql>(maxChars), QCache<QString, AdaptedSql>(maxChars)};
+};
+
+AdaptedSql adapted(const QString& sql, int dbType) {
+    static AdaptedTexts recent;
+    return recent.get(sql, dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite);
 }
 
 int adoTypeOf(const QMetaType& t, const QString& declType) {
@@ -117,16 +191,50 @@ int adoTypeOf(const QMetaType& t, const QString& declType) {
     return AdoType::VarWChar;
 }
 
+// The type Qt's SQLite driver gives a column: by its declared type, else by
+// the value in the first row.
+QMetaType sqliteColumnType(sqlite3_stmt* stmt, int i, const QString& upperDecl) {
+    if (!upperDecl.isEmpty()) {
+        if (upperDecl == QLatin1String("INTEGER") || upperDecl == QLatin1String("INT")) return QMetaType::fromType<int>();
+        if (upperDecl == QLatin1String("DOUBLE") || upperDecl == QLatin1String("FLOAT") ||
+            upperDecl == QLatin1String("REAL") || upperDecl.startsWith(QLatin1String("NUMERIC")))
+            return QMetaType::fromType<double>();
+        if (upperDecl == QLatin1String("BLOB")) return QMetaType::fromType<QByteArray>();
+        if (upperDecl == QLatin1String("BOOLEAN") || upperDecl == QLatin1String("BOOL")) return QMetaType::fromType<bool>();
+        return QMetaType::fromType<QString>();
+    }
+    if (!sqlite3_stmt_busy(stmt)) return QMetaType();
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QMetaType::fromType<int>();
+    case SQLITE_FLOAT: return QMetaType::fromType<double>();
+    case SQLITE_BLOB: return QMetaType::fromType<QByteArray>();
+    case SQLITE_TEXT: return QMetaType::fromType<QString>();
+    default: return QMetaType();
+    }
+}
+
+// A column of the current row as Qt's SQLite driver gives it (numbers
+// read as doubles).
+QVariant sqliteValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const char* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QByteArray(data, sqlite3_column_bytes(stmt, i));
+    }
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+    }
+    }
+}
+
 // SQLite keeps dates as text; give callers dates as PostgreSQL does.
 QVariant dateFromText(const QVariant& v) {
     if (v.isNull() || v.typeId() != QMetaType::QString) return v;
-    const QString s = v.toString();
-    if (s.size() == 10) {
-        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid()) return QDateTime(d, QTime(0, 0));
-    }
-    QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime::fromString(s, Qt::ISODate);
+    const QDateTime dt = SqlDialect::ReadStoredDate(v.toString());
     return dt.isValid() ? QVariant(dt) : v;
 }
 
@@ -135,20 +243,33 @@ QVariant dateFromText(const QVariant& v) {
 // ---------------------------------------------------------------- shared state
 
 DbLinkShared::~DbLinkShared() {
+    forgetStatements();
     if (QSqlDatabase::contains(connName)) {
         { QSqlDatabase db = database(); if (db.isOpen()) db.close(); }
         QSqlDatabase::removeDatabase(connName);
     }
 }
 
-bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
-                       QString& error) {
+bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     if (!open) { error = QStringLiteral("连接未打开"); return false; }
     if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout) {
         QSqlQuery set(database());
         if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
             statementTimeout = timeoutSeconds;
     }
+    return true;
+}
+
+bool DbLinkShared::failed(const QSqlQuery& query, QString& error) {
+    error = errorText(query.lastError());
+    if (error.isEmpty()) error = QStringLiteral("语句执行失败");
+    if (dbType == 1 && transDepth > 0) transDoomed = true;  // PostgreSQL aborts the transaction
+    return false;
+}
+
+bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
+                       QString& error) {
+    if (!ready(timeoutSeconds, error)) return false;
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     bool ok;
@@ -161,12 +282,48 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
             ok = query.exec();
         }
     }
-    if (!ok) {
-        error = errorText(query.lastError());
-        if (error.isEmpty()) error = QStringLiteral("语句执行失败");
-        if (dbType == 1 && transDepth > 0) transDoomed = true;  // PostgreSQL aborts the transaction
+    return ok || failed(query, error);
+}
+
+// One statement without placeholders that writes rows, or on SQLite (which
+// prepares again by itself after a schema change) also one that reads them.
+// PostgreSQL keeps no select prepared: a change of a table by another
+// connection would fail it ("cached plan must not change result type").
+bool DbLinkShared::reusable(const QString& sql) const {
+    if (sql.contains(u';') || sql.contains(u'?')) return false;
+    const QStringView word = firstWord(sql);
+    if (word.compare(u"select", Qt::CaseInsensitive) == 0) return dbType == 0;
+    return word.compare(u"insert", Qt::CaseInsensitive) == 0 || word.compare(u"update", Qt::CaseInsensitive) == 0 ||
+           word.compare(u"delete", Qt::CaseInsensitive) == 0;
+}
+
+DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& key, int timeoutSeconds,
+                                          QString& error) {
+    Kept* k = kept.object(key);
+    if (!k || !ready(timeoutSeconds, error)) return nullptr;
+    if (k->query.exec()) return k;
+    failed(k->query, error);
+    kept.remove(key);
+    return nullptr;
+}
+
+QSqlQuery* DbLinkShared::execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
+                                 std::optional<QSqlQuery>& scratch, QString& error, const QString& table,
+                                 bool located) {
+    if (!reusable(sql)) {
+        scratch.emplace(database());
+        return run(*scratch, sql, {}, timeoutSeconds, error) ? &*scratch : nullptr;
     }
-    return ok;
+    if (!ready(timeoutSeconds, error)) return nullptr;
+    auto fresh = std::make_unique<Kept>(database());
+    QSqlQuery& query = fresh->query;
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!query.prepare(sql) || !query.exec()) return failed(query, error), nullptr;
+    fresh->table = table;
+    fresh->located = located;
+    kept.insert(key, fresh.release());
+    return &query;
 }
 
 bool DbLinkShared::isBaseTable(const QString& table) {
@@ -190,6 +347,7 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
 }
 
 void DbLinkShared::forgetSchema() {
+    forgetStatements();
     columnCache.clear();
     tableCacheValid = false;
 }
@@ -297,79 +455,103 @@ void DbLink::Close() {
         shared_->transDepth = 0;
     }
     shared_->open = false;
+    shared_->forgetStatements();
     { QSqlDatabase db = shared_->database(); if (db.isValid()) db.close(); }
     shared_.reset();  // recordsets keep the state alive but see it closed
 }
 
-QString DbLink::Adapt(const QString& accessSql) const {
-    return SqlDialect::Adapt(accessSql, DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
-                                                                       : SqlDialect::Engine::SQLite);
+QString DbLink::Adapt(const QString& accessSql, QString* error) const {
+    const AdaptedSql a = adapted(accessSql, DbType);
+    if (error) *error = a.error;
+    return a.text;
 }
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
-    const QString adapted = Adapt(sql);
-    int fromPos = -1;
-    QString table = singleTableOf(adapted, fromPos);
-    if (!table.isEmpty() && !shared_->isBaseTable(table)) table.clear();
-
-    QString runSql = adapted;
-    const bool withLocator = !table.isEmpty();
-    if (withLocator) {
-        const QString locator = DbType == DbEngine::PostgreSQL ? QStringLiteral(", ctid AS ostrel_loc__ ")
-                                                               : QStringLiteral(", rowid AS ostrel_loc__ ");
-        runSql.insert(fromPos, locator);
-    }
-    QSqlQuery query(shared_->database());
     QString error;
-    if (!shared_->run(query, runSql, {}, timeoutSeconds, error)) {
-        if (!withLocator) { fail(error); return nullptr; }
-        // The locator could not be added (an unusual select list): read-only by original values.
-        QSqlQuery plain(shared_->database());
-        if (!shared_->run(plain, adapted, {}, timeoutSeconds, error)) { fail(error); return nullptr; }
-        query = std::move(plain);
-        return OpenRecordsetFrom(query, table, false);
-    }
-    return OpenRecordsetFrom(query, table, withLocator);
+    if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
+        return OpenRecordsetFrom(k->query, k->table, k->located, k);
+    if (!error.isEmpty()) { fail(error); return nullptr; }
+    const AdaptedSql a = adapted(sql, DbType);
+    if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
+    const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
+    const QString table = withLocator ? a.table : QString();
+    const QString& runSql = withLocator ? a.located : a.text;
+    std::optional<QSqlQuery> scratch;
+    if (QSqlQuery* query = shared_->execute(shared_->reads, sql, runSql, timeoutSeconds, scratch, error, table, withLocator))
+        return OpenRecordsetFrom(*query, table, withLocator);
+    if (!withLocator) { fail(error); return nullptr; }
+    // The locator could not be added (an unusual select list): read-only by original values.
+    QSqlQuery* plain = shared_->execute(shared_->reads, sql, a.text, timeoutSeconds, scratch, error, table, false);
+    if (!plain) { fail(error); return nullptr; }
+    return OpenRecordsetFrom(*plain, table, false);
 }
 
-RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator) {
-    const QSqlRecord rec = query.record();
-    const int total = rec.count();
-    const int visible = withLocator ? total - 1 : total;
-    QVector<FieldInfo> fields;
-    fields.reserve(visible);
-    QVector<bool> isDateText(visible, false);
+RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptStatement* kept) {
     sqlite3_stmt* stmt = nullptr;
     if (DbType == DbEngine::SQLite) {
         const QVariant h = query.result()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
             stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
     }
-    for (int i = 0; i < visible; ++i) {
-        const QSqlField f = rec.field(i);
-        QString decl;
-        if (stmt) decl = QString::fromUtf8(sqlite3_column_decltype(stmt, i));
-        FieldInfo info{f.name(), adoTypeOf(f.metaType(), decl), f.length() > 0 ? f.length() : 0};
-        if (stmt && info.Type == AdoType::Date) isDateText[i] = true;
-        if (DbType == DbEngine::SQLite && (decl.toUpper().contains(QLatin1String("BIT")) ||
-                                           decl.toUpper().contains(QLatin1String("BOOL"))))
-            info.Type = AdoType::Boolean;
+    // On SQLite the fields come from the statement too (the driver's record
+    // costs a look-up of one row as much as its query).
+    const bool known = stmt && kept && !kept->fields.isEmpty();
+    const QSqlRecord rec = stmt ? QSqlRecord() : query.record();
+    const int total = stmt ? sqlite3_column_count(stmt) : rec.count();
+    const int visible = withLocator ? total - 1 : total;
+    QVector<FieldInfo> fields = known ? kept->fields : QVector<FieldInfo>();
+    QVector<bool> isDateText = known ? kept->dateText : QVector<bool>(visible, false);
+    bool declared = stmt != nullptr;  // every column's type is declared: the fields never change
+    for (int i = 0; i < visible && !known; ++i) {
+        if (!stmt) {
+            const QSqlField f = rec.field(i);
+            fields.push_back({f.name(), adoTypeOf(f.metaType(), QString()), f.length() > 0 ? f.length() : 0});
+            continue;
+        }
+        const QString decl = QString::fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
+        declared = declared && !decl.isEmpty();
+        QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        name.remove(u'"');
+        FieldInfo info{name, adoTypeOf(sqliteColumnType(stmt, i, decl), decl), 0};
+        if (info.Type == AdoType::Date) isDateText[i] = true;
+        if (decl.contains(QLatin1String("BIT")) || decl.contains(QLatin1String("BOOL"))) info.Type = AdoType::Boolean;
         fields.push_back(info);
     }
+    if (kept && declared && !known) {
+        kept->fields = fields;
+        kept->dateText = isDateText;
+    }
     QVector<QVector<QVariant>> rows;
-    while (query.next()) {
-        QVector<QVariant> row(total);
+    auto readRow = [&](auto valueAt) {
+        QVector<QVariant> row;
+        row.reserve(total);
         for (int i = 0; i < total; ++i) {
-            QVariant v = query.value(i);
+            QVariant v = valueAt(i);
             if (i < visible && isDateText[i]) v = dateFromText(v);
-            row[i] = std::move(v);
+            row.append(std::move(v));
         }
         rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        fail(errorText(query.lastError()));
-        return nullptr;
+    };
+    if (stmt) {
+        // Straight from the statement: Qt's driver would have SQLite convert
+        // every text to UTF-16 and copy each value through a cache of its own,
+        // which made a snapshot cost half as much again as the read itself.
+        // The driver has run the statement to its first row (or reset it
+        // when there was none); the values are those the driver would give.
+        int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
+        for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) readRow([stmt](int i) { return sqliteValue(stmt, i); });
+        if (step != SQLITE_DONE) {
+            fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+            sqlite3_reset(stmt);  // so that a kept statement runs again
+            return nullptr;
+        }
+    } else {
+        while (query.next()) readRow([&query](int i) { return query.value(i); });
+        if (query.lastError().isValid()) {
+            fail(errorText(query.lastError()));
+            return nullptr;
+        }
     }
     succeed();
     return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
@@ -377,14 +559,23 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
 
 bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
     if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
-    const QString adapted = Adapt(sql);
-    QSqlQuery query(shared_->database());
     QString error;
-    if (!shared_->run(query, adapted, {}, timeoutSeconds, error)) return fail(error);
-    shared_->rowsAffected = query.numRowsAffected();
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(create|drop|alter)\\s"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(adapted).hasMatch()) shared_->forgetSchema();
+    if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
+        shared_->rowsAffected = k->query.numRowsAffected();
+        succeed();
+        return true;
+    }
+    if (!error.isEmpty()) return fail(error);
+    const QString adapted = Adapt(sql, &error);
+    if (!error.isEmpty()) return fail(error);
+    std::optional<QSqlQuery> scratch;
+    QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
+    if (!query) return fail(error);
+    shared_->rowsAffected = query->numRowsAffected();
+    const QStringView word = firstWord(adapted);
+    if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
+        word.compare(u"alter", Qt::CaseInsensitive) == 0)
+        shared_->forgetSchema();
     succeed();
     return true;
 }

@@ -20,6 +20,7 @@ constexpr int PostgreSQL = 1;
 }
 
 struct DbLinkShared;
+struct KeptStatement;
 
 class DbLink {
 public:
@@ -80,8 +81,9 @@ public:
     bool RollbackTrans();
     bool InTransaction() const;
 
-    // The statement as it runs on this connection's engine.
-    QString Adapt(const QString& accessSql) const;
+    // The statement as it runs on this connection's engine; the empty text,
+    // and the reason in error, when the statement cannot be read.
+    QString Adapt(const QString& accessSql, QString* error = nullptr) const;
 
     // Copies the SQLite file to a compacted copy in place (VACUUM).
     bool CompactDatabase();
@@ -92,7 +94,8 @@ public:
 private:
     bool fail(const QString& text);
     void succeed();
-    RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator);
+    RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,
+                                   struct KeptStatement* kept = nullptr);
     std::shared_ptr<DbLinkShared> shared_;
     QString lastError_;
 };

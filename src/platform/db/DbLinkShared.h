@@ -1,12 +1,27 @@
 #pragma once
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
+#include "platform/db/Recordset.h"
+
+#include <QCache>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+
+// A statement kept prepared for a caller's text that comes again.
+struct KeptStatement {
+    explicit KeptStatement(const QSqlDatabase& db) : query(db) {}
+    QSqlQuery query;
+    QString table;         // for a recordset: the table it reads, or empty
+    bool located = false;  // for a recordset: it reads the row locator too
+    // The recordset's fields, once read when every column has a declared type.
+    QVector<FieldInfo> fields;
+    QVector<bool> dateText;
+};
 
 struct DbLinkShared {
     QString connName;
@@ -19,6 +34,9 @@ struct DbLinkShared {
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;
+    using Kept = KeptStatement;
+    using KeptStatements = QCache<QString, Kept>;  // by the caller's text, before adapting
+    KeptStatements reads{128}, writes{128};       // OpenRecordset's, ExecuteSql's
 
     ~DbLinkShared();
 
@@ -28,9 +46,27 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
+    // Runs the statement kept for the caller's text again: it, or nullptr
+    // when none is kept (error empty) or it failed (the driver's text in error).
+    Kept* runKept(KeptStatements& kept, const QString& key, int timeoutSeconds, QString& error);
+    // Runs sql, adapted from the caller's text key, without bound values; a
+    // statement that may run again is kept prepared under key, any other runs
+    // in scratch. The query that ran, or nullptr with the driver's text in error.
+    QSqlQuery* execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
+                       std::optional<QSqlQuery>& scratch, QString& error, const QString& table = {},
+                       bool located = false);
     bool isBaseTable(const QString& table);
     QStringList columnsOf(const QString& table);
     void forgetSchema();
+    void forgetStatements() {
+        reads.clear();
+        writes.clear();
+    }
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
+
+private:
+    bool ready(int timeoutSeconds, QString& error);
+    bool failed(const QSqlQuery& query, QString& error);
+    bool reusable(const QString& sql) const;
 };

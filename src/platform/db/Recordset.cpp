@@ -2,6 +2,7 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/RecordsetFilter.h"
+#include "platform/db/SqlDialectDates.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -37,19 +38,16 @@ RecordsetPtr Recordset::FromQuery(const std::shared_ptr<DbLinkShared>& link, QVe
     auto rs = std::make_shared<Recordset>();
     rs->link_ = link;
     rs->fields_ = std::move(fields);
-    for (int i = 0; i < rs->fields_.size(); ++i) {
-        const QString key = rs->fields_[i].Name.toLower();
-        if (!rs->index_.contains(key)) rs->index_.insert(key, i);
-    }
     rs->table_ = std::move(table);
     rs->hasLocator_ = hasLocator;
-    rs->key_ = rs->FieldIndex(QStringLiteral("ID"));
+    for (int i = 0; i < rs->fields_.size() && rs->key_ < 0; ++i)
+        if (rs->fields_[i].Name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) rs->key_ = i;
     const int n = rs->fields_.size();
     rs->rows_.reserve(rows.size());
     for (auto& values : rows) {
         Row r;
-        if (hasLocator) {
-            r.locator = values.value(n);
+        if (hasLocator && values.size() > n) {
+            r.locator = std::move(values[n]);
             values.resize(n);
         }
         r.values = std::move(values);
@@ -65,7 +63,17 @@ QStringList Recordset::FieldNames() const {
     return names;
 }
 
-int Recordset::FieldIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
+// The index by name is built on first use: a look-up of one row by position
+// would spend more on it than on its query.
+int Recordset::FieldIndex(const QString& name) const {
+    if (index_.isEmpty()) {
+        for (int i = 0; i < fields_.size(); ++i) {
+            const QString key = fields_[i].Name.toLower();
+            if (!index_.contains(key)) index_.insert(key, i);
+        }
+    }
+    return index_.value(name.toLower(), -1);
+}
 
 Recordset::FieldRef Recordset::operator[](const QString& name) {
     const int i = FieldIndex(name);
@@ -272,8 +280,7 @@ bool Recordset::refreshFrom(QSqlQuery& q, Row& row) {
         if (i < 0) continue;
         QVariant v = q.value(c);
         if (fields_[i].Type == AdoType::Date && v.typeId() == QMetaType::QString) {
-            QDateTime dt = QDateTime::fromString(v.toString().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid()) dt = QDateTime(QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+            const QDateTime dt = SqlDialect::ReadStoredDate(v.toString());
             if (dt.isValid()) v = dt;
         }
         row.values[i] = v;

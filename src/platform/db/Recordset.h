@@ -163,7 +163,7 @@ private:
 
     std::shared_ptr<DbLinkShared> link_;
     QVector<FieldInfo> fields_;        // visible fields (the locator excluded)
-    QHash<QString, int> index_;        // lower-case name -> field
+    mutable QHash<QString, int> index_;  // lower-case name -> field, built on first use
     QVector<Row> rows_;
     QVector<int> visible_;             // row numbers in rows_ passing filter, in sort order
     int pos_ = 0;

@@ -138,8 +138,13 @@ QString textPiece(const Term& t, Engine e) {
 
 // Rewrites every chain of operands joined by + - & at this level.
 void chains(Nodes& nodes, Engine e) {
-    for (int start = 0; start < nodes.size(); ++start) {
-        if (!isOperandItem(nodes[start]) && !isPlusMinus(nodes[start])) continue;
+    Nodes out;
+    out.reserve(nodes.size());
+    auto keep = [&](int from, int to) {
+        for (int k = from; k < to; ++k) out.append(std::move(nodes[k]));
+    };
+    for (int start = 0; start < nodes.size();) {
+        if (!isOperandItem(nodes[start]) && !isPlusMinus(nodes[start])) { keep(start, start + 1); ++start; continue; }
         // A chain: terms separated by binary additive operators.
         QVector<QPair<int, int>> termRanges;
         QStringList ops;
@@ -161,7 +166,12 @@ void chains(Nodes& nodes, Engine e) {
             }
             end = i + 1;
         }
-        if (!inTerm || ops.isEmpty()) { start = qMax(start, end - 1); continue; }
+        if (!inTerm || ops.isEmpty()) {
+            const int next = qMax(start + 1, end);
+            keep(start, next);
+            start = next;
+            continue;
+        }
         termRanges.append({termStart, end});
         QVector<Term> terms;
         for (const auto& r : termRanges) terms.append(termOf(nodes, r.first, r.second, e));
@@ -193,7 +203,7 @@ void chains(Nodes& nodes, Engine e) {
             }
         }
         flush();
-        if (!changed) { start = end - 1; continue; }
+        if (!changed) { keep(start, end); start = end; continue; }
         Node result;
         if (pieces.size() == 1) {
             result = Node::MakeExpr(pieces.first().text, pieces.first().type);
@@ -202,9 +212,10 @@ void chains(Nodes& nodes, Engine e) {
             for (const Term& p : pieces) joinedPieces.append(textPiece(p, e));
             result = Node::MakeExpr(u'(' + joinedPieces.join(QStringLiteral(" || ")) + u')', Type::Text);
         }
-        nodes.remove(start, end - start);
-        nodes.insert(start, result);
+        out.append(std::move(result));
+        start = end;
     }
+    nodes = std::move(out);
 }
 
 // --- Like patterns
@@ -263,21 +274,34 @@ Arg argOf(const Nodes& nodes, Engine e) {
     return a;
 }
 
+// The translation of the call whose name is at i, or nothing.
+std::optional<Node> callAt(const Nodes& nodes, int i, int* group, Engine e) {
+    if (!nodes[i].IsPlainWord() || (isKeyword(nodes[i]) && !nodes[i].IsWord(QLatin1String("left")) &&
+                                    !nodes[i].IsWord(QLatin1String("right"))))
+        return std::nullopt;
+    const int g = Tree::NextSignificant(nodes, i + 1);
+    if (g < 0 || nodes[g].kind != Kind::Group) return std::nullopt;
+    QVector<Arg> args;
+    for (const Nodes& part : Tree::SplitAtCommas(nodes[g].children)) args.append(argOf(part, e));
+    if (args.size() == 1 && args.first().nodes.isEmpty()) args.clear();
+    *group = g;
+    return Call(nodes[i].Word(), args, e);
+}
+
+// Rebuilds the level once, so that many calls cost no more than one each.
 void calls(Nodes& nodes, Engine e) {
+    Nodes out;
+    out.reserve(nodes.size());
     for (int i = 0; i < nodes.size(); ++i) {
-        if (!nodes[i].IsPlainWord() || (isKeyword(nodes[i]) && !nodes[i].IsWord(QLatin1String("left")) &&
-                                            !nodes[i].IsWord(QLatin1String("right"))))
-            continue;
-        const int g = Tree::NextSignificant(nodes, i + 1);
-        if (g < 0 || nodes[g].kind != Kind::Group) continue;
-        QVector<Arg> args;
-        for (const Nodes& part : Tree::SplitAtCommas(nodes[g].children)) args.append(argOf(part, e));
-        if (args.size() == 1 && args.first().nodes.isEmpty()) args.clear();
-        const auto call = Call(nodes[i].Word(), args, e);
-        if (!call) continue;
-        nodes.remove(i, g - i + 1);
-        nodes.insert(i, *call);
+        int group = -1;
+        if (auto call = callAt(nodes, i, &group, e)) {
+            out.append(std::move(*call));
+            i = group;
+        } else {
+            out.append(std::move(nodes[i]));
+        }
     }
+    nodes = std::move(out);
 }
 
 void words(Nodes& nodes) {
@@ -459,10 +483,7 @@ void update(Nodes& nodes, Engine e) {
 
 Type LevelType(const Nodes& nodes) {
     const Nodes t = Tree::Trimmed(nodes);
-    if (t.size() == 1) {
-        if (t.first().kind == Kind::Group) return LevelType(t.first().children);
-        return t.first().type;
-    }
+    if (t.size() == 1) return t.first().type;  // a group's type was set when its level was done
     bool arithmetic = false;
     for (const Node& n : t) {
         if (isMultiplicative(n) || isPlusMinus(n)) arithmetic = true;
@@ -479,7 +500,7 @@ bool IsCondition(const Nodes& nodes) {
                                       QStringLiteral("is"), QStringLiteral("like"), QStringLiteral("ilike"),
                                       QStringLiteral("in"), QStringLiteral("between"), QStringLiteral("exists")};
     const Nodes t = Tree::Trimmed(nodes);
-    if (t.size() == 1 && t.first().kind == Kind::Group) return IsCondition(t.first().children);
+    if (t.size() == 1 && t.first().kind == Kind::Group) return t.first().condition;
     if (t.size() == 1 && t.first().type == Type::Bool) return true;
     for (const Node& n : t)
         if ((n.kind == Kind::Op && ops.contains(n.text)) || words.contains(n.Word())) return true;
@@ -491,6 +512,7 @@ void Level(Nodes& nodes, Engine engine, bool statement) {
         if (n.kind != Kind::Group) continue;
         Level(n.children, engine, false);
         n.type = LevelType(n.children);
+        n.condition = IsCondition(n.children);
     }
     calls(nodes, engine);
     words(nodes);
@@ -505,8 +527,11 @@ void Level(Nodes& nodes, Engine engine, bool statement) {
 
 }  // namespace Rewrite
 
-QString Adapt(const QString& accessSql, Engine engine) {
-    Tree::Nodes nodes = Tree::Parse(accessSql);
+QString Adapt(const QString& accessSql, Engine engine, QString* error) {
+    QString fault;
+    Tree::Nodes nodes = Tree::Parse(accessSql, &fault);
+    if (error) *error = fault;
+    if (!fault.isEmpty()) return {};
     if (!Rewrite::Ddl(nodes, engine)) Rewrite::Level(nodes, engine, true);
     return Tree::Emit(nodes, engine);
 }

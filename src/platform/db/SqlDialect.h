@@ -10,8 +10,9 @@ namespace SqlDialect {
 enum class Engine { SQLite, PostgreSQL };
 
 // The statement as it must run on the engine. Text inside quotes is kept
-// as it stands.
-QString Adapt(const QString& accessSql, Engine engine);
+// as it stands. A statement that cannot be read (a "(" not closed, nesting
+// too deep) gives the empty text and the reason in error.
+QString Adapt(const QString& accessSql, Engine engine, QString* error = nullptr);
 
 // Called right after an SQLite file opens, with its sqlite3 handle: registers
 // the scalar functions the translated SQL relies on.

@@ -1,6 +1,8 @@
 #include "platform/db/SqlDialectDates.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <climits>
 
 namespace SqlDialect {
 
@@ -19,7 +21,54 @@ bool readTime(const QString& hh, const QString& mm, const QString& ss, const QSt
     return out->isValid();
 }
 
+// The number written in text[at, at + count), or -1 when those are not all digits.
+int digitsAt(const QString& text, int at, int count) {
+    int v = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// A wall-clock moment in local time. Building a local QDateTime asks the
+// system for the offset each time (a few microseconds); a day whose offset
+// does not change takes its offset from a small per-thread table instead.
+QDateTime localMoment(const QDate& d, const QTime& t) {
+    constexpr int changing = INT_MIN;  // a day with a clock change
+    thread_local QHash<qint64, int> offsets;
+    const qint64 day = d.toJulianDay();
+    auto it = offsets.constFind(day);
+    if (it == offsets.constEnd()) {
+        const int first = QDateTime(d, QTime(0, 0)).offsetFromUtc();
+        const int last = QDateTime(d, QTime(23, 59, 59)).offsetFromUtc();
+        if (offsets.size() >= 4096) offsets.clear();
+        it = offsets.insert(day, first == last ? first : changing);
+    }
+    if (*it == changing) return QDateTime(d, t);
+    return QDateTime(d, t, Qt::OffsetFromUTC, *it);
+}
+
 }  // namespace
+
+QDateTime ReadStoredDate(const QString& text) {
+    const int n = text.size();
+    const int year = n >= 10 && text[4] == u'-' && text[7] == u'-' ? digitsAt(text, 0, 4) : -1;
+    if (year >= 0) {
+        const QDate d(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+        if (d.isValid() && n == 10) return localMoment(d, QTime(0, 0));
+        const bool timeSep = n >= 19 && (text[10] == u' ' || text[10] == u'T') && text[13] == u':' && text[16] == u':';
+        const bool fraction = n == 19 || (n > 20 && n <= 29 && text[19] == u'.' && digitsAt(text, 20, n - 20) >= 0);
+        if (d.isValid() && timeSep && fraction) {
+            const QTime t(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+            if (t.isValid()) return localMoment(d, t);
+        }
+    }
+    QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+    return dt;
+}
 
 QDateTime ParseDateText(const QString& text, bool* hasTime) {
     static const QString time = QStringLiteral("(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:\\.\\d+)?)?\\s*(AM|PM)?)?");

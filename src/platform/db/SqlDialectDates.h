@@ -13,4 +13,11 @@ QDateTime ParseDateText(const QString& text, bool* hasTime = nullptr);
 // The form SQLite keeps dates in: "yyyy-MM-dd HH:mm:ss".
 QString StoredDateText(const QDateTime& value);
 
+// A date text read back from SQLite ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss",
+// also with "T" or a fraction; other ISO forms the slow way) as that moment
+// in local time; invalid when the text is no date. Reading a whole table
+// calls this per cell, so the common forms are read digit by digit and the
+// zone's offset is looked up once per day.
+QDateTime ReadStoredDate(const QString& text);
+
 }  // namespace SqlDialect

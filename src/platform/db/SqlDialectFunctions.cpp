@@ -73,16 +73,20 @@ QString pgDiff(const QString& code, const QString& a, const QString& b) {
     auto days = QStringLiteral("(CAST(%2 AS date) - CAST(%1 AS date))").arg(a, b);
     auto span = [&](const QString& unit, int seconds) {
         return QStringLiteral("CAST(ROUND(EXTRACT(EPOCH FROM (date_trunc('%1', %3) - date_trunc('%1', %2))) / %4) AS integer)")
-            .arg(unit, a, b)
-            .arg(seconds);
+            .arg(unit, a, b, QString::number(seconds));  // one pass: operands may hold "%"
     };
     if (code == QLatin1String("yyyy")) return QStringLiteral("CAST(") + diff(QStringLiteral("YEAR")) + QStringLiteral(" AS integer)");
-    if (code == QLatin1String("q"))
-        return QStringLiteral("CAST(") + diff(QStringLiteral("YEAR")) + QStringLiteral(" * 4 + ") +
-               diff(QStringLiteral("QUARTER")) + QStringLiteral(" AS integer)");
-    if (code == QLatin1String("m"))
-        return QStringLiteral("CAST(") + diff(QStringLiteral("YEAR")) + QStringLiteral(" * 12 + ") +
-               diff(QStringLiteral("MONTH")) + QStringLiteral(" AS integer)");
+    // Months and quarters: the days between the starts of the two periods over
+    // the mean period length, rounded. Exact, because month lengths never stray
+    // from the mean by half a month in sum; and each operand is written once,
+    // so that nested calls do not multiply the text.
+    auto periods = [&](const char* unit, const char* meanDays) {
+        return QStringLiteral("CAST(ROUND((CAST(date_trunc('%1', %3) AS date) - CAST(date_trunc('%1', %2) AS date)) / %4) "
+                              "AS integer)")
+            .arg(QLatin1String(unit), a, b, QLatin1String(meanDays));
+    };
+    if (code == QLatin1String("q")) return periods("quarter", "91.310625");
+    if (code == QLatin1String("m")) return periods("month", "30.436875");
     if (code == QLatin1String("d") || code == QLatin1String("y")) return days;
     if (code == QLatin1String("w") || code == QLatin1String("ww")) return QStringLiteral("(") + days + QStringLiteral(" / 7)");
     if (code == QLatin1String("h")) return span(QStringLiteral("hour"), 3600);
@@ -197,7 +201,7 @@ std::optional<Node> convert(const Args& a, Engine e) {
         bool sized = false;
         const int size = open > 0 && close > open ? type.mid(open + 1, close - open - 1).toInt(&sized) : 0;
         if (!formatted || !sized) return formatted;
-        return expr(QStringLiteral("substr(%1, 1, %2)").arg(formatted->text).arg(size), Type::Text);
+        return expr(QStringLiteral("substr(%1, 1, %2)").arg(formatted->text, QString::number(size)), Type::Text);
     }
     if (text) return toText(a[1], e);
     const QString cast = CastType(type, e);
@@ -223,6 +227,11 @@ std::optional<Node> castCall(const Args& a, Engine e) {
 const QHash<QString, Handler>& handlers() {
     static const QHash<QString, Handler> h = [] {
         QHash<QString, Handler> m;
+        // A copy first: inserting the new name may move the table's entries.
+        auto alias = [&m](const char* name, const char* of) {
+            const Handler h = m.value(QLatin1String(of));
+            m.insert(QLatin1String(name), h);
+        };
         auto fixed = [](int count, std::function<std::optional<Node>(const Args&, Engine)> f) -> Handler {
             return [count, f](const Args& a, Engine e) -> std::optional<Node> {
                 if (a.size() != count) return std::nullopt;
@@ -261,14 +270,14 @@ const QHash<QString, Handler>& handlers() {
         });
         m[QStringLiteral("right")] = fixed(2, [](const Args& a, Engine e) {
             if (pg(e)) return expr(QStringLiteral("right(%1, %2)").arg(asText(a[0], e), a[1].text), Type::Text);
-            return expr(QStringLiteral("substr(%1, max(length(%1) - (%2) + 1, 1))").arg(a[0].text, a[1].text), Type::Text);
+            return expr(QStringLiteral("ost_right(%1, %2)").arg(a[0].text, a[1].text), Type::Text);
         });
         for (const char* name : {"trim", "ltrim", "rtrim", "upper", "lower"}) {
             const QString n = QLatin1String(name);
             m[n] = fixed(1, [n](const Args& a, Engine e) { return expr(n + u'(' + asText(a[0], e) + u')', Type::Text); });
         }
-        m[QStringLiteral("ucase")] = m[QStringLiteral("upper")];
-        m[QStringLiteral("lcase")] = m[QStringLiteral("lower")];
+        alias("ucase", "upper");
+        alias("lcase", "lower");
         m[QStringLiteral("replace")] = fixed(3, [](const Args& a, Engine e) {
             return expr(QStringLiteral("replace(%1, %2, %3)").arg(asText(a[0], e), asText(a[1], e), asText(a[2], e)),
                         Type::Text);
@@ -280,7 +289,7 @@ const QHash<QString, Handler>& handlers() {
         m[QStringLiteral("instr")] = fixed(2, [position](const Args& a, Engine e) { return position(a[0], a[1], e); });
         m[QStringLiteral("charindex")] = fixed(2, [position](const Args& a, Engine e) { return position(a[1], a[0], e); });
         m[QStringLiteral("cstr")] = fixed(1, [](const Args& a, Engine e) { return toText(a[0], e); });
-        m[QStringLiteral("str")] = m[QStringLiteral("cstr")];
+        alias("str", "cstr");
         m[QStringLiteral("convert")] = convert;
         m[QStringLiteral("cast")] = castCall;
         m[QStringLiteral("format")] = fixed(2, [](const Args& a, Engine e) -> std::optional<Node> {
@@ -289,9 +298,9 @@ const QHash<QString, Handler>& handlers() {
         });
         // --- numbers
         m[QStringLiteral("cint")] = fixed(1, [](const Args& a, Engine e) { return toInteger(a[0], e); });
-        m[QStringLiteral("clng")] = m[QStringLiteral("cint")];
+        alias("clng", "cint");
         m[QStringLiteral("cdbl")] = fixed(1, [](const Args& a, Engine e) { return toDouble(a[0], e); });
-        m[QStringLiteral("csng")] = m[QStringLiteral("cdbl")];
+        alias("csng", "cdbl");
         m[QStringLiteral("val")] = fixed(1, [](const Args& a, Engine e) {
             // The number at the start of the text, 0 when there is none.
             if (!pg(e)) return expr(QStringLiteral("CAST(%1 AS REAL)").arg(a[0].text), Type::Number);
@@ -344,7 +353,7 @@ const QHash<QString, Handler>& handlers() {
             return expr(pg(e) ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now', 'localtime')"),
                         Type::Date);
         });
-        m[QStringLiteral("getdate")] = m[QStringLiteral("now")];
+        alias("getdate", "now");
         m[QStringLiteral("date")] = fixed(0, [](const Args&, Engine e) {
             return expr(pg(e) ? QStringLiteral("CAST(CURRENT_DATE AS timestamp)")
                               : QStringLiteral("datetime('now', 'localtime', 'start of day')"),

@@ -112,6 +112,12 @@ void dateValue(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultDate(ctx, d.isValid() ? QDateTime(d.date(), QTime(0, 0), Qt::UTC) : QDateTime());
 }
 
+// ost_right(text, n): the last n characters, as Access Right.
+void right(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(argv[0]).right(qMax<qint64>(0, std::llround(sqlite3_value_double(argv[1])))));
+}
+
 bool numberText(sqlite3_value* v, double* out) {
     bool ok = false;
     *out = textArg(v).trimmed().toDouble(&ok);
@@ -157,7 +163,7 @@ void InstallSqliteFunctions(void* sqlite3Handle) {
     struct Fn { const char* name; int args; void (*fn)(sqlite3_context*, int, sqlite3_value**); };
     static const Fn fns[] = {{"ost_dateadd", 3, dateAdd},   {"ost_datediff", 3, dateDiff},
                              {"ost_datepart", 2, datePart}, {"ost_datevalue", 1, dateValue},
-                             {"ost_plus", 2, plus}};
+                             {"ost_plus", 2, plus},         {"ost_right", 2, right}};
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr,
                                    nullptr, nullptr);

@@ -39,29 +39,37 @@ class Lexer {
 public:
     explicit Lexer(const QString& s) : s_(s) {}
 
-    // Reads nodes up to the end or an unmatched ")" (consumed when closing a group).
-    Nodes readLevel(bool inGroup, bool* closed) {
+    // Reads nodes up to the end or the ")" that closes the group at depth
+    // (consumed); stops at the first fault, kept in error().
+    Nodes readLevel(int depth, bool* closed = nullptr) {
         Nodes out;
-        while (i_ < s_.size()) {
+        while (i_ < s_.size() && error_.isEmpty()) {
             const QChar c = s_[i_];
             if (c == u')') {
-                if (inGroup) { ++i_; *closed = true; return out; }
-                out.append(Node::MakeOp(QStringLiteral(")")));
                 ++i_;
+                if (closed) { *closed = true; return out; }
+                out.append(Node::MakeOp(QStringLiteral(")")));  // the engine reports a stray ")"
             } else if (c == u'(') {
-                ++i_;
+                if (depth >= MaxDepth) {
+                    error_ = QStringLiteral("语句的括号嵌套超过 %1 层").arg(MaxDepth);
+                    return out;
+                }
+                const int open = i_++;
                 Node g;
                 g.kind = Kind::Group;
                 bool groupClosed = false;
-                g.children = readLevel(true, &groupClosed);
-                out.append(g);
-                if (!groupClosed) return out;  // unbalanced: the engine reports it
+                g.children = readLevel(depth + 1, &groupClosed);
+                if (!groupClosed && error_.isEmpty())
+                    error_ = QStringLiteral("语句的括号不配对：位置 %1 的“(”没有对应的“)”").arg(open + 1);
+                out.append(std::move(g));
             } else {
                 out.append(readToken());
             }
         }
         return out;
     }
+
+    const QString& error() const { return error_; }
 
 private:
     Node readToken() {
@@ -205,14 +213,16 @@ private:
 
     const QString& s_;
     int i_ = 0;
+    QString error_;
 };
 
 }  // namespace
 
-Nodes Parse(const QString& sql) {
+Nodes Parse(const QString& sql, QString* error) {
     Lexer lexer(sql);
-    bool closed = false;
-    return lexer.readLevel(false, &closed);
+    Nodes nodes = lexer.readLevel(0);
+    *error = lexer.error();
+    return nodes;
 }
 
 QString QuoteIdentifier(const QString& name, Engine engine) {

@@ -32,6 +32,7 @@ struct Node {
     QDateTime date;           // Date
     bool hasTime = false;     // Date
     QVector<Node> children;   // Group
+    bool condition = false;   // Group: its inside is a condition
     Type type = Type::Unknown;
 
     bool IsSpace() const { return kind == Kind::Space; }
@@ -47,7 +48,12 @@ struct Node {
 };
 using Nodes = QVector<Node>;
 
-Nodes Parse(const QString& sql);
+// Deeper nesting of parentheses than this is refused (the rewrites recurse per level).
+constexpr int MaxDepth = 200;
+
+// The statement's nodes; error gets a text, and the nodes are incomplete,
+// when a "(" is not closed or the nesting is deeper than MaxDepth.
+Nodes Parse(const QString& sql, QString* error);
 QString Emit(const Node& node, Engine engine);
 QString Emit(const Nodes& nodes, Engine engine);
 QString EmitRange(const Nodes& nodes, int from, int to, Engine engine);  // [from, to)

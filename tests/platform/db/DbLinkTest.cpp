@@ -64,6 +64,39 @@ TEST_P(DbLinkTest, TransactionsCommitRollbackAndNest) {
     EXPECT_FALSE(db->CommitTrans());
 }
 
+// Texts that come again run a statement kept prepared: each run must act
+// afresh, report its own failure, and follow changes of the table.
+TEST_P(DbLinkTest, RepeatedStatementsActEachTimeAndFollowTheSchema) {
+    const char* insert = "Insert Into Goods (Code, Name) Values ('C3', '西游记')";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(db->ExecuteSql(insert)) << db->LastErrorText().toStdString();
+        EXPECT_EQ(db->RowsAffected(), 1);
+    }
+    const char* byCode = "Select Name, Price From Goods Where Code = 'A1'";
+    for (const char* name : {"红楼梦 新版", "红楼梦 三版"}) {
+        RecordsetPtr rs = db->OpenRecordset(byCode);
+        ASSERT_NE(rs, nullptr) << db->LastErrorText().toStdString();
+        (*rs)["Name"] = QString::fromUtf8(name);
+        ASSERT_TRUE(rs->Update()) << rs->LastError().toStdString();
+        EXPECT_EQ(db->Scalar(byCode).toString(), QString::fromUtf8(name));
+    }
+    const char* duplicate = "Insert Into Goods (ID, Code) Values (1, 'X')";
+    EXPECT_FALSE(db->ExecuteSql(duplicate));
+    EXPECT_FALSE(db->ExecuteSql(duplicate));
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    ASSERT_TRUE(db->ExecuteSql(insert));
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 6);
+
+    ASSERT_TRUE(db->ExecuteSql("Drop Table Goods"));
+    ASSERT_TRUE(db->ExecuteSql("Create Table Goods (Code Text(20), Name Text(50), Price Double, Note Text(20))"));
+    EXPECT_FALSE(db->ExecuteSql("Insert Into Goods (Code, Name) Values ('C3', '西游记', 1)"));
+    ASSERT_TRUE(db->ExecuteSql(insert));
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 1);
+    RecordsetPtr rs = db->OpenRecordset("Select * From Goods Where Code = 'C3'");
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->FieldCount(), 4);
+}
+
 TEST_P(DbLinkTest, ReopensAfterClose) {
     db->Close();
     EXPECT_FALSE(db->IsOpen());

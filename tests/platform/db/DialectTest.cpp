@@ -1,6 +1,7 @@
 // Every SQL form the translator knows, run through a real database on each
 // engine: what counts is that both engines give the rows Access gave.
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlDialectTree.h"
 #include "support/TestDb.h"
 
 #include <QDateTime>
@@ -95,6 +96,9 @@ TEST_P(DialectTest, DateLiteralsAndDateFunctions) {
         {"Select DateDiff(yyyy, #2020-06-30#, #2024-01-01#)", "4"},
         {"Select DateDiff('m', #2024-01-31#, #2024-02-01#)", "1"},
         {"Select DateDiff(month, #2024-03-15#, #2023-01-01#)", "-14"},
+        {"Select DateDiff('q', #2023-12-31#, #2024-01-01#)", "1"},
+        {"Select DateDiff(quarter, #2024-03-31#, #2023-01-01#)", "-4"},
+        {"Select DateDiff('m', #1999-12-31#, #2099-01-01#)", "1189"},
         {"Select DateDiff('h', #2024-01-01 10:59:00#, #2024-01-01 11:00:00#)", "1"},
         {"Select DateDiff('n', #2024-01-01 10:59:59#, #2024-01-01 11:00:00#)", "1"},
         {"Select DateDiff('s', #2024-01-01 10:59:00#, #2024-01-01 11:00:30#)", "90"},
@@ -139,6 +143,8 @@ TEST_P(DialectTest, FunctionsAndOperators) {
         {"Select Mid('abcdef', 2, 3) + Mid('abcdef', 5)", "bcdef"},
         {"Select Left(Code, 1) + Right(Name, 2) From Books Where ID = 1", "Aok"},
         {"Select '[' + Right('abc', 0) + ']'", "[]"},
+        {"Select Right(Name, 20) From Books Where ID = 2", "水浒传"},
+        {"Select Right(Note, 2) From Books Where ID = 3", "<null>"},
         {"Select '[' + Trim('  x ') + LTrim(' y') + RTrim('z ') + ']'", "[xyz]"},
         {"Select UCase(Code) + LCase('AB') From Books Where ID = 2", "B2ab"},
         {"Select CStr(Qty) + '本' From Books Where ID = 1", "3本"},
@@ -245,6 +251,56 @@ TEST_P(DialectTest, AccessAndSqlServerTableDefinitions) {
     ASSERT_TRUE(db->ExecuteSql("Drop View v_Parm"));
     ASSERT_TRUE(db->ExecuteSql("Drop Table Pub_ParmSet"));
     EXPECT_FALSE(db->TableExists("Pub_ParmSet"));
+}
+
+namespace {
+// f(f(…f(inner)…)) with depth calls of the form "prefix%1suffix".
+QString nested(const QString& call, const QString& inner, int depth) {
+    QString sql = inner;
+    for (int i = 0; i < depth; ++i) sql = call.arg(sql);
+    return sql;
+}
+}  // namespace
+
+// Statements found by a fuzzer: each gives its rows, or an error the caller
+// can read, without crashing and without text that grows with every level.
+TEST_P(DialectTest, DeepOrBrokenStatementsFailCleanlyAndNestedCallsStaySmall) {
+    const QString deep = "Select " + QString(20000, u'(') + "1" + QString(20000, u')');
+    const QString overMax = "Select " + QString(SqlDialect::Tree::MaxDepth + 1, u'(') + "1" +
+                            QString(SqlDialect::Tree::MaxDepth + 1, u')');
+    struct Fault { QString sql; const char* error; };
+    const Fault faults[] = {{deep, "嵌套超过"},
+                            {overMax, "嵌套超过"},
+                            {"Select (1 + 2", "不配对"},
+                            {"Select Count(*) From Books Where (Code = 'A1' Or (Qty > 1)", "不配对"}};
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.sql.left(60).toStdString());
+        EXPECT_FALSE(db->ExecuteSql(f.sql));
+        EXPECT_TRUE(db->LastErrorText().contains(QString::fromUtf8(f.error))) << db->LastErrorText().toStdString();
+        EXPECT_EQ(db->OpenRecordset(f.sql), nullptr);
+        EXPECT_TRUE(db->LastErrorText().contains(QString::fromUtf8(f.error)));
+    }
+    // Moderate nesting still reads (SQLite's own parser stops at about 50 levels).
+    EXPECT_EQ(scalar("Select " + QString(40, u'(') + "1" + QString(40, u')')).toStdString(), "1");
+
+    // Each level's arguments are written once: the text grows with the depth, not exponentially.
+    const QString monthStart = "DateAdd('m', DateDiff('m', #2024-01-01#, %1), #2024-01-01#)";
+    const int sqliteLevels = 8;  // two calls a level: deeper is beyond SQLite's parser
+    struct Nested { QString sql; const char* expected; };
+    const Nested cases[] = {
+        {"Select " + nested("Right(%1, 7)", "Name", 22) + " From Books Where ID = 1", "bc Book"},
+        {"Select " + nested(monthStart, "BillDate", db.DbType() == DbEngine::SQLite ? sqliteLevels : 20) +
+             " From Books Where ID = 2",
+         "2024-02-01 00:00:00"},
+        {"Select Count(*) From Books Where BillDate Not In (" + QStringList(8000, "Now()").join(", ") + ")", "3"},
+    };
+    for (const Nested& c : cases) {
+        SCOPED_TRACE(c.sql.left(60).toStdString());
+        EXPECT_EQ(scalar(c.sql).toStdString(), c.expected);
+        EXPECT_LT(db->Adapt(c.sql).size(), c.sql.size() * 8);
+    }
+    const QString deepDiff = nested(monthStart, "BillDate", 20);
+    EXPECT_LT(db->Adapt(deepDiff).size(), deepDiff.size() * 8);
 }
 
 OSTREL_ON_EVERY_ENGINE(DialectTest);

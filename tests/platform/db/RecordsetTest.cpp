@@ -1,3 +1,4 @@
+#include "platform/db/SqlDialectDates.h"
 #include "support/TestDb.h"
 
 using TestDb::FreshDb;
@@ -175,3 +176,29 @@ TEST_P(RecordsetTest, FilterSortAndFind) {
 }
 
 OSTREL_ON_EVERY_ENGINE(RecordsetTest);
+
+// SQLite hands dates back as texts; they must read as the same local moments
+// whichever of the stored forms they are in.
+TEST(StoredDate, TextsReadAsLocalMoments) {
+    struct Case { const char* text; QDateTime expected; };
+    const QDateTime invalid;
+    const Case cases[] = {
+        {"2024-01-31", QDateTime(QDate(2024, 1, 31), QTime(0, 0))},
+        {"2024-02-15 10:20:30", QDateTime(QDate(2024, 2, 15), QTime(10, 20, 30))},
+        {"2024-02-15T10:20:30", QDateTime(QDate(2024, 2, 15), QTime(10, 20, 30))},
+        {"2024-02-15 10:20:30.125", QDateTime(QDate(2024, 2, 15), QTime(10, 20, 30))},
+        {"1899-12-30 23:59:59", QDateTime(QDate(1899, 12, 30), QTime(23, 59, 59))},
+        {"2024-07-01 02:30:00", QDateTime(QDate(2024, 7, 1), QTime(2, 30))},
+        {"2024-02-30", invalid},
+        {"abcd-01-01", invalid},
+        {"2024-02-15 10:20", QDateTime(QDate(2024, 2, 15), QTime(10, 20))},  // other ISO forms too
+        {"", invalid},
+    };
+    for (const Case& c : cases) {
+        const QDateTime got = SqlDialect::ReadStoredDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(got, c.expected) << c.text;
+        if (c.expected.isValid()) {
+            EXPECT_EQ(got.toLocalTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate)) << c.text;
+        }
+    }
+}

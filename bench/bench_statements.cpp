@@ -1,0 +1,138 @@
+// Statements through DbLink beside the same statements prepared once on the
+// bare Qt driver: single-row look-ups through OpenRecordset and inserts
+// through ExecuteSql. The texts repeat, as a look-up or an insert in a loop
+// does; BM_LookupNewTexts shows a look-up whose text is new every time.
+#include "BenchRatio.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kKeys = 64;       // the look-ups cycle through these ids
+constexpr int kInserts = 2000;  // one benchmark iteration
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    Fixture() {
+        path = dir.filePath("bench.sys");
+        DbLink link;
+        link.DataSource = path;
+        link.CreateIfMissing = true;
+        link.Open();
+        link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
+        link.ExecuteSql("Create Table Sales (ID Counter Primary Key, GoodsID Long, Qty Long, Price Double, Note Text(50))");
+        link.BeginTrans();
+        QSqlQuery ins(QSqlDatabase::database(link.QtConnectionName()));
+        ins.prepare("INSERT INTO Goods (Code, Name, Qty, Price) VALUES (?, ?, ?, ?)");
+        for (int i = 0; i < kRows; ++i) {
+            ins.addBindValue(QStringLiteral("C%1").arg(i));
+            ins.addBindValue(QStringLiteral("图书%1").arg(i));
+            ins.addBindValue(i % 97);
+            ins.addBindValue(i * 0.25);
+            ins.exec();
+        }
+        link.CommitTrans();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+int keyAt(int i) { return 1 + (i % kKeys) * (kRows / kKeys); }
+
+void openBare() {
+    if (QSqlDatabase::contains("bare")) return;
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
+    db.setDatabaseName(fixture().path);
+    db.open();
+}
+
+void BM_BareLookup(benchmark::State& state) {
+    openBare();
+    QSqlQuery q(QSqlDatabase::database("bare"));
+    q.setForwardOnly(true);
+    q.prepare("SELECT Code, Name, Qty, Price FROM Goods WHERE ID = ?");
+    int i = 0;
+    for (auto _ : state) {
+        q.addBindValue(keyAt(i++));
+        q.exec();
+        qint64 sum = 0;
+        while (q.next())
+            for (int f = 0; f < 4; ++f) sum += q.value(f).typeId();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void lookups(benchmark::State& state, bool newTexts) {
+    DbLink link;
+    link.DataSource = fixture().path;
+    link.Open();
+    int i = 0;
+    for (auto _ : state) {
+        // A new text each time: the key and a condition that is always true.
+        const QString extra = newTexts ? QStringLiteral(" And Qty <> %1").arg(-1 - i) : QString();
+        RecordsetPtr rs = link.OpenRecordset(QStringLiteral("Select Code, Name, Qty, Price From Goods Where ID = %1")
+                                                 .arg(keyAt(i++)) + extra);
+        qint64 sum = 0;
+        for (; !rs->IsEOF(); rs->MoveNext())
+            for (int f = 0; f < 4; ++f) sum += rs->Value(f).typeId();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void BM_Lookup(benchmark::State& state) { lookups(state, false); }
+void BM_LookupNewTexts(benchmark::State& state) { lookups(state, true); }
+
+void BM_BareInsert(benchmark::State& state) {
+    openBare();
+    QSqlDatabase db = QSqlDatabase::database("bare");
+    QSqlQuery q(db);
+    q.prepare("INSERT INTO Sales (GoodsID, Qty, Price, Note) VALUES (7, 2, 12.5, '门市')");
+    for (auto _ : state) {
+        db.transaction();
+        for (int i = 0; i < kInserts; ++i) q.exec();
+        db.rollback();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+void BM_ExecuteSqlInsert(benchmark::State& state) {
+    DbLink link;
+    link.DataSource = fixture().path;
+    link.Open();
+    for (auto _ : state) {
+        link.BeginTrans();
+        for (int i = 0; i < kInserts; ++i)
+            link.ExecuteSql("Insert Into Sales (GoodsID, Qty, Price, Note) Values (7, 2, 12.5, '门市')");
+        link.RollbackTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+// Translating 8,000 calls in one statement.
+void BM_AdaptManyCalls(benchmark::State& state) {
+    const QString sql = "Select Count(*) From Goods Where Code Not In (" + QStringList(8000, "Now()").join(", ") + ")";
+    for (auto _ : state) benchmark::DoNotOptimize(SqlDialect::Adapt(sql, SqlDialect::Engine::SQLite));
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupNewTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteSqlInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdaptManyCalls)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return BenchRatio::Main(argc, argv, {{"BM_Lookup", "BM_BareLookup", 1.5},
+                                                {"BM_ExecuteSqlInsert", "BM_BareInsert", 2.0}});
+}
