@@ -123,7 +123,7 @@ protected:
     void Build() {
         const RecordsetPtr rs = db->OpenRecordset(
             "SELECT DBTblList.*, DBTblField.* FROM DBTblList INNER JOIN DBTblField ON DBTblList.ID = DBTblField.ObjID "
-            " Where DBTblField.ObjID=7 Order By ID");
+            " Where DBTblField.ObjID=7 Order By DBTblField.ID");
         ASSERT_TRUE(rs) << db->LastErrorText().toStdString();
         InitControls(host.items, *rs);
     }
