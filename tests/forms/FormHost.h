@@ -29,6 +29,7 @@ struct FormHost {
         auto* grid = new Flex::FlexGrid(&window);
         grid->setObjectName(QStringLiteral("GridMain"));
         grid->setProperty("Index", 0);
+        grid->hide();
         items.SetForm(&window, frame);
         items.SetRemarkTextBox(&window, 3);
     }
