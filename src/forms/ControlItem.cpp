@@ -115,8 +115,12 @@ bool ControlItem::eventFilter(QObject* watched, QEvent* event) {
         if (!refocusing_) owner_->Notify_GotFocus(this);
         refocusing_ = false;
         return false;
-    case QEvent::FocusOut:
-        return txtBox ? filterFocusOut() : false;
+    case QEvent::FocusOut: {
+        // A menu or another window taking the focus is no move to another field.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (!txtBox || why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason) return false;
+        return filterFocusOut();
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (locked) return true;
