@@ -24,7 +24,10 @@ dlgPerm* openOrNew(QWidget* owner, dlgPerm*& fresh) {
         return open;
     }
     fresh = new dlgPerm(owner);
-    QObject::connect(fresh, &QDialog::finished, fresh, &QObject::deleteLater);
+    QObject::connect(fresh, &QDialog::finished, fresh, [fresh] {
+        theWindow() = nullptr;  // closed: the next opening loads a new window
+        fresh->deleteLater();
+    });
     theWindow() = fresh;
     return nullptr;
 }

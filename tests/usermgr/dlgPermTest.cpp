@@ -11,6 +11,7 @@
 #include "usermgr/dlgPickTemplate.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -268,6 +269,42 @@ TEST_P(dlgPermTest, GroupModeAndItsSwitchIsKept) {
     Click("103K");
     EXPECT_EQ(dlg->windowTitle(), "权限管理[店长]");
     EXPECT_GT(dlg->grdPage->Rows(), 2);
+}
+
+TEST_P(dlgPermTest, ReportChecksSpreadToChildrenAndAncestors) {
+    Open();
+    TreeNode* sales = dlg->treeRpt->Find("1K");
+    TreeNode* daily = dlg->treeRpt->Find("2K");
+    TreeNode* monthly = dlg->treeRpt->Find("3K");
+    ASSERT_TRUE(sales && daily && monthly);
+    sales->SetChecked(true);
+    EXPECT_TRUE(daily->Checked() && monthly->Checked());
+    sales->SetChecked(false);
+    EXPECT_FALSE(daily->Checked() || monthly->Checked());
+    daily->SetChecked(true);
+    EXPECT_TRUE(sales->Checked());
+    EXPECT_FALSE(monthly->Checked());
+    daily->SetChecked(false);
+    EXPECT_TRUE(sales->Checked());
+}
+
+TEST_P(dlgPermTest, GroupSettingsShowTheTablesGroupsAndTheNextOpeningIsOrdinary) {
+    TestModals modals;
+    modals.On<dlgPerm>([](dlgPerm& window) {
+        EXPECT_EQ(window.treeRpt->Tag, "Sys_UGroup");
+        EXPECT_TRUE(window.Label1->text().startsWith("分组权限设置"));
+        EXPECT_TRUE(window.treeRpt->Find("2K"));
+        EXPECT_FALSE(window.grdPage->isVisible());
+        window.reject();
+    });
+    EXPECT_TRUE(OperatorManager::OpenGroupSettings("Sys_UGroup", nullptr));
+    modals.On<dlgPerm>([](dlgPerm& window) {
+        EXPECT_EQ(window.treeRpt->Tag, "AnlyList");
+        EXPECT_EQ(window.Label1->text(), "报表查询权限设置");
+        EXPECT_TRUE(window.grdPage->isVisible());
+        window.reject();
+    });
+    EXPECT_TRUE(OperatorManager::Open(1073, nullptr));
 }
 
 TEST_P(dlgPermTest, ScreenshotOnTheDemoShop) {
