@@ -10,6 +10,7 @@
 #include "platform/ui/QtTranslation.h"
 #include "settings/MainWindowCommands.h"
 #include "settings/SettingsWindows.h"
+#include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "shell/frmMain.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     mdlMain::StartHooks hooks;
     hooks.Steps.InitGridDispFromDB = [] { mdlGridEx::InitGridDispFromDB(); };
     hooks.LoadMainWindow = [] {
+        Skins::InitSkin();
         auto main = std::make_unique<frmMain>();
         mdlSystem::ConnectMainWindow(*main);
         frmMain* frame = main.get();

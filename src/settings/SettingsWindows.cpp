@@ -2,6 +2,7 @@
 
 #include "platform/ui/Modal.h"
 #include "settings/dlgSysSet.h"
+#include "settings/frmOption.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 
@@ -28,8 +29,24 @@ void OpenSysSet(const mdlNav::WindowRequest& request) {
     else dialog->show();
 }
 
+// One appearance dialog, owned by the main window, shown modeless.
+void OpenOption(const mdlNav::WindowRequest&) {
+    frmMain* main = frmMain::Instance();
+    if (QWidget* open = main ? main->GetActiveFormByName(QStringLiteral("frmOption")) : nullptr) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new frmOption(main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
 }  // namespace
 
-void Register() { mdlNav::RegisterWindowOpener(QStringLiteral("dlgSysSet"), OpenSysSet); }
+void Register() {
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgSysSet"), OpenSysSet);
+    mdlNav::RegisterWindowOpener(QStringLiteral("frmOption"), OpenOption);
+}
 
 }  // namespace SettingsWindows
