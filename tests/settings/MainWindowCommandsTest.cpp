@@ -2,6 +2,7 @@
 // tested first (only the two change-user commands go untested), the windows
 // they open, and what they do to the frame.
 #include "../shell/ShellTestFolder.h"
+#include "DenyRight.h"
 #include "core/clsIniFile.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/MainCommandIds.h"
@@ -38,13 +39,6 @@ protected:
         gPermDict = PermDictionary();
         gIniFile.SpecifyIni(QString());
         ShellTestFolder::TearDown();
-    }
-    void Deny(int msgId) {
-        clsPerm perm;
-        perm.UserID = gPermUserID;
-        perm.MsgID = msgId;
-        perm.PermString = QStringLiteral("XXXXXXXXXXXXXXX");
-        gPermDict.Put(perm);
     }
     QStringList Run(int id, const QString& caption = {}) {
         requests.clear();
@@ -111,7 +105,7 @@ TEST_F(MainWindowCommandsTest, TheWindowsOfTheTable) {
 }
 
 TEST_F(MainWindowCommandsTest, TheAdministratorAndClearingTestsOfTheirOwn) {
-    Deny(1249);
+    DenyRight(1249);
     Ui::PromptScript denial;
     denial.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
     EXPECT_TRUE(Run(ID_FILE_USERSET).isEmpty());

@@ -1,6 +1,7 @@
 // The system options dialog on the demo book shop: what it loads, what
 // Apply writes and Cancel keeps, the administrator rule and its pictures.
 #include "../shell/ShellTestFolder.h"
+#include "DenyRight.h"
 #include "core/clsIniFile.h"
 #include "core/mdlParmSet.h"
 #include "core/mdlString.h"
@@ -169,11 +170,7 @@ TEST_P(SysSetTest, CancelKeepsEverythingButAPageKeyGivenToInit) {
 }
 
 TEST_P(SysSetTest, OnlyAdministratorsSeeIt) {
-    clsPerm perm;
-    perm.UserID = gPermUserID;
-    perm.MsgID = 1249;
-    perm.PermString = QStringLiteral("XXXXXXXXXXXXXXX");
-    gPermDict.Put(perm);
+    DenyRight(1249);
     prompts.Then(Ui::Reply::Button(Ui::Answer::Ok));
     dlgSysSet dlg;
     EXPECT_FALSE(dlg.Load());
