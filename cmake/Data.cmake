@@ -61,4 +61,13 @@ foreach(f SysInfo.ini)
     list(APPEND shipped ${OSTREL_BIN_DIR}/${f})
   endif()
 endforeach()
+# The skins: style sheets under Skin/, one folder per skin.
+file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss)
+foreach(f ${skin_files})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+  add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/${rel}
+    COMMAND ${CMAKE_COMMAND} -E copy ${f} ${OSTREL_BIN_DIR}/${rel}
+    DEPENDS ${f})
+  list(APPEND shipped ${OSTREL_BIN_DIR}/${rel})
+endforeach()
 add_custom_target(ostrel_data ALL DEPENDS ${data_outputs} ${shipped})

@@ -8,6 +8,9 @@
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
 #include "platform/ui/QtTranslation.h"
+#include "settings/MainWindowCommands.h"
+#include "settings/SettingsWindows.h"
+#include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "shell/frmMain.h"
 
@@ -17,13 +20,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel"));
     Ui::InstallQtTranslation();
+    SettingsWindows::Register();
     mdlMain::StartHooks hooks;
     hooks.Steps.InitGridDispFromDB = [] { mdlGridEx::InitGridDispFromDB(); };
     hooks.LoadMainWindow = [] {
+        Skins::InitSkin();
         auto main = std::make_unique<frmMain>();
         mdlSystem::ConnectMainWindow(*main);
         frmMain* frame = main.get();
-        main->SetCommandHandler([frame](int id, const QString&) { mdlNav::RouteMainCommand(*frame, id); });
+        main->SetCommandHandler([frame](int id, const QString& caption) { MainWindowCommands::Run(*frame, id, caption); });
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] {

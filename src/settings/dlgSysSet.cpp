@@ -1,0 +1,649 @@
+#include "settings/dlgSysSet.h"
+
+#include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "core/clsIniFile.h"
+#include "core/VbConvert.h"
+#include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlMachine.h"
+#include "core/mdlParmSet.h"
+#include "core/mdlReg.h"
+#include "core/mdlStartup.h"
+#include "core/mdlString.h"
+#include "core/mdlSysSetting.h"
+#include "platform/db/DbLink.h"
+#include "platform/ui/Prompt.h"
+#include "users/mdlPermission.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDBSet = QStringLiteral("DBSet");
+
+QString Edition(const char* name) { return QString::fromLatin1(name) + QString::number(gSoftID); }
+
+// The stored index of an option list, brought into the list's range: a
+// value out of range must not leave the options after it unfilled.
+int Clamped(int value, int last) { return std::clamp(value, 0, last); }
+
+// The leading number of the text in its shortest form ("" gives "0").
+QString NumberText(const QString& text) { return Vb::NumberText(Vb::Val(text)); }
+
+QString Digit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QGroupBox* Frame(const QString& caption, QWidget* page) {
+    auto* frame = new QGroupBox(caption, page);
+    new QVBoxLayout(frame);
+    page->layout()->addWidget(frame);
+    return frame;
+}
+
+QRadioButton* Option(QButtonGroup* group, int index, const QString& caption, QWidget* frame) {
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(QStringLiteral("%1_%2").arg(group->objectName()).arg(index));
+    group->addButton(button, index);
+    frame->layout()->addWidget(button);
+    return button;
+}
+
+QWidget* Labelled(const QString& label, QWidget* field, QWidget* frame) {
+    auto* row = new QWidget(frame);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(label, row));
+    layout->addWidget(field, 1);
+    frame->layout()->addWidget(row);
+    return row;
+}
+
+QWidget* NewPage(QStackedWidget* stack) {
+    auto* page = new QWidget(stack);
+    new QVBoxLayout(page);
+    stack->addWidget(page);
+    return page;
+}
+
+// The business-parameter check boxes with their codes, in the order of saving.
+struct ParmBox {
+    const char* control;
+    const char* code;
+    int* global;
+};
+const ParmBox kParmBoxes[] = {
+    {"chkNeedAudit", "NeedAudit", &gNeedAudit},
+    {"chkAuditSame", "AuditSame", &gAuditSame},
+    {"chkAllowSameMakeOrder", "AllowSameMakeOrder", &gAllowSameMakeOrder},
+    {"chkAllowFKCJZ", "AllowFKCJZ", &gAllowFKCJZ},
+    {"chkAllowZeroKC", "AllowZeroKC", &gAllowZeroKC},
+    {"chkTHAutoCalcDD", "THAutoCalcDD", &gTHAutoCalcDD},
+    {"chkAutoBuildLLD", "AutoBuildLLD", &gAutoBuildLLD},
+    {"chkOnlySeeMe", "OnlySeeMe", &gOnlySeeMe},
+    {"chkYYCheck", "YYCheck", &gYYCheck},
+    {"chkDelState", "DelState", &gDelState},
+    {"chkPrintOne", "PrintOne", &gPrintOne},
+    {"chkPrintFlagAuth", "PrintFlagAuth", &gPrintFlagAuth},
+    {"chkUseSysGDept", "UseSysUGruopDept", &gUseSysUGruopDept},
+    {"chkMergeDeptGroup", "MergeDeptGroup", &gMergeDeptGroup},
+    {"chkUseDftDept", "UseDftDept", &gUseDftDept},
+    {"chkOnlySeeDept", "OnlySeeDept", &gOnlySeeDept},
+    {"chkOnlyOperMe", "OnlyOperMe", &gOnlyOperMe},
+    {"chkPrintExec", "PrintExec", &gPrintExec},
+    {"chkUseZRDaysLY", "UseZRDaysLY", &gUseZRDaysLY},
+    {"chkUseZRDaysWH", "UseZRDaysWH", &gUseZRDaysWH},
+    {"chkFileSaveDB", "FileSaveToDB", &gFileSaveToDB},
+};
+
+struct FolderRow {
+    const char* caption;
+    const char* setting;
+    QString* value;
+};
+const FolderRow kFolders[] = {
+    {"帐套目录", "DftPathWork", &gDftPathWork},     {"照片文件", "DftPathPhoto", &gDftPathPhoto},
+    {"价格文件", "DftPathMtl", &gDftPathMtl},       {"报表文件", "DftPathRpt", &gDftPathRpt},
+    {"备份文件", "DftPathBackup", &gDftPathBackup}, {"日志文件", "DftPathLog", &gDftPathLog},
+    {"输出文件", "DftPathOutput", &gDftPathOutput},
+};
+
+}  // namespace
+
+dlgSysSet::dlgSysSet(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlgSysSet"));
+    setWindowTitle(QStringLiteral("系统选项"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    resize(643, 477);
+
+    treeNavigate = new QTreeWidget(this);
+    treeNavigate->setObjectName(QStringLiteral("treeNavigate"));
+    treeNavigate->setHeaderHidden(true);
+    treeNavigate->setFixedWidth(145);
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setAlignment(Qt::AlignCenter);
+    lblCaption->setAutoFillBackground(true);
+    lblCaption->setBackgroundRole(QPalette::Window);
+    lblCaption->setFont(QFont(QStringLiteral("宋体"), 11));
+    TabMain = new QStackedWidget(this);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+
+    // Page indexes follow the keys' leading numbers less one; 4 and 5 hold
+    // the options that no tree node of the original layout showed.
+    BuildSalesPage();
+    BuildFilePage();
+    BuildColorPage();
+    BuildOperationPage();
+    BuildHiddenOptionsPage();
+    NewPage(TabMain);
+    BuildVersionPage();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(lblCaption);
+    right->addWidget(TabMain, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (auto [name, caption] : {std::pair{"cmdOK", "确  定"}, {"cmdCancel", "取  消"}, {"cmdApply", "应用(&A)"}}) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(treeNavigate);
+    layout->addLayout(right, 1);
+
+    connect(findChild<QPushButton*>(QStringLiteral("cmdOK")), &QPushButton::clicked, this, [this] {
+        cmdApply_Click();
+        accept();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdApply")), &QPushButton::clicked, this,
+            &dlgSysSet::cmdApply_Click);
+    connect(treeNavigate, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { ShowPage(node); });
+}
+
+QCheckBox* dlgSysSet::Check(const char* name, const QString& caption, QWidget* page) {
+    auto* check = new QCheckBox(caption, page);
+    check->setObjectName(QString::fromLatin1(name));
+    page->layout()->addWidget(check);
+    return check;
+}
+
+QLineEdit* dlgSysSet::Edit(const char* name, QWidget* page) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QCheckBox* dlgSysSet::box(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
+QLineEdit* dlgSysSet::edit(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+// A page of two columns side by side.
+static std::pair<QWidget*, QWidget*> TwoColumns(QWidget* page) {
+    auto* columns = new QWidget(page);
+    auto* layout = new QHBoxLayout(columns);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page->layout()->addWidget(columns);
+    QWidget* sides[2];
+    for (QWidget*& side : sides) {
+        side = new QWidget(columns);
+        new QVBoxLayout(side);
+        side->layout()->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(side, 1);
+    }
+    return {sides[0], sides[1]};
+}
+
+QWidget* dlgSysSet::BuildSalesPage() {
+    QWidget* page = NewPage(TabMain);
+    auto [left, right] = TwoColumns(page);
+    QGroupBox* bills = Frame(QStringLiteral("制作单据选项"), left);
+    Check("chkNeedAudit", QStringLiteral("单据过帐前需要审核"), bills);
+    Check("chkAllowSameMakeOrder", QStringLiteral("单据制单和审核可以是同一个人"), bills);
+    Check("chkOnlySeeMe", QStringLiteral("无审核权限仅能看自己开单"), bills);
+    Check("chkYYCheck", QStringLiteral("引用订单时只能引用审核"), bills);
+    Check("chkDelState", QStringLiteral("单据不允许删除，自动作废"), bills);
+    Check("chkPrintOne", QStringLiteral("非管理员权限不允许多次打印"), bills);
+    Check("chkAuditSame", QStringLiteral("单据审核和反审必须是同一个人"), bills);
+    QGroupBox* stock = Frame(QStringLiteral("仓库选项设置"), right);
+    Check("chkAllowZeroKC", QStringLiteral("允许负库存出库"), stock);
+    Check("chkAllowFKCJZ", QStringLiteral("期末允许负库存结账"), stock);
+    Check("chkAutoCKTip_0", QStringLiteral("当前库存不足时自动提醒"), stock);
+    Check("chkTHAutoCalcDD", QStringLiteral("退货时自动计算订单执行量"), stock);
+    Check("chkAutoBuildLLD", QStringLiteral("采购入库时自动生成领料单"), stock);
+    Check("chkPrintExec", QStringLiteral("单据打印后自动变为执行状态"), stock);
+    QGroupBox* decimals = Frame(QStringLiteral("工程量/金额 小数点位数"), left);
+    for (auto [name, label] : {std::pair{"txtAmountDecimalLen", "工程量小数点位数："},
+                               {"txtMoneyDecimalLen", "金额小数点位数："}}) {
+        QLineEdit* e = Edit(name, decimals);
+        e->setAlignment(Qt::AlignRight);
+        // Digits only: no sign, point or letters reach the box.
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+        Labelled(QString::fromUtf8(label), e, decimals);
+    }
+    QGroupBox* cost = Frame(QStringLiteral("商品成本计算方式"), right);
+    optGoodsPriceCalcType = new QButtonGroup(this);
+    optGoodsPriceCalcType->setObjectName(QStringLiteral("optGoodsPriceCalcType"));
+    for (int i = 0; const char* caption : {"固定单价", "采用加权平均", "平均价"})
+        Option(optGoodsPriceCalcType, i++, QString::fromUtf8(caption), cost);
+    QLineEdit* cess = Edit("txtCess", page);
+    cess->setAlignment(Qt::AlignRight);
+    Labelled(QStringLiteral("缺省税率(%)"), cess, page);
+    cmbBarCodeMode = new QComboBox(page);
+    cmbBarCodeMode->setObjectName(QStringLiteral("cmbBarCodeMode"));
+    cmbBarCodeMode->setEditable(true);
+    Labelled(QStringLiteral("电子秤条码格式"), cmbBarCodeMode, page);
+    auto* note = new QLabel(QStringLiteral("W商品代码 E表示金额码 N表示重量码 C表示校验码"), page);
+    note->setStyleSheet(QStringLiteral("color: blue"));
+    page->layout()->addWidget(note);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
+}
+
+QWidget* dlgSysSet::BuildFilePage() {
+    QWidget* page = NewPage(TabMain);
+    QGroupBox* folders = Frame(QStringLiteral("默认文件位置"), page);
+    grdFilePath = new QTableWidget(0, 2, folders);
+    grdFilePath->setObjectName(QStringLiteral("grdFilePath"));
+    grdFilePath->setHorizontalHeaderLabels({QStringLiteral("类别"), QStringLiteral("保存路径")});
+    grdFilePath->horizontalHeader()->setStretchLastSection(true);
+    grdFilePath->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    folders->layout()->addWidget(grdFilePath);
+    connect(grdFilePath, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column == 1) BrowseFolder(row);
+    });
+    auto* share = new QWidget(page);
+    auto* shareLayout = new QHBoxLayout(share);
+    shareLayout->setContentsMargins(0, 0, 0, 0);
+    page->layout()->addWidget(share);
+    Check("chkUseServerShare", QStringLiteral("使用文件服务器共享"), share);
+    shareLayout->addWidget(Edit("txtServerSharePath", share), 1);
+    Check("chkFileSaveDB", QStringLiteral("网络版文件内容存入到数据库中"), page);
+
+    // File storage by FTP needs a service of its own; the frame stays hidden.
+    QGroupBox* ftp = Frame(QStringLiteral("文件服务设置(设置FTP需要有相应的FTP服务)"), page);
+    ftp->setObjectName(QStringLiteral("fraFileServer"));
+    ftp->hide();
+    optImgSaveMode = new QButtonGroup(this);
+    optImgSaveMode->setObjectName(QStringLiteral("optImgSaveMode"));
+    Option(optImgSaveMode, 0, QStringLiteral("文件模式"), ftp);
+    Option(optImgSaveMode, 1, QStringLiteral("FTP模式保存"), ftp);
+    for (auto [name, label] : {std::pair{"txtServerFTP", "FTP服务器"}, {"txtServerHttp", "HTTP服务器"},
+                               {"txtFtpUser", "FTP用户名"}, {"txtFtpPwd", "FTP密码"}})
+        Labelled(QString::fromUtf8(label), Edit(name, ftp), ftp);
+    edit("txtFtpPwd")->setEchoMode(QLineEdit::Password);
+    cmbImgPath = new QComboBox(ftp);
+    cmbImgPath->setObjectName(QStringLiteral("cmbImgPath"));
+    Labelled(QStringLiteral("上传路径"), cmbImgPath, ftp);
+    return page;
+}
+
+QWidget* dlgSysSet::BuildColorPage() {
+    QWidget* page = NewPage(TabMain);
+    cmbFontSize = new QComboBox(page);
+    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
+    cmbFontSize->setEditable(true);
+    cmbFontSize->setToolTip(QStringLiteral("字号"));
+    Labelled(QStringLiteral("字体"), cmbFontSize, page);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
+}
+
+QWidget* dlgSysSet::BuildOperationPage() {
+    QWidget* page = NewPage(TabMain);
+    auto [left, right] = TwoColumns(page);
+    QGroupBox* enter = Frame(QStringLiteral("按 Enter 键光标移动方向"), left);
+    optEnter = new QButtonGroup(this);
+    optEnter->setObjectName(QStringLiteral("optEnter"));
+    for (int i = 0; const char* caption : {"【编码】-【数量】", "【编码】-【数量】-【单价】", "移动到下一列", "不移动"})
+        Option(optEnter, i++, QString::fromUtf8(caption), enter);
+    QCheckBox* append = Check("chkAllowAppend", QStringLiteral("按向下按钮自动增加一空白行"), page);
+    append->hide();
+    QGroupBox* remind = Frame(QStringLiteral("提醒设置"), left);
+    Check("chkShowRemind", QStringLiteral("软件启动后自动显示提醒内容"), remind);
+    auto* minutes = new QWidget(remind);
+    auto* minutesLayout = new QHBoxLayout(minutes);
+    minutesLayout->setContentsMargins(0, 0, 0, 0);
+    Check("chkRemindMinutes", QStringLiteral("自动显示提醒内容每间隔"), minutes);
+    minutesLayout->addWidget(Edit("txtRemindMinutes", minutes));
+    minutesLayout->addWidget(new QLabel(QStringLiteral("分钟再提示"), minutes));
+    remind->layout()->addWidget(minutes);
+    QGroupBox* consume = Frame(QStringLiteral("消费设置"), right);
+    for (auto [target, name, label] : {std::tuple{&cmbCK, "cmbCK", "默认仓库"}, {&cmbDept, "cmbDept", "当前部门"},
+                                       {&cmbDftPriceType, "cmbDftPriceType", "默认售价"}}) {
+        *target = new QComboBox(consume);
+        (*target)->setObjectName(QString::fromLatin1(name));
+        Labelled(QString::fromUtf8(label), *target, consume);
+    }
+    cmbCK->setEditable(true);
+    cmbDept->setEditable(true);
+    Check("chkAutoCKTip_1", QStringLiteral("在消费时 当前库存不足时自动提醒"), consume);
+    Check("chkAutoLog", QStringLiteral("记录用户所有增加修改删除记录日志"), page);
+    Check("chkShowSysIcon", QStringLiteral("程序关闭时自动添加到托盘"), page)->hide();
+    Labelled(QStringLiteral("每月制度总天数"), Edit("txtZDDays", page), page);
+    Check("chkUseZRDaysLY", QStringLiteral("利用天数是否为自然天数"), page);
+    Labelled(QStringLiteral("每月完好总天数"), Edit("txtWHDays", page), page);
+    Check("chkUseZRDaysWH", QStringLiteral("完好天数是否为自然天数"), page);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+
+    // One setting on two pages: either box sets the other.
+    QCheckBox* tip0 = box("chkAutoCKTip_0");
+    QCheckBox* tip1 = box("chkAutoCKTip_1");
+    connect(tip0, &QCheckBox::toggled, tip1, &QCheckBox::setChecked);
+    connect(tip1, &QCheckBox::toggled, tip0, &QCheckBox::setChecked);
+    return page;
+}
+
+QWidget* dlgSysSet::BuildHiddenOptionsPage() {
+    QWidget* page = NewPage(TabMain);
+    QGroupBox* dept = Frame(QStringLiteral("部门选项"), page);
+    Check("chkUseSysGDept", QStringLiteral("使用用户分组作为部门资料"), dept);
+    Check("chkUseDftDept", QStringLiteral("使用用户所在部门作为缺省部门"), dept);
+    QGroupBox* rights = Frame(QStringLiteral("权限控制"), page);
+    Check("chkOnlySeeDept", QStringLiteral("无单据审核权限只能看本部门资料"), rights);
+    Check("chkPrintFlagAuth", QStringLiteral("单据未完成最后审批流程不允许打印"), rights);
+    Check("chkOnlyOperMe", QStringLiteral("无审核权限仅能修改删除自己的单据"), rights);
+    Check("chkMergeDeptGroup", QStringLiteral("人事资料部门和分组合并"), page);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
+}
+
+QWidget* dlgSysSet::BuildVersionPage() {
+    QWidget* page = NewPage(TabMain);
+    QGroupBox* version = Frame(QStringLiteral("版本"), page);
+    optVersion = new QButtonGroup(this);
+    optVersion->setObjectName(QStringLiteral("optVersion"));
+    Option(optVersion, 0, QStringLiteral("单机版(Access)"), version);
+    Option(optVersion, 1, QStringLiteral("网络版(MS SQLServer)"), version);
+    QGroupBox* connection = Frame(QStringLiteral("连接设置"), page);
+    connection->setObjectName(QStringLiteral("fraConnect"));
+    fraConnect = connection;
+    for (auto [name, label] : {std::pair{"txtServer", "数据库服务器:"}, {"txtUserName", "用户名："},
+                               {"txtPwd", "密码："}, {"txtDBName", "项目库:"}})
+        Labelled(QString::fromUtf8(label), Edit(name, connection), connection);
+    edit("txtPwd")->setEchoMode(QLineEdit::Password);
+    auto* test = new QPushButton(QStringLiteral("测试连接"), connection);
+    test->setObjectName(QStringLiteral("cmdTest"));
+    test->setAutoDefault(false);
+    connection->layout()->addWidget(test);
+    connect(test, &QPushButton::clicked, this, &dlgSysSet::TestConnection);
+    connect(optVersion, &QButtonGroup::idToggled, this,
+            [this] { fraConnect->setVisible(optVersion->checkedId() == 1); });
+
+    QGroupBox* upgrade = Frame(QStringLiteral("软件升级存放目录"), page);
+    upgrade->setObjectName(QStringLiteral("fraSoftVer"));
+    upgrade->hide();
+    for (auto [name, label] : {std::pair{"txtSoftVerDB", "数据库中软件版本号"}, {"txtSoftVerPath", "升级软件存放目录"},
+                               {"txtSoftVerUser", "用户名："}, {"txtSoftVerPwd", "密码："}})
+        Labelled(QString::fromUtf8(label), Edit(name, upgrade), upgrade);
+    edit("txtSoftVerPwd")->setEchoMode(QLineEdit::Password);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
+}
+
+void dlgSysSet::BuildTree() {
+    treeNavigate->clear();
+    pageOfKey_.clear();
+    struct Node {
+        const char* key;
+        const char* text;
+        int page;  // -1: a group node
+    };
+    const Node nodes[] = {{"0K", "常规选项", -1},   {"01K", "进销存设置", 0}, {"04K", "操作设置", 3},
+                          {"02K", "文件设置", 1},   {"03K", "颜色设置", 2},   {"05K", "部门和权限", 4},
+                          {"1K", "高级选项", -1},   {"07K", "版本设置", 6}};
+    QTreeWidgetItem* root = nullptr;
+    for (const Node& n : nodes) {
+        auto* item = n.page < 0 ? new QTreeWidgetItem(treeNavigate) : new QTreeWidgetItem(root);
+        item->setText(0, QString::fromUtf8(n.text));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(n.key));
+        item->setData(0, Qt::UserRole + 1, n.page);
+        if (n.page < 0) root = item;
+        else pageOfKey_.insert(QString::fromLatin1(n.key), n.page);
+    }
+    treeNavigate->expandAll();
+}
+
+void dlgSysSet::ShowPage(QTreeWidgetItem* node) {
+    if (!node || node->data(0, Qt::UserRole + 1).toInt() < 0) return;
+    TabMain->setCurrentIndex(node->data(0, Qt::UserRole + 1).toInt());
+    lblCaption->setText(node->text(0));
+    mstrCurSysKey = node->data(0, Qt::UserRole).toString();
+    treeNavigate->setCurrentItem(node);
+}
+
+void dlgSysSet::Init(const QString& strKey) {
+    if (!strKey.isEmpty()) {
+        mstrCurSysKey = strKey;
+        mdlReg::SaveRegSetting(QStringLiteral("SysKey"), strKey);
+    } else {
+        mstrCurSysKey = mdlReg::GetRegSetting(QStringLiteral("SysKey"), QString()).toString();
+    }
+}
+
+void dlgSysSet::SetParm(int, const QString& strKey) { mstrCurSysKey = strKey; }
+
+bool dlgSysSet::Load() {
+    cmbBarCodeMode->clear();
+    cmbBarCodeMode->addItems({QStringLiteral("FFWWWWWNNNNNC"), QStringLiteral("FFWWWWWEEEEEC"),
+                              QStringLiteral("FWWWWWWNNNNNC"), QStringLiteral("FFWWWWWNNNNNEEEEEC"),
+                              QStringLiteral("FFWWWWWEEEEENNNNNC")});
+    cmbBarCodeMode->setCurrentText(gStrBarCodeMode);
+    InitSetting();
+    mdlReg::LoadFormPos(this);
+    mdlSystem::FillFontSizeCombo(cmbFontSize);
+    cmbFontSize->setCurrentText(mdlReg::GetRegSetting(QStringLiteral("grdFontSize"), 14).toString());
+    if (mdlSystem::IsOperDenied(1249, 1) || mdlSystem::IsOperDenied(1073, 1)) {
+        Ui::MsgBox(QStringLiteral("您没有权限执行此项操作，只有管理员才有此权限！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+        mdlReg::SaveFormPos(this);
+        return false;
+    }
+    return true;
+}
+
+void dlgSysSet::InitSetting() {
+    try {
+        box("chkShowRemind")->setChecked(gShowRemind != 0);
+        box("chkRemindMinutes")->setChecked(gShowRemindMinutesFlag != 0);
+        edit("txtRemindMinutes")->setText(QString::number(gRemindMinutes));
+        mstrCurSysKey = mdlReg::GetRegSetting(QStringLiteral("SysKey"), QStringLiteral("01K")).toString();
+        BuildTree();
+        // A remembered key that names no node opens the first page.
+        QTreeWidgetItem* page = nullptr;
+        for (QTreeWidgetItem* node : treeNavigate->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+            const QString key = node->data(0, Qt::UserRole).toString();
+            if (key == mstrCurSysKey || (!page && key == QStringLiteral("01K"))) page = node;
+        }
+        ShowPage(page);
+
+        grdFilePath->setRowCount(0);
+        for (const FolderRow& row : kFolders) {
+            const int r = grdFilePath->rowCount();
+            grdFilePath->insertRow(r);
+            auto* name = new QTableWidgetItem(QString::fromUtf8(row.caption));
+            name->setData(Qt::UserRole, QString::fromLatin1(row.setting));
+            grdFilePath->setItem(r, 0, name);
+            grdFilePath->setItem(r, 1, new QTableWidgetItem(*row.value));
+        }
+
+        optVersion->button(Clamped(gDBType, 1))->setChecked(true);
+        edit("txtServer")->setText(
+            gIniFile.ReadStringEx(kDBSet, QStringLiteral("DBSource"), QStringLiteral("127.0.0.1")).toString());
+        edit("txtUserName")->setText(gDBUser);
+        edit("txtPwd")->setText(gDBPwd);
+        edit("txtDBName")->setText(gDBProj);
+        fraConnect->setVisible(optVersion->checkedId() == 1);
+
+        box("chkShowSysIcon")->setChecked(gShowSysIcon != 0);
+        optEnter->button(Clamped(gKeyEnter, 3))->setChecked(true);
+        box("chkAllowAppend")->setChecked(gKeyDownAppend != 0);
+
+        cmbDftPriceType->clear();
+        cmbDftPriceType->addItems({QStringLiteral("缺省售价"), QStringLiteral("价格1"), QStringLiteral("价格2"),
+                                   QStringLiteral("最近客户售价")});
+        cmbDftPriceType->setCurrentIndex(Clamped(gDftPriceType, 3));
+        cmbCK->setCurrentText(gDftCK);
+        cmbDept->setCurrentText(gCurDept);
+        box("chkAutoCKTip_0")->setChecked(gAutoCKTip != 0);
+
+        edit("txtAmountDecimalLen")->setText(QString::number(gAmountLen));
+        edit("txtMoneyDecimalLen")->setText(QString::number(gMoneyLen));
+        edit("txtCess")->setText(Vb::NumberText(gCess));
+        for (const ParmBox& p : kParmBoxes) box(p.control)->setChecked(*p.global != 0);
+        optGoodsPriceCalcType->button(Clamped(gGoodsPriceCalcType, 2))->setChecked(true);
+        box("chkAutoLog")->setChecked(gAutoLog != 0);
+
+        optImgSaveMode->button(Clamped(gImgSaveMode, 1))->setChecked(true);
+        edit("txtServerFTP")->setText(gServerFTP);
+        edit("txtServerHttp")->setText(gServerHTTP);
+        edit("txtFtpUser")->setText(gFtpUser);
+        edit("txtFtpPwd")->setText(gFtpPwd);
+        cmbImgPath->clear();
+        cmbImgPath->addItems({QStringLiteral("材料类别"), QStringLiteral("姓名/材料类别"),
+                              QStringLiteral("姓名_出生日期"), QStringLiteral("ID/材料类别"),
+                              QStringLiteral("材料类别/ID")});
+        cmbImgPath->setCurrentIndex(std::clamp(gImgPath, -1, 4));
+        edit("txtServerSharePath")->setText(gServerSharePath);
+        box("chkUseServerShare")->setChecked(Vb::Val(gUseServerShare) != 0);
+
+        edit("txtSoftVerDB")->setText(QString::number(gSoftVerDB));
+        edit("txtSoftVerPath")->setText(gSoftVerPath);
+        edit("txtSoftVerUser")->setText(gSoftVerUser);
+        edit("txtSoftVerPwd")->setText(gSoftVerPwd);
+        edit("txtZDDays")->setText(QString::number(gZDDays));
+        edit("txtWHDays")->setText(QString::number(gWHDays));
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QStringLiteral("ndParent"), e);
+    }
+}
+
+void dlgSysSet::BrowseFolder(int row) {
+    QTableWidgetItem* cell = grdFilePath->item(row, 1);
+    const QString folder = mdlFile::BrowseFolderEx(cell->text());
+    if (folder.isEmpty() || folder == cell->text()) return;
+    cell->setText(folder);
+    // Stored at once, whichever button closes the dialog.
+    mdlReg::SaveRegSetting(grdFilePath->item(row, 0)->data(Qt::UserRole).toString(), folder);
+}
+
+void dlgSysSet::TestConnection() {
+    DbLink link;
+    link.DbType = 1;
+    link.Password = edit("txtPwd")->text();
+    link.UserName = edit("txtUserName")->text().trimmed();
+    link.DataSource = edit("txtServer")->text();
+    // The server's own maintenance database answers for the server.
+    link.DatabaseName = QStringLiteral("postgres");
+    if (!link.Open()) {
+        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息：") +
+                       link.LastErrorText(),
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    const QString name = edit("txtDBName")->text();
+    if (!link.DatabaseExists(name.trimmed()))
+        Ui::MsgBox(QStringLiteral("连接服务器成功，但是数据库") + name + QStringLiteral("并不存在，建议先创建数据库！"));
+    else
+        Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!如果要应用新的连接设置，则必须重新启动程序！"));
+}
+
+void dlgSysSet::cmdApply_Click() {
+    SaveDBSet();
+    SaveSysSetting();
+    mdlReg::SaveRegSetting(QStringLiteral("grdFontSize"), cmbFontSize->currentText());
+}
+
+void dlgSysSet::SaveDBSet() {
+    gIniFile.WriteString(kDBSet, QStringLiteral("DBSource"), edit("txtServer")->text().trimmed());
+    gIniFile.WriteString(kDBSet, QStringLiteral("DBUser"), edit("txtUserName")->text().trimmed());
+    gIniFile.WriteString(kDBSet, QStringLiteral("DBPwd"), mdlString::EncodePwd(edit("txtPwd")->text().trimmed()));
+    gIniFile.WriteString(kDBSet, QStringLiteral("DBProj"), edit("txtDBName")->text().trimmed());
+    // The version goes in with the other keys, so that the read below
+    // finds the chosen one rather than the one an earlier save left.
+    if (optVersion->checkedId() >= 0)
+        gIniFile.WriteString(kDBSet, QStringLiteral("DBType"), QString::number(optVersion->checkedId()));
+    try {
+        mdlSystem::ReadDbConnSettings();
+    } catch (const std::exception&) {
+        // A key that cannot be read keeps its run-time value.
+    }
+}
+
+void dlgSysSet::SaveSysSetting() {
+    const auto save = [](const QString& name, const QVariant& value) { mdlReg::SaveRegSetting(name, value); };
+    try {
+        save(Edition("ShowRemind"), int(box("chkShowRemind")->isChecked()));
+        save(Edition("ShowRemindMinutesFlag"), int(box("chkRemindMinutes")->isChecked()));
+        save(Edition("RemindMinutes"), edit("txtRemindMinutes")->text());
+        save(QStringLiteral("ShowSysIcon"), int(box("chkShowSysIcon")->isChecked()));
+        if (optEnter->checkedId() >= 0) save(QStringLiteral("KeyEnter"), optEnter->checkedId());
+        save(QStringLiteral("KeyDownAppend"), int(box("chkAllowAppend")->isChecked()));
+        save(QStringLiteral("SysKey"), mstrCurSysKey);
+        save(QStringLiteral("DftCK"), cmbCK->currentText().trimmed());
+        save(QStringLiteral("CurDept"), cmbDept->currentText().trimmed());
+        save(QStringLiteral("AutoCKTip"), int(box("chkAutoCKTip_0")->isChecked()));
+        save(QStringLiteral("DftPriceType"), cmbDftPriceType->currentIndex());
+        save(QStringLiteral("AutoLog"), int(box("chkAutoLog")->isChecked()));
+        SaveParmSet();
+        mdlSystem::LoadSysSetting();
+        mdlSystem::LoadParmSet();
+        QCoreApplication::processEvents();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("SaveSysSetting"), QStringLiteral("ndParent"), e);
+    }
+}
+
+void dlgSysSet::SaveParmSet() {
+    const auto text = [this](const char* name) { return edit(name)->text(); };
+    for (const ParmBox& p : kParmBoxes)
+        mdlSystem::SetParmValue(QString::fromLatin1(p.code), Digit(box(p.control)->isChecked()));
+    const std::pair<const char*, QString> values[] = {
+        {"Cess", text("txtCess")},
+        {"StrBarCodeMode", cmbBarCodeMode->currentText()},
+        {"SoftVerDB", NumberText(text("txtSoftVerDB"))},
+        {"SoftVerPath", text("txtSoftVerPath")},
+        {"SoftVerUser", text("txtSoftVerUser")},
+        {"SoftVerPwd", text("txtSoftVerPwd")},
+        {"ZDDays", NumberText(text("txtZDDays"))},
+        {"WHDays", NumberText(text("txtWHDays"))},
+        {"MoneyLen", NumberText(text("txtMoneyDecimalLen"))},
+        {"AmountLen", NumberText(text("txtAmountDecimalLen"))},
+        {"ServerFTP", text("txtServerFTP")},
+        {"ServerHTTP", text("txtServerHttp")},
+        {"FtpUser", text("txtFtpUser")},
+        {"FtpPwd", text("txtFtpPwd")},
+        {"ImgPath", QString::number(cmbImgPath->currentIndex())},
+        {"ServerSharePath", text("txtServerSharePath")},
+        {"UseServerShare", Digit(box("chkUseServerShare")->isChecked())},
+    };
+    for (const auto& [code, value] : values) mdlSystem::SetParmValue(QString::fromLatin1(code), value);
+    if (optGoodsPriceCalcType->checkedId() >= 0)
+        mdlSystem::SetParmValue(QStringLiteral("GoodsPriceCalcType"), QString::number(optGoodsPriceCalcType->checkedId()));
+    if (optImgSaveMode->checkedId() >= 0)
+        mdlSystem::SetParmValue(QStringLiteral("ImgSaveMode"), QString::number(optImgSaveMode->checkedId()));
+}
+
+void dlgSysSet::done(int result) {
+    mdlReg::SaveFormPos(this);
+    QDialog::done(result);
+}

@@ -1,0 +1,143 @@
+// The main window's own commands: the open right of every id of its bars is
+// tested first (only the two change-user commands go untested), the windows
+// they open, and what they do to the frame.
+#include "../shell/ShellTestFolder.h"
+#include "DenyRight.h"
+#include "core/clsIniFile.h"
+#include "settings/MainWindowCommands.h"
+#include "shell/MainCommandIds.h"
+#include "shell/WindowRequest.h"
+#include "shell/frmMain.h"
+#include "users/UserGlobals.h"
+#include "users/mdlPermission.h"
+
+#include <QStatusBar>
+#include <set>
+
+namespace {
+
+using mdlNav::WindowRequest;
+
+void CollectIds(const Bars::CommandBar& bar, std::set<int>& ids) {
+    for (int i = 0; i < bar.Count(); ++i) {
+        const Bars::Control* control = bar.At(i);
+        if (control->Id() > 0) ids.insert(control->Id());
+        if (control->Bar()) CollectIds(*control->Bar(), ids);
+    }
+}
+
+class MainWindowCommandsTest : public ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        gIniFile.SpecifyIni(Bin() + QStringLiteral("/SysInfo.ini"), true);
+        gPermDict = PermDictionary();
+        gUserName = QStringLiteral("Admin");
+        main.SetOpenFileHandler([this] { ++openFiles; });
+    }
+    void TearDown() override {
+        gPermDict = PermDictionary();
+        gIniFile.SpecifyIni(QString());
+        ShellTestFolder::TearDown();
+    }
+    QStringList Run(int id, const QString& caption = {}) {
+        requests.clear();
+        MainWindowCommands::Run(main, id, caption);
+        QStringList names;
+        for (const WindowRequest& r : requests) names << r.window;
+        return names;
+    }
+
+    frmMain main;
+    int openFiles = 0;
+    QList<WindowRequest> requests;
+    mdlNav::WindowOpenerScope opener{[this](const WindowRequest& r) { requests << r; }};
+};
+
+TEST_F(MainWindowCommandsTest, EveryIdOfTheBarsIsTestedForItsOpenRightButChangeUser) {
+    std::set<int> ids;
+    for (int i = 0; i < main.CmdBars().BarCount(); ++i) CollectIds(*main.CmdBars().Bar(i), ids);
+    for (int id : {1020, 1021, 1022, 1023, 1026, 1027, 1028, 1029, 1030, 1031, 1043, 1064, 1073, 1074, 1077, 1078,
+                   1093, 1097, 1100, 1103, 1104, 1118, 1160, 1161, 1175, 1182, 1183, 1184, 1185, 1186, 1187, 1188,
+                   1189, 1191, 1192, 1193, 1197, 1198, 1199, 1203, 1204, 1205, 1207, 1208, 1219, 1651, 1652, 1653,
+                   1654, 1655, 1902, 1905, 57601, 57602, 57634, 57635, 57637, 57649, 57650, 57651, 57664, 57665, 59393})
+        ids.insert(id);
+    ASSERT_GT(ids.size(), 60u);
+    gPermDict.CommandRightsUnread = true;  // every right denied
+    for (int id : ids) {
+        Ui::PromptScript denial;
+        const bool changeUser = id == ID_FILE_CONVERTUSER || id == 1183;
+        if (!changeUser) denial.ThenButton(Ui::Answer::Ok);
+        EXPECT_TRUE(Run(id).isEmpty()) << id;
+        EXPECT_EQ(denial.AskedTexts(), changeUser ? QStringList() : QStringList{mdlSystem::OperDeniedMessage()}) << id;
+    }
+    // Change of user without an opened set opens the default set instead.
+    EXPECT_EQ(openFiles, 2);
+}
+
+TEST_F(MainWindowCommandsTest, TheWindowsOfTheTable) {
+    const struct {
+        int id;
+        const char* caption;
+        QStringList windows;
+    } cases[] = {
+        {ID_TOOL_SETTING, "", {"dlgSysSet"}},
+        {ID_VIEW_SKIN, "", {"frmOption"}},
+        {1031, "", {"dlgSysLog"}},
+        {ID_FILE_BACKUP, "", {"dlgBackup"}},
+        {ID_FILE_RESTORE, "", {"dlgRestore"}},
+        {ID_FILE_USERSET, "", {"dlgPerm"}},
+        {ID_FILE_CLEAR, "", {"dlgDBClear"}},
+        {ID_TOOL_CORPSET, "", {"dlgSysInfo"}},
+        {1189, "会员管理", {"dlgCustomer"}},
+        {1205, "设备出库", {"ObjectAddEdit"}},
+        {ID_HELP_UPDATEONLINE, "", {}},  // no outside update program is run
+        {ID_TOOL_CALC, "", {"CompanionProgram"}},
+        {4321, "", {}},  // no workbench page: an id outside the table does nothing
+    };
+    for (const auto& c : cases) EXPECT_EQ(Run(c.id, QString::fromUtf8(c.caption)), c.windows) << c.id;
+    Run(1189, QStringLiteral("会员管理"));
+    EXPECT_EQ(requests.value(0).Arg(QStringLiteral("Init")).toInt(), 3);
+    Run(1205, QStringLiteral("设备出库"));
+    EXPECT_EQ(requests.value(0).Arg(QStringLiteral("ObjectAddEdit"), 3).toInt(), 6027);
+    Run(1205, QStringLiteral("设备入库"));
+    EXPECT_EQ(requests.value(0).Arg(QStringLiteral("ObjectAddEdit"), 3).toInt(), 6073);
+}
+
+TEST_F(MainWindowCommandsTest, TheAdministratorAndClearingTestsOfTheirOwn) {
+    DenyRight(1249);
+    Ui::PromptScript denial;
+    denial.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    EXPECT_TRUE(Run(ID_FILE_USERSET).isEmpty());
+    EXPECT_TRUE(Run(ID_FILE_DBUPDATE).isEmpty());
+    EXPECT_EQ(denial.AskedTexts().size(), 2);
+    clsPerm clear;
+    clear.UserID = gPermUserID;
+    clear.MsgID = ID_FILE_CLEAR;
+    clear.PermString = QStringLiteral("AXXXXXXXXXXXXXX");  // may open, may not clear
+    gPermDict.Put(clear);
+    denial.ThenButton(Ui::Answer::Ok);
+    EXPECT_TRUE(Run(ID_FILE_CLEAR).isEmpty());
+    EXPECT_EQ(denial.AskedTexts().size(), 3);
+}
+
+TEST_F(MainWindowCommandsTest, CompactingReopensTheSetBeforeAnythingUsesIt) {
+    EXPECT_EQ(Run(ID_FILE_COMPACT), QStringList{QStringLiteral("CompactDatabase")});
+    EXPECT_EQ(openFiles, 1);
+    EXPECT_FALSE(main.FileOpened());
+}
+
+TEST_F(MainWindowCommandsTest, LanguageSwitchAndStatusBar) {
+    for (auto [start, after] : {std::pair{0.0, 1}, {1.0, 0}, {2.0, 1}}) {
+        gLanKind = start;
+        Run(ID_TOOL_LANSWITCH);
+        EXPECT_EQ(gIniFile.ReadString(QStringLiteral("SysInfo"), QStringLiteral("LanKind")), QString::number(after));
+    }
+    main.show();
+    Run(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(main.statusBar()->isHidden());
+    Run(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(main.statusBar()->isHidden());
+}
+
+}  // namespace
