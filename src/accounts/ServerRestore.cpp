@@ -27,12 +27,12 @@ Server serverOf(const QString& dataSource) {
     return s;
 }
 
-QString restoreProgram() {
-    QString found = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
+QString toolProgram(const QString& tool) {
+    QString found = QStandardPaths::findExecutable(tool);
     if (found.isEmpty()) {
         // Debian keeps the versioned tools outside PATH.
         for (const char* v : {"17", "16", "15", "14", "13"}) {
-            const QString p = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_restore").arg(QLatin1String(v));
+            const QString p = QStringLiteral("/usr/lib/postgresql/%1/bin/%2").arg(QLatin1String(v), tool);
             if (QFileInfo(p).isExecutable()) return p;
         }
     }
@@ -44,8 +44,6 @@ QString restoreProgram() {
 QString RestoreServerBackup(const DbLink& server, const QString& backupFile, const QString& database) {
     if (!IsValidCode(database)) return InvalidCodeMessage(database);
     if (!QFileInfo(backupFile).isFile()) return QStringLiteral("备份文件不存在：") + backupFile;
-    const QString program = restoreProgram();
-    if (program.isEmpty()) return QStringLiteral("找不到数据库恢复程序 pg_restore");
 
     DbLink admin;
     admin.DbType = DbEngine::PostgreSQL;
@@ -57,25 +55,33 @@ QString RestoreServerBackup(const DbLink& server, const QString& backupFile, con
     const QString name = database.toLower();
     if (!admin.ExecuteSql(QStringLiteral("CREATE DATABASE ") + name)) return admin.LastErrorText();
 
-    const Server s = serverOf(server.DataSource);
-    QProcess restore;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGPASSWORD"), server.Password);  // never on the command line
-    restore.setProcessEnvironment(env);
-    restore.start(program, {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                            QStringLiteral("--exit-on-error"), QStringLiteral("-h"), s.host, QStringLiteral("-p"), s.port,
-                            QStringLiteral("-U"), server.UserName, QStringLiteral("-d"), name, backupFile});
-    QString reason;
-    if (!restore.waitForStarted(10000)) reason = QStringLiteral("无法启动 pg_restore");
-    else if (!restore.waitForFinished(3600 * 1000)) {
-        restore.kill();
-        reason = QStringLiteral("恢复超时");
-    } else if (restore.exitStatus() != QProcess::NormalExit || restore.exitCode() != 0) {
-        reason = QString::fromUtf8(restore.readAllStandardError()).trimmed();
-        if (reason.isEmpty()) reason = QStringLiteral("pg_restore 失败");
-    }
+    const QString reason = RunServerTool(server, QStringLiteral("pg_restore"),
+                                         {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                                          QStringLiteral("--exit-on-error"), QStringLiteral("-d"), name, backupFile});
     if (!reason.isEmpty())
         admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"));
+    return reason;
+}
+
+QString RunServerTool(const DbLink& server, const QString& tool, const QStringList& args) {
+    const QString program = toolProgram(tool);
+    if (program.isEmpty()) return QStringLiteral("找不到数据库程序 ") + tool;
+    const Server s = serverOf(server.DataSource);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), server.Password);  // never on the command line
+    run.setProcessEnvironment(env);
+    run.start(program, QStringList{QStringLiteral("-h"), s.host, QStringLiteral("-p"), s.port, QStringLiteral("-U"),
+                                   server.UserName} + args);
+    QString reason;
+    if (!run.waitForStarted(10000)) reason = QStringLiteral("无法启动 ") + tool;
+    else if (!run.waitForFinished(3600 * 1000)) {
+        run.kill();
+        reason = tool + QStringLiteral(" 超时");
+    } else if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        reason = QString::fromUtf8(run.readAllStandardError()).trimmed();
+        if (reason.isEmpty()) reason = tool + QStringLiteral(" 失败");
+    }
     return reason;
 }
 

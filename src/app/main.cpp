@@ -4,6 +4,7 @@
 #include "accounts/MainWindowOpen.h"
 #include "accounts/ServerRestore.h"
 #include "accounts/mdlAccountOpen.h"
+#include "admin/AdminWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
     };
+    AdminWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -1,0 +1,116 @@
+#include "admin/dlgSysLog.h"
+
+#include "admin/SysLogQuery.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlReg.h"
+#include "grid/mdlGridEx.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "core/mdlMachine.h"
+#include "users/mdlPermission.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSetting = QStringLiteral("SysLogRsCount");
+}
+
+dlgSysLog::dlgSysLog(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("dlgSysLog"));
+    setWindowTitle(QStringLiteral("系统日志"));
+    auto* tbrTop = new QToolBar(this);
+    tbrTop->setObjectName(QStringLiteral("tbrTop"));
+    const std::pair<const char*, const char*> buttons[] = {{"Refresh", "刷新"}, {"Delete", "删除"}, {"Exit", "退出"}};
+    for (const auto& [key, caption] : buttons) {
+        QAction* a = tbrTop->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(key));
+        connect(a, &QAction::triggered, this, [this, key] { ButtonClick(QString::fromLatin1(key)); });
+    }
+    dtpStart = new QDateTimeEdit(this);
+    dtpStart->setObjectName(QStringLiteral("dtpStart"));
+    dtpEnd = new QDateTimeEdit(this);
+    dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
+    for (QDateTimeEdit* e : {dtpStart, dtpEnd}) {
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        e->setCalendarPopup(true);
+    }
+    cmbRsCount = new QComboBox(this);
+    cmbRsCount->setObjectName(QStringLiteral("cmbRsCount"));
+    cmbRsCount->setEditable(true);
+    cmbRsCount->addItem(QStringLiteral("500"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("起始日期："), this));
+    bar->addWidget(dtpStart);
+    bar->addWidget(new QLabel(QStringLiteral("终止日期："), this));
+    bar->addWidget(dtpEnd);
+    bar->addWidget(new QLabel(QStringLiteral("显示条数"), this));
+    bar->addWidget(cmbRsCount);
+    bar->addStretch();
+    grdPage = new Flex::FlexGrid(this);
+    grdPage->setObjectName(QStringLiteral("grdPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tbrTop);
+    layout->addLayout(bar);
+    layout->addWidget(grdPage, 1);
+    resize(860, 520);
+
+    cmbRsCount->setEditText(
+        QString::number(SysLogQuery::CountValue(mdlReg::GetRegSetting(kSetting, QStringLiteral("500")).toString())));
+    const QDate today = QDate::currentDate();
+    dtpEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    dtpStart->setDateTime(QDateTime(today.addDays(-30), QTime(0, 0)));
+}
+
+dlgSysLog::~dlgSysLog() {
+    mdlReg::SaveRegSetting(kSetting, QString::number(SysLogQuery::CountValue(cmbRsCount->currentText())));
+}
+
+void dlgSysLog::Init(int gridType) {
+    gridType_ = gridType;
+    mdlGridEx::InitGrid(grdPage, gridType_, true, 0);
+    grdPage->SetExplorerBar(7);
+    RefreshLog();
+}
+
+void dlgSysLog::ButtonClick(const QString& key) {
+    const QString k = key.toLower();
+    if (k == QLatin1String("refresh")) RefreshLog();
+    else if (k == QLatin1String("delete")) {
+        if (!mdlSystem::IsOperDenied(1249, 1) && !mdlSystem::IsOperDenied(1073, 4)) DeleteSelected();
+        else
+            Ui::MsgBox(QStringLiteral("用户") + gUserName +
+                           QStringLiteral("没有对该操作的权限，需要具备管理员权限才能删除日志，请联系管理员为您开通权限！") +
+                           QStringLiteral("\r\r您也可以 单击 【文件】再选择【用户设置】或者【操作员管理】进行操作授权！"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+    } else if (k == QLatin1String("exit")) close();
+}
+
+void dlgSysLog::RefreshLog() {
+    if (!gDbAdo) return;
+    const QString sql = SysLogQuery::Statement(dtpStart->dateTime(), dtpEnd->dateTime(),
+                                               SysLogQuery::RowLimit(cmbRsCount->currentText()));
+    mdlGridEx::LoadGridBySQL(*grdPage, *gDbAdo, sql, true, 0, false);
+}
+
+void dlgSysLog::DeleteSelected() {
+    const int idCol = grdPage->ColIndex(QStringLiteral("ID"));
+    if (!gDbAdo || idCol < 0) return;
+    QStringList ids;
+    for (int i = 0; grdPage->SelectedRow(i) >= 0; ++i)
+        if (const int r = grdPage->SelectedRow(i); r >= grdPage->FixedRows()) ids << Sql::IntFrom(grdPage->TextMatrix(r, idCol));
+    if (ids.isEmpty() || !mdlGridEx::ConfirmDelRows(*grdPage)) return;
+    if (!gDbAdo->ExecuteSql(QStringLiteral("Delete From Sys_Log Where ID In (") + ids.join(u',') + u')')) {
+        mdlFile::WriteErrLog(this, QStringLiteral("DeleteSelected"), {}, gDbAdo->LastErrorText());
+        Ui::MsgBox(QStringLiteral("删除日志失败！") + u'\r' + gDbAdo->LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Critical);
+        RefreshLog();
+    }
+}

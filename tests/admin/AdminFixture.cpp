@@ -1,0 +1,56 @@
+#include "AdminFixture.h"
+
+#include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlParmSet.h"
+#include "grid/GridDispList.h"
+#include "users/UserGlobals.h"
+
+void AdminTest::SetUp() {
+    ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
+    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
+    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("demo")));
+    gDbSys = sys.Connect();
+    gDbAdo = set.Connect();
+    gSoftID = 59;
+    gStrGridListIndex = QStringLiteral("0,59");
+    gSysVer = 6;
+    gGridDispList.Clear();
+    mdlSystem::ParmSetCache().clear();
+    gPermDict = PermDictionary{};
+    gPermDict.CommandRightsUnread = false;
+    gDftPathBackup = folder.path();
+}
+
+void AdminTest::TearDown() {
+    gDbAdo.reset();
+    gDbSys.reset();
+}
+
+QMap<QString, QStringList> AdminTest::Contents(DbLink& link) {
+    QMap<QString, QStringList> tables;
+    for (const QString& table : link.TableNames()) {
+        QStringList rows;
+        RecordsetPtr rs = link.OpenRecordset(QStringLiteral("Select * From ") + table);
+        EXPECT_TRUE(rs) << table.toStdString() << ": " << link.LastErrorText().toStdString();
+        if (!rs) continue;
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs->FieldCount(); ++i) fields << rs->Value(i).toString();
+            rows << fields.join(u'\t');
+        }
+        rows.sort();
+        tables.insert(table.toLower(), rows);
+    }
+    return tables;
+}
+
+int AdminTest::DrawnPixels(QWidget& window) {
+    window.show();
+    const QImage shot = window.grab().toImage();
+    int drawn = 0;
+    const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != corner;
+    return drawn;
+}
