@@ -3,6 +3,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
 #include "grid/GoodsLinePort.h"
+#include "grid/GridCells.h"
 #include "grid/GridRowTools.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -34,12 +35,6 @@ std::vector<ColumnPair> SharedColumns(const FlexGrid& src, const FlexGrid& dst) 
 
 void CopyShared(const FlexGrid& src, int srcRow, FlexGrid& dst, int dstRow, const std::vector<ColumnPair>& pairs) {
     for (const ColumnPair& p : pairs) dst.SetTextMatrix(dstRow, p.dst, src.TextMatrix(srcRow, p.src));
-}
-
-std::vector<int> SelectedRowList(FlexGrid& grid) {
-    std::vector<int> rows;
-    for (int i = 0; i < grid.SelectedRows(); ++i) rows.push_back(grid.SelectedRow(i));
-    return rows;
 }
 
 QString GoodsCode(const QString& cell) {
@@ -89,7 +84,7 @@ void GridCopySrcToDst(FlexGrid& src, FlexGrid& dst, int goodsFlag, const QString
                       int dupCheck) {
     const std::vector<ColumnPair> shared = SharedColumns(src, dst);
     if (src.SelectedRows() < 1) return;
-    const std::vector<int> rows = SelectedRowList(src);
+    const std::vector<int> rows = GridCells::SelectedRowList(src);
     int nextId = table.isEmpty() ? -1 : FirstTemporaryId(table);
     const int codeCol = GoodsCodeColumn(src);
     GoodsLinePort* goods = CurrentGoodsLinePort();
@@ -134,7 +129,7 @@ void GridCopySrcToDst(FlexGrid& src, FlexGrid& dst, int goodsFlag, const QString
 void GridSelSrcToDst(FlexGrid& src, FlexGrid& dst, bool copyAll, bool remove) {
     const std::vector<ColumnPair> shared = SharedColumns(src, dst);
     if (src.SelectedRows() < 1) return;
-    const std::vector<int> rows = SelectedRowList(src);
+    const std::vector<int> rows = GridCells::SelectedRowList(src);
     const int srcCode = src.ColIndex(QStringLiteral("Code")), dstCode = dst.ColIndex(QStringLiteral("Code"));
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int r = *it;
@@ -160,7 +155,7 @@ void GridSelSrcToDst(FlexGrid& src, FlexGrid& dst, bool copyAll, bool remove) {
 }
 
 void GridSelSrcToDstEx(FlexGrid& grid, FlexGrid& origin) {
-    const std::vector<int> rows = SelectedRowList(grid);
+    const std::vector<int> rows = GridCells::SelectedRowList(grid);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         origin.SetRowHidden(grid.Cell(Flex::CellProp::Data, *it, kOriginCol).toInt(), false);
         grid.RemoveItem(*it);
