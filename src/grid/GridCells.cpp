@@ -58,6 +58,12 @@ bool IsPriceCol(const FlexGrid& grid, int c) {
     return priceKeys.contains(grid.ColKey(c).toLower());
 }
 
+std::vector<int> SelectedRowList(FlexGrid& grid) {
+    std::vector<int> rows;
+    for (int i = 0; i < grid.SelectedRows(); ++i) rows.push_back(grid.SelectedRow(i));
+    return rows;
+}
+
 double Number(const FlexGrid& grid, int r, int c) { return Vb::Val(grid.TextMatrix(r, c)); }
 
 void SetNumber(FlexGrid& grid, int r, int c, double value) { grid.SetTextMatrix(r, c, Vb::NumberText(value)); }

@@ -24,6 +24,9 @@ QString ValueText(const QVariant& value);
 // other value as the leading number of its cell text (a null is 0).
 double ValueNumber(const QVariant& value);
 
+// The grid's selected rows, in grid order.
+std::vector<int> SelectedRowList(Flex::FlexGrid& grid);
+
 // The first visible non-fixed column, or 0 when all are hidden.
 int LabelCol(const Flex::FlexGrid& grid);
 // Whole-number and double columns add up.
