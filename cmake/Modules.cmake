@@ -14,3 +14,4 @@ ostrel_library(grid grid DEPS core users platform_flexgrid platform_db platform_
 ostrel_library(shell shell DEPS core platform_commandbars platform_os platform_ui platform_db platform_flexgrid)
 ostrel_library(accounts accounts DEPS core users grid dialogs shell platform_commandbars platform_flexgrid platform_os platform_ui platform_db)
 ostrel_library(trees trees DEPS core users dialogs grid platform_treeview platform_flexgrid platform_db platform_ui)
+ostrel_library(masterdata masterdata DEPS core users lookups dialogs grid trees platform_treeview platform_flexgrid platform_db platform_ui)
