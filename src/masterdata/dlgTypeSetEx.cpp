@@ -16,6 +16,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+#include "trees/GroupSql.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeNav.h"
@@ -491,7 +492,12 @@ void dlgTypeSetEx::refillPayrollItems() {
     DbLink& db = *mDbAdo;
     if (!db.BeginTrans()) return;
     bool ok = db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where ObjID=") + Sql::Num(mlngCurTypeID), 600);
-    int nextId = ok ? mdlIndex::GetNewID(db, table, QStringLiteral("ID"), &ok) : 0;
+    int nextId = 0;
+    try {
+        if (ok) nextId = mdlIndex::NextGroupId(db, table);  // drawn inside this transaction
+    } catch (const mdlIndex::GroupSqlError&) {
+        ok = false;
+    }
     for (; ok && !rs->IsEOF(); rs->MoveNext()) {
         const QString key = rs->ValueOr(QStringLiteral("Key")).toString();
         const bool text = textItemKeys().contains(key);
