@@ -36,7 +36,12 @@ foreach(dir ${data_dirs})
   if(IS_DIRECTORY ${dir})
     get_filename_component(name ${dir} NAME)
     ostrel_data_sources(${name} sql_files)
-    set(out ${OSTREL_BIN_DIR}/Data/${name}.sys)
+    # A folder with a file EXT ships under that extension (the style template "style.grd").
+    set(ext sys)
+    if(EXISTS ${dir}/EXT)
+      file(STRINGS ${dir}/EXT ext LIMIT_COUNT 1)
+    endif()
+    set(out ${OSTREL_BIN_DIR}/Data/${name}.${ext})
     set(script ${OSTREL_BIN_DIR}/Data/${name}.sql)
     string(REPLACE ";" "|" joined "${sql_files}")
     add_custom_command(OUTPUT ${script}

@@ -1,0 +1,92 @@
+#pragma once
+// The demo book shop as the category windows see it: the shipped system
+// database as gDbSys and the demo account set as gDbAdo, on each engine,
+// with the logged-in user's rights and a placement store of the test's own.
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "core/mdlReg.h"
+#include "grid/GridDispList.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Registry.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDb.h"
+#include "users/UserGlobals.h"
+#include "users/clsPerm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+
+class TypeWindowTest : public testing::TestWithParam<int> {
+protected:
+    TestDb::FreshDb sys{GetParam()};
+    TestDb::FreshDb ado{GetParam()};
+    QTemporaryDir home;
+
+    void SetUp() override {
+        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
+        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("tmpqz")));
+        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("demo")));
+        Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
+        mdlReg::ResetStore();
+        gDbSys = sys.Connect();
+        gDbAdo = ado.Connect();
+        gSoftID = 0;
+        gStrIndex.clear();
+        gGridDispList.Clear();
+        gUserName = QStringLiteral("张三");
+        gPermUserID = 5;
+        gPermDict = PermDictionary{};
+    }
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+        gGridDispList.Clear();
+        gPermDict = PermDictionary{};
+        mdlReg::ResetStore();
+        Os::Registry::SetUserFile({});
+    }
+    // The user loses one operation of the command.
+    void Deny(int msgId, int oper) {
+        clsPerm perm;
+        if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
+        perm.UserID = gPermUserID;
+        perm.MsgID = msgId;
+        perm.PermString = perm.PermString.leftJustified(12, QLatin1Char('A'));
+        perm.PermString[oper - 1] = QLatin1Char('N');
+        gPermDict.Put(perm);
+    }
+    QVariant Value(const QString& sql) { return ado->Scalar(sql); }
+    void Exec(DbLink& db, const QString& sql) {
+        ASSERT_TRUE(db.ExecuteSql(sql)) << sql.toStdString() << ": " << db.LastErrorText().toStdString();
+    }
+    // The texts of one grid column from the first data row on.
+    static QStringList Column(const Flex::FlexGrid& grid, const QString& key) {
+        QStringList texts;
+        const int col = grid.ColIndex(key);
+        for (int r = grid.FixedRows(); col >= 0 && r < grid.Rows(); ++r) texts << grid.TextMatrix(r, col);
+        return texts;
+    }
+    // Shows the window offscreen, lets it load, and saves its picture under
+    // the build's test output; true when the picture holds drawn content.
+    static bool Screenshot(QWidget& window, const QString& name) {
+        window.resize(900, 560);
+        window.show();
+        QApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        if (shot.isNull()) return false;
+        shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
+        int drawn = 0;
+        const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) drawn += shot.pixel(x, y) != corner;
+        return drawn > 500;
+    }
+};
+
+// Fails the test on any prompt it did not queue an answer for.
+inline Ui::PromptScript StrictPrompts() {
+    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
+}

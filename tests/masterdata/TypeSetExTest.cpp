@@ -1,0 +1,84 @@
+#include "TypeFixture.h"
+
+#include "masterdata/dlgTypeSetEx.h"
+#include "platform/treeview/TreeView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+
+namespace {
+
+class TypeSetExTest : public TypeWindowTest {
+protected:
+    static bool Shown(QToolBar* bar, const char* key) {
+        auto* action = bar->findChild<QAction*>(QString::fromLatin1(key));
+        return action && action->isVisible();
+    }
+};
+
+TEST_P(TypeSetExTest, GridModeShowsTheShelvesOfTheChosenArea) {
+    auto prompts = StrictPrompts();
+    dlgTypeSetEx w;
+    w.Init(21, nullptr, 0);
+    ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgTypeSetEx-grid")));
+    EXPECT_EQ(w.windowTitle(), "书架设置");
+    EXPECT_EQ(Column(*w.grdLeft, "Name"), QStringList({"一楼", "二楼"}));
+    EXPECT_EQ(w.lblMsg->text(), "注意:ID,Code,Name等系统字段不要删除！");
+    Q_EMIT w.grdLeft->AfterRowColChange(0, 0, 2, 1);
+    EXPECT_EQ(w.CurrentGroup(), 2);
+    EXPECT_EQ(Column(*w.grdPage[0], "Name"), QStringList({"绘本书架", "教辅书架"}));
+    for (const char* key : {"Add", "AddSame", "Delete", "Export", "Top", "Bottom", "Exit"}) EXPECT_TRUE(Shown(w.tbrTop[0], key)) << key;
+    // An occupied shelf keeps every selected row.
+    w.grdPage[0]->SetRow(2);
+    auto guard = StrictPrompts();
+    guard.ThenButton(Ui::Answer::Ok);
+    w.DetailButtonClick("Delete");
+    EXPECT_EQ(Value("Select Count(*) From Pub_Shelf Where ObjID=2").toInt(), 2);
+}
+
+TEST_P(TypeSetExTest, TreeModeShowsTheAreasAsATree) {
+    auto prompts = StrictPrompts();
+    dlgTypeSetEx w;
+    w.Init(21, nullptr, 0);
+    w.SetParm(1);
+    ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgTypeSetEx-tree")));
+    EXPECT_TRUE(w.treeGroup->isVisible());
+    EXPECT_FALSE(w.grdLeft->isVisible());
+    EXPECT_TRUE(Shown(w.tbrGroup, "GroupAddChild"));
+    EXPECT_FALSE(Shown(w.tbrGroup, "Top"));
+    TreeNode* node = w.treeGroup->Find("1K");
+    ASSERT_NE(node, nullptr);
+    Q_EMIT w.treeGroup->itemClicked(node, 0);
+    EXPECT_EQ(Column(*w.grdPage[1], "Code").size(), 3);
+}
+
+TEST_P(TypeSetExTest, PayrollItemsEditAndRefill) {
+    auto prompts = StrictPrompts();
+    dlgTypeSetEx w;
+    w.Init(261, nullptr, 0);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.lblMsg->text().startsWith("注意:ID,EmpID"));
+    EXPECT_TRUE(w.CodeNameList().contains("|JBGZ_基本工资"));
+    Q_EMIT w.grdLeft->AfterRowColChange(0, 0, 1, 1);
+    Flex::FlexGrid& grid = *w.grdPage[0];
+    ASSERT_EQ(Column(grid, "Code").size(), 4);
+    QString text = "BTGZ";
+    bool cancel = false;
+    Q_EMIT grid.ValidateEdit(1, grid.ColIndex("Code"), text, QString(), cancel);
+    EXPECT_EQ(Value("Select Name From GZ_ZTDetail Where ID=1").toString(), "岗位补贴");
+    text = "7abc";
+    Q_EMIT grid.ValidateEdit(1, grid.ColIndex("Width"), text, QString(), cancel);
+    EXPECT_EQ(Value("Select Width From GZ_ZTDetail Where ID=1").toInt(), 7);
+
+    prompts.ThenButton(Ui::Answer::Ok);
+    w.CmdExecute(4);
+    EXPECT_EQ(Value("Select Count(*) From GZ_ZTDetail Where ObjID=1").toInt(), 11);
+    EXPECT_EQ(Value("Select DataType From GZ_ZTDetail Where ObjID=1 And Code='JBGZ'").toInt(), 5);
+    EXPECT_EQ(Value("Select Format From GZ_ZTDetail Where ObjID=1 And Code='EmpMan'").toString(), "");
+}
+
+OSTREL_ON_EVERY_ENGINE(TypeSetExTest);
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "TypeFixture.h"
+
+#include "core/mdlString.h"
+#include "masterdata/TypeWindows.h"
+#include "masterdata/dlgTypeSet.h"
+#include "platform/treeview/TreeView.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+
+class TypeSetTest : public TypeWindowTest {
+protected:
+    static bool Shown(dlgTypeSet& w, const char* key) {
+        auto* action = w.tbrTop->findChild<QAction*>(QString::fromLatin1(key));
+        return action && action->isVisible();
+    }
+    static void Click(TreeView* tree, const char* key) {
+        TreeNode* node = tree->Find(QString::fromLatin1(key));
+        ASSERT_NE(node, nullptr) << key;
+        tree->SetSelectedItem(node);
+        Q_EMIT tree->itemClicked(node, 0);
+    }
+    static int RowOf(const Flex::FlexGrid& grid, int id) {
+        return Column(grid, QStringLiteral("ID")).indexOf(QString::number(id)) + grid.FixedRows();
+    }
+    static void Edit(Flex::FlexGrid& grid, int row, const char* key, const QString& text, const QString& combo = {}) {
+        QString editText = text;
+        bool cancel = false;
+        Q_EMIT grid.ValidateEdit(row, grid.ColIndex(QString::fromLatin1(key)), editText, combo, cancel);
+    }
+};
+
+TEST_P(TypeSetTest, AllListsOpensOnTheNavigationAndShowsAFlatList) {
+    auto prompts = StrictPrompts();
+    dlgTypeSet* w = mdlTypeWindows::OpenTypeSet(mdlTypeWindows::TypeSetMode::AllLists);
+    ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-all")));
+    EXPECT_EQ(w->windowTitle(), "类别维护");  // no list shown last
+    EXPECT_EQ(w->treeNavigate->Count(), Value("Select Count(*) From Pub_TypeList").toInt());
+    Click(w->treeNavigate, "11K");
+    EXPECT_EQ(w->windowTitle(), "职务");
+    EXPECT_EQ(Column(*w->grdPage, "Name"), QStringList({"店长", "营业员", "采购员", "仓管员", "会计"}));
+    EXPECT_TRUE(w->grdPage->isVisible());
+    for (const char* key : {"Add", "Delete", "Import", "Export", "Top", "Up", "Down", "Bottom", "Exit"}) EXPECT_TRUE(Shown(*w, key)) << key;
+    for (const char* key : {"Edit", "Left", "Right", "OK", "Select"}) EXPECT_FALSE(Shown(*w, key)) << key;
+    ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-list")));
+    w->ButtonClick("Exit");
+}
+
+TEST_P(TypeSetTest, OneTreeListShowsItsEntryTree) {
+    auto prompts = StrictPrompts();
+    dlgTypeSet w;
+    w.Init("17K", nullptr, "Pub_TypeDetail", false);
+    ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgTypeSet-tree")));
+    EXPECT_EQ(w.windowTitle(), "图书分类");
+    EXPECT_TRUE(w.treeRight->isVisible());
+    EXPECT_FALSE(w.grdPage->isVisible());
+    EXPECT_EQ(w.treeRight->topLevelItemCount(), 6);
+    EXPECT_EQ(w.treeRight->Find("124K")->Text(), "文学");
+    for (const char* key : {"Add", "Edit", "Delete", "Left", "Right", "Up", "Down"}) EXPECT_TRUE(Shown(w, key)) << key;
+    for (const char* key : {"Import", "Export", "Top", "Bottom"}) EXPECT_FALSE(Shown(w, key)) << key;
+}
+
+TEST_P(TypeSetTest, ConfiguredKindTakesItsTablesFromTypeList) {
+    auto prompts = StrictPrompts();
+    DbLink& s = sys.Link();
+    Exec(s, "Create Table RptGroup (ID Long, ParentID Long Default 0, Code Text(50), Name Text(50), OrderNo Long, RelKey Text(50), IsHide Long Default 0)");
+    Exec(s, "Create Table RptTemplate (ID Long, ObjID Long, Code Text(50), Name Text(100), OrderNo Long)");
+    Exec(s, "Insert Into RptGroup (ID, ParentID, Code, Name, OrderNo) Values (1, 0, '01', '销售报表', 1)");
+    Exec(s, "Insert Into RptTemplate (ID, ObjID, Code, Name, OrderNo) Values (1, 1, 'XS01', '销售日报', 1)");
+    Exec(s, "Insert Into RptTemplate (ID, ObjID, Code, Name, OrderNo) Values (2, 1, 'XS02', '图书畅销榜', 2)");
+    Exec(s, "Insert Into TypeList (ID, Code, Name, TableName, TableGroup, GridType, GridTypeG, GridTypeCmb) "
+            "Values (40, 'RPT', '报表模板', 'RptTemplate', 'RptGroup', 12, 0, 0)");
+    dlgTypeSet w;
+    w.InitEx(40, QString());
+    ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgTypeSet-configured")));
+    Click(w.treeNavigate, "1K");
+    EXPECT_EQ(w.windowTitle(), "报表模板[销售报表]");
+    EXPECT_EQ(Column(*w.grdPage, "Name"), QStringList({"销售日报", "图书畅销榜"}));
+}
+
+TEST_P(TypeSetTest, CellEditsStoreNumbersTextsAndShortNames) {
+    auto prompts = StrictPrompts();
+    dlgTypeSet w;
+    w.Init("11K", nullptr, "Pub_TypeDetail", false);
+    w.show();
+    QApplication::processEvents();
+    const int row = RowOf(*w.grdPage, 101);
+    Edit(*w.grdPage, row, "Name", "店长助理");
+    EXPECT_EQ(Value("Select Name From Pub_TypeDetail Where ID=101").toString(), "店长助理");
+    const QString initials = mdlString::GetPinyinInitials("店长助理");
+    EXPECT_FALSE(initials.isEmpty());
+    EXPECT_EQ(Value("Select SName From Pub_TypeDetail Where ID=101").toString(), initials);
+    EXPECT_EQ(Column(*w.grdPage, "SName").at(row - 1), initials);
+    Edit(*w.grdPage, row, "Remark", "O'Neil 的备注");
+    EXPECT_EQ(Value("Select Remark From Pub_TypeDetail Where ID=101").toString(), "O'Neil 的备注");
+    Edit(*w.grdPage, row, "ForeColor", "255; Delete From Pub_TypeDetail");
+    EXPECT_EQ(Value("Select ForeColor From Pub_TypeDetail Where ID=101").toInt(), 255);
+    EXPECT_GT(Value("Select Count(*) From Pub_TypeDetail").toInt(), 20);
+}
+
+TEST_P(TypeSetTest, EveryCommandTestsItsRightWithoutACommandId) {
+    dlgTypeSet w;
+    w.Init("11K", nullptr, "Pub_TypeDetail", false);  // no SetMsgID: the maintenance rights govern
+    w.show();
+    QApplication::processEvents();
+    const int before = Value("Select Count(*) From Pub_TypeDetail Where ObjID=11").toInt();
+    Deny(1246, 2);
+    {
+        auto prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        w.WinCmdMsg(1);
+        ASSERT_EQ(prompts.Asked().size(), 1u);
+        EXPECT_TRUE(prompts.Asked()[0].text.contains("没有对该操作的权限"));
+    }
+    EXPECT_EQ(Value("Select Count(*) From Pub_TypeDetail Where ObjID=11").toInt(), before);
+    gPermDict = PermDictionary{};
+    auto prompts = StrictPrompts();
+    w.ButtonClick("Add");
+    EXPECT_EQ(Value("Select Count(*) From Pub_TypeDetail Where ObjID=11").toInt(), before + 1);  // the new entry is the list's
+}
+
+TEST_P(TypeSetTest, TreeSwitchUpgradesAnOldAccountSetWithoutFlatteningTrees) {
+    auto prompts = StrictPrompts();
+    TestDb::FreshDb old(GetParam());
+    Exec(old.Link(), "Create Table Pub_TypeList (ID Long, ParentID Long, Code Text(50), Name Text(50), GridType Long, TblName Text(50), OrderNo Long)");
+    Exec(old.Link(), "Create Table Pub_TypeDetail (ID Long, ObjID Long, ParentID Long, Code Text(50), Name Text(100), OrderNo Long)");
+    Exec(old.Link(), "Insert Into Pub_TypeList (ID, ParentID, Code, Name, GridType, TblName, OrderNo) Values (1, 0, 'Area', '地区', 12, '', 1)");
+    Exec(old.Link(), "Insert Into Pub_TypeDetail (ID, ObjID, ParentID, Code, Name, OrderNo) Values (5, 2, 0, '01', '华东', 1)");
+    Exec(old.Link(), "Insert Into Pub_TypeDetail (ID, ObjID, ParentID, Code, Name, OrderNo) Values (6, 2, 5, '0101', '上海', 1)");
+    gDbAdo = old.Connect();
+    dlgTypeSet w;
+    w.Init("1K", nullptr, "Pub_TypeDetail", false);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.GetGridShowTree(), 0);
+    w.WinCmdMsg(15);  // the column is missing: the account set is upgraded
+    EXPECT_EQ(old->Scalar("Select ParentID From Pub_TypeDetail Where ID=6").toInt(), 5);
+    w.WinCmdMsg(15);
+    EXPECT_EQ(old->Scalar("Select IsTree From Pub_TypeList Where ID=1").toInt(), 1);
+    EXPECT_EQ(w.GetGridShowTree(), 1);
+    gDbAdo.reset();
+}
+
+OSTREL_ON_EVERY_ENGINE(TypeSetTest);
+
+}  // namespace
