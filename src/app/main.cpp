@@ -13,6 +13,8 @@
 #include "settings/SettingsWindows.h"
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
+#include "masterdata/TypeWindows.h"
+#include "usermgr/OperatorManager.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
     };
     AdminWindows::Register();
+    OperatorManager::Register();
+    mdlTypeWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -5,6 +5,8 @@
 #include "masterdata/dlgTypeSetEx.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Modal.h"
+#include "shell/WindowRequest.h"
+#include "shell/frmMain.h"
 
 #include <QPointer>
 
@@ -75,6 +77,17 @@ bool OpenTypeSetEx(int commandId, QWidget* owner) {
         window->show();
     }
     return true;
+}
+
+void Register() {
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgTypeSet"), [](const mdlNav::WindowRequest& r) {
+        // A request names one list by its key; without one every list is shown.
+        const QString key = r.Arg(QStringLiteral("Init"), 0).toString();
+        OpenTypeSet(key.isEmpty() ? TypeSetMode::AllLists : TypeSetMode::OneList, key, 0, frmMain::Instance());
+    });
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgTypeSetEx"), [](const mdlNav::WindowRequest& r) {
+        OpenTypeSetEx(r.msgId, frmMain::Instance());
+    });
 }
 
 }  // namespace mdlTypeWindows

@@ -25,4 +25,8 @@ dlgTypeSet* OpenTypeSet(TypeSetMode mode, const QString& listKey = {}, int typeL
 // other command id or when the command's database is not open.
 bool OpenTypeSetEx(int commandId, QWidget* owner = nullptr);
 
+// Lets the dispatcher open both windows (dlgTypeSet, dlgTypeSetEx) over the
+// main window.
+void Register();
+
 }  // namespace mdlTypeWindows

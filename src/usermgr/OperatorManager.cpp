@@ -1,8 +1,12 @@
 #include "usermgr/OperatorManager.h"
 
+#include "core/DbGlobals.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "shell/WindowRequest.h"
+#include "shell/frmMain.h"
 #include "usermgr/dlgPerm.h"
+#include "usermgr/dlgPwd.h"
 #include "users/mdlPermission.h"
 
 #include <QPointer>
@@ -61,6 +65,16 @@ bool OpenGroupSettings(const QString& groupTable, QWidget* owner) {
     if (openOrNew(owner, fresh)) return false;
     fresh->SetGroupSet(groupTable);
     return runModal(fresh);
+}
+
+void Register() {
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgPerm"),
+                                 [](const mdlNav::WindowRequest& r) { Open(r.msgId, frmMain::Instance()); });
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgPwd"), [](const mdlNav::WindowRequest& r) {
+        dlgPwd dialog(frmMain::Instance());
+        dialog.Init(gDbAdo.get(), r.Arg(QStringLiteral("Init"), 1).toString(), r.Arg(QStringLiteral("Init"), 2).toInt());
+        Ui::ExecModal(dialog);
+    });
 }
 
 }  // namespace OperatorManager

@@ -10,6 +10,9 @@ namespace OperatorManager {
 // command 1249 after the test of command 1249 (which tells a denial),
 // modeless. The owner is the main window. False when nothing opened.
 bool Open(int commandId, QWidget* owner);
+// Lets the dispatcher open the operator manager (dlgPerm) and the password
+// change (dlgPwd) over the main window.
+void Register();
 // Group settings of a list window's group table, modally.
 bool OpenGroupSettings(const QString& groupTable, QWidget* owner);
 
