@@ -86,6 +86,15 @@ QVector<Word> topLevelWords(const QString& text) {
     return words;
 }
 
+bool isAggregateCall(const QString& text, const Word& w) {
+    bool aggregate = false;
+    for (const char* name : {"count", "sum", "max", "min", "avg"}) aggregate = aggregate || w.is(QLatin1String(name));
+    if (!aggregate) return false;
+    qsizetype i = w.pos + w.text.size();
+    while (i < text.size() && text[i].isSpace()) ++i;
+    return i < text.size() && text[i] == u'(';
+}
+
 // The one table a plain single-table select reads, or empty.
 QString singleTableOf(const QString& adaptedSql, int& fromPos) {
     fromPos = -1;
@@ -100,6 +109,8 @@ QString singleTableOf(const QString& adaptedSql, int& fromPos) {
             if (w.is(QLatin1String(other))) return {};
         if (from < 0) {
             if (w.is(QLatin1String("from"))) from = w.pos;
+            // An aggregate reads no single row, so it has no row locator to add.
+            else if (isAggregateCall(adaptedSql, w)) return {};
         } else if (end == adaptedSql.size()) {
             for (const char* clause : {"where", "order", "limit", "offset"})
                 if (w.is(QLatin1String(clause))) end = w.pos;

@@ -64,6 +64,21 @@ TEST_P(DbLinkTest, TransactionsCommitRollbackAndNest) {
     EXPECT_FALSE(db->CommitTrans());
 }
 
+// An aggregate of one table has no row to locate: reading it inside a
+// transaction must not fail (a failed statement dooms a PostgreSQL
+// transaction, so a retry without the locator would fail too).
+TEST_P(DbLinkTest, AggregatesOfOneTableReadInsideATransaction) {
+    ASSERT_TRUE(db->BeginTrans());
+    for (const char* sql : {"Select Max(ID) From Goods", "Select Count(*) As N From Goods Where Code <> 'x'",
+                            "Select Sum (ID) From Goods"}) {
+        RecordsetPtr rs = db->OpenRecordset(sql);
+        ASSERT_TRUE(rs) << sql << ": " << db->LastErrorText().toStdString();
+        EXPECT_FALSE(rs->IsEOF()) << sql;
+    }
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'A1'"));
+    EXPECT_TRUE(db->CommitTrans());
+}
+
 // Texts that come again run a statement kept prepared: each run must act
 // afresh, report its own failure, and follow changes of the table.
 TEST_P(DbLinkTest, RepeatedStatementsActEachTimeAndFollowTheSchema) {
