@@ -4,9 +4,9 @@
 // C++. Reports rows per second of both and the ratio of their times.
 // Deleting every other row of a grid, confirmed, at two sizes: the ratio of
 // the time per deleted row shows whether it grows with the selection.
+#include "BenchDb.h"
 #include "grid/GridLoad.h"
 #include "grid/GridRowTools.h"
-#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 
@@ -29,9 +29,7 @@ struct Fixture {
     DbLink link;
     RecordsetPtr rs;
     Fixture() {
-        link.DataSource = dir.filePath("bench.sys");
-        link.CreateIfMissing = true;
-        link.Open();
+        OpenBenchFile(link, dir.filePath("bench.sys"), true);
         link.ExecuteSql("Create Table Sales (ID Counter, Code Text(20), Name Text(50), Amount Long, Price Double, "
                         "SumPrice Double)");
         link.BeginTrans();

@@ -2,8 +2,8 @@
 // field by field, beside the same query through the bare Qt driver. Both
 // read every value (the driver gives the date as its stored text; the
 // Recordset gives a date, which is the conversion measured here).
+#include "BenchDb.h"
 #include "BenchRatio.h"
-#include "platform/db/DbLink.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,9 +22,7 @@ struct Fixture {
     Fixture() {
         path = dir.filePath("bench.sys");
         DbLink link;
-        link.DataSource = path;
-        link.CreateIfMissing = true;
-        link.Open();
+        OpenBenchFile(link, path, true);
         link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, "
                         "Price Double, BillDate DateTime)");
         link.BeginTrans();
@@ -57,8 +55,7 @@ void consume(const QVariant& v, qint64& sum) {
 
 void BM_Recordset(benchmark::State& state) {
     DbLink link;
-    link.DataSource = fixture().path;
-    link.Open();
+    OpenBenchFile(link, fixture().path);
     for (auto _ : state) {
         RecordsetPtr rs = link.OpenRecordset(kQuery);
         qint64 sum = 0;

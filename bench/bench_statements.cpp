@@ -2,8 +2,8 @@
 // bare Qt driver: single-row look-ups through OpenRecordset and inserts
 // through ExecuteSql. The texts repeat, as a look-up or an insert in a loop
 // does; BM_LookupNewTexts shows a look-up whose text is new every time.
+#include "BenchDb.h"
 #include "BenchRatio.h"
-#include "platform/db/DbLink.h"
 #include "platform/db/SqlDialect.h"
 
 #include <QSqlDatabase>
@@ -23,9 +23,7 @@ struct Fixture {
     Fixture() {
         path = dir.filePath("bench.sys");
         DbLink link;
-        link.DataSource = path;
-        link.CreateIfMissing = true;
-        link.Open();
+        OpenBenchFile(link, path, true);
         link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
         link.ExecuteSql("Create Table Sales (ID Counter Primary Key, GoodsID Long, Qty Long, Price Double, Note Text(50))");
         link.BeginTrans();
@@ -74,8 +72,7 @@ void BM_BareLookup(benchmark::State& state) {
 
 void lookups(benchmark::State& state, bool newTexts) {
     DbLink link;
-    link.DataSource = fixture().path;
-    link.Open();
+    OpenBenchFile(link, fixture().path);
     int i = 0;
     for (auto _ : state) {
         // A new text each time: the key and a condition that is always true.
@@ -106,8 +103,7 @@ void BM_BareInsert(benchmark::State& state) {
 
 void BM_ExecuteSqlInsert(benchmark::State& state) {
     DbLink link;
-    link.DataSource = fixture().path;
-    link.Open();
+    OpenBenchFile(link, fixture().path);
     for (auto _ : state) {
         link.BeginTrans();
         for (int i = 0; i < kInserts; ++i)
