@@ -140,7 +140,8 @@ TEST_P(LoginTest, ARememberedTokenOpensOnlyItsSetForItsUserOnItsWorkstation) {
     EXPECT_EQ(withToken(*gDbAdo, "Admin", token, B), Outcome::WrongPassword);
     EXPECT_EQ(withToken(*gDbAdo, "王五", token, A), Outcome::WrongPassword);
     // Forged from what Sys_Users holds, or from the stored hash as before.
-    for (const QString& forged : {adminA, PasswordHash::Make(adminA, 1000), token.left(token.size() - 1) + "A"})
+    const QString otherLast = token.endsWith(u'A') ? "E" : "A";
+    for (const QString& forged : {adminA, PasswordHash::Make(adminA, 1000), token.left(token.size() - 1) + otherLast})
         EXPECT_EQ(withToken(*gDbAdo, "Admin", forged, A), Outcome::WrongPassword) << forged.toStdString();
     const QString machine = gComputerName;
     gComputerName = "other-pc";
