@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "TestSourceDir.h"
 
 #include <QDir>
 #include <QFile>
