@@ -25,6 +25,7 @@
 #include "platform/ui/ScreenCentre.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -54,7 +55,7 @@ QString alreadyThere(const QString& what) {
 dlgWzdFile::dlgWzdFile(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgWzdFile"));
     setWindowTitle(QStringLiteral("帐套选择"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::MakeFixedDialog(*this);
     setModal(true);
 
     tbrTop = new QToolBar(this);

@@ -13,6 +13,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenCentre.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ const QString kRememberedMark = QStringLiteral("********");
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("登录"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::MakeFixedDialog(*this);
     setModal(true);
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(12);

@@ -2,6 +2,7 @@
 
 #include "core/mdlFile.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 dlgDBClear::dlgDBClear(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgDBClear"));
     setWindowTitle(QStringLiteral("数据清除"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::MakeFixedDialog(*this);
     lstTable = new QListWidget(this);
     lstTable->setObjectName(QStringLiteral("lstTable"));
     auto* cmdOK = new QPushButton(QStringLiteral("清  除"), this);

@@ -2,6 +2,7 @@
 
 #include "core/mdlFormPos.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 dlgInputDB::dlgInputDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgInputDB"));
     setWindowTitle(QStringLiteral("新建帐套"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::MakeFixedDialog(*this);
     setModal(true);
 
     txtCode = new QLineEdit(this);

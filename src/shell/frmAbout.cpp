@@ -7,6 +7,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ScreenCentre.h"
 #include "shell/WebLinks.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -15,7 +16,8 @@
 #include <QVBoxLayout>
 
 frmAbout::frmAbout(int subVersion, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner) {
+    Ui::MakeFixedDialog(*this);
     setObjectName(QStringLiteral("frmAbout"));
     setMouseTracking(true);
 

@@ -1,4 +1,5 @@
 #include "usermgr/DialogForm.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ void Finish(QDialog& dlg, QGridLayout* grid, QPushButton*& ok, QPushButton*& can
     auto* layout = new QVBoxLayout(&dlg);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    dlg.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Ui::MakeFixedDialog(dlg);
     dlg.setModal(true);
 }
 
