@@ -227,6 +227,10 @@ bool dlgTypeSet::load() {
     TreeNode* found = nullptr;
     for (TreeNode* node : treeNavigate->Nodes())
         if (!curKey_.isEmpty() && node->Key().compare(curKey_, Qt::CaseInsensitive) == 0) found = node;
+    // A window opened on every list without a list shown last starts on
+    // the first one, so that it never opens on an empty entry pane.
+    if (!found && showNav_ && treeNavigate->topLevelItemCount() > 0)
+        found = static_cast<TreeNode*>(treeNavigate->topLevelItem(0));
     if (!found && !showNav_ && !curKey_.isEmpty()) {
         loadListInfo(listId());
         found = treeNavigate->Add(nullptr, TreeView::Relation::Last, curKey_, listName_, 1, 2);
@@ -354,9 +358,9 @@ void dlgTypeSet::paintColours() {
     const int col = grdPage->ColIndex(QStringLiteral("BackColor"));
     if (col < 1) return;
     for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
-        const QString text = grdPage->TextMatrix(r, col);
-        if (text.isEmpty()) continue;
-        const int colour = Vb::RoundToLong(Vb::Val(text));
+        // 0, like an empty cell, is no colour: the cell keeps the grid's.
+        const int colour = Vb::RoundToLong(Vb::Val(grdPage->TextMatrix(r, col)));
+        if (colour == 0) continue;
         grdPage->SetCell(Flex::CellProp::BackColor, r, col, colour);
         grdPage->SetCell(Flex::CellProp::ForeColor, r, col, colour);
     }

@@ -36,8 +36,13 @@ TEST_P(TypeSetTest, AllListsOpensOnTheNavigationAndShowsAFlatList) {
     auto prompts = StrictPrompts();
     dlgTypeSet* w = mdlTypeWindows::OpenTypeSet(mdlTypeWindows::TypeSetMode::AllLists);
     ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-all")));
-    EXPECT_EQ(w->windowTitle(), "类别维护");  // no list shown last
+    // No list shown last: the first list's entries are on screen at once.
+    EXPECT_EQ(w->windowTitle(), "计量单位");
     EXPECT_EQ(w->treeNavigate->Count(), Value("Select Count(*) From Pub_TypeList").toInt());
+    EXPECT_TRUE(w->grdPage->isVisible());
+    EXPECT_EQ(Column(*w->grdPage, "Name").mid(0, 3), QStringList({"本", "册", "套"}));
+    EXPECT_EQ(w->grdPage->TopRow(), w->grdPage->FixedRows());
+    EXPECT_GT(w->grdPage->BottomRow(), w->grdPage->FixedRows());  // several entry rows fit in the picture
     Click(w->treeNavigate, "11K");
     EXPECT_EQ(w->windowTitle(), "职务");
     EXPECT_EQ(Column(*w->grdPage, "Name"), QStringList({"店长", "营业员", "采购员", "仓管员", "会计"}));
