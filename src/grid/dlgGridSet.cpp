@@ -77,7 +77,8 @@ QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLi
 // The caption of a coded list item for a stored code, the code itself when
 // no item stands for it; and back.
 QString CodeText(const QString& list, const QString& code) {
-    for (const Flex::ComboItem& item : Flex::ComboList::Parse(list).Items())
+    const Flex::ComboList items = Flex::ComboList::Parse(list);
+    for (const Flex::ComboItem& item : items.Items())
         if (!item.value.isEmpty() && Vb::Val(item.value) == Vb::Val(code)) return item.text;
     return code;
 }
