@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "core/mdlSystemDb.h"
+#include "lookups/ListHelpers.h"
 #include "lookups/SysParms.h"
 #include "platform/ui/Prompt.h"
 
@@ -35,6 +36,13 @@ void InitSysComboList(DbLink& db) {
     }
     InitSysParms();
     gSubVer = 6;
+}
+
+std::optional<QString> TypeListText(const QString& listCode) {
+    clsCalcParm* entry = gTypeListDict.Find(listCode);
+    if (!entry) return std::nullopt;
+    if (entry->Func == QLatin1String("null")) entry->Func = GetTypeDetailList(listCode, entry->Name);
+    return entry->Func;
 }
 
 QString TypeListCodeOfField(const QString& field) {

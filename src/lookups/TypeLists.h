@@ -4,6 +4,7 @@
 #include "lookups/clsCalcParm.h"
 
 #include <QString>
+#include <optional>
 
 class DbLink;
 
@@ -28,5 +29,10 @@ QString TypeListCodeOfField(const QString& field);
 // The Pub_TypeList.ID of the field's list, 0 when there is none. A missing
 // definition is offered for adding (OK adds it below the smallest ID).
 int GetTypeListID(const QString& field);
+
+// The list text of the dictionary's entry for a lower-case list code,
+// computed on first use and kept in the entry; nothing without an entry.
+// This is what the grid toolkit's fixed lists take from the account set.
+std::optional<QString> TypeListText(const QString& listCode);
 
 }  // namespace mdlSystem

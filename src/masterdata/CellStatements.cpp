@@ -2,6 +2,7 @@
 
 #include "core/VbConvert.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 #include <QVariant>
 
@@ -25,6 +26,11 @@ QString LiteralFor(int dataType, const QString& text, const QString& comboValue)
     case 11: return BoolLiteral(text);
     default: return Sql::Text(text);
     }
+}
+
+int RowId(const Flex::FlexGrid& grid, int row) {
+    const int col = grid.ColIndex(QStringLiteral("ID"));
+    return col < 0 || row < grid.FixedRows() || row >= grid.Rows() ? 0 : Vb::RoundToLong(Vb::Val(grid.TextMatrix(row, col)));
 }
 
 QString SafeFolderName(const QString& text) {

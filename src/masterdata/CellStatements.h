@@ -6,6 +6,8 @@
 // names or the statement comes out empty.
 #include <QString>
 
+namespace Flex { class FlexGrid; }
+
 namespace mdlTypeEdit {
 
 // The leading number of the text as a SQL number ("12ab" gives 12, "" 0).
@@ -20,6 +22,9 @@ QString CellUpdate(const QString& table, const QString& column, const QString& l
 // 11 Boolean, else text); comboValue, when not empty, is the number the
 // chosen list item stands for.
 QString LiteralFor(int dataType, const QString& text, const QString& comboValue = {});
+
+// The ID cell of a grid row as a whole number (0 without one).
+int RowId(const Flex::FlexGrid& grid, int row);
 
 // A folder name taken from a text shown to the user (a tree node's text):
 // the characters that would step out of the parent folder become "_", and a

@@ -9,20 +9,24 @@
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
 #include "core/mdlString.h"
+#include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "lookups/OrderCode.h"
 #include "lookups/SysParms.h"
+#include "lookups/TypeLists.h"
 #include "masterdata/CellStatements.h"
-#include "masterdata/TypeRows.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+#include "shell/ImportOpeners.h"
+#include "shell/frmMain.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
+#include "usermgr/OperatorManager.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -46,6 +50,7 @@ constexpr int kOperatorManager = 1073;
 constexpr int kAdminCommand = 1249;
 constexpr int kKeeperList = 86;
 constexpr int kReportTemplateKind = 28;
+constexpr char kWarehouseTable[] = "JXC_CK";
 
 bool isDetailTable(const QString& table) { return table.compare(QLatin1String("Pub_TypeDetail"), Qt::CaseInsensitive) == 0; }
 
@@ -222,6 +227,10 @@ bool dlgTypeSet::load() {
     TreeNode* found = nullptr;
     for (TreeNode* node : treeNavigate->Nodes())
         if (!curKey_.isEmpty() && node->Key().compare(curKey_, Qt::CaseInsensitive) == 0) found = node;
+    // A window opened on every list without a list shown last starts on
+    // the first one, so that it never opens on an empty entry pane.
+    if (!found && showNav_ && treeNavigate->topLevelItemCount() > 0)
+        found = static_cast<TreeNode*>(treeNavigate->topLevelItem(0));
     if (!found && !showNav_ && !curKey_.isEmpty()) {
         loadListInfo(listId());
         found = treeNavigate->Add(nullptr, TreeView::Relation::Last, curKey_, listName_, 1, 2);
@@ -341,6 +350,7 @@ void dlgTypeSet::showGrid(const QString& sql) {
     setList("ChangeType", QStringLiteral("|#0;借入借出|#1;还入还出"));
     setList("InOutType", QStringLiteral("|#1;入库类|#-1;出库类"));
     setList("FileName", QStringLiteral("..."));
+    mdlGridEx::InitGridComboList(*grdPage, gridType_, false, mdlSystem::TypeListText);
     paintColours();
 }
 
@@ -348,9 +358,9 @@ void dlgTypeSet::paintColours() {
     const int col = grdPage->ColIndex(QStringLiteral("BackColor"));
     if (col < 1) return;
     for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
-        const QString text = grdPage->TextMatrix(r, col);
-        if (text.isEmpty()) continue;
-        const int colour = Vb::RoundToLong(Vb::Val(text));
+        // 0, like an empty cell, is no colour: the cell keeps the grid's.
+        const int colour = Vb::RoundToLong(Vb::Val(grdPage->TextMatrix(r, col)));
+        if (colour == 0) continue;
         grdPage->SetCell(Flex::CellProp::BackColor, r, col, colour);
         grdPage->SetCell(Flex::CellProp::ForeColor, r, col, colour);
     }
@@ -378,7 +388,7 @@ void dlgTypeSet::beforeEdit(int, int col, bool& cancel) {
 
 void dlgTypeSet::validateEdit(int row, int col, QString& editText, const QString& comboValue) {
     if (entryTable_.isEmpty() || editText == grdPage->TextMatrix(row, col)) return;
-    const int rowId = mdlTypeRows::RowId(*grdPage, row);
+    const int rowId = mdlTypeEdit::RowId(*grdPage, row);
     const QString key = grdPage->ColKey(col);
     QString sql;
     if (key == QLatin1String("ChangeType") || key == QLatin1String("InOutType")) {
@@ -404,7 +414,7 @@ void dlgTypeSet::validateEdit(int row, int col, QString& editText, const QString
 
 void dlgTypeSet::cellButtonClick(int row, int col) {
     if (entryTable_.isEmpty()) return;
-    const int rowId = mdlTypeRows::RowId(*grdPage, row);
+    const int rowId = mdlTypeEdit::RowId(*grdPage, row);
     const QString key = grdPage->ColKey(col);
     if (key.compare(QLatin1String("filename"), Qt::CaseInsensitive) == 0) pickTemplate(row, col, rowId);
     else if (key.compare(QLatin1String("forecolor"), Qt::CaseInsensitive) == 0 ||
@@ -471,6 +481,7 @@ void dlgTypeSet::ButtonClick(const QString& key) {
         else if (key == QLatin1String("Delete")) WinCmdMsg(14);
         else if (key == QLatin1String("Top") || key == QLatin1String("Up")) WinCmdMsg(11);
         else if (key == QLatin1String("Down") || key == QLatin1String("Bottom")) WinCmdMsg(12);
+        else if (key == QLatin1String("Import")) importEntries();
         else if ((key == QLatin1String("Left") || key == QLatin1String("Right")) && gDbAdo &&
                  !mdlSystem::CheckOperPerm(rightCommand(), 3))
             mdlIndex::IndexMove(*treeRight, *gDbAdo, key == QLatin1String("Left") ? 1 : -1);
@@ -480,11 +491,12 @@ void dlgTypeSet::ButtonClick(const QString& key) {
     else if (key == QLatin1String("Edit")) procType(3);
     else if (key == QLatin1String("Delete")) procType(4);
     else if (key == QLatin1String("Export")) exportGrid();
+    else if (key == QLatin1String("Import")) importEntries();
     else if (db_) {
         static const QHash<QString, int> moves{{QStringLiteral("Top"), 4}, {QStringLiteral("Up"), 2},
                                                {QStringLiteral("Down"), 3}, {QStringLiteral("Bottom"), 5}};
         if (moves.contains(key) && !mdlSystem::CheckOperPerm(rightCommand(), 3))
-            mdlTypeRows::MoveCurrentRow(*grdPage, moves.value(key), *db_, entryTable_);
+            mdlGridEx::ProcGridMove(*grdPage, moves.value(key), true, db_, entryTable_);
     }
 }
 
@@ -492,7 +504,7 @@ void dlgTypeSet::procType(int oper) {
     if (treeFlag_ != 0) {
         if (mdlSystem::CheckOperPerm(kTypeCommand, oper)) return;
         if (oper == 2) indexAddDlg(0);
-        else if (oper == 4 && db_) mdlTypeRows::DeleteChosenRows(*grdPage, *db_, entryTable_);
+        else if (oper == 4 && db_) mdlGridEx::GridDelFromDB(*grdPage, *db_, entryTable_, false);
         return;
     }
     if (mdlSystem::CheckOperPerm(rightCommand(), oper) || !db_) return;
@@ -501,7 +513,7 @@ void dlgTypeSet::procType(int oper) {
         mdlGridEx::GridAddTableRow(*grdPage, 6, *db_, entryTable_, owned ? QStringLiteral("ObjID") : QString(),
                                    owned ? QVariant(listId()) : QVariant(), grdPage->Row());
     } else if (oper == 4) {
-        if (!IsNotCanDel(*grdPage, listId())) mdlTypeRows::DeleteChosenRows(*grdPage, *db_, entryTable_);
+        if (!IsNotCanDel(*grdPage, listId())) mdlGridEx::GridDelFromDB(*grdPage, *db_, entryTable_, false);
     }
 }
 
@@ -539,15 +551,28 @@ void dlgTypeSet::procSetTree(int flag) {
     }
 }
 
+bool dlgTypeSet::administrator() const {
+    if (!mdlSystem::IsOperDenied(kOperatorManager, 1) && !mdlSystem::IsOperDenied(kAdminCommand, 1)) return true;
+    Ui::MsgBox(QStringLiteral("用户") + gUserName + QStringLiteral("没有对该操作的权限，请联系管理员为您开通权限！\n\n") +
+                   QStringLiteral("您也可以 单击 【文件】再选择【用户设置】或者【操作员管理】进行操作授权！"),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
+    return false;
+}
+
 void dlgTypeSet::copyListDefinitions() {
-    if (mdlSystem::IsOperDenied(kOperatorManager, 1) || mdlSystem::IsOperDenied(kAdminCommand, 1)) {
-        Ui::MsgBox(QStringLiteral("用户") + gUserName + QStringLiteral("没有对该操作的权限，请联系管理员为您开通权限！\n\n") +
-                       QStringLiteral("您也可以 单击 【文件】再选择【用户设置】或者【操作员管理】进行操作授权！"),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
-        return;
-    }
+    if (!administrator()) return;
     if (gDbSys && mdlSystem::DBUpdateTableSysToAdo(*gDbSys, QStringLiteral("Pub_TypeList")))
         Ui::MsgBox(QStringLiteral("更新成功,请先关闭该窗体然后重新打开查看更新效果！"), Ui::Buttons::Ok, Ui::Icon::Information);
+}
+
+void dlgTypeSet::importEntries() {
+    // Importing adds entries: it needs the add right.
+    if (mdlSystem::CheckOperPerm(rightCommand(), 2)) return;
+    const QString caption = QStringLiteral("导入");
+    if (treeFlag_ != 0)
+        mdlIO::ProcImportPropTree(this, listId(), gridType_, navTable_, entryTable_, treeRight, caption, rightCommand());
+    else
+        mdlIO::ProcImportProp(this, listId(), gridType_, navTable_, entryTable_, grdPage, caption, rightCommand());
 }
 
 void dlgTypeSet::exportGrid() {
@@ -585,6 +610,7 @@ void dlgTypeSet::WinCmdMsg(int iMsgID) {
     case 1: procType(2); break;
     case 2: procType(3); break;
     case 3: procType(4); break;
+    case 4: mdlGridEx::ShowGridSet(grdPage, gridType_, frmMain::Instance()); break;
     case 5: copyListDefinitions(); break;
     case 6: if (ado && editAllowed()) mdlIndex::IndexReName(*treeNavigate, *ado, QString()); break;
     case 7: choose(false); break;
@@ -606,6 +632,10 @@ void dlgTypeSet::WinCmdMsg(int iMsgID) {
             mdlIndex::IndexResetParents(*treeRight, *ado, id);
         }
         break;
+    case 1034:
+        // Which warehouses each user may use.
+        if (administrator()) OperatorManager::OpenGroupSettings(entryTable_, frmMain::Instance());
+        break;
     case 1041: if (ado && editAllowed()) mdlIndex::IndexMoveTo(*treeNavigate, *ado, 0); break;
     case 1042: if (ado && editAllowed()) mdlIndex::IndexMoveTo(*treeNavigate, *ado, 1); break;
     default: break;
@@ -624,6 +654,8 @@ void dlgTypeSet::popupMenu(QWidget* over, const QPoint& globalPos) {
         if (picker_) item(7, QStringLiteral("选择"));
         item(1, QStringLiteral("增加"));
         item(3, QStringLiteral("删除"));
+        item(4, QStringLiteral("显示隐藏列"), true);
+        if (entryTable_ == QLatin1String(kWarehouseTable)) item(1034, QStringLiteral("用户仓库权限设置"));
     } else if (over == treeNavigate) {
         QAction* codes = item(8, QStringLiteral("显示编码"));
         codes->setCheckable(true);

@@ -78,7 +78,10 @@ private:
     void procType(int oper);
     void procSetTree(int flag);
     void indexAddDlg(int addType);
+    // Both administrator commands' open rights, else the message and false.
+    bool administrator() const;
     void copyListDefinitions();
+    void importEntries();
     void exportGrid();
     void choose(bool collectTicks);
     void popupMenu(QWidget* over, const QPoint& globalPos);

@@ -7,15 +7,18 @@
 #include "core/mdlIndex.h"
 #include "core/mdlReg.h"
 #include "core/mdlString.h"
+#include "grid/GridCells.h"
+#include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "lookups/ListHelpers.h"
+#include "lookups/TypeLists.h"
 #include "masterdata/CellStatements.h"
-#include "masterdata/TypeRows.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
 #include "trees/GroupSql.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
@@ -258,6 +261,7 @@ bool dlgTypeSetEx::load() {
             if (const int col = grid->ColIndex(QString::fromLatin1(key)); col > 0) grid->SetColComboList(col, QString::fromUtf8(list));
         grid->SetExplorerBar(7);
     }
+    mdlGridEx::InitGridComboList(*grdLeft, gridTypeG_, false, mdlSystem::TypeListText);
     grdLeft->SetExplorerBar(7);
     lblMsg->setText(isPayroll(code_)
                         ? QStringLiteral("注意:ID,EmpID,CurMonQJDays,CQDays,EmpCode,EmpName,Sum,SJ,YFGZ等字段不能删除\r"
@@ -273,7 +277,7 @@ bool dlgTypeSetEx::load() {
 
 void dlgTypeSetEx::loadGroupRow(int row) {
     if (row < grdLeft->FixedRows() || row >= grdLeft->Rows()) return;
-    mlngCurTypeID = mdlTypeRows::RowId(*grdLeft, row);
+    mlngCurTypeID = mdlTypeEdit::RowId(*grdLeft, row);
     loadDetail(QStringLiteral("Select Code+'_' +Name As CodeName, * From ") + Sql::Name(tableName_) +
                    QStringLiteral(" Where ObjID=") + Sql::Num(mlngCurTypeID) + QStringLiteral(" Order By OrderNo"),
                true);
@@ -298,7 +302,7 @@ bool dlgTypeSetEx::run(const QString& sql, const QString& proc) {
 
 void dlgTypeSetEx::groupValidateEdit(int row, int col, QString& editText, const QString& comboValue) {
     if (tableGroup_.isEmpty() || editText == grdLeft->TextMatrix(row, col)) return;
-    const int rowId = mdlTypeRows::RowId(*grdLeft, row);
+    const int rowId = mdlTypeEdit::RowId(*grdLeft, row);
     grdLeft->SetTextMatrix(row, col, editText);
     const bool listed = !grdLeft->ColComboList(col).isEmpty();
     run(mdlTypeEdit::CellUpdate(tableGroup_, grdLeft->ColKey(col),
@@ -309,7 +313,7 @@ void dlgTypeSetEx::groupValidateEdit(int row, int col, QString& editText, const 
 
 void dlgTypeSetEx::detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QString& editText, const QString& comboValue) {
     if (tableName_.isEmpty() || editText == grid.TextMatrix(row, col)) return;
-    const int rowId = mdlTypeRows::RowId(grid, row);
+    const int rowId = mdlTypeEdit::RowId(grid, row);
     const QString key = grid.ColKey(col);
     const int type = grid.ColDataType(col);
     static const QStringList coded{"typef", "state", "datatype", "alignment"};
@@ -342,7 +346,7 @@ bool dlgTypeSetEx::deleteGuardsPass(Flex::FlexGrid& grid) {
     const int stateCol = grid.ColIndex(QStringLiteral("State"));
     const int codeCol = grid.ColIndex(QStringLiteral("Code"));
     const int nameCol = grid.ColIndex(QStringLiteral("Name"));
-    for (const int r : mdlTypeRows::ChosenRows(grid)) {
+    for (const int r : GridCells::SelectedRowList(grid)) {
         if (stateCol >= 0 && Vb::Val(grid.TextMatrix(r, stateCol)) > 0) {
             const QString heading = nameCol >= 0 ? grid.TextMatrix(0, nameCol).left(2) : QString();
             Ui::MsgBox(QStringLiteral("该") + heading + QStringLiteral("已处于占用状态，无法删除！"), Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -371,7 +375,7 @@ void dlgTypeSetEx::addSame(Flex::FlexGrid& grid) {
     };
     const QString code = next("Code"), name = next("Name");
     run(QStringLiteral("Update ") + Sql::Name(tableName_) + QStringLiteral(" Set Code=") + Sql::Text(code) +
-            QStringLiteral(" ,Name=") + Sql::Text(name) + QStringLiteral(" Where ID=") + Sql::Num(mdlTypeRows::RowId(grid, row)),
+            QStringLiteral(" ,Name=") + Sql::Text(name) + QStringLiteral(" Where ID=") + Sql::Num(mdlTypeEdit::RowId(grid, row)),
         QStringLiteral("AddSame"));
     if (const int col = grid.ColIndex(QStringLiteral("State")); col >= 0) grid.SetTextMatrix(row, col, QStringLiteral("0"));
     grid.SetRow(row);
@@ -392,9 +396,9 @@ void dlgTypeSetEx::DetailButtonClick(const QString& key) {
         if (const int col = grid.ColIndex(QStringLiteral("State")); row >= 0 && col >= 0) grid.SetTextMatrix(row, col, QStringLiteral("0"));
     } else if (key == QLatin1String("Delete")) {
         if (!mdlSystem::CheckOperPerm(rightCommand(), 4) && deleteGuardsPass(grid))
-            mdlTypeRows::DeleteChosenRows(grid, *mDbAdo, tableName_);
+            mdlGridEx::GridDelFromDB(grid, *mDbAdo, tableName_, false);
     } else if (moves.contains(key)) {
-        if (!mdlSystem::CheckOperPerm(rightCommand(), 3)) mdlTypeRows::MoveCurrentRow(grid, moves.value(key), *mDbAdo, tableName_);
+        if (!mdlSystem::CheckOperPerm(rightCommand(), 3)) mdlGridEx::ProcGridMove(grid, moves.value(key), true, mDbAdo, tableName_);
     } else if (key == QLatin1String("Export") || key == QLatin1String("Excel")) {
         exportGrid(grid);
     }
@@ -421,15 +425,9 @@ void dlgTypeSetEx::GroupButtonClick(const QString& button) {
         } else if (key == QLatin1String("delete") || key == QLatin1String("del")) {
             if (mdlSystem::CheckOperPerm(rightCommand(), 4)) return;
             // The groups' detail rows go with them, in the same transaction.
-            const QList<int> rows = mdlTypeRows::ChosenRows(*grdLeft);
-            QStringList children;
-            for (const int r : rows) children << Sql::Num(mdlTypeRows::RowId(*grdLeft, r));
-            if (mdlTypeRows::DeleteChosenRows(*grdLeft, *mDbAdo, tableGroup_) && !children.isEmpty())
-                run(QStringLiteral("Delete From ") + Sql::Name(tableName_) + QStringLiteral(" Where ObjID In (") +
-                        children.join(u',') + u')',
-                    QStringLiteral("tbrGroup_ButtonClick"));
+            mdlGridEx::GridDelFromDBEx(*grdLeft, *mDbAdo, tableGroup_, tableName_);
         } else if (moves.contains(key)) {
-            if (!mdlSystem::CheckOperPerm(rightCommand(), 3)) mdlTypeRows::MoveCurrentRow(*grdLeft, moves.value(key), *mDbAdo, tableGroup_);
+            if (!mdlSystem::CheckOperPerm(rightCommand(), 3)) mdlGridEx::ProcGridMove(*grdLeft, moves.value(key), true, mDbAdo, tableGroup_);
         } else if (key == QLatin1String("export") || key == QLatin1String("excel")) {
             exportGrid(*grdLeft);
         }
@@ -452,8 +450,10 @@ void dlgTypeSetEx::CmdExecute(int id) {
     case 1: DetailButtonClick(QStringLiteral("Add")); break;
     case 3: DetailButtonClick(QStringLiteral("Delete")); break;
     case 4: refillPayrollItems(); break;
+    case 5: mdlGridEx::ShowGridSet(ActiveDetailGrid(), gridType_, frmMain::Instance()); break;
     case 11: if (displayMode_ == 0) GroupButtonClick(QStringLiteral("add")); break;
     case 12: if (displayMode_ == 0) GroupButtonClick(QStringLiteral("delete")); break;
+    case 14: mdlGridEx::ShowGridSet(grdLeft, gridTypeG_, frmMain::Instance()); break;
     default: break;
     }
 }
@@ -464,6 +464,8 @@ void dlgTypeSetEx::popupMenu(bool detail, const QPoint& globalPos) {
     if (detail) {
         item(1, QStringLiteral("增加"));
         item(3, QStringLiteral("删除"));
+        menu.addSeparator();
+        item(5, QStringLiteral("显示隐藏列"));
         if (gridType_ == kPayrollItemsGrid) {
             menu.addSeparator();
             item(4, QStringLiteral("自动填充数据"));
@@ -471,6 +473,8 @@ void dlgTypeSetEx::popupMenu(bool detail, const QPoint& globalPos) {
     } else {
         item(11, QStringLiteral("增加"));
         item(12, QStringLiteral("删除"));
+        menu.addSeparator();
+        item(14, QStringLiteral("显示隐藏列"));
     }
     if (QAction* chosen = menu.exec(globalPos)) CmdExecute(chosen->data().toInt());
 }

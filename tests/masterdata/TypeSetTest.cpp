@@ -3,7 +3,11 @@
 #include "core/mdlString.h"
 #include "masterdata/TypeWindows.h"
 #include "masterdata/dlgTypeSet.h"
+#include "grid/dlgGridSet.h"
 #include "platform/treeview/TreeView.h"
+#include "shell/WindowRequest.h"
+#include "support/TestModals.h"
+#include "usermgr/dlgPerm.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -36,8 +40,13 @@ TEST_P(TypeSetTest, AllListsOpensOnTheNavigationAndShowsAFlatList) {
     auto prompts = StrictPrompts();
     dlgTypeSet* w = mdlTypeWindows::OpenTypeSet(mdlTypeWindows::TypeSetMode::AllLists);
     ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-all")));
-    EXPECT_EQ(w->windowTitle(), "类别维护");  // no list shown last
+    // No list shown last: the first list's entries are on screen at once.
+    EXPECT_EQ(w->windowTitle(), "计量单位");
     EXPECT_EQ(w->treeNavigate->Count(), Value("Select Count(*) From Pub_TypeList").toInt());
+    EXPECT_TRUE(w->grdPage->isVisible());
+    EXPECT_EQ(Column(*w->grdPage, "Name").mid(0, 3), QStringList({"本", "册", "套"}));
+    EXPECT_EQ(w->grdPage->TopRow(), w->grdPage->FixedRows());
+    EXPECT_GT(w->grdPage->BottomRow(), w->grdPage->FixedRows());  // several entry rows fit in the picture
     Click(w->treeNavigate, "11K");
     EXPECT_EQ(w->windowTitle(), "职务");
     EXPECT_EQ(Column(*w->grdPage, "Name"), QStringList({"店长", "营业员", "采购员", "仓管员", "会计"}));
@@ -141,6 +150,114 @@ TEST_P(TypeSetTest, TreeSwitchUpgradesAnOldAccountSetWithoutFlatteningTrees) {
     EXPECT_EQ(old->Scalar("Select IsTree From Pub_TypeList Where ID=1").toInt(), 1);
     EXPECT_EQ(w.GetGridShowTree(), 1);
     gDbAdo.reset();
+}
+
+// The caller's side of a picker: the window runs modally through the door,
+// the script chooses, the caller reads the choice from the hidden window.
+TEST_P(TypeSetTest, PickerReportsTheChosenEntryOfAGridOrATree) {
+    auto prompts = StrictPrompts();
+    QWidget form;
+    QObject field;
+    dlgTypeSet grid;
+    grid.Init("11K", nullptr, "Pub_TypeDetail", false);
+    grid.SetParentInfo(&form, &field);
+    TestModals modals;
+    modals.On<dlgTypeSet>([](dlgTypeSet& w) {
+        EXPECT_TRUE(Shown(w, "Select"));
+        w.grdPage->SetRow(RowOf(*w.grdPage, 102));
+        w.ButtonClick("Select");
+    });
+    Ui::ExecModal(grid);
+    EXPECT_EQ(grid.ModalResult, 1);
+    EXPECT_EQ(grid.GetGridShowTree(), 0);
+    EXPECT_EQ(grid.grdPage->TextMatrix(grid.grdPage->Row(), grid.grdPage->ColIndex("Name")), "营业员");
+
+    dlgTypeSet tree;
+    tree.Init("17K", nullptr, "Pub_TypeDetail", false);
+    tree.SetParentInfo(&form, &field);
+    modals.On<dlgTypeSet>([](dlgTypeSet& w) {
+        w.treeRight->expandItem(w.treeRight->Find("124K"));  // loads its entries
+        TreeNode* leaf = w.treeRight->Find("140K");
+        ASSERT_NE(leaf, nullptr);
+        w.treeRight->SetSelectedItem(leaf);
+        Q_EMIT w.treeRight->itemDoubleClicked(leaf, 0);
+    });
+    Ui::ExecModal(tree);
+    EXPECT_EQ(tree.ModalResult, 1);
+    EXPECT_EQ(tree.GetGridShowTree(), 1);
+    EXPECT_EQ(tree.treeRight->SelectedItem()->Text(), "小说");
+}
+
+TEST_P(TypeSetTest, CheckBoxChooserCollectsTheTickedListsInTreeOrder) {
+    auto prompts = StrictPrompts();
+    dlgTypeSet w;
+    w.Init("", nullptr, "Pub_TypeDetail", true);
+    w.SetParm(-1, "11,3");
+    TestModals modals;
+    modals.On<dlgTypeSet>([](dlgTypeSet& d) {
+        EXPECT_TRUE(Shown(d, "OK"));
+        EXPECT_TRUE(d.treeNavigate->Find("3K")->Checked());
+        EXPECT_TRUE(d.treeNavigate->Find("11K")->Checked());
+        EXPECT_FALSE(d.treeNavigate->Find("12K")->Checked());
+        d.treeNavigate->Find("17K")->SetChecked(true);
+        d.ButtonClick("OK");
+    });
+    Ui::ExecModal(w);
+    EXPECT_EQ(w.ModalResult, 1);
+    EXPECT_EQ(w.mstrNavIndex, "3,11,17");
+    // Closing without a choice leaves none.
+    dlgTypeSet closed;
+    closed.Init("", nullptr, "Pub_TypeDetail", true);
+    closed.SetParm(1, QString());
+    modals.On<dlgTypeSet>([](dlgTypeSet& d) {
+        EXPECT_FALSE(Shown(d, "OK"));
+        d.ButtonClick("Exit");
+    });
+    Ui::ExecModal(closed);
+    EXPECT_EQ(closed.ModalResult, 2);
+}
+
+TEST_P(TypeSetTest, SystemRowsStayAndSettingsImportAndWarehouseRightsOpen) {
+    Exec(ado.Link(), "Alter Table Pub_TypeDetail Add IsSys Long Default 0");
+    Exec(ado.Link(), "Update Pub_TypeDetail Set IsSys=1 Where ID=101");
+    auto prompts = StrictPrompts();
+    dlgTypeSet w;
+    w.Init("11K", nullptr, "Pub_TypeDetail", false);
+    w.show();
+    QApplication::processEvents();
+    w.grdPage->SetRow(RowOf(*w.grdPage, 101));
+    prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
+    w.ButtonClick("Delete");
+    ASSERT_EQ(prompts.Asked().size(), 2u);
+    EXPECT_EQ(prompts.Asked()[1].text, "不能删除系统初始化数据！");
+    EXPECT_EQ(Value("Select Count(*) From Pub_TypeDetail Where ID=101").toInt(), 1);
+
+    QList<mdlNav::WindowRequest> requests;
+    mdlNav::WindowOpenerScope opener([&](const mdlNav::WindowRequest& r) { requests << r; });
+    w.ButtonClick("Import");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].window, "dlgImpData");
+    EXPECT_EQ(requests[0].Arg("Init", 1).toInt(), 11);
+    EXPECT_EQ(requests[0].Arg("Init", 4).toString(), "Pub_TypeDetail");
+    EXPECT_EQ(requests[0].Arg("Init", 7).toInt(), 2);
+
+    TestModals modals;
+    modals.On<dlgGridSet>([](dlgGridSet& d) {
+        Flex::FlexGrid& cols = *d.grdCols;
+        const int row = Column(cols, "Key").indexOf("Remark") + cols.FixedRows();
+        ASSERT_GE(row, cols.FixedRows());
+        QString text = "False";
+        bool cancel = false;
+        Q_EMIT cols.ValidateEdit(row, cols.ColIndex("IsShow"), text, QString(), cancel);
+        cols.SetTextMatrix(row, cols.ColIndex("IsShow"), text);
+        d.ButtonClick("OK");
+    });
+    w.WinCmdMsg(4);
+    EXPECT_NE(sys->Scalar("Select IsHidden From GridDisp Where GridType=12 And [Key]='Remark'").toInt(), 0);
+    EXPECT_TRUE(w.grdPage->ColIndex("Remark") < 0 || w.grdPage->ColHidden(w.grdPage->ColIndex("Remark")));
+
+    modals.Cancel("dlgPerm");
+    w.WinCmdMsg(1034);
 }
 
 OSTREL_ON_EVERY_ENGINE(TypeSetTest);

@@ -1,0 +1,34 @@
+#include "shell/ImportOpeners.h"
+
+#include "shell/WindowRequest.h"
+
+#include <QWidget>
+#include <QVariant>
+
+namespace mdlIO {
+namespace {
+
+constexpr int kPropertyImport = 2;
+
+QVariant object(QObject* o) { return QVariant::fromValue(o); }
+
+mdlNav::WindowRequest importWindow(int msgId) { return mdlNav::WindowRequest{QStringLiteral("dlgImpData"), msgId}; }
+
+}  // namespace
+
+void ProcImportProp(QWidget* frmP, int lngParentID, int lngGridType, const QString& strTableGroup, const QString& strTable,
+                    QObject* grid, const QString& strCaption, int msgId) {
+    mdlNav::WindowRequest r = importWindow(msgId);
+    r.Call(QStringLiteral("Init"), {object(frmP), lngParentID, lngGridType, strTableGroup, strTable, object(grid), strCaption,
+                                    kPropertyImport});
+    mdlNav::OpenWindow(r);
+}
+
+void ProcImportPropTree(QWidget* frmP, int, int lngGridType, const QString&, const QString& strTable, QObject* tree,
+                        const QString&, int msgId) {
+    mdlNav::WindowRequest r = importWindow(msgId);
+    r.Call(QStringLiteral("InitTree"), {object(frmP), object(tree), lngGridType, strTable});
+    mdlNav::OpenWindow(r);
+}
+
+}  // namespace mdlIO
