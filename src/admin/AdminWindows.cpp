@@ -13,7 +13,11 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/WindowRequest.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace AdminWindows {
@@ -58,14 +62,30 @@ void openSysInfo(const mdlNav::WindowRequest& r) {
     show(w);
 }
 
+// The workbench page when it is the active child window, else the active
+// child window: no window works on a set while it is replaced.
+void unloadActiveChild() {
+    frmMain* main = frmMain::Instance();
+    if (!main) return;
+    if (auto* workbench = qobject_cast<frmDocument*>(main->GetActiveDoc())) workbench->CloseBySystem();
+    else if (QMdiSubWindow* child = main->MdiArea()->currentSubWindow()) child->close();
+}
+
 void runBackRestore(int operType) {
     if (!gDbAdo) return;
-    if (operType == dlgBackRestore::kRestore &&
-        Ui::MsgBox(QStringLiteral("恢复必须关掉当前窗口,是否继续恢复？"), Ui::Buttons::YesNo, Ui::Icon::None) != Ui::Answer::Yes)
-        return;
+    const bool restore = operType == dlgBackRestore::kRestore;
+    if (restore) {
+        if (Ui::MsgBox(QStringLiteral("恢复必须关掉当前窗口,是否继续恢复？"), Ui::Buttons::YesNo, Ui::Icon::None) != Ui::Answer::Yes)
+            return;
+        gDbAdo->Close();
+        unloadActiveChild();
+    }
     dlgBackRestore dialog(mdlSystem::MainWindowOrNull());
     dialog.Init(*gDbAdo, operType);
     Ui::ExecModal(dialog);
+    // A restore that did not happen leaves the set as it was, open again for
+    // the windows that stay (a successful one ends the program).
+    if (restore && gDbAdo && !gDbAdo->IsOpen()) gDbAdo->Open();
 }
 
 void openDBClear(const mdlNav::WindowRequest&) {

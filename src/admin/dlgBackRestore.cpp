@@ -3,6 +3,8 @@
 #include "admin/AccountBackup.h"
 #include "core/AppInfo.h"
 #include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlReg.h"
 #include "core/mdlSystemDb.h"
 #include "platform/db/DbLink.h"
 #include "platform/os/Shell.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -30,16 +33,16 @@ struct WaitCursor {
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-void addFolder(QComboBox& list, const QString& folder) {
-    if (folder.isEmpty()) return;
+const QString kFolderIndex = QStringLiteral("BackFilePathIndex");
+
+// The list keeps eight folders: a folder not listed yet (letter case aside)
+// goes on top and the ninth drops off. Its index in the list.
+int addFolder(QComboBox& list, const QString& folder) {
     const int at = list.findText(folder, Qt::MatchFixedString);
-    if (at < 0) {
-        list.insertItem(0, folder);
-        while (list.count() > 8) list.removeItem(8);
-        list.setCurrentIndex(0);
-    } else {
-        list.setCurrentIndex(at);
-    }
+    if (at >= 0) return at;
+    list.insertItem(0, folder);
+    while (list.count() > 8) list.removeItem(8);
+    return 0;
 }
 
 }  // namespace
@@ -109,7 +112,8 @@ dlgBackRestore::dlgBackRestore(QWidget* parent) : QDialog(parent) {
         txtFileName->setText(mdlFile::ShowFileDialog(QStringLiteral("选择恢复库"), QStringLiteral("bak")));
     });
     connect(cmbBrowFilePath, &QToolButton::clicked, this, [this] {
-        addFolder(*cmbFilePath, mdlFile::BrowseFolder(QStringLiteral("浏览其他文件夹：")));
+        const QString folder = mdlFile::BrowseFolder(QStringLiteral("浏览其他文件夹："));
+        if (!folder.isEmpty()) cmbFilePath->setCurrentIndex(addFolder(*cmbFilePath, folder));
     });
     connect(cmdBrowFolder, &QPushButton::clicked, this, [this] {
         const QString folder = cmbFilePath->currentText();
@@ -122,7 +126,8 @@ void dlgBackRestore::Init(DbLink& link, int operType) {
     operType_ = operType;
     const bool server = link.DbType == DbEngine::PostgreSQL;
     optDbType_[server ? 1 : 0]->setChecked(true);
-    addFolder(*cmbFilePath, gDftPathBackup);
+    mdlReg::LoadFormPos(this);
+    LoadFolders();
     const bool restore = operType == kRestore;
     for (QWidget* w : {static_cast<QWidget*>(cmdBackup), static_cast<QWidget*>(lblFolder),
                        static_cast<QWidget*>(cmbFilePath), static_cast<QWidget*>(cmbBrowFilePath),
@@ -131,6 +136,26 @@ void dlgBackRestore::Init(DbLink& link, int operType) {
     cmdRestore->setVisible(restore);
     cmbBrow->setVisible(restore);
     fillDatabases();
+}
+
+void dlgBackRestore::LoadFolders() {
+    cmbFilePath->clear();
+    mdlReg::LoadComboList(this, cmbFilePath);
+    if (cmbFilePath->count() > 0) {
+        const int saved = mdlReg::GetRegSetting(kFolderIndex, 0).toInt();
+        cmbFilePath->setCurrentIndex(std::min(saved, cmbFilePath->count() - 1));
+    }
+    if (cmbFilePath->currentIndex() < 0 && !gDftPathBackup.isEmpty()) {
+        addFolder(*cmbFilePath, gDftPathBackup);
+        cmbFilePath->setCurrentIndex(0);
+    }
+}
+
+void dlgBackRestore::done(int result) {
+    mdlReg::SaveComboList(this, cmbFilePath);
+    mdlReg::SaveRegSetting(kFolderIndex, cmbFilePath->currentIndex());
+    mdlReg::SaveFormPos(this);
+    QDialog::done(result);
 }
 
 void dlgBackRestore::fillDatabases() {

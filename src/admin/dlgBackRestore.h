@@ -25,6 +25,11 @@ public:
     void Backup();
     void Restore();
     QString TargetPath() const;
+    // The saved folders with the saved choice; the default backup folder
+    // on top, chosen, when none is chosen.
+    void LoadFolders();
+    // Keeps the folders, the chosen one and the placement.
+    void done(int result) override;
 
 private:
     void fillDatabases();

@@ -1,6 +1,8 @@
 #include "admin/dlgDBClear.h"
 
 #include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlMachine.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/FixedDialog.h"
 
@@ -41,6 +43,12 @@ void dlgDBClear::Init(DbLink& link, const QList<DataClear::TableGroup>& groups) 
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    mdlReg::LoadFormPos(this);
+}
+
+void dlgDBClear::done(int result) {
+    mdlReg::SaveFormPos(this);
+    QDialog::done(result);
 }
 
 void dlgDBClear::ClearTicked() {
@@ -59,5 +67,8 @@ void dlgDBClear::ClearTicked() {
         Ui::MsgBox(QStringLiteral("清除数据失败，没有删除任何数据！") + u'\r' + reason, Ui::Buttons::Ok, Ui::Icon::Critical);
         return;
     }
+    // One entry per cleared group, written only when the operation log is switched on.
+    for ([[maybe_unused]] const DataClear::TableGroup& g : ticked)
+        mdlJxc::AddLogInfoEx(QStringLiteral("数据清理"), QStringLiteral("数据清理"), QStringLiteral("删除"), 0);
     Ui::MsgBox(QStringLiteral("清除数据成功！"), Ui::Buttons::Ok, Ui::Icon::Information);
 }

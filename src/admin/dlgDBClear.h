@@ -14,6 +14,7 @@ public:
     explicit dlgDBClear(QWidget* parent = nullptr);
     void Init(DbLink& link, const QList<DataClear::TableGroup>& groups);
     void ClearTicked();
+    void done(int result) override;
 
 private:
     DbLink* link_ = nullptr;

@@ -3,13 +3,19 @@
 #include "admin/AdminRights.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlIndex.h"
+#include "grid/GridRowDelete.h"
 #include "grid/mdlGridEx.h"
+#include "grid/mdlIO.h"
+#include "platform/commandbars/CommandBars.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
+#include <QCursor>
 #include <algorithm>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,6 +24,10 @@ namespace {
 
 constexpr int kGridType = 529;
 const QString kCont = QStringLiteral("Cont");
+const QString kTable = QStringLiteral("Sys_Info");
+const QString kAddCaption = QStringLiteral("增加参数");
+
+enum InfoPopupId { kAddRow = 1, kDeleteRows = 2, kExport = 3 };
 
 bool hiddenContent(const QString& code) {
     const QString c = code.trimmed().toUpper();
@@ -32,7 +42,8 @@ dlgSysInfo::dlgSysInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* tbrTop = new QToolBar(this);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
     const std::pair<const char*, const char*> buttons[] = {
-        {"refresh", "刷新"}, {"first", "置顶"}, {"up", "上移"}, {"down", "下移"}, {"last", "置底"}, {"exit", "退出"}};
+        {"refresh", "刷新"}, {"add", "增加"}, {"delete", "删除"}, {"export", "导出"}, {"first", "置顶"},
+        {"up", "上移"},      {"down", "下移"}, {"last", "置底"},   {"exit", "退出"}};
     for (const auto& [key, caption] : buttons) {
         QAction* a = tbrTop->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(key));
@@ -45,6 +56,11 @@ dlgSysInfo::dlgSysInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(tbrTop);
     layout->addWidget(grdPage, 1);
     resize(720, 480);
+    CmdBars = new Bars::CommandBars(this);
+    connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { CmdExecute(id); });
+    connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
+        if (button == Flex::ButtonRight) ShowPopupMenu();
+    });
 
     connect(grdPage, &Flex::FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         const QString key = grdPage->ColKey(col);
@@ -57,9 +73,12 @@ dlgSysInfo::dlgSysInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
 }
 
+dlgSysInfo::~dlgSysInfo() { mdlReg::SaveFormPos(this); }
+
 bool dlgSysInfo::Load() {
     if (!AdminRights::CheckAdministrator()) return false;
-    grdPage->SetTag(QStringLiteral("Sys_Info"));
+    mdlReg::LoadFormPos(this);
+    grdPage->SetTag(kTable);
     mdlGridEx::InitGrid(grdPage, kGridType, true, msgId_);
     const bool readOnly = msgId_ != 0 && mdlSystem::IsOperDenied(msgId_, 3);
     grdPage->SetEditable(readOnly ? 0 : 2);
@@ -121,10 +140,65 @@ void dlgSysInfo::move(int by) {
     if (!gDbAdo->CommitTrans()) mdlFile::WriteErrLog(this, QStringLiteral("tbrTop_ButtonClick"), {}, gDbAdo->LastErrorText());
 }
 
+// A new value under a code of its own, put last; its content is then typed
+// into the grid.
+void dlgSysInfo::AddRow() {
+    if ((msgId_ != 0 && mdlSystem::CheckOperPerm(msgId_, 2)) || !gDbAdo) return;
+    const std::optional<QString> typed = Ui::InputBox(QStringLiteral("请输入参数代码："), kAddCaption);
+    const QString code = typed.value_or(QString()).trimmed();
+    if (code.isEmpty()) return;
+    if (gDbAdo->Scalar(QStringLiteral("Select Count(*) From Sys_Info Where Code=") + Sql::Text(code)).toInt() > 0) {
+        Ui::MsgBox(QStringLiteral("参数代码【") + code + QStringLiteral("】已经存在！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    const std::optional<QString> name = Ui::InputBox(QStringLiteral("请输入参数名称："), kAddCaption, code);
+    if (!name) return;
+    bool ok = false;
+    const int id = mdlIndex::GetNewID(*gDbAdo, kTable, {}, &ok);
+    const QString sql = QStringLiteral("Insert Into Sys_Info (ID, Code, Name, Cont, OrderNo) Values (") + Sql::Num(id) + u',' +
+                        Sql::Text(code) + u',' + Sql::Text(name->trimmed()) + QStringLiteral(", '', ") +
+                        Sql::Num(grdPage->Rows() - grdPage->FixedRows() + 1) + u')';
+    if (!ok || !gDbAdo->ExecuteSql(sql)) {
+        mdlFile::WriteErrLog(this, QStringLiteral("ProcAddCLInfo"), {}, gDbAdo->LastErrorText());
+        Ui::MsgBox(QStringLiteral("增加参数失败！") + u'\r' + gDbAdo->LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Critical);
+        return;
+    }
+    LoadSysInfo();
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
+        if (grdPage->RowData(r).toLongLong() == id) grdPage->SetRow(r);
+}
+
+void dlgSysInfo::DeleteRows() {
+    if ((msgId_ != 0 && mdlSystem::CheckOperPerm(msgId_, 4)) || !gDbAdo) return;
+    mdlGridEx::GridDelFromDB(*grdPage, *gDbAdo, kTable, true);
+}
+
+void dlgSysInfo::Export() { mdlIO::ProcExport(this, *grdPage, windowTitle()); }
+
+void dlgSysInfo::ShowPopupMenu() {
+    std::unique_ptr<Bars::CommandBar> popup = CmdBars->CreatePopup(QStringLiteral("Popup"));
+    popup->AddButton(kAddRow, kAddCaption);
+    popup->AddButton(kDeleteRows, QStringLiteral("删除参数"));
+    popup->AddButton(kExport, QStringLiteral("导出信息")).SetBeginGroup(true);
+    CmdBars->ShowPopup(*popup, QCursor::pos());
+}
+
+void dlgSysInfo::CmdExecute(int id) {
+    switch (id) {
+        case kAddRow: AddRow(); break;
+        case kDeleteRows: DeleteRows(); break;
+        case kExport: Export(); break;
+        default: break;
+    }
+}
+
 void dlgSysInfo::ButtonClick(const QString& key) {
     const QString k = key.toLower();
     constexpr int kFar = 1 << 20;
     if (k == QLatin1String("refresh")) LoadSysInfo();
+    else if (k == QLatin1String("add")) AddRow();
+    else if (k == QLatin1String("delete")) DeleteRows();
+    else if (k == QLatin1String("excel") || k == QLatin1String("export")) Export();
     else if (k == QLatin1String("first")) move(-kFar);
     else if (k == QLatin1String("up")) move(-1);
     else if (k == QLatin1String("down")) move(1);

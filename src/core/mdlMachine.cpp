@@ -1,6 +1,8 @@
 #include "core/mdlMachine.h"
 
 #include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlSysSetting.h"
 #include "core/StartupGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/os/Host.h"
@@ -8,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QSet>
 #include <QFontDatabase>
 
 QString gUserName;
@@ -109,3 +112,36 @@ void FillFontSizeCombo(QComboBox* box) {
 }
 
 }  // namespace mdlSystem
+
+namespace mdlJxc {
+
+bool AddLogInfoEx(const QString& billCode, const QString& operation, const QString& action, int force) {
+    if ((force == 0 && gAutoLog == 0) || !gDbAdo) return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<std::pair<QString, QString>> fields = {
+        {QStringLiteral("BillCode"), Sql::Text(billCode)},       {QStringLiteral("Action"), Sql::Text(action)},
+        {QStringLiteral("Operation"), Sql::Text(operation)},     {QStringLiteral("LoginUserName"), Sql::Text(gUserName)},
+        {QStringLiteral("ComputerName"), Sql::Text(gComputerName)}, {QStringLiteral("ComputerIP"), Sql::Text(gLocalIP)},
+        {QStringLiteral("ComputerUser"), Sql::Text(gWinUserName)}, {QStringLiteral("OccurTime"), Sql::DateTime(now)}};
+    if (gDBVer >= 13)
+        fields << std::pair{QStringLiteral("TJYear"), Sql::Num(now.date().year())}
+               << std::pair{QStringLiteral("TJMonth"), Sql::Num(now.date().month())};
+    if (action == QLatin1String("Login") || action == QStringLiteral("登陆"))
+        fields << std::pair{QStringLiteral("FlagL"), QStringLiteral("1")};
+    else if (action != QLatin1String("LoginOut") && action != QStringLiteral("退出"))
+        fields << std::pair{QStringLiteral("FlagO"), QStringLiteral("1")};
+
+    QSet<QString> present;
+    for (const QString& c : gDbAdo->ColumnNames(QStringLiteral("Sys_Log"))) present.insert(c.toLower());
+    QStringList names, values;
+    for (const auto& [name, value] : fields)
+        if (present.contains(name.toLower())) names << name, values << value;
+    if (names.isEmpty()) return false;
+    if (gDbAdo->ExecuteSql(QStringLiteral("Insert Into Sys_Log (") + names.join(u',') + QStringLiteral(") Values (") +
+                           values.join(u',') + u')'))
+        return true;
+    mdlFile::WriteErrLog("mdlJXC", QStringLiteral("AddLogInfoEx"), {}, gDbAdo->LastErrorText());
+    return false;
+}
+
+}  // namespace mdlJxc

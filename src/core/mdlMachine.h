@@ -52,3 +52,12 @@ void FillFontCombo(QComboBox* box);
 void FillFontSizeCombo(QComboBox* box);
 
 }  // namespace mdlSystem
+
+namespace mdlJxc {
+
+// Adds one operation-log row for the logged-in user at this workstation
+// when forced or when the operation log is switched on (AutoLog). A column
+// the set's Sys_Log lacks is left out; false when no row was written.
+bool AddLogInfoEx(const QString& billCode, const QString& operation, const QString& action, int force);
+
+}  // namespace mdlJxc

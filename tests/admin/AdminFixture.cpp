@@ -3,8 +3,13 @@
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlParmSet.h"
+#include "core/mdlReg.h"
+#include "core/mdlSysSetting.h"
 #include "grid/GridDispList.h"
+#include "platform/os/Registry.h"
 #include "users/UserGlobals.h"
+
+#include <QDir>
 
 void AdminTest::SetUp() {
     ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
@@ -20,9 +25,16 @@ void AdminTest::SetUp() {
     gPermDict = PermDictionary{};
     gPermDict.CommandRightsUnread = false;
     gDftPathBackup = folder.path();
+    gAutoLog = 0;
+    // Placements, saved lists and settings go into a hive of the test's own.
+    Os::Registry::SetUserFile(QDir(folder.path()).filePath(QStringLiteral("registry.ini")));
+    mdlReg::ResetStore();
+    mdlReg::InitRegPath(QStringLiteral("SOFTWARE\\QzWare\\ostrel"), QStringLiteral("Postion"), QStringLiteral("Setting"));
 }
 
 void AdminTest::TearDown() {
+    mdlReg::ResetStore();
+    Os::Registry::SetUserFile({});
     gDbAdo.reset();
     gDbSys.reset();
 }

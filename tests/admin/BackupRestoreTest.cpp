@@ -4,14 +4,22 @@
 #include "admin/AccountBackup.h"
 #include "admin/AdminWindows.h"
 #include "admin/dlgBackRestore.h"
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlReg.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
+#include "shell/WindowRequest.h"
+#include "shell/frmMain.h"
 #include "support/TestModals.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +94,92 @@ TEST_P(BackupRestoreTest, TheOfferedBackupLeavesABackupFile) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith(AccountBackup::SetName(*gDbAdo))) << files[0].toStdString();
     mdlSystem::Hooks().OfferBackup = nullptr;
+}
+
+// The saved folders come back with the saved choice: an index at or past
+// the end chooses the last folder; -1 the first, after the default backup
+// folder has been put on top. Closing keeps the list and the choice.
+TEST_P(BackupRestoreTest, TheBackupFoldersComeBackWithTheSavedChoice) {
+    const QStringList saved = {QStringLiteral("/srv/a"), QStringLiteral("/srv/b"), QStringLiteral("/srv/c")};
+    const struct {
+        int index;
+        QStringList list;
+        QString chosen;
+    } cases[] = {{5, saved, saved[2]}, {3, saved, saved[2]}, {1, saved, saved[1]},
+                 {-1, QStringList{gDftPathBackup} + saved, gDftPathBackup}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        {
+            dlgBackRestore w;
+            auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbFilePath"));
+            list->addItems(saved);
+            mdlReg::SaveComboList(&w, list);
+        }
+        mdlReg::SaveRegSetting(QStringLiteral("BackFilePathIndex"), c.index);
+        dlgBackRestore w;
+        w.Init(*gDbAdo, dlgBackRestore::kBackup);
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbFilePath"));
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        EXPECT_EQ(shown, c.list);
+        EXPECT_EQ(list->currentText(), c.chosen);
+    }
+
+    // A browsed folder goes on top and is chosen; the ninth drops off.
+    dlgBackRestore w;
+    w.Init(*gDbAdo, dlgBackRestore::kBackup);
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbFilePath"));
+    Ui::PromptScript prompts;
+    for (int i = 0; i < 5; ++i) prompts.ThenText(QStringLiteral("/srv/n%1").arg(i));
+    prompts.ThenText(QStringLiteral("/SRV/B"));  // listed already, letter case aside
+    for (int i = 0; i < 6; ++i) w.findChild<QToolButton*>(QStringLiteral("cmbBrowFilePath"))->click();
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("/srv/n4"));
+    EXPECT_EQ(list->itemText(7), QStringLiteral("/srv/b"));  // "/srv/c" dropped off
+    EXPECT_EQ(list->currentText(), QStringLiteral("/srv/b"));
+    w.reject();
+    EXPECT_EQ(mdlReg::GetRegSetting(QStringLiteral("BackFilePathIndex"), -9).toInt(), list->currentIndex());
+    dlgBackRestore again;
+    again.Init(*gDbAdo, dlgBackRestore::kBackup);
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("cmbFilePath"))->currentText(), QStringLiteral("/srv/b"));
+}
+
+// The restore entry asks first; on Yes the set is closed and the active
+// child window unloaded before the dialog shows; a restore that did not
+// happen leaves the set open again.
+TEST_P(BackupRestoreTest, ARestoreUnloadsTheActiveChildWindowFirst) {
+    AdminWindows::Register();
+    frmMain main;
+    auto* other = new QWidget;
+    auto* active = new QWidget;
+    main.ShowChild(other);
+    main.ShowChild(active);
+    const QPointer<QWidget> otherChild(other), activeChild(active);
+    mdlNav::WindowRequest restore;
+    restore.window = QStringLiteral("dlgRestore");
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::No);
+        mdlNav::OpenWindow(restore);
+        EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("恢复必须关掉当前窗口,是否继续恢复？")});
+    }
+    EXPECT_TRUE(gDbAdo->IsOpen());
+    EXPECT_EQ(main.ActiveChild(), active);
+
+    bool closedBeforeShowing = false;
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Yes);
+        TestModals modals;
+        modals.On<dlgBackRestore>([&](dlgBackRestore&) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            closedBeforeShowing = !gDbAdo->IsOpen() && activeChild.isNull();
+        });
+        mdlNav::OpenWindow(restore);
+    }
+    EXPECT_TRUE(closedBeforeShowing);
+    EXPECT_FALSE(otherChild.isNull());
+    EXPECT_TRUE(gDbAdo->IsOpen());
 }
 
 TEST(BackupFileNameTest, NamesTheSetAndTheTime) {

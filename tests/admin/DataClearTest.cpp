@@ -3,6 +3,7 @@
 #include "admin/DataClear.h"
 #include "admin/dlgDBClear.h"
 #include "core/DbGlobals.h"
+#include "core/mdlSysSetting.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 
@@ -50,6 +51,38 @@ TEST_P(DataClearTest, ClearingRemovesExactlyTheTickedGroupsTables) {
         if (cleared.contains(table)) EXPECT_TRUE(after.value(table).isEmpty()) << table.toStdString();
         else EXPECT_EQ(after.value(table), before.value(table)) << table.toStdString();
     }
+}
+
+// One log entry per cleared group, only while the operation log is on; the
+// log table itself may be one of the groups.
+TEST_P(DataClearTest, EachClearedGroupIsLoggedWhenTheLogIsOn) {
+    const auto groups = DataClear::EditionGroups(*gDbSys, 59);
+    ASSERT_GE(groups.size(), 2);
+    ASSERT_EQ(groups[0].Tables, QStringList{QStringLiteral("Sys_Log")});
+    gDBVer = 15;
+    const struct {
+        int autoLog;
+        QList<int> ticked;
+        int entries;  // afterwards
+    } cases[] = {{0, {1}, 0}, {1, {1}, 1}, {1, {1}, 2}, {1, {0, 1}, 2}, {0, {0}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticked.size() * 10 + c.autoLog);
+        gAutoLog = c.autoLog;
+        dlgDBClear w;
+        w.Init(*gDbAdo, groups);
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("lstTable"));
+        for (int i : c.ticked) list->item(i)->setCheckState(Qt::Checked);
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        w.ClearTicked();
+        EXPECT_EQ(prompts.AskedTexts().value(1), QStringLiteral("清除数据成功！"));
+        EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From Sys_Log Where BillCode='数据清理' And "
+                                                "Operation='数据清理' And Action='删除' And FlagO=1 And TJYear=") +
+                                 Sql::Num(QDate::currentDate().year()))
+                      .toInt(),
+                  c.entries);
+    }
+    gAutoLog = 0;
 }
 
 TEST_P(DataClearTest, AFailingTableClearsNothingAndSaysSo) {

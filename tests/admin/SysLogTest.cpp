@@ -1,13 +1,20 @@
 #include "AdminFixture.h"
+#include "../settings/DenyRight.h"
 
 #include "admin/SysLogQuery.h"
 #include "admin/dlgSysLog.h"
 #include "core/DbGlobals.h"
+#include "platform/commandbars/PopupScript.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "shell/WindowRequest.h"
+#include "users/UserGlobals.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -51,6 +58,91 @@ TEST_P(SysLogTest, ThePeriodExcludesItsStartAndTheLimitKeepsTheNewest) {
     w.Init(110);
     EXPECT_EQ(w.grdPage->Rows() - w.grdPage->FixedRows(), 2);
     EXPECT_GT(DrawnPixels(w), 500);
+}
+
+// The pop-up menu offers its three entries; deleting and exporting through
+// it need the administrator, the toolbar's pair needs the operator manager's
+// delete right as well.
+TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnly) {
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int id = 1; id <= 3; ++id) Log(id, now.addSecs(-60 * id));
+    dlgSysLog w;
+    w.Init(110);
+    Flex::FlexGrid& g = *w.grdPage;
+    ASSERT_EQ(g.Rows() - g.FixedRows(), 3);
+    const auto count = [] { return gDbAdo->Scalar(QStringLiteral("Select Count(*) From Sys_Log")).toInt(); };
+    const QString csv = QDir(folder.path()).filePath(QStringLiteral("log.csv"));
+
+    {
+        Bars::PopupScript menu;
+        menu.Dismiss();
+        emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
+        ASSERT_EQ(menu.Shown().size(), 1u);
+        const auto& items = menu.Shown()[0];
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].caption, QStringLiteral("删除日志"));
+        EXPECT_EQ(items[1].caption, QStringLiteral("导出日志"));
+        EXPECT_EQ(items[2].caption, QStringLiteral("显示隐藏列"));
+        EXPECT_TRUE(items[2].beginGroup);
+    }
+
+    // May open the operator manager but not delete through it: the menu
+    // works, the toolbar refuses.
+    clsPerm noDelete;
+    noDelete.UserID = gPermUserID;
+    noDelete.MsgID = 1073;
+    noDelete.PermString = QStringLiteral("AAAXAAAAAAAAAAA");
+    gPermDict.Put(noDelete);
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        w.ButtonClick(QStringLiteral("Delete"));
+        w.ButtonClick(QStringLiteral("Export"));
+        ASSERT_EQ(prompts.AskedTexts().size(), 2);
+        EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("才能删除日志")));
+        EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("才能导出日志")));
+    }
+    {
+        g.SetRow(g.FixedRows());
+        g.SetRowSel(g.FixedRows());
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Yes).ThenText(csv).ThenButton(Ui::Answer::No);
+        Bars::PopupScript menu;
+        menu.Choose(1).Choose(2);
+        emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
+        emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
+        EXPECT_EQ(count(), 2);
+        EXPECT_EQ(g.Rows() - g.FixedRows(), 2);
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).count(u'\n'), g.Rows());
+    }
+
+    // Not an administrator: refused on both paths, nothing deleted or written.
+    DenyRight(1249);
+    QFile::remove(csv);
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        Bars::PopupScript menu;
+        menu.Choose(1).Choose(2);
+        emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
+        emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
+        ASSERT_EQ(prompts.AskedTexts().size(), 2);
+        EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("才能删除日志")));
+        EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("才能导出日志")));
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(QFile::exists(csv));
+
+    // The column settings open for everyone, on the log's layout.
+    QList<mdlNav::WindowRequest> requests;
+    mdlNav::WindowOpenerScope opener([&](const mdlNav::WindowRequest& r) { requests << r; });
+    w.CmdExecute(3);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].window, QStringLiteral("dlgGridSet"));
+    EXPECT_EQ(requests[0].Arg(QStringLiteral("Init")).value<QObject*>(), &g);
+    EXPECT_EQ(requests[0].Arg(QStringLiteral("Init"), 1).toInt(), 110);
 }
 
 OSTREL_ON_EVERY_ENGINE(SysLogTest);

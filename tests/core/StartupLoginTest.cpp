@@ -3,6 +3,7 @@
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
 #include "core/mdlMachine.h"
+#include "core/mdlSysSetting.h"
 #include "platform/ui/Prompt.h"
 
 #include <QComboBox>
@@ -47,6 +48,25 @@ TEST_P(LoginRowTest, TheLoginRowIsAddedAndMarked) {
     EXPECT_EQ(OwnRow("Resultion").toString(), QStringLiteral("1"));
     EXPECT_TRUE(mdlSystem::SetLoginResult(0));
     EXPECT_EQ(OwnRow("Resultion").toString(), QStringLiteral("0"));
+}
+
+// An operation-log row is written when forced or when the log is switched
+// on; the columns this older table lacks (Operation, the period and the
+// flags) are left out.
+TEST_P(LoginRowTest, AnOperationLogRowIsWrittenWhenForcedOrSwitchedOn) {
+    const auto count = [this] { return db->Link().Scalar(QStringLiteral("Select Count(*) From Sys_Log")).toInt(); };
+    gAutoLog = 0;
+    EXPECT_FALSE(mdlJxc::AddLogInfoEx(QStringLiteral("B0"), QStringLiteral("保存"), QStringLiteral("删除"), 0));
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(mdlJxc::AddLogInfoEx(QStringLiteral("B1"), QStringLiteral("保存"), QStringLiteral("It's"), 1));
+    gAutoLog = 1;
+    EXPECT_TRUE(mdlJxc::AddLogInfoEx(QStringLiteral("B2"), QStringLiteral("保存"), QStringLiteral("删除"), 0));
+    gAutoLog = 0;
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db->Link().Scalar(QStringLiteral("Select Action From Sys_Log Where BillCode='B1'")).toString(),
+              QStringLiteral("It's"));
+    EXPECT_EQ(db->Link().Scalar(QStringLiteral("Select LoginUserName From Sys_Log Where BillCode='B2'")).toString(), gUserName);
+    EXPECT_EQ(db->Link().Scalar(QStringLiteral("Select ComputerIP From Sys_Log Where BillCode='B2'")).toString(), gLocalIP);
 }
 
 TEST_P(LoginRowTest, OnlyALaterLoginFromAnotherAddressForcesThisRunOut) {
