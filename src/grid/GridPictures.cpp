@@ -27,4 +27,10 @@ QIcon GroupNode() { return QApplication::style()->standardIcon(QStyle::SP_DirClo
 
 QIcon ChildNode() { return QApplication::style()->standardIcon(QStyle::SP_FileIcon); }
 
+QIcon DeleteButton() { return QApplication::style()->standardIcon(QStyle::SP_DialogDiscardButton); }
+
+QIcon MoveUpButton() { return QApplication::style()->standardIcon(QStyle::SP_ArrowUp); }
+
+QIcon MoveDownButton() { return QApplication::style()->standardIcon(QStyle::SP_ArrowDown); }
+
 }  // namespace GridPictures

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures that grids show in cells: the row mark and the node pictures
-// of tree grids.
+// The pictures that grids show in cells: the row mark, the node pictures
+// of tree grids and the row buttons.
 #include <QIcon>
 
 namespace GridPictures {
@@ -11,5 +11,10 @@ QIcon RowMark();
 QIcon GroupNode();
 // Nodes below the top level (a document).
 QIcon ChildNode();
+
+// The buttons of the grid fields of input forms.
+QIcon DeleteButton();
+QIcon MoveUpButton();
+QIcon MoveDownButton();
 
 }  // namespace GridPictures

@@ -1,0 +1,22 @@
+#pragma once
+// The lists of drop-down fields, loaded the first time a field gets the
+// focus, and the Enter key in fields that look their text up in a table.
+class ControlItem;
+class ControlItems;
+class Recordset;
+#include <QString>
+
+namespace mdlControl {
+
+// listArg goes to the field-list source for the names it serves.
+void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg);
+// Department image drop-downs: the user-group tree, once.
+void LoadFieldTreeOnFocus(ControlItem& item);
+// Enter (13) in employee, supplier and equipment-type fields checks the
+// text against its table and offers a pick list when nothing matches; in
+// the net amount or the tax rate it recomputes the gross total.
+void FieldKeyPressLookup(ControlItems& items, ControlItem& item, int& keyAscii);
+// The bank fields of a supplier row, for "vender" and "skcorp".
+void FillVendorBankFields(const QString& baseName, ControlItems& items, Recordset& rs);
+
+}  // namespace mdlControl

@@ -1,0 +1,28 @@
+#pragma once
+// Copying the fields of a form to and from the current row of a recordset,
+// each field with the column of its name. The caller positions the row
+// (AddNew or MoveFirst) and calls Update; the binding never moves it.
+// Dates show "1901-01-01" for Null and store that text as Null.
+#include <QString>
+
+class ControlItem;
+class ControlItems;
+class Recordset;
+
+namespace mdlControl {
+
+inline const QString kEmptyDate = QStringLiteral("1901-01-01");
+
+// load true: row to fields; false: fields to row. False when there was
+// nothing to do (no row) or a field could not take its value: the user is
+// told and the error logged; a store that fails leaves the row's edits
+// undone, so the caller's Update writes nothing half done.
+bool SerialAdoRs(ControlItems* items, Recordset* rs, bool load);
+// Fields never bound ("pwdex", "oldpwd", "groupname", "objname"), and
+// "objcode" when the recordset has no such column.
+bool IsSerialSkipField(const QString& fieldName, const Recordset* rs);
+// "zjmethod" is matched by text; "inck", "outck" and "ckset" first take the
+// user's default warehouse (and answer false).
+bool IsTextListField(ControlItem& item);
+
+}  // namespace mdlControl

@@ -1,0 +1,118 @@
+// Binding fields to a record on both engines: every field kind there and
+// back, Null dates as "1901-01-01", and a value a field cannot take.
+#include "forms/FormHost.h"
+#include "core/DbGlobals.h"
+#include "formbind/RecordBinding.h"
+#include "forms/Controls.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+
+namespace {
+
+class Binding : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db->ExecuteSql("Create Table Rec (ID Long, Name Text(50), Qty Double, BirthDate DateTime, "
+                                   "IsUse Bit, StockIO Long, Kind Text(20), Flag Text(10), Memo2 Text(20))"));
+        ASSERT_TRUE(db->ExecuteSql("Insert Into Rec (ID, Name, Qty, BirthDate, IsUse, StockIO, Kind, Flag, Memo2) "
+                                   "Values (1, 'O''Neil', 2.5, Null, 1, 20, '教材', '1', 'kept')"));
+    }
+    // The fields of a form, one of each kind that binds.
+    static void Fields(FormHost& host) {
+        ControlItems& items = host.items;
+        items.AddCtrl(CtrlKind::TextBox, "Name", "名称", 0, 0, 1000, 300);
+        items.AddCtrl(CtrlKind::TextBox, "Qty", "数量", 0, 400, 1000, 300);
+        items.AddCtrl(CtrlKind::DTPicker, "BirthDate", "日期", 0, 800, 1000, 300, 0, 0, 1);
+        items.AddCtrl(CtrlKind::CheckBox, "IsUse", "可用", 0, 1200, 1000, 300);
+        items.AddCtrl(CtrlKind::ComboBox, "StockIO", "方向", 0, 1600, 1000, 300);
+        items.AddCtrl(CtrlKind::ComboBox, "Kind", "类别", 0, 2000, 1000, 300);
+        items.AddCtrl(CtrlKind::TextBox, "GroupName", "组", 0, 2400, 1000, 300);
+        ControlItem* io = items.GetItem("StockIO");
+        for (const auto& [text, data] : {std::pair{"入库", 10}, std::pair{"出库", 20}, std::pair{"调拨", 30}})
+            FormCtrl::SetItemData(*io->cmbBox, FormCtrl::AddItem(*io->cmbBox, text), data);
+        io->IsLoadList = true;
+    }
+    RecordsetPtr Open() { return db->OpenRecordset("Select * From Rec Where ID=1"); }
+    TestDb::FreshDb db{GetParam()};
+};
+
+TEST_P(Binding, EveryKindRoundTripsAndNullDatesShowTheEmptyDate) {
+    FormHost host;
+    Fields(host);
+    ControlItems& items = host.items;
+    RecordsetPtr rs = Open();
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&items, rs.get(), true));
+    EXPECT_EQ(items.GetItem("Name")->Text(), "O'Neil");
+    EXPECT_EQ(items.GetItem("Qty")->Text(), "2.5");
+    EXPECT_EQ(items.GetItem("BirthDate")->Text(), mdlControl::kEmptyDate);
+    EXPECT_EQ(items.GetItem("IsUse")->chkBox->checkState(), Qt::Checked);
+    EXPECT_EQ(items.GetItem("StockIO")->cmbBox->currentText(), "出库");
+    EXPECT_EQ(items.GetItem("Kind")->Text(), "教材");
+
+    items.GetItem("Name")->SetText("  新名  ");
+    items.GetItem("Qty")->SetText("7本");
+    items.GetItem("IsUse")->chkBox->setCheckState(Qt::Unchecked);
+    FormCtrl::SetListIndex(*items.GetItem("StockIO")->cmbBox, 2);
+    items.GetItem("Kind")->SetText("教辅");
+    items.GetItem("GroupName")->SetText("never stored");
+    rs->MoveFirst();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&items, rs.get(), false));
+    ASSERT_TRUE(rs->Update()) << rs->LastError().toStdString();
+
+    RecordsetPtr again = Open();
+    EXPECT_TRUE(again->Value("BirthDate").isNull());
+    EXPECT_EQ(again->Value("Name").toString(), "新名");
+    EXPECT_DOUBLE_EQ(again->Value("Qty").toDouble(), 7);
+    EXPECT_FALSE(again->Value("IsUse").toBool());
+    EXPECT_EQ(again->Value("StockIO").toInt(), 30);
+
+    items.GetItem("BirthDate")->SetText("2024-02-29");
+    again->MoveFirst();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&items, again.get(), false));
+    ASSERT_TRUE(again->Update());
+    FormHost fresh;
+    Fields(fresh);
+    RecordsetPtr third = Open();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&fresh.items, third.get(), true));
+    EXPECT_EQ(fresh.items.GetItem("BirthDate")->Text(), "2024-02-29");
+    EXPECT_EQ(fresh.items.GetItem("Name")->Text(), "新名");
+    EXPECT_EQ(fresh.items.GetItem("StockIO")->cmbBox->currentText(), "调拨");
+    EXPECT_EQ(fresh.items.GetItem("IsUse")->chkBox->checkState(), Qt::Unchecked);
+}
+
+TEST_P(Binding, NoRowOrNoFieldsDoNothing) {
+    FormHost host;
+    Fields(host);
+    RecordsetPtr none = db->OpenRecordset("Select * From Rec Where ID=99");
+    EXPECT_FALSE(mdlControl::SerialAdoRs(&host.items, none.get(), true));
+    EXPECT_FALSE(mdlControl::SerialAdoRs(&host.items, nullptr, true));
+    EXPECT_FALSE(mdlControl::SerialAdoRs(nullptr, Open().get(), true));
+    EXPECT_EQ(host.items.GetItem("Name")->Text(), "");
+}
+
+TEST_P(Binding, AValueTheFieldCannotTakeStopsAndSaysSo) {
+    ASSERT_TRUE(db->ExecuteSql("Update Rec Set Flag='abc'"));
+    FormHost host;
+    ControlItems& items = host.items;
+    items.AddCtrl(CtrlKind::TextBox, "Name", "名称", 0, 0, 1000, 300);
+    items.AddCtrl(CtrlKind::CheckBox, "Flag", "标志", 0, 400, 1000, 300);
+    items.AddCtrl(CtrlKind::TextBox, "Memo2", "备注", 0, 800, 1000, 300);
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlControl::SerialAdoRs(&items, Open().get(), true));
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("字段【Flag】")));
+    EXPECT_EQ(items.GetItem("Name")->Text(), "O'Neil");
+    EXPECT_EQ(items.GetItem("Memo2")->Text(), "");
+}
+
+OSTREL_ON_EVERY_ENGINE(Binding);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The pick list of a code table under a text box: the rows it lists, the
+// pick it hands back, cancelling, and typed text kept out of the SQL.
+#include "GridFixture.h"
+#include "core/DbGlobals.h"
+#include "grid/popBillCode.h"
+#include "platform/flexgrid/KeyCodes.h"
+#include "support/TestModals.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace GridTest;
+using Flex::FlexGrid;
+
+namespace {
+
+class PopList : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        CreateLayoutTables(sys.Link());
+        AddGridList(sys.Link(), 1001, 0, 1);
+        AddGridDisp(sys.Link(), {1001, "Code", "编码", 1200, 8, 1, {}, "0", 1});
+        AddGridDisp(sys.Link(), {1001, "Name", "名称", 2400, 8, 1, {}, "0", 2});
+        UseSysDb(&sys);
+        ASSERT_TRUE(ado->ExecuteSql("Create Table Pub_Vender (ID Long, Code Text(50), Name Text(100), GroupID Long)"));
+        int id = 0;
+        for (const auto& [code, name, group] : std::vector<std::tuple<QString, QString, int>>{
+                 {"V03", "新华书店", 1}, {"V01", "三联书店", 1}, {"V02", "纸张公司", 1}, {"V04", "50%折扣书店", 2},
+                 {"V05", "O'Neil书店", 1}})
+            ASSERT_TRUE(ado->ExecuteSql(QString("Insert Into Pub_Vender Values (%1, %2, %3, %4)")
+                                            .arg(++id).arg(Sql::Text(code), Sql::Text(name)).arg(group)));
+        gDbAdo = ado.Connect();
+        box.resize(120, 20);
+    }
+    void TearDown() override {
+        gDbAdo.reset();
+        UseSysDb(nullptr);
+    }
+    static void Press(QWidget& target, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&target, &press);
+    }
+    // The codes the list showed, then the pick of the data row at index
+    // pick (Enter) or Esc when pick is -1.
+    QStringList Listed(QString& code, QString& name, const QString& condition, int pick, bool* result) {
+        QStringList codes;
+        TestModals modals;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            codes = Column(*pop.grdPage, "Code");
+            EXPECT_EQ(pop.grdPage->Row(), pop.grdPage->FixedRows());
+            if (pick < 0) return Press(*pop.grdPage, Qt::Key_Escape);
+            pop.grdPage->SetRow(pop.grdPage->FixedRows() + pick);
+            Press(*pop.grdPage, Qt::Key_Return);
+        });
+        *result = mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender", name, condition);
+        return codes;
+    }
+    TestDb::FreshDb sys{GetParam()};
+    TestDb::FreshDb ado{GetParam()};
+    QLineEdit box;
+};
+
+TEST_P(PopList, ListsMatchesByCodeOrderAndHandsBackThePick) {
+    QString code = "书店", name = "书店";
+    bool picked = false;
+    EXPECT_EQ(Listed(code, name, " GroupID=1", 1, &picked), (QStringList{"V01", "V03", "V05"}));
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(code, "V03");
+    EXPECT_EQ(name, "新华书店");
+}
+
+TEST_P(PopList, EscGivesBackTheNamePassedIn) {
+    QString code = "V0", name = "旧名";
+    bool picked = true;
+    EXPECT_EQ(Listed(code, name, " 1=1", -1, &picked).size(), 5);
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(code, "旧名");
+}
+
+TEST_P(PopList, TypedWildcardsAndQuotesMatchThemselves) {
+    for (const auto& [typed, expected] : std::vector<std::pair<QString, QString>>{{"%", "V04"}, {"O'N", "V05"}}) {
+        QString code = typed, name;
+        bool picked = false;
+        EXPECT_EQ(Listed(code, name, " 1=1", 0, &picked), QStringList{expected});
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(code, expected);
+    }
+}
+
+TEST_P(PopList, NoMatchOpensNothing) {
+    TestModals none;
+    QString code = "无此", name = "原样";
+    EXPECT_FALSE(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender", name, " 1=1"));
+    EXPECT_EQ(code, "无此");
+    EXPECT_FALSE(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender; Drop Table x", name, " 1=1"));
+    EXPECT_EQ(mdlGridEx::GetCodeListGridType("PUB_customer"), 2013);
+    EXPECT_EQ(mdlGridEx::GetCodeListGridType("Pub_Goods"), 0);
+}
+
+OSTREL_ON_EVERY_ENGINE(PopList);
+
+}  // namespace
