@@ -65,25 +65,20 @@ int CSystrayIcon::Initialize(QWidget* hwnd, const QIcon& hIcon, const QString& s
     return 0;
 }
 
-bool CSystrayIcon::ShowIcon() {
-    if (visible_) return false;
-    if (!shell_->Add(record_)) {
+// Adds or removes the icon when it is not there yet, or still there.
+bool CSystrayIcon::Switch(bool show) {
+    if (visible_ == show) return false;
+    if (!(show ? shell_->Add(record_) : shell_->Delete(record_))) {
         Q_EMIT NIError(shell_->LastError());
         return false;
     }
-    visible_ = true;
+    visible_ = show;
     return true;
 }
 
-bool CSystrayIcon::HideIcon() {
-    if (!visible_) return false;
-    if (!shell_->Delete(record_)) {
-        Q_EMIT NIError(shell_->LastError());
-        return false;
-    }
-    visible_ = false;
-    return true;
-}
+bool CSystrayIcon::ShowIcon() { return Switch(true); }
+
+bool CSystrayIcon::HideIcon() { return Switch(false); }
 
 bool CSystrayIcon::Update() {
     if (!visible_) return false;
@@ -115,7 +110,4 @@ void CSystrayIcon::SetCallbackMessage(int uCallbackMessage) {
     Changed(kMessage);
 }
 
-void CSystrayIcon::SetVisible(bool bVisible) {
-    if (bVisible) ShowIcon();
-    else HideIcon();
-}
+void CSystrayIcon::SetVisible(bool bVisible) { Switch(bVisible); }

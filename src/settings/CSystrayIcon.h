@@ -61,6 +61,7 @@ Q_SIGNALS:
     void Callback(int message, int reason);
 
 private:
+    bool Switch(bool show);
     void Changed(int flags);
 
     std::unique_ptr<TrayShell> shell_;
