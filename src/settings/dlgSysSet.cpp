@@ -13,13 +13,21 @@
 #include "core/mdlStartup.h"
 #include "core/mdlString.h"
 #include "core/mdlSysSetting.h"
+#include "dialogs/mdlColor.h"
+#include "forms/CmbListSources.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Printers.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +54,9 @@ int Clamped(int value, int last) { return std::clamp(value, 0, last); }
 
 // The leading number of the text in its shortest form ("" gives "0").
 QString NumberText(const QString& text) { return Vb::NumberText(Vb::Val(text)); }
+
+// The editions with kitchen printing.
+bool PrintEdition() { return gSoftID == 21 || gSoftID == 22; }
 
 QString Digit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -80,6 +90,48 @@ QWidget* NewPage(QStackedWidget* stack) {
     new QVBoxLayout(page);
     stack->addWidget(page);
     return page;
+}
+
+struct GridColumn {
+    const char* key;
+    const char* heading;
+    int width;  // twips
+};
+
+// A grid of one heading row and a narrow fixed first column.
+Flex::FlexGrid* NewGrid(const char* name, std::initializer_list<GridColumn> columns, QWidget* frame) {
+    auto* grid = new Flex::FlexGrid(frame);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->SetCols(int(columns.size()) + 1);
+    grid->SetRows(1);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetColWidth(0, 270);
+    int c = 1;
+    for (const GridColumn& column : columns) {
+        grid->SetColKey(c, QString::fromLatin1(column.key));
+        grid->SetTextMatrix(0, c, QString::fromUtf8(column.heading));
+        grid->SetColWidth(c++, column.width);
+    }
+    grid->SetEditable(Flex::EditKeyboardMouse);
+    frame->layout()->addWidget(grid);
+    return grid;
+}
+
+// Typing goes only to the column with the key (to none for an empty key);
+// cell buttons still work.
+void EditOnly(Flex::FlexGrid* grid, const QString& key) {
+    QObject::connect(grid, &Flex::FlexGrid::BeforeEdit, grid,
+                     [grid, key](int, int col, bool& cancel) { cancel = grid->ColKey(col) != key; });
+}
+
+// A printer box holds the installed printers and keeps a stored name that
+// is not installed (now), so that saving does not lose it.
+void FillPrinters(QComboBox* box, const QString& stored) {
+    box->clear();
+    box->addItems(Os::Printers::Names());
+    if (!stored.isEmpty() && box->findText(stored) < 0) box->addItem(stored);
+    box->setCurrentIndex(box->findText(stored.isEmpty() ? Os::Printers::DefaultName() : stored));
 }
 
 // The business-parameter check boxes with their codes, in the order of saving.
@@ -154,6 +206,7 @@ dlgSysSet::dlgSysSet(QWidget* parent) : QDialog(parent) {
     BuildHiddenOptionsPage();
     NewPage(TabMain);
     BuildVersionPage();
+    BuildPrintPage();
 
     auto* right = new QVBoxLayout;
     right->addWidget(lblCaption);
@@ -262,14 +315,11 @@ QWidget* dlgSysSet::BuildSalesPage() {
 QWidget* dlgSysSet::BuildFilePage() {
     QWidget* page = NewPage(TabMain);
     QGroupBox* folders = Frame(QStringLiteral("默认文件位置"), page);
-    grdFilePath = new QTableWidget(0, 2, folders);
-    grdFilePath->setObjectName(QStringLiteral("grdFilePath"));
-    grdFilePath->setHorizontalHeaderLabels({QStringLiteral("类别"), QStringLiteral("保存路径")});
-    grdFilePath->horizontalHeader()->setStretchLastSection(true);
-    grdFilePath->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    folders->layout()->addWidget(grdFilePath);
-    connect(grdFilePath, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column == 1) BrowseFolder(row);
+    grdFilePath = NewGrid("grdFilePath", {{"Name", "类别", 1500}, {"FilePath", "保存路径", 4800}}, folders);
+    grdFilePath->SetColComboList(2, QStringLiteral("..."));
+    EditOnly(grdFilePath, QStringLiteral("FilePath"));
+    connect(grdFilePath, &Flex::FlexGrid::CellButtonClick, this, [this](int row, int col) {
+        if (grdFilePath->ColKey(col) == QStringLiteral("FilePath")) BrowseFolder(row);
     });
     auto* share = new QWidget(page);
     auto* shareLayout = new QHBoxLayout(share);
@@ -299,12 +349,32 @@ QWidget* dlgSysSet::BuildFilePage() {
 
 QWidget* dlgSysSet::BuildColorPage() {
     QWidget* page = NewPage(TabMain);
-    cmbFontSize = new QComboBox(page);
+    grdColor = new Flex::FlexGrid(page);
+    grdColor->setObjectName(QStringLiteral("grdColor"));
+    mdlColor::DesignColorGrid(*grdColor);
+    grdColor->SetEditable(Flex::EditKeyboardMouse);
+    EditOnly(grdColor, QString());  // colours change through the cell buttons only
+    page->layout()->addWidget(grdColor);
+    connect(grdColor, &Flex::FlexGrid::CellButtonClick, this, &dlgSysSet::PickColor);
+    auto* row = new QWidget(page);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    page->layout()->addWidget(row);
+    rowLayout->addWidget(new QLabel(QStringLiteral("字体"), row));
+    cmbFontSize = new QComboBox(row);
     cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(true);
     cmbFontSize->setToolTip(QStringLiteral("字号"));
-    Labelled(QStringLiteral("字体"), cmbFontSize, page);
-    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    rowLayout->addWidget(cmbFontSize);
+    rowLayout->addStretch(1);
+    for (auto [name, caption, action] : {std::tuple{"cmdSetBackColor", "设置背景色", &dlgSysSet::SetBackColor},
+                                         {"cmdResetColor", "恢复默认颜色(&R)", &dlgSysSet::ResetColors}}) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), row);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        rowLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, action);
+    }
     return page;
 }
 
@@ -400,6 +470,35 @@ QWidget* dlgSysSet::BuildVersionPage() {
     return page;
 }
 
+QWidget* dlgSysSet::BuildPrintPage() {
+    QWidget* page = NewPage(TabMain);
+    QGroupBox* print = Frame(QStringLiteral("打印设置"), page);
+    for (int i = 0; i < 2; ++i) {
+        cmbPrint[i] = new QComboBox(print);
+        cmbPrint[i]->setObjectName(QStringLiteral("cmbPrint_%1").arg(i));
+    }
+    Labelled(QStringLiteral("前台打印机"), cmbPrint[0], print);
+    auto* after = new QWidget(print);
+    auto* afterLayout = new QHBoxLayout(after);
+    afterLayout->setContentsMargins(0, 0, 0, 0);
+    print->layout()->addWidget(after);
+    QCheckBox* printAfter = Check("chkPrintAfter", QStringLiteral("启用统一后厨打印"), after);
+    afterLayout->addWidget(cmbPrint[1], 1);
+    auto* byType = new QGroupBox(page);
+    byType->setObjectName(QStringLiteral("fraPrintByType"));
+    new QVBoxLayout(byType);
+    page->layout()->addWidget(byType);
+    fraPrintByType = byType;
+    Check("chkPrintByType", QStringLiteral("按照商品类别设置后厨打印"), byType);
+    grdPrint = NewGrid("grdPrint", {{"ID", "ID", 600}, {"Code", "代码", 1000}, {"Name", "类别", 1800},
+                                    {"DftPrint", "设置缺省打印机", 2800}},
+                       byType);
+    EditOnly(grdPrint, QStringLiteral("DftPrint"));
+    // Kitchen printing for all goods leaves no room for printers by category.
+    connect(printAfter, &QCheckBox::toggled, byType, &QWidget::setHidden);
+    return page;
+}
+
 void dlgSysSet::BuildTree() {
     treeNavigate->clear();
     pageOfKey_.clear();
@@ -410,9 +509,10 @@ void dlgSysSet::BuildTree() {
     };
     const Node nodes[] = {{"0K", "常规选项", -1},   {"01K", "进销存设置", 0}, {"04K", "操作设置", 3},
                           {"02K", "文件设置", 1},   {"03K", "颜色设置", 2},   {"05K", "部门和权限", 4},
-                          {"1K", "高级选项", -1},   {"07K", "版本设置", 6}};
+                          {"1K", "高级选项", -1},   {"07K", "版本设置", 6}, {"08K", "打印设置", 7}};
     QTreeWidgetItem* root = nullptr;
     for (const Node& n : nodes) {
+        if (n.page == 7 && !PrintEdition()) continue;
         auto* item = n.page < 0 ? new QTreeWidgetItem(treeNavigate) : new QTreeWidgetItem(root);
         item->setText(0, QString::fromUtf8(n.text));
         item->setData(0, Qt::UserRole, QString::fromLatin1(n.key));
@@ -448,6 +548,7 @@ bool dlgSysSet::Load() {
                               QStringLiteral("FWWWWWWNNNNNC"), QStringLiteral("FFWWWWWNNNNNEEEEEC"),
                               QStringLiteral("FFWWWWWEEEEENNNNNC")});
     cmbBarCodeMode->setCurrentText(gStrBarCodeMode);
+    mdlColor::InitSetting(*grdColor);
     InitSetting();
     mdlReg::LoadFormPos(this);
     mdlSystem::FillFontSizeCombo(cmbFontSize);
@@ -476,15 +577,7 @@ void dlgSysSet::InitSetting() {
         }
         ShowPage(page);
 
-        grdFilePath->setRowCount(0);
-        for (const FolderRow& row : kFolders) {
-            const int r = grdFilePath->rowCount();
-            grdFilePath->insertRow(r);
-            auto* name = new QTableWidgetItem(QString::fromUtf8(row.caption));
-            name->setData(Qt::UserRole, QString::fromLatin1(row.setting));
-            grdFilePath->setItem(r, 0, name);
-            grdFilePath->setItem(r, 1, new QTableWidgetItem(*row.value));
-        }
+        LoadFolders();
 
         optVersion->button(Clamped(gDBType, 1))->setChecked(true);
         edit("txtServer")->setText(
@@ -498,13 +591,7 @@ void dlgSysSet::InitSetting() {
         optEnter->button(Clamped(gKeyEnter, 3))->setChecked(true);
         box("chkAllowAppend")->setChecked(gKeyDownAppend != 0);
 
-        cmbDftPriceType->clear();
-        cmbDftPriceType->addItems({QStringLiteral("缺省售价"), QStringLiteral("价格1"), QStringLiteral("价格2"),
-                                   QStringLiteral("最近客户售价")});
-        cmbDftPriceType->setCurrentIndex(Clamped(gDftPriceType, 3));
-        cmbCK->setCurrentText(gDftCK);
-        cmbDept->setCurrentText(gCurDept);
-        box("chkAutoCKTip_0")->setChecked(gAutoCKTip != 0);
+        LoadConsumptionLists();
 
         edit("txtAmountDecimalLen")->setText(QString::number(gAmountLen));
         edit("txtMoneyDecimalLen")->setText(QString::number(gMoneyLen));
@@ -532,19 +619,86 @@ void dlgSysSet::InitSetting() {
         edit("txtSoftVerPwd")->setText(gSoftVerPwd);
         edit("txtZDDays")->setText(QString::number(gZDDays));
         edit("txtWHDays")->setText(QString::number(gWHDays));
+        if (PrintEdition()) LoadPrinters();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QStringLiteral("ndParent"), e);
     }
 }
 
-void dlgSysSet::BrowseFolder(int row) {
-    QTableWidgetItem* cell = grdFilePath->item(row, 1);
-    const QString folder = mdlFile::BrowseFolderEx(cell->text());
-    if (folder.isEmpty() || folder == cell->text()) return;
-    cell->setText(folder);
-    // Stored at once, whichever button closes the dialog.
-    mdlReg::SaveRegSetting(grdFilePath->item(row, 0)->data(Qt::UserRole).toString(), folder);
+void dlgSysSet::LoadFolders() {
+    grdFilePath->SetRows(grdFilePath->FixedRows());
+    for (const FolderRow& folder : kFolders) {
+        const int row = grdFilePath->Rows();
+        grdFilePath->SetRows(row + 1);
+        grdFilePath->SetTextMatrix(row, 1, QString::fromUtf8(folder.caption));
+        grdFilePath->SetTextMatrix(row, 2, *folder.value);
+        grdFilePath->SetRowData(row, QString::fromLatin1(folder.setting));
+    }
 }
+
+void dlgSysSet::LoadConsumptionLists() {
+    mdlSystem::LoadCmbList(cmbCK, QStringLiteral("CKSet"), true, 0);
+    mdlSystem::LoadCmbList(cmbDept, QStringLiteral("DepartMent"), true, 0);
+    mdlSystem::LoadCmbList(cmbDftPriceType, QStringLiteral("DftPriceType"), true, 0);
+    cmbDftPriceType->setCurrentIndex(Clamped(gDftPriceType, 3));
+    cmbCK->setCurrentText(gDftCK);
+    cmbDept->setCurrentText(gCurDept);
+    box("chkAutoCKTip_0")->setChecked(gAutoCKTip != 0);
+}
+
+void dlgSysSet::LoadPrinters() {
+    box("chkPrintByType")->setChecked(gPrintByType != 0);
+    FillPrinters(cmbPrint[0], gPrinterDftNamePre);
+    FillPrinters(cmbPrint[1], gPrinterDftNameAfter);
+    box("chkPrintAfter")->setChecked(gPrintAfter != 0);
+    fraPrintByType->setHidden(gPrintAfter != 0);
+    grdPrint->SetRows(grdPrint->FixedRows());
+    grdPrint->SetColComboList(grdPrint->ColIndex(QStringLiteral("DftPrint")), Os::Printers::Names().join(u'|'));
+    const RecordsetPtr rs = gDbAdo ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_CJGroup Order By OrderNo")) : nullptr;
+    if (!rs) return;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const int row = grdPrint->Rows();
+        grdPrint->SetRows(row + 1);
+        for (const char* key : {"ID", "Code", "Name"})
+            grdPrint->SetTextMatrix(row, grdPrint->ColIndex(QString::fromLatin1(key)),
+                                    rs->ValueOr(QString::fromLatin1(key)).toString());
+        const QString printer = rs->ValueOr(QStringLiteral("DftPrint")).toString();
+        grdPrint->SetTextMatrix(row, grdPrint->ColIndex(QStringLiteral("DftPrint")),
+                                printer.isEmpty() ? Os::Printers::DefaultName() : printer);
+    }
+}
+
+void dlgSysSet::BrowseFolder(int row) {
+    const QString current = grdFilePath->TextMatrix(row, 2);
+    const QString folder = mdlFile::BrowseFolderEx(current);
+    if (folder.isEmpty() || folder == current) return;
+    grdFilePath->SetTextMatrix(row, 2, folder);
+    // Stored at once, whichever button closes the dialog.
+    mdlReg::SaveRegSetting(grdFilePath->RowData(row).toString(), folder);
+}
+
+void dlgSysSet::PickColor(int row, int col) {
+    const QString key = grdColor->ColKey(col);
+    if (key != QStringLiteral("ForeColor") && key != QStringLiteral("BackColor")) return;
+    qint32 colour = 0;
+    mdlColor::PickCellColor(*grdColor, row, col, colour);
+}
+
+void dlgSysSet::SetBackColor() {
+    QColorDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("QColorDialog"));
+    dialog.setWindowTitle(QStringLiteral("背景颜色"));
+    dialog.setCurrentColor(grdColor->palette().color(QPalette::Base));
+    if (Ui::ExecModal(dialog) != QDialog::Accepted) return;
+    const QColor chosen = dialog.currentColor();
+    // Slot 9 of the background colours holds the grid's own background.
+    mdlColor::SetColors(9, mdlColor::ForeColor(9), mdlColor::NumberOf(QVariant::fromValue(chosen)));
+    QPalette palette = grdColor->palette();
+    palette.setColor(QPalette::Base, chosen);
+    grdColor->setPalette(palette);
+}
+
+void dlgSysSet::ResetColors() { mdlColor::LoadColorTable(*grdColor); }
 
 void dlgSysSet::TestConnection() {
     DbLink link;
@@ -599,10 +753,12 @@ void dlgSysSet::SaveSysSetting() {
         if (optEnter->checkedId() >= 0) save(QStringLiteral("KeyEnter"), optEnter->checkedId());
         save(QStringLiteral("KeyDownAppend"), int(box("chkAllowAppend")->isChecked()));
         save(QStringLiteral("SysKey"), mstrCurSysKey);
+        mdlColor::SaveTypeColors(*grdColor);
         save(QStringLiteral("DftCK"), cmbCK->currentText().trimmed());
         save(QStringLiteral("CurDept"), cmbDept->currentText().trimmed());
         save(QStringLiteral("AutoCKTip"), int(box("chkAutoCKTip_0")->isChecked()));
         save(QStringLiteral("DftPriceType"), cmbDftPriceType->currentIndex());
+        if (PrintEdition()) SavePrinters();
         save(QStringLiteral("AutoLog"), int(box("chkAutoLog")->isChecked()));
         SaveParmSet();
         mdlSystem::LoadSysSetting();
@@ -611,6 +767,20 @@ void dlgSysSet::SaveSysSetting() {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("SaveSysSetting"), QStringLiteral("ndParent"), e);
     }
+}
+
+void dlgSysSet::SavePrinters() {
+    mdlReg::SaveRegSetting(QStringLiteral("PrintAfter"), int(box("chkPrintAfter")->isChecked()));
+    mdlReg::SaveRegSetting(QStringLiteral("PrintByType"), int(box("chkPrintByType")->isChecked()));
+    mdlReg::SaveRegSetting(QStringLiteral("PrinterDftNamePre"), cmbPrint[0]->currentText());
+    mdlReg::SaveRegSetting(QStringLiteral("PrinterDftNameAfter"), cmbPrint[1]->currentText());
+    if (!gDbAdo) return;
+    const int idCol = grdPrint->ColIndex(QStringLiteral("ID"));
+    const int printCol = grdPrint->ColIndex(QStringLiteral("DftPrint"));
+    // Each category on its own: a failing row leaves that one unchanged.
+    for (int row = grdPrint->FixedRows(); row < grdPrint->Rows(); ++row)
+        gDbAdo->ExecuteSql(QStringLiteral("Update Pub_CJGroup Set DftPrint=") + Sql::Text(grdPrint->TextMatrix(row, printCol)) +
+                           QStringLiteral(" Where ID=") + Sql::IntFrom(grdPrint->TextMatrix(row, idCol)));
 }
 
 void dlgSysSet::SaveParmSet() {

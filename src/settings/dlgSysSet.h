@@ -11,10 +11,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace Flex {
+class FlexGrid;
+}
 
 class dlgSysSet : public QDialog {
     Q_OBJECT
@@ -44,14 +46,22 @@ private:
     QWidget* BuildOperationPage();
     QWidget* BuildVersionPage();
     QWidget* BuildHiddenOptionsPage();
+    QWidget* BuildPrintPage();
     void BuildTree();
     void ShowPage(QTreeWidgetItem* node);
     void InitSetting();
+    void LoadFolders();
+    void LoadConsumptionLists();
+    void LoadPrinters();
     void BrowseFolder(int row);
+    void PickColor(int row, int col);
+    void SetBackColor();
+    void ResetColors();
     void TestConnection();
     void SaveDBSet();
     void SaveSysSetting();
     void SaveParmSet();
+    void SavePrinters();
 
     QCheckBox* Check(const char* name, const QString& caption, QWidget* page);
     QLineEdit* Edit(const char* name, QWidget* page);
@@ -73,6 +83,10 @@ private:
     QComboBox* cmbDftPriceType = nullptr;
     QComboBox* cmbImgPath = nullptr;
     QComboBox* cmbFontSize = nullptr;
-    QTableWidget* grdFilePath = nullptr;
+    QComboBox* cmbPrint[2] = {};
+    Flex::FlexGrid* grdFilePath = nullptr;
+    Flex::FlexGrid* grdColor = nullptr;
+    Flex::FlexGrid* grdPrint = nullptr;
     QWidget* fraConnect = nullptr;
+    QWidget* fraPrintByType = nullptr;
 };

@@ -6,12 +6,18 @@
 #include "core/mdlParmSet.h"
 #include "core/mdlString.h"
 #include "core/mdlSysSetting.h"
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "dialogs/mdlColor.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "support/TestModals.h"
 #include "settings/dlgSysSet.h"
 #include "support/TestDb.h"
 #include "users/UserGlobals.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -135,6 +141,7 @@ TEST_P(SysSetTest, ApplyWritesEveryKindOfOptionAndReadsThemBack) {
     EXPECT_EQ(Setting(QStringLiteral("DftPriceType")), QStringLiteral("2"));
     EXPECT_EQ(Setting(QStringLiteral("SysKey")), QStringLiteral("04K"));
     EXPECT_EQ(Setting(QStringLiteral("grdFontSize")), QStringLiteral("14"));
+    EXPECT_EQ(Setting(QStringLiteral("PrintAfter")), QStringLiteral("none"));  // no kitchen printing here
     EXPECT_EQ(Parm("NeedAudit"), QStringLiteral("0"));
     EXPECT_EQ(Parm("OnlyOperMe"), QStringLiteral("1"));
     EXPECT_EQ(Parm("MoneyLen"), QStringLiteral("0"));
@@ -169,6 +176,125 @@ TEST_P(SysSetTest, CancelKeepsEverythingButAPageKeyGivenToInit) {
     EXPECT_EQ(Setting(QStringLiteral("SysKey")), QStringLiteral("07K"));
 }
 
+TEST_P(SysSetTest, ConsumptionListsComeFromTheShop) {
+    gDftCK = QStringLiteral("门市库");
+    gCurDept = QStringLiteral("不在列表的部门");
+    dlgSysSet dlg;
+    ASSERT_TRUE(dlg.Load());
+    auto* ck = dlg.findChild<QComboBox*>(QStringLiteral("cmbCK"));
+    EXPECT_GE(ck->findText(QStringLiteral("退货库")), 0);
+    EXPECT_EQ(ck->currentText(), QStringLiteral("门市库"));
+    // A stored text that the list lacks is still shown, and saved as it is.
+    EXPECT_EQ(dlg.findChild<QComboBox*>(QStringLiteral("cmbDept"))->currentText(), QStringLiteral("不在列表的部门"));
+    EXPECT_EQ(dlg.findChild<QComboBox*>(QStringLiteral("cmbDftPriceType"))->itemText(3), QStringLiteral("最近客户售价"));
+    ck->setCurrentText(QStringLiteral(" 退货库 "));
+    Click(dlg, "cmdApply");
+    EXPECT_EQ(gDftCK, QStringLiteral("退货库"));
+    EXPECT_EQ(gCurDept, QStringLiteral("不在列表的部门"));
+}
+
+TEST_P(SysSetTest, FolderPickedIsStoredAtOnceEvenOnCancel) {
+    const QString folder = Bin() + QStringLiteral("/reports");
+    QDir().mkpath(folder);
+    prompts.ThenText(folder);
+    dlgSysSet dlg;
+    ASSERT_TRUE(dlg.Load());
+    auto* grid = dlg.findChild<Flex::FlexGrid*>(QStringLiteral("grdFilePath"));
+    ASSERT_EQ(grid->Rows(), 8);
+    EXPECT_EQ(grid->TextMatrix(4, 1), QStringLiteral("报表文件"));
+    bool cancel = false;
+    emit grid->BeforeEdit(4, 1, cancel);
+    EXPECT_TRUE(cancel);  // only the folders take typing
+    emit grid->CellButtonClick(4, 2);
+    EXPECT_EQ(grid->TextMatrix(4, 2), folder);
+    Click(dlg, "cmdCancel");
+    EXPECT_EQ(Setting(QStringLiteral("DftPathRpt")), folder);
+}
+
+TEST_P(SysSetTest, ColourPageEditsTheTypeColours) {
+    gIniFile.WriteString(QStringLiteral("Color"), QStringLiteral("BackColor"), QStringLiteral("255"));
+    shop.Link().ExecuteSql(QStringLiteral("Create Table TypeColor (ID Long, ObjID Long, Name1 Text(50), Name Text(50), "
+                                          "RowOutlineLevel Long, OrderNo Long, ForeColor Long Default 0, BackColor Long Default 0)"));
+    shop.Link().ExecuteSql(QStringLiteral("Insert Into TypeColor (ID, ObjID, Name1, Name, RowOutlineLevel, OrderNo) "
+                                          "Values (1, 8, '单据', '进货单', 0, 1)"));
+    gTableColor = QStringLiteral("TypeColor");
+    gColorObjID = 8;
+    mdlColor::ResetColorTable();
+    const auto stored = [this](const char* column) {
+        return gDbAdo->Scalar(QStringLiteral("Select %1 From TypeColor Where ID=1").arg(QString::fromLatin1(column))).toInt();
+    };
+    {
+        dlgSysSet dlg;
+        ASSERT_TRUE(dlg.Load());
+        auto* grid = dlg.findChild<Flex::FlexGrid*>(QStringLiteral("grdColor"));
+        ASSERT_EQ(grid->Rows(), 2);
+        TestModals modals;
+        modals.On<QColorDialog>([](QColorDialog& d) {
+            d.setCurrentColor(QColor(0, 0, 255));
+            d.accept();
+        });
+        modals.On<QColorDialog>([](QColorDialog& d) {
+            d.setCurrentColor(QColor(0, 255, 0));
+            d.accept();
+        });
+        modals.Cancel(QStringLiteral("QColorDialog"));
+        emit grid->CellButtonClick(1, grid->ColIndex(QStringLiteral("ForeColor")));
+        Click(dlg, "cmdSetBackColor");
+        Click(dlg, "cmdSetBackColor");  // cancelled: the green stays
+        EXPECT_EQ(mdlColor::BackColor(9), 0x00FF00);
+        Click(dlg, "cmdApply");
+        EXPECT_EQ(stored("ForeColor"), 0xFF0000);
+        EXPECT_EQ(Setting(QStringLiteral("ObjBackColor9")), QString::number(0x00FF00));
+        // The defaults of "SysInfo.ini" replace the picked colours on saving.
+        Click(dlg, "cmdResetColor");
+        Click(dlg, "cmdApply");
+        EXPECT_EQ(stored("ForeColor"), 0);
+        EXPECT_EQ(stored("BackColor"), 255);
+    }
+    // The next opening in the same run shows the saved colours.
+    dlgSysSet again;
+    ASSERT_TRUE(again.Load());
+    auto* grid = again.findChild<Flex::FlexGrid*>(QStringLiteral("grdColor"));
+    EXPECT_EQ(mdlColor::NumberOf(grid->Cell(Flex::CellProp::BackColor, 1, 4)), 255);
+    gColorObjID = 0;
+    gTableColor.clear();
+    mdlColor::ResetColorTable();
+}
+
+TEST_P(SysSetTest, PrintPageOnlyUnderTheKitchenEditions) {
+    const int edition = gSoftID;
+    gSoftID = 22;
+    gPrintAfter = 1;
+    {
+        dlgSysSet dlg;
+        dlg.Init(QStringLiteral("08K"));
+        ASSERT_TRUE(dlg.Load());
+        dlg.show();
+        EXPECT_EQ(dlg.CurrentKey(), QStringLiteral("08K"));
+        EXPECT_TRUE(dlg.findChild<QWidget*>(QStringLiteral("fraPrintByType"))->isHidden());
+        Box(dlg, "chkPrintAfter")->setChecked(false);
+        EXPECT_FALSE(dlg.findChild<QWidget*>(QStringLiteral("fraPrintByType"))->isHidden());
+        Box(dlg, "chkPrintByType")->setChecked(true);
+        auto* grid = dlg.findChild<Flex::FlexGrid*>(QStringLiteral("grdPrint"));
+        ASSERT_EQ(grid->Rows(), 10);  // the nine goods categories
+        int row = 1;
+        while (row < grid->Rows() && grid->TextMatrix(row, grid->ColIndex(QStringLiteral("Code"))) != QStringLiteral("0101")) ++row;
+        ASSERT_LT(row, grid->Rows());
+        EXPECT_EQ(grid->TextMatrix(row, grid->ColIndex(QStringLiteral("Name"))), QStringLiteral("文学"));
+        // A printer name with a quote reaches the table as it stands.
+        grid->SetTextMatrix(row, grid->ColIndex(QStringLiteral("DftPrint")), QStringLiteral("Kitchen's"));
+        Click(dlg, "cmdApply");
+    }
+    EXPECT_EQ(Setting(QStringLiteral("PrintAfter")), QStringLiteral("0"));
+    EXPECT_EQ(Setting(QStringLiteral("PrintByType")), QStringLiteral("1"));
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select DftPrint From Pub_CJGroup Where Code='0101'")).toString(),
+              QStringLiteral("Kitchen's"));
+    gSoftID = edition;
+    dlgSysSet other;
+    ASSERT_TRUE(other.Load());
+    EXPECT_EQ(other.CurrentKey(), QStringLiteral("01K"));  // "08K" names no node here
+}
+
 TEST_P(SysSetTest, OnlyAdministratorsSeeIt) {
     DenyRight(1249);
     prompts.Then(Ui::Reply::Button(Ui::Answer::Ok));
@@ -180,10 +306,12 @@ TEST_P(SysSetTest, PictureOfEveryPage) {
     const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
     const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
     QDir().mkpath(folder);
+    const int edition = gSoftID;
+    gSoftID = 22;  // the print page too
     dlgSysSet dlg;
     ASSERT_TRUE(dlg.Load());
     dlg.show();
-    for (const char* key : {"01K", "04K", "02K", "03K", "05K", "07K"}) {
+    for (const char* key : {"01K", "04K", "02K", "03K", "05K", "07K", "08K"}) {
         Page(dlg, QString::fromLatin1(key));
         ASSERT_EQ(dlg.CurrentKey(), QString::fromLatin1(key));
         QCoreApplication::processEvents();
@@ -192,6 +320,7 @@ TEST_P(SysSetTest, PictureOfEveryPage) {
         EXPECT_TRUE(shot.save(
             folder + QStringLiteral("/dlgSysSet-%1-%2.png").arg(QString::fromLatin1(key), TestDb::EngineName(GetParam()))));
     }
+    gSoftID = edition;
 }
 
 OSTREL_ON_EVERY_ENGINE(SysSetTest);
