@@ -2,23 +2,11 @@
 
 #include "accounts/RememberToken.h"
 #include "core/VbConvert.h"
-#include "core/mdlString.h"
 #include "platform/db/DbLink.h"
 #include "users/PasswordHash.h"
+#include "users/UserPassword.h"
 
 namespace LoginCheck {
-namespace {
-
-bool isHash(const QString& stored) { return stored.startsWith(QLatin1String("pbkdf2$")); }
-
-}  // namespace
-
-bool MatchesStored(const QString& password, const QString& stored) {
-    if (stored.isEmpty()) return password.isEmpty();
-    if (isHash(stored)) return PasswordHash::Verify(password, stored);
-    const QString clear = mdlString::DecodePwd(stored);
-    return !clear.isEmpty() && clear == password;
-}
 
 Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken,
              const QString& setCode) {
@@ -36,14 +24,14 @@ Result Check(DbLink& db, const QString& userName, const QString& password, const
     result.storedPwd = rs->ValueOr(QStringLiteral("Pwd")).toString().trimmed();
     result.userId = QString::number(qlonglong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString())));
     const bool matches = rememberedToken.isEmpty()
-                             ? MatchesStored(password, result.storedPwd)
+                             ? mdlSystem::PasswordMatchesStored(password, result.storedPwd)
                              : RememberToken::Matches(db, setCode, result.userId, result.storedPwd, rememberedToken);
     if (!matches) {
         result.userId.clear();
         result.outcome = Outcome::WrongPassword;
         return result;
     }
-    if (rememberedToken.isEmpty() && !isHash(result.storedPwd)) {
+    if (rememberedToken.isEmpty() && !PasswordHash::IsHash(result.storedPwd)) {
         // An older form: keep the salted hash from now on. Should the update
         // fail the login still holds; the next one tries again.
         const QString hash = PasswordHash::Make(password);

@@ -26,10 +26,6 @@ struct Result {
 Result Check(DbLink& db, const QString& userName, const QString& password, const QString& rememberedToken = {},
              const QString& setCode = {});
 
-// Whether the password matches a stored Pwd in any of its forms. A
-// scrambled form that does not decode matches nothing, not the empty text.
-bool MatchesStored(const QString& password, const QString& stored);
-
 // The message for a refused login.
 QString RefusalMessage(Outcome outcome, const QString& userName);
 

@@ -7,9 +7,11 @@
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
 #include "core/mdlFile.h"
+#include "core/CtrlFont.h"
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
+#include "lookups/WorkstationHelpers.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenCentre.h"
@@ -167,6 +169,7 @@ void frmLogin::FormLoad() {
     lblNote->show();
     loaded_ = true;
     mdlReg::ApplyLanCaption(this, QStringLiteral("frmLogin"), windowTitle());
+    mdlReg::LoadCtrlFont(this);
 }
 
 void frmLogin::chkLoadDBClick() {
@@ -198,6 +201,11 @@ void frmLogin::cmdOKClick() {
     mstrUserName = userName;
     mstrUserPwd = password;
     mlngLoginID = check.userId;
+    // A locked set admits only the users who hold the lock command.
+    if (!typedOnly_ && !mdlSystem::MayEnterAccountSet(check.userId.toInt())) {
+        Ui::MsgBox(mdlSystem::SystemLockedMessage(), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
     if (!mdlSystem::IsUserOnline(mstrUserName, gLocalIP)) return;
 
     Modal = 1;

@@ -15,6 +15,7 @@
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
 #include "usermgr/OperatorManager.h"
+#include "shell/WorkstationCommands.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     AdminWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
+    WorkstationCommands::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -1,5 +1,7 @@
 #include "core/mdlFormPos.h"
 
+#include "core/CtrlFont.h"
+#include "core/LanCaptions.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlReg.h"
@@ -12,11 +14,6 @@
 
 namespace mdlReg {
 namespace {
-
-FormHooks& hooks() {
-    static FormHooks h;
-    return h;
-}
 
 // State, left, top, width, height: the order of the stored fields.
 using Placement = std::array<int, 5>;
@@ -136,7 +133,7 @@ void LoadFormPosFromDB(QWidget* window, const QString& suffix, bool keepPosition
     if (p[4] < 500) p[4] = 3000;
     place(window, p, keepPosition);
     ApplyLanCaption(window, key, window->windowTitle());
-    if (hooks().LoadCtrlFont) hooks().LoadCtrlFont(window);
+    LoadCtrlFont(window);
 }
 
 void SaveFormPos(QWidget* window) { SaveFormPosEx(window, {}); }
@@ -194,12 +191,9 @@ void ClearComboList(QWidget* window, QComboBox* box) {
 }
 
 void ApplyLanCaption(QObject* target, const QString& code, const QString& caption) {
-    const auto& serial = hooks().SerialLan;
-    if (!serial || gLanKind != 1) return;
-    if (gLanDebug == 1) serial(target, code, caption, false);
-    if (gLanMul == 1) serial(target, code, caption, true);
+    if (gLanKind != 1) return;
+    if (gLanDebug == 1) SerialLan(target, code, caption, LanMode::Collect);
+    if (gLanMul == 1) SerialLan(target, code, caption, LanMode::Apply);
 }
-
-void SetFormHooks(FormHooks hooks_) { hooks() = std::move(hooks_); }
 
 }  // namespace mdlReg

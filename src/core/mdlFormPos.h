@@ -5,7 +5,6 @@
 // table RegPostion, shared by every workstation on that database. Positions
 // are kept in twips (15 to a pixel), as the stored rows have them.
 #include <QString>
-#include <functional>
 
 class QComboBox;
 class QObject;
@@ -41,14 +40,5 @@ void ClearComboList(QWidget* window, QComboBox* box);
 // of "SysInfo.ini": collecting captions (LanDebug) and applying the second
 // language (LanMul), both only while LanKind is 1.
 void ApplyLanCaption(QObject* target, const QString& code, const QString& caption);
-
-// The input-forms layer does the caption and font work; it installs itself
-// here because it builds on this one. Unset hooks do nothing.
-struct FormHooks {
-    // SerialLan(object, code, caption, apply)
-    std::function<void(QObject*, const QString&, const QString&, bool)> SerialLan;
-    std::function<void(QWidget*)> LoadCtrlFont;
-};
-void SetFormHooks(FormHooks hooks);
 
 }  // namespace mdlReg

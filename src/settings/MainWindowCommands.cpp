@@ -5,6 +5,7 @@
 #include "accounts/mdlAccountOpen.h"
 #include "accounts/mdlHelp.h"
 #include "core/DbGlobals.h"
+#include "core/EditCommands.h"
 #include "core/StartupGlobals.h"
 #include "core/clsIniFile.h"
 #include "core/mdlMachine.h"
@@ -62,8 +63,7 @@ QWidget* ActiveControl(frmMain& main) {
 void EditAction(frmMain& main, int id) {
     QWidget* control = ActiveControl(main);
     if (!control) return;
-    const char* slot = id == ID_EDIT_COPY ? "copy" : id == ID_EDIT_CUT ? "cut" : "paste";
-    QMetaObject::invokeMethod(control, slot);
+    id == ID_EDIT_COPY ? mdlControl::EditCopy(control) : id == ID_EDIT_CUT ? mdlControl::EditCut(control) : mdlControl::EditPaste(control);
 }
 
 void ChangeUser(frmMain& main) {

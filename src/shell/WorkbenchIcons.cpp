@@ -1,9 +1,8 @@
 #include "shell/WorkbenchIcons.h"
 
+#include "core/SvgIcon.h"
+
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 namespace WorkbenchIcons {
 namespace {
@@ -72,20 +71,6 @@ QByteArray svgOf(const Look& look) {
            QByteArrayLiteral("'/>") + look.sign + QByteArrayLiteral("</svg>");
 }
 
-QIcon render(const QByteArray& svg) {
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 }  // namespace
 
 const QStringList& Keys() {
@@ -113,7 +98,7 @@ QIcon ForKey(const QString& key) {
     static QHash<QString, QIcon> cache;
     if (!Keys().contains(key)) return {};
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, render(SvgFor(key)));
+    if (it == cache.end()) it = cache.insert(key, SvgIcon::Render(SvgFor(key)));
     return *it;
 }
 
@@ -122,8 +107,8 @@ QIcon AtPosition(int position) {
 }
 
 QIcon Report(int picture) {
-    static const QIcon large = render(svgOf(lookOf(Kind::Report)));
-    static const QIcon small = render(svgOf({"#9aa3ad", lookOf(Kind::Report).sign}));
+    static const QIcon large = SvgIcon::Render(svgOf(lookOf(Kind::Report)));
+    static const QIcon small = SvgIcon::Render(svgOf({"#9aa3ad", lookOf(Kind::Report).sign}));
     return picture == 1 ? large : small;
 }
 

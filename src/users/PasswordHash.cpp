@@ -70,4 +70,6 @@ bool Verify(const QString& password, const QString& stored) {
     return sameBytes(Pbkdf2Sha256(password.toUtf8(), salt.decoded, iterations, int(hash.decoded.size())), hash.decoded);
 }
 
+bool IsHash(const QString& stored) { return stored.startsWith(QLatin1String("pbkdf2$")); }
+
 }  // namespace PasswordHash

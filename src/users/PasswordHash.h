@@ -17,5 +17,7 @@ QString Make(const QString& password, int iterations = DefaultIterations);
 QString MakeWithSalt(const QString& password, const QByteArray& salt, int iterations);
 // Whether the password matches the stored form; false for any malformed text.
 bool Verify(const QString& password, const QString& stored);
+// Whether a stored text is in the hashed form (older rows are empty or scrambled).
+bool IsHash(const QString& stored);
 
 }  // namespace PasswordHash

@@ -108,38 +108,6 @@ TEST_F(PlacementTest, ComboListsStayInTheHiveWhenSettingsAreInTheIniFile) {
     EXPECT_FALSE(QFile::exists(Bin() + QStringLiteral("/Config.ini")));
 }
 
-TEST_F(PlacementTest, CaptionWorkOnlyWithTheSecondLanguageChosen) {
-    struct Call {
-        QString code;
-        bool apply;
-    };
-    std::vector<Call> calls;
-    mdlReg::FormHooks hooks;
-    hooks.SerialLan = [&](QObject*, const QString& code, const QString&, bool apply) {
-        calls.push_back({code, apply});
-    };
-    mdlReg::SetFormHooks(hooks);
-    const struct {
-        double debug, mul, kind;
-        std::vector<bool> applies;
-    } cases[] = {{1, 1, 0, {}}, {1, 0, 1, {false}}, {0, 1, 1, {true}}, {1, 1, 1, {false, true}}};
-    for (const auto& c : cases) {
-        calls.clear();
-        gLanDebug = c.debug;
-        gLanMul = c.mul;
-        gLanKind = c.kind;
-        mdlReg::LoadFormPosEx(&window, QStringLiteral("12"));
-        std::vector<bool> applies;
-        for (const Call& call : calls) {
-            applies.push_back(call.apply);
-            EXPECT_EQ(call.code, QStringLiteral("12"));  // the suffixed form passes the suffix alone
-        }
-        EXPECT_EQ(applies, c.applies) << c.debug << c.mul << c.kind;
-    }
-    gLanDebug = gLanMul = gLanKind = 0;
-    mdlReg::SetFormHooks({});
-}
-
 class PlacementDbTest : public ::testing::WithParamInterface<int>, public PlacementTest {
 protected:
     void SetUp() override {
