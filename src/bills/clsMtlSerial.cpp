@@ -1,6 +1,6 @@
 // The columns of the tables and views whose rows are goods lines, and how
 // each one moves between a row and a line.
-#include "bills/RowValues.h"
+#include "bills/RecordColumns.h"
 #include "bills/clsMtl.h"
 #include "core/VbError.h"
 #include "core/mdlFile.h"
@@ -11,23 +11,11 @@
 
 namespace {
 
-struct MtlColumn {
-    std::function<void(clsMtl&, const QString&)> load;  // empty: the column is not read
-    std::function<QVariant(clsMtl&)> store;            // empty: the column is not written
-};
+using MtlColumn = RecordColumn<clsMtl>;
+constexpr auto Text = &MtlColumn::Text;
+constexpr auto Whole = &MtlColumn::Whole;
+constexpr auto Number = &MtlColumn::Number;
 
-MtlColumn Text(QString clsMtl::*field) {
-    return {[field](clsMtl& m, const QString& t) { m.*field = t; },
-            [field](clsMtl& m) { return RowValues::TextColumn(m.*field); }};
-}
-MtlColumn Whole(int clsMtl::*field) {
-    return {[field](clsMtl& m, const QString& t) { m.*field = RowValues::WholeNumber(t); },
-            [field](clsMtl& m) { return QVariant(m.*field); }};
-}
-MtlColumn Number(Money clsMtl::*field) {
-    return {[field](clsMtl& m, const QString& t) { m.*field = RowValues::Number(t); },
-            [field](clsMtl& m) { return RowValues::NumberColumn(m.*field); }};
-}
 // A column read and written through a property of the line.
 MtlColumn Property(void (clsMtl::*set)(Money), Money (clsMtl::*get)() const) {
     return {[set](clsMtl& m, const QString& t) { (m.*set)(RowValues::Number(t)); },
@@ -47,7 +35,7 @@ MtlColumn DateOr(QString clsMtl::*field, std::function<QVariant(const QString&)>
             [field, written](clsMtl& m) { return written(m.*field); }};
 }
 
-const QHash<QString, MtlColumn>& Columns() {
+const QHash<QString, MtlColumn>& MtlColumns() {
     static const QHash<QString, MtlColumn> columns = [] {
         using M = clsMtl;
         QHash<QString, MtlColumn> c;
@@ -176,8 +164,8 @@ QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const QString column = rs.Field(i).Name;
         const QString key = column.toLower();
-        const auto found = Columns().constFind(key);
-        if (found == Columns().constEnd()) continue;
+        const auto found = MtlColumns().constFind(key);
+        if (found == MtlColumns().constEnd()) continue;
         try {
             if (bLoad) {
                 if (!found->load || (key == u"code" && clCodeRead)) continue;
