@@ -21,3 +21,4 @@ ostrel_library(settings settings DEPS core users shell accounts platform_command
 ostrel_library(admin admin DEPS core users grid shell accounts platform_commandbars platform_flexgrid platform_os platform_ui platform_db SQLite::SQLite3)
 ostrel_library(pickers pickers DEPS core users dialogs trees platform_treeview platform_db platform_ui)
 ostrel_library(masterdata masterdata DEPS core users lookups dialogs grid trees shell usermgr platform_treeview platform_flexgrid platform_db platform_ui)
+ostrel_library(bills bills DEPS core users lookups forms dialogs platform_db platform_ui)

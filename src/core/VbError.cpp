@@ -8,6 +8,7 @@ VbError::VbError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number) {}
 
 VbError VbError::Overflow() { return VbError(VbErr::Overflow, QStringLiteral("Overflow")); }
+VbError VbError::DivisionByZero() { return VbError(VbErr::DivisionByZero, QStringLiteral("Division by zero")); }
 VbError VbError::SubscriptOutOfRange() {
     return VbError(VbErr::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
 }

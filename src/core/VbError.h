@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 namespace VbErr {
-constexpr int OutOfMemory = 7, Overflow = 6, SubscriptOutOfRange = 9, TypeMismatch = 13,
+constexpr int OutOfMemory = 7, Overflow = 6, DivisionByZero = 11, SubscriptOutOfRange = 9, TypeMismatch = 13,
               InternalError = 51, PathFileAccess = 75, ObjectRequired = 424, DuplicateKey = 457;
 }
 
@@ -17,6 +17,7 @@ public:
     QString Description() const { return QString::fromUtf8(what()); }
 
     static VbError Overflow();
+    static VbError DivisionByZero();
     static VbError SubscriptOutOfRange();
     static VbError TypeMismatch();
     static VbError ObjectRequired();

@@ -1,0 +1,244 @@
+#include "bills/clsMtl.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Prompt.h"
+
+#include <QHash>
+#include <functional>
+
+namespace {
+
+const Money kOne = Money::FromInt(1);
+const Money kHundred = Money::FromInt(100);
+
+}  // namespace
+
+clsMtl::clsMtl() {
+    SetAgio(kOne);
+    XFDate = RowValues::NowText();
+    XQDate = RowValues::TodayText();
+}
+
+// --- quantities and units
+
+void clsMtl::SetFZUnit(const QString& text) {
+    if (text.isEmpty()) return;
+    fzUnit_ = text;
+    CalcUnitXS();
+}
+
+void clsMtl::CalcUnitXS() {
+    const QStringList fields = fzUnit_.split(u'=');
+    if (fields.size() > 1) uxs1_ = RowValues::Number(fields[1]);
+    if (fields.size() > 2) uxs2_ = RowValues::Number(fields[2]);
+}
+
+void clsMtl::SetUAmount2(Money value) {
+    uAmount2_ = value;
+    CalcSumAmount();
+}
+
+Money clsMtl::UPrice1() const { return cjPrice_.Times(uxs1_); }
+
+void clsMtl::SetUPrice1(Money value) {
+    if (!uxs1_.IsZero()) SetCJPrice(value.DividedBy(uxs1_));
+}
+
+void clsMtl::SetUPrice2(Money value) {
+    if (!uxs2_.IsZero()) SetCJPrice(value.DividedBy(uxs2_));
+}
+
+void clsMtl::CalcSumAmount() {
+    if (fzUnit_.isEmpty()) return;
+    amount_ = uxs1_.Times(uAmount1_) + ubAmount_ + uxs2_.Times(uAmount2_);
+}
+
+void clsMtl::CalcFJAmount() {
+    const Money whole = amount_.RoundHalfEven(0);
+    Money rest = whole;
+    const Money factor2 = uxs2_.RoundHalfEven(0);
+    if (!factor2.IsZero()) {
+        rest = whole.Remainder(factor2);
+        uAmount2_ = (amount_ - rest).DividedBy(uxs2_);
+    }
+    const Money factor1 = uxs1_.RoundHalfEven(0);
+    if (!factor1.IsZero()) {
+        const Money base = rest.Remainder(factor1);
+        uAmount1_ = (rest - base).DividedBy(uxs1_);
+        ubAmount_ = base;
+    } else {
+        ubAmount_ = rest;
+    }
+}
+
+Money clsMtl::PerJS() {
+    if (MtlType == 7) return {};
+    if (JS.IsZero()) JS = kOne;
+    return amount_.DividedBy(JS);
+}
+
+QString clsMtl::GetWarnMsg(const QString& sCkName) {
+    const QString where = QStringLiteral("商品[") + Code + QStringLiteral("]在仓库 [") + sCkName;
+    if (!UpAmount.IsZero() && CurCkSumAmount > UpAmount) {
+        KCFlag = 1;
+        return where + QStringLiteral("]中上限是") + UpAmount.ToText() + QStringLiteral("新库存将超过") +
+               (CurCkSumAmount - UpAmount).ToText();
+    }
+    if (!DownAmount.IsZero() && CurCkSumAmount < DownAmount) {
+        KCFlag = -1;
+        return where + QStringLiteral("]中下限是") + DownAmount.ToText() + QStringLiteral("新库存量") +
+               CurCkSumAmount.ToText();
+    }
+    return {};
+}
+
+// --- the price triangle
+
+void clsMtl::SetCJPrice(Money value) {
+    cjPrice_ = value;
+    if (value.IsZero()) originPrice_ = {};
+    if (!originPrice_.IsZero()) agio_ = value.DividedBy(originPrice_);
+    else originPrice_ = value.DividedBy(ratio());
+}
+
+void clsMtl::SetOriginPrice(Money value) {
+    originPrice_ = value;
+    cjPrice_ = value.Times(ratio());
+}
+
+void clsMtl::SetAgio(Money value) {
+    agio_ = value;
+    cjPrice_ = originPrice_.Times(ratio());
+}
+
+bool clsMtl::SetCess(Money value) {
+    if (value == -kHundred) return false;
+    cess_ = value;
+    return true;
+}
+
+Money clsMtl::Price() const {
+    Money price = cjPrice_.TimesRatio(kHundred + cess_, kHundred);
+    if (amount_ > Money()) price += YSFY.DividedBy(amount_);
+    return price;
+}
+
+void clsMtl::SetPrice(Money value) {
+    if (cjPrice_.IsZero()) SetCJPrice(value.TimesRatio(kHundred, kHundred + cess_));
+}
+
+void clsMtl::UpdatePrice(Money value) {
+    const Money withoutCharge = amount_ > Money() ? value - YSFY.DividedBy(amount_) : value;
+    SetCJPrice(withoutCharge.TimesRatio(kHundred, kHundred + cess_));
+}
+
+bool clsMtl::UpdateSumP(Money total) {
+    if (amount_.IsZero()) {
+        Ui::MsgBox(QStringLiteral("请先输入数量，这样才能自动反算单价"), Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
+        return false;
+    }
+    UpdatePrice(total.DividedBy(amount_));
+    return true;
+}
+
+// --- sums
+
+Money clsMtl::SumHK() const { return cjPrice_.Times(amount_); }
+Money clsMtl::SumP() const { return agio_.IsZero() ? Money() : amount_.Times(Price(), gMoneyLen); }
+Money clsMtl::SumPEx() const { return SumP() + CusVal1 + CusVal2 + CusVal3; }
+Money clsMtl::SumJF() const { return amount_.Times(JF); }
+Money clsMtl::SumYH() const { return (originPrice_ - Price()).Times(amount_); }
+Money clsMtl::SumDiffPrice() const { return (PriceNew - Price()).Times(amount_); }
+Money clsMtl::SumCess() const { return SumHK().TimesRatio(cess_, kHundred); }
+Money clsMtl::SumLR() const { return (Price() - CostPrice).Times(amount_); }
+Money clsMtl::SumLRRate() const {
+    return CostPrice.IsZero() ? Money() : (Price() - CostPrice).TimesRatio(kHundred, CostPrice);
+}
+Money clsMtl::SumCost() const { return amount_.Times(CostPrice); }
+
+QString clsMtl::GetCellText() const {
+    return Code + QStringLiteral("\r\n") + Name + QStringLiteral("\r\n") + QStringLiteral("价格:") + SalePrice.ToText();
+}
+
+// --- copies
+
+clsMtl clsMtl::Clone() const {
+    clsMtl c;
+    c.ID = ID;
+    c.StopJS = StopJS;
+    c.CheckFlag = CheckFlag;
+    c.CustomerID = CustomerID;
+    c.OrderNo = OrderNo;
+    c.BillCode = BillCode;
+    c.RelBillCode = RelBillCode;
+    c.Code = Code;
+    c.EditFlag = EditFlag;
+    c.MoneyType = MoneyType;
+    c.IsRoom = IsRoom;
+    c.RateType = RateType;
+    c.CodeEx = CodeEx;
+    c.BarCode = BarCode;
+    c.Color = Color;
+    c.SizeEx = SizeEx;
+    c.PinPai = PinPai;
+    c.PiHao = PiHao;
+    c.SNLen = SNLen;
+    c.SNPre = SNPre;
+    c.PosCode = PosCode;
+    c.FCode = FCode;
+
+    c.SetFZUnit(fzUnit_);
+    c.SetUAmount1(uAmount1_);
+    c.SetUAmount2(uAmount2_);
+    c.SetUPrice1(UPrice1());
+
+    c.Name = Name;
+    c.GroupName = GroupName;
+    c.ProductArea = ProductArea;
+    c.Provide = Provide;
+    c.Unit = Unit;
+    c.XHType = XHType;
+    c.MtlType = MtlType;
+    c.SetAmount(amount_);
+    c.UpAmount = UpAmount;
+    c.DownAmount = DownAmount;
+    c.BuyPrice = BuyPrice;
+    c.SalePrice = SalePrice;
+    c.CostPrice = CostPrice;
+
+    c.SetAgio(agio_);
+    c.SetCess(cess_);
+    c.Price1 = Price1;
+    c.Price2 = Price2;
+    c.DefaultCK = DefaultCK;
+    c.SetOriginPrice(originPrice_);
+    c.SetCJPrice(cjPrice_);
+
+    c.UseDate = UseDate;
+    c.BillMan = BillMan;
+    c.EmpMan = EmpMan;
+    c.AgioFlag = AgioFlag;
+    c.TDFlag = TDFlag;
+    c.Remark = Remark;
+    c.CusText1 = CusText1;
+    c.CusText2 = CusText2;
+    c.CusText3 = CusText3;
+    c.CusText4 = CusText4;
+    c.CusText5 = CusText5;
+    c.CusVal1 = CusVal1;
+    c.CusVal2 = CusVal2;
+    c.CusVal3 = CusVal3;
+    c.HourJF = HourJF;
+    c.ColorID = ColorID;
+    c.SizeGroupID = SizeGroupID;
+    c.ColorGroupID = ColorGroupID;
+    c.JS = JS;
+    c.Memos = Memos;
+    c.XFDate = XFDate;
+    c.XQDate = XQDate;
+    c.SJJHDate = SJJHDate;
+    return c;
+}

@@ -1,0 +1,275 @@
+#include "MoneyLiteral.h"
+#include "bills/clsMtl.h"
+#include "core/DbGlobals.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+
+TEST(clsMtlUnits, FactorsComeFromTheSecondAndThirdFields) {
+    clsMtl m;
+    m.SetFZUnit(QStringLiteral("箱=12=144"));
+    EXPECT_EQ(m.UXS1(), M("12"));
+    EXPECT_EQ(m.UXS2(), M("144"));
+    m.SetFZUnit(QString());
+    EXPECT_EQ(m.FZUnit(), QStringLiteral("箱=12=144"));
+    m.SetFZUnit(QStringLiteral("箱=12"));
+    EXPECT_EQ(m.UXS2(), M("144"));
+    m.SetFZUnit(QStringLiteral("包=1 0本=x"));
+    EXPECT_EQ(m.UXS1(), M("10"));
+    EXPECT_EQ(m.UXS2(), M("0"));
+}
+
+TEST(clsMtlUnits, SplitsTheQuantityAndSumsItBack) {
+    struct Case {
+        const char *fzUnit, *amount, *u2, *u1, *base;
+    };
+    const Case cases[] = {
+        {"=10=100", "250", "2", "5", "0"},     {"=10=100", "200", "2", "0", "0"},
+        {"=10=100", "205", "2", "0", "5"},     {"=10=100", "7", "0", "0", "7"},
+        {"=10=100", "250.7", "1.997", "5", "1"}, {"=12", "30", "9", "2", "6"},   // u2 keeps its old 9
+        {"=10", "7.5", "9", "0", "8"},         {"=0.4=100", "250", "2", "9", "50"},  // a factor rounding to 0 splits nothing
+    };
+    for (const Case& c : cases) {
+        clsMtl m;
+        m.SetFZUnit(QString::fromUtf8(c.fzUnit));
+        m.SetUAmount1(M("9"));
+        m.SetAmount(M(c.amount));
+        m.SetUAmount2(M("9"));  // sums the old units back: the split below replaces them
+        m.SetAmount(M(c.amount));
+        m.CalcFJAmount();
+        EXPECT_EQ(m.UAmount2(), M(c.u2)) << c.fzUnit << " " << c.amount;
+        EXPECT_EQ(m.UAmount1(), M(c.u1)) << c.fzUnit << " " << c.amount;
+        EXPECT_EQ(m.UBAmount(), M(c.base)) << c.fzUnit << " " << c.amount;
+        if (m.UXS2().IsZero() == false && m.UXS1() >= M("1")) {
+            m.SetUAmount2(m.UAmount2());
+            EXPECT_EQ(m.Amount(), M(c.amount)) << c.amount;
+        }
+    }
+}
+
+TEST(clsMtlUnits, NoUnitTextLeavesTheQuantityAlone) {
+    clsMtl m;
+    m.SetAmount(M("5"));
+    m.SetUAmount1(M("3"));
+    m.SetUAmount2(M("2"));
+    EXPECT_EQ(m.Amount(), M("5"));
+}
+
+TEST(clsMtlUnits, UnitPricesSetTheDealPrice) {
+    clsMtl m;
+    m.SetFZUnit(QStringLiteral("箱=12=144"));
+    m.SetUPrice1(M("120"));
+    EXPECT_EQ(m.CJPrice(), M("10"));
+    EXPECT_EQ(m.UPrice1(), M("120"));
+    m.SetUPrice2(M("2880"));
+    EXPECT_EQ(m.CJPrice(), M("20"));
+    clsMtl none;
+    none.SetUPrice1(M("120"));
+    none.SetUPrice2(M("120"));
+    EXPECT_EQ(none.CJPrice(), M("0"));
+}
+
+TEST(clsMtlPrices, TheTriangleKeepsItself) {
+    clsMtl m;
+    m.SetOriginPrice(M("100"));
+    m.SetAgio(M("0.8"));
+    EXPECT_EQ(m.CJPrice(), M("80"));
+    m.SetCJPrice(M("90"));
+    EXPECT_EQ(m.Agio(), M("0.9"));
+    EXPECT_EQ(m.OriginPrice(), M("100"));
+    m.SetCJPrice(M("0"));
+    EXPECT_EQ(m.OriginPrice(), M("0"));
+    EXPECT_EQ(m.Agio(), M("0.9"));
+
+    clsMtl fresh;
+    fresh.SetCJPrice(M("50"));
+    EXPECT_EQ(fresh.OriginPrice(), M("50"));
+    clsMtl half;
+    half.SetAgio(M("0.5"));
+    half.SetCJPrice(M("50"));
+    EXPECT_EQ(half.OriginPrice(), M("100"));
+}
+
+TEST(clsMtlPrices, ADiscountOfZeroCountsAsOneButMakesNoTotal) {
+    clsMtl m;
+    m.SetOriginPrice(M("100"));
+    m.SetAgio(M("0"));
+    m.SetAmount(M("3"));
+    EXPECT_EQ(m.CJPrice(), M("100"));
+    EXPECT_EQ(m.SumP(), M("0"));
+    m.CusVal1 = M("5");
+    EXPECT_EQ(m.SumPEx(), M("5"));
+    EXPECT_EQ(m.SumHK(), M("300"));
+}
+
+TEST(clsMtlPrices, PriceWithTaxAndExtraCharge) {
+    MoneyLen two(2);
+    clsMtl m;
+    m.SetCJPrice(M("10"));
+    ASSERT_TRUE(m.SetCess(M("13")));
+    m.YSFY = M("20");
+    m.SetAmount(M("10"));
+    EXPECT_EQ(m.Price(), M("13.3"));
+    EXPECT_EQ(m.SumP(), M("133"));
+    EXPECT_EQ(m.SumCess(), M("13"));
+    m.SetAmount(M("-10"));
+    EXPECT_EQ(m.Price(), M("11.3"));
+    EXPECT_EQ(m.SumP(), M("-113"));
+
+    m.SetAmount(M("10"));
+    m.SetCJPrice(M("7"));
+    EXPECT_TRUE(m.UpdateSumP(M("133")));
+    EXPECT_EQ(m.CJPrice(), M("10"));
+    EXPECT_EQ(m.SumP(), M("133"));
+}
+
+TEST(clsMtlPrices, TotalsRoundHalfToEvenAtMoneyLen) {
+    MoneyLen two(2);
+    clsMtl m;
+    m.SetCJPrice(M("0.125"));
+    m.SetAmount(M("1"));
+    EXPECT_EQ(m.SumP(), M("0.12"));
+    m.SetCJPrice(M("0.375"));
+    EXPECT_EQ(m.SumP(), M("0.38"));
+    MoneyLen none(0);
+    m.SetCJPrice(M("2.5"));
+    EXPECT_EQ(m.SumP(), M("2"));
+}
+
+TEST(clsMtlPrices, ATaxOfMinusHundredIsRefused) {
+    clsMtl m;
+    ASSERT_TRUE(m.SetCess(M("13")));
+    EXPECT_FALSE(m.SetCess(M("-100")));
+    EXPECT_EQ(m.Cess(), M("13"));
+    m.UpdatePrice(M("113"));
+    EXPECT_EQ(m.CJPrice(), M("100"));
+}
+
+TEST(clsMtlPrices, UpdateSumPWithoutQuantityWarnsAndChangesNothing) {
+    Ui::PromptScript script;
+    script.ThenButton(Ui::Answer::Ok);
+    clsMtl m;
+    m.SetOriginPrice(M("12"));
+    EXPECT_FALSE(m.UpdateSumP(M("100")));
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].text, QStringLiteral("请先输入数量，这样才能自动反算单价"));
+    EXPECT_EQ(script.Asked()[0].icon, Ui::Icon::Warning);
+    EXPECT_EQ(m.CJPrice(), M("12"));
+    EXPECT_EQ(m.OriginPrice(), M("12"));
+}
+
+TEST(clsMtlSums, ProfitDiscountAndStock) {
+    clsMtl m;
+    m.SetCJPrice(M("10"));
+    m.SetAmount(M("4"));
+    EXPECT_EQ(m.SumLRRate(), M("0"));
+    m.CostPrice = M("8");
+    EXPECT_EQ(m.SumLRRate(), M("25"));
+    EXPECT_EQ(m.SumLR(), M("8"));
+    EXPECT_EQ(m.SumCost(), M("32"));
+    m.PriceNew = M("12");
+    EXPECT_EQ(m.SumDiffPrice(), M("8"));
+    m.SetOriginPrice(M("12.5"));
+    m.SetAgio(M("0.8"));
+    EXPECT_EQ(m.SumYH(), M("10"));
+    m.JF = M("1.5");
+    EXPECT_EQ(m.SumJF(), M("6"));
+    m.AmountOut = M("1");
+    EXPECT_EQ(m.KCAmount(), M("3"));
+}
+
+TEST(clsMtlStock, PiecesAndLimits) {
+    clsMtl m;
+    m.SetAmount(M("6"));
+    EXPECT_EQ(m.PerJS(), M("6"));
+    EXPECT_EQ(m.JS, M("1"));
+    m.MtlType = 7;
+    EXPECT_EQ(m.PerJS(), M("0"));
+
+    clsMtl w;
+    w.Code = QStringLiteral("A01");
+    w.KCFlag = 9;
+    w.CurCkSumAmount = M("105");
+    EXPECT_EQ(w.GetWarnMsg(QStringLiteral("W")), QString());
+    EXPECT_EQ(w.KCFlag, 9);
+    w.UpAmount = M("100");
+    w.CurCkSumAmount = M("100");
+    EXPECT_EQ(w.GetWarnMsg(QStringLiteral("W")), QString());
+    w.CurCkSumAmount = M("105");
+    EXPECT_EQ(w.GetWarnMsg(QStringLiteral("W")), QStringLiteral("商品[A01]在仓库 [W]中上限是100新库存将超过5"));
+    EXPECT_EQ(w.KCFlag, 1);
+    w.DownAmount = M("10");
+    w.CurCkSumAmount = M("2.5");
+    EXPECT_EQ(w.GetWarnMsg(QStringLiteral("W")), QStringLiteral("商品[A01]在仓库 [W]中下限是10新库存量2.5"));
+    EXPECT_EQ(w.KCFlag, -1);
+}
+
+TEST(clsMtlLife, ANewLineAndItsCaptions) {
+    clsMtl m;
+    EXPECT_EQ(m.Agio(), M("1"));
+    EXPECT_EQ(m.AgioFlag, 1);
+    EXPECT_EQ(m.CJPrice(), M("0"));
+    EXPECT_TRUE(m.XFDate.startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(m.XQDate, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    m.Code = QStringLiteral("9787");
+    m.Name = QStringLiteral("围城");
+    m.SalePrice = M("39.5");
+    EXPECT_EQ(m.GetCellText(), QStringLiteral("9787\r\n围城\r\n价格:39.5"));
+    clsMtlSL cell;
+    cell.ColorID = 3;
+    cell.SizeID = 12;
+    EXPECT_EQ(cell.Key(), QStringLiteral("3_12"));
+}
+
+TEST(clsMtlClone, KeepsExactlyTheCopiedFields) {
+    clsMtl src;
+    src.SetFZUnit(QStringLiteral("箱=12"));
+    src.SetUAmount1(M("2"));
+    src.SetUBAmount(M("5"));
+    src.SetAmount(M("29"));
+    src.DefaultCK = QStringLiteral("总仓");
+    src.CKName = QStringLiteral("门市");
+    src.ObjID = 7;
+    src.ExpDate = QStringLiteral("2027-01-01");
+    src.Code = QStringLiteral("B1");
+    src.ParentCode = QStringLiteral("P");
+    src.YSFY = M("3");
+    src.JF = M("2");
+    src.SetCess(M("13"));
+    const clsMtl c = src.Clone();
+    EXPECT_EQ(c.Amount(), M("29"));
+    EXPECT_EQ(c.UAmount1(), M("2"));
+    EXPECT_EQ(c.UBAmount(), M("0"));
+    EXPECT_EQ(c.DefaultCK, QStringLiteral("总仓"));
+    EXPECT_EQ(c.Code, QStringLiteral("B1"));
+    EXPECT_EQ(c.Cess(), M("13"));
+    EXPECT_TRUE(c.CKName.isEmpty());
+    EXPECT_EQ(c.ObjID, 0);
+    EXPECT_TRUE(c.ExpDate.isEmpty());
+    EXPECT_TRUE(c.ParentCode.isEmpty());
+    EXPECT_EQ(c.YSFY, M("0"));
+    EXPECT_EQ(c.JF, M("0"));
+
+    clsMtl free;
+    free.SetOriginPrice(M("100"));
+    free.SetAgio(M("0"));
+    free.SetAmount(M("1"));
+    const clsMtl fc = free.Clone();
+    EXPECT_EQ(fc.Agio(), M("1"));
+    EXPECT_EQ(fc.OriginPrice(), M("100"));
+    EXPECT_EQ(fc.CJPrice(), M("100"));
+    EXPECT_NE(fc.SumP(), M("0"));
+
+    clsMtl deal;  // a deal price without a list price
+    deal.SetAgio(M("0.5"));
+    deal.SetCJPrice(M("40"));
+    deal.SetOriginPrice(M("0"));
+    deal.SetCJPrice(M("40"));
+    EXPECT_EQ(deal.Clone().OriginPrice(), M("80"));
+}
+
+}  // namespace
