@@ -91,6 +91,9 @@ void GridAddAuthCols(Flex::FlexGrid& grid, int authMode) {
         addColumn(grid, kSubmitCol, QStringLiteral("提交"), true);
     }
     addColumn(grid, kLockCol, QStringLiteral("已办"), true);
+    // In front of the record's columns, where the approver marks them.
+    for (const QString& key : {kLockCol, kNoteCol, kRefuseCol, kPassCol, kSubmitCol})
+        if (const int c = grid.ColIndex(key); c > 0) grid.SetColPosition(c, grid.FixedCols());
 }
 
 void SetAuthGridColumns(int authMode, Flex::FlexGrid& grid, const QString& stateFilter) {

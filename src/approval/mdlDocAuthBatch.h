@@ -16,7 +16,7 @@ constexpr int kListReminder = 2;  // "[提醒]"
 
 // Appends the batch columns a list grid lacks: in the approval list
 // "@AuthNote", "@AuthNoPass" and "@AuthPass", otherwise "@AuthSubmit"; and
-// "@IsLock". The three marks are check boxes.
+// "@IsLock", in front of the record's columns. The three marks are check boxes.
 void GridAddAuthCols(Flex::FlexGrid& grid, int authMode);
 // After a load of the list page: in the approval list, or an ordinary list
 // filtered on "未提交/未通过", a control row in the tool-tip colour goes on top

@@ -43,7 +43,7 @@ bool checkIssue(const RecordFields& record) {
         message += QStringLiteral("出库数量必须大于0！ ") + u'\r' + kFixSubmit;
     const QString inCk = record.Text(QStringLiteral("InCK"));
     if (inCk.isEmpty()) message += QStringLiteral("做出库时候，转入仓库等字段不能为空！ ") + u'\r' + kFixSubmit;
-    if (record.Text(QStringLiteral("LYType")) == QLatin1String("调拨出库") && record.Text(QStringLiteral("OutCK")) == inCk)
+    if (record.Text(QStringLiteral("LYType")) == QStringLiteral("调拨出库") && record.Text(QStringLiteral("OutCK")) == inCk)
         message += QStringLiteral("转入仓库不能跟转出仓库是同一个仓库，请重新选择转入仓库！");
     return message.isEmpty() || refuse(message);
 }
@@ -60,7 +60,7 @@ bool checkAssetFields(int layout, const RecordFields& record) {
     if (!fields) passed = false;  // a test that cannot be made counts as failed
     for (; fields && !fields->IsEOF(); fields->MoveNext()) {
         const QString code = fields->ValueOr(QStringLiteral("Code")).toString();
-        if (fields->ValueOr(QStringLiteral("Field")).toString() == QLatin1String("@备注说明行") ||
+        if (fields->ValueOr(QStringLiteral("Field")).toString() == QStringLiteral("@备注说明行") ||
             !required.contains(code.toLower()) || !record.Text(code).isEmpty())
             continue;
         message += u'\r' + fields->ValueOr(QStringLiteral("Title")).toString() + u',';
