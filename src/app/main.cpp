@@ -5,6 +5,7 @@
 #include "accounts/ServerRestore.h"
 #include "accounts/mdlAccountOpen.h"
 #include "admin/AdminWindows.h"
+#include "approval/ApprovalWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
     };
     AdminWindows::Register();
+    ApprovalWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
     WorkstationCommands::Register();

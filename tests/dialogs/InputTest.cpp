@@ -193,12 +193,11 @@ TEST_P(InputTest, TickListsTickTheListedKeysOnlyAndTheHiddenBillKinds) {
 }
 
 TEST_P(InputTest, QueryListsCarryTheRowIdsAndQuoteTheUserName) {
-    Exec(shop, "Create Table v_OA_FlowList (ID Long, Name Text(50), DBID Long, UserListPerm Text(255), StepS Long)");
-    Exec(shop, "Insert Into v_OA_FlowList Values (1, '主管审核', 12, ',O''Neil,李四,', 2)");
-    Exec(shop, "Insert Into v_OA_FlowList Values (2, '公开流程', 12, ',[所有人],', 1)");
-    Exec(shop, "Insert Into v_OA_FlowList Values (5, '人事流程', 12, ',人事,', 1)");  // no set of characters
-    Exec(shop, "Insert Into v_OA_FlowList Values (3, '别的单据', 13, ',O''Neil,', 1)");
-    Exec(shop, "Insert Into v_OA_FlowList Values (4, '他人流程', 12, ',王五,', 3)");
+    Exec(shop, "Insert Into OA_FlowList (ID, Name, DBID, UserListPerm, StepS) Values (1, '主管审核', 12, ',O''Neil,李四,', 2)");
+    Exec(shop, "Insert Into OA_FlowList (ID, Name, DBID, UserListPerm, StepS) Values (2, '公开流程', 12, ',[所有人],', 1)");
+    Exec(shop, "Insert Into OA_FlowList (ID, Name, DBID, UserListPerm, StepS) Values (5, '人事流程', 12, ',人事,', 1)");  // no set of characters
+    Exec(shop, "Insert Into OA_FlowList (ID, Name, DBID, UserListPerm, StepS) Values (3, '别的单据', 13, ',O''Neil,', 1)");
+    Exec(shop, "Insert Into OA_FlowList (ID, Name, DBID, UserListPerm, StepS) Values (4, '他人流程', 12, ',王五,', 3)");
     gUserName = QStringLiteral("O'Neil");
     dlg.SetGridType(12);
     dlg.Init(21);

@@ -1,0 +1,9 @@
+#pragma once
+// The approval windows as the dispatcher reaches them: its approval-list
+// commands (1431 waiting for me, 1434 my applications, 1435 acted on by me)
+// ask the list window for layout 4213, which opens the approval list.
+namespace ApprovalWindows {
+
+void Register();
+
+}  // namespace ApprovalWindows
