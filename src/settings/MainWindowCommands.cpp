@@ -11,6 +11,7 @@
 #include "core/mdlMachine.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "settings/WindowArrange.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainCommandRoute.h"
 #include "shell/WebLinks.h"
@@ -207,8 +208,8 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
         case ID_EDIT_COPY:
         case ID_EDIT_CUT:
         case ID_EDIT_PASTE: EditAction(main, id); return true;
-        case ID_WINDOW_ARRANGE:
-        case ID_WINDOW_TILE_HORZ: main.MdiArea()->tileSubWindows(); return true;
+        case ID_WINDOW_ARRANGE: WindowArrange::Tile(*main.MdiArea(), Qt::Horizontal); return true;
+        case ID_WINDOW_TILE_HORZ: WindowArrange::Tile(*main.MdiArea(), Qt::Vertical); return true;
         case ID_WINDOW_CASCADE: main.MdiArea()->cascadeSubWindows(); return true;
         case ID_VIEW_STATUS_BAR: main.statusBar()->setVisible(!main.statusBar()->isVisible()); return true;
         default: return false;

@@ -11,6 +11,8 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <set>
 
@@ -138,6 +140,25 @@ TEST_F(MainWindowCommandsTest, LanguageSwitchAndStatusBar) {
     EXPECT_TRUE(main.statusBar()->isHidden());
     Run(ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(main.statusBar()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowCommandsTest, ArrangeTilesSideBySideAndTileHorizontalOneAboveTheOther) {
+    main.resize(800, 600);
+    main.show();
+    QMdiSubWindow* first = main.MdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* second = main.MdiArea()->addSubWindow(new QWidget);
+    first->show();
+    second->show();
+    Run(ID_WINDOW_ARRANGE);
+    EXPECT_EQ(first->y(), second->y());
+    EXPECT_EQ(first->geometry().right() + 1, second->x());
+    Run(ID_WINDOW_TILE_HORZ);
+    EXPECT_EQ(first->x(), second->x());
+    EXPECT_EQ(first->geometry().bottom() + 1, second->y());
 }
 
 }  // namespace
