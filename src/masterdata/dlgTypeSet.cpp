@@ -11,6 +11,7 @@
 #include "core/mdlString.h"
 #include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
+#include "grid/mdlIO.h"
 #include "lookups/OrderCode.h"
 #include "lookups/SysParms.h"
 #include "lookups/TypeLists.h"
@@ -577,12 +578,7 @@ void dlgTypeSet::importEntries() {
 
 void dlgTypeSet::exportGrid() {
     if (mdlSystem::CheckOperPerm(rightCommand(), 7)) return;
-    const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), windowTitle() + QStringLiteral(".xlsx"),
-                                             QStringLiteral("Excel 文件 (*.xlsx);;CSV 文件 (*.csv)"));
-    if (file.isEmpty()) return;
-    const int format = file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? Flex::FileCommaText : Flex::FileWorkbook;
-    if (!grdPage->SaveGrid(file, format))
-        Ui::MsgBox(QStringLiteral("导出失败：") + file, Ui::Buttons::Ok, Ui::Icon::Warning);
+    mdlIO::ProcExport(this, *grdPage, windowTitle());
 }
 
 void dlgTypeSet::choose(bool collectTicks) {

@@ -7,6 +7,7 @@
 #include "core/mdlIndex.h"
 #include "core/mdlReg.h"
 #include "core/mdlString.h"
+#include "grid/mdlIO.h"
 #include "grid/GridCells.h"
 #include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
@@ -438,11 +439,7 @@ void dlgTypeSetEx::GroupButtonClick(const QString& button) {
 
 void dlgTypeSetEx::exportGrid(Flex::FlexGrid& grid) {
     if (mdlSystem::CheckOperPerm(rightCommand(), 7)) return;
-    const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), windowTitle() + QStringLiteral(".xlsx"),
-                                             QStringLiteral("Excel 文件 (*.xlsx);;CSV 文件 (*.csv)"));
-    if (file.isEmpty()) return;
-    const int format = file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? Flex::FileCommaText : Flex::FileWorkbook;
-    if (!grid.SaveGrid(file, format)) Ui::MsgBox(QStringLiteral("导出失败：") + file, Ui::Buttons::Ok, Ui::Icon::Warning);
+    mdlIO::ProcExport(this, grid, windowTitle());
 }
 
 void dlgTypeSetEx::CmdExecute(int id) {
