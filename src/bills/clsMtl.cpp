@@ -147,7 +147,8 @@ bool clsMtl::UpdateSumP(Money total) {
 // --- sums
 
 Money clsMtl::SumHK() const { return cjPrice_.Times(amount_); }
-Money clsMtl::SumP() const { return agio_.IsZero() ? Money() : amount_.Times(Price(), gMoneyLen); }
+// A stored discount ratio of 0 counts as 1 here too: it never makes a free line.
+Money clsMtl::SumP() const { return amount_.Times(Price(), gMoneyLen); }
 Money clsMtl::SumPEx() const { return SumP() + CusVal1 + CusVal2 + CusVal3; }
 Money clsMtl::SumJF() const { return amount_.Times(JF); }
 Money clsMtl::SumYH() const { return (originPrice_ - Price()).Times(amount_); }

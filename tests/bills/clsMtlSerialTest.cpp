@@ -84,7 +84,7 @@ TEST_P(clsMtlSerialTest, LaterColumnsWinWherePropertiesRecompute) {
     EXPECT_EQ(m.Amount(), M("24"));        // uamount2 after amount: 12 × 2
     EXPECT_EQ(m.CJPrice(), M("100"));      // originprice and agio after cjprice; agio 0 counts as 1
     EXPECT_EQ(m.CheckFlag, 0);             // Null
-    EXPECT_EQ(m.SumP(), M("0"));           // agio 0 makes no total; sump is never read
+    EXPECT_EQ(m.SumP(), M("2400"));        // the stored sump is never read; agio 0 counts as 1
 
     clsMtl n;
     rs = Rows("T2");

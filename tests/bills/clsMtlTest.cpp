@@ -94,15 +94,15 @@ TEST(clsMtlPrices, TheTriangleKeepsItself) {
     EXPECT_EQ(half.OriginPrice(), M("100"));
 }
 
-TEST(clsMtlPrices, ADiscountOfZeroCountsAsOneButMakesNoTotal) {
+TEST(clsMtlPrices, ADiscountOfZeroCountsAsOneAndMakesNoFreeLine) {
     clsMtl m;
     m.SetOriginPrice(M("100"));
     m.SetAgio(M("0"));
     m.SetAmount(M("3"));
     EXPECT_EQ(m.CJPrice(), M("100"));
-    EXPECT_EQ(m.SumP(), M("0"));
+    EXPECT_EQ(m.SumP(), M("300"));
     m.CusVal1 = M("5");
-    EXPECT_EQ(m.SumPEx(), M("5"));
+    EXPECT_EQ(m.SumPEx(), M("305"));
     EXPECT_EQ(m.SumHK(), M("300"));
 }
 
