@@ -20,3 +20,4 @@ ostrel_library(settings settings DEPS core users shell accounts platform_command
 ostrel_library(admin admin DEPS core users grid shell accounts platform_flexgrid platform_os platform_ui platform_db SQLite::SQLite3)
 ostrel_library(pickers pickers DEPS core users dialogs trees platform_treeview platform_db platform_ui)
 ostrel_library(masterdata masterdata DEPS core users lookups dialogs grid trees shell platform_treeview platform_flexgrid platform_db platform_ui)
+ostrel_library(records records DEPS core users lookups forms dialogs grid shell platform_flexgrid platform_db platform_ui)

@@ -14,6 +14,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/frmMain.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     AdminWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
+    mdlDoc::RegisterOpeners();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);
