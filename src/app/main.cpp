@@ -15,6 +15,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
 #include "shell/frmMain.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     OperatorManager::Register();
     mdlTypeWindows::Register();
     WorkstationCommands::Register();
+    mdlDoc::RegisterOpeners();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

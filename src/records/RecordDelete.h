@@ -1,0 +1,30 @@
+#pragma once
+// Deleting records of configured tables from a list grid: the delete right
+// and the right to change each selected record, the confirmation, then per
+// record its row, its related rows (SysTblRelD of the system database) and
+// its approval steps, all selected records in one transaction. A failure
+// undoes the whole delete, is reported, and every grid row stays.
+#include <QString>
+#include <vector>
+
+namespace Flex { class FlexGrid; }
+
+namespace mdlDoc {
+
+// A property tab of the list window whose rows point to their owner
+// through ObjID.
+struct clsProp {
+    QString TableName;
+};
+
+// True when the records were deleted and their rows removed.
+bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString& strTable, bool bDelProp,
+               const std::vector<clsProp>& colProp, const QString& strDetailTable);
+// The related rows and approval steps of one record; false when a statement
+// failed (the caller's transaction is then undone).
+bool ObjectDelRel(int lngGridType, const QString& strTable, int lngID);
+// The rows whose strKeyCol cell is empty, after the delete right; the rest
+// are renumbered. False when nothing was deleted because of a failure.
+bool ObjectDelNull(int lMsgID, Flex::FlexGrid& grid, const QString& strTable, const QString& strKeyCol);
+
+}  // namespace mdlDoc

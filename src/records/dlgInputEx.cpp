@@ -1,0 +1,152 @@
+#include "records/dlgInputEx.h"
+
+#include "core/DbGlobals.h"
+#include "core/mdlIndex.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "forms/FormBuilder.h"
+#include "grid/GridLoad.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+#include "records/RecordRights.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool numeric(int type) {
+    return type == AdoType::SmallInt || type == AdoType::Integer || type == AdoType::Single || type == AdoType::Double ||
+           type == AdoType::Currency || type == AdoType::BigInt || type == AdoType::Numeric;
+}
+
+}  // namespace
+
+dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), items_(std::make_unique<ControlItems>()) {
+    setObjectName(QStringLiteral("dlgInputEx"));
+    fraMain = new QWidget(this);
+    fraMain->setObjectName(QStringLiteral("fraMain"));
+    fraMain->setMinimumSize(560, 220);
+    cmdSave = new QPushButton(QStringLiteral("保  存"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("关  闭"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraMain, 1);
+    layout->addLayout(buttons);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (Save()) accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    items_->SetForm(this, fraMain);
+}
+
+dlgInputEx::~dlgInputEx() { items_->Clear(); }
+
+DbLink& dlgInputEx::db() const { return db_ ? *db_ : *gDbAdo; }
+
+void dlgInputEx::Init(int lngOperType, int lngGridType, int lParentID, Flex::FlexGrid* grid, RecordsetPtr rs,
+                      const QString&, Recordset*, const QString&, int lMsgID) {
+    oper_ = lngOperType;
+    gridType_ = lngGridType;
+    parentId_ = lParentID;
+    grid_ = grid;
+    msgId_ = lMsgID;
+    rs_ = rs;
+    table_ = rs ? rs->SourceTable() : QString();
+    mRet = 2;
+    loadLayout();
+    loadRecord();
+}
+
+void dlgInputEx::SetPID(int lParentID) {
+    parentId_ = lParentID;
+    if (rs_ && !rs_->IsEOF() && rs_->HasField(QStringLiteral("ParentID"))) rs_->SetValue(QStringLiteral("ParentID"), lParentID);
+}
+
+void dlgInputEx::loadLayout() {
+    if (!gDbSys) return;
+    const RecordsetPtr caption =
+        gDbSys->OpenRecordset(QStringLiteral("Select Caption, tblName From DBTblList Where ID=") + Sql::Num(gridType_));
+    if (caption && !caption->IsEOF()) {
+        setWindowTitle(caption->ValueOr(QStringLiteral("Caption")).toString() +
+                       (oper_ == 2 ? QStringLiteral("[增加]") : QStringLiteral("[修改]")));
+        if (table_.isEmpty()) table_ = caption->ValueOr(QStringLiteral("tblName")).toString();
+    }
+    const RecordsetPtr rs = gDbSys->OpenRecordset(
+        QStringLiteral("Select F.*, L.lblWidth, L.ColWidth, L.RowHeight, L.SpaceColWidth, L.SpaceRowHeight From DBTblField F "
+                       "Inner Join DBTblList L On F.ObjID = L.ID Where L.ID=") +
+        Sql::Num(gridType_) + QStringLiteral(" Order By F.[Row], F.Col"));
+    if (rs && !rs->IsEOF()) mdlControl::InitControls(*items_, *rs);
+}
+
+void dlgInputEx::loadRecord() {
+    if (!rs_ || rs_->IsEOF()) return;
+    id_ = oper_ == 2 || oper_ == 8 ? 0 : rs_->ValueOr(QStringLiteral("ID")).toInt();
+    for (ControlItem* field : items_->Fields()) {
+        if (rs_->HasField(field->FieldName)) field->SetText(rs_->Value(field->FieldName).toString());
+    }
+}
+
+bool dlgInputEx::Save() {
+    const QString table = Sql::Name(table_);
+    if (table.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("没有可保存的记录表！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    for (ControlItem* field : items_->Fields()) {
+        if (field->NotNull && field->Text().trimmed().isEmpty()) {
+            Ui::MsgBox(field->Caption + QStringLiteral("不能为空！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
+    }
+    if (id_ > 0 && needAuth_ == 1 && !mdlDoc::CheckRecordEditRight(msgId_, id_, table)) return false;
+    const bool adding = id_ < 1;
+    const RecordsetPtr rs = db().OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where ID=") +
+                                               (adding ? QStringLiteral(" -1") : Sql::Num(id_)));
+    if (!rs || (!adding && rs->IsEOF())) {
+        Ui::MsgBox(QStringLiteral("记录无法打开：") + db().LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    try {
+        if (adding) {
+            rs->AddNew();
+            rs->SetValue(QStringLiteral("ID"), mdlIndex::GetNewID(db(), table));
+            if (rs->HasField(QStringLiteral("ParentID"))) rs->SetValue(QStringLiteral("ParentID"), parentId_ > 0 ? parentId_ : 0);
+            if (relId_ > 0 && rs->HasField(QStringLiteral("ObjID"))) rs->SetValue(QStringLiteral("ObjID"), relId_);
+        }
+        for (ControlItem* field : items_->Fields()) {
+            const int index = rs->FieldIndex(field->FieldName);
+            if (index < 0) continue;
+            const QString text = field->Text().trimmed();
+            QVariant value = text;
+            if (numeric(rs->Field(index).Type)) value = text.isEmpty() ? QVariant(0) : QVariant(text.toDouble());
+            rs->SetValue(field->FieldName, value);
+        }
+        if (!rs->Update()) throw std::runtime_error(rs->LastError().toStdString());
+    } catch (const std::exception& e) {
+        Ui::MsgBox(QStringLiteral("保存失败：") + QString::fromStdString(e.what()), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    id_ = rs->Value(QStringLiteral("ID")).toInt();
+    oper_ = 3;
+    mRet = 1;
+    if (!adding && grid_ && grid_->Row() > 0 && grid_->Row() < grid_->Rows()) mdlGridEx::RefreshGridRowByRs(grid_, *rs, grid_->Row());
+    return true;
+}
+
+int dlgInputEx::ShowModal(QWidget* owner) {
+    if (owner) {
+        setParent(owner, windowFlags() | Qt::Dialog);
+    }
+    Ui::ExecModal(*this);
+    return mRet;
+}

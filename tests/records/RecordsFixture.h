@@ -1,0 +1,81 @@
+#pragma once
+// The demo book shop as the record services see it: the shipped system
+// database as gDbSys and the demo account set as gDbAdo, on each engine,
+// with the logged-in user's rights under the test's control.
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "core/mdlSysSetting.h"
+#include "grid/GridDispList.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDb.h"
+#include "users/UserGlobals.h"
+#include "users/clsPerm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+class RecordsTest : public testing::TestWithParam<int> {
+protected:
+    TestDb::FreshDb sys{GetParam()};
+    TestDb::FreshDb ado{GetParam()};
+
+    void SetUp() override {
+        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
+        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("tmpqz")));
+        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("demo")));
+        gDbSys = sys.Connect();
+        gDbAdo = ado.Connect();
+        gUserName = QStringLiteral("张三");
+        gPermUserID = 5;
+        gPermDict = PermDictionary{};
+        gOnlyOperMe = 0;
+        gAutoLog = 1;
+        gDBVer = 0;
+    }
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+        gPermDict = PermDictionary{};
+        gGridDispList.Clear();
+    }
+    void Deny(int msgId, int oper) {
+        clsPerm perm;
+        if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
+        perm.UserID = gPermUserID;
+        perm.MsgID = msgId;
+        perm.PermString = perm.PermString.leftJustified(12, QLatin1Char('A'));
+        perm.PermString[oper - 1] = QLatin1Char('N');
+        gPermDict.Put(perm);
+    }
+    QVariant Value(const QString& sql) { return ado->Scalar(sql); }
+    void Exec(const QString& sql) {
+        ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+    }
+    // A list grid of the table's rows with the given columns, row 0 fixed.
+    static void Fill(Flex::FlexGrid& grid, const QStringList& keys, const QList<QStringList>& rows) {
+        grid.SetCols(keys.size() + 1);
+        grid.SetRows(1 + rows.size());
+        grid.SetFixedRows(1);
+        grid.SetSelectionMode(Flex::SelListBox);
+        for (int c = 0; c < keys.size(); ++c) grid.SetColKey(c + 1, keys[c]);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) grid.SetTextMatrix(r + 1, c + 1, rows[r][c]);
+    }
+    static bool Screenshot(QWidget& window, const QString& name) {
+        QApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        if (shot.isNull()) return false;
+        shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
+        int drawn = 0;
+        const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) drawn += shot.pixel(x, y) != corner;
+        return drawn > 500;
+    }
+};
+
+inline Ui::PromptScript StrictPrompts() {
+    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
+}
