@@ -9,7 +9,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
-#include "records/RecordLog.h"
+#include "core/mdlMachine.h"
 #include "records/RecordRights.h"
 #include "users/mdlPermission.h"
 
@@ -105,7 +105,7 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
         return false;
     }
     for (const Deleted& d : done) {
-        AddRecordLog(d.code, QStringLiteral("删除"), QStringLiteral("删除") + d.code + d.name, true);
+        mdlJxc::AddLogInfoEx(d.code, QStringLiteral("删除"), QStringLiteral("删除") + d.code + d.name, 1);
         grid.RemoveItem(d.row);
     }
     QApplication::restoreOverrideCursor();

@@ -8,7 +8,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "records/ConfiguredTables.h"
-#include "records/RecordLog.h"
+#include "core/mdlMachine.h"
 #include "records/dlgInputEx.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
@@ -106,7 +106,7 @@ int ObjectAddEdit(int lngOperType, int lParentID, Flex::FlexGrid* grid, int lngG
     if (showSelObj >= 0) dialog->SetShowSelObj(showSelObj);
     const int result = dialog->ShowModal(owner);
     dialog.reset();
-    AddRecordLog(code, QString(), action, false);
+    mdlJxc::AddLogInfoEx(code, QString(), action, 0);
     return result;
 }
 
@@ -125,7 +125,7 @@ int ObjectAddExec(Flex::FlexGrid* grid, const QString& strTable, int lParentID, 
     dialog->SetRelID(relId);
     const int result = dialog->ShowModal(frmMain::Instance());
     dialog.reset();
-    AddRecordLog(QString(), QString(), QStringLiteral("增加"), false);
+    mdlJxc::AddLogInfoEx(QString(), QString(), QStringLiteral("增加"), 0);
     return result;
 }
 
