@@ -25,7 +25,6 @@
 #include "platform/ui/ScreenCentre.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -55,7 +54,7 @@ QString alreadyThere(const QString& what) {
 dlgWzdFile::dlgWzdFile(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgWzdFile"));
     setWindowTitle(QStringLiteral("帐套选择"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     tbrTop = new QToolBar(this);

@@ -15,7 +15,6 @@
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenCentre.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +34,7 @@ const QString kRememberedMark = QStringLiteral("********");
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("登录"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(12);

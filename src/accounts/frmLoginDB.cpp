@@ -8,7 +8,6 @@
 #include "core/mdlString.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,7 +43,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, bool blue 
 frmLoginDB::frmLoginDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLoginDB"));
     setWindowTitle(QStringLiteral("数据库连接设置"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* frame = new QGroupBox(QStringLiteral("数据库连接设置"), this);

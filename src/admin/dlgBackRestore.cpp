@@ -9,7 +9,6 @@
 #include "platform/db/DbLink.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -50,7 +49,7 @@ int addFolder(QComboBox& list, const QString& folder) {
 dlgBackRestore::dlgBackRestore(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgBackRestore"));
     setWindowTitle(QStringLiteral("备份恢复"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* lblMsg = new QLabel(QStringLiteral("注意：网络版只能在安装SQL的服务器上执行备份恢复操作"), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));

@@ -4,7 +4,6 @@
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,7 +14,7 @@
 dlgDBClear::dlgDBClear(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgDBClear"));
     setWindowTitle(QStringLiteral("数据清除"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     lstTable = new QListWidget(this);
     lstTable->setObjectName(QStringLiteral("lstTable"));
     auto* cmdOK = new QPushButton(QStringLiteral("清  除"), this);

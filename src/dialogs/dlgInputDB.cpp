@@ -2,7 +2,6 @@
 
 #include "core/mdlFormPos.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,7 @@
 dlgInputDB::dlgInputDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgInputDB"));
     setWindowTitle(QStringLiteral("新建帐套"));
-    Ui::MakeFixedDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     txtCode = new QLineEdit(this);

@@ -7,7 +7,6 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ScreenCentre.h"
 #include "shell/WebLinks.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,8 +15,7 @@
 #include <QVBoxLayout>
 
 frmAbout::frmAbout(int subVersion, QWidget* owner)
-    : QDialog(owner) {
-    Ui::MakeFixedDialog(*this);
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setMouseTracking(true);
 

@@ -1,5 +1,4 @@
 #include "usermgr/DialogForm.h"
-#include "platform/ui/FixedDialog.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -33,7 +32,7 @@ void Finish(QDialog& dlg, QGridLayout* grid, QPushButton*& ok, QPushButton*& can
     auto* layout = new QVBoxLayout(&dlg);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    Ui::MakeFixedDialog(dlg);
+    dlg.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dlg.setModal(true);
 }
 
