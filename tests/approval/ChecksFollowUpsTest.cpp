@@ -92,7 +92,6 @@ TEST_P(ChecksTest, AnIssueMovesOnlyTheListedItemsOfItsEquipment) {
 }
 
 TEST_P(ChecksTest, AnApprovedBillIsMarkedAudited) {
-    Exec("Create Table JXC_Order (ID Long, Code Text(50), BillMan Text(50), CheckFlag Long Default 0, FlowID Long, AuthStatus Text(20))");
     Exec("Insert Into JXC_Order (ID, Code, BillMan) Values (4, 'CG-4', '张三')");
     const auto act = [this](const char* user, const char* action) {
         return mdlDoc::RecordAuthAction(set.Link(), QString::fromUtf8(user),

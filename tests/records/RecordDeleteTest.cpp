@@ -10,9 +10,10 @@ class RecordDeleteTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        Exec("Create Table OA_AuthStep (ID Long, DBID Long, ObjID Long)");
-        Exec("Insert Into OA_AuthStep (ID, DBID, ObjID) Values (1, 6001, 1)");
-        Exec("Insert Into OA_AuthStep (ID, DBID, ObjID) Values (2, 6001, 2)");
+        // The approval history of the shop's own bills is no part of these cases.
+        Exec("Delete From OA_AuthStep");
+        Exec("Insert Into OA_AuthStep (DBID, ObjID) Values (6001, 1)");
+        Exec("Insert Into OA_AuthStep (DBID, ObjID) Values (6001, 2)");
         Exec("Insert Into Equip_FS (ID, ObjID, AmountEx) Values (1, 1, 1)");
     }
     Flex::FlexGrid grid;
