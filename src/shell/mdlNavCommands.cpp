@@ -1,5 +1,6 @@
 #include "shell/mdlNavCommands.h"
 
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
