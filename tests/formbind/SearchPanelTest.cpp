@@ -71,8 +71,8 @@ protected:
     void LayoutRow(int gridType) {
         ASSERT_TRUE(gDbSys->ExecuteSql(
             QStringLiteral("Insert Into DBTblList (ID, GridType, tblName, Caption, RowHeight, ColWidth, lblWidth, "
-                           "SpaceColWidth, SpaceRowHeight) Values (%1, %1, 'Probe', '查询', '300', '2000.6', '1000', "
-                           "'100', '100')")
+                           "SpaceColWidth, SpaceRowHeight) Values (%1, %1, 'Probe', '查询', 300, 2001, 1000, "
+                           "100, 100)")
                 .arg(gridType)))
             << gDbSys->LastErrorText().toStdString();
     }
