@@ -135,10 +135,12 @@ void Make(ControlItems& items, const SearchControl& c) {
     if (c.Type == CtrlKind::DTPicker) {
         field->dtp->setDate(c.Text.toDate());
     } else if (field->cmbBox) {
-        if (c.AllEntry) FormCtrl::AddItem(*field->cmbBox, kAllEntry);
         if (c.Text.isValid()) FormCtrl::SetText(*field->cmbBox, c.Text.toString());
-        QString name = c.Code;
-        mdlJxc::IsLookupField(field->cmbBox, name);
+        if (c.AllEntry) {
+            FormCtrl::AddItem(*field->cmbBox, kAllEntry);
+            QString name = c.Code;
+            mdlJxc::IsLookupField(field->cmbBox, name);
+        }
     }
 }
 
