@@ -1,4 +1,5 @@
 #include "formbind/SearchSql.h"
+#include "formbind/SearchPanel.h"
 
 #include "core/VbConvert.h"
 #include "core/VbError.h"
@@ -19,7 +20,6 @@ namespace mdlControl {
 
 namespace {
 
-const QString kAll = QStringLiteral("所有");
 enum ColumnKind { TextColumn = 0, NumericColumn = 1, DateColumn = 2 };
 
 bool IsUpperBound(const ControlItem& f) { return f.FieldName.endsWith(QStringLiteral("end")); }
@@ -61,7 +61,7 @@ int KindOf(const ControlItem& f, const Recordset* rs) {
 
 QString ListClause(const ControlItem& f, const Recordset* rs, int matchMode) {
     const QString text = f.Text();
-    if (text == kAll) return {};
+    if (text == kAllEntry) return {};
     switch (KindOf(f, rs)) {
     case DateColumn: return {};
     case NumericColumn:
