@@ -4,6 +4,7 @@
 // hive, the system database with the chooser's layout, and the manager
 // database on the engine (a file on SQLite; on PostgreSQL a fresh database,
 // with a template database of the test's own that is dropped at the end).
+#include "support/TestWindows.h"
 #include "accounts/AccountGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Modal.h"
@@ -51,11 +52,6 @@ private:
     int ends_ = 0;
     int endCode_ = -1;
 };
-
-// Every prompt answered from the queue; one that was not expected fails the test.
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& q) { ADD_FAILURE() << "unexpected prompt: " << q.toStdString(); });
-}
 
 // Answers the login window (frmLogin): types the name and the password
 // (unless password is null: the box is left as the window filled it) and

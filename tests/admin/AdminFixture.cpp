@@ -1,3 +1,4 @@
+#include "support/TestWindows.h"
 #include "AdminFixture.h"
 
 #include "core/AppInfo.h"
@@ -59,10 +60,5 @@ QMap<QString, QStringList> AdminTest::Contents(DbLink& link) {
 
 int AdminTest::DrawnPixels(QWidget& window) {
     window.show();
-    const QImage shot = window.grab().toImage();
-    int drawn = 0;
-    const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != corner;
-    return drawn;
+    return ::DrawnPixels(window.grab().toImage());
 }

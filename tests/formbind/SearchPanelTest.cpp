@@ -2,6 +2,7 @@
 // the report layout, a panel built from the system database on both engines
 // and typed into until its condition finds its rows, the group tables of the
 // grid types, and a picture of the system log's panel on the demo shop.
+#include "support/TestWindows.h"
 #include "forms/FormHost.h"
 #include "core/SysDbFixture.h"
 #include "formbind/SearchPanel.h"
@@ -188,11 +189,7 @@ TEST_P(SearchPanel, SystemLogConditionsOnTheDemoShop) {
     const QImage shot = window.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(folder.Bin() + "/Log/search-panel.png"));
-    int drawn = 0;  // pixels unlike the empty corner: labels, boxes and texts
-    const QRgb empty = shot.pixel(shot.width() - 1, shot.height() - 1);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != empty;
-    EXPECT_GT(drawn, 3000);
+    EXPECT_GT(DrawnPixels(shot), 3000);
     if (qEnvironmentVariableIsSet("OSTREL_KEEP_SHOT")) shot.save(qEnvironmentVariable("OSTREL_KEEP_SHOT"));
 }
 

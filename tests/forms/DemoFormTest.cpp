@@ -1,5 +1,6 @@
 // A record form of the demo book shop built offscreen from its layout rows,
 // its drop-downs filled as they are on first focus, and its picture taken.
+#include "support/TestWindows.h"
 #include "FormHost.h"
 #include "core/SysDbFixture.h"
 #include "forms/CmbListSources.h"
@@ -66,11 +67,7 @@ TEST_P(DemoFormTest, StockChangeFormShowsItsFields) {
     const QImage shot = host.window.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(folder.Bin() + "/Log/demo-form.png"));
-    int drawn = 0;  // pixels unlike the empty corner: labels, boxes and texts
-    const QRgb empty = shot.pixel(shot.width() - 1, shot.height() - 1);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != empty;
-    EXPECT_GT(drawn, 3000);
+    EXPECT_GT(DrawnPixels(shot), 3000);
     if (qEnvironmentVariableIsSet("OSTREL_KEEP_SHOT")) shot.save(qEnvironmentVariable("OSTREL_KEEP_SHOT"));
 }
 

@@ -2,6 +2,7 @@
 // The demo book shop as the category windows see it: the shipped system
 // database as gDbSys and the demo account set as gDbAdo, on each engine,
 // with the logged-in user's rights and a placement store of the test's own.
+#include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
@@ -78,15 +79,7 @@ protected:
         const QImage shot = window.grab().toImage();
         if (shot.isNull()) return false;
         shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
-        int drawn = 0;
-        const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
-        for (int y = 0; y < shot.height(); y += 2)
-            for (int x = 0; x < shot.width(); x += 2) drawn += shot.pixel(x, y) != corner;
-        return drawn > 500;
+        return DrawnPixels(shot, 2) > 500;
     }
 };
 
-// Fails the test on any prompt it did not queue an answer for.
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
-}

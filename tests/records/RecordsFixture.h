@@ -2,6 +2,7 @@
 // The demo book shop as the record services see it: the shipped system
 // database as gDbSys and the demo account set as gDbAdo, on each engine,
 // with the logged-in user's rights under the test's control.
+#include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
@@ -68,14 +69,7 @@ protected:
         const QImage shot = window.grab().toImage();
         if (shot.isNull()) return false;
         shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
-        int drawn = 0;
-        const QRgb corner = shot.pixel(shot.width() - 1, shot.height() - 1);
-        for (int y = 0; y < shot.height(); y += 2)
-            for (int x = 0; x < shot.width(); x += 2) drawn += shot.pixel(x, y) != corner;
-        return drawn > 500;
+        return DrawnPixels(shot, 2) > 500;
     }
 };
 
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
-}

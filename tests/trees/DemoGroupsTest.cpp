@@ -1,3 +1,4 @@
+#include "support/TestWindows.h"
 #include "TreeFixture.h"
 
 #include "trees/GroupTreeNav.h"
@@ -29,10 +30,7 @@ TEST_P(DemoGroupsTest, GoodsGroupsOpenTwoLevels) {
     tv.show();
     const QImage shot = tv.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    int drawn = 0;  // pixels unlike the empty corner: nodes and their texts
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != shot.pixel(shot.width() - 1, shot.height() - 1);
-    EXPECT_GT(drawn, 200);
+    EXPECT_GT(DrawnPixels(shot), 200);
 }
 
 OSTREL_ON_EVERY_ENGINE(DemoGroupsTest);

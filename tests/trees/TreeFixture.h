@@ -2,6 +2,7 @@
 // A group table on each engine, a tree that shows it and loads a node's
 // children when it opens (as the windows wire it), and the rights of a
 // logged-in user.
+#include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
@@ -84,11 +85,6 @@ protected:
         gPermDict.Put(perm);
     }
 };
-
-// Fails the test on any prompt it did not queue an answer for.
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
-}
 
 // Answers the code-and-name dialog with OK and the texts, noting its presets.
 inline Ui::ModalScript::Act FillCodeAndName(const QString& code, const QString& name, QStringList* presets = nullptr) {

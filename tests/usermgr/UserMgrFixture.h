@@ -2,6 +2,7 @@
 // The demo book shop as the open account set on each engine, a system
 // database with a small report catalogue, the hive for window placements,
 // Admin logged in with the rights of an administrator, and the users 张三 (3) and 李四 (4) in the folder 所有用户.
+#include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
@@ -83,18 +84,8 @@ protected:
     }
 };
 
-// Fails the test on any prompt it did not queue an answer for.
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
-}
-
-// The offscreen picture of a shown window: how many pixels differ from its
-// bottom-right corner (controls and their texts).
+// The offscreen picture of a shown window: its drawn pixels.
 inline int DrawnPixels(QWidget& window) {
     window.show();
-    const QImage shot = window.grab().toImage();
-    int drawn = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != shot.pixel(shot.width() - 1, shot.height() - 1);
-    return drawn;
+    return DrawnPixels(window.grab().toImage());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh account set on each engine with the users' tables, wired as the
 // open account set, and the run-time globals of an edition-59 login.
+#include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "platform/ui/Prompt.h"
@@ -62,7 +63,3 @@ protected:
     }
 };
 
-// Fails the test on any prompt it did not queue an answer for.
-inline Ui::PromptScript StrictPrompts() {
-    return Ui::PromptScript([](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); });
-}
