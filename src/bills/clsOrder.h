@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class ControlItems;
 class Recordset;
 
 class clsOrder {
@@ -77,6 +78,19 @@ public:
     // only keeps the discount then.
     QStringList Serial(bool bLoad, Recordset& rs);
     clsOrder Clone() const;
+
+    // The exchange with the header input fields, in the fields' order;
+    // labels, buttons and up-downs are passed over, and a field whose name
+    // the header does not know changes nothing. Load shows the header in the
+    // fields (false only without fields). Save takes the fields over, checks
+    // the picks a bill needs, then applies the rules of the transfer,
+    // assembly and account-transfer bills; false after the warning of the
+    // first check that failed, or without fields. A field whose control
+    // will not take or give its value is named to the user in a warning: a
+    // load goes on with the other fields, a save stops there with false.
+    bool LoadControls(ControlItems* items);
+    bool SaveControls(ControlItems* items);
+    bool SerilaControl(bool bLoad, ControlItems* items);
 
 private:
     int orderType_ = 0;

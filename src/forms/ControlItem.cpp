@@ -28,9 +28,19 @@ int CheckState(const QVariant& value) {
     return state;
 }
 
+// A field's check state counts 0 unchecked, 1 checked, 2 greyed; Qt numbers
+// the last two the other way round.
 void SetCheckState(QCheckBox& box, int state) {
     if (state == 2) box.setTristate(true);
-    box.setCheckState(Qt::CheckState(state));
+    box.setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+int StateOf(const QCheckBox& box) {
+    switch (box.checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -187,7 +197,7 @@ QString ControlItem::Text() const {
         return txtBox ? txtBox->text() : QString();
     case CtrlKind::ComboBox: return cmbBox->currentText();
     case CtrlKind::DTPicker: return FormCtrl::DateText(dtp->dateTime());
-    case CtrlKind::CheckBox: return QString::number(int(chkBox->checkState()));
+    case CtrlKind::CheckBox: return QString::number(StateOf(*chkBox));
     case CtrlKind::ImageCombo: return cmbTree->currentText();
     default: return {};
     }
@@ -213,7 +223,7 @@ QVariant ControlItem::Value() const {
     switch (ControlType) {
     case CtrlKind::TextBox: return Text();
     case CtrlKind::DTPicker: return dtp->dateTime();
-    case CtrlKind::CheckBox: return int(chkBox->checkState());
+    case CtrlKind::CheckBox: return StateOf(*chkBox);
     case CtrlKind::ImageCombo: {
         const int i = cmbTree->SelectedIndex();
         if (i < 0) return {};

@@ -87,6 +87,24 @@ TEST_P(Binding, EveryKindRoundTripsAndNullDatesShowTheEmptyDate) {
     EXPECT_EQ(fresh.items.GetItem("IsUse")->chkBox->checkState(), Qt::Unchecked);
 }
 
+// A ticked box is 1 in a number column and in a text column, as the system counts check states.
+TEST_P(Binding, ATickedBoxStoresOne) {
+    FormHost host;
+    host.items.AddCtrl(CtrlKind::CheckBox, "Qty", "数量", 0, 0, 1000, 300);
+    host.items.AddCtrl(CtrlKind::CheckBox, "Flag", "标志", 0, 400, 1000, 300);
+    RecordsetPtr rs = Open();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&host.items, rs.get(), true));
+    EXPECT_EQ(host.items.GetItem("Flag")->chkBox->checkState(), Qt::Checked);
+    host.items.GetItem("Qty")->SetText("1");
+    EXPECT_EQ(host.items.GetItem("Qty")->chkBox->checkState(), Qt::Checked);
+    rs->MoveFirst();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&host.items, rs.get(), false));
+    ASSERT_TRUE(rs->Update());
+    RecordsetPtr again = Open();
+    EXPECT_DOUBLE_EQ(again->Value("Qty").toDouble(), 1);
+    EXPECT_EQ(again->Value("Flag").toString(), "1");
+}
+
 TEST_P(Binding, NoRowOrNoFieldsDoNothing) {
     FormHost host;
     Fields(host);

@@ -88,6 +88,7 @@ TEST_F(ControlItemsTest, TextValueAndTagByKind) {
     ControlItem* check = Add(3, "IsHide");
     check->SetText("1");
     EXPECT_EQ(check->Text(), "1");
+    EXPECT_EQ(check->chkBox->checkState(), Qt::Checked);
     check->SetText("");
     EXPECT_EQ(check->Value(), 0);
     EXPECT_THROW(check->SetText("3"), VbError);
