@@ -138,8 +138,7 @@ void Make(ControlItems& items, const SearchControl& c) {
         if (c.Text.isValid()) FormCtrl::SetText(*field->cmbBox, c.Text.toString());
         if (c.AllEntry) {
             FormCtrl::AddItem(*field->cmbBox, kAllEntry);
-            QString name = c.Code;
-            mdlJxc::IsLookupField(field->cmbBox, name);
+            mdlJxc::PrepareFieldCombo(field->cmbBox, c.Code);
         }
     }
 }

@@ -38,7 +38,7 @@ QString GetBaseFieldName(const QString& fieldName) {
 
 namespace mdlJxc {
 
-int IsLookupField(QComboBox* combo, QString& fieldName) {
+int PrepareFieldCombo(QComboBox* combo, const QString& fieldName) {
     const QString base = mdlControl::GetBaseFieldName(fieldName).toLower();
     if (base == QStringLiteral("zzcxtype")) {
         mdlSystem::LoadCmbList(combo, fieldName, true, 0);

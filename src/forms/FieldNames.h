@@ -16,9 +16,11 @@ QString GetBaseFieldName(const QString& fieldName);
 }  // namespace mdlControl
 
 namespace mdlJxc {
-// "zzcxtype" fills its drop-down at once (0); "department" takes the user's
-// department when UseDftDept is 1 (1); any other field nothing (0).
-int IsLookupField(QComboBox* combo, QString& fieldName);
+// Prepares a drop-down field just made, by its source name: the assembly
+// direction "zzcxtype" gets its fixed list at once (0); a department field
+// takes the user's department when UseDftDept is 1 and answers 1 either way;
+// any other field is left alone (0).
+int PrepareFieldCombo(QComboBox* combo, const QString& fieldName);
 // "年" "yyyy", "月" "m", "日" "d", "小时" "h"; "" for any other word.
 QString GetDateUnitFormat(const QString& unitWord);
 }  // namespace mdlJxc

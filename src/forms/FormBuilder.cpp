@@ -203,8 +203,7 @@ void Finish(const PlannedControl& c, QWidget* control, const QString& fieldName)
         control->setEnabled(false);
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        QString name = fieldName;
-        mdlJxc::IsLookupField(combo, name);
+        mdlJxc::PrepareFieldCombo(combo, fieldName);
         if (c.Locked) {
             QPalette p = combo->palette();
             p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
