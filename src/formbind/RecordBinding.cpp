@@ -1,6 +1,7 @@
 #include "formbind/RecordBinding.h"
 
 #include "core/DbGlobals.h"
+#include "core/ServerFileUrl.h"
 #include "core/VbConvert.h"
 #include "core/VbError.h"
 #include "core/mdlDocFields.h"
@@ -173,7 +174,8 @@ void LoadPicture(ControlItem& item, const QString& value) {
     if (!item.picBox || value.isEmpty()) return;
     QPixmap picture;
     bool loaded = false;
-    if (gImgSaveMode == 1) picture = mdlSystem::LoadPictureFromPath(mdlString::UrlEncodeUtf8(value), loaded);
+    if (gImgSaveMode == 1)
+        picture = mdlSystem::LoadPictureFromPath(mdlString::UrlEncodeUtf8(mdlDoc::BuildServerFileUrl(value)), loaded);
     else if (QFileInfo(value).isFile()) loaded = picture.load(value);
     if (loaded) item.picBox->setPixmap(picture.scaled(item.picBox->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

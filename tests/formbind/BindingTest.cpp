@@ -1,5 +1,6 @@
 // Binding fields to a record on both engines: every field kind there and
-// back, Null dates as "1901-01-01", and a value a field cannot take.
+// back, Null dates as "1901-01-01", pictures kept on the web server, and a
+// value a field cannot take.
 #include "forms/FormHost.h"
 #include "core/DbGlobals.h"
 #include "formbind/RecordBinding.h"
@@ -11,7 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBuffer>
 #include <QDateTimeEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
@@ -103,6 +107,59 @@ TEST_P(Binding, ATickedBoxStoresOne) {
     RecordsetPtr again = Open();
     EXPECT_DOUBLE_EQ(again->Value("Qty").toDouble(), 1);
     EXPECT_EQ(again->Value("Flag").toString(), "1");
+}
+
+// A web server that records the path of each request and answers with a picture.
+struct PictureServer {
+    QTcpServer tcp;
+    QStringList paths;
+    PictureServer() {
+        QPixmap green(6, 4);
+        green.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        green.save(&buffer, "PNG");
+        tcp.listen(QHostAddress::LocalHost);
+        QObject::connect(&tcp, &QTcpServer::newConnection, &tcp, [this, png] {
+            QTcpSocket* s = tcp.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, png] {
+                paths << QString::fromLatin1(s->readAll().split(' ').value(1));
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size()) +
+                         "\r\nConnection: close\r\n\r\n" + png);
+                s->disconnectFromHost();
+            });
+        });
+    }
+};
+
+TEST_P(Binding, APictureOnTheWebServerIsFetchedByItsRelativePath) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Pic (ID Long, ImgUrl Text(100))"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Pic (ID, ImgUrl) Values (1, " + Sql::Text("封面/红楼梦.png") + ")"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Pic (ID, ImgUrl) Values (2, '')"));
+    PictureServer server;
+    struct Restore {
+        int mode = gImgSaveMode;
+        QString address = gServerHTTP;
+        ~Restore() {
+            gImgSaveMode = mode;
+            gServerHTTP = address;
+        }
+    } restore;
+    gImgSaveMode = 1;
+    gServerHTTP = QString("127.0.0.1:%1/").arg(server.tcp.serverPort());
+    FormHost host;
+    host.items.AddCtrl(CtrlKind::PictureBox, "ImgUrl", "封面", 0, 0, 1500, 1500);
+    ControlItem* picture = host.items.GetItem("ImgUrl");
+    ASSERT_TRUE(picture && picture->picBox);
+    EXPECT_TRUE(mdlControl::SerialAdoRs(&host.items, db->OpenRecordset("Select * From Pic Where ID=1").get(), true));
+    EXPECT_EQ(server.paths, QStringList{"/%E5%B0%81%E9%9D%A2/%E7%BA%A2%E6%A5%BC%E6%A2%A6.png"});
+    ASSERT_FALSE(picture->picBox->pixmap().isNull());
+    EXPECT_EQ(picture->picBox->pixmap().size(), picture->picBox->size());
+    // An empty path asks the server nothing and leaves the picture.
+    EXPECT_TRUE(mdlControl::SerialAdoRs(&host.items, db->OpenRecordset("Select * From Pic Where ID=2").get(), true));
+    EXPECT_EQ(server.paths.size(), 1);
+    EXPECT_FALSE(picture->picBox->pixmap().isNull());
 }
 
 TEST_P(Binding, NoRowOrNoFieldsDoNothing) {
