@@ -1,12 +1,16 @@
 // The pick list of a code table under a text box: the rows it lists, the
-// pick it hands back, cancelling, and typed text kept out of the SQL.
+// pick it hands back, cancelling, typed text kept out of the SQL, and the
+// shipped lists of the demo shop's code tables pictured.
 #include "GridFixture.h"
 #include "core/DbGlobals.h"
 #include "grid/popBillCode.h"
 #include "platform/flexgrid/KeyCodes.h"
 #include "support/TestModals.h"
 
+#include "support/DrawnPixels.h"
+
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,6 +18,11 @@ using namespace GridTest;
 using Flex::FlexGrid;
 
 namespace {
+
+void Press(QWidget& target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
 
 class PopList : public testing::TestWithParam<int> {
 protected:
@@ -36,10 +45,6 @@ protected:
     void TearDown() override {
         gDbAdo.reset();
         UseSysDb(nullptr);
-    }
-    static void Press(QWidget& target, int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&target, &press);
     }
     // The codes the list showed, then the pick of the data row at index
     // pick (Enter) or Esc when pick is -1.
@@ -99,5 +104,64 @@ TEST_P(PopList, NoMatchOpensNothing) {
 }
 
 OSTREL_ON_EVERY_ENGINE(PopList);
+
+// The shipped system database and the demo shop: each code table's list shows
+// its layout's columns over the shop's rows.
+class DemoPopLists : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TestDb::LoadData(sys.Link(), "qzcfg"));
+        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "tmpqz"));
+        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "demo"));
+        UseSysDb(&sys);
+        gDbAdo = shop.Connect();
+        box.resize(160, 22);
+        box.show();
+    }
+    void TearDown() override {
+        gDbAdo.reset();
+        UseSysDb(nullptr);
+    }
+    TestDb::FreshDb sys{GetParam()};
+    TestDb::FreshDb shop{GetParam()};
+    QLineEdit box;
+};
+
+TEST_P(DemoPopLists, EachCodeTableListsItsColumns) {
+    struct Case {
+        const char* table;
+        const char* typed;
+        QStringList captions;
+        QString firstCode;
+    };
+    const Case cases[] = {{"Pub_Customer", "", {"客户编号", "客户名称"}, "C001"},
+                          {"Pub_Vender", "出版社", {"供应商编号", "供应商名称"}, "V001"},
+                          {"RS_Employee", "", {"员工编号", "姓名", "部门"}, "E001"},
+                          {"Pub_TypeDetail", "出库", {"代码", "名称", "简称", "数据", "字体颜色", "背景颜色", "备注"}, "04"}};
+    for (const Case& c : cases) {
+        QStringList captions;
+        QString firstCode;
+        QImage shot;
+        TestModals modals;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            const FlexGrid& grid = *pop.grdPage;
+            for (int col = 1; col < grid.Cols(); ++col)
+                if (!grid.ColHidden(col)) captions << grid.TextMatrix(0, col);
+            firstCode = Column(grid, "Code").value(0);
+            shot = pop.grab().toImage();
+            Press(*pop.grdPage, Qt::Key_Escape);
+        });
+        QString code = QString::fromUtf8(c.typed), name;
+        EXPECT_FALSE(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, QString::fromLatin1(c.table), name, " 1=1"));
+        EXPECT_EQ(captions, c.captions) << c.table;
+        EXPECT_EQ(firstCode, c.firstCode) << c.table;
+        ASSERT_FALSE(shot.isNull()) << c.table;
+        EXPECT_GT(DrawnPixels(shot), 1500) << c.table;
+        if (qEnvironmentVariableIsSet("OSTREL_KEEP_SHOT"))
+            shot.save(qEnvironmentVariable("OSTREL_KEEP_SHOT") + "-" + c.table + ".png");
+    }
+}
+
+OSTREL_ON_EVERY_ENGINE(DemoPopLists);
 
 }  // namespace
