@@ -55,9 +55,9 @@ TEST_P(GridLayout, CreatePageReadsSettingsAndColumnsInOrder) {
 }
 
 TEST_P(GridLayout, CreatePageNeedsBothTables) {
-    AddGridDisp(db.Link(), {3001, "Code", "编码"});  // no GridList row
+    AddGridDisp(db.Link(), {3901, "Code", "编码"});  // no GridList row
     clsGridDisp orphan;
-    EXPECT_FALSE(orphan.CreatePage(3001));
+    EXPECT_FALSE(orphan.CreatePage(3901));
     EXPECT_EQ(orphan.Count(), 0);
 
     AddGridList(db.Link(), 3002, 59, 2, 3, 0, 0, QStringLiteral("x"));  // no GridDisp rows

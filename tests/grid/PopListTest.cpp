@@ -27,10 +27,7 @@ void Press(QWidget& target, int key) {
 class PopList : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        CreateLayoutTables(sys.Link());
-        AddGridList(sys.Link(), 1001, 0, 1);
-        AddGridDisp(sys.Link(), {1001, "Code", "编码", 1200, 8, 1, {}, "0", 1});
-        AddGridDisp(sys.Link(), {1001, "Name", "名称", 2400, 8, 1, {}, "0", 2});
+        CreateLayoutTables(sys.Link());  // with the shipped supplier list (1001)
         UseSysDb(&sys);
         ASSERT_TRUE(ado->ExecuteSql("Create Table Pub_Vender (ID Long, Code Text(50), Name Text(100), GroupID Long)"));
         int id = 0;

@@ -16,11 +16,11 @@ protected:
         UseSysDb(&db, 59, QStringLiteral("0,59"));
         AddGridList(db.Link(), 2001, 59, 1, 0, 1, 450);
         AddGridList(db.Link(), 2002, 59, 2);
-        AddGridList(db.Link(), 7001, 27, 2, 1);  // another edition's layout
+        AddGridList(db.Link(), 7901, 27, 2, 1);  // another edition's layout
         int n = 0;
         for (const char* key : {"Code", "Name", "CostPrice", "Price", "SumPrice", "SumCost"})
             AddGridDisp(db.Link(), {2001, key, QString::fromLatin1(key) + "_cap", 1000 + 100 * ++n, 5, 7, {}, "0", n});
-        AddGridDisp(db.Link(), {7001, "Code", "编码", 1000, 8, 1, {}, "0", 1});
+        AddGridDisp(db.Link(), {7901, "Code", "编码", 1000, 8, 1, {}, "0", 1});
     }
     void TearDown() override { UseSysDb(nullptr); }
 
@@ -31,7 +31,7 @@ TEST_P(GridStyling, StartUpCachesTheEditionsSettingsWithoutColumns) {
     mdlGridEx::InitGridDispFromDB();
     ASSERT_TRUE(gGridDispList.Contains(2002));
     ASSERT_TRUE(gGridDispList.Contains(2001));
-    EXPECT_FALSE(gGridDispList.Contains(7001));
+    EXPECT_FALSE(gGridDispList.Contains(7901));
     const auto layout = gGridDispList.Find(2001);
     EXPECT_EQ(layout->Count(), 0);
     EXPECT_EQ(layout->GetWordWrap(), 1);
@@ -40,7 +40,7 @@ TEST_P(GridStyling, StartUpCachesTheEditionsSettingsWithoutColumns) {
 
     UseSysDb(&db, 0);
     mdlGridEx::InitGridDispFromDB();
-    EXPECT_TRUE(gGridDispList.Contains(7001));  // edition 0: every edition's layouts
+    EXPECT_TRUE(gGridDispList.Contains(7901));  // edition 0: every edition's layouts
 }
 
 TEST_P(GridStyling, FirstStylingLoadsColumnsAndLaterOnesReadNothing) {
@@ -59,7 +59,7 @@ TEST_P(GridStyling, FirstStylingLoadsColumnsAndLaterOnesReadNothing) {
     EXPECT_EQ(again.TextMatrix(0, 1), "Code_cap");  // from the cache
 
     FlexGrid other;  // another edition's layout: cached at its first styling
-    mdlGridEx::InitGrid(&other, 7001, true, 0);
+    mdlGridEx::InitGrid(&other, 7901, true, 0);
     EXPECT_EQ(other.FixedRows(), 2);
     EXPECT_FALSE(other.WordWrap());
     EXPECT_EQ(other.RowHeightMin(), 300);
