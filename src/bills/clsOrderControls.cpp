@@ -97,10 +97,16 @@ Save TakeLenient(Money O::*f) {
     };
 }
 HeaderField Lenient(Money O::*f) { return {ShowNumber(f), TakeLenient(f)}; }
-// The whole text as a number; a text that is none leaves the field.
+// The whole text as a number; nothing when it is none.
+std::optional<Money> StrictNumber(const QString& text) {
+    const std::optional<double> v = Vb::ToDouble(text);
+    if (!v) return std::nullopt;
+    return Money::FromDouble(*v);
+}
+// A text that is no number leaves the field.
 HeaderField Strict(Money O::*f) {
     return {ShowNumber(f), [f](O& o, ControlItem& i) {
-                if (const std::optional<double> v = Vb::ToDouble(i.Text())) o.*f = Money::FromDouble(*v);
+                if (const std::optional<Money> v = StrictNumber(i.Text())) o.*f = *v;
                 return true;
             }};
 }
@@ -262,7 +268,7 @@ const QHash<QString, HeaderField>& HeaderFields() {
         k["totalsumhk"] = Strict(&O::TotalSumHK);
         k["yhmoney"] = {[](O& o, ControlItem& i, ControlItems&) { i.SetText(o.YHMoney().ToText()); },
                         [](O& o, ControlItem& i) {
-                            if (const std::optional<double> v = Vb::ToDouble(i.Text())) o.SetYHMoney(Money::FromDouble(*v));
+                            if (const std::optional<Money> v = StrictNumber(i.Text())) o.SetYHMoney(*v);
                             return true;
                         }};
         k["realsfmoney"] = {[](O& o, ControlItem& i, ControlItems&) { Box(i).setText(o.RealSFMoney.ToText()); },
