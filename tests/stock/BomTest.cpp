@@ -1,8 +1,13 @@
-// Bills of material: the cycle test of one being edited.
+// Bills of material: the cycle test of one being edited, and expanding
+// goods lines into their components.
+#include "StockDb.h"
+#include "bills/MoneyLiteral.h"
 #include "core/SysDbFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "stock/BomCycle.h"
+#include "stock/BomExpand.h"
+#include "stock/GoodsGrid.h"
 
 using namespace SysDbTest;
 
@@ -99,5 +104,102 @@ TEST_P(BomCycles, AnUnreadableListIsNoPass) {
 }
 
 OSTREL_ON_EVERY_ENGINE(BomCycles);
+
+class BomExpansion : public StockDbTest {
+protected:
+    void SetUp() override {
+        StockDbTest::SetUp();
+        Goods(1, "P", "书架", 0, 0, 0, 200);
+        Goods(2, "X", "隔板", 0, 0, 0, 12.5);
+        Goods(3, "Y", "螺丝", 0, 0, 0, 0.2);
+        Goods(4, "Q", "台灯", 0, 0, 0, 30);
+        Goods(5, "R", "书柜", 0, 0, 0, 500);
+        Component("P", "Y", 1, 2);
+        Component("P", "X", 3, 1);
+        Component("P", "GONE", 1, 3);  // no goods record: left out
+        Component("R", "X", 4, 1);
+        grid.SetCols(5);
+        grid.SetFixedRows(1);
+        grid.SetRows(1);
+        grid.SetColKey(1, "Code");
+        grid.SetColKey(2, "Amount");
+        grid.SetColKey(3, "OriginPrice");
+        grid.SetColKey(4, "SumP");
+    }
+    void Component(const QString& parent, const QString& code, double amount, int order) {
+        Exec(QStringLiteral("Insert Into SC_BOM (ParentCode, Code, Amount, OrderNo) Values (%1, %2, %3, %4)")
+                 .arg(Sql::Text(parent), Sql::Text(code))
+                 .arg(amount)
+                 .arg(order));
+    }
+    void Row(const QString& code, const char* amount) {
+        auto line = std::make_shared<clsMtl>();
+        line->Code = code;
+        line->SetAmount(M(amount));
+        line->SetOriginPrice(M("1"));
+        grid.SetRows(grid.Rows() + 1);
+        mdlMtl::UpdateMtlToGrid(grid, line, grid.Rows() - 1, true);
+    }
+    // Ordinal, code, amount and price of every data row, and "*" for a selected one.
+    QStringList Rows() {
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r)
+            out << grid.TextMatrix(r, 0) + " " + grid.TextMatrix(r, 1) + " " + grid.TextMatrix(r, 2) + " " +
+                       grid.TextMatrix(r, 3) + (grid.IsSelected(r) ? "*" : "");
+        return out;
+    }
+    ErrorLogFolder log;
+    Flex::FlexGrid grid;
+};
+
+TEST_P(BomExpansion, LinesGiveWayToTheirComponentsAtTheEnd) {
+    grid.SetSelectionMode(Flex::SelListBox);
+    Row("P", "2");
+    Row("Q", "1");
+    Row("R", "0.5");
+    grid.SetIsSelected(2, true);
+    EXPECT_TRUE(mdlMtl::ProcBacthEdit(grid));
+    EXPECT_EQ(Rows(), QStringList({"1 Q 1 1*", "2 X 6 12.5", "3 Y 2 0.2", "4 X 2 12.5"}));
+    const MtlPtr x = mdlMtl::RowMtl(grid, 2);
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->Name, "隔板");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "75");  // computed columns written
+    // Nothing more to expand: the grid and the selection stay.
+    EXPECT_TRUE(mdlMtl::ProcBacthEdit(grid));
+    EXPECT_EQ(Rows(), QStringList({"1 Q 1 1*", "2 X 6 12.5", "3 Y 2 0.2", "4 X 2 12.5"}));
+}
+
+TEST_P(BomExpansion, TheBillOfTheGoodsMadeHoldsItsComponents) {
+    Row("Q", "1");
+    clsMtl made;
+    made.Code = "Q";
+    made.SetAmount(M("10"));
+    EXPECT_TRUE(mdlMtl::AddBomMtlToGrid(grid, made));
+    EXPECT_EQ(Rows(), QStringList{"1 Q 1 1"});
+    made.Code = "P";
+    EXPECT_TRUE(mdlMtl::AddBomMtlToGrid(grid, made));
+    EXPECT_EQ(Rows(), QStringList({"1 X 30 12.5", "2 Y 10 0.2"}));
+    EXPECT_EQ(mdlMtl::RowMtl(grid, 1)->ID, -1);
+    EXPECT_EQ(mdlMtl::RowMtl(grid, 2)->ID, -2);
+}
+
+TEST_P(BomExpansion, AnUnreadableBillOfMaterialChangesNothing) {
+    Row("Q", "1");
+    Row("P", "1");
+    Exec("Drop Table SC_BOM");
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlMtl::ProcBacthEdit(grid));
+    clsMtl made;
+    made.Code = "P";
+    EXPECT_FALSE(mdlMtl::AddBomMtlToGrid(grid, made));
+    EXPECT_EQ(Rows(), QStringList({"1 Q 1 1", "2 P 1 1"}));
+    ASSERT_EQ(prompts.Asked().size(), 2u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith("物料清单读取失败（Q）")) << prompts.Asked()[0].text.toStdString();
+    EXPECT_TRUE(log.ErrorLog().contains("mdlMtlProcBacthEdit(Q)"));
+    EXPECT_TRUE(log.ErrorLog().contains("mdlMtlAddBomMtlToGrid(P)"));
+}
+
+OSTREL_ON_EVERY_ENGINE(BomExpansion);
 
 }  // namespace
