@@ -2,7 +2,11 @@
 
 #include "core/mdlFile.h"
 #include "core/mdlSystemDb.h"
+#include "grid/mdlIO.h"
 #include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "stock/GoodsGrid.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +43,55 @@ QString replaceRows(DbLink& link, const std::vector<const clsMtl*>& lines) {
     return {};
 }
 
+void tell(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
+
+bool reportFailure(const QString& what, const QString& path, const QString& error) {
+    if (error.isEmpty()) return false;
+    mdlFile::WriteErrLog("mdlMtl", QStringLiteral("LoadProp"), path, error);
+    tell(what + QStringLiteral("失败：") + error);
+    return true;
+}
+
+void importPrices(Flex::FlexGrid& grd) {
+    const QString path = mdlFile::ShowFileDialog({}, QStringLiteral("mtl"));
+    if (path.isEmpty()) return;
+    QString error;
+    const Dictionary<clsMtl> priced = ReadPriceFile(path, error);
+    if (reportFailure(QStringLiteral("导入"), path, error)) return;
+    for (int r = grd.FixedRows(); r < grd.Rows(); ++r) {
+        const MtlPtr line = RowMtl(grd, r);
+        if (!line) continue;
+        // A repriced row is written again whole, so that its price cells show the new prices.
+        if (const clsMtl* from = priced.Find(PriceKey(*line))) {
+            ApplyPrices(*line, *from);
+            UpdateMtlToGrid(grd, line, r, true);
+        } else {
+            UpdateTailGridByRow(grd, r);
+        }
+    }
+    tell(QStringLiteral("已经成功导入！"));
+}
+
+void exportPrices(Flex::FlexGrid& grd) {
+    const QString path = mdlIO::ShowFileDialogByExt({}, QStringLiteral("mtl"));
+    if (path.isEmpty()) return;
+    std::vector<MtlPtr> held;
+    for (int r = grd.FixedRows(); r < grd.Rows(); ++r)
+        if (MtlPtr line = RowMtl(grd, r)) held.push_back(std::move(line));
+    std::vector<const clsMtl*> lines;
+    for (const MtlPtr& line : held) lines.push_back(line.get());
+    if (reportFailure(QStringLiteral("导出"), path, WritePriceFile(path, lines))) return;
+    tell(QStringLiteral("已经成功导出！"));
+}
+
 }  // namespace
+
+void LoadProp(Flex::FlexGrid& grd, int lngMode) {
+    if (lngMode == 1)
+        importPrices(grd);
+    else
+        exportPrices(grd);
+}
 
 QString PriceFileTemplatePath() { return mdlFile::JoinPath(mdlSystem::DataFolder(), QStringLiteral("qzMtl.mtl")); }
 

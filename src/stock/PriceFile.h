@@ -8,7 +8,16 @@
 #include <QString>
 #include <vector>
 
+namespace Flex { class FlexGrid; }
+
 namespace mdlMtl {
+
+// The bill window's price commands on its goods grid: lngMode 1 imports the
+// prices of a chosen file into the lines of the same code and unit (exactly
+// as written; other lines keep theirs) and rewrites the rows, any other
+// value exports every line into a file chosen to save to. Success and
+// failure are told; a cancelled dialog does nothing.
+void LoadProp(Flex::FlexGrid& grd, int lngMode);
 
 // The template of new goods library files: qzMtl.mtl in the data folder.
 QString PriceFileTemplatePath();

@@ -1,6 +1,10 @@
 // Price lists through goods library files: writing lines into a file made
 // from the template, reading prices back, and failures that change nothing.
+#include "bills/MoneyLiteral.h"
 #include "core/SysDbFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "stock/GoodsGrid.h"
 #include "stock/PriceFile.h"
 #include "support/TestProgramFolder.h"
 
@@ -110,6 +114,68 @@ TEST_F(PriceFiles, AFailedExportLeavesTheFileAsItWas) {
     ASSERT_TRUE(QFile::remove(folder.BinData("qzMtl.mtl")));
     EXPECT_NE(mdlMtl::WritePriceFile(File("新.mtl"), Pointers({Line("N", "本", 1, 1, 1)})), "");
     EXPECT_FALSE(QFile::exists(File("新.mtl")));
+}
+
+// A bill's goods grid: code, unit, deal price and the line total (with 13% tax).
+class PriceCommands : public PriceFiles {
+protected:
+    MoneyLen places{2};
+    void Fill(Flex::FlexGrid& grid, const std::vector<clsMtl>& lines) {
+        grid.SetCols(5);
+        grid.SetFixedRows(1);
+        grid.SetRows(1);
+        const QStringList keys{"Code", "Unit", "CJPrice", "SumP"};
+        for (int c = 0; c < keys.size(); ++c) grid.SetColKey(c + 1, keys[c]);
+        for (const clsMtl& line : lines) {
+            grid.SetRows(grid.Rows() + 1);
+            mdlMtl::UpdateMtlToGrid(grid, std::make_shared<clsMtl>(line.Clone()), grid.Rows() - 1, true);
+        }
+    }
+    static QStringList Rows(const Flex::FlexGrid& grid) {
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r)
+            out << QStringList{grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3), grid.TextMatrix(r, 4)}.join(' ');
+        return out;
+    }
+};
+
+TEST_F(PriceCommands, PricesGoOutAndComeBackIntoTheLinesOfTheSameCodeAndUnit) {
+    Flex::FlexGrid priced, bill;
+    Fill(priced, {Line("B1", "本", 20, 40, 30), Line("B2", "本", 5, 9, 8)});
+    Fill(bill, {Line("B1", "套", 1, 1, 1), Line("B2", "本", 1, 1, 1), Line("b2", "本", 1, 1, 1)});
+    const QString path = File("价格.mtl");
+    Ui::PromptScript prompts;
+    prompts.ThenText(path).ThenButton(Ui::Answer::Ok).ThenText(path).ThenButton(Ui::Answer::Ok);
+    mdlMtl::LoadProp(priced, -1);
+    mdlMtl::LoadProp(bill, 1);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList({"另存为...", "已经成功导出！", "商品价格文件", "已经成功导入！"}));
+    EXPECT_EQ(prompts.Asked()[1].icon, Ui::Icon::Warning);
+    EXPECT_EQ(Rows(bill), QStringList({"B1 套 0.9 3.05", "B2 本 7.2 24.41", "b2 本 0.9 3.05"}));
+    const MtlPtr repriced = mdlMtl::RowMtl(bill, 2);
+    EXPECT_EQ(repriced->CostPrice, Money::FromInt(5));
+    EXPECT_EQ(repriced->SalePrice, Money::FromInt(9));
+    EXPECT_EQ(repriced->Price(), mdlMtl::RowMtl(priced, 2)->Price());
+    EXPECT_EQ(mdlMtl::RowMtl(bill, 1)->CostPrice, Money::FromInt(1));
+}
+
+TEST_F(PriceCommands, FailuresAreToldAndACancelledDialogDoesNothing) {
+    Flex::FlexGrid bill;
+    Fill(bill, {Line("B1", "本", 1, 1, 1)});
+    const QString other = File("其他.mtl");
+    ASSERT_TRUE(ProgramFolder::Build(other, {}));
+    Ui::PromptScript prompts;
+    prompts.Then(Ui::Reply::Cancel()).Then(Ui::Reply::Cancel());
+    prompts.ThenText(other).ThenButton(Ui::Answer::Ok).ThenText(other).ThenButton(Ui::Answer::Ok);
+    mdlMtl::LoadProp(bill, 1);
+    mdlMtl::LoadProp(bill, -1);
+    mdlMtl::LoadProp(bill, 1);
+    mdlMtl::LoadProp(bill, -1);
+    const QStringList asked = prompts.AskedTexts();
+    ASSERT_EQ(asked.size(), 6);
+    EXPECT_TRUE(asked[3].startsWith("导入失败：")) << asked[3].toStdString();
+    EXPECT_TRUE(asked[5].startsWith("导出失败：")) << asked[5].toStdString();
+    EXPECT_EQ(Rows(bill), QStringList{"B1 本 0.9 3.05"});
+    EXPECT_TRUE(folder.ErrorLog().contains("mdlMtlLoadProp(" + other + ")"));
 }
 
 }  // namespace
