@@ -1,6 +1,6 @@
 #include "StockDb.h"
 #include "bills/MoneyLiteral.h"
-#include "platform/flexgrid/FlexGrid.h"
+#include "KeyedGrid.h"
 #include "platform/ui/Progress.h"
 #include "stock/GoodsGrid.h"
 
@@ -26,12 +26,7 @@ protected:
     Flex::FlexGrid grid;
     void SetUp() override {
         StockDbTest::SetUp();
-        grid.SetCols(4);
-        grid.SetFixedRows(1);
-        grid.SetRows(21);
-        grid.SetColKey(1, QStringLiteral("Code"));
-        grid.SetColKey(2, QStringLiteral("Name"));
-        grid.SetColKey(3, QStringLiteral("SumP"));
+        Layout(grid, {"Code", "Name", "SumP"}, 20);
         for (int i = 1; i <= 8; ++i) Goods(i, QStringLiteral("G%1").arg(i), QStringLiteral("书%1").arg(i), 10);
     }
 };

@@ -1,5 +1,5 @@
 #include "bills/MoneyLiteral.h"
-#include "platform/flexgrid/FlexGrid.h"
+#include "KeyedGrid.h"
 #include "stock/GoodsGrid.h"
 
 #include <QColor>
@@ -7,13 +7,6 @@
 
 namespace {
 
-// A goods grid with one fixed row (or more) and the columns keyed in order after column 0.
-void Layout(Flex::FlexGrid& grid, const QStringList& keys, int dataRows = 1, int fixedRows = 1) {
-    grid.SetCols(keys.size() + 1);
-    grid.SetRows(fixedRows + dataRows);
-    grid.SetFixedRows(fixedRows);
-    for (int c = 0; c < keys.size(); ++c) grid.SetColKey(c + 1, keys[c]);
-}
 QString Cell(const Flex::FlexGrid& grid, int row, const char* key) {
     return grid.TextMatrix(row, grid.ColIndex(QLatin1String(key)));
 }
