@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,14 +20,16 @@ namespace {
 
 QString Part(int level, int side) { return QStringLiteral("L%1-%2").arg(level).arg(side); }
 
-// The lattice of the given depth below the top goods "TOP", and the edited
-// grid holding the two parts of the first level. Times one cycle test.
+// The lattice of the given depth below the top goods "TOP" in a blank
+// account set, and the edited grid holding the two parts of the first
+// level. Times one cycle test.
 qint64 TimeLattice(int levels) {
     QTemporaryDir dir;
     gDbAdo = std::make_unique<DbLink>();
     OpenBenchFile(*gDbAdo, dir.filePath("bom.sys"), true);
-    gDbAdo->ExecuteSql("Create Table SC_BOM (ParentCode Text(50), Code Text(50), Amount Double, OrderNo Long)");
-    gDbAdo->ExecuteSql("Create Index ix_SC_BOM_ParentCode On SC_BOM (ParentCode, OrderNo)");
+    QFile script(QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
+    script.open(QIODevice::ReadOnly);
+    gDbAdo->ExecuteScript(QString::fromUtf8(script.readAll()));
     gDbAdo->BeginTrans();
     QSqlQuery ins(QSqlDatabase::database(gDbAdo->QtConnectionName()));
     ins.prepare("INSERT INTO SC_BOM (ParentCode, Code, Amount, OrderNo) VALUES (?, ?, 1, ?)");
