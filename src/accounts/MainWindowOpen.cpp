@@ -8,6 +8,7 @@
 #include "core/mdlMachine.h"
 #include "core/mdlParmSet.h"
 #include "core/mdlSystemDb.h"
+#include "lookups/ColorSizeGroups.h"
 #include "lookups/TypeLists.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -28,6 +29,8 @@ void OpenFileInMainWindow(frmMain& main) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(&main, QStringLiteral("OpenFile"), {}, e);
     }
+    // Rebuilt at every opening, so that no groups of the set opened before remain.
+    mdlJxc::LoadColorSizeGroups();
     main.SetFileOpened(true);
     main.ShowOpenedAccountSet(*gDbAdo, gCurCorpName);
     main.ShowCurrentUser(gUserName);

@@ -6,9 +6,9 @@ class frmMain;
 namespace mdlSystem {
 
 // The set's version and business parameters, the user's rights, the
-// status panes and caption, the window marked as holding a set, the
-// workbench page (when it is not the active child) and the reminder timer
-// started. Nothing runs when the account set is not connected.
+// colour and size groups, the status panes and caption, the window marked
+// as holding a set, the workbench page (when it is not the active child)
+// and the reminder timer started. Nothing runs when the account set is not connected.
 void OpenFileInMainWindow(frmMain& main);
 // A new workbench page, loaded and shown filling the window.
 void OpenWorkbench(frmMain& main);

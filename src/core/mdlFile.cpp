@@ -170,6 +170,12 @@ QString ShowFileDialog(const QString& path, const QString& kind, bool multiSelec
     return ShowFileDialog(path, lowered, multiSelect, rptFolder);
 }
 
+FileKindFilter FilterOfKind(const QString& kind) {
+    const FileKind* row = findFileKind(kind.toLower());
+    if (!row) return {};
+    return {qtFilter(QString::fromUtf16(row->filter)), row->folder ? *row->folder : QString()};
+}
+
 QString BrowseFolder(const QString& title) { return Ui::GetFolder(title, {}); }
 
 QString BrowseFolderEx(const QString& initialFolder) { return Ui::GetFolder({}, initialFolder); }

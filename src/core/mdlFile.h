@@ -53,6 +53,14 @@ QString ShowFileDialog(const QString& path, QString& kind, bool multiSelect = fa
 QString ShowFileDialog(const QString& path, const QString& kind, bool multiSelect = false,
                        const QString& rptFolder = {});
 
+// The Qt filter and the folder setting of a file kind as ShowFileDialog
+// uses them; an empty filter and folder for a kind it does not know.
+struct FileKindFilter {
+    QString filter;
+    QString folder;
+};
+FileKindFilter FilterOfKind(const QString& kind);
+
 // The folder browser with a title, or opening at a folder; empty when cancelled.
 QString BrowseFolder(const QString& title);
 QString BrowseFolderEx(const QString& initialFolder);

@@ -8,6 +8,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace mdlIO {
@@ -29,6 +30,22 @@ bool ProcExport(QWidget* window, Flex::FlexGrid& grid, const QString& title) {
                    Ui::Icon::Question) == Ui::Answer::Yes)
         Os::Shell::OpenDocument(file, {QFileInfo(file).absolutePath()});
     return true;
+}
+
+QString ShowFileDialogByExt(const QString& path, const QString& ext, const QString& title) {
+    const mdlFile::FileKindFilter kind = mdlFile::FilterOfKind(ext);
+    const QString start = path.isEmpty() ? kind.folder : path;
+    const QString file =
+        Ui::GetSaveFileName(title.isEmpty() ? QStringLiteral("另存为...") : title, start, kind.filter);
+    if (file.isEmpty()) return {};
+    QFileInfo info(file);
+    if (info.exists() && !info.permission(QFileDevice::WriteOwner)) {
+        if (Ui::MsgBox(u'[' + file + QStringLiteral("]是一个只读文件,是否强行覆盖它?"), Ui::Buttons::YesNo,
+                       Ui::Icon::Question) != Ui::Answer::Yes)
+            return {};
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    }
+    return file;
 }
 
 }  // namespace mdlIO

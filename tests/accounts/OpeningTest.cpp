@@ -1,6 +1,7 @@
 #include "AccountTestEnv.h"
 #include "support/TestModals.h"
 
+#include "lookups/ColorSizeGroups.h"
 #include "lookups/TypeLists.h"
 #include "accounts/AccountSets.h"
 #include "accounts/MainWindowOpen.h"
@@ -61,6 +62,7 @@ TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWind
     mdlSystem::ConnectMainWindow(main);
     TestModals modals;
     OpenDemo(modals);
+    gSizeGroupList = "#7;上一个帐套的";
     mdlSystem::ShowWzdFile();
     EXPECT_EQ(env.Ends(), 0);
     EXPECT_TRUE(QFileInfo::exists(env.Work() + "/Data/dbmng.sys"));
@@ -78,6 +80,8 @@ TEST_F(OpeningFiles, TheManagerIsCopiedOnFirstUseAndTheDemoSetOpensInTheMainWind
     // The set's drop-down lists are loaded with it.
     EXPECT_EQ(gSubVer, 6);
     EXPECT_TRUE(gTypeListDict.Exists("unit")) << "no drop-down list definitions were loaded";
+    // The book shop sells no goods in sizes: the groups of the set opened before are gone.
+    EXPECT_EQ(gSizeGroupList, "");
     // The workbench page opens with it, once: a second opening keeps it.
     ASSERT_NE(main.GetActiveDoc(), nullptr);
     main.OpenFile();

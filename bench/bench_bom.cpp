@@ -1,0 +1,84 @@
+// The cycle test of a bill of material over a lattice of sub-assemblies:
+// each level holds two parts, and each part is made of both parts of the
+// level below, so the number of ways down doubles with every level. At two
+// depths the ratio of the time per level shows whether the walk grows with
+// the size of the tree (about 1) or with the number of ways through it.
+#include "BenchDb.h"
+#include "core/DbGlobals.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "stock/BomCycle.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString Part(int level, int side) { return QStringLiteral("L%1-%2").arg(level).arg(side); }
+
+// The lattice of the given depth below the top goods "TOP" in a blank
+// account set, and the edited grid holding the two parts of the first
+// level. Times one cycle test.
+qint64 TimeLattice(int levels) {
+    QTemporaryDir dir;
+    gDbAdo = std::make_unique<DbLink>();
+    OpenBenchFile(*gDbAdo, dir.filePath("bom.sys"), true);
+    QFile script(QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
+    script.open(QIODevice::ReadOnly);
+    gDbAdo->ExecuteScript(QString::fromUtf8(script.readAll()));
+    gDbAdo->BeginTrans();
+    QSqlQuery ins(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+    ins.prepare("INSERT INTO SC_BOM (ParentCode, Code, Amount, OrderNo) VALUES (?, ?, 1, ?)");
+    for (int level = 1; level < levels; ++level)
+        for (int side = 0; side < 2; ++side)
+            for (int below = 0; below < 2; ++below) {
+                ins.addBindValue(Part(level, side));
+                ins.addBindValue(Part(level + 1, below));
+                ins.addBindValue(below);
+                ins.exec();
+            }
+    gDbAdo->CommitTrans();
+    Flex::FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetFixedRows(1);
+    grid.SetColKey(1, "Code");
+    grid.SetRows(3);
+    grid.SetTextMatrix(1, 1, Part(1, 0));
+    grid.SetTextMatrix(2, 1, Part(1, 1));
+    QElapsedTimer t;
+    t.start();
+    const bool valid = mdlMtl::IsValidBOM(grid, "TOP");
+    const qint64 ns = t.nsecsElapsed();
+    gDbAdo.reset();
+    if (!valid) std::abort();
+    return ns;
+}
+
+void BM_BomCycleTest(benchmark::State& state) {
+    constexpr int kShallow = 100, kDeep = 1000;
+    qint64 shallowNs = 0, deepNs = 0;
+    for (auto _ : state) {
+        shallowNs += TimeLattice(kShallow);
+        const qint64 ns = TimeLattice(kDeep);
+        deepNs += ns;
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+    state.counters["levels_100_ms"] = double(shallowNs) / 1e6 / double(state.iterations());
+    state.counters["per_level_1000_per_100"] = (double(deepNs) / kDeep) / (double(shallowNs) / kShallow);
+}
+BENCHMARK(BM_BomCycleTest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
