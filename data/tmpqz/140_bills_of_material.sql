@@ -4,9 +4,3 @@
 Create Table SC_BOM (ID Long Default 0, ParentCode Text(50), Code Text(50), Amount Double Default 0, OrderNo Long Default 0, Remark Text(255), CusText1 Text(100), CusText2 Text(100));
 -- The components of a code are looked up by it at every level of a walk.
 Create Index ix_SC_BOM_ParentCode On SC_BOM (ParentCode, OrderNo);
--- Goods columns that the component query reads beside those of a goods
--- line: the specification, the date the goods were taken in, and whether
--- they are assembled and taken apart (组装拆卸).
-Alter Table Pub_CJB Add GG Text(100);
-Alter Table Pub_CJB Add BookInDate DateTime;
-Alter Table Pub_CJB Add IsZZCX Long Default 0;
