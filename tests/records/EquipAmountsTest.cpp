@@ -1,6 +1,11 @@
 #include "RecordsFixture.h"
 
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "platform/ui/Modal.h"
 #include "records/EquipAmounts.h"
+#include "records/RecordOpen.h"
+#include "records/dlgInputEx.h"
 
 namespace {
 
@@ -64,6 +69,22 @@ TEST_P(EquipAmountsTest, SavingAMovementRecordRecomputesItsEquipment) {
     Exec("Update Equip_IOM Set ZCIOType='出库' Where ID=10");
     ASSERT_TRUE(mdlDoc::CalcEquipOfMovement(10));
     EXPECT_EQ(Stored(9).mid(0, 2), (QList<double>{2, 15}));
+}
+
+TEST_P(EquipAmountsTest, TheMovementWindowRecomputesOnSave) {
+    // The shop's first receipt, saved as an issue, turns the register's receipt into an issue.
+    auto prompts = StrictPrompts();
+    Ui::ModalScript modal;
+    modal.Then("dlgInputEx", [](QDialog& d) {
+        auto& w = dynamic_cast<dlgInputEx&>(d);
+        w.Fields().GetItem("ZCIOType")->SetText("出库");
+        w.cmdSave->click();
+    });
+    Flex::FlexGrid grid;
+    Fill(grid, {"ID", "Code"}, {{"1", "SBRK0001"}});
+    grid.SetRow(1);
+    ASSERT_EQ(mdlDoc::ObjectAddEdit(3, 0, &grid, 6027, "Equip_IOM"), 1);
+    EXPECT_EQ(Stored(1).mid(0, 5), (QList<double>{0, 2, 0, 2, -2}));
 }
 
 TEST_P(EquipAmountsTest, EquipmentIssuedToAProject) {
