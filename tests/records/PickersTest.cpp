@@ -78,12 +78,20 @@ TEST_P(PickersTest, EachPickerOpensItsEntryWithItsSettingsInOrder) {
         {"suppliers captioned", [](QObject* f) { mdlDoc::ShowObjPickerCaption(f, 0, "供货商"); },
          {"Init(1)", "SetParm(供货商)", "SetHideToolBar(1)", "SetShowProp(0)", "SetMulInsert(0)"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Calls([&] { c.pick(&form); }), c.calls + shown) << c.name;
+    // Every one of them hands the chosen row to the form that asked.
+    log.chosen = {{"C01", "新华书店", 5}};
+    for (const Case& c : cases) {
+        form.got.clear();
+        EXPECT_EQ(Calls([&] { c.pick(&form); }), c.calls + shown) << c.name;
+        EXPECT_EQ(form.got, QStringList{"C01|新华书店|5"}) << c.name;
+    }
 
     // User groups switch the user pickers to their grouped entries; the
     // second user picker is owned by the form that asked.
+    form.got.clear();
     EXPECT_EQ(Calls([&] { mdlDoc::ShowUserPickerEx(&form); }),
               (QStringList{"InitEx(533,DBTblList)", "SetShowNav(0)", "SetHideToolBar(1)", "Show(frmAsking)"}));
+    EXPECT_EQ(form.got, QStringList{"C01|新华书店|5"});
     gUseGroup = 1;
     EXPECT_EQ(Calls([&] { mdlDoc::ShowUserPicker(&form, 0); }).mid(0, 2), (QStringList{"InitEx(523,DBTblList)", "SetShowNav(1)"}));
     EXPECT_EQ(Calls([&] { mdlDoc::ShowUserPickerEx(&form); }).mid(0, 3),
