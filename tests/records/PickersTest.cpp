@@ -10,6 +10,7 @@
 #include "records/Pickers.h"
 #include "support/TestModals.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 // A form that asks for records and goods lines, as the entry dialogs do.
@@ -153,6 +154,21 @@ TEST_P(PickersTest, TheCategoryPickerWritesTheChosenNameIntoTheField) {
     }
     EXPECT_EQ(field->Text(), "微信支付");
     EXPECT_EQ(field->Tag().toInt(), 3);
+    // A drop-down field lists the entries added meanwhile once a choice is made.
+    ControlItems boxes;
+    boxes.SetForm(&form, &form);
+    auto* box = new QComboBox(&form);
+    ControlItem* combo = boxes.Add(box, "cmbPayType", "PayType", "结算方式", 0, 0, {}, 0, 0);
+    mdlSystem::LoadCmbList(box, "PayType", true, 0);
+    combo->IsLoadList = true;
+    Exec("Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (90, 3, '09', '购书卡', '', 9)");
+    {
+        TestModals modals;
+        modals.On<dlgTypeSet>([](dlgTypeSet& w) { w.ButtonClick("Select"); });
+        EXPECT_EQ(box->findText("购书卡"), -1);
+        EXPECT_TRUE(mdlDoc::ShowTypeDetailPicker(boxes, *combo));
+    }
+    EXPECT_GE(box->findText("购书卡"), 0);
     // The cached list id opens the same list without a lookup; a cancel changes nothing.
     Exec("Delete From Pub_TypeList Where ID=3");
     {
