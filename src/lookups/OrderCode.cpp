@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "lookups/NumberingLock.h"
 #include "lookups/OrderTables.h"
+#include "lookups/RecordLookups.h"
 
 #include <QDate>
 #include <QRegularExpression>

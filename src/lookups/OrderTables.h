@@ -1,10 +1,7 @@
 #pragma once
-// What numbering needs of the bill tables, ahead of the bill subsystem: the
-// header table of a bill type and one value of a row by its ID.
+// The tables a bill type lives in: one header table and one line table,
+// shared by the bill types of a range.
 #include <QString>
-#include <QVariant>
-
-class DbLink;
 
 namespace mdlJxc {
 
@@ -13,9 +10,9 @@ namespace mdlJxc {
 // the empty text for 20, 60 and the numbers that are no bill type.
 QString GetOrderTableName(int orderType);
 
-// The column of the row with that ID as text; an invalid QVariant when there
-// is no such row, and also (logged) when the query fails.
-QVariant GetValueByName(DbLink& db, int id, const QString& table, const QString& column);
-QVariant GetValueByName(int id, const QString& table, const QString& column);  // on gDbAdo
+// The line table of the same ranges: "JXC_OrderCJB", "JXC_IOCKCJB",
+// "JXC_SQDetail", "SC_JGDetail", "SC_FYDetail", "SC_YSDetail",
+// "CW_CertDetail", "JXC_SFDetail"; empty for 20, 60 and 4701 (a plan has no lines).
+QString GetOrderDetailTableName(int orderType);
 
 }  // namespace mdlJxc
