@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
 #include "dialogs/KeyedToolbar.h"
+#include "pickers/ListPicker.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
@@ -115,9 +116,7 @@ void dlgTree::choose() {
         }
     }
     groupId_ = id;
-    if (requester_)
-        QMetaObject::invokeMethod(requester_, "SetControlText", Q_ARG(QString, QString()), Q_ARG(QString, text),
-                                  Q_ARG(int, id));
+    mdlDoc::HandToParent(requester_, QString(), text, id);
     accept();
 }
 
@@ -138,10 +137,10 @@ void dlgTree::done(int result) {
 
 namespace mdlDoc {
 
-void ShowTreePicker(QObject* frmP, const QString& table, int msgId, int groupId, QWidget* owner) {
+void ShowTreePicker(QObject* frmP, const QString& table, int msgId, int groupId, QWidget* owner, int allRight) {
     dlgTree picker(owner);
     picker.Init(gDbAdo.get(), frmP, table, msgId, groupId);
-    picker.SetAllRight(0);
+    picker.SetAllRight(allRight);
     Ui::ExecModal(picker);
 }
 

@@ -51,7 +51,8 @@ private:
 namespace mdlDoc {
 
 // Opens the picker over the main window for one choice, with the account
-// set's connection and the user's own groups.
-void ShowTreePicker(QObject* frmP, const QString& table, int msgId, int groupId, QWidget* owner = nullptr);
+// set's connection and, unless allRight is 1, the user's own groups.
+void ShowTreePicker(QObject* frmP, const QString& table, int msgId, int groupId, QWidget* owner = nullptr,
+                    int allRight = 0);
 
 }  // namespace mdlDoc

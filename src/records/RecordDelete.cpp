@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "grid/GridRowDelete.h"
 #include "grid/GridRowOrder.h"
+#include "lookups/OrderTables.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -65,6 +66,19 @@ bool ObjectDelRel(int lngGridType, const QString& strTable, int lngID) {
                       QStringLiteral("DBID=") + Sql::Num(lngGridType) + QStringLiteral("   And ObjID =") + Sql::Num(lngID));
 }
 
+bool ObjectDelPropBill(const clsProp& prop, int lngID) {
+    if (prop.OrderType == 0) return true;
+    const QString lines = mdlJxc::GetOrderDetailTableName(prop.OrderType), table = Sql::Name(prop.TableName.trimmed());
+    if (lines.isEmpty() || table.isEmpty() || !gDbAdo->TableExists(table)) return true;
+    const RecordsetPtr bills =
+        gDbAdo->OpenRecordset(QStringLiteral("Select *  From ") + table + QStringLiteral(" Where ObjID =") + Sql::Num(lngID));
+    if (!bills) return false;
+    for (; !bills->IsEOF(); bills->MoveNext())
+        if (!deleteFrom(lines, QStringLiteral("BillCode =") + Sql::Text(bills->ValueOr(QStringLiteral("Code")).toString())))
+            return false;
+    return true;
+}
+
 bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString& strTable, bool bDelProp,
                const std::vector<clsProp>& colProp, const QString& strDetailTable) {
     if (lMsgID != 0 && mdlSystem::CheckOperPerm(lMsgID, 4)) return false;
@@ -86,9 +100,11 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
         ok = gDbAdo->ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where ") + byId) &&
              ObjectDelRel(lngGridType, table, d.id);
         if (ok && bDelProp) {
-            for (const clsProp& prop : colProp)
+            for (const clsProp& prop : colProp) {
+                if (ok) ok = ObjectDelPropBill(prop, d.id);
                 if (ok && prop.TableName.compare(table, Qt::CaseInsensitive) != 0)
                     ok = deleteFrom(prop.TableName, QStringLiteral("ObjID =") + Sql::Num(d.id));
+            }
             if (ok && !strDetailTable.isEmpty() && hasCode)
                 ok = deleteFrom(strDetailTable, QStringLiteral("BillCode =") + Sql::Text(d.code));
             if (ok && !strDetailTable.isEmpty() && hasId)

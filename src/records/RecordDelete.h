@@ -12,9 +12,11 @@ namespace Flex { class FlexGrid; }
 namespace mdlDoc {
 
 // A property tab of the list window whose rows point to their owner
-// through ObjID.
+// through ObjID: plain records (OrderType 0) or the bills of a bill type,
+// whose rows carry the bill number in Code.
 struct clsProp {
     QString TableName;
+    int OrderType = 0;
 };
 
 // True when the records were deleted and their rows removed.
@@ -23,6 +25,10 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
 // The related rows and approval steps of one record; false when a statement
 // failed (the caller's transaction is then undone).
 bool ObjectDelRel(int lngGridType, const QString& strTable, int lngID);
+// The lines of the owner's bills that a property tab of bills holds (the
+// line table of its bill type, by bill number); the bills themselves go
+// with the tab's rows. False when a statement failed.
+bool ObjectDelPropBill(const clsProp& prop, int lngID);
 // The rows whose strKeyCol cell is empty, after the delete right; the rest
 // are renumbered. False when nothing was deleted because of a failure.
 bool ObjectDelNull(int lMsgID, Flex::FlexGrid& grid, const QString& strTable, const QString& strKeyCol);

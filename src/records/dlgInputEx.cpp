@@ -11,6 +11,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "records/EquipAmounts.h"
 #include "records/RecordRights.h"
 
 #include <QHBoxLayout>
@@ -137,6 +138,9 @@ bool dlgInputEx::Save() {
         return false;
     }
     id_ = rs->Value(QStringLiteral("ID")).toInt();
+    // A movement record's type decides whether its lines count as receipts or issues.
+    if (&db() == gDbAdo.get() && table.compare(QStringLiteral("Equip_IOM"), Qt::CaseInsensitive) == 0)
+        mdlDoc::CalcEquipOfMovement(id_);
     oper_ = 3;
     mRet = 1;
     if (!adding && grid_ && grid_->Row() > 0 && grid_->Row() < grid_->Rows()) mdlGridEx::RefreshGridRowByRs(grid_, *rs, grid_->Row());

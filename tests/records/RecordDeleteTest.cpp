@@ -76,6 +76,26 @@ TEST_P(RecordDeleteTest, DeleteCascadesThroughTheConfiguredRelations) {
     EXPECT_EQ(Value("Select Count(*) From Sys_Log Where Action='删除SB0001收银机' Or Action='删除SB0003立式空调'").toInt(), 2);
 }
 
+TEST_P(RecordDeleteTest, PropertyTabsOfBillsLoseTheLinesOfTheOwnersBills) {
+    Exec("Insert Into JXC_IOCK (ID, ObjID, Code, OrderType) Values (901, 1, 'CK-901', 41)");
+    Exec("Insert Into JXC_IOCK (ID, ObjID, Code, OrderType) Values (902, 2, 'CK-902', 41)");
+    for (const char* line : {"(9901, 'CK-901')", "(9902, 'CK-901')", "(9903, 'CK-902')"})
+        Exec(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode) Values %1").arg(line));
+    // A tab of plain records has no bill lines.
+    ASSERT_TRUE(mdlDoc::ObjectDelPropBill({"JXC_IOCK", 0}, 1));
+    EXPECT_EQ(Value("Select Count(*) From JXC_IOCKCJB Where ID>9900").toInt(), 3);
+    Equipment();
+    grid.SetIsSelected(1, true);
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Yes);
+    // The tab over the record's own table (in other letters) is not deleted by ObjID.
+    ASSERT_TRUE(mdlDoc::ObjectDel(6001, 0, grid, "EquipMent", true, {{"JXC_IOCK", 41}, {"EQUIPMENT", 0}}, {}));
+    EXPECT_EQ(Value("Select Count(*) From JXC_IOCKCJB Where BillCode='CK-901'").toInt(), 0);
+    EXPECT_EQ(Value("Select Count(*) From JXC_IOCKCJB Where BillCode='CK-902'").toInt(), 1);
+    EXPECT_EQ(Value("Select Count(*) From JXC_IOCK Where ID>900").toInt(), 1);
+    EXPECT_EQ(Value("Select Count(*) From EquipMent").toInt(), 2);
+}
+
 TEST_P(RecordDeleteTest, FailedCascadeUndoesEverythingAndKeepsTheRows) {
     ASSERT_TRUE(gDbSys->ExecuteSql("Update SysTblRelD Set RelKey='NoSuchColumn' Where TableName='EquipMent'"));
     Equipment();

@@ -1,0 +1,72 @@
+#pragma once
+// The pickers of configured tables: one small operation per kind of choice,
+// each opening a shared window as a picker for the form that asked. The
+// list window (pickers/ListPicker.h) and the goods window hand the chosen
+// rows to that form themselves (SetControlText, SetMtl); the category
+// picker writes the chosen name into the field; the parent picker returns
+// the chosen record's ID. A window that is not registered yet opens nothing.
+#include "pickers/ListPicker.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ControlItem;
+class ControlItems;
+class clsMtl;
+class QObject;
+class QWidget;
+
+namespace mdlDoc {
+
+// The configured entries the pickers open: SoftParm list entries and
+// DBTblList layout rows.
+namespace PickerEntry {
+constexpr int Suppliers = 1, Customers = 2, Members = 3, Equipment = 6, Employees = 7;
+constexpr int TableList = 4018, TableListEx = 4139, GroupUsers = 523, Users = 533, GroupUserTree = 5121;
+}  // namespace PickerEntry
+
+void ShowTableListPicker(QObject* frmParent);
+void ShowTableListPickerEx(QObject* frmParent);
+void ShowObjPickerSql(QObject* frmParent, int mulInsert, const QString& sqlCont);
+void ShowObjPicker(QObject* frmParent, int mulInsert);
+void ShowUserPicker(QObject* frmParent, int mulInsert);
+// Owned by the parent form rather than the main window.
+void ShowUserPickerEx(QObject* frmParent);
+// Customers, or members once the edition 22 has run (gIsSoftID22); a layout
+// number above 0 opens that layout row instead. An empty caption keeps the
+// entry's own.
+void ShowObjPickerByType(QObject* frmParent, int mulInsert, const QString& caption, int layout);
+void ShowObjectPickerEx(QObject* frmParent, int layout, int mulInsert);
+void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& caption);
+// The ID of the chosen top-level record of the layout (ParentID 0); 0 when
+// nothing was chosen or no list window is registered.
+int ShowParentPicker(int layout);
+// The category window on the entries of the field's drop-down list (its id
+// cached in the field's Tag); a choice reloads the field's combo list and
+// writes the entry's name into the field. True when an entry was chosen.
+bool ShowTypeDetailPicker(ControlItems& items, ControlItem& field);
+
+// What the pickers need of the goods window (frmGoods), which lies above
+// this folder and registers its factory.
+class GoodsPicker {
+public:
+    virtual ~GoodsPicker() = default;
+    // Kind 1 with a parent form: a picker over the goods of the account set.
+    virtual void Init(int kind, QObject* frmParent) = 0;
+    // A double click hands one goods line to the parent's SetMtl.
+    virtual void SetEditTextBox() = 0;
+    // Modal: returns once the window closed. Modeless: returns at once and
+    // the window owns itself from then on (it is deleted when it closes).
+    virtual void Show(bool modal, QWidget* owner) = 0;
+};
+using GoodsPickerFactory = std::function<std::unique_ptr<GoodsPicker>()>;
+GoodsPickerFactory SetGoodsPickerFactory(GoodsPickerFactory factory);
+
+// Modal when modal is 1, else the window stays open after the call.
+void ShowGoodsEditPicker(QObject* frmParent, int modal);
+// The goods window's hand-back: the form's SetMtl(const clsMtl&), called by
+// name (Q_INVOKABLE). False when the form has none.
+bool HandMtlToParent(QObject* frmParent, const clsMtl& mtl);
+
+}  // namespace mdlDoc
