@@ -1,6 +1,7 @@
 #include "records/RecordDetail.h"
 
 #include "core/DbGlobals.h"
+#include "core/ServerFileUrl.h"
 #include "grid/GridDispList.h"
 #include "grid/GridLoad.h"
 #include "platform/db/DbLink.h"
@@ -68,12 +69,6 @@ bool SaveImageUrl(int lngID, const Flex::FlexGrid& grid, const QString& strTable
     if (!onDataRow(grid) || table.isEmpty() || !gDbAdo) return false;
     return gDbAdo->ExecuteSql(QStringLiteral("Update ") + table + QStringLiteral(" Set ImgUrl=") +
                               Sql::Text(AttachmentAddress(grid, grid.Row())) + QStringLiteral(" Where ID=") + Sql::Num(lngID));
-}
-
-QString BuildServerFileUrl(const QString& relative) {
-    if (gServerHTTP.endsWith(u'/')) gServerHTTP.chop(1);
-    const QString base = gServerHTTP.startsWith(QLatin1String("http")) ? gServerHTTP : QStringLiteral("http://") + gServerHTTP;
-    return base + u'/' + relative;
 }
 
 void OpenAttachmentUrl(const Flex::FlexGrid& grid) {

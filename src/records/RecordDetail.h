@@ -24,10 +24,6 @@ void ShowDuplicateRows(const QString& strField, Flex::FlexGrid& grid, const QStr
 QString AttachmentAddress(const Flex::FlexGrid& grid, int row);
 // Makes the attachment of the grid's current data row the record's picture (ImgUrl).
 bool SaveImageUrl(int lngID, const Flex::FlexGrid& grid, const QString& strTable);
-// The address on the attachment server; a trailing "/" of gServerHTTP is
-// dropped from the setting itself, and "http://" is put in front of a base
-// that does not start with "http".
-QString BuildServerFileUrl(const QString& relative);
 // Opens the attachment of the current data row in the web browser.
 void OpenAttachmentUrl(const Flex::FlexGrid& grid);
 

@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "core/ServerFileUrl.h"
 #include "platform/os/Shell.h"
 #include "records/RecordDetail.h"
 
