@@ -1,0 +1,21 @@
+#include "billfollow/Transaction.h"
+
+#include "platform/db/DbLink.h"
+
+namespace BillFollow {
+
+bool InTransaction(DbLink& db, const std::function<bool()>& work) {
+    if (!db.BeginTrans()) return false;
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        db.RollbackTrans();
+        throw;
+    }
+    if (done && db.CommitTrans()) return true;
+    db.RollbackTrans();
+    return false;
+}
+
+}  // namespace BillFollow
