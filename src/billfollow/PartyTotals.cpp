@@ -1,13 +1,12 @@
 #include "billfollow/PartyTotals.h"
 
-#include "billfollow/Transaction.h"
+#include "billfollow/FollowSupport.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "lookups/RecordLookups.h"
 #include "lookups/SysParms.h"
 #include "platform/db/DbLink.h"
-#include "platform/ui/Progress.h"
 
 #include <optional>
 
@@ -35,10 +34,6 @@ std::optional<PartySide> sideOf(int orderType) {
 }
 
 QString number(Money value) { return Sql::Num(value.ToDouble()); }
-
-void hideProgress() {
-    if (Ui::ProgressDisplay* display = Ui::CurrentProgressDisplay()) display->SetProgressOff(QString());
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
     const std::optional<Money> pointsPaid = ofMember("mem_pay", "JF");
     const std::optional<Money> pointsUsed = ofMember("jxc_iock", "-1*TotalJF", QStringLiteral(" And OrderType=47"));
     const std::optional<Money> pointsGiven = ofMember("jxc_iock", "TotalJF", QStringLiteral(" And OrderType=46"));
-    hideProgress();
+    BillFollow::HideProgress();
     if (!paidIn || !spentFromCard || !spent || !hotelSpent || !pointsPaid || !pointsUsed || !pointsGiven || !gDbAdo) {
         mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"),
                              QStringLiteral("合计无法读取"));

@@ -1,6 +1,7 @@
-#include "billfollow/Transaction.h"
+#include "billfollow/FollowSupport.h"
 
 #include "platform/db/DbLink.h"
+#include "platform/ui/Progress.h"
 
 namespace BillFollow {
 
@@ -16,6 +17,10 @@ bool InTransaction(DbLink& db, const std::function<bool()>& work) {
     if (done && db.CommitTrans()) return true;
     db.RollbackTrans();
     return false;
+}
+
+void HideProgress() {
+    if (Ui::ProgressDisplay* display = Ui::CurrentProgressDisplay()) display->SetProgressOff(QString());
 }
 
 }  // namespace BillFollow

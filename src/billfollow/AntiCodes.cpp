@@ -1,0 +1,90 @@
+#include "billfollow/AntiCodes.h"
+
+#include "billfollow/FollowSupport.h"
+#include "bills/RowValues.h"
+#include "bills/clsOrder.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace mdlJxc {
+namespace {
+
+const char* const kCodeColumns[] = {"CLCode", "BarCode", "AntiCode"};
+
+QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
+    const int c = grid.ColIndex(QString::fromLatin1(key));
+    return c < 0 ? QString() : grid.TextMatrix(row, c);
+}
+
+void setCell(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
+    const int c = grid.ColIndex(QString::fromLatin1(key));
+    if (c >= 0) grid.SetTextMatrix(row, c, text);
+}
+
+bool fail(const char* procedure, const QString& why) {
+    mdlFile::WriteErrLog("mdlJXC", QString::fromLatin1(procedure), QStringLiteral("cOrder"), why);
+    BillFollow::HideProgress();
+    return false;
+}
+
+}  // namespace
+
+bool SaveDetail(Flex::FlexGrid& grid, clsOrder& order) {
+    if (!gDbAdo) return fail("SaveDetail", QStringLiteral("帐套未打开"));
+    DbLink& db = *gDbAdo;
+    QString why;
+    const bool saved = BillFollow::InTransaction(db, [&] {
+        if (!db.ExecuteSql(QStringLiteral("Delete From JXC_IOCKCJBAnti Where BillCode=") + Sql::Text(order.Code))) {
+            why = db.LastErrorText();
+            return false;
+        }
+        RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJBAnti Where 1=-1"));
+        if (!rs) {
+            why = db.LastErrorText();
+            return false;
+        }
+        try {
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+                rs->AddNew();
+                rs->SetValue(QStringLiteral("BillCode"), order.Code);
+                for (const char* key : kCodeColumns)
+                    rs->SetValue(QString::fromLatin1(key), RowValues::TextColumn(cell(grid, r, key)));
+                rs->SetValue(QStringLiteral("Amount"),
+                             RowValues::NumberColumn(RowValues::Number(cell(grid, r, "Amount"))));
+                if (!rs->Update()) {
+                    why = rs->LastError();
+                    return false;
+                }
+            }
+        } catch (const std::exception& e) {
+            why = QString::fromUtf8(e.what());
+            return false;
+        }
+        return true;
+    });
+    if (!saved) return fail("SaveDetail", why.isEmpty() ? db.LastErrorText() : why);
+    BillFollow::HideProgress();
+    return true;
+}
+
+bool LoadDetail(Flex::FlexGrid& grid, clsOrder& order) {
+    grid.SetRows(grid.FixedRows());
+    if (!gDbAdo) return fail("LoadDetail", QStringLiteral("帐套未打开"));
+    RecordsetPtr rs =
+        gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJBAnti Where BillCode=") + Sql::Text(order.Code) +
+                              QStringLiteral(" Order By ID"));
+    if (!rs) return fail("LoadDetail", gDbAdo->LastErrorText());
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const int r = grid.Rows();
+        grid.SetRows(r + 1);
+        setCell(grid, r, "BillCode", order.Code);
+        for (const char* key : kCodeColumns) setCell(grid, r, key, RowValues::Text(rs->ValueOr(QString::fromLatin1(key))));
+        setCell(grid, r, "Amount", RowValues::Text(rs->ValueOr(QStringLiteral("Amount"))));
+    }
+    BillFollow::HideProgress();
+    return true;
+}
+
+}  // namespace mdlJxc
