@@ -21,3 +21,8 @@ Insert Into Pub_SFType (ID, SKType, SKTypeEx, FKType, FKTypeEx, TKType, TKTypeEx
 
 -- The anti-counterfeit codes scanned on a bill, owned by the bill's number.
 Create Table JXC_IOCKCJBAnti (ID Counter, BillCode Text(50), CLCode Text(50), BarCode Text(50), AntiCode Text(100), Amount Double Default 0);
+
+-- 1 on the assembled goods of an assembly bill (type 58), 0 on its parts.
+Alter Table JXC_IOCKCJB Add IsZZCX Long Default 0;
+-- Fee lines print in their line order like every other line table.
+Alter Table JXC_SFDetail Add OrderNo Long Default 0;
