@@ -18,11 +18,6 @@ QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
     return c < 0 ? QString() : grid.TextMatrix(row, c);
 }
 
-void setCell(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
-    const int c = grid.ColIndex(QString::fromLatin1(key));
-    if (c >= 0) grid.SetTextMatrix(row, c, text);
-}
-
 bool fail(const char* procedure, const QString& why) {
     mdlFile::WriteErrLog("mdlJXC", QString::fromLatin1(procedure), QStringLiteral("cOrder"), why);
     BillFollow::HideProgress();
@@ -79,9 +74,9 @@ bool LoadDetail(Flex::FlexGrid& grid, clsOrder& order) {
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const int r = grid.Rows();
         grid.SetRows(r + 1);
-        setCell(grid, r, "BillCode", order.Code);
-        for (const char* key : kCodeColumns) setCell(grid, r, key, RowValues::Text(rs->ValueOr(QString::fromLatin1(key))));
-        setCell(grid, r, "Amount", RowValues::Text(rs->ValueOr(QStringLiteral("Amount"))));
+        BillFollow::SetCellByKey(grid, r, QStringLiteral("BillCode"), order.Code);
+        for (const char* key : {"CLCode", "BarCode", "AntiCode", "Amount"})
+            BillFollow::SetCellByKey(grid, r, QString::fromLatin1(key), RowValues::Text(rs->ValueOr(QString::fromLatin1(key))));
     }
     BillFollow::HideProgress();
     return true;

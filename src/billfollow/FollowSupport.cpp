@@ -1,6 +1,7 @@
 #include "billfollow/FollowSupport.h"
 
 #include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 
 namespace BillFollow {
@@ -21,6 +22,10 @@ bool InTransaction(DbLink& db, const std::function<bool()>& work) {
 
 void HideProgress() {
     if (Ui::ProgressDisplay* display = Ui::CurrentProgressDisplay()) display->SetProgressOff(QString());
+}
+
+void SetCellByKey(Flex::FlexGrid& grid, int row, const QString& key, const QString& text) {
+    if (const int c = grid.ColIndex(key); c >= 0) grid.SetTextMatrix(row, c, text);
 }
 
 }  // namespace BillFollow

@@ -1,9 +1,14 @@
 #pragma once
 // What the bill follow-ups share: one unit of writes on a connection, and
 // the end of a step shown on the main window's progress bar.
+#include <QString>
 #include <functional>
 
 class DbLink;
+
+namespace Flex {
+class FlexGrid;
+}
 
 namespace BillFollow {
 
@@ -16,5 +21,9 @@ bool InTransaction(DbLink& db, const std::function<bool()>& work);
 
 // Hides the main window's progress bar, when there is one.
 void HideProgress();
+
+// The cell of a row in the column with that key; a grid without the column
+// is left as it is.
+void SetCellByKey(Flex::FlexGrid& grid, int row, const QString& key, const QString& text);
 
 }  // namespace BillFollow

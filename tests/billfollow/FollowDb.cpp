@@ -7,6 +7,7 @@ void FollowDb::SetUp() {
     ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
     gDbAdo = set.Connect();
     gDBVer = 15;
+    gGoodsPriceCalcType = 0;
     gUserName = QStringLiteral("张三");
 }
 
