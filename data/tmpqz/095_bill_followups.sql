@@ -3,7 +3,6 @@
 Alter Table Pub_Vender Add TotalJE Double Default 0;
 Alter Table Pub_Vender Add TotalYSFMoney Double Default 0;
 Alter Table Pub_Vender Add TotalWSFMoney Double Default 0;
-Alter Table Pub_Vender Add LastRKDate DateTime;
 Alter Table Pub_Customer Add TotalJE Double Default 0;
 Alter Table Pub_Customer Add TotalYSFMoney Double Default 0;
 Alter Table Pub_Customer Add TotalWSFMoney Double Default 0;
