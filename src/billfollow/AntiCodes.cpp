@@ -1,6 +1,7 @@
 #include "billfollow/AntiCodes.h"
 
 #include "billfollow/FollowSupport.h"
+#include "billstore/BillSteps.h"
 #include "bills/RowValues.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
@@ -10,8 +11,6 @@
 
 namespace mdlJxc {
 namespace {
-
-const char* const kCodeColumns[] = {"CLCode", "BarCode", "AntiCode"};
 
 QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
     const int c = grid.ColIndex(QString::fromLatin1(key));
@@ -27,41 +26,21 @@ bool fail(const char* procedure, const QString& why) {
 }  // namespace
 
 bool SaveDetail(Flex::FlexGrid& grid, clsOrder& order) {
-    if (!gDbAdo) return fail("SaveDetail", QStringLiteral("帐套未打开"));
-    DbLink& db = *gDbAdo;
-    QString why;
-    const bool saved = BillFollow::InTransaction(db, [&] {
-        if (!db.ExecuteSql(QStringLiteral("Delete From JXC_IOCKCJBAnti Where BillCode=") + Sql::Text(order.Code))) {
-            why = db.LastErrorText();
-            return false;
-        }
-        RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJBAnti Where 1=-1"));
-        if (!rs) {
-            why = db.LastErrorText();
-            return false;
-        }
-        try {
-            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-                rs->AddNew();
-                rs->SetValue(QStringLiteral("BillCode"), order.Code);
-                for (const char* key : kCodeColumns)
-                    rs->SetValue(QString::fromLatin1(key), RowValues::TextColumn(cell(grid, r, key)));
-                rs->SetValue(QStringLiteral("Amount"),
-                             RowValues::NumberColumn(RowValues::Number(cell(grid, r, "Amount"))));
-                if (!rs->Update()) {
-                    why = rs->LastError();
-                    return false;
-                }
-            }
-        } catch (const std::exception& e) {
-            why = QString::fromUtf8(e.what());
-            return false;
+    const bool saved = BillStore::InOneTransaction("SaveDetail", QStringLiteral("cOrder"), [&] {
+        BillStore::Exec(QStringLiteral("Delete From JXC_IOCKCJBAnti Where BillCode=") + Sql::Text(order.Code));
+        RecordsetPtr rs = BillStore::Open(QStringLiteral("Select * From JXC_IOCKCJBAnti Where 1=-1"));
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            rs->AddNew();
+            rs->SetValue(QStringLiteral("BillCode"), order.Code);
+            for (const char* key : {"CLCode", "BarCode", "AntiCode"})
+                rs->SetValue(QString::fromLatin1(key), RowValues::TextColumn(cell(grid, r, key)));
+            rs->SetValue(QStringLiteral("Amount"), RowValues::NumberColumn(RowValues::Number(cell(grid, r, "Amount"))));
+            BillStore::Store(*rs);
         }
         return true;
     });
-    if (!saved) return fail("SaveDetail", why.isEmpty() ? db.LastErrorText() : why);
     BillFollow::HideProgress();
-    return true;
+    return saved;
 }
 
 bool LoadDetail(Flex::FlexGrid& grid, clsOrder& order) {

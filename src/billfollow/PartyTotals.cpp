@@ -1,6 +1,7 @@
 #include "billfollow/PartyTotals.h"
 
 #include "billfollow/FollowSupport.h"
+#include "billstore/BillSteps.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
@@ -59,8 +60,10 @@ int UpdateCrmInfoByOrder(clsOrder& order) {
                            QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
                            number(net - *money) + QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) +
                            QStringLiteral(" And Name=") + Sql::Text(partyName);
-    if (!BillFollow::InTransaction(*gDbAdo, [&] { return gDbAdo->ExecuteSql(update); }))
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, gDbAdo->LastErrorText());
+    BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
+        BillStore::Exec(update);
+        return true;
+    });
     return 0;
 }
 
@@ -92,21 +95,14 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
     const Money consumption = *spent + *hotelSpent;
     const Money points = *pointsPaid + *pointsUsed + *pointsGiven;
     const QString where = QStringLiteral(" Where ID=") + Sql::Num(memberId);
-    const bool written = BillFollow::InTransaction(*gDbAdo, [&] {
-        if (!gDbAdo->ExecuteSql(QStringLiteral("Update Member Set TotalJE =") + number(storedValue) +
-                                QStringLiteral(" ,TotalJF=") + number(points) + QStringLiteral(",TotalXF=") +
-                                number(consumption) + where) ||
-            !gDbAdo->ExecuteSql(QStringLiteral("Update Member Set TotalXFCZK =") + number(*spentFromCard) + u' ' + where))
-            return false;
-        mdlSystem::UpdateMemberGrade(memberId, points.ToDouble());  // false only when no grade applies
+    return BillStore::InOneTransaction("UpdateMemberTotals", QStringLiteral("cOrder"), [&] {
+        BillStore::Exec(QStringLiteral("Update Member Set TotalJE =") + number(storedValue) + QStringLiteral(" ,TotalJF=") +
+                        number(points) + QStringLiteral(",TotalXF=") + number(consumption) + where);
+        BillStore::Exec(QStringLiteral("Update Member Set TotalXFCZK =") + number(*spentFromCard) + u' ' + where);
+        // A refused grade statement dooms the transaction, so the commit reports it.
+        mdlSystem::UpdateMemberGrade(memberId, points.ToDouble());
         return true;
     });
-    if (!written) {
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"),
-                             gDbAdo->LastErrorText());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace mdlJxc
