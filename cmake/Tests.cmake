@@ -25,6 +25,7 @@ ostrel_tests(masterdata DEPS masterdata Qt6::Test)
 # The chooser's deletion with the administration windows installed.
 target_sources(test_admin PRIVATE ${CMAKE_SOURCE_DIR}/tests/accounts/AccountTestEnv.cpp)
 ostrel_tests(bills DEPS bills Qt6::Test)
+ostrel_tests(stock DEPS stock Qt6::Test)
 ostrel_tests(billstore DEPS billstore)
 ostrel_tests(billfollow DEPS billfollow Qt6::Test)
 ostrel_tests(approval DEPS approval Qt6::Test)

@@ -11,7 +11,6 @@ Create Table SC_BOM (ID Long Default 0, ParentCode Text(50), Code Text(50), Amou
 Alter Table Pub_Vender Add LastRKDate DateTime;
 
 Create Unique Index ix_JXC_Order_Code On JXC_Order (Code);
-Create Unique Index ix_JXC_IOCK_Code On JXC_IOCK (Code);
 Create Unique Index ix_JXC_SFB_Code On JXC_SFB (Code);
 Create Unique Index ix_JXC_SQD_Code On JXC_SQD (Code);
 Create Unique Index ix_SC_JHD_Code On SC_JHD (Code);
@@ -25,3 +24,4 @@ Create Index ix_JXC_IOCKCJB_Bill On JXC_IOCKCJB (BillCode);
 Create Index ix_JXC_SFDetail_Bill On JXC_SFDetail (BillCode);
 Create Index ix_JXC_SFDetail_Rel On JXC_SFDetail (RelBillCode);
 Create Index ix_JXC_IOCKCJB_Rel On JXC_IOCKCJB (RelBillCode, CLCode);
+Alter Table JXC_SFDetail Add EditFlag Long Default 0;

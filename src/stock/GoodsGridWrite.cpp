@@ -1,0 +1,234 @@
+// A goods line into its grid row, the computed columns of a row, and a
+// query's records loaded as rows.
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Progress.h"
+#include "stock/GoodsGrid.h"
+
+#include <functional>
+#include <vector>
+
+namespace mdlMtl {
+
+namespace {
+
+using Cell = std::function<QString(clsMtl&)>;
+struct KeyedCell {
+    const char* key;
+    Cell text;
+};
+
+Cell CellText(QString clsMtl::*field) {
+    return [field](clsMtl& m) { return m.*field; };
+}
+Cell CellWhole(int clsMtl::*field) {
+    return [field](clsMtl& m) { return QString::number(m.*field); };
+}
+Cell CellNumber(Money clsMtl::*field) {
+    return [field](clsMtl& m) { return (m.*field).ToText(); };
+}
+template <class Get>
+Cell CellComputed(Get get) {
+    return [get](clsMtl& m) { return (m.*get)().ToText(); };
+}
+
+// Every field the grid may show, in the order they are written.
+const std::vector<KeyedCell>& LineCells() {
+    using M = clsMtl;
+    static const std::vector<KeyedCell> cells = {
+        {"ID", CellWhole(&M::ID)},
+        {"OrderNo", CellWhole(&M::OrderNo)},
+        {"MtlType", CellWhole(&M::MtlType)},
+        {"Code", CellText(&M::Code)},
+        {"CodeEx", CellText(&M::CodeEx)},
+        {"BarCode", CellText(&M::BarCode)},
+        {"Color", CellText(&M::Color)},
+        {"SizeEx", CellText(&M::SizeEx)},
+        {"PinPai", CellText(&M::PinPai)},
+        {"PiHao", CellText(&M::PiHao)},
+        {"FCode", CellText(&M::FCode)},
+        {"PosCode", CellText(&M::PosCode)},
+        {"EmpMan", CellText(&M::EmpMan)},
+        {"MoneyType", CellText(&M::MoneyType)},
+        {"SName", CellText(&M::sName)},
+        {"Name", CellText(&M::Name)},
+        {"CLCode", CellText(&M::Code)},
+        {"CLName", CellText(&M::Name)},
+        {"GroupName", CellText(&M::GroupName)},
+        {"ProductArea", CellText(&M::ProductArea)},
+        {"Unit", CellText(&M::Unit)},
+        {"XHType", CellText(&M::XHType)},
+        {"Amount", CellComputed(&M::Amount)},
+        {"AmountExec", CellNumber(&M::AmountExec)},
+        {"AmountOut", CellNumber(&M::AmountOut)},
+        {"KCAmount", CellComputed(&M::KCAmount)},
+        {"PDAmount", CellNumber(&M::PDAmount)},
+        // The book quantity of a stock-count line, whose quantity is the
+        // counted one less the book one.
+        {"QMAmount", [](M& m) { return (m.PDAmount - m.Amount()).ToText(); }},
+        {"OriginPrice", CellComputed(&M::OriginPrice)},
+        {"CJPrice", CellComputed(&M::CJPrice)},
+        {"RateType", CellWhole(&M::RateType)},
+        {"Price", CellComputed(&M::Price)},
+        {"Price1", CellNumber(&M::Price1)},
+        {"Price2", CellNumber(&M::Price2)},
+        {"Agio", CellComputed(&M::Agio)},
+        {"AgioFlag", CellWhole(&M::AgioFlag)},
+        {"CostPrice", CellNumber(&M::CostPrice)},
+        {"BuyPrice", CellNumber(&M::BuyPrice)},
+        {"SalePrice", CellNumber(&M::SalePrice)},
+        {"JF", CellNumber(&M::JF)},
+        {"Remark", CellText(&M::Remark)},
+        {"Memos", CellText(&M::Memos)},
+        {"UseDate", CellWhole(&M::UseDate)},
+        {"ExpDate", CellText(&M::ExpDate)},
+        {"XFDate", CellText(&M::XFDate)},
+        {"ColorGroupID", CellWhole(&M::ColorGroupID)},
+        {"SizeGroupID", CellWhole(&M::SizeGroupID)},
+        {"JS", CellNumber(&M::JS)},
+        {"PerJS", [](M& m) { return m.PerJS().ToText(); }},
+        {"FZUnit", [](M& m) { return m.FZUnit(); }},
+        {"UBAmount", CellComputed(&M::UBAmount)},
+        {"UAmount1", CellComputed(&M::UAmount1)},
+        {"UAmount2", CellComputed(&M::UAmount2)},
+        {"YSFY", CellNumber(&M::YSFY)},
+        {"CusVal1", CellNumber(&M::CusVal1)},
+        {"CusVal2", CellNumber(&M::CusVal2)},
+        {"CusVal3", CellNumber(&M::CusVal3)},
+        {"CusText1", CellText(&M::CusText1)},
+        {"CusText2", CellText(&M::CusText2)},
+        {"CusText3", CellText(&M::CusText3)},
+        {"CusText4", CellText(&M::CusText4)},
+        {"CusText5", CellText(&M::CusText5)},
+        {"XQDate", CellText(&M::XQDate)},
+        {"SJJHDate", CellText(&M::SJJHDate)},
+        {"RelBillCode", CellText(&M::RelBillCode)},
+        {"RelBillDate", CellText(&M::RelBillDate)},
+        {"RelOrderType", CellWhole(&M::RelOrderType)},
+    };
+    return cells;
+}
+
+Cell Rounded(Money (clsMtl::*get)() const, const int* places) {
+    return [get, places](clsMtl& m) { return (m.*get)().RoundHalfEven(*places).ToText(); };
+}
+
+const int kPricePlaces = 4;
+
+// The columns a line computes, in the order they are refreshed.
+const std::vector<KeyedCell>& TailCells() {
+    using M = clsMtl;
+    static const std::vector<KeyedCell> cells = {
+        {"Amount", CellComputed(&M::Amount)},
+        // A unit column asks for the quantity split into the units anew.
+        {"UBAmount",
+         [](M& m) {
+             m.IsNeedCalcUnit = true;
+             m.CalcFJAmount();
+             return m.UBAmount().ToText();
+         }},
+        {"UAmount1", CellComputed(&M::UAmount1)},
+        {"UAmount2", CellComputed(&M::UAmount2)},
+        {"UPrice1", CellComputed(&M::UPrice1)},
+        {"Agio", CellComputed(&M::Agio)},
+        {"Cess", CellComputed(&M::Cess)},
+        {"OriginPrice", CellComputed(&M::OriginPrice)},
+        {"CostPrice", CellNumber(&M::CostPrice)},
+        {"CJPrice", CellComputed(&M::CJPrice)},
+        {"Price", Rounded(&M::Price, &kPricePlaces)},
+        {"SumCess", Rounded(&M::SumCess, &gMoneyLen)},
+        {"SumP", Rounded(&M::SumP, &gMoneyLen)},
+        {"SumPrice", Rounded(&M::SumPrice, &gMoneyLen)},
+        {"SumJF", CellComputed(&M::SumJF)},
+        {"SumYH", CellComputed(&M::SumYH)},
+        {"SumHK", CellComputed(&M::SumHK)},
+        {"SumPEx", CellComputed(&M::SumPEx)},
+        {"SumLR", CellComputed(&M::SumLR)},
+        {"SumLRRate", CellComputed(&M::SumLRRate)},
+        {"SumCost", CellComputed(&M::SumCost)},
+        {"ExpDate", CellText(&M::ExpDate)},
+    };
+    return cells;
+}
+
+int KeyCol(const Flex::FlexGrid& grd, const char* key) { return grd.ColIndex(QLatin1String(key)); }
+
+constexpr qint64 kChangedColour = 0x3AE480;       // RGB(128, 228, 58)
+constexpr qint64 kReturnedColour = 0x80000010;    // the system's button shadow
+
+void ColourByState(Flex::FlexGrid& grd, const clsMtl& mtl, int row) {
+    const int firstCols = std::min(3, grd.Cols() - 1);
+    if (!mtl.IsSaved) grd.SetCell(Flex::CellProp::BackColor, row, 0, row, firstCols, kChangedColour);
+    if (mtl.Amount() < Money() || mtl.TDFlag != 0)
+        grd.SetCell(Flex::CellProp::BackColor, row, 0, row, firstCols, kReturnedColour);
+    if (mtl.EditFlag == 1) grd.SetCell(Flex::CellProp::BackColor, row, 0, row, grd.Cols() - 1, kChangedColour);
+}
+
+}  // namespace
+
+bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bUpdateTail) {
+    if (!mtl) return false;
+    SetRowMtl(grd, lngRow, mtl);
+    grd.SetTextMatrix(lngRow, 0, QString::number(lngRow - grd.FixedRows() + 1));
+    try {
+        for (const KeyedCell& cell : LineCells()) {
+            const int c = KeyCol(grd, cell.key);
+            if (c > 0) grd.SetTextMatrix(lngRow, c, cell.text(*mtl));
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateMtlToGrid"), {}, e);
+        return false;
+    }
+    ColourByState(grd, *mtl, lngRow);
+    if (bUpdateTail) UpdateTailGridByRow(grd, lngRow);
+    return true;
+}
+
+void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow) {
+    const MtlPtr mtl = RowMtl(grd, lngRow);
+    try {
+        for (const KeyedCell& cell : TailCells()) {
+            const int c = KeyCol(grd, cell.key);
+            if (c <= 0) continue;
+            if (!mtl) throw VbError::ObjectRequired();
+            grd.SetTextMatrix(lngRow, c, cell.text(*mtl));
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateTailGridByRow"), QString::number(lngRow), e);
+    }
+}
+
+bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql) {
+    Ui::ProgressScope progress(QStringLiteral("正在加载分部分项数据到网格"));
+    grd.SetRows(grd.FixedRows());
+    grd.SetRedraw(false);
+    bool loaded = false;
+    try {
+        const RecordsetPtr rs = db.OpenRecordset(strSql);
+        if (rs && rs->RecordCount() >= 1) {
+            const int total = rs->RecordCount();
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                const int row = grd.Rows();
+                grd.SetRows(row + 1);
+                auto mtl = std::make_shared<clsMtl>();
+                mtl->Serial(true, *rs);
+                mtl->IsSaved = true;
+                UpdateMtlToGrid(grd, mtl, row, false);
+                progress.Set(row, total);
+            }
+            if (grd.Rows() > grd.FixedRows()) {
+                grd.SetRow(grd.FixedRows());
+                grd.ShowCell(grd.Row(), grd.Col());
+            }
+            loaded = true;
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("LoadMtlRsToGrid"), {}, e);
+    }
+    grd.SetRedraw(true);
+    return loaded;
+}
+
+}  // namespace mdlMtl

@@ -1,0 +1,29 @@
+#pragma once
+// The stock cache JXC_CKCJB (one row per warehouse and goods code, a unique
+// key): the balance refreshed after a bill line is saved, and the book stock
+// of the lines of a stock count.
+#include "stock/GoodsRowData.h"
+
+#include <QString>
+
+namespace mdlMtl {
+
+// For the lines of sales deliveries (41), bill type 44 and material issues
+// (51) only: the warehouse's balance of the line's goods, all its movements
+// counted (the saved bill's own lines with them), into the line
+// (CurCkSumAmount) and into the cache row, which is added when missing. The
+// warehouse name is trimmed. False when a statement fails.
+bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
+
+// A stock-count line of the warehouse: its book quantity is the balance
+// without the count bill's own saved lines (strBillCode, empty for none); an
+// uncounted line (PDAmount 0) counts as matching the books; its quantity
+// becomes counted less book. The cache row, when there is one, takes the
+// balance with every line. Written into the row's QMAmount, PDAmount and
+// Amount columns where the grid has them. False (logged) on a failure.
+bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode);
+// Every data row's line, the bill's own saved lines counted; stops (logged)
+// at the first failing row.
+bool UpdateCKKCAll(Flex::FlexGrid& grd, const QString& strCKName);
+
+}  // namespace mdlMtl

@@ -1,0 +1,136 @@
+#include "StockDb.h"
+#include "bills/MoneyLiteral.h"
+#include "platform/ui/Prompt.h"
+#include "stock/StockCheck.h"
+
+namespace {
+
+class StockCheckTest : public StockDbTest {
+protected:
+    Ui::PromptScript prompts{[](const QString& what) { ADD_FAILURE() << "unexpected prompt: " << what.toStdString(); }};
+    int savedAllowZero = gAllowZeroKC;
+
+    void SetUp() override {
+        StockDbTest::SetUp();
+        gAllowZeroKC = 0;
+        Goods(1, "A01", "Pen");
+        Bill("CG001", 31, "2026-12-01 09:00:00");
+        Line("CG001", "A01", "Main", 1, 5);
+        Line("CG001", "A01", "Other", 1, 100);
+    }
+    void TearDown() override {
+        gAllowZeroKC = savedAllowZero;
+        StockDbTest::TearDown();
+    }
+    void Limits(double up, double down) {
+        Exec(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, UpAmount, DownAmount) Values "
+                            "(1, 'Main', 'A01', 5, %1, %2)")
+                 .arg(up)
+                 .arg(down));
+    }
+    static clsMtl Outgoing(const char* amount, int mtlType = 0) {
+        clsMtl m;
+        m.Code = QStringLiteral("A01");
+        m.Name = QStringLiteral("Pen");
+        m.BillCode = QStringLiteral("XS001");
+        m.MtlType = mtlType;
+        m.SetAmount(M(amount));
+        return m;
+    }
+};
+
+const QString kNegativeLine = QStringLiteral("  商品[A01  Pen]在仓库 [Main]中当前库存为 [ 5],将出现负库存-3小于零!\r");
+
+TEST_P(StockCheckTest, AnIncomingLinePassesUntested) {
+    clsMtl line = Outgoing("8");
+    line.CurCkSumAmount = M("42");
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", line, 1));
+    EXPECT_EQ(line.CurCkSumAmount, M("42"));
+}
+
+TEST_P(StockCheckTest, NegativeStockIsRefusedUnlessAllowedOrTheGoodsHoldNoStock) {
+    Limits(0, 2);
+    clsMtl line = Outgoing("8");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", line, -1));
+    ASSERT_EQ(prompts.Asked().size(), 1u);  // the refusal only, no limit warning
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(kNegativeLine));
+    EXPECT_EQ(line.CurCkSumAmount, M("-3"));
+    EXPECT_EQ(line.DownAmount, M("2"));
+
+    for (const int exempt : {1, 2, 6}) {
+        clsMtl service = Outgoing("8", exempt);
+        prompts.ThenButton(Ui::Answer::Ok);  // the lower-limit warning
+        EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", service, -1)) << exempt;
+    }
+    for (const int tested : {3, 7}) {
+        clsMtl goods = Outgoing("8", tested);
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", goods, -1)) << tested;
+    }
+    gAllowZeroKC = 1;
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", line, -1));
+    EXPECT_TRUE(prompts.Asked().back().text.contains(QStringLiteral("下限是2")));
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+TEST_P(StockCheckTest, StockDownToZeroPassesWithTheLimitWarning) {
+    clsMtl noLimits = Outgoing("5");
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", noLimits, -1));  // no cache row: no limits, no message
+    EXPECT_EQ(noLimits.CurCkSumAmount, M("0"));
+    Limits(0, 2);
+    clsMtl line = Outgoing("5");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", line, -1));
+    EXPECT_EQ(line.KCFlag, -1);
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(prompts.Asked()[0].icon, Ui::Icon::Warning);
+}
+
+TEST_P(StockCheckTest, TheBillsOwnSavedLinesAndOtherWarehousesDoNotCount) {
+    Bill("XS001", 41, "2026-12-02 09:00:00");
+    Line("XS001", "A01", "Main", -1, 4);  // the bill being saved again
+    clsMtl line = Outgoing("5");
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", line, -1));
+    EXPECT_EQ(line.CurCkSumAmount, M("0"));
+
+    clsMtl elsewhere = Outgoing("1");
+    elsewhere.Code = QStringLiteral("B02");  // no movement at all
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", elsewhere, -1));
+    EXPECT_EQ(elsewhere.CurCkSumAmount, M("-1"));
+    clsMtl still = Outgoing("3");
+    EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", still, 0));  // sense 0: the balance as it is
+    EXPECT_EQ(still.CurCkSumAmount, M("5"));
+}
+
+TEST_P(StockCheckTest, TwoLinesOfOneGoodsAreTestedTogether) {
+    clsMtl first = Outgoing("3"), second = Outgoing("3");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlMtl::IsValidMtlsEx("Main", {&first, &second}, -1));
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.contains(QStringLiteral("将出现负库存-1小于零")));
+    EXPECT_EQ(first.CurCkSumAmount, M("-1"));
+    EXPECT_EQ(second.CurCkSumAmount, M("-1"));
+
+    clsMtl pen = Outgoing("3"), other = Outgoing("3");
+    other.Code = QStringLiteral("C03");
+    gAllowZeroKC = 1;
+    EXPECT_TRUE(mdlMtl::IsValidMtlsEx("Main", {&pen, &other}, -1));
+    EXPECT_EQ(pen.CurCkSumAmount, M("2"));
+    EXPECT_EQ(other.CurCkSumAmount, M("-3"));
+}
+
+TEST_P(StockCheckTest, AMissingViewFailsSilentlyWithALogLine) {
+    ErrorLogFolder folder;
+    Exec("Drop View v_cjkc");
+    Exec("Drop View v_cjio");
+    clsMtl line = Outgoing("1");
+    EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", line, -1));
+    EXPECT_TRUE(folder.ErrorLog().contains(QStringLiteral("mdlMtlIsValidMtlEx(Select Sum(Amount*IOType)")));
+}
+
+OSTREL_ON_EVERY_ENGINE(StockCheckTest);
+
+}  // namespace
