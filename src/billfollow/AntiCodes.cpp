@@ -31,6 +31,7 @@ bool SaveDetail(Flex::FlexGrid& grid, clsOrder& order) {
         RecordsetPtr rs = BillStore::Open(QStringLiteral("Select * From JXC_IOCKCJBAnti Where 1=-1"));
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
             rs->AddNew();
+            rs->SetValue(QStringLiteral("ID"), BillStore::NewId(QStringLiteral("JXC_IOCKCJBAnti")));
             rs->SetValue(QStringLiteral("BillCode"), order.Code);
             for (const char* key : {"CLCode", "BarCode", "AntiCode"})
                 rs->SetValue(QString::fromLatin1(key), RowValues::TextColumn(cell(grid, r, key)));

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_P(AntiCodes, SavingTwiceKeepsOneSetAndLoadingShowsItUnderTheBill) {
-    Exec("Insert Into JXC_IOCKCJBAnti (BillCode, CLCode, AntiCode, Amount) Values ('CK-2', 'B9', 'Z-9', 1)");
+    Exec("Insert Into JXC_IOCKCJBAnti (ID, BillCode, CLCode, AntiCode, Amount) Values (1, 'CK-2', 'B9', 'Z-9', 1)");
     AddRow("B1", "9787111", "FW-001", "1");
     AddRow("B1", "9787111", "FW-002", "2.5");
     AddRow("B2", "", "O'Neil", "");
@@ -52,7 +52,7 @@ TEST_P(AntiCodes, SavingTwiceKeepsOneSetAndLoadingShowsItUnderTheBill) {
 }
 
 TEST_P(AntiCodes, AnEmptyGridClearsTheBillAndAnUncodedBillLoadsNoRows) {
-    Exec("Insert Into JXC_IOCKCJBAnti (BillCode, CLCode, AntiCode, Amount) Values ('CK-1', 'B9', 'Z-9', 1)");
+    Exec("Insert Into JXC_IOCKCJBAnti (ID, BillCode, CLCode, AntiCode, Amount) Values (1, 'CK-1', 'B9', 'Z-9', 1)");
     ASSERT_TRUE(mdlJxc::SaveDetail(grid, order));
     EXPECT_EQ(Count("JXC_IOCKCJBAnti"), 0);
     AddRow("B1", "", "", "");
@@ -61,7 +61,7 @@ TEST_P(AntiCodes, AnEmptyGridClearsTheBillAndAnUncodedBillLoadsNoRows) {
 }
 
 TEST_P(AntiCodes, StoredNullsLoadAsEmptyCells) {
-    Exec("Insert Into JXC_IOCKCJBAnti (BillCode, CLCode, Amount) Values ('CK-1', 'B1', 3)");
+    Exec("Insert Into JXC_IOCKCJBAnti (ID, BillCode, CLCode, Amount) Values (1, 'CK-1', 'B1', 3)");
     ASSERT_TRUE(mdlJxc::LoadDetail(grid, order));
     ASSERT_EQ(grid.Rows(), 2);
     EXPECT_EQ(Row(1), "CK-1|B1|||3");

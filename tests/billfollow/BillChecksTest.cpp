@@ -11,6 +11,12 @@ const QString kAdvice = "\r请先删除引用该单据的单据号，然后再�
 
 class BillChecks : public FollowDb {
 protected:
+    // The stock views stand on the bill tables: they go before a table is dropped.
+    void DropBillTable(const QString& table) {
+        Exec("Drop View v_cjkc");
+        Exec("Drop View v_cjio");
+        Exec("Drop Table " + table);
+    }
     void SetUp() override {
         FollowDb::SetUp();
         gGoodsPriceCalcType = 1;
@@ -52,7 +58,7 @@ TEST_P(BillChecks, ReferringBillsAreNamed) {
 }
 
 TEST_P(BillChecks, AFailedQueryRefusesTheChange) {
-    Exec("Drop Table JXC_IOCKCJB");
+    DropBillTable("JXC_IOCKCJB");
     QString text;
     EXPECT_TRUE(Referenced(Order("CG-1", 1), &text));
     EXPECT_TRUE(text.startsWith("无法检查相关单据")) << text.toStdString();
@@ -76,7 +82,7 @@ TEST_P(BillChecks, LaterStockBillsWarnOnlyForReceiptsUnderAMovingCost) {
         EXPECT_EQ(text, "");
     }
     gGoodsPriceCalcType = 2;
-    Exec("Drop Table JXC_IOCK");
+    DropBillTable("JXC_IOCK");
     EXPECT_TRUE(mdlJxc::IsHasNextOrder(receipt, text));
 }
 

@@ -11,8 +11,6 @@ class PrintData : public FollowDb {
 protected:
     void SetUp() override {
         FollowDb::SetUp();
-        Exec("Create Table Pub_CJB (ID Long, Code Text(50), Name Text(100), GroupID Long)");
-        Exec("Create View v_PubCJB As Select C.*, G.Name As GroupName From Pub_CJB C Left Join Pub_CJGroup G On C.GroupID = G.ID");
         Exec("Insert Into Pub_CJGroup (ID, Code, Name) Values (901, 'G1', '教辅')");
         Exec("Insert Into Pub_CJB (ID, Code, Name, GroupID) Values (1, 'B1', '数学', 901)");
         AddBill("JXC_IOCK", "CK-1", 41, -1, 90, ", SKType, FKType, TKType, SKMode", ", 1, 0, 2, '银行转账'");

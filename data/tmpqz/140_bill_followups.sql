@@ -18,8 +18,8 @@ Insert Into Pub_SFType (ID, SKType, SKTypeEx, FKType, FKTypeEx, TKType, TKTypeEx
 Insert Into Pub_SFType (ID, SKType, SKTypeEx, FKType, FKTypeEx, TKType, TKTypeEx, OrderNo) Values (3, 2, '预收冲应收', 2, '预付冲应付', 2, '预退冲应退', 3);
 Insert Into Pub_SFType (ID, SKType, SKTypeEx, FKType, FKTypeEx, TKType, TKTypeEx, OrderNo) Values (4, 3, '应收转预收', 3, '应付转预付', 3, '应退转预退', 4);
 
--- The anti-counterfeit codes scanned on a bill, owned by the bill's number.
-Create Table JXC_IOCKCJBAnti (ID Counter, BillCode Text(50), CLCode Text(50), BarCode Text(50), AntiCode Text(100), Amount Double Default 0);
+-- The quantity each scanned anti-counterfeit code of a bill covers.
+Alter Table JXC_IOCKCJBAnti Add Amount Double Default 0;
 
 -- 1 on the assembled goods of an assembly bill (type 58), 0 on its parts.
 Alter Table JXC_IOCKCJB Add IsZZCX Long Default 0;
