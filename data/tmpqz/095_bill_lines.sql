@@ -25,3 +25,13 @@ Create Index ix_JXC_SFDetail_Bill On JXC_SFDetail (BillCode);
 Create Index ix_JXC_SFDetail_Rel On JXC_SFDetail (RelBillCode);
 Create Index ix_JXC_IOCKCJB_Rel On JXC_IOCKCJB (RelBillCode, CLCode);
 Alter Table JXC_SFDetail Add EditFlag Long Default 0;
+-- Production bills: planned, processed, issued, accepted and rejected quantities.
+Alter Table SC_JHD Add YXDAmount Double Default 0;
+Alter Table SC_JGD Add JGAmount Double Default 0;
+Alter Table SC_JGD Add SYAmount Double Default 0;
+Alter Table SC_JGD Add FPAmount Double Default 0;
+Alter Table SC_JGDetail Add LYAmount Double Default 0;
+Alter Table SC_JGDetail Add SYAmount Double Default 0;
+Alter Table SC_JGDetail Add FPAmount Double Default 0;
+Alter Table SC_YSDetail Add YSAmount Double Default 0;
+Alter Table SC_YSDetail Add FPAmount Double Default 0;

@@ -98,7 +98,7 @@ void VoidBillRows(clsOrder& bill) {
 namespace mdlJxc {
 
 bool AddEditOrder(clsOrder& bill, int mode, QString* error) {
-    const clsOrder before = bill.Clone();
+    const clsOrder before = bill;
     const bool ok = BillStore::InOneTransaction(
         "AddEditOrder", bill.Code, [&] { return BillStore::WriteHeader(bill, mode); }, error);
     if (!ok) bill = before;
