@@ -3,6 +3,8 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 
+#include <QFile>
+
 void FollowDb::SetUp() {
     ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
     gDbAdo = set.Connect();
@@ -11,7 +13,23 @@ void FollowDb::SetUp() {
     gUserName = QStringLiteral("张三");
 }
 
-void FollowDb::TearDown() { gDbAdo.reset(); }
+void FollowDb::TearDown() {
+    gDbAdo.reset();
+    gDbSys.reset();
+}
+
+void FollowDb::OpenBillTypes() {
+    sys = std::make_unique<TestDb::FreshDb>(DbEngine::SQLite);
+    QFile types(TestDb::SourceDir() + QStringLiteral("/data/qzcfg/095_bill_types.sql"));
+    ASSERT_TRUE(types.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(sys->Link().ExecuteScript(
+        QStringLiteral("Create Table OrderList (ID Long, OrderType Long, Name Text(100), Caption Text(100), SoftID Long, "
+                       "IsHide Long, InOutType Long, GridType Long, ChildGridType Long, RelGridType Long, PreCode Text(20), "
+                       "Format Text(50), ParentPath Text(250), RptFileName Text(100), TableName Text(100));\n") +
+        QString::fromUtf8(types.readAll())))
+        << sys->Link().LastErrorText().toStdString();
+    gDbSys = sys->Connect();
+}
 
 void FollowDb::Exec(const QString& sql) {
     ASSERT_TRUE(set->ExecuteSql(sql)) << sql.toStdString() << ": " << set->LastErrorText().toStdString();

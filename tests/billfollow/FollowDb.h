@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class FollowDb : public testing::TestWithParam<int> {
 protected:
@@ -21,5 +22,9 @@ protected:
     void AddBill(const QString& table, const QString& code, int orderType, int inOut, double total,
                  const QString& extraColumns = {}, const QString& extraValues = {});
 
+    // gDbSys with the shipped bill types of OrderList.
+    void OpenBillTypes();
+
     TestDb::FreshDb set{GetParam()};
+    std::unique_ptr<TestDb::FreshDb> sys;
 };
