@@ -11,10 +11,7 @@ class AntiCodes : public FollowDb {
 protected:
     void SetUp() override {
         FollowDb::SetUp();
-        grid.SetCols(6);
-        grid.SetRows(1);
-        const char* keys[] = {"No", "BillCode", "CLCode", "BarCode", "AntiCode", "Amount"};
-        for (int c = 0; c < 6; ++c) grid.SetColKey(c, keys[c]);
+        KeyedGrid(grid, {"No", "BillCode", "CLCode", "BarCode", "AntiCode", "Amount"});
         order.Code = "CK-1";
     }
     void AddRow(const QString& goods, const QString& barcode, const QString& anti, const QString& amount) {

@@ -88,10 +88,7 @@ TEST_P(BillChecks, LaterStockBillsWarnOnlyForReceiptsUnderAMovingCost) {
 
 TEST_P(BillChecks, ApprovalStepsFillTheGridInOrder) {
     Flex::FlexGrid grid;
-    grid.SetCols(4);
-    grid.SetRows(2);
-    const char* keys[] = {"BillCode", "AuthMan", "AuthTime", "AuthResult"};
-    for (int c = 0; c < 4; ++c) grid.SetColKey(c, keys[c]);
+    KeyedGrid(grid, {"BillCode", "AuthMan", "AuthTime", "AuthResult"}, 2);
     Exec("Insert Into OA_AuthStep (DBID, FlowID, ObjID, AuthMan, AuthTime, AuthResult, AuthCont) "
          "Values (92, 3, 9, '李四', #2024-05-06 10:30:00#, '通过', '同意')");
     Exec("Insert Into OA_AuthStep (DBID, FlowID, ObjID, AuthMan, AuthResult) Values (92, 3, 9, '王五', '不通过')");

@@ -3,7 +3,15 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 
+#include "platform/flexgrid/FlexGrid.h"
+
 #include <QFile>
+
+void KeyedGrid(Flex::FlexGrid& grid, const QStringList& keys, int rows) {
+    grid.SetCols(int(keys.size()));
+    grid.SetRows(rows);
+    for (int c = 0; c < keys.size(); ++c) grid.SetColKey(c, keys[c]);
+}
 
 void FollowDb::SetUp() {
     ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));

@@ -7,6 +7,13 @@
 #include <QVariant>
 #include <memory>
 
+namespace Flex {
+class FlexGrid;
+}
+
+// A grid of one fixed row and the given rows in all, its columns keyed in order.
+void KeyedGrid(Flex::FlexGrid& grid, const QStringList& keys, int rows = 1);
+
 class FollowDb : public testing::TestWithParam<int> {
 protected:
     void SetUp() override;
