@@ -4,6 +4,7 @@
 #include "BillStoreFixture.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 
@@ -255,5 +256,32 @@ TEST_P(BillSave, AnActionStoppedHalfWayLeavesNothingBehind) {
 }
 
 OSTREL_ON_EVERY_ENGINE(BillSave);
+
+}  // namespace
+
+namespace {
+
+// The demo shop's receipt and sales issue move the counter's stock.
+class DemoStock : public BillStoreTest {};
+
+TEST_P(DemoStock, TheCountersStockFollowsTheDemoBills) {
+    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("demo")));
+    clsOrder issue;
+    RecordsetPtr rs;
+    issue.Code = QStringLiteral("XS20261205001");
+    ASSERT_TRUE(mdlJxc::GetOrderInfo(issue, 41, rs));
+    QList<clsMtl> lines;
+    rs = gDbAdo->OpenRecordset("Select * From JXC_IOCKCJB Where BillCode='XS20261205001'");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        clsMtl m;
+        m.Serial(true, *rs);
+        lines << m;
+    }
+    ASSERT_TRUE(mdlJxc::UpdateStockByOrder(issue, lines));
+    EXPECT_EQ(Number("Select Amount From JXC_CKCJB Where CKName='门市库' And CLCode='9787020024759'"), 30);
+    EXPECT_EQ(Number("Select Amount From JXC_CKCJB Where CKName='门市库' And CLCode='9787533258788'"), 15);
+}
+
+OSTREL_ON_EVERY_ENGINE(DemoStock);
 
 }  // namespace
