@@ -130,6 +130,19 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
     EXPECT_EQ(Count("Sys_Log", "BillCode='XS1'"), 2);
 
+    // A goods taken off the bill, or the bill moved to another warehouse,
+    // gives the stock it held back.
+    rows.Lines.removeLast();
+    ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "B"), 0);
+    issue.OutCK = QStringLiteral("总仓");
+    ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "A"), 20);
+    EXPECT_EQ(Cache("总仓", "A"), -5);
+    issue.OutCK = QStringLiteral("门市库");
+    rows.Lines << Line("B", 1, 20);
+    ASSERT_TRUE(Save(issue, rows));
+
     // A new bill whose number is taken gets the next free one.
     clsOrder twin = Head(41, QStringLiteral("XS1"), -1);
     ASSERT_TRUE(Save(twin, {Line("B", 1, 20)}));
