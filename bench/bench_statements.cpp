@@ -47,12 +47,7 @@ Fixture& fixture() {
 
 int keyAt(int i) { return 1 + (i % kKeys) * (kRows / kKeys); }
 
-void openBare() {
-    if (QSqlDatabase::contains("bare")) return;
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
-    db.setDatabaseName(fixture().path);
-    db.open();
-}
+void openBare() { OpenBareFile("bare", fixture().path); }
 
 void BM_BareLookup(benchmark::State& state) {
     openBare();

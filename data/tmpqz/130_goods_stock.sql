@@ -13,8 +13,7 @@ Create Table JXC_CKCJBPH (ID Long, CKName Text(50), CLCode Text(50), PiHao Text(
 
 Create Table JXC_IOCKCJBAnti (ID Long, BillCode Text(50), CLCode Text(50), BarCode Text(50), AntiCode Text(100));
 
--- A bill number names one bill; the stock views join the lines to their
--- bill by it.
+-- A bill number names one bill; the stock views find a line's bill by it.
 Create Unique Index ix_JXC_IOCK_Code On JXC_IOCK (Code);
 Create Index ix_JXC_IOCKCJB_Goods On JXC_IOCKCJB (CLCode, CKName);
 
@@ -24,6 +23,7 @@ Create View v_PubCJB As Select * From v_Pub_CJB;
 
 -- One row per goods line of a stock bill, with its bill's type, date and
 -- parties: the line's warehouse, stock sense (+1 in, -1 out) and quantity in
--- the base unit.
-Create View v_cjio As Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, H.OrderType, H.OrderCaption, H.BillDate, H.Customer, H.Vender, H.CheckFlag, H.FlagE From JXC_IOCKCJB L Left Join JXC_IOCK H On L.BillCode = H.Code;
+-- the base unit. The bill's columns are looked up only where a query reads
+-- them, so that stock sums read the line table alone.
+Create View v_cjio As Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, (Select H.OrderType From JXC_IOCK H Where H.Code = L.BillCode) As OrderType, (Select H.OrderCaption From JXC_IOCK H Where H.Code = L.BillCode) As OrderCaption, (Select H.BillDate From JXC_IOCK H Where H.Code = L.BillCode) As BillDate, (Select H.Customer From JXC_IOCK H Where H.Code = L.BillCode) As Customer, (Select H.Vender From JXC_IOCK H Where H.Code = L.BillCode) As Vender, (Select H.CheckFlag From JXC_IOCK H Where H.Code = L.BillCode) As CheckFlag, (Select H.FlagE From JXC_IOCK H Where H.Code = L.BillCode) As FlagE From JXC_IOCKCJB L;
 Create View v_cjkc As Select * From v_cjio;

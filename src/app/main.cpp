@@ -19,6 +19,7 @@
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
 #include "shell/frmMain.h"
+#include "stock/GoodsLines.h"
 
 #include <QApplication>
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     mdlTypeWindows::Register();
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
+    GoodsLines::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -155,8 +155,8 @@ const std::vector<KeyedCell>& TailCells() {
 
 int KeyCol(const Flex::FlexGrid& grd, const char* key) { return grd.ColIndex(QLatin1String(key)); }
 
-constexpr qint64 kChangedColour = 0x3AE480;       // RGB(128, 228, 58)
-constexpr qint64 kReturnedColour = 0x80000010;    // the system's button shadow
+constexpr qint64 kChangedColour = 0x3AE480;     // RGB(128, 228, 58)
+constexpr qint64 kReturnedColour = 0x80000010;  // the system's button shadow
 
 void ColourByState(Flex::FlexGrid& grd, const clsMtl& mtl, int row) {
     const int firstCols = std::min(3, grd.Cols() - 1);

@@ -56,7 +56,8 @@ bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
                            Sql::Num(balance->ToDouble()) + QStringLiteral(",'1')");
     // Another workstation may have added the row in between: the unique key
     // refuses the second one, and the row is updated instead.
-    return db.ExecuteSql(insert) || db.ExecuteSql(UpdateSql(strCKName, mtl.Code, *balance));
+    if (db.ExecuteSql(insert)) return true;
+    return db.ExecuteSql(UpdateSql(strCKName, mtl.Code, *balance)) && db.RowsAffected() > 0;
 }
 
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {

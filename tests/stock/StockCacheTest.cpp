@@ -77,6 +77,18 @@ TEST_P(StockCacheTest, QuotesInCodesAndNamesAreValues) {
     EXPECT_DOUBLE_EQ(Cached(QStringLiteral("李's 仓"), QStringLiteral("O'K")), 2);
 }
 
+TEST_P(StockCacheTest, AFailedRefreshIsReported) {
+    ErrorLogFolder folder;
+    Exec("Drop Table JXC_CKCJB");
+    clsMtl line = Goods("A01");
+    EXPECT_FALSE(mdlMtl::UpdateCKKCByMtl(QStringLiteral("门市库"), line, 41));
+    Flex::FlexGrid grid;
+    Layout(grid, {"QMAmount"});
+    EXPECT_FALSE(mdlMtl::UpdateCKKC(grid, QStringLiteral("门市库"), line, 1, {}));
+    EXPECT_TRUE(grid.TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(folder.ErrorLog().contains(QStringLiteral("mdlMtlUpdateCKKC()")));
+}
+
 class StockCountTest : public StockCacheTest {
 protected:
     Flex::FlexGrid grid;
