@@ -154,6 +154,8 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     EXPECT_EQ(Cache("门市库", "B"), -1);
     EXPECT_EQ(Count("JXC_IOCK", "Code=" + Sql::Text(twin.Code)), 0);
     EXPECT_FALSE(mdlJxc::DeleteBill(twin));  // no longer stored
+    ASSERT_TRUE(mdlJxc::VoidBill(issue));
+    EXPECT_EQ(Cache("门市库", "B"), 0);
 }
 
 TEST_P(BillSave, FollowUpsKeepTheirSourcesExecutedAmountsAndFlags) {
