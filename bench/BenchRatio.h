@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,23 @@ private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> times_;
 };
+
+// How the time per unit grows: times a run of `small` and of `large` units
+// per iteration (the large run is the reported time) and sets the counters
+// "<unit>_<small>_ms" and "per_<unit>_<large>_per_<small>" (1 is linear).
+inline void MeasureScaling(benchmark::State& state, const std::string& unit, int small, int large,
+                           const std::function<qint64(int)>& timeNs) {
+    qint64 smallNs = 0, largeNs = 0;
+    for (auto _ : state) {
+        smallNs += timeNs(small);
+        const qint64 ns = timeNs(large);
+        largeNs += ns;
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+    const std::string s = std::to_string(small), l = std::to_string(large);
+    state.counters[unit + "_" + s + "_ms"] = double(smallNs) / 1e6 / double(state.iterations());
+    state.counters["per_" + unit + "_" + l + "_per_" + s] = (double(largeNs) / large) / (double(smallNs) / small);
+}
 
 inline int Main(int argc, char** argv, std::vector<Ratio> ratios) {
     QCoreApplication app(argc, argv);

@@ -4,6 +4,7 @@
 // depths the ratio of the time per level shows whether the walk grows with
 // the size of the tree (about 1) or with the number of ways through it.
 #include "BenchDb.h"
+#include "BenchRatio.h"
 #include "core/DbGlobals.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/BomCycle.h"
@@ -59,16 +60,7 @@ qint64 TimeLattice(int levels) {
 }
 
 void BM_BomCycleTest(benchmark::State& state) {
-    constexpr int kShallow = 100, kDeep = 1000;
-    qint64 shallowNs = 0, deepNs = 0;
-    for (auto _ : state) {
-        shallowNs += TimeLattice(kShallow);
-        const qint64 ns = TimeLattice(kDeep);
-        deepNs += ns;
-        state.SetIterationTime(double(ns) / 1e9);
-    }
-    state.counters["levels_100_ms"] = double(shallowNs) / 1e6 / double(state.iterations());
-    state.counters["per_level_1000_per_100"] = (double(deepNs) / kDeep) / (double(shallowNs) / kShallow);
+    BenchRatio::MeasureScaling(state, "level", 100, 1000, TimeLattice);
 }
 BENCHMARK(BM_BomCycleTest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,6 +5,7 @@
 // Deleting every other row of a grid, confirmed, at two sizes: the ratio of
 // the time per deleted row shows whether it grows with the selection.
 #include "BenchDb.h"
+#include "BenchRatio.h"
 #include "grid/GridLoad.h"
 #include "grid/GridRowTools.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -156,17 +157,8 @@ qint64 TimeConfirmDelRows(int selected) {
 }
 
 void BM_ConfirmDelRows(benchmark::State& state) {
-    constexpr int kSmall = 2000, kLarge = 20000;
-    TimeConfirmDelRows(kSmall);  // warm
-    qint64 smallNs = 0, largeNs = 0;
-    for (auto _ : state) {
-        smallNs += TimeConfirmDelRows(kSmall);
-        const qint64 ns = TimeConfirmDelRows(kLarge);
-        largeNs += ns;
-        state.SetIterationTime(double(ns) / 1e9);
-    }
-    state.counters["rows_2k_ms"] = double(smallNs) / 1e6 / double(state.iterations());
-    state.counters["per_row_20k_per_2k"] = (double(largeNs) / kLarge) / (double(smallNs) / kSmall);
+    TimeConfirmDelRows(2000);  // warm
+    BenchRatio::MeasureScaling(state, "row", 2000, 20000, TimeConfirmDelRows);
 }
 BENCHMARK(BM_ConfirmDelRows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
