@@ -123,13 +123,15 @@ bool AddLogInfoEx(const QString& billCode, const QString& operation, const QStri
         {QStringLiteral("Operation"), Sql::Text(operation)},     {QStringLiteral("LoginUserName"), Sql::Text(gUserName)},
         {QStringLiteral("ComputerName"), Sql::Text(gComputerName)}, {QStringLiteral("ComputerIP"), Sql::Text(gLocalIP)},
         {QStringLiteral("ComputerUser"), Sql::Text(gWinUserName)}, {QStringLiteral("OccurTime"), Sql::DateTime(now)}};
-    if (gDBVer >= 13)
+    // The statistics columns belong to account sets above version 12 only.
+    if (gDBVer >= 13) {
         fields << std::pair{QStringLiteral("TJYear"), Sql::Num(now.date().year())}
                << std::pair{QStringLiteral("TJMonth"), Sql::Num(now.date().month())};
-    if (action == QLatin1String("Login") || action == QStringLiteral("登陆"))
-        fields << std::pair{QStringLiteral("FlagL"), QStringLiteral("1")};
-    else if (action != QLatin1String("LoginOut") && action != QStringLiteral("退出"))
-        fields << std::pair{QStringLiteral("FlagO"), QStringLiteral("1")};
+        if (action == QLatin1String("Login") || action == QStringLiteral("登陆"))
+            fields << std::pair{QStringLiteral("FlagL"), QStringLiteral("1")};
+        else if (action != QLatin1String("LoginOut") && action != QStringLiteral("退出"))
+            fields << std::pair{QStringLiteral("FlagO"), QStringLiteral("1")};
+    }
 
     QSet<QString> present;
     for (const QString& c : gDbAdo->ColumnNames(QStringLiteral("Sys_Log"))) present.insert(c.toLower());

@@ -69,7 +69,7 @@ TEST_F(DefaultLayouts, RunModeOneRecordsTheMergeWithoutCopying) {
     gRunInfo = 0;
     mdlSystem::DBSysInit();  // a later start in run mode 0 copies nothing either
     EXPECT_EQ(Count("GridDisp", "GridType=9001"), 2);
-    EXPECT_EQ(Count("OrderList", "ID=31"), 0);
+    EXPECT_EQ(Count("OrderList", "Caption='图书进货单'"), 0);
 }
 
 TEST_F(DefaultLayouts, AMissingOrForeignFileIsNotRecordedSoTheNextStartMerges) {
@@ -102,7 +102,7 @@ TEST_F(DefaultLayouts, AFailureHalfWayLeavesTheSystemDatabaseAsItWas) {
     EXPECT_EQ(Flag(), 0);
     EXPECT_EQ(gDbSys->Scalar("Select Name From GridList Where GridType=9001").toString(), "旧的帐套列表");
     EXPECT_EQ(Count("GridDisp", "GridType=9001"), 2);
-    EXPECT_EQ(Count("OrderList", "ID=31"), 0);
+    EXPECT_EQ(Count("OrderList", "Caption='图书进货单'"), 0);
     EXPECT_TRUE(folder.ErrorLog().contains("GridDispImpExpSingle"));
 }
 

@@ -182,6 +182,7 @@ TEST_P(InputTest, TickListsTickTheListedKeysOnlyAndTheHiddenBillKinds) {
     dlg.lstBox->item(5)->setCheckState(Qt::Checked);
     EXPECT_EQ(dlg.TickedKeys(), "CodeEx|");
 
+    Exec(sys, "Delete From OrderList");  // only these bill kinds, not the shipped ones
     Exec(sys, "Insert Into OrderList (ID, Name, SoftID, IsHide) Values (7, '退货单', 2, 0)");
     Exec(sys, "Insert Into OrderList (ID, Name, SoftID, IsHide) Values (9, '订货单', 1, 1)");
     Exec(sys, "Insert Into OrderList (ID, Name, SoftID, IsHide) Values (3, '销售单', 2, 2)");

@@ -287,7 +287,8 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
     if (binds.isEmpty()) {
         ok = query.exec(sql);
     } else {
-        ok = query.prepare(sql);
+        // A query kept for a statement that comes again is prepared once.
+        ok = query.lastQuery() == sql || query.prepare(sql);
         if (ok) {
             for (const QVariant& b : binds) query.addBindValue(b);
             ok = query.exec();

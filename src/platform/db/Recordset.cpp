@@ -276,7 +276,8 @@ bool Recordset::refreshFrom(QSqlQuery& q, Row& row) {
     for (int c = 0; c < rec.count(); ++c) {
         const QString name = rec.fieldName(c);
         if (name == QLatin1String("ostrel_loc__")) { row.locator = q.value(c); continue; }
-        const int i = FieldIndex(name);
+        // RETURNING * gives the table's columns in the snapshot's order.
+        const int i = c < fields_.size() && fields_[c].Name.compare(name, Qt::CaseInsensitive) == 0 ? c : FieldIndex(name);
         if (i < 0) continue;
         QVariant v = q.value(c);
         if (fields_[i].Type == AdoType::Date && v.typeId() == QMetaType::QString) {
@@ -321,10 +322,18 @@ bool Recordset::insertRow(Row& row) {
     sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
                           : QStringLiteral(" (") + cols.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
     sql += QStringLiteral(" RETURNING *, ") + locator + QStringLiteral(" AS ostrel_loc__");
-    QSqlQuery q(link_->database());
+    // The rows a recordset adds one after another share one prepared
+    // statement, kept by the connection.
+    DbLinkShared::Kept* kept = link_->writes.object(sql);
+    if (!kept) {
+        kept = new DbLinkShared::Kept(link_->database());
+        link_->writes.insert(sql, kept);
+    }
+    QSqlQuery& q = kept->query;
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
     refreshFrom(q, row);
+    q.finish();
     return true;
 }
 

@@ -1,0 +1,171 @@
+#include "billstore/BillActions.h"
+
+#include "billstore/BillHeader.h"
+#include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
+#include "billstore/SourceBills.h"
+#include "bills/clsMtl.h"
+#include "bills/clsOrder.h"
+#include "core/VbConvert.h"
+#include "lookups/NumberingLock.h"
+#include "lookups/OrderCode.h"
+#include "lookups/OrderTables.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+
+namespace mdlJxc {
+namespace {
+
+using namespace BillStore;
+
+bool hasGoodsLines(int type) {
+    return type < 20 || (type > 20 && type < 60) || type == 101 || (type >= 4702 && type <= 4704);
+}
+bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
+
+void lock(const clsOrder& bill) {
+    for (const QString& table : {GetOrderTableName(bill.OrderType()), GetOrderDetailTableName(bill.OrderType())})
+        if (!table.isEmpty() && !mdlSystem::LockNumbering(Ado(), table)) throw StoreError(Ado().LastErrorText());
+}
+
+// A new bill keeps its number when it is free, else takes the next one of its type.
+void claimNumber(clsOrder& bill) {
+    OrderInfo info;
+    InitOrderInfo(bill.OrderType(), info);
+    mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
+    bool ok = false;
+    const QString code = mdlSystem::ClaimOrderCode(Ado(), bill.Code, request, &ok);
+    if (!ok || code.isEmpty()) throw StoreError(QStringLiteral("无法取得单据编号"));
+    bill.Code = code;
+}
+
+ExecutedByGoods storedExecution(const clsOrder& bill) {
+    ExecutedByGoods executed;
+    const RecordsetPtr rs = Open(QStringLiteral("Select CLCode, AmountExec From ") +
+                                 TableName(GetOrderDetailTableName(bill.OrderType())) + QStringLiteral(" Where BillCode=") +
+                                 Sql::Text(bill.Code));
+    for (; !rs->IsEOF(); rs->MoveNext())
+        executed.insert(rs->Value(0).toString(), Money::FromDouble(Vb::Val(rs->Value(1).toString())));
+    return executed;
+}
+
+void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed) {
+    const int type = bill.OrderType();
+    Exec(QStringLiteral("Delete From ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Where BillCode = ") +
+         Sql::Text(bill.Code));
+    int newIds = 0;
+    if (type == 57) {
+        WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed);
+        newIds = 1;
+        WriteGoodsLines(bill, rows, 1, bill.InCK, newIds, executed);
+        return;
+    }
+    int sense = bill.InOutType;
+    QString warehouse;
+    if (type == 56) sense = 1, warehouse = bill.InCK;
+    else if (type == 58) sense = bill.ZZCXType != 0 ? 1 : -1, warehouse = bill.InCK;
+    else if (type > 60) warehouse = bill.InCK;
+    else if (type > 20) warehouse = bill.InOutType == 1 ? bill.InCK : bill.OutCK;
+    if (type == 36 || type == 44)
+        Exec(QStringLiteral("Update ") + TableName(GetOrderTableName(type)) + QStringLiteral(" Set YSFMoney=TotalPrice Where Code=") +
+             Sql::Text(bill.Code));
+    WriteGoodsLines(bill, rows, sense, warehouse, newIds, executed);
+}
+
+void checkBalance(const QList<GridCells>& rows) {
+    Money debit, credit;
+    for (const GridCells& cells : rows)
+        for (const auto& [key, text] : cells) {
+            if (key.compare(QLatin1String("JFMoney"), Qt::CaseInsensitive) == 0) debit += Money::FromDouble(Vb::Val(text));
+            if (key.compare(QLatin1String("DFMoney"), Qt::CaseInsensitive) == 0) credit += Money::FromDouble(Vb::Val(text));
+        }
+    if (debit != credit) throw StoreError(QStringLiteral("借贷不平衡"));
+}
+
+template <class Line>
+QList<Line> storedLines(const clsOrder& bill) {
+    QList<Line> lines;
+    const QString table = GetOrderDetailTableName(bill.OrderType());
+    if (table.isEmpty()) return lines;
+    const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + TableName(table) + QStringLiteral(" Where BillCode=") +
+                                 Sql::Text(bill.Code));
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        Line line;
+        line.Serial(true, *rs);
+        lines << line;
+    }
+    return lines;
+}
+
+// Deleting and voiding: the bill's stored lines are read first, then the
+// sources they named and their goods' stock are recomputed without them.
+bool removeBill(clsOrder& bill, bool voiding, QString* error) {
+    const clsOrder before = bill;
+    const bool ok = InOneTransaction(voiding ? "VoidOrder" : "DelOrder", bill.Code, [&] {
+        lock(bill);
+        if (!IsExistOrder(bill)) throw StoreError(QStringLiteral("单据不存在"));
+        const int type = bill.OrderType();
+        QList<clsMtl> goods;
+        QList<clsFee> fees;
+        if (hasGoodsLines(type)) goods = storedLines<clsMtl>(bill);
+        else if (hasFeeLines(type)) fees = storedLines<clsFee>(bill);
+        if (voiding) VoidBillRows(bill);
+        else DeleteBillRows(bill);
+        const bool sources = voiding ? (type == 31 || type == 41 || type == 71 || type == 81)
+                                     : (type == 31 || type == 33 || type == 41 || type == 42 || type == 51 || type == 71 || type == 81);
+        QString why;
+        if (sources && !(goods.isEmpty() ? UpdateRelOrderInfo(bill, fees, &why) : UpdateRelOrderInfo(bill, goods, &why)))
+            throw StoreError(why);
+        Step(QStringLiteral("sources"));
+        if (type > 10 && !goods.isEmpty()) {
+            QList<clsMtl*> all;
+            for (clsMtl& line : goods) all << &line;
+            StockStep(bill, all);
+        }
+        Step(QStringLiteral("commit"));
+        return true;
+    }, error);
+    if (!ok) bill = before;
+    return ok;
+}
+
+}  // namespace
+
+bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
+    const clsOrder before = bill;
+    QList<int> ids;
+    if (lines.Goods) {
+        DropEmptyRows(*lines.Goods);
+        for (int r = 0; r < lines.Goods->Count(); ++r) ids << lines.Goods->Line(r).ID;
+    }
+    const bool ok = InOneTransaction("SaveBill", bill.Code, [&] {
+        lock(bill);
+        const int type = bill.OrderType();
+        const bool adding = bill.OperType == 2;
+        if (adding) claimNumber(bill);
+        if (type == 56) bill.InOutType = 1;
+        const ExecutedByGoods executed = !adding && hasGoodsLines(type) ? storedExecution(bill) : ExecutedByGoods();
+        if (!WriteHeader(bill, adding ? 2 : 3)) throw StoreError(QStringLiteral("单据不存在"));
+        if (type == 5101) {
+            checkBalance(lines.Voucher);
+            WriteVoucherLines(bill.Code, lines.Voucher, GetOrderDetailTableName(type));
+        } else if (hasFeeLines(type)) {
+            WriteFeeLines(bill.Code, lines.Fees, type, GetOrderDetailTableName(type));
+        } else if (hasGoodsLines(type) && type != 54 && lines.Goods) {
+            writeGoods(bill, *lines.Goods, executed);
+        }
+        Step(QStringLiteral("commit"));
+        bill.OperType = 3;  // stored now: saving again changes it
+        return true;
+    }, error);
+    if (!ok) {
+        bill = before;
+        for (int r = 0; lines.Goods && r < lines.Goods->Count() && r < ids.size(); ++r) lines.Goods->Line(r).ID = ids[r];
+    }
+    return ok;
+}
+
+bool DeleteBill(clsOrder& bill, QString* error) { return removeBill(bill, false, error); }
+bool VoidBill(clsOrder& bill, QString* error) { return removeBill(bill, true, error); }
+
+}  // namespace mdlJxc

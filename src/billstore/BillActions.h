@@ -1,0 +1,37 @@
+#pragma once
+// The bill window's three actions on a bill, each all or nothing: the
+// header, the lines, the stock cache, the cost, the source bills' amounts and
+// the operation-log row are written in one transaction, so that a failure
+// anywhere leaves the database as it was and is reported, never shown as
+// saved.
+#include "billstore/FeeLines.h"
+#include "billstore/GoodsLines.h"
+
+#include <QList>
+#include <QString>
+
+class clsOrder;
+
+namespace mdlJxc {
+
+// The lines the bill window hands to a save, by the kind of its bill type.
+struct BillLines {
+    GoodsRows* Goods = nullptr;  // goods lines: types up to 59, requests (101), production bills
+    QList<FeeRow> Fees;          // fee lines of the money bills above 60
+    QList<GridCells> Voucher;    // voucher lines (5101): debit JFMoney and credit DFMoney must balance
+};
+
+// A bill whose OperType is 2 is added: its number is kept when it is free,
+// otherwise it gets the next free number of its type (bill.Code changes).
+// Any other bill is changed, and must be stored. The lines are written with
+// the stock sense and warehouse of the bill type (a transfer twice, out of
+// OutCK and into InCK; a count into InCK; an assembly by ZZCXType); lines
+// that stay keep their executed quantity. On failure the bill and its lines'
+// IDs are as before the call.
+bool SaveBill(clsOrder& bill, BillLines& lines, QString* error = nullptr);
+// Deletes or voids a stored bill, then recomputes the source bills its lines
+// named and the stock of its goods without them.
+bool DeleteBill(clsOrder& bill, QString* error = nullptr);
+bool VoidBill(clsOrder& bill, QString* error = nullptr);
+
+}  // namespace mdlJxc

@@ -1,0 +1,50 @@
+#pragma once
+// The statements of one bill action (save, delete, void) as one chain on the
+// open account set: a statement the database refuses raises StoreError, which
+// the action's entry point turns into one rollback and a reported failure, so
+// that no step can fail unnoticed and leave the bill half written.
+#include "core/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class DbLink;
+
+namespace BillStore {
+
+class StoreError : public std::runtime_error {
+public:
+    explicit StoreError(const QString& text);
+    QString Text() const { return QString::fromUtf8(what()); }
+};
+
+// The open account set; StoreError when none is open.
+DbLink& Ado();
+void Exec(const QString& sql);
+RecordsetPtr Open(const QString& sql);
+// The first column of the first row read as a number; 0 for no row or Null.
+Money Sum(const QString& sql);
+// Writes the current added or edited row.
+void Store(Recordset& rs);
+// The table's greatest ID plus one, drawn inside the action's transaction.
+int NewId(const QString& table);
+// A name that came from a bill type or a grid; StoreError when it is no name.
+QString TableName(const QString& table);
+
+// Runs work inside one transaction of the account set: committed when it
+// returns true, rolled back when it returns false (a plain refusal, not
+// logged) or when anything in it fails. A failure's reason is handed back in
+// error (when given) and written to the error log under the procedure.
+bool InOneTransaction(const char* procedure, const QString& extra, const std::function<bool()>& work,
+                      QString* error = nullptr);
+
+// A point between two steps of an action. Tests install a probe that can
+// refuse a named point, to show that an action stopped there leaves the
+// database as it was; with none installed every point passes.
+using StepProbe = std::function<bool(const QString& step)>;
+StepProbe SetStepProbe(StepProbe probe);  // returns the probe it replaces
+void Step(const QString& name);
+
+}  // namespace BillStore

@@ -1,0 +1,114 @@
+#include "billstore/FeeLines.h"
+
+#include "billstore/BillSteps.h"
+#include "billstore/SourceBills.h"
+#include "core/VbConvert.h"
+#include "core/mdlDocFields.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QDateTime>
+
+namespace BillStore {
+namespace {
+
+QVariant cellValue(int adoType, const QString& text) {
+    if (mdlDoc::IsNumericFieldType(adoType)) return Vb::Val(text);
+    if (mdlDoc::IsDateFieldType(adoType)) {
+        const QString t = text.trimmed();
+        for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d"}) {
+            const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
+            if (d.isValid()) return d;
+        }
+        return QDateTime(QDate::currentDate(), QTime());
+    }
+    return text;
+}
+
+void setCells(Recordset& rs, const mdlJxc::GridCells& cells) {
+    for (const auto& [key, text] : cells) {
+        const int i = rs.FieldIndex(key);
+        if (i >= 0) rs[i] = cellValue(rs.Field(i).Type, text);
+    }
+}
+
+void setIfPresent(Recordset& rs, const char* column, const QVariant& value) {
+    const int i = rs.FieldIndex(QString::fromLatin1(column));
+    if (i >= 0) rs[i] = value;
+}
+
+RecordsetPtr emptiedLines(const QString& billCode, const QString& table) {
+    Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where BillCode = ") + Sql::Text(billCode));
+    return Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where BillCode = ") + Sql::Text(billCode));
+}
+
+}  // namespace
+
+void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType, const QString& lineTable) {
+    const QString table = TableName(lineTable);
+    const RecordsetPtr rs = emptiedLines(billCode, table);
+    int id = NewId(table);
+    for (const mdlJxc::FeeRow& row : rows) {
+        rs->AddNew();
+        setCells(*rs, row.Cells);
+        setIfPresent(*rs, "FeeType", row.Fee.FeeType);
+        setIfPresent(*rs, "FeeName", row.Fee.FeeName);
+        setIfPresent(*rs, "BillCode", billCode);
+        setIfPresent(*rs, "ID", id++);
+        setIfPresent(*rs, "RelOrderType", row.Fee.RelOrderType);
+        Store(*rs);
+        if (!row.Fee.RelBillCode.isEmpty()) {
+            QString why;
+            if (!mdlJxc::UpdateRelOrderByFee(row.Fee.RelBillCode, billType, row.Fee.RelOrderType, row.Fee.Remark, &why))
+                throw StoreError(why);
+        }
+    }
+}
+
+void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& rows, const QString& lineTable) {
+    const QString table = TableName(lineTable);
+    const RecordsetPtr rs = emptiedLines(billCode, table);
+    int id = NewId(table);
+    for (const mdlJxc::GridCells& cells : rows) {
+        rs->AddNew();
+        setCells(*rs, cells);
+        setIfPresent(*rs, "BillCode", billCode);
+        setIfPresent(*rs, "ID", id++);
+        Store(*rs);
+    }
+}
+
+}  // namespace BillStore
+
+namespace mdlJxc {
+
+bool SaveFee(const QString& billCode, const QList<FeeRow>& rows, int billType, const QString& lineTable, QString* error) {
+    return BillStore::InOneTransaction("SaveFee", QStringLiteral("cOrder"), [&] {
+        BillStore::WriteFeeLines(billCode, rows, billType, lineTable);
+        return true;
+    }, error);
+}
+
+bool SaveCWDetail(const QString& billCode, const QList<GridCells>& rows, const QString& lineTable, QString* error) {
+    return BillStore::InOneTransaction("SaveCWDetail", QStringLiteral("cOrder"), [&] {
+        BillStore::WriteVoucherLines(billCode, rows, lineTable);
+        return true;
+    }, error);
+}
+
+bool AddFee(const QString& billCode, clsFee& fee, const QString& lineTable, QString* error) {
+    const clsFee before = fee;
+    const bool ok = BillStore::InOneTransaction("AddFee", QStringLiteral("cOrder"), [&] {
+        const QString table = BillStore::TableName(lineTable);
+        const RecordsetPtr rs = BillStore::emptiedLines(billCode, table);
+        fee.BillCode = billCode;
+        fee.ID = BillStore::NewId(table);
+        rs->AddNew();
+        fee.Serial(false, *rs);
+        BillStore::Store(*rs);
+        return true;
+    }, error);
+    if (!ok) fee = before;
+    return ok;
+}
+
+}  // namespace mdlJxc

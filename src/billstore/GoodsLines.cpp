@@ -1,0 +1,157 @@
+#include "billstore/GoodsLines.h"
+
+#include "billstore/BillSteps.h"
+#include "billstore/SourceBills.h"
+#include "bills/clsMtl.h"
+#include "bills/clsOrder.h"
+#include "core/DbGlobals.h"
+#include "lookups/OrderTables.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/Progress.h"
+#include "stock/StockCache.h"
+
+namespace BillStore {
+namespace {
+
+bool refreshesCache(int type) { return type == 41 || type == 44 || type == 51; }
+bool recomputesCost(int type) { return type == 31 || type == 33 || type == 36 || type == 53; }
+
+void costOf(const clsOrder& bill, const QString& goods) {
+    if (gGoodsPriceCalcType == 0) return;
+    const RecordsetPtr rs = Open(QStringLiteral("Select Sum(Amount*IOType) as SumAmount,Sum(SumP*IOType) as SumPrice From v_cjio "
+                                                "Where OrderType In (31,33,35,36,53) And FlagE>-1 And CLCode=") +
+                                 Sql::Text(goods));
+    Money amount, price;
+    if (!rs->IsEOF()) {
+        amount = Money::FromDouble(rs->Value(0).toDouble());
+        price = Money::FromDouble(rs->Value(1).toDouble());
+    }
+    const Money cost = amount > Money() ? price.DividedBy(amount) : Money();
+    Exec(QStringLiteral("Update Pub_CJB Set CostPrice =") + cost.ToText() + QStringLiteral(" Where Code=") + Sql::Text(goods));
+    Exec(QStringLiteral("Update JXC_IOCKCJB Set CostPrice =") + cost.ToText() + QStringLiteral(" Where BillCode=") +
+         Sql::Text(bill.Code) + QStringLiteral(" And CLCode=") + Sql::Text(goods));
+}
+
+void lineStep(const clsOrder& bill, clsMtl& line) {
+    if (refreshesCache(bill.OrderType())) {
+        if (!mdlMtl::UpdateCKKCByMtl(bill.OutCK, line, bill.OrderType()))
+            throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
+    } else if (recomputesCost(bill.OrderType())) {
+        costOf(bill, line.Code);
+    }
+}
+
+}  // namespace
+
+void DropEmptyRows(mdlJxc::GoodsRows& rows) {
+    for (int r = rows.Count() - 1; r >= 0; --r) {
+        const clsMtl& line = rows.Line(r);
+        if ((line.Code.isEmpty() && line.Name.isEmpty()) || (line.Amount().IsZero() && rows.HasAmountColumn()))
+            rows.Remove(r);
+    }
+}
+
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines) {
+    // Once per goods code: the balance and the cost count every stored line
+    // of the goods, so the later lines of a code share the first one's result.
+    QHash<QString, clsMtl*> first;
+    for (clsMtl* line : lines) {
+        if (clsMtl* done = first.value(line->Code)) {
+            line->CurCkSumAmount = done->CurCkSumAmount;
+            continue;
+        }
+        first.insert(line->Code, line);
+        lineStep(bill, *line);
+    }
+    Step(QStringLiteral("stock"));
+}
+
+void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
+                     const mdlJxc::ExecutedByGoods& executed) {
+    const int type = bill.OrderType();
+    const QString table = TableName(mdlJxc::GetOrderDetailTableName(type));
+    const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+    Ui::ProgressScope progress(QStringLiteral("开始保存属性表数据"));
+    DropEmptyRows(rows);
+    QList<std::pair<QString, int>> sources;
+    QList<clsMtl*> stored;
+    int nextId = 0;
+    for (int r = 0; r < rows.Count(); ++r) {
+        clsMtl& line = rows.Line(r);
+        line.OrderNo = r + 1;
+        line.PreID = line.ID;
+        if (ioType == 1 && type != 42) line.CostPrice = line.Price();
+        if (type > 10) {
+            line.IOType = ioType;
+            line.CKName = warehouse;
+        }
+        line.AmountExec = executed.value(line.Code);
+        if (line.ID < 0 || newIds == 1) {
+            if (nextId == 0) nextId = NewId(table);
+            line.ID = nextId++;
+            newIds = 1;
+        }
+        line.BillCode = bill.Code;
+        rs->AddNew();
+        line.Serial(false, *rs);
+        (*rs)[QStringLiteral("ID")] = line.ID;
+        (*rs)[QStringLiteral("BillCode")] = bill.Code;
+        if (!line.RelBillCode.isEmpty()) {
+            (*rs)[QStringLiteral("RelBillCode")] = line.RelBillCode;
+            const bool known = std::any_of(sources.begin(), sources.end(), [&](const auto& s) { return s.first == line.RelBillCode; });
+            if (!known) sources << std::pair{line.RelBillCode, line.RelOrderType};
+        }
+        Store(*rs);
+        stored << &line;
+        progress.Set(r + 1, rows.Count());
+    }
+    Step(QStringLiteral("lines"));
+    if (type > 10) StockStep(bill, stored);
+    for (const auto& [code, relType] : sources) {
+        QString why;
+        if (!mdlJxc::UpdateRelOrderExec(code, type, relType, &bill, &why) || !mdlJxc::UpdateRelOrderFlag(code, relType, &why))
+            throw StoreError(why);
+    }
+    Step(QStringLiteral("sources"));
+}
+
+}  // namespace BillStore
+
+namespace mdlJxc {
+
+bool SaveMtls(const clsOrder& bill, GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
+              const ExecutedByGoods& executed, QString* error) {
+    const int before = newIds;
+    const bool ok = BillStore::InOneTransaction("SaveMtls", QStringLiteral("cOrder"), [&] {
+        BillStore::WriteGoodsLines(bill, rows, ioType, warehouse, newIds, executed);
+        return true;
+    }, error);
+    if (!ok) newIds = before;
+    return ok;
+}
+
+bool UpdateStockByOrderLine(const clsOrder& bill, clsMtl& line, QString* error) {
+    return BillStore::InOneTransaction("UpdateStockByOrderLine", QStringLiteral("cMtl"), [&] {
+        BillStore::StockStep(bill, {&line});
+        return true;
+    }, error);
+}
+
+bool UpdateStockByOrder(const clsOrder& bill, QList<clsMtl>& lines, QString* error) {
+    return BillStore::InOneTransaction("UpdateStockByOrder", QStringLiteral("cMtl"), [&] {
+        Ui::ProgressScope progress(QStringLiteral("开始删除数据"));
+        QList<clsMtl*> all;
+        for (clsMtl& line : lines) all << &line;
+        BillStore::StockStep(bill, all);
+        return true;
+    }, error);
+}
+
+bool CalcMtlCostPrice(const clsOrder& bill, const clsMtl& line, QString* error) {
+    return BillStore::InOneTransaction("CalcMtlCostPrice", QStringLiteral("cOrder"), [&] {
+        BillStore::costOf(bill, line.Code);
+        return true;
+    }, error);
+}
+
+}  // namespace mdlJxc
