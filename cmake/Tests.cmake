@@ -27,5 +27,6 @@ target_sources(test_admin PRIVATE ${CMAKE_SOURCE_DIR}/tests/accounts/AccountTest
 ostrel_tests(bills DEPS bills Qt6::Test)
 ostrel_tests(stock DEPS stock Qt6::Test)
 ostrel_tests(billstore DEPS billstore)
+ostrel_tests(billfollow DEPS billfollow Qt6::Test)
 ostrel_tests(approval DEPS approval Qt6::Test)
 ostrel_tests(records DEPS records Qt6::Test)

@@ -95,25 +95,42 @@ QVariant GetValueByName(qlonglong id, const QString& table, const QString& colum
     return GetValueByName(*gDbAdo, id, table, column);
 }
 
-Money GetSumByObjID(const QString& table, qlonglong objId, const QString& expression, QString& condition) {
+std::optional<Money> TrySumByObjID(const QString& table, qlonglong objId, const QString& expression,
+                                   QString& condition) {
     condition = condition.trimmed();
     if (!condition.isEmpty() && condition.left(3).toLower() != QLatin1String("and"))
         condition = QStringLiteral(" and ") + condition;
     const QString t = Sql::Name(table);
     if (t.isEmpty()) {
         logFailure("GetSumByObjID", QStringLiteral("表名不合法"));
-        return Money();
+        return std::nullopt;
     }
-    return leadingNumber(openOnAccountSet(QStringLiteral("Select Sum(") + expression + QStringLiteral(") From ") + t +
-                                              QStringLiteral(" Where ObjID=") + Sql::Num(objId) + u' ' + condition,
-                                          "GetSumByObjID"));
+    const RecordsetPtr rs = openOnAccountSet(QStringLiteral("Select Sum(") + expression + QStringLiteral(") From ") + t +
+                                                 QStringLiteral(" Where ObjID=") + Sql::Num(objId) + u' ' + condition,
+                                             "GetSumByObjID");
+    if (!rs) return std::nullopt;
+    return leadingNumber(rs);
+}
+
+Money GetSumByObjID(const QString& table, qlonglong objId, const QString& expression, QString& condition) {
+    return TrySumByObjID(table, objId, expression, condition).value_or(Money());
+}
+
+std::optional<Money> TrySumValue(const QString& table, const QString& expression, const QString& condition) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty()) {
+        logFailure("GetSumValue", QStringLiteral("表名不合法"));
+        return std::nullopt;
+    }
+    const RecordsetPtr rs = openOnAccountSet(
+        QStringLiteral("Select Sum(") + expression + QStringLiteral(") From ") + t + QStringLiteral(" Where ") + condition,
+        "GetSumValue");
+    if (!rs) return std::nullopt;
+    return leadingNumber(rs);
 }
 
 Money GetSumValue(const QString& table, const QString& expression, const QString& condition) {
-    const QString t = Sql::Name(table);
-    if (t.isEmpty() || !gDbAdo) return Money();
-    return leadingNumber(gDbAdo->OpenRecordset(QStringLiteral("Select Sum(") + expression + QStringLiteral(") From ") + t +
-                                               QStringLiteral(" Where ") + condition));
+    return TrySumValue(table, expression, condition).value_or(Money());
 }
 
 Money GetSumBySql(DbLink& db, const QString& sql) {

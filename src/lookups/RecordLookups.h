@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class DbLink;
 
@@ -34,8 +35,13 @@ QVariant GetValueByName(qlonglong id, const QString& table, const QString& colum
 // " and " unless it starts with one, and is handed back so. 0 on no row or a
 // failure (logged). The expression and condition are the caller's own SQL.
 Money GetSumByObjID(const QString& table, qlonglong objId, const QString& expression, QString& condition);
-// Sum(expression) Where condition; 0 on a failure.
+// Sum(expression) Where condition; 0 on a failure (logged).
 Money GetSumValue(const QString& table, const QString& expression, const QString& condition);
+// The same two sums for callers that must not take a failed query for 0:
+// nothing (logged) when the statement fails.
+std::optional<Money> TrySumByObjID(const QString& table, qlonglong objId, const QString& expression,
+                                   QString& condition);
+std::optional<Money> TrySumValue(const QString& table, const QString& expression, const QString& condition);
 // The leading number of the first column of the statement's first row; 0 on
 // no row or a failure. Date literals in #…# are read on every engine.
 Money GetSumBySql(DbLink& db, const QString& sql);

@@ -1,0 +1,20 @@
+#pragma once
+// The running totals of suppliers, customers and members, recomputed from
+// all their stored bills and payments (never adjusted by a difference).
+#include <QString>
+
+class clsOrder;
+
+namespace mdlJxc {
+
+// The totals of the bill's supplier (31, 33, 71) or customer (41, 42, 48,
+// 81) from every bill of that party; other bill types change nothing. A sum
+// that cannot be read leaves the old totals (logged). Always 0.
+int UpdateCrmInfoByOrder(clsOrder& order);
+
+// Stored value, points, consumption and grade of the member after rows of
+// "mem_pay", "jxc_iock" or "hotel_sfb" (any case) changed; any other table
+// text changes nothing. True when the totals were written.
+bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode);
+
+}  // namespace mdlJxc
