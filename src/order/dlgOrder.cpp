@@ -416,6 +416,7 @@ void dlgOrder::InitDynamicControl() {
         mCtrlItems = std::make_unique<ControlItems>();
         mCtrlItems->SetForm(this, frameLine);
         mCtrlItems->AddDTPickerMain();
+        if (QWidget* picker = mCtrlItems->GetDtpickMain()) picker->hide();
         mCtrlItems->SetRemarkTextBox(this, 3);
         mdlControl::InitControls(*mCtrlItems, *rs);
         frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
