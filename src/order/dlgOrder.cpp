@@ -485,6 +485,7 @@ void dlgOrder::ProcOrder(int lngOperType, bool) {
         loadUIFromOrder();
         lblFlag->setText(QStringLiteral("未审核"));
         grdPage->SetRows(grdPage->FixedRows());
+        mbTotalsInStep = false;
         mbChanged = false;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
@@ -604,6 +605,11 @@ int dlgOrder::currentDataRow() const {
 // ---- goods lines ----
 
 void dlgOrder::InsertMtl(const clsMtl& tMtl, bool bAddRow) {
+    mbTotalsInStep = false;  // the caller recounts
+    insertLine(tMtl, bAddRow);
+}
+
+int dlgOrder::insertLine(const clsMtl& tMtl, bool bAddRow) {
     try {
         auto line = std::make_shared<clsMtl>(tMtl.Clone());
         line->ID = -1;
@@ -619,9 +625,9 @@ void dlgOrder::InsertMtl(const clsMtl& tMtl, bool bAddRow) {
         }
         if (!bAddRow) {
             const int col = grdPage->ColIndex(QStringLiteral("CLCode"));
-            if (col < 0) return;
+            if (col < 0) return -1;
             for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
-                if (grdPage->TextMatrix(r, col) == line->Code) return;
+                if (grdPage->TextMatrix(r, col) == line->Code) return -1;
         }
         const int row = mdlGridEx::GridAddRow(grdPage, bAddRow);
         line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
@@ -632,12 +638,15 @@ void dlgOrder::InsertMtl(const clsMtl& tMtl, bool bAddRow) {
             mdlMtl::UpdateCKKC(*grdPage, fieldText(QStringLiteral("InCK")), *line, row, txtCode->text());
         }
         mdlMtl::UpdateTailGridByRow(*grdPage, row);
+        return row;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtl"), {}, e);
     }
+    return -1;
 }
 
 void dlgOrder::ReplaceMtl(const clsMtl& tMtl) {
+    mbTotalsInStep = false;
     try {
         const int row = currentDataRow();
         if (row < 0) {
@@ -653,6 +662,7 @@ void dlgOrder::ReplaceMtl(const clsMtl& tMtl) {
 }
 
 void dlgOrder::SetMtl(clsMtl& tMtl) {
+    mbTotalsInStep = false;
     if (mlngPickForPanel == 1) {
         txtCLCode->setText(tMtl.Code);
         txtCLName->setText(tMtl.Name);
@@ -700,26 +710,32 @@ Money sumVisible(const Flex::FlexGrid& grid, const QString& key) {
 
 void dlgOrder::CalcOrderMtlPrice() {
     try {
+        mbTotalsInStep = false;
         if (!mOrder) return;
         // The bill and its total row follow the lines even when the bill type has no header fields.
-        const Money total = sumVisible(*grdPage, QStringLiteral("SumP"));
-        Money value = sumVisible(*grdPage, QStringLiteral("SumHK"));
-        if (value == Money()) value = total;
-        mOrder->TotalPrice = total;
-        mOrder->TotalSumHK = value;
-        setFieldText(QStringLiteral("TotalPrice"), numText(total));
-        setFieldText(QStringLiteral("TotalSumHK"), numText(value));
-        if (hasField(QStringLiteral("Price"))) {
-            const Money q = Number(fieldText(QStringLiteral("Amount")));
-            setFieldText(QStringLiteral("Price"), numText(q == Money() ? total : total.DividedBy(q)));
-        }
-        if (mlngOrderType == 47) {
-            mOrder->TotalJF = sumVisible(*grdPage, QStringLiteral("SumJF"));
-            setFieldText(QStringLiteral("TotalJF"), numText(mOrder->TotalJF));
-        }
+        mTotals = RunningTotals::Sum(*grdPage);
+        showTotals();
         mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
+        mbTotalsInStep = true;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("CalcOrderMtlPrice"), {}, e);
+    }
+}
+
+void dlgOrder::showTotals() {
+    const Money total = mTotals.SumP;
+    const Money value = mTotals.SumHK == Money() ? total : mTotals.SumHK;
+    mOrder->TotalPrice = total;
+    mOrder->TotalSumHK = value;
+    setFieldText(QStringLiteral("TotalPrice"), numText(total));
+    setFieldText(QStringLiteral("TotalSumHK"), numText(value));
+    if (hasField(QStringLiteral("Price"))) {
+        const Money q = Number(fieldText(QStringLiteral("Amount")));
+        setFieldText(QStringLiteral("Price"), numText(q == Money() ? total : total.DividedBy(q)));
+    }
+    if (mlngOrderType == 47) {
+        mOrder->TotalJF = mTotals.SumJF;
+        setFieldText(QStringLiteral("TotalJF"), numText(mOrder->TotalJF));
     }
 }
 
@@ -790,22 +806,41 @@ void dlgOrder::UpdateMtlAgio(clsMtl& mtl, Money dAgio, const QString& strAgioLis
 void dlgOrder::InsertMtlByCode() {
     try {
         if (gAnitCodeMode == 2) return InsertMtlByPiHao();
-        for (const BarcodeText::Scan& scan : BarcodeText::Split(txtBarCode->text(), BarcodeText::Separator(mstrSep)))
-            InsertMtlByCodeOne(scan.code, scan.quantity);
-        mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
-        CalcOrderMtlPrice();
+        // A bill whose totals are in step takes each scanned line's change, not a recount.
+        const bool inStep = mbTotalsInStep && mOrder && grdPage->Rows() > grdPage->FixedRows();
+        for (const BarcodeText::Scan& scan : BarcodeText::Split(txtBarCode->text(), BarcodeText::Separator(mstrSep))) {
+            RunningTotals::RowFigures before;
+            const int row = scanOne(scan.code, scan.quantity, before);
+            if (!inStep || row < 0) continue;
+            const RunningTotals::RowFigures after = RunningTotals::Read(*grdPage, row);
+            mTotals.SumP += after.SumP - before.SumP;
+            mTotals.SumHK += after.SumHK - before.SumHK;
+            mTotals.SumJF += after.SumJF - before.SumJF;
+            RunningTotals::ApplyToTotalRow(*grdSum, before, after);
+        }
+        if (inStep) showTotals();
+        else CalcOrderMtlPrice();
         txtBarCode->clear();
     } catch (const std::exception& e) {
+        mbTotalsInStep = false;
         mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCode"), {}, e);
     }
 }
 
 void dlgOrder::InsertMtlByCodeOne(const QString& code, Money quantity) {
+    mbTotalsInStep = false;  // the caller recounts
+    RunningTotals::RowFigures before;
+    scanOne(code, quantity, before);
+}
+
+int dlgOrder::scanOne(const QString& code, Money quantity, RunningTotals::RowFigures& before) {
+    before = RunningTotals::None(*grdPage);
     try {
         // The line is found by its own barcode, so a layout without a barcode column still counts repeats.
         for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
             const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
             if (!line || line->BarCode != code) continue;
+            before = RunningTotals::Read(*grdPage, r);
             line->IsSaved = false;
             if (mlngOrderType == 56) {
                 line->PDAmount = quantity;
@@ -815,18 +850,17 @@ void dlgOrder::InsertMtlByCodeOne(const QString& code, Money quantity) {
                 line->SetAmount(line->Amount() + quantity);
                 mdlMtl::UpdateMtlToGrid(*grdPage, line, r, true);
             }
-            return;
+            return r;
         }
         MtlPtr found = mdlGridEx::LoadMtlByField(code, mlngBusinessType, {}, QStringLiteral("BarCode"));
         if (found && !found->Code.isEmpty()) {
             found->SetAmount(quantity);
-            InsertMtl(*found, true);
-            return;
+            return insertLine(*found, true);
         }
         const mdlSystem::ScaleBarcode scale = mdlSystem::ParseScaleBarcode(code);
-        if (scale.goodsCode.isEmpty()) return;
+        if (scale.goodsCode.isEmpty()) return -1;
         found = mdlGridEx::LoadMtlByField(scale.goodsCode, mlngBusinessType, {}, QStringLiteral("Code"));
-        if (!found || found->Code.isEmpty()) return;
+        if (!found || found->Code.isEmpty()) return -1;
         const Money weight = Money::FromDouble(scale.quantity);
         const Money money = Money::FromDouble(scale.money);
         if (weight != Money()) {
@@ -838,10 +872,11 @@ void dlgOrder::InsertMtlByCodeOne(const QString& code, Money quantity) {
         } else if (money != Money()) {
             found->SetAmount(money.DividedBy(found->OriginPrice()));  // a price of 0 fails here and is logged
         }
-        InsertMtl(*found, true);
+        return insertLine(*found, true);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCodeOne"), {}, e);
     }
+    return -1;
 }
 
 void dlgOrder::InsertMtlByPiHao() {
@@ -903,7 +938,6 @@ void dlgOrder::InsertMtlByInputPanel() {
     if (line->Code.isEmpty()) return;
     InsertMtl(*line, true);
     CalcOrderMtlPrice();
-    mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
 }
 
 // ---- commands shown ----

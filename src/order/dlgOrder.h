@@ -6,6 +6,7 @@
 // totals in step.
 #include "bills/clsOrder.h"
 #include "order/OrderConfig.h"
+#include "order/RunningTotals.h"
 #include "platform/commandbars/CommandBars.h"
 #include "stock/GoodsRowData.h"
 
@@ -131,6 +132,14 @@ private:
     bool hasField(const QString& field) const;
     int currentDataRow() const;
     QString optionKey(const QString& word) const;
+    // The row the line went into, -1 when none was added.
+    int insertLine(const clsMtl& tMtl, bool bAddRow);
+    // The row a scan changed or added, with what it added to the totals before; -1 when none.
+    int scanOne(const QString& code, Money quantity, RunningTotals::RowFigures& before);
+    void showTotals();
 
     bool mbCodeTaken = false;  // the number shown was drawn by this window and is not stored
+    // The bill's sums as the last recount left them, kept in step by the scans.
+    RunningTotals::RowFigures mTotals;
+    bool mbTotalsInStep = false;
 };

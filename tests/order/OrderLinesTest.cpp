@@ -189,8 +189,24 @@ TEST_P(OrderLinesTest, ScansAddLinesOrRaiseTheirQuantity) {
     Scan(*w, "no-such-code");
     EXPECT_EQ(Lines(*w), 3);
     EXPECT_TRUE(w->txtBarCode->text().isEmpty());
-    EXPECT_EQ(w->mOrder->TotalPrice, M("8") .Times(M("39")) + M("108") + M("4").Times(M("45")));
+    EXPECT_EQ(w->mOrder->TotalPrice, M("8").Times(M("39")) + M("108") + M("4").Times(M("45")));
     EXPECT_TRUE(prompts.Asked().empty());
+    // The scans kept the totals as a recount makes them, a hidden line left out.
+    w->grdPage->SetRowHidden(w->grdPage->FixedRows() + 1, true);
+    w->CalcOrderMtlPrice();
+    Scan(*w, kPingFan);
+    Scan(*w, kWeiCheng + ",2");
+    const auto totalRow = [&w] {
+        QStringList cells;
+        for (int c = 0; c < w->grdSum->Cols(); ++c) cells << w->grdSum->TextMatrix(0, c);
+        return cells;
+    };
+    const QStringList kept = totalRow();
+    const Money keptTotal = w->mOrder->TotalPrice;
+    w->CalcOrderMtlPrice();
+    EXPECT_EQ(totalRow(), kept);
+    EXPECT_EQ(w->mOrder->TotalPrice, keptTotal);
+    EXPECT_EQ(keptTotal, M("10").Times(M("39")) + M("4").Times(M("45")));
 }
 
 TEST_P(OrderLinesTest, ACountScanReplacesTheCountedQuantity) {
