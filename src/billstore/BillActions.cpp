@@ -13,6 +13,8 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QSet>
+
 namespace mdlJxc {
 namespace {
 
@@ -39,14 +41,23 @@ void claimNumber(clsOrder& bill) {
     bill.Code = code;
 }
 
-ExecutedByGoods storedExecution(const clsOrder& bill) {
+// What a changed bill's stored lines held: the executed quantity per goods
+// code, and the codes in line order.
+struct StoredGoods {
     ExecutedByGoods executed;
+    QStringList codes;
+};
+
+StoredGoods storedGoods(const clsOrder& bill) {
+    StoredGoods stored;
     const RecordsetPtr rs = Open(QStringLiteral("Select CLCode, AmountExec From ") +
                                  TableName(GetOrderDetailTableName(bill.OrderType())) + QStringLiteral(" Where BillCode=") +
                                  Sql::Text(bill.Code));
-    for (; !rs->IsEOF(); rs->MoveNext())
-        executed.insert(rs->Value(0).toString(), Money::FromDouble(Vb::Val(rs->Value(1).toString())));
-    return executed;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        stored.codes << rs->Value(0).toString();
+        stored.executed.insert(stored.codes.last(), Money::FromDouble(Vb::Val(rs->Value(1).toString())));
+    }
+    return stored;
 }
 
 void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed) {
@@ -97,6 +108,33 @@ QList<Line> storedLines(const clsOrder& bill) {
     return lines;
 }
 
+// The stored header of a bill about to be changed.
+clsOrder storedHeader(const clsOrder& bill) {
+    clsOrder stored = bill;
+    const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + TableName(GetOrderTableName(bill.OrderType())) +
+                                 QStringLiteral(" Where Code =") + Sql::Text(bill.Code));
+    if (!rs->IsEOF()) stored.Serial(true, *rs);
+    return stored;
+}
+
+// A changed bill's previous goods that left the bill, or all of them when
+// the bill left its warehouse: their stock is recomputed without the bill.
+void restockLeftBehind(const clsOrder& previous, const QStringList& codes, const clsOrder& bill, GoodsRows& rows) {
+    if (bill.OrderType() <= 10) return;
+    const bool moved = previous.OutCK != bill.OutCK || previous.InCK != bill.InCK;
+    QSet<QString> kept;
+    for (int r = 0; r < rows.Count(); ++r) kept.insert(rows.Line(r).Code);
+    QList<clsMtl> left;
+    for (const QString& code : codes)
+        if (moved || !kept.contains(code)) {
+            left << clsMtl();
+            left.last().Code = code;
+        }
+    QList<clsMtl*> refs;
+    for (clsMtl& line : left) refs << &line;
+    if (!refs.isEmpty()) StockStep(previous, refs);
+}
+
 // Deleting and voiding: the bill's stored lines are read first, then the
 // sources they named and their goods' stock are recomputed without them.
 bool removeBill(clsOrder& bill, bool voiding, QString* error) {
@@ -144,7 +182,9 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         const bool adding = bill.OperType == 2;
         if (adding) claimNumber(bill);
         if (type == 56) bill.InOutType = 1;
-        const ExecutedByGoods executed = !adding && hasGoodsLines(type) ? storedExecution(bill) : ExecutedByGoods();
+        const bool changingGoods = !adding && hasGoodsLines(type) && lines.Goods;
+        const StoredGoods stored = changingGoods ? storedGoods(bill) : StoredGoods();
+        const clsOrder previous = changingGoods ? storedHeader(bill) : bill;
         if (!WriteHeader(bill, adding ? 2 : 3)) throw StoreError(QStringLiteral("单据不存在"));
         if (type == 5101) {
             checkBalance(lines.Voucher);
@@ -152,7 +192,8 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         } else if (hasFeeLines(type)) {
             WriteFeeLines(bill.Code, lines.Fees, type, GetOrderDetailTableName(type));
         } else if (hasGoodsLines(type) && type != 54 && lines.Goods) {
-            writeGoods(bill, *lines.Goods, executed);
+            writeGoods(bill, *lines.Goods, stored.executed);
+            restockLeftBehind(previous, stored.codes, bill, *lines.Goods);
         }
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it

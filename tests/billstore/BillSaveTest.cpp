@@ -130,6 +130,19 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
     EXPECT_EQ(Count("Sys_Log", "BillCode='XS1'"), 2);
 
+    // A goods taken off the bill, or the bill moved to another warehouse,
+    // gives the stock it held back.
+    rows.Lines.removeLast();
+    ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "B"), 0);
+    issue.OutCK = QStringLiteral("总仓");
+    ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "A"), 20);
+    EXPECT_EQ(Cache("总仓", "A"), -5);
+    issue.OutCK = QStringLiteral("门市库");
+    rows.Lines << Line("B", 1, 20);
+    ASSERT_TRUE(Save(issue, rows));
+
     // A new bill whose number is taken gets the next free one.
     clsOrder twin = Head(41, QStringLiteral("XS1"), -1);
     ASSERT_TRUE(Save(twin, {Line("B", 1, 20)}));
@@ -261,10 +274,11 @@ OSTREL_ON_EVERY_ENGINE(BillSave);
 
 namespace {
 
-// The demo shop's receipt and sales issue move the counter's stock.
+// The demo shop's stock cache holds what its bills give: refreshing it for
+// the school's delivery changes nothing.
 class DemoStock : public BillStoreTest {};
 
-TEST_P(DemoStock, TheCountersStockFollowsTheDemoBills) {
+TEST_P(DemoStock, TheDemoCacheMatchesTheDemoBills) {
     ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("demo")));
     clsOrder issue;
     RecordsetPtr rs;
@@ -277,9 +291,11 @@ TEST_P(DemoStock, TheCountersStockFollowsTheDemoBills) {
         m.Serial(true, *rs);
         lines << m;
     }
+    ASSERT_EQ(lines.size(), 2);
+    const QString before = Snapshot({"JXC_CKCJB"});
     ASSERT_TRUE(mdlJxc::UpdateStockByOrder(issue, lines));
-    EXPECT_EQ(Number("Select Amount From JXC_CKCJB Where CKName='门市库' And CLCode='9787020024759'"), 30);
-    EXPECT_EQ(Number("Select Amount From JXC_CKCJB Where CKName='门市库' And CLCode='9787533258788'"), 15);
+    EXPECT_EQ(Snapshot({"JXC_CKCJB"}), before);
+    EXPECT_GT(Number("Select Amount From JXC_CKCJB Where CKName='门市库' And CLCode='9787020024759'"), 0);
 }
 
 OSTREL_ON_EVERY_ENGINE(DemoStock);

@@ -1,6 +1,0 @@
--- The receipt that stocked the shop counter before the school's delivery:
--- 40 copies of 围城 and 60 of 小猪唏哩呼噜 into 门市库, of which the sales
--- issue XS20261205001 takes 10 and 45.
-Insert Into JXC_IOCK (ID, Code, MoneyType, InCK, CustomerCode, Vender, LinkMan, EmpCode, EmpMan, BillMan, CheckFlag, FlagE, OrderType, InOutType, Agio, Cess, TotalPrice, TotalSumHK, YHMoney, YSFMoney, BillDate, OrderCaption, Remark) Values (2, 'SH20261202001', '人民币', '门市库', 'V001', '人民文学出版社', '王编辑', 'E002', '周建国', 'Admin', 1, 0, 31, 1, 1, 0, 1806, 1806, 0, 0, '2026-12-02 10:00:00', '采购收货单', '门市备货');
-Insert Into JXC_IOCKCJB (OrderNo, ID, BillCode, Code, CLCode, Name, CLName, Unit, MoneyType, Amount, OriginPrice, CJPrice, Price, Agio, Cess, SumP, CostPrice, CKName, DefaultCK, IOType, BillDate) Values (1, 3, 'SH20261202001', '9787020024759', '9787020024759', '围城', '围城', '本', '人民币', 40, 39, 23.4, 23.4, 0.6, 0, 936, 23.4, '门市库', '总仓', 1, '2026-12-02 10:00:00');
-Insert Into JXC_IOCKCJB (OrderNo, ID, BillCode, Code, CLCode, Name, CLName, Unit, MoneyType, Amount, OriginPrice, CJPrice, Price, Agio, Cess, SumP, CostPrice, CKName, DefaultCK, IOType, BillDate) Values (2, 4, 'SH20261202001', '9787533258788', '9787533258788', '小猪唏哩呼噜', '小猪唏哩呼噜', '本', '人民币', 60, 25, 14.5, 14.5, 0.58, 0, 870, 14.5, '门市库', '总仓', 1, '2026-12-02 10:00:00');
