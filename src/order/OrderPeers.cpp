@@ -4,6 +4,8 @@
 
 namespace OrderPeers {
 
+GoodsLineReceiver* GoodsReceiverOf(QWidget* window) { return dynamic_cast<GoodsLineReceiver*>(window); }
+
 OrderListReceiver* ListReceiverOf(QWidget* opener) { return dynamic_cast<OrderListReceiver*>(opener); }
 
 }  // namespace OrderPeers

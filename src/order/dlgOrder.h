@@ -6,6 +6,7 @@
 // totals in step.
 #include "bills/clsOrder.h"
 #include "order/OrderConfig.h"
+#include "order/OrderPeers.h"
 #include "order/RunningTotals.h"
 #include "platform/commandbars/CommandBars.h"
 #include "stock/GoodsRowData.h"
@@ -26,7 +27,7 @@ class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
 
-class dlgOrder : public QDialog {
+class dlgOrder : public QDialog, public OrderPeers::GoodsLineReceiver {
     Q_OBJECT
 public:
     explicit dlgOrder(QWidget* parent = nullptr);
@@ -36,7 +37,7 @@ public:
     // a bill type id that has no configuration row.
     bool Init(const clsOrder* cOrder, int lngID, int lngModal, int lngObjID, const QString& strMsg);
     void SetMsgID(int lRoleID) { mlngMsgID = lRoleID; }
-    int GetMsgID() const { return mlngMsgID; }
+    int GetMsgID() const override { return mlngMsgID; }
     void SetSeeMode(int lSeeMode) { mlngSeeMode = lSeeMode; }
     void SetNeedAuth(int lNeedAuth) { mlngNeedAuth = lNeedAuth; }
     void SetModal() { mlngModal = 1; }
@@ -54,9 +55,9 @@ public:
     void ProcOrder(int lngOperType, bool bCollect);
 
     // Goods lines.
-    void InsertMtl(const clsMtl& tMtl, bool bAddRow = false);
+    void InsertMtl(const clsMtl& tMtl, bool bAddRow = false) override;
     void ReplaceMtl(const clsMtl& tMtl);
-    void SetMtl(clsMtl& tMtl);
+    void SetMtl(clsMtl& tMtl) override;
 
     // Totals.
     void CalcOrderMtlPrice();

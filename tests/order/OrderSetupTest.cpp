@@ -128,6 +128,8 @@ TEST_P(OrderSetupTest, TheDispatcherOpensTheBillWindow) {
         if (auto* w = qobject_cast<dlgOrder*>(top); w && w->isVisible()) opened = w;
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetMsgID(), 1084);
+    EXPECT_EQ(OrderPeers::GoodsReceiverOf(opened), opened);  // the goods window hands it lines
+    EXPECT_EQ(OrderPeers::ListReceiverOf(opened), nullptr);
     EXPECT_EQ(opened->mlngOrderType, 41);
     opened->close();
 }
