@@ -90,6 +90,7 @@ QList<QPair<QString, QString>> buildOrderItems(int orderType) {
 dlgOrder::dlgOrder(QWidget* parent) : QDialog(parent) {
     setObjectName(kWindow);
     buildControls();
+    resize(1000, 640);  // a first opening; a stored placement replaces it
 }
 
 dlgOrder::~dlgOrder() = default;
