@@ -2,6 +2,8 @@
 // The SQLite file of a benchmark's tables, opened on a link of its own.
 #include "platform/db/DbLink.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 
 inline void OpenBenchFile(DbLink& link, const QString& path, bool create = false) {
@@ -18,4 +20,15 @@ inline QSqlDatabase OpenBareFile(const QString& connection, const QString& path)
         db.open();
     }
     return QSqlDatabase::database(connection);
+}
+
+// The SQL text of a data folder's files in name order, joined as the build joins them.
+inline QString DataFolderScript(const QString& folder) {
+    QDir dir(folder);
+    QString text;
+    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(f));
+        if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll()) + QStringLiteral("\n;\n");
+    }
+    return text;
 }

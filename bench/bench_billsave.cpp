@@ -20,16 +20,7 @@ namespace {
 
 constexpr int kLines = 200;
 
-QString templateScript() {
-    QDir dir(QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
-    QString text;
-    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(f));
-        file.open(QIODevice::ReadOnly);
-        text += QString::fromUtf8(file.readAll()) + QStringLiteral("\n;\n");
-    }
-    return text;
-}
+QString templateScript() { return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz")); }
 
 clsMtl line(int i) {
     clsMtl m;

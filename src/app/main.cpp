@@ -15,6 +15,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "order/OrderWindows.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
     GoodsLines::Register();
+    OrderWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -22,8 +22,8 @@ TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
     const SmokeResult run = RunSmoke(program, env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts).mid(1);
-    EXPECT_EQ(lines, QStringList({"1221 frmPlaceholder", "1292 dlgPwd", "1419 message", "1175 none",
-                                  "1084 frmPlaceholder"}));
+    EXPECT_EQ(lines, QStringList({"1221 dlgOrder", "1292 dlgPwd", "1419 message", "1175 none",
+                                  "1084 dlgOrder"}));
     for (const char* id : {"1221", "1292", "1084"}) {
         const QImage shot(folder + u'/' + QString::fromLatin1(id) + QStringLiteral(".png"));
         EXPECT_FALSE(shot.isNull()) << id;

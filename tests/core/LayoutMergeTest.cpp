@@ -31,6 +31,7 @@ protected:
             "Insert Into DBTblList (ID, GridType, Caption) Values (7, 7, '其它');\n"
             "Insert Into DBTblField (ID, ObjID, Code) Values (40, 7, 'Other');\n"
             "Insert Into DBTblField (ID, ObjID, Code) Values (12, 2013, 'OldField')"));
+        largestCell = gDbSys->Scalar("Select Max(ID) From OrderField").toInt();
     }
     void TearDown() override { gDftCfgFile.clear(); }
     int Count(const QString& table, const QString& where) {
@@ -38,6 +39,7 @@ protected:
     }
     int Flag() { return gDbSys->Scalar("Select ValueF From SysInfo").toInt(); }
     ProgramFolder folder;
+    int largestCell = 0;  // of the shipped bill cells
 };
 
 TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
@@ -54,7 +56,7 @@ TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
     EXPECT_EQ(gDbSys->Scalar("Select ID From DBTblField Where Code='Phone'").toInt(), 42);
     EXPECT_EQ(Count("DBTblField", "ObjID=7"), 1);
     EXPECT_EQ(gDbSys->Scalar("Select Caption From OrderList Where ID=31").toString(), "图书进货单");
-    EXPECT_EQ(gDbSys->Scalar("Select ID From OrderField Where ObjID=31").toInt(), 1);
+    EXPECT_EQ(gDbSys->Scalar("Select ID From OrderField Where ObjID=31").toInt(), largestCell + 1);
 
     ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridDisp Where GridType=9001"));
     mdlSystem::DBSysInit();  // merged already

@@ -126,7 +126,7 @@ TEST_P(GridStyling, SavedWidthsReachTableCacheAndGrid) {
     grid.SetColPosition(3, 1);            // and moves SumPrice first
     mdlGridEx::SaveGridColWidth(&grid, 2001);
 
-    EXPECT_EQ(db->Scalar("Select Width From GridDisp Where [Key]='Price'").toInt(), 2222);
+    EXPECT_EQ(db->Scalar("Select Width From GridDisp Where GridType=2001 And [Key]='Price'").toInt(), 2222);
     EXPECT_EQ(gGridDispList.Find(2001)->Item("Price")->Width, 2222);
     EXPECT_EQ(grid.ColWidth(grid.ColIndex("Price")), 2222);
     // Back in layout order, and the reload still withholds what it withheld.

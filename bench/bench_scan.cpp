@@ -1,0 +1,98 @@
+// One scan of a new book into a sales issue that holds 999 lines, beside
+// the same scan into one that holds 9: the barcode look-up, the new line,
+// its sums, the bill totals and the total row.
+#include "BenchDb.h"
+#include "BenchRatio.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "grid/mdlGridEx.h"
+#include "order/dlgOrder.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kBooks = 1000;
+
+QString dataScript(const char* folder) {
+    return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + QString::fromLatin1(folder));
+}
+
+QString barcode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+void load(DbLink& link, const QString& path, const QString& script) {
+    OpenBenchFile(link, path, true);
+    link.BeginTrans();
+    link.ExecuteScript(script);
+    link.CommitTrans();
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Fixture() {
+        gDbSys = std::make_unique<DbLink>();
+        load(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), dataScript("qzcfg"));
+        gDbAdo = std::make_unique<DbLink>();
+        load(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), dataScript("tmpqz"));
+        gDbAdo->BeginTrans();
+        for (int i = 0; i < kBooks + 1; ++i)
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, Code, Name, BarCode, Unit, SalePrice, AgioFlag) "
+                                              "Values (%1, '%2', '图书%1', '%2', '本', %3, 1)")
+                                   .arg(i)
+                                   .arg(barcode(i))
+                                   .arg(20 + i % 30));
+        gDbAdo->CommitTrans();
+        gUserName = QStringLiteral("张三");
+        mdlGridEx::InitGridDispFromDB();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// A sales issue whose lines are the first lines - 1 books; each iteration
+// scans the next book and takes its line off again.
+void BM_Scan(benchmark::State& state) {
+    fixture();
+    const int held = int(state.range(0)) - 1;
+    dlgOrder w;
+    w.Init(nullptr, 41, 0, 0, {});
+    w.Form_Load();
+    for (int i = 0; i < held; ++i) {
+        w.txtBarCode->setText(barcode(i));
+        w.InsertMtlByCode();
+    }
+    if (w.grdPage->Rows() - w.grdPage->FixedRows() != held) state.SkipWithError("lines missing");
+    for (auto _ : state) {
+        w.txtBarCode->setText(barcode(kBooks));
+        w.InsertMtlByCode();
+        state.PauseTiming();
+        w.grdPage->SetRows(w.grdPage->Rows() - 1);
+        w.grdPage->SetRow(w.grdPage->Rows() - 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Scan)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchRatio::Reporter reporter({{"BM_Scan/1000", "BM_Scan/10", 2.0}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // The connections close while the application still stands.
+    gDbSys.reset();
+    gDbAdo.reset();
+    return 0;
+}

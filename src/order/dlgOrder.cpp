@@ -1,0 +1,981 @@
+#include "order/dlgOrder.h"
+
+#include "billstore/OrderInfo.h"
+#include "bills/OrderControls.h"
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/EditCommands.h"
+#include "core/StartupGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlMachine.h"
+#include "core/mdlReg.h"
+#include "core/mdlSysSetting.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "forms/FormBuilder.h"
+#include "grid/mdlGridEx.h"
+#include "lookups/OrderCode.h"
+#include "lookups/OrderTables.h"
+#include "lookups/ScaleBarcode.h"
+#include "order/AgioList.h"
+#include "order/BarcodeText.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "stock/BomExpand.h"
+#include "stock/GoodsGrid.h"
+#include "stock/GoodsLookups.h"
+#include "stock/StockCache.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using RowValues::Number;
+
+namespace {
+
+const QString kWindow = QStringLiteral("dlgOrder");
+
+QString numText(Money value) { return value.ToText(); }
+
+QAction* addButton(QToolBar* bar, const QString& key, const QString& caption) {
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(key);
+    return a;
+}
+
+QLineEdit* lockedBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    return box;
+}
+
+// The generate-bill menu of the main toolbar by bill type.
+QList<QPair<QString, QString>> buildOrderItems(int orderType) {
+    switch (orderType) {
+        case 1: return {{"buildcgrkd", "生成采购收货单"}};
+        case 2: return {{"buildxsckd", "生成销售出库单"}};
+        case 6: return {{"buildcklld", "生成领料出库单"}, {"buildscddtocgdd", "生成采购订单"}};
+        case 31: return {{"buildcgthd", "生成采购退货单"}};
+        case 41: return {{"buildxsthd", "生成销售退货单"}};
+        case 53:
+        case 4703: return {{"SelYSD", "选择验收单"}};
+        case 4701: return {{"FinishWork", "完工处理"}, {"UnFinishWork", "反完工处理"}};
+        case 4702:
+            return {{"SelJHD", "选择计划单"},   {"BuildLLD", "生产领料单"},     {"BuildTLD", "生成退料单"},
+                    {"BuildYSD", "生成验收单"}, {"FinishWork", "完工处理"},     {"UnFinishWork", "反完工处理"},
+                    {"CheckBom", "检查加工单"}};
+        case 4704: return {{"SelJGD", "选择加工单"}, {"CheckBom", "检查验收单"}};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+dlgOrder::dlgOrder(QWidget* parent) : QDialog(parent) {
+    setObjectName(kWindow);
+    buildControls();
+    resize(1000, 640);  // a first opening; a stored placement replaces it
+}
+
+dlgOrder::~dlgOrder() = default;
+
+// ---- set-up ----
+
+bool dlgOrder::Init(const clsOrder* cOrder, int lngID, int lngModal, int lngObjID, const QString& strMsg) {
+    mlngModal = lngModal;
+    mlngObjID = lngObjID;
+    mlngID = lngID;
+    mlngSeeMode = 0;
+    OrderConfig::OrderTypeRow row;
+    if (!OrderConfig::InitOrderInfo(lngID, row)) {
+        // Opening it on the tables of bill type 0 would show and store a bill of no type.
+        Ui::MsgBox(QStringLiteral("单据类型[%1]没有设置，无法打开单据！").arg(lngID), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    mlngOrderType = row.OrderType;
+    mlngGridType = OrderConfig::EditionGridType(row.GridType, gSoftID);
+    mlngGridTypeC = row.ChildGridType;
+    mstrCaption = row.Caption;
+    mlngBusinessType = row.BusinessType;
+    mlngInOutType = row.InOutType;
+    mstrPreCode = row.PreCode;
+    mlngRelGridType = row.RelGridType;
+    mstrParentPath = row.ParentPath;
+    mstrRptFileName = row.RptFileName;
+    mstrFormat = row.Format;
+    mstrTableGroup = row.TableGroup;
+    mstrTableGroupEx = row.TableGroupEx;
+    mstrTableName = mdlJxc::GetOrderTableName(mlngOrderType);
+    mstrTableProp = mdlJxc::GetOrderDetailTableName(mlngOrderType);
+    mbChanged = false;
+    mOrder = cOrder ? std::make_unique<clsOrder>(cOrder->Clone()) : nullptr;
+    mstrMsg = strMsg;
+    mlngPropType = GetPropType(mlngOrderType);
+    mlngResult = 2;
+    mlngAddAfterOpen = 0;
+    if (cOrder && cOrder->OperType == 5) mlngOpenForAuth = 1;
+    return true;
+}
+
+// ---- controls ----
+
+void dlgOrder::buildControls() {
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    buildToolbars();
+    auto* bars = new QHBoxLayout;
+    bars->addWidget(tbrTop0);
+    bars->addWidget(tbrTop1);
+    bars->addWidget(tbrTop2);
+    bars->addStretch();
+    main->addLayout(bars);
+
+    auto* title = new QHBoxLayout;
+    lblOrderName = new QLabel(this);
+    QFont big = lblOrderName->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 6);
+    lblOrderName->setFont(big);
+    lblFlag = new QLabel(QStringLiteral("审核标志"), this);
+    lblFlagF = new QLabel(QStringLiteral("引用标志"), this);
+    dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), this);
+    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    txtCode = lockedBox(this);
+    title->addWidget(lblOrderName);
+    title->addWidget(lblFlag);
+    title->addWidget(lblFlagF);
+    title->addStretch();
+    title->addWidget(new QLabel(QStringLiteral("日期"), this));
+    title->addWidget(dtpDate);
+    title->addWidget(new QLabel(QStringLiteral("单据编号"), this));
+    title->addWidget(txtCode);
+    main->addLayout(title);
+
+    frameLine = new QWidget(this);
+    frameLine->setObjectName(QStringLiteral("frameLine"));
+    frameLine->setMinimumHeight(60);
+    main->addWidget(frameLine);
+
+    auto* options = new QHBoxLayout;
+    chkShowFZInPut = new QCheckBox(QStringLiteral("辅助输入"), this);
+    optInputMode[0] = new QRadioButton(QStringLiteral("条码扫描模式"), this);
+    optInputMode[1] = new QRadioButton(QStringLiteral("手工模式"), this);
+    chkMergeCode = new QCheckBox(QStringLiteral("合并编码"), this);
+    chkPrintGroup = new QCheckBox(QStringLiteral("分组打印"), this);
+    chkPrintGroup->hide();
+    options->addWidget(chkShowFZInPut);
+    options->addWidget(optInputMode[0]);
+    options->addWidget(optInputMode[1]);
+    options->addWidget(chkMergeCode);
+    options->addWidget(tbrProp);
+    options->addWidget(tbrRelOper);
+    options->addStretch();
+    main->addLayout(options);
+
+    frameInput[0] = new QGroupBox(QStringLiteral("F3定位条码输入,F4定位数量"), this);
+    auto* scan = new QHBoxLayout(frameInput[0]);
+    txtBarCode = new QLineEdit(frameInput[0]);
+    cmbSep = new QComboBox(frameInput[0]);
+    cmbSep->addItems({QStringLiteral("Tab键"), QStringLiteral("逗号")});
+    chkBarCodeMode = new QCheckBox(QStringLiteral("带防伪码混合输入"), frameInput[0]);
+    // The mixed anti-counterfeit input is not offered yet.
+    chkBarCodeMode->setEnabled(false);
+    scan->addWidget(new QLabel(QStringLiteral("条码"), frameInput[0]));
+    scan->addWidget(txtBarCode, 1);
+    scan->addWidget(new QLabel(QStringLiteral("条码数量分隔符："), frameInput[0]));
+    scan->addWidget(cmbSep);
+    scan->addWidget(chkBarCodeMode);
+
+    frameInput[1] = new QGroupBox(QStringLiteral("条码输入 请将光标移动到条码框"), this);
+    auto* panel = new QHBoxLayout(frameInput[1]);
+    txtCLCode = new QLineEdit(frameInput[1]);
+    cmdBrow = new QToolButton(frameInput[1]);
+    cmdBrow->setText(QStringLiteral("..."));
+    txtCLName = new QLineEdit(frameInput[1]);
+    txtAmount = new QLineEdit(frameInput[1]);
+    txtPrice = new QLineEdit(frameInput[1]);
+    cmbUnit = new QComboBox(frameInput[1]);
+    cmbUnit->setEditable(true);
+    const QList<QPair<QString, QWidget*>> boxes = {{"商品编码", txtCLCode}, {"", cmdBrow},      {"名称", txtCLName},
+                                                   {"数量", txtAmount},     {"单位", cmbUnit}, {"单价", txtPrice}};
+    for (const auto& [caption, box] : boxes) {
+        if (!caption.isEmpty()) panel->addWidget(new QLabel(caption, frameInput[1]));
+        panel->addWidget(box);
+    }
+    main->addWidget(frameInput[0]);
+    main->addWidget(frameInput[1]);
+
+    grdPage = new Flex::FlexGrid(this);
+    grdPage->setObjectName(QStringLiteral("grdPage"));
+    grdSum = new Flex::FlexGrid(this);
+    grdSum->setObjectName(QStringLiteral("grdSum"));
+    grdSum->setMaximumHeight(48);
+    main->addWidget(grdPage, 1);
+    main->addWidget(grdSum);
+
+    auto* status = new QHBoxLayout;
+    txtBillMan = lockedBox(this);
+    txtBillDate = lockedBox(this);
+    txtAuthMan = lockedBox(this);
+    txtAuthDate = lockedBox(this);
+    const QList<QPair<QString, QLineEdit*>> strip = {
+        {"操作员", txtBillMan}, {"制单日期", txtBillDate}, {"审核人", txtAuthMan}, {"审核日期", txtAuthDate}};
+    for (const auto& [caption, box] : strip) {
+        status->addWidget(new QLabel(caption, this));
+        status->addWidget(box);
+    }
+    main->addLayout(status);
+
+    connect(txtBarCode, &QLineEdit::returnPressed, this, &dlgOrder::InsertMtlByCode);
+    connect(txtCLCode, &QLineEdit::returnPressed, this, &dlgOrder::LookUpPanelCode);
+    connect(txtAmount, &QLineEdit::returnPressed, this, [this] {
+        if (mdlReg::GetRegSetting(QStringLiteral("KeyEnter"), 0).toInt() != 0) {
+            txtPrice->clear();
+            txtPrice->setFocus();
+            return;
+        }
+        InsertMtlByInputPanel();
+        txtCLCode->clear();
+        txtCLCode->setFocus();
+    });
+    connect(txtPrice, &QLineEdit::returnPressed, this, [this] {
+        InsertMtlByInputPanel();
+        txtCLCode->clear();
+        txtCLCode->setFocus();
+    });
+    connect(chkShowFZInPut, &QCheckBox::toggled, this, [this](bool on) {
+        mlngShowFZInPut = on ? 1 : 0;
+        showEntryRow();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(optInputMode[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            mlngInputMode = i;
+            showEntryRow();
+        });
+    connect(cmbSep, &QComboBox::textActivated, this, [this](const QString& text) { mstrSep = text; });
+
+    CmdBars = new Bars::CommandBars(this);
+    connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { onCommand(id); });
+    connect(CmdBars, &Bars::CommandBars::Update, this, &dlgOrder::CmdBars_Update);
+    showEntryRow();
+}
+
+void dlgOrder::buildToolbars() {
+    tbrTop0 = new QToolBar(this);
+    tbrTop0->setObjectName(QStringLiteral("tbrTop0"));
+    const QList<QPair<QString, QString>> top = {
+        {"Add", "新增"},    {"Edit", "修改"},    {"Delete", "删除"},     {"sep1", ""},        {"First", "首张"},
+        {"Pre", "上张"},    {"Next", "下张"},    {"Last", "末张"},       {"sep2", ""},        {"Save", "保存"},
+        {"OK", "确定"},     {"Audit", "审核"},   {"Auth", "评审"},       {"Oper", "操作"},    {"Card", "读卡"},
+        {"Excel", "导出"},  {"PrintPreview", "预览"}, {"Exit", "退出"}};
+    for (const auto& [key, caption] : top) {
+        if (caption.isEmpty()) {
+            tbrTop0->addSeparator()->setObjectName(key);
+            continue;
+        }
+        QAction* a = addButton(tbrTop0, key, caption);
+        if (key == QStringLiteral("Oper")) a->setMenu(new QMenu(tbrTop0));
+    }
+    TopButton(QStringLiteral("Auth"))->setVisible(false);
+    // Saving, voiding, deleting, moving and printing come with the next steps of the window.
+    for (const char* key : {"Edit", "Delete", "First", "Pre", "Next", "Last", "Save", "OK", "Audit", "Auth", "Excel",
+                            "PrintPreview"})
+        TopButton(QString::fromLatin1(key))->setEnabled(false);
+    connect(TopButton(QStringLiteral("Add")), &QAction::triggered, this, [this] { ProcOrder(2, true); });
+    connect(TopButton(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+
+    tbrTop1 = new QToolBar(this);
+    tbrTop1->setObjectName(QStringLiteral("tbrTop1"));
+    addButton(tbrTop1, QStringLiteral("SaveAdd"), QStringLiteral("保存并新增"))->setEnabled(false);
+    addButton(tbrTop1, QStringLiteral("JZ"), QStringLiteral("记账"))->setVisible(false);
+    tbrTop2 = new QToolBar(this);
+    tbrTop2->setObjectName(QStringLiteral("tbrTop2"));
+    QAction* print = addButton(tbrTop2, QStringLiteral("PrintPreview"), QStringLiteral("打印预览"));
+    print->setEnabled(false);
+    auto* printMenu = new QMenu(tbrTop2);
+    printMenu->addAction(QStringLiteral("Word"))->setObjectName(QStringLiteral("PrintWord"));
+    print->setMenu(printMenu);
+
+    tbrProp = new QToolBar(this);
+    tbrProp->setObjectName(QStringLiteral("tbrProp"));
+    tbrRelOper = new QToolBar(this);
+    tbrRelOper->setObjectName(QStringLiteral("tbrRelOper"));
+    QAction* rel = addButton(tbrRelOper, QStringLiteral("relorder"), QStringLiteral("引用单据"));
+    auto* relMenu = new QMenu(tbrRelOper);
+    for (const char* key : {"preorder", "relxsdd", "relcgjh", "relcgsq", "relfksq"})
+        relMenu->addAction(QString::fromLatin1(key))->setObjectName(QString::fromLatin1(key));
+    rel->setMenu(relMenu);
+    rel->setEnabled(false);
+    addButton(tbrRelOper, QStringLiteral("sizecols"), QStringLiteral("尺码"));
+}
+
+QAction* dlgOrder::TopButton(const QString& key) const {
+    for (QAction* a : tbrTop0->actions())
+        if (a->objectName() == key) return a;
+    return nullptr;
+}
+
+QAction* dlgOrder::RelMenuItem(const QString& key) const {
+    for (QAction* a : tbrRelOper->actions()) {
+        if (!a->menu()) continue;
+        for (QAction* item : a->menu()->actions())
+            if (item->objectName() == key) return item;
+    }
+    return nullptr;
+}
+
+void dlgOrder::showEntryRow() {
+    const bool on = chkShowFZInPut->isChecked();
+    for (int i = 0; i < 2; ++i) frameInput[i]->setVisible(on && mlngInputMode == i);
+}
+
+// ---- loading and closing ----
+
+QString dlgOrder::optionKey(const QString& word) const { return kWindow + word + QString::number(mlngID); }
+
+void dlgOrder::Form_Load() {
+    try {
+        mbLoaded = false;
+        mbSaved = false;
+        lblOrderName->setText(mstrCaption);
+        QString relCaption;
+        const bool rel = mdlJxc::GetRelOrderCaption(mlngOrderType, relCaption);
+        QAction* relOrder = tbrRelOper->actions().value(0);
+        relOrder->setVisible(rel);
+        if (!(gLanMul == 1 && gLanKind == 1) && !relCaption.isEmpty()) relOrder->setText(relCaption);
+        if (mlngGridTypeC != 0) {
+            mdlGridEx::InitGrid(grdPage, mlngGridTypeC, true, mlngMsgID);
+            mdlGridEx::InitGrid(grdSum, mlngGridTypeC, false, mlngMsgID);
+            grdSum->setEnabled(false);
+            if (mlngOrderType == 9) {
+                mlngGridTypeD = 92;
+                TopButton(QStringLiteral("Audit"))->setVisible(false);
+                TopButton(QStringLiteral("Auth"))->setVisible(true);
+            } else {
+                mlngGridTypeD = 90;
+            }
+        } else {
+            tbrProp->hide();
+            tbrRelOper->hide();
+            grdPage->hide();
+            grdSum->hide();
+        }
+        InitDynamicControl();
+        LoadStartOrder();
+        InitToolbarButtons();
+        readOptions();
+        chkMergeCode->setVisible(mlngPropType == 1);
+        mbLoaded = true;
+        mbChanged = false;
+        CmdBars->ClearKeyBindings();
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F3, 5);
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F4, 6);
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F7, Qt::Key_F8}) CmdBars->AddKeyBinding(Qt::NoModifier, key, 1);
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F9, 2);
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F10, 3);
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_Escape, 7);
+        CmdBars->AddKeyBinding(Qt::ControlModifier, Qt::Key_P, 8);
+        tbrRelOper->actions().value(1)->setVisible(false);  // sizecols
+        for (const char* key : {"relxsdd", "relcgjh", "relcgsq", "relfksq"})
+            RelMenuItem(QString::fromLatin1(key))->setVisible(false);
+        if (mlngOrderType == 1) RelMenuItem(QStringLiteral("relxsdd"))->setVisible(true);
+        if (mlngOrderType == 31) RelMenuItem(QStringLiteral("relcgjh"))->setVisible(true);
+        QString caption = mstrCaption;
+        if (mlngSeeMode == 1) caption += QStringLiteral("[查看模式]");
+        if (mlngSeeMode == 2) caption += QStringLiteral("[查找模式]");
+        setWindowTitle(caption);
+        mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("Form_Load"), {}, e);
+    }
+}
+
+void dlgOrder::InitDynamicControl() {
+    try {
+        mCtrlItems.reset();
+        if (!gDbSys) return;
+        const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From OrderListField  Where ObjID=") +
+                                                      Sql::Num(mlngID) + QStringLiteral(" Order By Row,Col"));
+        if (!rs || rs->IsEOF()) return;
+        mCtrlItems = std::make_unique<ControlItems>();
+        mCtrlItems->SetForm(this, frameLine);
+        mCtrlItems->AddDTPickerMain();
+        if (QWidget* picker = mCtrlItems->GetDtpickMain()) picker->hide();
+        mCtrlItems->SetRemarkTextBox(this, 3);
+        mdlControl::InitControls(*mCtrlItems, *rs);
+        frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("InitDynamicControl"), {}, e);
+    }
+}
+
+void dlgOrder::LoadStartOrder() {
+    if (mlngOrderType == 3 || mlngOrderType == 46 || mlngOrderType == 47 || mlngOrderType == 48) {
+        for (QWidget* w : {static_cast<QWidget*>(lblFlag), static_cast<QWidget*>(txtAuthMan),
+                           static_cast<QWidget*>(txtAuthDate)})
+            w->hide();
+    }
+    if (!mOrder) {
+        ProcOrder(2, true);
+    } else {
+        RecordsetPtr rs;
+        if (mdlJxc::GetOrderInfo(*mOrder, mlngOrderType, rs)) {
+            mOrderOld = std::make_unique<clsOrder>(mOrder->Clone());
+        } else {
+            const clsOrder given = mOrder->Clone();
+            mOrder.reset();
+            ProcOrder(2, true);
+            mOrder->Customer = given.Customer;
+            mOrder->Vender = given.Vender;
+            mOrder->CustomerCode = given.CustomerCode;
+            mOrder->MemGrade = given.MemGrade;
+            mOrder->Agio = given.Agio;
+        }
+        loadUIFromOrder();
+    }
+    if (mlngModal == 1) {
+        QFont small = lblFlag->font();
+        small.setPointSize(9);
+        lblFlag->setFont(small);
+        lblFlag->setText(mstrMsg);
+    }
+    QMenu* oper = TopButton(QStringLiteral("Oper"))->menu();
+    oper->clear();
+    for (const auto& [key, caption] : buildOrderItems(mlngOrderType)) oper->addAction(caption)->setObjectName(key);
+    const bool production = mlngOrderType >= 4701 && mlngOrderType <= 4704;
+    TopButton(QStringLiteral("Oper"))->setVisible(production);
+}
+
+void dlgOrder::ProcOrder(int lngOperType, bool) {
+    if (lngOperType != 2) return;
+    try {
+        if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
+        if (mbChanged) Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo, Ui::Icon::Question);
+        mOrder = std::make_unique<clsOrder>();
+        mOrder->SetOrderType(mlngOrderType);
+        mOrder->OperType = 2;
+        mlngOperType = 2;
+        mdlControl::ResetFormInputs(this);
+        QString date;
+        bool ok = false;
+        mOrder->Code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
+        mbCodeTaken = ok && !mOrder->Code.isEmpty();
+        if (mbCodeTaken) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, 1);
+        mOrder->BillMan = gUserName;
+        mOrder->Branch.clear();
+        mOrder->BillDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        mOrder->InOutType = mlngInOutType;
+        mOrder->EmpMan = gUserName;
+        loadUIFromOrder();
+        lblFlag->setText(QStringLiteral("未审核"));
+        grdPage->SetRows(grdPage->FixedRows());
+        mbTotalsInStep = false;
+        mbChanged = false;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
+    }
+}
+
+void dlgOrder::loadUIFromOrder() {
+    if (!mOrder) return;
+    txtCode->setText(mOrder->Code);
+    txtBillMan->setText(mOrder->BillMan);
+    txtBillDate->setText(mOrder->BillDate);
+    txtAuthMan->setText(mOrder->AuthMan);
+    txtAuthDate->setText(mOrder->AuthDate);
+    lblFlag->setText(mOrder->CheckFlag == 1 ? QStringLiteral("已审核") : QStringLiteral("未审核"));
+    lblFlagF->setText(mOrder->FlagF == 1 ? QStringLiteral("已被引用") : QStringLiteral("未引用"));
+    if (mCtrlItems) mdlJxc::SerialOrderControls(mCtrlItems.get(), mOrder.get());
+}
+
+void dlgOrder::readOptions() {
+    const auto number = [](const QVariant& v) { return int(RowValues::Number(v.toString()).ToDouble()); };
+    mlngShowFZInPut = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("ShowTMInput")), 0));
+    mlngPrintDirect = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("PrintDirect")), 0));
+    mlngMergeCode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("PrintMergeCode")), 0));
+    mlngBarCodeMode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("BarCodeMode")), 0));
+    mlngInputMode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("InputMode")), 0));
+    mlngPrintGroup = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("PrintGroup")), 0));
+    mstrSep = mdlReg::GetRegSetting(QStringLiteral("BarCodeSep"), QStringLiteral("Tab键")).toString();
+    mlngBCard = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("BCard")), 0));
+    mlngShowCode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("ShowCode")), 1));
+    if (mlngInputMode != 1) mlngInputMode = 0;  // a stored value of no button acts as the scanning mode
+    const int sep = cmbSep->findText(mstrSep);
+    if (sep >= 0) cmbSep->setCurrentIndex(sep);
+    optInputMode[mlngInputMode]->setChecked(true);
+    chkMergeCode->setChecked(mlngMergeCode != 0);
+    chkPrintGroup->setChecked(mlngPrintGroup != 0);
+    chkShowFZInPut->setChecked(mlngShowFZInPut != 0);
+    showEntryRow();
+}
+
+void dlgOrder::writeOptions() {
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("ShowTMInput")), mlngShowFZInPut);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("PrintDirect")), mlngPrintDirect);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("PrintMergeCode")), chkMergeCode->isChecked() ? 1 : 0);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("PrintGroup")), chkPrintGroup->isChecked() ? 1 : 0);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("chkPrintOrder")), mlngPrintOrder);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("BCard")), mlngBCard);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("ShowCode")), mlngShowCode);
+    mdlReg::SaveRegSetting(optionKey(QStringLiteral("BarCodeMode")), mlngBarCodeMode);
+    mdlReg::SaveRegSetting(QStringLiteral("BarCodeSep"), cmbSep->currentText());
+    for (int i = 0; i < 2; ++i)
+        if (optInputMode[i]->isChecked()) mdlReg::SaveRegSetting(optionKey(QStringLiteral("InputMode")), i);
+}
+
+bool dlgOrder::Form_Unload() {
+    try {
+        static const int kNoQuestion[] = {2105, 2109, 2110, 2205, 2210};
+        const bool asks = mOrder && mOrder->CheckFlag == 0 && mbChanged && mlngSeeMode == 0 &&
+                          std::find(std::begin(kNoQuestion), std::end(kNoQuestion), mlngOrderType) ==
+                              std::end(kNoQuestion);
+        if (asks && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
+                               Ui::Icon::Question) == Ui::Answer::Yes)
+            return false;
+        mdlReg::SaveFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
+        if (mlngGridTypeC != 0) mdlGridEx::SaveGridColWidth(grdPage, mlngGridTypeC);
+        writeOptions();
+        // Only a number this window drew and never stored gives its count back.
+        if (mbCodeTaken && mOrder && !mdlJxc::IsExistOrder(*mOrder)) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, -1);
+        mbCodeTaken = false;
+        mCtrlItems.reset();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("Form_Unload"), {}, e);
+    }
+    return true;
+}
+
+void dlgOrder::closeEvent(QCloseEvent* event) {
+    if (!Form_Unload()) event->ignore();
+    else QDialog::closeEvent(event);
+}
+
+void dlgOrder::onCommand(int id) {
+    if (id == 5 || id == 6) SetInputFocus(id);
+    else if (id == 7) close();
+}
+
+void dlgOrder::SetInputFocus(int lMode) {
+    if (lMode == 5) {
+        txtBarCode->clear();
+        txtBarCode->setFocus();
+    } else if (lMode == 6) {
+        const int col = grdPage->ColIndex(QStringLiteral("Amount"));
+        const int row = currentDataRow();
+        if (col <= 0 || row < 0) return;
+        grdPage->SetCol(col);
+        grdPage->EditCell();
+    }
+}
+
+// ---- header fields ----
+
+bool dlgOrder::hasField(const QString& field) const { return mCtrlItems && mCtrlItems->GetItem(field); }
+
+QString dlgOrder::fieldText(const QString& field) const {
+    ControlItem* item = mCtrlItems ? mCtrlItems->GetItem(field) : nullptr;
+    return item ? item->Text() : QString();
+}
+
+void dlgOrder::setFieldText(const QString& field, const QString& text) {
+    if (ControlItem* item = mCtrlItems ? mCtrlItems->GetItem(field) : nullptr) item->SetText(text);
+}
+
+int dlgOrder::currentDataRow() const {
+    const int row = grdPage->Row();
+    return row >= grdPage->FixedRows() && row < grdPage->Rows() ? row : -1;
+}
+
+// ---- goods lines ----
+
+void dlgOrder::InsertMtl(const clsMtl& tMtl, bool bAddRow) {
+    mbTotalsInStep = false;  // the caller recounts
+    insertLine(tMtl, bAddRow);
+}
+
+int dlgOrder::insertLine(const clsMtl& tMtl, bool bAddRow) {
+    try {
+        auto line = std::make_shared<clsMtl>(tMtl.Clone());
+        line->ID = -1;
+        const QString customer = mOrder ? mOrder->Customer : QString();
+        if (mlngBusinessType == 2) {
+            if (gDftPriceType == 1) line->SalePrice = line->Price1;
+            if (gDftPriceType == 2) line->SalePrice = line->Price2;
+            line->SetOriginPrice(line->SalePrice);
+            if (gDftPriceType == 3 && !customer.isEmpty()) mdlGridEx::GetLastPrice(customer, *line);
+        } else {
+            line->SetCess(Money());
+            line->SetOriginPrice(line->CostPrice);
+        }
+        if (!bAddRow) {
+            const int col = grdPage->ColIndex(QStringLiteral("CLCode"));
+            if (col < 0) return -1;
+            for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
+                if (grdPage->TextMatrix(r, col) == line->Code) return -1;
+        }
+        const int row = mdlGridEx::GridAddRow(grdPage, bAddRow);
+        line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
+        line->SetAgio(Money::FromInt(1));  // outside the hotel layout a new line starts undiscounted
+        mdlMtl::UpdateMtlToGrid(*grdPage, line, row, true);
+        if (mlngOrderType == 56) {
+            line->PDAmount = line->Amount();
+            mdlMtl::UpdateCKKC(*grdPage, fieldText(QStringLiteral("InCK")), *line, row, txtCode->text());
+        }
+        mdlMtl::UpdateTailGridByRow(*grdPage, row);
+        return row;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtl"), {}, e);
+    }
+    return -1;
+}
+
+void dlgOrder::ReplaceMtl(const clsMtl& tMtl) {
+    mbTotalsInStep = false;
+    try {
+        const int row = currentDataRow();
+        if (row < 0) {
+            Ui::MsgBox(QStringLiteral("没有可供替换的行！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            return;
+        }
+        auto line = std::make_shared<clsMtl>(tMtl.Clone());
+        line->SetOriginPrice(mlngInOutType == 1 ? line->CostPrice : line->SalePrice);
+        mdlMtl::UpdateMtlToGrid(*grdPage, line, row, false);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("ReplaceMtl"), {}, e);
+    }
+}
+
+void dlgOrder::SetMtl(clsMtl& tMtl) {
+    mbTotalsInStep = false;
+    if (mlngPickForPanel == 1) {
+        txtCLCode->setText(tMtl.Code);
+        txtCLName->setText(tMtl.Name);
+        cmbUnit->setCurrentText(tMtl.Unit);
+        mlngPickForPanel = 0;
+        return;
+    }
+    if (hasField(QStringLiteral("CLCode"))) {
+        setFieldText(QStringLiteral("CLCode"), tMtl.Code);
+    } else if (hasField(QStringLiteral("Custom10"))) {
+        setFieldText(QStringLiteral("Custom10"), tMtl.Code);
+        if (tMtl.Amount() == Money()) tMtl.SetAmount(Money::FromInt(1));
+        setFieldText(QStringLiteral("Custom9"), numText(tMtl.Amount()));
+        setFieldText(QStringLiteral("Custom8"), tMtl.Name);
+    }
+    setFieldText(QStringLiteral("CLName"), tMtl.Name);
+    setFieldText(QStringLiteral("Unit"), tMtl.Unit);
+    setFieldText(QStringLiteral("XHType"), tMtl.XHType);
+    setFieldText(QStringLiteral("Color"), tMtl.Color);
+    setFieldText(QStringLiteral("SizeEx"), tMtl.SizeEx);
+    setFieldText(QStringLiteral("JGAmount"), numText(tMtl.Amount()));
+    setFieldText(QStringLiteral("Amount"), numText(tMtl.Amount()));
+    tMtl.SetAmount(Money::FromInt(1));
+    mMtl = std::make_shared<clsMtl>(tMtl.Clone());
+    if (mlngGridTypeC != 0) {
+        mdlMtl::AddBomMtlToGrid(*grdPage, tMtl);
+        CalcOrderMtlPrice();
+    }
+}
+
+// ---- totals ----
+
+namespace {
+
+Money sumVisible(const Flex::FlexGrid& grid, const QString& key) {
+    const int col = grid.ColIndex(key);
+    Money sum;
+    if (col <= 0) return sum;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (!grid.RowHidden(r)) sum += Number(grid.TextMatrix(r, col));
+    return sum;
+}
+
+}  // namespace
+
+void dlgOrder::CalcOrderMtlPrice() {
+    try {
+        mbTotalsInStep = false;
+        if (!mOrder) return;
+        // The bill and its total row follow the lines even when the bill type has no header fields.
+        mTotals = RunningTotals::Sum(*grdPage);
+        showTotals();
+        mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
+        mbTotalsInStep = true;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("CalcOrderMtlPrice"), {}, e);
+    }
+}
+
+void dlgOrder::showTotals() {
+    const Money total = mTotals.SumP;
+    const Money value = mTotals.SumHK == Money() ? total : mTotals.SumHK;
+    mOrder->TotalPrice = total;
+    mOrder->TotalSumHK = value;
+    setFieldText(QStringLiteral("TotalPrice"), numText(total));
+    setFieldText(QStringLiteral("TotalSumHK"), numText(value));
+    if (hasField(QStringLiteral("Price"))) {
+        const Money q = Number(fieldText(QStringLiteral("Amount")));
+        setFieldText(QStringLiteral("Price"), numText(q == Money() ? total : total.DividedBy(q)));
+    }
+    if (mlngOrderType == 47) {
+        mOrder->TotalJF = mTotals.SumJF;
+        setFieldText(QStringLiteral("TotalJF"), numText(mOrder->TotalJF));
+    }
+}
+
+void dlgOrder::CalcOrderFeePrice(const QString& fieldName) {
+    if (!mCtrlItems || !mOrder) return;
+    const Money lines = sumVisible(*grdPage, QStringLiteral("BCSFMoney"));
+    mOrder->TotalSumHK = lines;
+    setFieldText(QStringLiteral("TotalSumHK"), numText(lines));
+    const QString field = fieldName.toLower();
+    if (field == QStringLiteral("totalprice")) {
+        if (hasField(QStringLiteral("TotalPrice"))) {
+            const std::optional<Money> typed = Money::FromText(fieldText(QStringLiteral("TotalPrice")).trimmed());
+            if (!typed) {
+                mdlFile::WriteErrLog(kWindow, QStringLiteral("CalcOrderFeePrice"), {}, QStringLiteral("类型不匹配"));
+                return;
+            }
+            mOrder->TotalPrice = *typed;
+        }
+        setFieldText(QStringLiteral("YHMoney"), numText(mOrder->YHMoney()));
+    } else if (field == QStringLiteral("yhmoney")) {
+        if (hasField(QStringLiteral("YHMoney"))) mOrder->SetYHMoney(Number(fieldText(QStringLiteral("YHMoney"))));
+        setFieldText(QStringLiteral("TotalPrice"), numText(mOrder->TotalPrice));
+    } else if (field == QStringLiteral("agio")) {
+        mOrder->TotalPrice = mOrder->Agio.Times(mOrder->TotalSumHK);
+        setFieldText(QStringLiteral("TotalSumHK"), numText(mOrder->TotalSumHK));
+        setFieldText(QStringLiteral("YHMoney"), numText(mOrder->YHMoney()));
+        setFieldText(QStringLiteral("TotalPrice"), numText(mOrder->TotalPrice));
+    } else {
+        mOrder->TotalPrice = lines;
+        setFieldText(QStringLiteral("TotalPrice"), numText(lines));
+        setFieldText(QStringLiteral("TotalSumHK"), numText(mOrder->TotalSumHK));
+        setFieldText(QStringLiteral("YHMoney"), QStringLiteral("0"));
+    }
+    mOrder->RealSFMoney = mOrder->TotalPrice;
+    if (hasField(QStringLiteral("RealSFMoney")) && mOrder->Agio != Money())
+        setFieldText(QStringLiteral("RealSFMoney"), numText(mOrder->Agio.Times(lines)));
+}
+
+void dlgOrder::ApplyOrderAgio(const QString& colKey, Money value) {
+    if (grdPage->ColIndex(colKey) < 0) return;
+    if (mlngPropType == 1) {
+        for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
+            const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
+            if (!line) continue;
+            if (colKey == QStringLiteral("Cess")) {
+                line->SetCess(value);
+            } else if (colKey == QStringLiteral("Agio")) {
+                line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
+                line->SetAgio(line->AgioFlag == 1 ? value : Money::FromInt(1));
+                if (mOrder) UpdateMtlAgio(*line, line->Agio(), mOrder->Remark);
+            } else if (colKey == QStringLiteral("Amount")) {
+                line->SetAmount(value.Times(line->Amount()));
+            }
+            line->IsSaved = false;
+            mdlMtl::SetRowMtl(*grdPage, r, line);
+            mdlMtl::UpdateTailGridByRow(*grdPage, r);
+        }
+    }
+    CalcOrderMtlPrice();
+}
+
+void dlgOrder::UpdateMtlAgio(clsMtl& mtl, Money dAgio, const QString& strAgioList) {
+    mtl.SetAgio(AgioList::RatioFor(mtl.GroupName, dAgio, strAgioList));
+}
+
+// ---- the entry row ----
+
+void dlgOrder::InsertMtlByCode() {
+    try {
+        if (gAnitCodeMode == 2) return InsertMtlByPiHao();
+        // A bill whose totals are in step takes each scanned line's change, not a recount.
+        const bool inStep = mbTotalsInStep && mOrder && grdPage->Rows() > grdPage->FixedRows();
+        for (const BarcodeText::Scan& scan : BarcodeText::Split(txtBarCode->text(), BarcodeText::Separator(mstrSep))) {
+            RunningTotals::RowFigures before;
+            const int row = scanOne(scan.code, scan.quantity, before);
+            if (!inStep || row < 0) continue;
+            const RunningTotals::RowFigures after = RunningTotals::Read(*grdPage, row);
+            mTotals.SumP += after.SumP - before.SumP;
+            mTotals.SumHK += after.SumHK - before.SumHK;
+            mTotals.SumJF += after.SumJF - before.SumJF;
+            RunningTotals::ApplyToTotalRow(*grdSum, before, after);
+        }
+        if (inStep) showTotals();
+        else CalcOrderMtlPrice();
+        txtBarCode->clear();
+    } catch (const std::exception& e) {
+        mbTotalsInStep = false;
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCode"), {}, e);
+    }
+}
+
+void dlgOrder::InsertMtlByCodeOne(const QString& code, Money quantity) {
+    mbTotalsInStep = false;  // the caller recounts
+    RunningTotals::RowFigures before;
+    scanOne(code, quantity, before);
+}
+
+int dlgOrder::scanOne(const QString& code, Money quantity, RunningTotals::RowFigures& before) {
+    before = RunningTotals::None(*grdPage);
+    try {
+        // The line is found by its own barcode, so a layout without a barcode column still counts repeats.
+        for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
+            const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
+            if (!line || line->BarCode != code) continue;
+            before = RunningTotals::Read(*grdPage, r);
+            line->IsSaved = false;
+            if (mlngOrderType == 56) {
+                line->PDAmount = quantity;
+                mdlMtl::UpdateCKKC(*grdPage, fieldText(QStringLiteral("InCK")), *line, r, txtCode->text());
+                mdlMtl::UpdateTailGridByRow(*grdPage, r);
+            } else {
+                line->SetAmount(line->Amount() + quantity);
+                mdlMtl::UpdateMtlToGrid(*grdPage, line, r, true);
+            }
+            return r;
+        }
+        MtlPtr found = mdlGridEx::LoadMtlByField(code, mlngBusinessType, {}, QStringLiteral("BarCode"));
+        if (found && !found->Code.isEmpty()) {
+            found->SetAmount(quantity);
+            return insertLine(*found, true);
+        }
+        const mdlSystem::ScaleBarcode scale = mdlSystem::ParseScaleBarcode(code);
+        if (scale.goodsCode.isEmpty()) return -1;
+        found = mdlGridEx::LoadMtlByField(scale.goodsCode, mlngBusinessType, {}, QStringLiteral("Code"));
+        if (!found || found->Code.isEmpty()) return -1;
+        const Money weight = Money::FromDouble(scale.quantity);
+        const Money money = Money::FromDouble(scale.money);
+        if (weight != Money()) {
+            found->SetAmount(weight);
+            if (money != Money()) {
+                found->SalePrice = money.DividedBy(weight);
+                found->SetCJPrice(found->SalePrice);
+            }
+        } else if (money != Money()) {
+            found->SetAmount(money.DividedBy(found->OriginPrice()));  // a price of 0 fails here and is logged
+        }
+        return insertLine(*found, true);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCodeOne"), {}, e);
+    }
+    return -1;
+}
+
+void dlgOrder::InsertMtlByPiHao() {
+    const QString code = txtBarCode->text().trimmed();
+    if (code.size() == 8) {
+        const int col = grdPage->ColIndex(QStringLiteral("PiHao"));
+        for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
+            const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
+            const QString batch = col > 0 ? grdPage->TextMatrix(r, col) : (line ? line->PiHao : QString());
+            if (batch == code) return;  // already on a line: the code stays in the box
+        }
+        const MtlPtr stored = mdlMtl::GetMtlByField(code, QStringLiteral("JXC_IOCKCJB"), QStringLiteral("PiHao"));
+        if (stored && !stored->Code.isEmpty()) {
+            if (!mstrPosCode.isEmpty()) stored->PosCode = mstrPosCode;
+            InsertMtl(*stored, true);
+        }
+    } else if (code.size() == 10 || code.size() == 11) {
+        mstrPosCode = code.left(10);
+    }
+    txtBarCode->clear();
+}
+
+void dlgOrder::LookUpPanelCode() {
+    const QString customer = mOrder ? mOrder->Customer : QString();
+    const MtlPtr found = mdlGridEx::LoadMtlByField(txtCLCode->text(), 1, customer, QStringLiteral("Code"));
+    cmbUnit->setCurrentText(found->Unit);
+    txtCLName->setText(found->Name);
+    txtPrice->setText(numText(mlngInOutType == 1 ? found->CostPrice : found->SalePrice));
+    txtAmount->clear();
+    if (!found->Code.isEmpty()) {
+        txtAmount->setFocus();
+        return;
+    }
+    QString picked;
+    if (mdlGridEx::ShowPopCodeListByTextBox(*txtCLCode, picked, txtCLCode->text()) && !picked.isEmpty()) {
+        txtCLCode->setText(picked);
+        LookUpPanelCode();
+    }
+}
+
+void dlgOrder::InsertMtlByInputPanel() {
+    QString code = txtCLCode->text();
+    if (!mdlGridEx::GetMtlName(code)) {
+        QString picked;
+        if (mdlGridEx::ShowPopCodeListByTextBox(*txtCLCode, picked, code) && !picked.isEmpty()) {
+            code = picked;
+            txtCLCode->setText(code);
+        }
+    }
+    const QString customer = mOrder ? mOrder->Customer : QString();
+    const MtlPtr line = mdlGridEx::LoadMtlByField(code, mlngBusinessType, customer, QStringLiteral("Code"));
+    line->SetAmount(Number(txtAmount->text()));
+    const Money price = Number(txtPrice->text());
+    line->SetOriginPrice(price);
+    if (mlngInOutType == -1) line->SalePrice = price;
+    else line->CostPrice = price;
+    line->UpdatePrice(price);
+    line->BarCode = txtBarCode->text();
+    if (line->Code.isEmpty()) return;
+    InsertMtl(*line, true);
+    CalcOrderMtlPrice();
+}
+
+// ---- commands shown ----
+
+void dlgOrder::InitToolbarButtons() {
+    const auto button = [this](const char* key) { return TopButton(QString::fromLatin1(key)); };
+    const bool present = mOrder != nullptr;
+    // Edit and Delete wait for saving; Excel and PrintPreview for printing.
+    button("Oper")->setEnabled(present);
+    const bool modal = mlngModal == 1;
+    button("OK")->setVisible(modal);
+    for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "sep1", "sep2"})
+        button(key)->setVisible(!modal);
+    if (mlngSeeMode == 1)
+        for (const char* key : {"OK", "Save", "Add", "Delete", "First", "Pre", "Next", "Last", "sep1", "sep2"})
+            button(key)->setVisible(false);
+    if (gDelState == 1) button("Delete")->setText(QStringLiteral("作废"));
+    button("Audit")->setVisible(!mbHotel);
+    button("Oper")->setVisible(!mbHotel);
+    button("Card")->setVisible(false);
+    RelMenuItem(QStringLiteral("preorder"))->setVisible(false);
+    bool jz = false;
+    for (QAction* a : tbrTop1->actions())
+        if (a->objectName() == QStringLiteral("JZ")) jz = a->isVisible();
+    tbrTop1->setVisible(!modal || jz);
+    for (QAction* a : tbrTop2->actions())
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (item->objectName() == QStringLiteral("PrintWord")) item->setVisible(false);
+}
+
+void dlgOrder::CmdBars_Update(int id, Bars::ControlState& state) {
+    if (id != 11 && id != 1062) return;
+    const int row = currentDataRow();
+    if (mlngPropType != 1 || row < 0) return;
+    const MtlPtr line = mdlMtl::RowMtl(*grdPage, row);
+    if (!line) return;
+    if (id == 11) state.enabled = line->Amount() > Money() && line->TDFlag == 0 && line->IsSaved;
+    else if (mbHotel) state.enabled = !line->IsSaved;
+}
