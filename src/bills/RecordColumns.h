@@ -2,8 +2,10 @@
 // The column tables of the bill records: per lower-case column name, how a
 // record takes the column's text and what it writes back.
 #include "bills/RowValues.h"
+#include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <QVector>
 #include <functional>
 
 template <class Record>
@@ -24,3 +26,33 @@ struct RecordColumn {
                 [field](Record& r) { return RowValues::NumberColumn(r.*field); }};
     }
 };
+
+// A recordset field and the record's column for it (null when the record has none).
+template <class Record>
+struct FieldColumn {
+    QString key;  // the field's lower-case name
+    const RecordColumn<Record>* column = nullptr;
+};
+
+// The columns of a recordset's fields, in field order. The lines of a bill
+// come one after another through recordsets of the same fields, so the
+// look-up by name is done again only when the fields change.
+template <class Record>
+const QVector<FieldColumn<Record>>& ColumnsOfFields(const QHash<QString, RecordColumn<Record>>& columns,
+                                                    const Recordset& rs) {
+    thread_local QStringList names;
+    thread_local QVector<FieldColumn<Record>> found;
+    thread_local const void* table = nullptr;
+    bool same = table == &columns && names.size() == rs.FieldCount();
+    for (int i = 0; same && i < rs.FieldCount(); ++i) same = names[i] == rs.Field(i).Name;
+    if (same) return found;
+    table = &columns;
+    names = rs.FieldNames();
+    found.clear();
+    for (const QString& name : names) {
+        const QString key = name.toLower();
+        const auto it = columns.constFind(key);
+        found.push_back({key, it == columns.constEnd() ? nullptr : &*it});
+    }
+    return found;
+}

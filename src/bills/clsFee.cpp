@@ -36,9 +36,10 @@ const QHash<QString, FeeColumn>& FeeColumns() {
 }  // namespace
 
 void clsFee::Serial(bool bLoad, Recordset& rs) {
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        const auto found = FeeColumns().constFind(rs.Field(i).Name.toLower());
-        if (found == FeeColumns().constEnd()) continue;
+    const auto& fields = ColumnsOfFields(FeeColumns(), rs);
+    for (int i = 0; i < fields.size(); ++i) {
+        const auto* found = fields[i].column;
+        if (!found) continue;
         if (bLoad) found->load(*this, RowValues::Text(rs.Value(i)));
         else rs[i] = found->store(*this);
     }

@@ -161,11 +161,11 @@ const QHash<QString, MtlColumn>& MtlColumns() {
 QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
     QStringList refused;
     bool clCodeRead = false, sumUnits = false;
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        const QString column = rs.Field(i).Name;
-        const QString key = column.toLower();
-        const auto found = MtlColumns().constFind(key);
-        if (found == MtlColumns().constEnd()) continue;
+    const QVector<FieldColumn<clsMtl>>& fields = ColumnsOfFields(MtlColumns(), rs);
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString& key = fields[i].key;
+        const MtlColumn* found = fields[i].column;
+        if (!found) continue;
         try {
             if (bLoad) {
                 if (!found->load || (key == u"code" && clCodeRead)) continue;
@@ -184,9 +184,9 @@ QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
             }
         } catch (const std::exception& e) {
             const ErrorInfo error = ErrorInfo::Of(e);
-            mdlFile::WriteErrLog(this, QStringLiteral("Serial"), QStringLiteral("sFiled=") + column,
+            mdlFile::WriteErrLog(this, QStringLiteral("Serial"), QStringLiteral("sFiled=") + rs.Field(i).Name,
                                  QStringLiteral("可能是数据库字段长度不够") + error.Description, error);
-            refused << column;
+            refused << rs.Field(i).Name;
         }
     }
     if (sumUnits) CalcSumAmount();

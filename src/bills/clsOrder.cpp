@@ -113,11 +113,11 @@ void clsOrder::SetOrderType(int type) {
 QStringList clsOrder::Serial(bool bLoad, Recordset& rs) {
     QStringList refused;
     const bool storedTotal = rs.HasField(QStringLiteral("totalprice"));
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        const QString column = rs.Field(i).Name;
-        const QString key = column.toLower();
-        const auto found = OrderColumns().constFind(key);
-        if (found == OrderColumns().constEnd()) continue;
+    const auto& fields = ColumnsOfFields(OrderColumns(), rs);
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString& key = fields[i].key;
+        const auto* found = fields[i].column;
+        if (!found) continue;
         try {
             if (bLoad) {
                 if (!found->load) continue;
@@ -131,7 +131,7 @@ QStringList clsOrder::Serial(bool bLoad, Recordset& rs) {
                 if (!dateUnset) rs[i] = value;
             }
         } catch (const std::exception&) {
-            refused << column;
+            refused << rs.Field(i).Name;
         }
     }
     return refused;

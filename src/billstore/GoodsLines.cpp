@@ -32,15 +32,6 @@ void costOf(const clsOrder& bill, const QString& goods) {
          Sql::Text(bill.Code) + QStringLiteral(" And CLCode=") + Sql::Text(goods));
 }
 
-void lineStep(const clsOrder& bill, clsMtl& line) {
-    if (refreshesCache(bill.OrderType())) {
-        if (!mdlMtl::UpdateCKKCByMtl(bill.OutCK, line, bill.OrderType()))
-            throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
-    } else if (recomputesCost(bill.OrderType())) {
-        costOf(bill, line.Code);
-    }
-}
-
 }  // namespace
 
 void DropEmptyRows(mdlJxc::GoodsRows& rows) {
@@ -55,14 +46,19 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines) {
     // Once per goods code: the balance and the cost count every stored line
     // of the goods, so the later lines of a code share the first one's result.
     QHash<QString, clsMtl*> first;
-    for (clsMtl* line : lines) {
-        if (clsMtl* done = first.value(line->Code)) {
-            line->CurCkSumAmount = done->CurCkSumAmount;
-            continue;
+    QList<clsMtl*> distinct;
+    for (clsMtl* line : lines)
+        if (!first.contains(line->Code)) {
+            first.insert(line->Code, line);
+            distinct << line;
         }
-        first.insert(line->Code, line);
-        lineStep(bill, *line);
+    if (refreshesCache(bill.OrderType())) {
+        if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType()))
+            throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
+    } else if (recomputesCost(bill.OrderType())) {
+        for (const clsMtl* line : distinct) costOf(bill, line->Code);
     }
+    for (clsMtl* line : lines) line->CurCkSumAmount = first.value(line->Code)->CurCkSumAmount;
     Step(QStringLiteral("stock"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/AccountQuery.h"
 
+#include <QHash>
 #include <optional>
 
 namespace mdlMtl {
@@ -28,9 +29,37 @@ std::optional<Money> Balance(const QString& ck, const QString& code, const QStri
     return FirstNumber(rs, QStringLiteral("SumAmount"));
 }
 
+// The balances of several goods of the warehouse in one grouped query (a
+// goods without movements is missing: its balance is 0).
+std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<clsMtl*>& mtls) {
+    QStringList codes;
+    for (const clsMtl* mtl : mtls) codes << Sql::Text(mtl->Code);
+    const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Sum(Amount*IOType) As SumAmount From v_cjkc Where CKName =") +
+                                      Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
+                                      QStringLiteral(") Group By CLCode"));
+    if (!rs) return std::nullopt;
+    QHash<QString, Money> balances;
+    for (; !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));
+    return balances;
+}
+
 QString UpdateSql(const QString& ck, const QString& code, Money balance) {
     return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount = ") + Sql::Num(balance.ToDouble()) +
            PairCondition(ck, code);
+}
+
+// The cache row of the goods takes the balance; it is added when missing.
+bool WriteCacheRow(const QString& ck, const QString& code, Money balance) {
+    DbLink& db = *gDbAdo;
+    if (!db.ExecuteSql(UpdateSql(ck, code, balance))) return false;
+    if (db.RowsAffected() > 0) return true;
+    const QString insert = QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values (") +
+                           Sql::Num(mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"))) + u',' + Sql::Text(ck) + u',' +
+                           Sql::Text(code) + u',' + Sql::Num(balance.ToDouble()) + QStringLiteral(",'1')");
+    // Another workstation may have added the row in between: the unique key
+    // refuses the second one, and the row is updated instead.
+    if (db.ExecuteSql(insert)) return true;
+    return db.ExecuteSql(UpdateSql(ck, code, balance)) && db.RowsAffected() > 0;
 }
 
 void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
@@ -41,23 +70,20 @@ void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
 }  // namespace
 
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
+    return UpdateCKKCByMtls(strCKName, {&mtl}, lngOrderType);
+}
+
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType) {
     strCKName = strCKName.trimmed();
-    if (!RefreshesCache(lngOrderType)) return true;
+    if (!RefreshesCache(lngOrderType) || mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
-    const std::optional<Money> balance = Balance(strCKName, mtl.Code);
-    if (!balance) return false;
-    mtl.CurCkSumAmount = *balance;
-    DbLink& db = *gDbAdo;
-    if (!db.ExecuteSql(UpdateSql(strCKName, mtl.Code, *balance))) return false;
-    if (db.RowsAffected() > 0) return true;
-    const QString insert = QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values (") +
-                           Sql::Num(mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"))) + u',' +
-                           Sql::Text(strCKName) + u',' + Sql::Text(mtl.Code) + u',' +
-                           Sql::Num(balance->ToDouble()) + QStringLiteral(",'1')");
-    // Another workstation may have added the row in between: the unique key
-    // refuses the second one, and the row is updated instead.
-    if (db.ExecuteSql(insert)) return true;
-    return db.ExecuteSql(UpdateSql(strCKName, mtl.Code, *balance)) && db.RowsAffected() > 0;
+    const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
+    if (!balances) return false;
+    for (clsMtl* mtl : mtls) {
+        mtl->CurCkSumAmount = balances->value(mtl->Code);
+        if (!WriteCacheRow(strCKName, mtl->Code, mtl->CurCkSumAmount)) return false;
+    }
+    return true;
 }
 
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {

@@ -4,6 +4,7 @@
 // of the lines of a stock count.
 #include "stock/GoodsRowData.h"
 
+#include <QList>
 #include <QString>
 
 namespace mdlMtl {
@@ -14,6 +15,8 @@ namespace mdlMtl {
 // (CurCkSumAmount) and into the cache row, which is added when missing. The
 // warehouse name is trimmed. False when a statement fails.
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
+// The same for lines of distinct goods codes, their balances read in one query.
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType);
 
 // A stock-count line of the warehouse: its book quantity is the balance
 // without the count bill's own saved lines (strBillCode, empty for none); an

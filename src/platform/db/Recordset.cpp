@@ -4,6 +4,7 @@
 #include "platform/db/RecordsetFilter.h"
 #include "platform/db/SqlDialectDates.h"
 
+#include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
 
@@ -15,7 +16,7 @@ MissingColumnError::MissingColumnError(const QString& field)
 QVariant Recordset::FieldRef::Value() const { return rs_->Value(index_); }
 
 Recordset::FieldRef& Recordset::FieldRef::operator=(const QVariant& v) {
-    rs_->SetValue(rs_->Field(index_).Name, v);
+    rs_->setAt(index_, v);
     return *this;
 }
 
@@ -64,15 +65,18 @@ QStringList Recordset::FieldNames() const {
 }
 
 // The index by name is built on first use: a look-up of one row by position
-// would spend more on it than on its query.
+// would spend more on it than on its query. A name spelled as the field is
+// found without lower-casing it.
 int Recordset::FieldIndex(const QString& name) const {
     if (index_.isEmpty()) {
         for (int i = 0; i < fields_.size(); ++i) {
             const QString key = fields_[i].Name.toLower();
             if (!index_.contains(key)) index_.insert(key, i);
+            if (!spelled_.contains(fields_[i].Name)) spelled_.insert(fields_[i].Name, i);
         }
     }
-    return index_.value(name.toLower(), -1);
+    const auto exact = spelled_.constFind(name);
+    return exact != spelled_.constEnd() ? *exact : index_.value(name.toLower(), -1);
 }
 
 Recordset::FieldRef Recordset::operator[](const QString& name) {
@@ -117,6 +121,10 @@ QVariant Recordset::ValueOr(const QString& name, const QVariant& def) const {
 void Recordset::SetValue(const QString& name, const QVariant& v) {
     const int i = FieldIndex(name);
     if (i < 0) throw MissingColumnError(name);
+    setAt(i, v);
+}
+
+void Recordset::setAt(int i, const QVariant& v) {
     Row& r = current();
     if (!r.added && !r.edited) r.original = r.values;
     r.values[i] = v;
@@ -240,14 +248,15 @@ bool Recordset::writable(QString& why) const {
     return true;
 }
 
-// The columns of the table that this snapshot's fields write to.
-QVector<int> Recordset::tableFields() const {
-    QVector<int> out;
-    const QStringList cols = link_->columnsOf(table_);
+// The columns of the table that this snapshot's fields write to, found once.
+const QVector<int>& Recordset::tableFields() const {
+    if (tableFieldsKnown_) return tableFields_;
+    QSet<QString> cols;
+    for (const QString& c : link_->columnsOf(table_)) cols.insert(c.toLower());
     for (int i = 0; i < fields_.size(); ++i)
-        for (const QString& c : cols)
-            if (c.compare(fields_[i].Name, Qt::CaseInsensitive) == 0) { out << i; break; }
-    return out;
+        if (cols.contains(fields_[i].Name.toLower())) tableFields_ << i;
+    tableFieldsKnown_ = true;
+    return tableFields_;
 }
 
 QString Recordset::whereForRow(const Row& row, QVariantList& binds) const {
@@ -308,20 +317,30 @@ QVariant bindable(const QVariant& v, int dbType) {
 }
 }  // namespace
 
-bool Recordset::insertRow(Row& row) {
+// The insert of the columns set in dirty; rows added one after another set
+// the same columns, so the text is built again only when they change.
+const QString& Recordset::insertSql(const QBitArray& dirty) {
+    if (!insertSql_.isEmpty() && insertDirty_ == dirty) return insertSql_;
     QStringList cols, marks;
-    QVariantList binds;
     for (int i : tableFields()) {
-        if (!row.dirty.testBit(i)) continue;
+        if (!dirty.testBit(i)) continue;
         cols << link_->quoteName(fields_[i].Name);
         marks << QStringLiteral("?");
-        binds << bindable(row.values[i], link_->dbType);
     }
     const QString locator = link_->dbType == 1 ? QStringLiteral("ctid") : QStringLiteral("rowid");
-    QString sql = QStringLiteral("INSERT INTO ") + link_->quoteName(table_);
-    sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                          : QStringLiteral(" (") + cols.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
-    sql += QStringLiteral(" RETURNING *, ") + locator + QStringLiteral(" AS ostrel_loc__");
+    insertSql_ = QStringLiteral("INSERT INTO ") + link_->quoteName(table_);
+    insertSql_ += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                                 : QStringLiteral(" (") + cols.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+    insertSql_ += QStringLiteral(" RETURNING *, ") + locator + QStringLiteral(" AS ostrel_loc__");
+    insertDirty_ = dirty;
+    return insertSql_;
+}
+
+bool Recordset::insertRow(Row& row) {
+    QVariantList binds;
+    for (int i : tableFields())
+        if (row.dirty.testBit(i)) binds << bindable(row.values[i], link_->dbType);
+    const QString& sql = insertSql(row.dirty);
     // The rows a recordset adds one after another share one prepared
     // statement, kept by the connection.
     DbLinkShared::Kept* kept = link_->writes.object(sql);

@@ -154,7 +154,9 @@ private:
     void commitPendingMove();
     void purgeDeleted();
     bool writable(QString& why) const;
-    QVector<int> tableFields() const;
+    void setAt(int field, const QVariant& v);
+    const QVector<int>& tableFields() const;
+    const QString& insertSql(const QBitArray& dirty);
     bool refreshFrom(class QSqlQuery& q, Row& row);
     bool insertRow(Row& row);
     bool updateRow(Row& row);
@@ -164,6 +166,11 @@ private:
     std::shared_ptr<DbLinkShared> link_;
     QVector<FieldInfo> fields_;        // visible fields (the locator excluded)
     mutable QHash<QString, int> index_;  // lower-case name -> field, built on first use
+    mutable QHash<QString, int> spelled_;  // name as the field spells it -> field, built with index_
+    mutable QVector<int> tableFields_;
+    mutable bool tableFieldsKnown_ = false;
+    QBitArray insertDirty_;  // the columns insertSql_ writes
+    QString insertSql_;
     QVector<Row> rows_;
     QVector<int> visible_;             // row numbers in rows_ passing filter, in sort order
     int pos_ = 0;
