@@ -15,6 +15,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "goods/GoodsWindows.h"
 #include "order/OrderWindows.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     mdlDoc::RegisterOpeners();
     GoodsLines::Register();
     OrderWindows::Register();
+    GoodsWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

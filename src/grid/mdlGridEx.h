@@ -8,6 +8,7 @@
 #include "grid/GridLoad.h"
 #include "grid/GridMarks.h"
 #include "grid/GridOperCols.h"
+#include "grid/GridPopEditor.h"
 #include "grid/GridPopList.h"
 #include "grid/GridRowCopy.h"
 #include "grid/GridRowDelete.h"

@@ -1,0 +1,74 @@
+#include "goods/GoodsTabs.h"
+
+#include "core/VbConvert.h"
+#include "core/mdlIndex.h"
+#include "grid/GridLoad.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace GoodsTabs {
+
+namespace {
+
+void SetCell(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
+    const int col = grid.ColIndex(QLatin1String(key));
+    if (col >= 0) grid.SetTextMatrix(row, col, text);
+}
+
+QString NumberText(const QVariant& value) { return QString::number(value.isNull() ? 0.0 : Vb::Val(value.toString())); }
+
+void LoadStock(Flex::FlexGrid& grid, const QString& code, DbLink& db) {
+    grid.SetRows(grid.FixedRows());
+    const RecordsetPtr rs =
+        db.OpenRecordset(QStringLiteral("Select * From JXC_CKCJB Where   CLCode = ") + Sql::Text(code) + u' ');
+    if (!rs) return;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const int row = grid.Rows();
+        grid.SetRows(row + 1);
+        SetCell(grid, row, "ID", rs->Value(QStringLiteral("ID")).toString());
+        SetCell(grid, row, "CKName", rs->Value(QStringLiteral("CKName")).toString());
+        SetCell(grid, row, "CLCode", code);
+        for (const char* key : {"Amount", "UpAmount", "DownAmount"})
+            SetCell(grid, row, key, NumberText(rs->Value(QLatin1String(key))));
+    }
+}
+
+}  // namespace
+
+void LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString& code, DbLink& db, bool noBom) {
+    switch (tab) {
+    case 0: LoadStock(*grids[0], code, db); break;
+    case 1:
+        mdlGridEx::LoadGridBySQL(*grids[1], db, QStringLiteral("Select * From Pub_CJPrice Where Code=") + Sql::Text(code) +
+                                                   QStringLiteral(" Order By OrderNo"), true, 0, true);
+        break;
+    case 2:
+        if (!noBom)
+            mdlGridEx::LoadGridBySQL(*grids[2], db, QStringLiteral("Select * From SC_Bom Where ParentCode=") +
+                                                       Sql::Text(code) + QStringLiteral(" Order By OrderNo"), true, 0, true);
+        break;
+    default: break;
+    }
+}
+
+bool AddPriceRow(DbLink& db, const QString& code) {
+    const int id = mdlIndex::GetNewID(db, QStringLiteral("Pub_CJPrice"));
+    return db.ExecuteSql(QStringLiteral("Insert Into Pub_CJPrice (ID, OrderNo, Code, Name) Values (") + Sql::Num(id) + u',' +
+                         Sql::Num(id) + u',' + Sql::Text(code) + QStringLiteral(",'新价格')"));
+}
+
+bool AddBomRow(DbLink& db, const QString& parentCode, const QString& code) {
+    const int id = mdlIndex::GetNewID(db, QStringLiteral("SC_BOM"));
+    return db.ExecuteSql(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount, OrderNo) Values (") +
+                         Sql::Num(id) + u',' + Sql::Text(parentCode) + u',' + Sql::Text(code) + QStringLiteral(",1,") +
+                         Sql::Num(id) + u')');
+}
+
+QString DateTableOf(const Flex::FlexGrid& grid, int tab) {
+    if (tab == 1) return QStringLiteral("Pub_CJPrice");
+    if (tab == 0 && grid.ColIndex(QStringLiteral("PiHao")) >= 0) return QStringLiteral("JXC_CKCJBPH");
+    return {};
+}
+
+}  // namespace GoodsTabs

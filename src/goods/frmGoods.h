@@ -1,0 +1,144 @@
+#pragma once
+// The goods catalogue "商品管理": goods groups in a tree on the left, the
+// goods of the chosen group (or of a query) in a grid with a query bar
+// above it, and tabs below with the stock, the prices and the bill of
+// material of the current goods. The same window is the goods picker of
+// the other windows (mode 1): a double click hands the row's goods to the
+// window that opened it.
+#include "stock/GoodsRowData.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class DbLink;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class Recordset;
+class TreeNode;
+class TreeView;
+namespace Bars { class CommandBars; struct ControlState; }
+namespace Flex { class FlexGrid; }
+
+class frmGoods : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGoods(QWidget* owner = nullptr);
+    ~frmGoods() override;
+
+    // Before the window loads: lngType 0 catalogue, 1 picker for frmParent,
+    // cMtl the goods to locate (or none).
+    void Init(int lngType, QWidget* frmParent, const clsMtl* cMtl);
+    void SetMsgID(int lMsgID) { mlngMsgID = lMsgID; }
+    // The pick goes to the parent's SetMtl (an entry box) instead of InsertMtl.
+    void SetEditTextBox() { mlngEditTextBox = 1; }
+    void Form_Load();
+
+    // The command whose rights the window tests: its own, or the goods
+    // window's command when it was opened without one.
+    int RightCommand() const;
+
+    // The goods list; strSql an extra condition (trimmed in place). True when rows were loaded.
+    bool LoadMainRSToGrid(QString& strSql);
+    int FindPos(const clsMtl& cMtl, const QString& ColKey, bool bShowFindMsg);
+    bool FindGridRow(Flex::FlexGrid& grid, const QString& colKey, const QString& text);
+    QString GetQuerySql() const;
+    void ProcAdvSearch();
+    void ChooseQueryField(int index);
+
+    // Group tree.
+    void NodeClick(TreeNode* node);
+    // Moves the selected goods rows of the dragged grid into the group.
+    void DropOnGroup(TreeNode* target);
+
+    // Commands.
+    void ButtonClick(const QString& key);
+    void ProcMenuCmd(int id);
+    void ShowPopupMenu(int kind);
+
+    // Goods records.
+    void ProcEditMtl();
+    void ProcAddMtl(int operType);
+    void ProcDelMtlInfo();
+    void ProcInsertMtl();
+    void ProcReplaceMtl();
+    void ProcAudit(int flag);
+    // The double click on a data row: a pick in picker mode, else editing.
+    void PickRow(int row);
+    // A component picked by a goods window opened from this one.
+    void InsertMtlBom(const clsMtl& mtl);
+    // A second goods window picking components for the current goods.
+    frmGoods* ShowBomPicker();
+
+    // Tabs.
+    void LoadProp(int tab, const MtlPtr& mtl);
+    // A date typed into a cell of a tab grid: prices and batch rows keep it.
+    void WriteDateCell(int tab, int row, int col, const QDate& date);
+
+    // State (names as the rest of the system knows them).
+    int mlngType = 0;
+    QPointer<QWidget> mfrmParent;
+    MtlPtr mCurMtl;
+    QString mstrTable, mstrTableGroup, mstrView;
+    DbLink* mDbAdo = nullptr;
+    int mlngEditTextBox = 0, mlngMsgID = 0, mlngGridType = 4;
+    int mCurGroupIndex = -1;
+    QString mstrNodeIndexs, mstrGroupIds;
+    int mlngShowCode = 0, mlngExpandAll = 0, mlngShowCK = 0, mlngShowPiHao = 0;
+    int mlngCurTab = 0, mlngQueryKind = 1;
+    std::shared_ptr<Recordset> mAdvRs;
+    bool mbLoaded = false;
+
+    // Controls, found by name in tests.
+    QSplitter* elcMain;
+    QSplitter* elcRight;
+    QToolBar* tbrGroup;
+    TreeView* treeGroup;
+    QToolBar* tbrTop0;
+    QCheckBox* chkShowCK;
+    QComboBox* cmbField;
+    QFrame* frameSqlDate;
+    QFrame* frameSqlValue;
+    QDateEdit* dtpStart;
+    QDateEdit* dtpEnd;
+    QComboBox* cmbValue;
+    QLineEdit* txtValue;
+    QToolBar* tbrTop2;
+    Flex::FlexGrid* grdPage;
+    QTabWidget* TabProp;
+    std::array<Flex::FlexGrid*, 3> grdProp;
+    QToolBar* tbrProp0;
+    QLabel* lblAudit;
+    QToolBar* tbrProp1;
+    Bars::CommandBars* CmdBars;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolbars();
+    QAction* addButton(QToolBar* bar, const QString& key, const QString& caption, const QString& tip = {});
+    void loadTree();
+    void expandNode(TreeNode* node);
+    void rowChanged(int oldRow, int newRow);
+    void tabChanged(int tab);
+    MtlPtr rowGoods(int row, bool keep);
+    void handToParent(const clsMtl& mtl, bool byDoubleClick);
+    void showAuditState();
+    void cmdBarsUpdate(int id, Bars::ControlState& state);
+    void openGridSet(Flex::FlexGrid* grid, int gridType, int showSqlNo);
+    bool denied(int oper) const;  // with the denial message
+    void saveSettings();
+    int selectedChildren() const;
+
+    bool closed_ = false;
+};
