@@ -110,6 +110,7 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
 
     tbrGroup = new QToolBar(this);
     tbrGroup->setObjectName(QStringLiteral("tbrGroup"));
+    tbrGroup->setToolButtonStyle(Qt::ToolButtonTextOnly);
     treeGroup = new TreeView(this);
     treeGroup->setObjectName(QStringLiteral("treeGroup"));
     treeGroup->setDragDropMode(QAbstractItemView::DropOnly);
@@ -118,9 +119,11 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(tbrGroup);
     leftLayout->addWidget(treeGroup, 1);
+    left->setMinimumWidth(180);
 
     tbrTop0 = new QToolBar(this);
     tbrTop0->setObjectName(QStringLiteral("tbrTop0"));
+    tbrTop0->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     chkShowCK = new QCheckBox(QStringLiteral("仅显示仓库商品"), this);
     chkShowCK->setObjectName(QStringLiteral("chkShowCK"));
 
@@ -163,6 +166,7 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     frameSqlDate->hide();
     tbrTop2 = new QToolBar(queryBar);
     tbrTop2->setObjectName(QStringLiteral("tbrTop2"));
+    tbrTop2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     queryLayout->addWidget(tbrTop2);
     queryLayout->addStretch(1);
 
@@ -302,6 +306,8 @@ void frmGoods::buildToolbars() {
     groupButton("GroupAddChild", "下级", 1036);
     groupButton("GroupEdit", "修改", 1038);
     groupButton("GroupDel", "删除", 1037);
+    // Beside other controls in a row a toolbar shrinks to its handle.
+    for (QToolBar* bar : {tbrTop2, tbrGroup}) bar->setMinimumSize(bar->sizeHint());
     QAction* audit = tbrProp0->addAction(QStringLiteral("审核"));
     audit->setObjectName(QStringLiteral("Audit"));
     connect(audit, &QAction::triggered, this, [this] {
@@ -406,6 +412,9 @@ void frmGoods::Form_Load() {
         mdlReg::ApplyLanCaption(TabProp, QStringLiteral("Nav") + QLatin1String(kName) + QStringLiteral("TabProp"),
                                 windowTitle());
     });
+    // The designed sizes, which kept sizes replace.
+    elcMain->setSizes({220, std::max(400, width() - 220)});
+    elcRight->setSizes({std::max(200, height() * 2 / 3), std::max(120, height() / 3)});
     int state = 0;
     step("ElasticPos", [this, &state] {
         mdlControl::RegLoadSaveElasticPos(setting("elcMain"), elcMain, mdlControl::kPanelColumnKind, 0, state);

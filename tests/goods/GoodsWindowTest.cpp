@@ -1,0 +1,256 @@
+#include "GoodsFixture.h"
+#include "bills/clsMtl.h"
+#include "goods/GoodsTabs.h"
+#include "goods/frmGoods.h"
+#include "order/OrderPeers.h"
+#include "platform/treeview/TreeView.h"
+#include "records/RecordOpen.h"
+#include "trees/GroupTreeLoad.h"
+#include "trees/GroupTreeMove.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// A window that takes goods lines as the bill window does.
+class Receiver : public QWidget, public OrderPeers::GoodsLineReceiver {
+public:
+    void InsertMtl(const clsMtl& mtl, bool) override { inserted.push_back(mtl); }
+    void SetMtl(clsMtl& mtl) override { set.push_back(mtl); }
+    int GetMsgID() const override { return 0; }
+    std::vector<clsMtl> inserted, set;
+};
+
+class GoodsWindowTest : public GoodsTest {
+protected:
+    std::unique_ptr<frmGoods> Window(int type = 0, QWidget* parent = nullptr, const clsMtl* locate = nullptr, int msgId = 1175) {
+        auto w = std::make_unique<frmGoods>();
+        w->Init(type, parent, locate);
+        w->SetMsgID(msgId);
+        w->Form_Load();
+        return w;
+    }
+    static void Click(frmGoods& w, const char* key) { w.NodeClick(w.treeGroup->Find(QLatin1String(key))); }
+    static void ChooseField(frmGoods& w, const QString& caption) {
+        const int index = w.cmbField->findText(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        w.cmbField->setCurrentIndex(index);
+        w.ChooseQueryField(index);
+    }
+};
+
+TEST_P(GoodsWindowTest, OpensOnTheGroupTreeWithAnEmptyListAndTheSearchableFields) {
+    auto w = Window();
+    EXPECT_EQ(w->mstrView, QStringLiteral("v_Pub_CJB"));
+    EXPECT_TRUE(w->treeGroup->Find(QStringLiteral("5K")));  // a small tree opens in full
+    EXPECT_EQ(Rows(*w->grdPage), 0);
+    EXPECT_EQ(w->cmbField->itemText(0), QStringLiteral("商品编码"));
+    EXPECT_GE(w->cmbField->findText(QStringLiteral("入库日期")), 0);
+    EXPECT_FALSE(w->TabProp->isTabVisible(2));  // the book shop keeps no bills of material
+}
+
+TEST_P(GoodsWindowTest, AGroupListsItsGoodsAndThoseBelowItOnce) {
+    auto w = Window();
+    Click(*w, "2K");  // 文学: 小说 and 诗歌散文
+    EXPECT_EQ(Rows(*w->grdPage), 16);
+    EXPECT_TRUE(mdlMtl::RowMtl(*w->grdPage, 1));
+    w->grdPage->SetTextMatrix(1, w->grdPage->ColIndex(QStringLiteral("Name")), QStringLiteral("marked"));
+    Click(*w, "2K");
+    EXPECT_EQ(Cell(*w->grdPage, 1, "Name"), QStringLiteral("marked"));
+    Click(*w, "5K");
+    EXPECT_EQ(Rows(*w->grdPage), 8);
+    // The stock tab follows the current row.
+    EXPECT_EQ(Rows(*w->grdProp[0]), 2);
+}
+
+TEST_P(GoodsWindowTest, TheQueryBarFindsByTextAndByDateOnBothEngines) {
+    auto w = Window();
+    ChooseField(*w, QStringLiteral("商品名称"));
+    ASSERT_TRUE(w->txtValue->isVisibleTo(w.get()));
+    w->txtValue->setText(QStringLiteral("城"));
+    w->ButtonClick(QStringLiteral("Find"));
+    EXPECT_EQ(Column(*w->grdPage, "Name"), (QStringList{QStringLiteral("围城"), QStringLiteral("边城")}));
+    w->txtValue->setText(QStringLiteral("O'Brien"));  // a quote is a value, not SQL
+    w->ButtonClick(QStringLiteral("Find"));
+    EXPECT_EQ(Rows(*w->grdPage), 0);
+
+    Exec(QStringLiteral("Update Pub_CJB Set BookInDate=#2026-03-01 18:30:00# Where ID=1"));
+    Exec(QStringLiteral("Update Pub_CJB Set BookInDate=#2026-03-02 00:00:00# Where ID=2"));
+    ChooseField(*w, QStringLiteral("入库日期"));
+    EXPECT_EQ(w->mlngQueryKind, 0);
+    w->dtpStart->setDate(QDate(2026, 3, 1));
+    w->dtpEnd->setDate(QDate(2026, 3, 1));
+    w->ButtonClick(QStringLiteral("Find"));
+    EXPECT_EQ(Column(*w->grdPage, "Code"), QStringList{kWeiCheng});
+}
+
+TEST_P(GoodsWindowTest, StockLimitModeListsGoodsWithLimitsInTheVisibleWarehouses) {
+    auto w = Window();
+    w->mlngShowCK = 1;
+    QString none;
+    EXPECT_TRUE(w->LoadMainRSToGrid(none));
+    EXPECT_EQ(Rows(*w->grdPage), 8);
+    gUserCKList = QStringLiteral("'门市库'");
+    EXPECT_TRUE(w->LoadMainRSToGrid(none));
+    EXPECT_EQ(Rows(*w->grdPage), 7);
+    // All goods under a node of 21 groups are not listed; the list stays.
+    for (int i = 0; i < 21; ++i)
+        Exec(QStringLiteral("Insert Into Pub_CJGroup (ID, ParentID, Code, Name) Values (%1, 8, '%1', '文具%1')").arg(100 + i));
+    w->treeGroup->Clear();
+    bool showCode = false;
+    mdlIndex::LoadIndex(*w->treeGroup, *gDbAdo, nullptr, 0, showCode);
+    TreeNode* stationery = w->treeGroup->Find(QStringLiteral("8K"));
+    w->treeGroup->Expand(stationery);
+    w->treeGroup->SetSelectedItem(stationery);
+    ASSERT_EQ(stationery->Children(), 21);
+    EXPECT_FALSE(w->LoadMainRSToGrid(none));
+    EXPECT_EQ(Rows(*w->grdPage), 7);
+}
+
+TEST_P(GoodsWindowTest, APickerLocatesItsGoodsAndHandsPicksToItsParent) {
+    Receiver bill;
+    clsMtl locate;
+    locate.Code = kBaiYe;
+    auto w = Window(1, &bill, &locate, 0);
+    ASSERT_EQ(Rows(*w->grdPage), 8);  // 小说
+    EXPECT_EQ(Cell(*w->grdPage, w->grdPage->Row(), "Code"), kBaiYe);
+    w->PickRow(w->grdPage->Row());
+    ASSERT_EQ(bill.inserted.size(), 1u);
+    EXPECT_EQ(bill.inserted[0].Code, kBaiYe);
+    EXPECT_EQ(bill.inserted[0].OriginPrice(), bill.inserted[0].SalePrice);
+    w->SetEditTextBox();
+    w->PickRow(1);
+    EXPECT_EQ(bill.set.size(), 1u);
+    // An unknown code opens without a message or a selection.
+    locate.Code = QStringLiteral("NOSUCH");
+    auto other = Window(1, &bill, &locate, 0);
+    EXPECT_EQ(Rows(*other->grdPage), 0);
+}
+
+TEST_P(GoodsWindowTest, RightsAreThoseOfTheGoodsCommandWhenNoneWasGiven) {
+    mdlDoc::SetRecordDialogFactory([]() -> std::unique_ptr<mdlDoc::RecordDialog> {
+        ADD_FAILURE() << "the entry dialog opened";
+        return nullptr;
+    });
+    Deny(1175, 2);
+    Deny(1175, 4);
+    for (const int msgId : {0, 1175}) {
+        auto w = Window(msgId == 0 ? 1 : 0, nullptr, nullptr, msgId);
+        EXPECT_EQ(w->RightCommand(), 1175);
+        Click(*w, "5K");
+        w->grdPage->SetRow(1);
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        w->ButtonClick(QStringLiteral("Add"));
+        w->ButtonClick(QStringLiteral("AddSame"));
+        w->ProcDelMtlInfo();
+        EXPECT_EQ(Rows(*w->grdPage), 8) << msgId;
+    }
+    EXPECT_EQ(prompts.Asked().size(), 6u);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJB")).toInt(), 40);
+    mdlDoc::SetRecordDialogFactory({});
+}
+
+TEST_P(GoodsWindowTest, EditingGoodsUsedInBillsNeedsTheAuditRight) {
+    Deny(1175, 5);
+    auto w = Window();
+    Click(*w, "5K");
+    w->grdPage->SetRow(1);  // 围城: on the shop's bills
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcEditMtl();
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("您需要商品资料审核权限")));
+}
+
+TEST_P(GoodsWindowTest, DraggedRowsMoveToTheDroppedGroupWithTheEditRight) {
+    auto w = Window();
+    Click(*w, "5K");
+    w->grdPage->Select(1, 1, 3, 1);
+    gDragGrid = w->grdPage;
+    w->DropOnGroup(w->treeGroup->Find(QStringLiteral("7K")));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJB Where GroupID=7")).toInt(), 11);
+    EXPECT_EQ(Rows(*w->grdPage), 11);  // the group dropped on is shown
+    Deny(1175, 3);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->grdPage->Select(1, 1, 1, 1);
+    w->DropOnGroup(w->treeGroup->Find(QStringLiteral("5K")));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJB Where GroupID=7")).toInt(), 11);
+    gDragGrid = nullptr;
+}
+
+TEST_P(GoodsWindowTest, PopupMenusByKind) {
+    auto w = Window();
+    Bars::PopupScript script;
+    w->mlngShowCode = 1;
+    for (int kind = 0; kind < 7; ++kind) {
+        script.Dismiss();
+        w->ShowPopupMenu(kind);
+    }
+    ASSERT_EQ(script.Shown().size(), 7u);
+    const auto ids = [&](int kind) {
+        std::vector<int> out;
+        for (const Bars::ShownItem& item : script.Shown()[kind]) out.push_back(item.id);
+        return out;
+    };
+    EXPECT_EQ(ids(0), (std::vector<int>{1060, 1061, 1062, -2, 8, 1155, 1092, 9, 10, 12, 13, 18}));
+    EXPECT_EQ(ids(1), (std::vector<int>{1035, 1036, 1038, 1037, 1041, 1042, 1034, 14, 15}));
+    EXPECT_EQ(ids(2), (std::vector<int>{1, 2, 8}));
+    EXPECT_EQ(ids(3), (std::vector<int>{1124, 1126, 1127, 1125}));
+    EXPECT_EQ(ids(4), (std::vector<int>{1124, 1126, 1127, 17}));
+    EXPECT_EQ(ids(5), (std::vector<int>{11, 1127}));
+    EXPECT_TRUE(ids(6).empty());
+    EXPECT_TRUE(script.Shown()[1][7].checked);   // 显示编码
+    EXPECT_FALSE(script.Shown()[1][8].checked);  // 显示所有
+    EXPECT_TRUE(script.Shown()[0][3].beginGroup);
+}
+
+TEST_P(GoodsWindowTest, AddOnTheBillOfMaterialTabPicksAComponent) {
+    gSoftOpt[0] = 0;
+    auto w = Window();
+    Click(*w, "5K");
+    w->TabProp->setCurrentIndex(2);
+    w->ProcMenuCmd(1124);
+    frmGoods* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<frmGoods*>(top); g && g != w.get() && g->mfrmParent == w.get()) picker = g;
+    ASSERT_TRUE(picker);
+    Click(*picker, "6K");
+    picker->PickRow(1);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng)).toInt(), 1);
+    EXPECT_EQ(Rows(*w->grdProp[2]), 1);
+    picker->close();
+}
+
+TEST_P(GoodsWindowTest, TabDatesGoToPricesAndBatchRowsOnly) {
+    auto w = Window();
+    Click(*w, "5K");
+    w->TabProp->setCurrentIndex(1);
+    ASSERT_EQ(Rows(*w->grdProp[1]), 3);
+    const int col = w->grdProp[1]->ColIndex(QStringLiteral("BillDate"));
+    w->WriteDateCell(1, 1, col, QDate(2026, 5, 4));
+    EXPECT_EQ(Value(QStringLiteral("Select BillDate From Pub_CJPrice Where ID=1")).toDate(), QDate(2026, 5, 4));
+    // Stock rows are no batch rows: nothing is written for them.
+    EXPECT_TRUE(GoodsTabs::DateTableOf(*w->grdProp[0], 0).isEmpty());
+}
+
+TEST_P(GoodsWindowTest, ShowsTheDemoCatalogue) {
+    auto w = Window();
+    w->resize(1100, 620);
+    w->show();
+    Click(*w, "5K");
+    w->TabProp->setCurrentIndex(0);
+    w->grdPage->SetRow(1);
+    EXPECT_EQ(Rows(*w->grdProp[0]), 2);
+    EXPECT_GT(w->grdPage->width(), 500);
+    EXPECT_GT(w->tbrTop2->width(), 40);
+    EXPECT_GT(w->tbrGroup->height(), 15);
+    EXPECT_GT(w->TabProp->height(), 100);
+    EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-window")));
+    w->close();
+}
+
+OSTREL_ON_EVERY_ENGINE(GoodsWindowTest);
+
+}  // namespace
