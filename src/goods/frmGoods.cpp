@@ -481,11 +481,13 @@ bool frmGoods::LoadMainRSToGrid(QString& strSql) {
 }
 
 int frmGoods::FindPos(const clsMtl& cMtl, const QString& ColKey, bool bShowFindMsg) {
-    if (cMtl.Code.isEmpty() || !mDbAdo || ColKey.compare(QLatin1String("Code"), Qt::CaseInsensitive) != 0) return 0;
+    // A copy: loading the group replaces the current goods, which cMtl may be.
+    const QString code = cMtl.Code;
+    if (code.isEmpty() || !mDbAdo || ColKey.compare(QLatin1String("Code"), Qt::CaseInsensitive) != 0) return 0;
     try {
         const RecordsetPtr rs = mDbAdo->OpenRecordset(
             QStringLiteral("SELECT C.Code AS CodeF, G.ID AS GroupIdF FROM ") + mstrTable + QStringLiteral(" AS C INNER JOIN ") +
-            mstrTableGroup + QStringLiteral(" AS G ON C.GroupID = G.ID WHERE C.Code=") + Sql::Text(cMtl.Code));
+            mstrTableGroup + QStringLiteral(" AS G ON C.GroupID = G.ID WHERE C.Code=") + Sql::Text(code));
         if (!rs) throw std::runtime_error(mDbAdo->LastErrorText().toStdString());
         if (rs->IsEOF()) {
             if (bShowFindMsg) Ui::MsgBox(QStringLiteral("没有可查询的数据！"), Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -496,7 +498,7 @@ int frmGoods::FindPos(const clsMtl& cMtl, const QString& ColKey, bool bShowFindM
         if (!node) throw std::runtime_error("group node not in the tree");
         treeGroup->SetSelectedItem(node);
         NodeClick(node);
-        FindGridRow(*grdPage, QStringLiteral("Code"), cMtl.Code);
+        FindGridRow(*grdPage, QStringLiteral("Code"), code);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kName, QStringLiteral("FindPos"), QStringLiteral("clsMtl"), e);
     }
