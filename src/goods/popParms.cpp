@@ -203,6 +203,11 @@ void popParms::LoadMtlList() {
         sql = *stock;
     }
     mdlMtl::LoadMtlRsToGrid(*grdPage, *db_, sql);
+    const int row = grdPage->Row();
+    if (row >= grdPage->FixedRows() && row < grdPage->Rows()) {
+        curMtl_ = mdlMtl::RowMtl(*grdPage, row);
+        LoadProp(curTab_, curMtl_);
+    }
 }
 
 void popParms::rowChanged(int oldRow, int newRow) {
