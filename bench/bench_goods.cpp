@@ -1,0 +1,185 @@
+// The goods catalogue over 100,000 goods: listing a group of 20,000 into
+// the goods grid, locating a goods by its code (the window's look-up of its
+// group) and the pop-up list's search by part of a name, each beside the
+// bare prepared query on the Qt driver reading the same rows.
+#include "BenchDb.h"
+#include "BenchRatio.h"
+#include "core/DbGlobals.h"
+#include "goods/GoodsQuery.h"
+#include "grid/mdlGridEx.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "stock/GoodsGrid.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kGoods = 100000;
+constexpr int kGroups = 5;
+constexpr int kBigGroup = 3;  // every fifth goods: 20,000
+
+QString dataScript(const char* folder) {
+    return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + QString::fromLatin1(folder));
+}
+QString goodsCode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+void load(DbLink& link, const QString& path, const QString& script) {
+    OpenBenchFile(link, path, true);
+    link.BeginTrans();
+    link.ExecuteScript(script);
+    link.CommitTrans();
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString setPath;
+    Fixture() {
+        gDbSys = std::make_unique<DbLink>();
+        load(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), dataScript("qzcfg"));
+        setPath = dir.filePath(QStringLiteral("set.sys"));
+        gDbAdo = std::make_unique<DbLink>();
+        load(*gDbAdo, setPath, dataScript("tmpqz"));
+        gDbAdo->BeginTrans();
+        QSqlQuery insert(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+        insert.prepare("INSERT INTO Pub_CJB (ID, OrderNo, Code, Name, BarCode, GroupID, Unit, SalePrice, AgioFlag) "
+                       "VALUES (?, ?, ?, ?, ?, ?, '本', ?, 1)");
+        for (int i = 1; i <= kGoods; ++i) {
+            insert.addBindValue(i);
+            insert.addBindValue(i);
+            insert.addBindValue(goodsCode(i));
+            insert.addBindValue(QStringLiteral("图书%1号").arg(i));
+            insert.addBindValue(goodsCode(i));
+            insert.addBindValue(1 + i % kGroups);
+            insert.addBindValue(10.0 + i % 50);
+            insert.exec();
+        }
+        gDbAdo->CommitTrans();
+        gDbAdo->ExecuteSql(QStringLiteral("Analyze"));
+        mdlGridEx::InitGridDispFromDB();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+QSqlDatabase bare() { return OpenBareFile(QStringLiteral("bare"), fixture().setPath); }
+
+// Reads every column of every row, as a grid load would.
+int readAll(QSqlQuery& q) {
+    int rows = 0;
+    const int cols = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < cols; ++c) benchmark::DoNotOptimize(q.value(c));
+        ++rows;
+    }
+    return rows;
+}
+
+QString groupSql() {
+    GoodsQuery::ListScope scope{QStringLiteral("v_Pub_CJB"), QString::number(kBigGroup), {},
+                                mdlGridEx::GetGridSortSql(4, true, {})};
+    return GoodsQuery::ListSql({}, scope);
+}
+
+void BM_GroupIntoGrid(benchmark::State& state) {
+    fixture();
+    Flex::FlexGrid grid;
+    mdlGridEx::InitGrid(&grid, 4, true, 0);
+    const QString sql = groupSql();
+    for (auto _ : state) {
+        mdlMtl::LoadMtlRsToGrid(grid, *gDbAdo, sql);
+        benchmark::DoNotOptimize(grid.Rows());
+    }
+    state.counters["rows"] = grid.Rows() - 1;
+}
+BENCHMARK(BM_GroupIntoGrid)->Unit(benchmark::kMillisecond);
+
+void BM_BareGroup(benchmark::State& state) {
+    QSqlQuery q(bare());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT C.*, G.Code AS GroupCode, G.Name AS GroupName FROM Pub_CJB C LEFT JOIN Pub_CJGroup G "
+                             "ON C.GroupID = G.ID WHERE C.GroupID IN (?) ORDER BY C.OrderNo"));
+    for (auto _ : state) {
+        q.addBindValue(kBigGroup);
+        q.exec();
+        benchmark::DoNotOptimize(readAll(q));
+    }
+}
+BENCHMARK(BM_BareGroup)->Unit(benchmark::kMillisecond);
+
+void BM_FindPosByCode(benchmark::State& state) {
+    fixture();
+    int i = 0;
+    for (auto _ : state) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(
+            QStringLiteral("SELECT C.Code AS CodeF, G.ID AS GroupIdF FROM Pub_CJB AS C INNER JOIN Pub_CJGroup AS G ON "
+                           "C.GroupID = G.ID WHERE C.Code=") +
+            Sql::Text(goodsCode(1 + (i++ * 7919) % kGoods)));
+        benchmark::DoNotOptimize(rs->IsEOF());
+    }
+}
+BENCHMARK(BM_FindPosByCode)->Unit(benchmark::kMicrosecond);
+
+void BM_BareFindByCode(benchmark::State& state) {
+    QSqlQuery q(bare());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT C.Code, G.ID FROM Pub_CJB C INNER JOIN Pub_CJGroup G ON C.GroupID = G.ID WHERE C.Code = ?"));
+    int i = 0;
+    for (auto _ : state) {
+        q.addBindValue(goodsCode(1 + (i++ * 7919) % kGoods));
+        q.exec();
+        benchmark::DoNotOptimize(readAll(q));
+    }
+}
+BENCHMARK(BM_BareFindByCode)->Unit(benchmark::kMicrosecond);
+
+// Part of a name that matches eleven goods.
+const QString kNamePart = QStringLiteral("图书4321");
+
+void BM_PickerNameSearch(benchmark::State& state) {
+    fixture();
+    const QString like = Sql::LikeText(kNamePart);
+    for (auto _ : state) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_CJB where Code Like ") + like +
+                                                      QStringLiteral(" Or Name Like ") + like +
+                                                      QStringLiteral(" Or SName Like ") + like + QStringLiteral(" order by Code"));
+        benchmark::DoNotOptimize(rs->RecordCount());
+    }
+}
+BENCHMARK(BM_PickerNameSearch)->Unit(benchmark::kMillisecond);
+
+void BM_BareNameSearch(benchmark::State& state) {
+    QSqlQuery q(bare());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM Pub_CJB WHERE Code LIKE ? OR Name LIKE ? OR SName LIKE ? ORDER BY Code"));
+    const QString like = u'%' + kNamePart + u'%';
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) q.addBindValue(like);
+        q.exec();
+        benchmark::DoNotOptimize(readAll(q));
+    }
+}
+BENCHMARK(BM_BareNameSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchRatio::Reporter reporter({{"BM_GroupIntoGrid", "BM_BareGroup", 4.0},
+                                   {"BM_FindPosByCode", "BM_BareFindByCode", 4.0},
+                                   {"BM_PickerNameSearch", "BM_BareNameSearch", 2.0}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    gDbSys.reset();
+    gDbAdo.reset();
+    return 0;
+}
