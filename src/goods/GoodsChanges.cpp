@@ -8,6 +8,7 @@
 #include "platform/db/SqlQuote.h"
 #include "stock/StockCache.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -135,6 +136,11 @@ bool UpdateMtl(DbLink& db, const clsMtl& goods) {
         if (!rs || rs->IsEOF()) throw std::runtime_error(db.LastErrorText().toStdString());
         clsMtl copy = goods;
         copy.Serial(false, *rs);
+        // The audit fields belong to the record, not to a goods line.
+        rs->SetValue(QStringLiteral("CheckFlag"), goods.CheckFlag);
+        rs->SetValue(QStringLiteral("AuthMan"), goods.AuthMan.isEmpty() ? QVariant() : QVariant(goods.AuthMan));
+        const QDate authDate = QDate::fromString(goods.AuthDate.left(10), QStringLiteral("yyyy-MM-dd"));
+        rs->SetValue(QStringLiteral("AuthDate"), authDate.isValid() ? QVariant(authDate) : QVariant());
         if (!rs->Update()) throw std::runtime_error(rs->LastError().toStdString());
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("frmGoods", QStringLiteral("UpdateMtl"), QStringLiteral("cOrder"), e);

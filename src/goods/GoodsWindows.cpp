@@ -1,6 +1,7 @@
 #include "goods/GoodsWindows.h"
 
 #include "accounts/AccountHooks.h"
+#include "bills/clsMtl.h"
 #include "goods/frmGoods.h"
 #include "goods/popParms.h"
 #include "grid/GridPopEditor.h"
@@ -58,8 +59,15 @@ frmGoods* OpenGoods(int lngType, int msgId, QWidget* parent, const clsMtl* locat
 }
 
 void Register() {
+    // Init(mode[, opener as QObject*[, code to locate]]), SetMsgID, SetEditTextBox.
     mdlNav::RegisterWindowOpener(QStringLiteral("frmGoods"), [](const mdlNav::WindowRequest& r) {
-        OpenGoods(r.Arg(QStringLiteral("Init")).toInt(), r.Arg(QStringLiteral("SetMsgID")).toInt());
+        const QString init = QStringLiteral("Init");
+        auto* parent = qobject_cast<QWidget*>(r.Arg(init, 1).value<QObject*>());
+        clsMtl locate;
+        locate.Code = r.Arg(init, 2).toString();
+        const int msgId = r.Has(QStringLiteral("SetMsgID")) ? r.Arg(QStringLiteral("SetMsgID")).toInt() : r.msgId;
+        OpenGoods(r.Arg(init).toInt(), msgId, parent, locate.Code.isEmpty() ? nullptr : &locate,
+                  r.Has(QStringLiteral("SetEditTextBox")), r.modal);
     });
     mdlDoc::SetGoodsPickerFactory([] { return std::make_unique<PickerWindow>(); });
     mdlGridEx::SetPopEditorFactory([] { return std::make_unique<PopEditorWindow>(); });

@@ -262,6 +262,21 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     connect(grdProp[2], &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
         if (button == Flex::ButtonRight) ShowPopupMenu(4);
     });
+    for (int i = 0; i < 3; ++i) {
+        dtPick[i] = new QDateEdit(grdProp[i]);
+        dtPick[i]->setCalendarPopup(true);
+        dtPick[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        dtPick[i]->hide();
+        connect(grdProp[i], &Flex::FlexGrid::DblClick, this, [this, i] { showDatePicker(i); });
+        connect(dtPick[i], &QDateEdit::editingFinished, this, [this, i] {
+            if (!dtPick[i]->isVisible()) return;
+            dtPick[i]->hide();
+            WriteDateCell(i, grdProp[i]->Row(), grdProp[i]->Col(), dtPick[i]->date());
+        });
+    }
+    connect(grdPage, &Flex::FlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& cancel) {
+        if (dtPick[std::clamp(mlngCurTab, 0, 2)]->isVisible()) cancel = true;
+    });
     connect(TabProp, &QTabWidget::currentChanged, this, &frmGoods::tabChanged);
     connect(chkShowCK, &QCheckBox::clicked, this, [this](bool on) { mlngShowCK = on ? 1 : 0; });
     connect(cmbField, qOverload<int>(&QComboBox::activated), this, &frmGoods::ChooseQueryField);
@@ -955,6 +970,18 @@ void frmGoods::WriteDateCell(int tab, int row, int col, const QDate& date) {
     if (table.isEmpty() || column.isEmpty() || cellId(grid, row) <= 0) return;
     mDbAdo->ExecuteSql(QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + Sql::Date(date) +
                        QStringLiteral(" Where ID=") + Sql::Num(cellId(grid, row)));
+}
+
+void frmGoods::showDatePicker(int tab) {
+    Flex::FlexGrid& grid = *grdProp[tab];
+    const int row = grid.Row(), col = grid.Col();
+    if (!isDataRow(grid, row) || col < 0 || grid.ColDataType(col) != 7 || !grid.isEnabled()) return;
+    const QDate date = QDate::fromString(grid.TextMatrix(row, col).left(10), QStringLiteral("yyyy-MM-dd"));
+    dtPick[tab]->setDate(date.isValid() ? date : QDate::currentDate());
+    dtPick[tab]->setGeometry(grid.CellLeft() / 15, grid.CellTop() / 15, std::max(110, grid.CellWidth() / 15),
+                             std::max(22, grid.CellHeight() / 15));
+    dtPick[tab]->show();
+    dtPick[tab]->setFocus();
 }
 
 // ---- closing

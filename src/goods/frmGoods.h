@@ -115,6 +115,7 @@ public:
     Flex::FlexGrid* grdPage;
     QTabWidget* TabProp;
     std::array<Flex::FlexGrid*, 3> grdProp;
+    std::array<QDateEdit*, 3> dtPick;  // date editors over the tab grids
     QToolBar* tbrProp0;
     QLabel* lblAudit;
     QToolBar* tbrProp1;
@@ -134,6 +135,7 @@ private:
     MtlPtr rowGoods(int row, bool keep);
     void handToParent(const clsMtl& mtl, bool byDoubleClick);
     void showAuditState();
+    void showDatePicker(int tab);
     void cmdBarsUpdate(int id, Bars::ControlState& state);
     void openGridSet(Flex::FlexGrid* grid, int gridType, int showSqlNo);
     bool denied(int oper) const;  // with the denial message

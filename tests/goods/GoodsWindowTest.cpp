@@ -1,7 +1,9 @@
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
 #include "goods/GoodsTabs.h"
+#include "goods/GoodsWindows.h"
 #include "goods/frmGoods.h"
+#include "shell/WindowRequest.h"
 #include "order/OrderPeers.h"
 #include "platform/treeview/TreeView.h"
 #include "records/RecordOpen.h"
@@ -9,6 +11,7 @@
 #include "trees/GroupTreeMove.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -164,6 +167,57 @@ TEST_P(GoodsWindowTest, EditingGoodsUsedInBillsNeedsTheAuditRight) {
     EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("您需要商品资料审核权限")));
 }
 
+TEST_P(GoodsWindowTest, CommandsThatWriteTestTheirRights) {
+    const struct {
+        int oper;
+        std::function<void(frmGoods&)> command;
+        const char* what;
+    } cases[] = {
+        {3, [](frmGoods& w) { w.ProcMenuCmd(-2); }, "batch edit"},
+        {3, [](frmGoods& w) { w.ProcMenuCmd(18); }, "renumbering"},
+        {3, [](frmGoods& w) { w.ButtonClick(QStringLiteral("Down")); }, "moving a row"},
+        {2, [](frmGoods& w) { w.ButtonClick(QStringLiteral("Import")); }, "import"},
+        {4, [](frmGoods& w) { w.TabProp->setCurrentIndex(1); w.ProcMenuCmd(1126); }, "price delete"},
+        {2, [](frmGoods& w) { w.TabProp->setCurrentIndex(1); w.ProcMenuCmd(1124); }, "price add"},
+        {6, [](frmGoods& w) { w.ButtonClick(QStringLiteral("ReCode")); }, "renumbering codes"},
+    };
+    for (const auto& c : cases) {
+        gPermDict = PermDictionary{};
+        Deny(1175, c.oper);
+        auto w = Window(0, nullptr, nullptr, 0);
+        Click(*w, "5K");
+        w->grdPage->SetRow(1);
+        prompts.ThenButton(Ui::Answer::Ok);
+        c.command(*w);
+        EXPECT_EQ(prompts.Pending(), 0u) << c.what;
+        EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJPrice")).toInt(), 5) << c.what;
+        EXPECT_EQ(Value(QStringLiteral("Select OrderNo From Pub_CJB Where ID=1")).toInt(), 1) << c.what;
+    }
+}
+
+TEST_P(GoodsWindowTest, AuditAndUnauditOfAGoodsRecord) {
+    auto w = Window();
+    Click(*w, "5K");
+    w->grdPage->SetRow(1);  // 围城, audited in the demo
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->ProcAudit(1);
+    w->ProcAudit(0);
+    EXPECT_EQ(Value(QStringLiteral("Select CheckFlag From Pub_CJB Where ID=1")).toInt(), 0);
+    w->ProcAudit(1);
+    ASSERT_EQ(prompts.Asked().size(), 3u);
+    EXPECT_EQ(prompts.Asked()[0].text, QStringLiteral("已经审核不能再审核！"));
+    EXPECT_EQ(prompts.Asked()[2].text, QStringLiteral("单据审核成功！"));
+    EXPECT_EQ(Value(QStringLiteral("Select CheckFlag From Pub_CJB Where ID=1")).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("Select AuthMan From Pub_CJB Where ID=1")).toString(), QStringLiteral("张三"));
+    gAuditSame = 1;
+    gUserName = QStringLiteral("李四");
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcAudit(0);
+    EXPECT_TRUE(prompts.Asked()[3].text.startsWith(QStringLiteral("系统设置了单据审核和反审核必须是同一个人")));
+    EXPECT_EQ(Value(QStringLiteral("Select CheckFlag From Pub_CJB Where ID=1")).toInt(), 1);
+    gAuditSame = 0;
+}
+
 TEST_P(GoodsWindowTest, DraggedRowsMoveToTheDroppedGroupWithTheEditRight) {
     auto w = Window();
     Click(*w, "5K");
@@ -233,6 +287,32 @@ TEST_P(GoodsWindowTest, TabDatesGoToPricesAndBatchRowsOnly) {
     EXPECT_EQ(Value(QStringLiteral("Select BillDate From Pub_CJPrice Where ID=1")).toDate(), QDate(2026, 5, 4));
     // Stock rows are no batch rows: nothing is written for them.
     EXPECT_TRUE(GoodsTabs::DateTableOf(*w->grdProp[0], 0).isEmpty());
+}
+
+TEST_P(GoodsWindowTest, TheDispatcherOpensTheCatalogueAndPickers) {
+    GoodsWindows::Register();
+    const auto open = [](QList<mdlNav::SetupCall> calls) {
+        mdlNav::WindowRequest request{QStringLiteral("frmGoods"), 1175, false, false, std::move(calls)};
+        mdlNav::OpenWindow(request);
+        frmGoods* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<frmGoods*>(top); g && g->isVisible()) found = g;
+        return found;
+    };
+    frmGoods* catalogue = open({{QStringLiteral("Init"), {0}}, {QStringLiteral("SetMsgID"), {1175}}});
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->mlngType, 0);
+    EXPECT_EQ(catalogue->mlngMsgID, 1175);
+    catalogue->close();
+    Receiver bill;
+    frmGoods* picker = open({{QStringLiteral("Init"), {1, QVariant::fromValue<QObject*>(&bill), kBaiYe}},
+                             {QStringLiteral("SetEditTextBox"), {}}});
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->mfrmParent, &bill);
+    EXPECT_EQ(Cell(*picker->grdPage, picker->grdPage->Row(), "Code"), kBaiYe);
+    picker->PickRow(picker->grdPage->Row());
+    EXPECT_EQ(bill.set.size(), 1u);
+    picker->close();
 }
 
 TEST_P(GoodsWindowTest, ShowsTheDemoCatalogue) {
