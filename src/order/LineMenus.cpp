@@ -226,7 +226,9 @@ void dlgOrder::ProcAutoPiHao() {
         if (!gDbAdo || !mOrder) return;
         const RecordsetPtr rs = gDbAdo->OpenRecordset(
             QStringLiteral("Select PiHao From v_cjio Where OrderType=") + Sql::Num(mlngOrderType) +
-            QStringLiteral(" And BillCode<>") + Sql::Text(mOrder->Code) + QStringLiteral(" Order By PiHao Desc"));
+            QStringLiteral(" And BillCode<>") + Sql::Text(mOrder->Code) +
+            // Lines without a batch number sort first on some engines; they start the count at 0 anyway.
+            QStringLiteral(" And PiHao Is Not Null And PiHao<>'' Order By PiHao Desc"));
         if (!rs) throw std::runtime_error(gDbAdo->LastErrorText().toStdString());
         // The greatest number the type's other bills carry; texts that are no number do not count.
         qlonglong last = 0;

@@ -2,11 +2,15 @@
 #include "billstore/OrderInfo.h"
 #include "bills/MoneyLiteral.h"
 #include "bills/RowValues.h"
+#include "dialogs/dlgInput.h"
+#include "masterdata/dlgTypeSet.h"
 #include "lookups/SysParms.h"
 #include "order/FeeRowData.h"
 #include "order/StockCountAnalysis.h"
 #include "platform/commandbars/PopupScript.h"
+#include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"
+#include "users/PasswordHash.h"
 
 #include <QDir>
 #include <QImage>
@@ -209,6 +213,24 @@ TEST_P(LineGridTest, ARecordSettlingABillTakesNoMoreThanItsOpenAmount) {
     EXPECT_EQ(FeeRows::RowFee(*w->grdPage, row + 1)->BCSFMoney, M("1000"));
     EXPECT_EQ(w->mOrder->TotalSumHK, M("1300"));
     EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("本次收付金额不能大于未收付的金额")});
+}
+
+TEST_P(LineGridTest, TheEditItemOfACategoryColumnOpensItsListAndNoChoiceEmptiesTheCell) {
+    auto w = Window(81);
+    w->ProcAddDelFee(2);
+    const int row = First(*w);
+    w->grdPage->SetTextMatrix(row, w->grdPage->ColIndex(QStringLiteral("FeeType")), QStringLiteral("办公费"));
+    FeeRows::RowFee(*w->grdPage, row)->FeeType = QStringLiteral("办公费");
+    Ui::ModalScript modals([](const QString& what) { ADD_FAILURE() << "unexpected window " << what.toStdString(); });
+    QString list;
+    modals.Then(QStringLiteral("dlgTypeSet"), [&](QDialog& d) {
+        list = static_cast<dlgTypeSet&>(d).CurrentKey();
+        d.reject();
+    });
+    Type(*w, row, "FeeType", QStringLiteral(" 编辑... "));
+    EXPECT_EQ(list, QStringLiteral("73K"));
+    EXPECT_EQ(Cell(*w, row, "FeeType"), QString());
+    EXPECT_EQ(FeeRows::RowFee(*w->grdPage, row)->FeeType, QString());
 }
 
 TEST_P(LineGridTest, ADebitClearsTheCreditOfAVoucherLineAndTheOtherWayRound) {
@@ -427,6 +449,64 @@ TEST_P(LineGridTest, AStockCountAsksForItsWarehouseAndTakesTheBookStock) {
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder_count.png"))));
     prompts.ThenButton(Ui::Answer::No);  // closing without saving the count
     w->close();
+}
+
+TEST_P(LineGridTest, AReturnedConsumptionLineGetsItsNegativeLineOnce) {
+    auto w = Window(41);
+    clsMtl portions = Book();
+    portions.SetAmount(M("3"));
+    w->InsertMtl(portions, true);
+    w->grdPage->SetRow(First(*w));
+    w->ProcXFTD();
+    ASSERT_EQ(Lines(*w), 2);
+    EXPECT_EQ(Line(*w, 0)->Remark, QStringLiteral("已退单"));
+    EXPECT_EQ(Line(*w, 0)->TDFlag, 1);
+    EXPECT_EQ(Line(*w, 1)->Remark, QStringLiteral("退单"));
+    EXPECT_EQ(Line(*w, 1)->Amount(), M("-3"));
+    EXPECT_EQ(w->grdPage->TextMatrix(First(*w) + 1, 0), "2");
+    for (int row : {0, 1}) {
+        w->grdPage->SetRow(First(*w) + row);
+        prompts.ThenButton(Ui::Answer::Ok);
+        w->ProcXFTD();
+    }
+    EXPECT_EQ(Lines(*w), 2);
+    EXPECT_EQ(prompts.AskedTexts(),
+              (QStringList{QStringLiteral("消费退单不能重复退单！"), QStringLiteral("消费退单不能重复退单！")}));
+}
+
+TEST_P(LineGridTest, AGiftNeedsTheAdministratorsRealPassword) {
+    // A manager with the right to manage the operators (command 1073, operation 1), and a clerk without it.
+    for (const auto& [id, name] : {std::pair{90, "店长"}, {91, "店员"}})
+        Exec(QStringLiteral("Insert Into Sys_Users (ID, Name, Pwd, ParentID, PermID) Values (%1, '%2', %3, 1, 0)")
+                 .arg(id)
+                 .arg(QString::fromUtf8(name))
+                 .arg(Sql::Text(PasswordHash::MakeWithSalt("Secret1", "salt", 1000))));
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (90, 191, 'AXXXXXXXXXXXXXX')"));
+    auto w = Window(41);
+    w->InsertMtl(Book(), true);
+    w->CalcOrderMtlPrice();
+    w->grdPage->SetRow(First(*w));
+    Ui::ModalScript modals([](const QString& what) { ADD_FAILURE() << "unexpected window " << what.toStdString(); });
+    const auto confirmAs = [&](const char* user, const char* password) {
+        modals.Then(QStringLiteral("dlgInput"), [user, password](QDialog& d) {
+            auto& input = static_cast<dlgInput&>(d);
+            input.cmbField->setEditText(QString::fromUtf8(user));
+            input.txtEdit->setText(QString::fromUtf8(password));
+            input.cmdOK->click();
+        });
+    };
+    confirmAs("店长", "secret1");  // the stored hash is checked: a near miss is refused
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcXFZD();
+    confirmAs("店员", "Secret1");  // the right password of a user without the right
+    w->ProcXFZD();
+    EXPECT_EQ(Line(*w, 0)->CJPrice(), M("39"));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("用户店长不存在或者密码错误！请重新输入")});
+    confirmAs("店长", "Secret1");
+    w->ProcXFZD();
+    EXPECT_EQ(Line(*w, 0)->CJPrice(), M("0"));
+    EXPECT_EQ(Line(*w, 0)->Remark, QStringLiteral("赠"));
+    EXPECT_EQ(w->mOrder->TotalPrice, M("0"));
 }
 
 OSTREL_ON_EVERY_ENGINE(LineGridTest);
