@@ -378,6 +378,13 @@ TEST_P(LineGridTest, TheGoodsMenuOfAReceiptEndsWithTheUniqueCodesAndAFeeMenuAdds
     EXPECT_EQ(items.back().caption, QStringLiteral("自动生成唯一码"));
     EXPECT_EQ(menus.Shown()[1].back().caption, QStringLiteral("按照编码重新排序"));
 
+    auto count = Window(56);
+    menus.Dismiss();
+    count->ShowPopupMenu(dlgOrder::LinePopupKind(0, count->mlngGridTypeC, count->mlngPropType, 56));
+    QStringList captions;
+    for (const Bars::ShownItem& item : menus.Shown().back()) captions << item.caption;
+    EXPECT_EQ(captions, (QStringList{"增加", "删除", "批量修改", "查找", "显示隐藏列", "自动盘点", "计算当前库存", "上移", "下移"}));
+
     auto fee = Window(81);
     menus.Choose(dlgOrder::kAddFeeLine);
     fee->ShowPopupMenu(1);
