@@ -74,6 +74,16 @@ void dlgOrder::connectLineGrid() {
     dtPick->setObjectName(QStringLiteral("dtPick"));
     dtPick->setCalendarPopup(true);
     dtPick->hide();
+    // The picked date goes into the cell it was opened on.
+    connect(dtPick, &QDateTimeEdit::editingFinished, this, [this] {
+        if (dtPick->isHidden()) return;
+        dtPick->hide();
+        grdPage->SetTextMatrix(mlngPickRow, mlngPickCol, dtPick->date().toString(QStringLiteral("yyyy-MM-dd")));
+        if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, mlngPickRow))
+            mdlMtl::UpdateGridRowToMtl(*grdPage, mlngPickRow, *line);
+        mbChanged = true;
+        grdPage->setFocus();
+    });
 
     using Flex::FlexGrid;
     connect(grdPage, &FlexGrid::BeforeEdit, this, &dlgOrder::grdPage_BeforeEdit);

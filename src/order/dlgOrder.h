@@ -126,18 +126,19 @@ public:
     void grdPage_AfterSelChange(int NewRowSel, int NewColSel);
     void grdPage_StartEdit(int Row, int Col, bool& Cancel);
     void grdPage_CellButtonClick(int Row, int Col);
-    void ProcAddDelMtl(int lType);
-    void ProcAddDelFee(int lType);
+    Q_INVOKABLE void ProcAddDelMtl(int lType);
+    Q_INVOKABLE void ProcAddDelFee(int lType);
     // Hotel consumption lines: a return, and a gift confirmed by an administrator.
-    void ProcXFTD();
-    void ProcXFZD();
+    // The row commands are also run by name from the line toolbar.
+    Q_INVOKABLE void ProcXFTD();
+    Q_INVOKABLE void ProcXFZD();
     // The pop-up kind a right click on the line grid asks for.
     static int LinePopupKind(int msgId, int gridTypeC, int propType, int orderType);
     void ShowPopupMenu(int lngType);
     void CmdBars_Execute(int id, const QString& caption);
     void ProcAutoPiHao();
     void ProcBacthEdit(const QString& strField);
-    void ProcSelMtl();
+    Q_INVOKABLE void ProcSelMtl();
     // The goods pop-up of a goods-code cell: empty clears the line, "Find"
     // opens the goods window, a code fills the line with one of that goods.
     void ProcGoodsPopup(int row, const MtlPtr& line);

@@ -12,6 +12,7 @@
 #include "shell/WindowRequest.h"
 #include "users/PasswordHash.h"
 
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QImage>
 
@@ -269,6 +270,24 @@ TEST_P(LineGridTest, InsertAddsARowAndDownOnlyOnTheLastRowWithTheSetting) {
     }
 }
 
+TEST_P(LineGridTest, ADateCellOpensTheCalendarOnYesterdayWhenItHoldsNoDate) {
+    auto w = Window(41);
+    w->InsertMtl(Book(), true);
+    Flex::FlexGrid& g = *w->grdPage;
+    const int col = g.ColIndex(QStringLiteral("Remark"));
+    g.SetColDataType(col, Flex::DtDate);
+    g.SetEditable(Flex::EditKeyboardMouse);
+    g.Select(First(*w), col);
+    g.EditCell();
+    EXPECT_FALSE(g.IsEditing());  // the calendar edits the cell instead of the grid's editor
+    EXPECT_FALSE(w->dtPick->isHidden());
+    EXPECT_EQ(w->dtPick->date(), QDate::currentDate().addDays(-1));
+    w->dtPick->setDate(QDate(2026, 12, 24));
+    Q_EMIT w->dtPick->editingFinished();
+    EXPECT_TRUE(w->dtPick->isHidden());
+    EXPECT_EQ(Cell(*w, First(*w), "Remark"), "2026-12-24");
+}
+
 TEST_P(LineGridTest, APressNearTheRightEdgeHitsTheCellButton) {
     struct Case {
         int left, width, x;
@@ -307,7 +326,8 @@ TEST_P(LineGridTest, AnAddedRowGoesAfterTheCurrentOneAndTheRowsAreRenumbered) {
     auto w = Window(41);
     for (int i = 0; i < 5; ++i) w->InsertMtl(Book(), true);
     w->grdPage->SetRow(First(*w) + 2);
-    w->ProcAddDelMtl(2);
+    // The line toolbar runs the row commands by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.get(), "ProcAddDelMtl", Q_ARG(int, 2)));
     ASSERT_EQ(Lines(*w), 6);
     EXPECT_TRUE(Line(*w, 3)->Code.isEmpty());
     EXPECT_EQ(Line(*w, 4)->Code, kWeiCheng);
