@@ -11,6 +11,7 @@
 #include "core/mdlSysSetting.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
+#include "grid/GridPopEditor.h"
 #include "grid/mdlGridEx.h"
 #include "masterdata/dlgTypeSet.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -169,16 +170,16 @@ void dlgOrder::grdPage_BeforeMouseDown(int Button, int, int X, int, bool&) {
 void dlgOrder::ProcGoodsPopup(int row, const MtlPtr& line) {
     if (!(mlngOrderType < 60 || mlngOrderType > 2100)) return;
     grdPage->SetRow(row);
-    const std::optional<QString> result = Ui::InputBox(QStringLiteral("请选择商品"), QStringLiteral("CLCode"));
-    if (!result) return;
+    QString picked = line ? line->Code : QString();
+    if (!mdlGridEx::ShowPopEditor(*grdPage, QStringLiteral("CLCode"), QStringLiteral("请选择商品"), picked, 2)) return;
     MtlPtr handled = line;
-    if (result->isEmpty()) {
+    if (picked.isEmpty()) {
         handled = std::make_shared<clsMtl>();
         mdlMtl::UpdateMtlToGrid(*grdPage, handled, row, true);
-    } else if (*result == QLatin1String("Find")) {
+    } else if (picked == QLatin1String("Find")) {
         ProcSelMtl();
     } else {
-        handled = mdlGridEx::LoadMtlByField(*result, mlngBusinessType, mOrder->Customer, QStringLiteral("Code"));
+        handled = mdlGridEx::LoadMtlByField(picked, mlngBusinessType, mOrder->Customer, QStringLiteral("Code"));
         handled->SetAgio(mOrder->Agio.IsZero() ? Money::FromInt(1) : mOrder->Agio);
         handled->SetAmount(Money::FromInt(1));
         mdlMtl::UpdateMtlToGrid(*grdPage, handled, row, true);

@@ -3,6 +3,7 @@
 #include "bills/MoneyLiteral.h"
 #include "bills/RowValues.h"
 #include "dialogs/dlgInput.h"
+#include "grid/GridPopEditor.h"
 #include "masterdata/dlgTypeSet.h"
 #include "lookups/SysParms.h"
 #include "order/FeeRowData.h"
@@ -296,30 +297,48 @@ TEST_P(LineGridTest, APressNearTheRightEdgeHitsTheCellButton) {
     for (const Case& c : cases) EXPECT_EQ(dlgOrder::OnCellButton(c.left, c.width, c.x), c.hit) << c.x;
 }
 
+// Stands in for the goods picker under the cell: answers the queued texts in turn.
+class QueuedPopEditor : public mdlGridEx::PopEditor {
+public:
+    explicit QueuedPopEditor(QStringList& answers) : answers_(answers) {}
+    void Init(const QString&, const QString&, int kind, DbLink*) override { kind_ = kind; }
+    QWidget* Window() override { return &window_; }
+    int ShowModal() override { return kind_ == 2 && !answers_.isEmpty() ? 1 : 2; }
+    QString ResultText() const override { return answers_.takeFirst(); }
+private:
+    QStringList& answers_;
+    QWidget window_;
+    int kind_ = 0;
+};
+
 TEST_P(LineGridTest, TheGoodsPopUpClearsFindsOrFillsTheLine) {
+    QStringList answers;
+    const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<QueuedPopEditor>(answers); });
+    struct Restore { mdlGridEx::PopEditorFactory f; ~Restore() { mdlGridEx::SetPopEditorFactory(f); } } restore{previous};
     auto w = Window(41);
     w->mOrder->Agio = M("0.8");
     w->InsertMtl(Book(), true);
     const int row = First(*w);
-    prompts.ThenText(kHuoZhe);
+    answers << kHuoZhe;
     w->ProcGoodsPopup(row, Line(*w, 0));
     EXPECT_EQ(Line(*w, 0)->Code, kHuoZhe);
     EXPECT_EQ(Line(*w, 0)->Amount(), M("1"));
     EXPECT_EQ(Line(*w, 0)->Agio(), M("0.8"));
-    prompts.ThenText(QString());
+    answers << QString();
     w->ProcGoodsPopup(row, Line(*w, 0));
     EXPECT_TRUE(Line(*w, 0)->Code.isEmpty());
     EXPECT_EQ(w->mOrder->TotalPrice, M("0"));
     // "Find" asks the dispatcher for the goods window in pick mode.
     QString opened;
     mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { opened = r.window; });
-    prompts.ThenText(QStringLiteral("Find"));
+    answers << QStringLiteral("Find");
     w->ProcGoodsPopup(row, Line(*w, 0));
     EXPECT_EQ(opened, QStringLiteral("frmGoods"));
     // A fee bill opens no goods pop-up.
     auto fee = Window(81);
+    answers << kHuoZhe;
     fee->ProcGoodsPopup(First(*fee), std::make_shared<clsMtl>());
-    EXPECT_EQ(prompts.Pending(), 0u);
+    EXPECT_EQ(answers.size(), 1);
 }
 
 TEST_P(LineGridTest, AnAddedRowGoesAfterTheCurrentOneAndTheRowsAreRenumbered) {
