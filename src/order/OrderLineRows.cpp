@@ -17,6 +17,8 @@ clsMtl& GridGoodsRows::Line(int row) {
         mdlMtl::UpdateGridRowToMtl(grid_, r, *line);
         mdlMtl::SetRowMtl(grid_, r, line);
     }
+    // The stored pack quantities are read back as the quantity: they must say what it says.
+    if (!line->FZUnit().isEmpty()) line->CalcFJAmount();
     return *line;
 }
 

@@ -122,7 +122,7 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
 }
 
 bool dlgOrder::writeBill() {
-    const clsOrder before = mOrder->Clone();
+    const clsOrder before = *mOrder;
     QList<std::pair<MtlPtr, int>> ids;
     for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
         if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) ids.append({line, line->ID});

@@ -58,6 +58,11 @@ bool dlgOrder::LoadUIFromOrder(clsOrder* cOrder) {
     setColour(lblFlag, false);
     LockOrderControls(false);
     mlngOrderID = b.ID;
+    if (b.ID != 0) {
+        // A stored bill on screen is changed by the next save.
+        mlngOperType = 3;
+        b.OperType = 3;
+    }
     if (b.CheckFlag == 1) {
         lblFlag->setText(QStringLiteral("已审核"));
         LockOrderControls(true);
