@@ -83,7 +83,6 @@ void dlgOrder::ProcAudit(int lngFlag) {
         clsOrder stored = mOrder->Clone();
         RecordsetPtr rs;
         const bool order = mlngOrderType <= 9 && mdlJxc::GetOrderInfo(stored, mlngOrderType, rs);
-        if (rs) rs.reset();
         bool prepaid = false;
         const bool written = InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
             updateHeader(mstrTableName, mOrder->ID,

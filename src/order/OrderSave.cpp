@@ -104,7 +104,7 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
         // A bill never stored is added, whoever took its number meanwhile:
         // the store gives it the next free one inside the save.
         if (mOrder->ID != 0 || mOrder->OperType != 2) {
-            if (!procChangeOrder(false)) return false;
+            if (mdlSystem::CheckOperPerm(mlngMsgID, 3) || !procChangeOrder(false)) return false;
         } else {
             if (!writeBill()) return false;
             txtCode->setText(mOrder->Code);
@@ -184,21 +184,18 @@ bool dlgOrder::IsValidMtl() {
     bool valid = true;
     try {
         Ui::ProgressScope progress(QStringLiteral("开始检验数据！"));
-        for (int r = grdPage->Rows() - 1; r >= grdPage->FixedRows(); --r) {
-            const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
-            const int codeCol = grdPage->ColIndex(QStringLiteral("CLCode"));
-            const QString code = line ? line->Code : (codeCol > 0 ? grdPage->TextMatrix(r, codeCol) : QString());
-            const QString name = line ? line->Name : QString();
-            if (!code.isEmpty() && (!line || line->Amount().IsZero())) {
-                OrderPrompts::Warn(QStringLiteral("商品[") + code + QStringLiteral("]数量为0,请输入数量或者删除！"));
-                grdPage->SetRow(r);
+        OrderLineRows::GridGoodsRows rows(*grdPage);
+        for (int r = rows.Count() - 1; r >= 0; --r) {
+            const clsMtl& line = rows.Line(r);
+            if (!line.Code.isEmpty() && line.Amount().IsZero()) {
+                OrderPrompts::Warn(QStringLiteral("商品[") + line.Code + QStringLiteral("]数量为0,请输入数量或者删除！"));
+                grdPage->SetRow(grdPage->FixedRows() + r);
                 valid = false;
                 break;
             }
-            if (code.isEmpty() && name.isEmpty()) grdPage->RemoveItem(r);
+            if (line.Code.isEmpty() && line.Name.isEmpty()) rows.Remove(r);
         }
         if (valid) {
-            OrderLineRows::GridGoodsRows rows(*grdPage);
             std::vector<clsMtl*> lines;
             for (int r = 0; r < rows.Count(); ++r) {
                 clsMtl& line = rows.Line(r);

@@ -265,6 +265,48 @@ TEST_P(OrderSaveTest, AUserWithoutTheCostRightKeepsTheStoredCosts) {
     gPermDict = PermDictionary{};
 }
 
+// An accounting voucher: its lines must balance, and they come back with it.
+TEST_P(OrderSaveTest, AVoucherMustBalanceAndItsLinesComeBackWithIt) {
+    const auto sys = [](const QString& sql) { ASSERT_TRUE(gDbSys->ExecuteSql(sql)) << sql.toStdString(); };
+    sys("Insert Into OrderList (ID, OrderType, Name, Caption, SoftID, IsHide, InOutType, GridType, ChildGridType, "
+        "RelGridType, PreCode, Format, ParentPath, RptFileName, TableName) Values (5101, 5101, '记账凭证', '记账凭证', 59, 0, "
+        "0, 3998, 3999, 0, 'PZ', 'yyyymmdd', '', '', 'CW_Cert')");
+    sys("Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList) "
+        "Values (3999, 0, '凭证明细', 'CW_CertDetail', 1, 0, 0, 300, '')");
+    const char* columns[][3] = {{"KMCode", "科目编码", "8"}, {"KMName", "科目名称", "8"}, {"JFMoney", "借方", "5"}, {"DFMoney", "贷方", "5"}};
+    for (int i = 0; i < 4; ++i)
+        sys(QStringLiteral("Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, "
+                           "OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (3999, '%1', '%2', '%2', 1200, %3, 1, '', "
+                           "0, %4, 0, '', 0, '', 0)")
+                .arg(QString::fromLatin1(columns[i][0]), QString::fromUtf8(columns[i][1]), QString::fromLatin1(columns[i][2]))
+                .arg(i + 1));
+    mdlGridEx::InitGridDispFromDB();
+    auto w = Window(5101);
+    Flex::FlexGrid& g = *w->grdPage;
+    g.SetRows(g.FixedRows() + 2);
+    const auto cell = [&](int n, const char* key, const char* text) {
+        g.SetTextMatrix(g.FixedRows() + n, g.ColIndex(QString::fromLatin1(key)), QString::fromUtf8(text));
+    };
+    cell(0, "KMCode", "1002");
+    cell(0, "JFMoney", "100");
+    cell(1, "KMCode", "6001");
+    cell(1, "DFMoney", "99.99");
+    Ok();
+    EXPECT_FALSE(w->ProcSaveOrder(false));
+    EXPECT_EQ(prompts.AskedTexts().last(), "借贷不平衡，请重新输入借方或者贷方金额！");
+    EXPECT_FALSE(mdlJxc::IsExistOrder(*w->mOrder));
+    cell(1, "DFMoney", "100");
+    Ok();
+    ASSERT_TRUE(w->ProcSaveOrder(false));
+    const QString code = w->mOrder->Code;
+    auto shown = Stored(5101, code);
+    ASSERT_EQ(Lines(*shown), 2);
+    EXPECT_EQ(Cell(*shown, shown->grdPage->FixedRows() + 1, "KMCode"), "6001");
+    Ok();
+    ASSERT_TRUE(shown->ProcSaveOrder(false));  // saved again, the lines stay
+    EXPECT_EQ(Count("CW_CertDetail Where BillCode='" + code + "'"), 2);
+}
+
 OSTREL_ON_EVERY_ENGINE(OrderSaveTest);
 
 }  // namespace
