@@ -32,3 +32,11 @@ inline QString DataFolderScript(const QString& folder) {
     }
     return text;
 }
+
+// A new benchmark file holding one of the program's data folders, written in one transaction.
+inline void CreateBenchData(DbLink& link, const QString& path, const QString& dataFolder) {
+    OpenBenchFile(link, path, true);
+    link.BeginTrans();
+    link.ExecuteScript(DataFolderScript(dataFolder));
+    link.CommitTrans();
+}

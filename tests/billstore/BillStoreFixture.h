@@ -25,22 +25,7 @@ protected:
     }
     double Number(const QString& sql) { return gDbAdo->Scalar(sql).toDouble(); }
     // Every row of the tables as text, to compare a database before and after an action.
-    QString Snapshot(const QStringList& tables) {
-        QString text;
-        for (const QString& t : tables) {
-            const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + t);
-            if (!rs) return QStringLiteral("no table ") + t;
-            QStringList rows;
-            for (; !rs->IsEOF(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < rs->FieldCount(); ++i) cells << rs->Value(i).toString();
-                rows << cells.join(u'|');
-            }
-            rows.sort();
-            text += t + u'\n' + rows.join(u'\n') + u'\n';
-        }
-        return text;
-    }
+    QString Snapshot(const QStringList& tables) { return TestDb::Snapshot(*gDbAdo, tables); }
 
     SysDbTest::ProgramFolder folder;
     TestDb::FreshDb set{GetParam()};

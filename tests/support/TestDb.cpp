@@ -64,6 +64,23 @@ QString SourceDir() {
     return dir.isEmpty() ? QStringLiteral(OSTREL_SOURCE_DIR_DEFAULT) : dir;
 }
 
+QString Snapshot(DbLink& link, const QStringList& tables) {
+    QString text;
+    for (const QString& t : tables) {
+        const RecordsetPtr rs = link.OpenRecordset(QStringLiteral("Select * From ") + t);
+        if (!rs) return QStringLiteral("no table ") + t;
+        QStringList rows;
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i) cells << rs->Value(i).toString();
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        text += t + u'\n' + rows.join(u'\n') + u'\n';
+    }
+    return text;
+}
+
 bool LoadData(DbLink& link, const QString& database) {
     QDir dir(SourceDir() + QStringLiteral("/data/") + database);
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);

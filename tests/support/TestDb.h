@@ -56,6 +56,9 @@ bool LoadData(DbLink& link, const QString& database);
 bool CreatePlacementTable(DbLink& link);
 // The folder of the sources (for data/ and fixtures).
 QString SourceDir();
+// Every row of the tables as text, each table's rows sorted: equal texts
+// mean the tables hold the same rows.
+QString Snapshot(DbLink& link, const QStringList& tables);
 
 // Parameter name printer for INSTANTIATE_TEST_SUITE_P.
 struct EngineNamePrinter {
