@@ -154,12 +154,15 @@ void dlgOrder::buildControls() {
     lblOrderName->setFont(big);
     lblFlag = new QLabel(QStringLiteral("审核标志"), this);
     lblFlagF = new QLabel(QStringLiteral("引用标志"), this);
+    lblSFK = new QLabel(this);
+    lblSFK->hide();
     dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), this);
     dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     txtCode = lockedBox(this);
     title->addWidget(lblOrderName);
     title->addWidget(lblFlag);
     title->addWidget(lblFlagF);
+    title->addWidget(lblSFK);
     title->addStretch();
     title->addWidget(new QLabel(QStringLiteral("日期"), this));
     title->addWidget(dtpDate);
@@ -294,9 +297,8 @@ void dlgOrder::buildToolbars() {
         if (key == QStringLiteral("Oper")) a->setMenu(new QMenu(tbrTop0));
     }
     TopButton(QStringLiteral("Auth"))->setVisible(false);
-    // Saving, voiding, deleting, moving and printing come with the next steps of the window.
-    for (const char* key : {"Edit", "Delete", "First", "Pre", "Next", "Last", "Save", "OK", "Audit", "Auth", "Excel",
-                            "PrintPreview"})
+    // Printing and the confirm command come with the toolbar's own steps.
+    for (const char* key : {"OK", "Excel", "PrintPreview"})
         TopButton(QString::fromLatin1(key))->setEnabled(false);
     connect(TopButton(QStringLiteral("Add")), &QAction::triggered, this, [this] { ProcOrder(2, true); });
     connect(TopButton(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
@@ -377,6 +379,7 @@ void dlgOrder::Form_Load() {
             grdPage->hide();
             grdSum->hide();
         }
+        initDetailGrid();
         InitDynamicControl();
         LoadStartOrder();
         InitToolbarButtons();
@@ -463,11 +466,13 @@ void dlgOrder::LoadStartOrder() {
     TopButton(QStringLiteral("Oper"))->setVisible(production);
 }
 
-void dlgOrder::ProcOrder(int lngOperType, bool) {
-    if (lngOperType != 2) return;
+void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
+    if (lngOperType != 2) return procOrderStored(lngOperType, bCollect);
     try {
         if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
-        if (mbChanged) Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo, Ui::Icon::Question);
+        if (mbChanged && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
+                                    Ui::Icon::Question) == Ui::Answer::Yes)
+            ProcSaveOrder(false);
         mOrder = std::make_unique<clsOrder>();
         mOrder->SetOrderType(mlngOrderType);
         mOrder->OperType = 2;
@@ -493,17 +498,7 @@ void dlgOrder::ProcOrder(int lngOperType, bool) {
     }
 }
 
-void dlgOrder::loadUIFromOrder() {
-    if (!mOrder) return;
-    txtCode->setText(mOrder->Code);
-    txtBillMan->setText(mOrder->BillMan);
-    txtBillDate->setText(mOrder->BillDate);
-    txtAuthMan->setText(mOrder->AuthMan);
-    txtAuthDate->setText(mOrder->AuthDate);
-    lblFlag->setText(mOrder->CheckFlag == 1 ? QStringLiteral("已审核") : QStringLiteral("未审核"));
-    lblFlagF->setText(mOrder->FlagF == 1 ? QStringLiteral("已被引用") : QStringLiteral("未引用"));
-    if (mCtrlItems) mdlJxc::SerialOrderControls(mCtrlItems.get(), mOrder.get());
-}
+void dlgOrder::loadUIFromOrder() { LoadUIFromOrder(mOrder.get()); }
 
 void dlgOrder::readOptions() {
     const auto number = [](const QVariant& v) { return int(RowValues::Number(v.toString()).ToDouble()); };
@@ -946,8 +941,8 @@ void dlgOrder::InsertMtlByInputPanel() {
 void dlgOrder::InitToolbarButtons() {
     const auto button = [this](const char* key) { return TopButton(QString::fromLatin1(key)); };
     const bool present = mOrder != nullptr;
-    // Edit and Delete wait for saving; Excel and PrintPreview for printing.
-    button("Oper")->setEnabled(present);
+    // Excel and PrintPreview wait for printing.
+    for (const char* key : {"Oper", "Delete", "Edit"}) button(key)->setEnabled(present);
     const bool modal = mlngModal == 1;
     button("OK")->setVisible(modal);
     for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "sep1", "sep2"})

@@ -117,6 +117,30 @@ public:
     Flex::FlexGrid *grdPage = nullptr, *grdSum = nullptr;
     Bars::CommandBars* CmdBars = nullptr;
 
+    // Saving, showing, voiding, deleting and moving between bills; audit, execution, reference and approval.
+    bool ProcSaveOrder(bool bAddNew);
+    bool GetOrderFromControls(clsOrder& cOrder);
+    bool IsValidMtl();
+    // The lines of a stored bill with their follow-up work, inside the caller's transaction.
+    bool SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error = nullptr);
+    bool SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& strCK, QString* error = nullptr);
+    void SerailMtl(clsOrder& cOrder, bool bLoad);
+    bool LoadUIFromOrder(clsOrder* cOrder);
+    void LockOrderControls(bool bLock);
+    void LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd);
+    void ShowOrderFlags();
+    void FindOrder(int lngType);
+    void ProcAudit(int lngFlag);
+    void ProcExecute(int lngFlag);
+    void ProcReference(int lngFlag);
+    void ProcAuth(int lngMode);
+    void SaveAuthInfo();
+    QLabel* lblSFK = nullptr;
+    Flex::FlexGrid* grdDetail = nullptr;
+    int mlngOrderID = 0;
+    bool mbCKChanged = false, mbLinesImported = false;
+    bool mbSaving = false;  // a save is writing: the window takes no input meanwhile
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -143,4 +167,15 @@ private:
     // The bill's sums as the last recount left them, kept in step by the scans.
     RunningTotals::RowFigures mTotals;
     bool mbTotalsInStep = false;
+
+    // Saving and showing.
+    void procOrderStored(int lngOperType, bool bCollect);
+    bool procChangeOrder(bool bCollect);
+    void procDeleteOrder();
+    void procVoidOrder();
+    // Header, lines and their follow-up work in one transaction; the error shown on failure.
+    bool writeBill();
+    void initDetailGrid();
+    void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
+    bool writeFlag(const QString& column, int value);
 };

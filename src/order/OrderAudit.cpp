@@ -1,0 +1,260 @@
+// The state changes of a stored bill made without editing it (audit,
+// execution, the reference mark), review opinions and approval steps.
+// Each state change writes its own columns of the stored header and no
+// other: what is on screen and not saved stays unsaved.
+#include "order/dlgOrder.h"
+#include "order/OrderPrompts.h"
+
+#include "approval/mdlDocAuthAction.h"
+#include "approval/mdlDocFlow.h"
+#include "billfollow/Prepayment.h"
+#include "billstore/BillLog.h"
+#include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
+#include "core/DbGlobals.h"
+#include "core/StartupGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlSysSetting.h"
+#include "dialogs/dlgInput.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+#include "users/mdlPermission.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace BillStore;
+
+namespace {
+
+const QString kNotSaved = QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！");
+
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The stored header's row of the bill: exactly one, or the change fails.
+void updateHeader(const QString& table, int id, const QString& assignments) {
+    Exec(QStringLiteral("Update ") + TableName(table) + QStringLiteral(" Set ") + assignments + QStringLiteral(" Where ID=") +
+         Sql::Num(id));
+    if (Ado().RowsAffected() != 1) throw StoreError(QStringLiteral("单据不存在"));
+}
+
+// The opinion dialog (mode 16, or the flow choice 21); false when cancelled.
+bool askInput(QWidget* parent, int mode, int gridType, QString& text, QVariant& data) {
+    dlgInput dlg(parent);
+    dlg.SetGridType(gridType);
+    dlg.Init(mode, QString());
+    Ui::ExecModal(dlg);
+    if (dlg.mRet != 1) return false;
+    text = dlg.cmbEdit->currentText();
+    data = dlg.cmbEdit->currentIndex() >= 0 ? dlg.cmbEdit->currentData() : QVariant();
+    return true;
+}
+
+}  // namespace
+
+bool dlgOrder::writeFlag(const QString& column, int value) {
+    return InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
+        updateHeader(mstrTableName, mOrder->ID, Sql::Name(column) + QStringLiteral("=") + Sql::Num(value));
+        LogAction(mOrder->Code, mstrCaption, QStringLiteral("修改操作"));
+        return true;
+    });
+}
+
+void dlgOrder::ProcAudit(int lngFlag) {
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 5) || !mOrder) return;
+        if (lngFlag == 1 && mOrder->CheckFlag == 1) return OrderPrompts::Warn(QStringLiteral("已经审核不能再审核！"));
+        if (mOrder->ID == 0) return OrderPrompts::Warn(QStringLiteral("还未选择单据！请选择单据！或先保存当前单据！"));
+        const QString auditor = mOrder->AuthMan;
+        if (lngFlag != 1 && gAuditSame == 1 && gUserName != auditor)
+            return OrderPrompts::Inform(QStringLiteral("系统设置了单据审核和反审核必须是同一个人！该单据被[") + auditor +
+                          QStringLiteral("]审核，请联系[") + auditor + QStringLiteral("反审]"));
+        const QString man = lngFlag == 1 ? gUserName : QString();
+        const QString date = lngFlag == 1 ? today() : QString();
+        // The prepayment follows the stored order, not figures edited on screen.
+        clsOrder stored = mOrder->Clone();
+        RecordsetPtr rs;
+        const bool order = mlngOrderType <= 9 && mdlJxc::GetOrderInfo(stored, mlngOrderType, rs);
+        if (rs) rs.reset();
+        bool prepaid = false;
+        const bool written = InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
+            updateHeader(mstrTableName, mOrder->ID,
+                         QStringLiteral("CheckFlag=") + Sql::Num(lngFlag) + QStringLiteral(", AuthMan=") + Sql::Text(man) +
+                             QStringLiteral(", AuthDate=") + (date.isEmpty() ? QStringLiteral("Null") : Sql::Text(date)));
+            LogAction(mOrder->Code, mstrCaption, QStringLiteral("修改操作"));
+            if (order && lngFlag == 1 && stored.YUSFK > Money()) {
+                stored.CheckFlag = 1;
+                prepaid = mdlJxc::SaveOrderPrepayment(stored, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
+                if (!prepaid) throw StoreError(QStringLiteral("预收付款单保存失败"));
+            }
+            if (order && lngFlag != 1 && !mdlJxc::RemoveOrderPrepayment(stored))
+                throw StoreError(QStringLiteral("预收付款单删除失败"));
+            return true;
+        });
+        if (!written) {
+            OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        } else {
+            mOrder->CheckFlag = lngFlag;
+            mOrder->AuthMan = man;
+            mOrder->AuthDate = date;
+            if (lngFlag == 1) {
+                lblFlag->setText(QStringLiteral("已审核"));
+                if (mlngOrderType >= 10) OrderPrompts::Inform(QStringLiteral("单据审核成功！"));
+                else if (prepaid) OrderPrompts::Warn(QStringLiteral("单据审核成功,自动产生了一张预收付款单，请注意查看！"));
+                LockOrderControls(true);
+            } else {
+                LockOrderControls(false);
+                lblFlag->setText(QStringLiteral("未审核"));
+                OrderPrompts::Inform(QStringLiteral("单据反审核成功！"));
+            }
+        }
+        if (QAction* audit = TopButton(QStringLiteral("Audit")))
+            audit->setText(mOrder->CheckFlag != 0 ? gUnAuditCaption : gAuditCaption);
+        ShowOrderFlags();
+        txtAuthMan->setText(mOrder->AuthMan);
+        txtAuthDate->setText(mOrder->AuthDate);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+    }
+}
+
+void dlgOrder::ProcExecute(int lngFlag) {
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 6) || !mOrder) return;
+        if (lngFlag == 1 && mOrder->FlagE == 1) return OrderPrompts::Warn(QStringLiteral("已经执行不能再执行！"));
+        if (mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+        // The execution flag shares its column with the void mark: changing it would bring a voided bill back.
+        if (mOrder->FlagE == -1) return OrderPrompts::Warn(QStringLiteral("单据已经作废，无法执行或反执行！"));
+        if (!writeFlag(QStringLiteral("FlagE"), lngFlag)) {
+            OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        } else {
+            mOrder->FlagE = lngFlag;
+            if (lngFlag == 1) {
+                OrderPrompts::Inform(QStringLiteral("单据执行成功！"));
+                LockOrderControls(true);
+            } else {
+                OrderPrompts::Inform(QStringLiteral("单据反执行成功！"));
+            }
+        }
+        ShowOrderFlags();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+    }
+}
+
+void dlgOrder::ProcReference(int lngFlag) {
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 6) || !mOrder) return;
+        if (lngFlag == 1 && mOrder->FlagF == 1) return OrderPrompts::Warn(QStringLiteral("已经引用不能再引用！"));
+        if (mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+        if (!writeFlag(QStringLiteral("FlagF"), lngFlag)) return OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        mOrder->FlagF = lngFlag;
+        if (lngFlag == 1) {
+            OrderPrompts::Inform(QStringLiteral("单据引用成功！"));
+            LockOrderControls(true);
+            lblFlagF->setText(QStringLiteral("已被引用"));
+        } else {
+            OrderPrompts::Inform(QStringLiteral("单据反引用成功！"));
+            lblFlagF->setText(QStringLiteral("未引用"));
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+    }
+}
+
+// ---- review opinions and approval steps ----
+
+void dlgOrder::ProcAuth(int lngMode) {
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 5) || !grdDetail) return;
+        if (!mOrder || !mdlJxc::IsExistOrder(*mOrder)) return OrderPrompts::Warn(QStringLiteral("还未选择单据，不能评审！"));
+        const auto col = [this](const char* key) { return grdDetail->ColIndex(QString::fromLatin1(key)); };
+        const auto setCell = [&](int row, const char* key, const QString& text) {
+            if (col(key) >= 0) grdDetail->SetTextMatrix(row, col(key), text);
+        };
+        QString opinion;
+        QVariant unused;
+        if (lngMode == 2) {
+            if (!askInput(this, 16, 0, opinion, unused)) return;
+            int id = 0;
+            InOneTransaction("ProcAuth", QStringLiteral("cOrder"), [&] {
+                id = NewId(QStringLiteral("JXC_OrderAuth"));
+                const RecordsetPtr rs = Open(QStringLiteral("Select * From JXC_OrderAuth Where 1=-1"));
+                rs->AddNew();
+                (*rs)[QStringLiteral("ID")] = id;
+                (*rs)[QStringLiteral("BillCode")] = mOrder->Code;
+                (*rs)[QStringLiteral("AuthMan")] = gUserName;
+                (*rs)[QStringLiteral("AuthDate")] = today();
+                (*rs)[QStringLiteral("AuthCont")] = opinion;
+                Store(*rs);
+                return true;
+            });
+            const int row = grdDetail->Rows();
+            grdDetail->SetRows(row + 1);
+            setCell(row, "ID", QString::number(id));
+            setCell(row, "AuthMan", gUserName);
+            setCell(row, "AuthDate", today());
+            setCell(row, "AuthCont", opinion);
+        } else {
+            const int row = grdDetail->Row();
+            if (row < grdDetail->FixedRows() || row >= grdDetail->Rows() || col("AuthMan") < 0) return;
+            if (grdDetail->TextMatrix(row, col("AuthMan")) != gUserName)
+                return OrderPrompts::Warn(QStringLiteral("系统评审只能修改自己的评审意见，不能修改其他人评审意见！"));
+            const int id = col("ID") >= 0 ? grdDetail->TextMatrix(row, col("ID")).toInt() : 0;
+            if (!askInput(this, 16, 0, opinion, unused)) return;
+            const bool changed = InOneTransaction("ProcAuth", QStringLiteral("cOrder"), [&] {
+                // Only the user's own opinion: the row's author is checked again in the database.
+                Exec(QStringLiteral("Update JXC_OrderAuth Set AuthCont=") + Sql::Text(opinion) + QStringLiteral(", AuthDate=") +
+                     Sql::Text(today()) + QStringLiteral(" Where ID=") + Sql::Num(id) + QStringLiteral(" And AuthMan=") +
+                     Sql::Text(gUserName));
+                return Ado().RowsAffected() == 1;
+            });
+            if (!changed) return;
+            setCell(row, "AuthMan", gUserName);
+            setCell(row, "AuthDate", today());
+            setCell(row, "AuthCont", opinion);
+        }
+        txtAuthMan->setText(mOrder->AuthMan);
+        txtAuthDate->setText(mOrder->AuthDate);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAuth"), QStringLiteral("cOrder"), e);
+    }
+}
+
+void dlgOrder::SaveAuthInfo() {
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 5) || !mOrder) return;
+        QString result;
+        QVariant flow;
+        if (mlngOpenForAuth == 0) {
+            if (mlngNeedAuth == 1 && gDbAdo && !mdlDoc::CheckFlowAlreadyPassed(*gDbAdo, mOrder->ID, mlngGridType)) return;
+            QString name;
+            if (!askInput(this, 21, mlngGridType, name, flow)) return;
+            if (!flow.isValid() || flow.toInt() <= 0) return OrderPrompts::Warn(QStringLiteral("还未选定审核流程!"));
+            mOrder->FlowID = flow.toInt();
+        } else if (mlngOpenForAuth == 1) {
+            if (!askInput(this, 16, 0, result, flow)) return;
+        }
+        // An audited bill keeps its lines: only its flow is written.
+        if (mOrder->CheckFlag == 1 && mOrder->ID != 0) {
+            if (!writeFlag(QStringLiteral("FlowID"), mOrder->FlowID)) return OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        } else if (!writeBill()) {
+            return;
+        }
+        mdlDoc::SaveAuthInfoOne(mstrCaption, mOrder->FlowID, mlngGridType, mstrTableName, mOrder->ID, result, {}, {});
+        if (OrderPeers::OrderListReceiver* list = OrderPeers::ListReceiverOf(mfrmOpener))
+            list->LoadOrderToGridByRow(*mOrder, mlngMsgID);
+        mbChanged = false;
+        close();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("SaveAuthInfo"), QStringLiteral("cOrder"), e);
+    }
+}

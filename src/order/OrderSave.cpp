@@ -1,0 +1,455 @@
+// The bill window's life cycle of a bill: collecting and checking it, and
+// writing, changing, deleting and voiding it, each in one transaction.
+#include "order/dlgOrder.h"
+#include "order/OrderPrompts.h"
+
+#include "billfollow/AntiCodes.h"
+#include "billfollow/BillChecks.h"
+#include "billfollow/DerivedBills.h"
+#include "billfollow/PartyTotals.h"
+#include "billstore/BillActions.h"
+#include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
+#include "bills/OrderControls.h"
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/EditCommands.h"
+#include "core/StartupGlobals.h"
+#include "core/VbConvert.h"
+#include "core/mdlDocFields.h"
+#include "core/mdlFile.h"
+#include "core/mdlSysSetting.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "forms/FieldChecks.h"
+#include "order/OrderLineRows.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Progress.h"
+#include "platform/ui/Prompt.h"
+#include "stock/GoodsGrid.h"
+#include "stock/GoodsLookups.h"
+#include "stock/StockCheck.h"
+#include "users/mdlPermission.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QDateTimeEdit>
+#include <QSignalBlocker>
+
+using namespace BillStore;
+
+namespace {
+
+Money sumVisibleColumn(const Flex::FlexGrid& grid, const QString& key) {
+    Money sum;
+    const int col = grid.ColIndex(key);
+    if (col <= 0) return sum;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (!grid.RowHidden(r)) sum += RowValues::Number(grid.TextMatrix(r, col));
+    return sum;
+}
+
+// The debit or credit column of a voucher grid, under either of its names.
+Money voucherSum(const Flex::FlexGrid& grid, const char* key, const char* storedKey) {
+    const QString k = QString::fromLatin1(grid.ColIndex(QString::fromLatin1(key)) > 0 ? key : storedKey);
+    return sumVisibleColumn(grid, k);
+}
+
+// The window takes no input while a save writes: the line writer reports
+// progress, and a click or a header event meanwhile would act on a bill
+// half way through its write.
+class SavingScope {
+public:
+    explicit SavingScope(dlgOrder& w) : w_(w), loaded_(w.mbLoaded), lines_(w.grdPage), header_(&w) {
+        w_.mbSaving = true;
+        w_.mbLoaded = false;
+        w_.setEnabled(false);
+    }
+    ~SavingScope() {
+        w_.setEnabled(true);
+        w_.mbLoaded = loaded_;
+        w_.mbSaving = false;
+    }
+
+private:
+    dlgOrder& w_;
+    bool loaded_;
+    QSignalBlocker lines_, header_;
+};
+
+}  // namespace
+
+// ---- saving ----
+
+bool dlgOrder::ProcSaveOrder(bool bAddNew) {
+    if (mbSaving || !mOrder) return false;
+    try {
+        if (mOrder->CheckFlag == 1) {
+            OrderPrompts::Inform(QStringLiteral("单据已经审核过，不能修改!"));
+            return false;
+        }
+        if (!GetOrderFromControls(*mOrder)) return false;
+        if (mlngGridTypeC > 0 && grdPage->Rows() <= grdPage->FixedRows()) {
+            OrderPrompts::Warn(QStringLiteral("单据没有数据，将无法保存！"));
+            return false;
+        }
+        if (mlngPropType == 1 && !IsValidMtl()) return false;
+        if (mlngPropType == 4 && mlngOrderType == 5101 &&
+            voucherSum(*grdPage, "DebitMoney", "JFMoney") != voucherSum(*grdPage, "CreditMoney", "DFMoney")) {
+            OrderPrompts::Warn(QStringLiteral("借贷不平衡，请重新输入借方或者贷方金额！"));
+            return false;
+        }
+        if (mCtrlItems && !mdlControl::IsValidData(*mCtrlItems)) return false;
+        // A bill never stored is added, whoever took its number meanwhile:
+        // the store gives it the next free one inside the save.
+        if (mOrder->ID != 0 || mOrder->OperType != 2) {
+            if (!procChangeOrder(false)) return false;
+        } else {
+            if (!writeBill()) return false;
+            txtCode->setText(mOrder->Code);
+            mlngOperType = 3;
+            OrderPrompts::Inform(QStringLiteral("已经成功保存到数据库中!"));
+            mbSaved = true;
+            mbChanged = false;
+        }
+        if (bAddNew) ProcOrder(2, true);
+        return true;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcSaveOrder"), QStringLiteral("cOrder"), e);
+    }
+    return false;
+}
+
+bool dlgOrder::writeBill() {
+    const clsOrder before = mOrder->Clone();
+    QList<std::pair<MtlPtr, int>> ids;
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
+        if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) ids.append({line, line->ID});
+    QString error;
+    bool ok = false;
+    {
+        const SavingScope saving(*this);
+        ok = SaveProp(*mOrder, *grdPage, &error);
+    }
+    if (!ok) {
+        *mOrder = before;
+        for (const auto& [line, id] : ids) line->ID = id;
+        OrderPrompts::Warn(QStringLiteral("保存失败") + error);
+        return false;
+    }
+    mlngOrderID = mOrder->ID;
+    if (mlngOrderType > 20 && mlngOrderType < 60) mOrderOld = std::make_unique<clsOrder>(mOrder->Clone());
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
+        grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
+        if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) line->IsSaved = true;
+    }
+    return true;
+}
+
+bool dlgOrder::GetOrderFromControls(clsOrder& cOrder) {
+    if (mbLinesImported) {
+        CalcOrderFeePrice({});
+        CalcOrderMtlPrice();
+        mbLinesImported = false;
+    }
+    cOrder.SetOrderType(mlngOrderType);
+    cOrder.InOutType = mlngInOutType;
+    if (txtCode->text().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("单据号为空无法保存，可能是因为网络不畅通导致！"));
+        return false;
+    }
+    cOrder.Code = txtCode->text();
+    if (cOrder.ID == 0) cOrder.BillDate = dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    cOrder.ObjID = mlngObjID;
+    if (cOrder.Agio.IsZero()) cOrder.Agio = Money::FromInt(1);
+    // The maker stays the user who made the bill; only a bill without one takes the saver.
+    if (cOrder.BillMan.isEmpty()) cOrder.BillMan = gUserName;
+    cOrder.Branch.clear();
+    cOrder.OrderCaption = mstrCaption;
+    if (cOrder.AuthStatus.isEmpty()) cOrder.AuthStatus = QStringLiteral("未提交/未通过");
+    const bool collected = !mCtrlItems || mdlJxc::SaveOrderControls(mCtrlItems.get(), &cOrder);
+    if (hasField(QStringLiteral("RealSFMoney")))
+        cOrder.RealSFMoney = (cOrder.Agio.IsZero() ? Money::FromInt(1) : cOrder.Agio).Times(cOrder.TotalPrice);
+    if (collected && cOrder.TotalPrice.IsZero()) {
+        if (mlngOrderType == 71) return OrderPrompts::Warn(QStringLiteral("付款金额不能为零！")), false;
+        if (mlngOrderType == 81) return OrderPrompts::Warn(QStringLiteral("收款金额不能为零！")), false;
+    }
+    return collected;
+}
+
+bool dlgOrder::IsValidMtl() {
+    const int t = mlngOrderType;
+    if (!((t >= 11 && t <= 59) || mlngMsgID == 1164) || t == 56 || t == 58) return true;
+    bool valid = true;
+    try {
+        Ui::ProgressScope progress(QStringLiteral("开始检验数据！"));
+        for (int r = grdPage->Rows() - 1; r >= grdPage->FixedRows(); --r) {
+            const MtlPtr line = mdlMtl::RowMtl(*grdPage, r);
+            const int codeCol = grdPage->ColIndex(QStringLiteral("CLCode"));
+            const QString code = line ? line->Code : (codeCol > 0 ? grdPage->TextMatrix(r, codeCol) : QString());
+            const QString name = line ? line->Name : QString();
+            if (!code.isEmpty() && (!line || line->Amount().IsZero())) {
+                OrderPrompts::Warn(QStringLiteral("商品[") + code + QStringLiteral("]数量为0,请输入数量或者删除！"));
+                grdPage->SetRow(r);
+                valid = false;
+                break;
+            }
+            if (code.isEmpty() && name.isEmpty()) grdPage->RemoveItem(r);
+        }
+        if (valid) {
+            OrderLineRows::GridGoodsRows rows(*grdPage);
+            std::vector<clsMtl*> lines;
+            for (int r = 0; r < rows.Count(); ++r) {
+                clsMtl& line = rows.Line(r);
+                line.BillCode = mOrder->Code;
+                lines.push_back(&line);
+            }
+            const auto test = [&](const QString& warehouse, int sense) {
+                return valid && (valid = mdlMtl::IsValidMtlsEx(warehouse, lines, sense));
+            };
+            if (t == 55) {
+                const QString ck = hasField(QStringLiteral("InCK")) ? fieldText(QStringLiteral("InCK")) : QString();
+                if (mOrder->InOutType == -1) {
+                    if (hasField(QStringLiteral("InCK"))) mOrder->OutCK = ck;
+                    test(mOrder->OutCK, -1);
+                } else if (mOrder->InOutType == 1) {
+                    if (hasField(QStringLiteral("InCK"))) mOrder->InCK = ck;
+                    test(mOrder->InCK, 1);
+                }
+            } else if (t == 57) {
+                test(mOrder->InCK, 1);
+                test(mOrder->OutCK, -1);
+            } else if (mOrder->InOutType == 1) {
+                test(mOrder->InCK, 1);
+            } else {
+                test(mOrder->OutCK, -1);
+            }
+            for (int r = 0; r < rows.Count(); ++r)
+                if (rows.Line(r).KCFlag != 0)
+                    grdPage->SetCell(Flex::CellProp::BackColor, grdPage->FixedRows() + r, grdPage->FixedCols(),
+                                     grdPage->FixedRows() + r, grdPage->Cols() - 1, QColor(250, 139, 181));
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("IsValidMtl"), QStringLiteral("cOrder"), e);
+    }
+    // With the stock reminder off the messages are shown and the save goes on.
+    return gAutoCKTip == 0 ? true : valid;
+}
+
+// ---- the operations on a stored bill ----
+
+void dlgOrder::procOrderStored(int lngOperType, bool bCollect) {
+    if (lngOperType != 3 && lngOperType != 4 && lngOperType != 9) return;
+    if (mbSaving) return;
+    try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, lngOperType == 3 ? 3 : 4)) return;
+        if (lngOperType == 3) procChangeOrder(bCollect);
+        else if (lngOperType == 4) procDeleteOrder();
+        else procVoidOrder();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
+    }
+}
+
+bool dlgOrder::procChangeOrder(bool bCollect) {
+    if (!mOrder) {
+        OrderPrompts::Warn(QStringLiteral("还未选定单据修改，请先选择！"));
+        return false;
+    }
+    mlngOperType = 3;
+    mOrder->OperType = 3;
+    QString yy;
+    if (mdlJxc::IsHasYY(*mOrder, yy)) {
+        OrderPrompts::Warn(QStringLiteral("该单据已被引用，无法修改或删除！\r") + yy);
+        mbChanged = false;
+        return false;
+    }
+    if (mOrder->CheckFlag == 1) {
+        OrderPrompts::Warn(QStringLiteral("该单据已被审核，无法修改或删除，请先反审！\r") + yy);
+        return false;
+    }
+    if (mOrder->FlagE > 0) {
+        OrderPrompts::Warn(QStringLiteral("该单据已经执行，无法修改或删除，请先点击【操作】-【反执行】！\r") + yy);
+        return false;
+    }
+    if (bCollect && !GetOrderFromControls(*mOrder)) return false;
+    QString later;
+    if (mdlJxc::IsHasNextOrder(*mOrder, later)) OrderPrompts::Inform(later);
+    if (!writeBill()) return false;
+    OrderPrompts::Inform(QStringLiteral("保存或修改单据成功！"));
+    mbChanged = false;
+    return true;
+}
+
+void dlgOrder::procDeleteOrder() {
+    if (!mOrder) return OrderPrompts::Warn(QStringLiteral("还未选定单据删除，请先选择！"));
+    mOrder->OperType = 4;
+    if (!mdlJxc::IsExistOrder(*mOrder)) return OrderPrompts::Warn(QStringLiteral("单据还未增加到数据库，无法删除！"));
+    QString yy;
+    if (mdlJxc::IsHasYY(*mOrder, yy)) return OrderPrompts::Warn(QStringLiteral("该单据已被引用，无法修改或删除！\r") + yy);
+    if (mOrder->CheckFlag == 1) return OrderPrompts::Warn(QStringLiteral("该单据已被审核，无法修改或删除，请先反审！\r") + yy);
+    if (mOrder->FlagE > 0) return OrderPrompts::Warn(QStringLiteral("该单据已经执行，无法修改或删除，请先反执行！\r") + yy);
+    if (Ui::MsgBox(QStringLiteral("确实要删除单据【编号=") + mOrder->Code + QStringLiteral("】的单据吗？"), Ui::Buttons::YesNo,
+                   Ui::Icon::Question) != Ui::Answer::Yes)
+        return;
+    QString error;
+    bool ok = false;
+    {
+        const SavingScope saving(*this);
+        ok = mdlJxc::DeleteBill(*mOrder, &error);
+    }
+    if (!ok) return OrderPrompts::Warn(QStringLiteral("删除失败") + error);
+    mdlControl::ResetFormInputs(this);
+    grdPage->SetRows(grdPage->FixedRows());
+    mbChanged = false;
+    mdlJxc::UpdateCrmInfoByOrder(*mOrder);
+    mOrder.reset();
+    FindOrder(2);
+}
+
+void dlgOrder::procVoidOrder() {
+    if (!mOrder) return OrderPrompts::Warn(QStringLiteral("还未选定单据修改，请先选择！"));
+    if (!mdlJxc::IsExistOrder(*mOrder)) return OrderPrompts::Warn(QStringLiteral("单据还未增加到数据库，无法作废！"));
+    QString yy;
+    if (mdlJxc::IsHasYY(*mOrder, yy)) return OrderPrompts::Warn(QStringLiteral("该单据已被引用，无法作废！\r") + yy);
+    if (Ui::MsgBox(QStringLiteral("单据作废后将无法恢复，确实要作废单据【编号=") + mOrder->Code + QStringLiteral("】的单据吗？"),
+                   Ui::Buttons::YesNo, Ui::Icon::Question) != Ui::Answer::Yes)
+        return;
+    // Voiding writes the flags only: edits made on screen since the last save are not stored by it.
+    mOrder->OperType = 9;
+    QString error;
+    bool ok = false;
+    {
+        const SavingScope saving(*this);
+        ok = mdlJxc::VoidBill(*mOrder, &error);
+    }
+    mbChanged = false;
+    if (!ok) return OrderPrompts::Warn(QStringLiteral("作废失败") + error);
+    lblFlag->setText(QStringLiteral("作废"));
+    lblFlag->setStyleSheet(QStringLiteral("color: red"));
+    LockOrderControls(true);
+    mdlJxc::UpdateCrmInfoByOrder(*mOrder);
+}
+
+// ---- the lines ----
+
+bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
+    OrderLineRows::GridGoodsRows goods(grd);
+    mdlJxc::BillLines lines;
+    if (mlngGridTypeC != 0) {
+        if (mlngPropType == 1) lines.Goods = &goods;
+        else if (mlngPropType == 2) lines.Fees = OrderLineRows::FeeRows(grd);
+        else if (mlngPropType == 4) lines.Voucher = OrderLineRows::VoucherRows(grd);
+    }
+    const int t = mlngOrderType;
+    return InOneTransaction("SaveProp", QStringLiteral("cOrder"), [&] {
+        QString why;
+        if (!mdlJxc::SaveBill(cOrder, lines, &why)) throw StoreError(why);
+        if (mlngGridTypeC == 0) return true;
+        const QString code = Sql::Text(cOrder.Code);
+        if (t == 7) {
+            const RecordsetPtr open = Open(QStringLiteral("Select CLCode,CLName, CusText5 From ") + TableName(mstrTableProp) +
+                                           QStringLiteral(" Where BillCode=") + code +
+                                           QStringLiteral(" And (CusText5 = '' Or CusText5 Is Null)"));
+            Exec(QStringLiteral("Update ") + TableName(mstrTableName) + QStringLiteral(" Set DDState=") +
+                 Sql::Text(open->IsEOF() ? QStringLiteral("已分") : QString()) + QStringLiteral(" Where Code =") + code);
+        }
+        if (t == 54 && !SavePDCJB(cOrder, grd, cOrder.InCK, &why)) throw StoreError(why);
+        if (t == 58) SerailMtl(cOrder, false);
+        if ((t == 31 || t == 53) && gAutoBuildLLD == 1 && !cOrder.InDepartMent.isEmpty()) {
+            const mdlJxc::DerivedBill picking =
+                mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
+            if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
+        }
+        mdlJxc::UpdateCrmInfoByOrder(cOrder);
+        if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail &&
+            !mdlJxc::SaveDetail(*grdDetail, cOrder))
+            throw StoreError(QStringLiteral("防伪码保存失败"));
+        return true;
+    }, error);
+}
+
+bool dlgOrder::SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& strCK, QString* error) {
+    return InOneTransaction("SavePDCJB", QStringLiteral("cOrder"), [&] {
+        const QString table = TableName(mstrTableProp);
+        const QString code = Sql::Text(cOrder.Code);
+        Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where BillCode = ") + code);
+        const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where BillCode = ") + code);
+        OrderLineRows::GridGoodsRows rows(grd);
+        int id = 0;
+        for (int r = 0; r < rows.Count(); ++r) {
+            clsMtl& line = rows.Line(r);
+            const int row = grd.FixedRows() + r;
+            rs->AddNew();
+            for (int c = grd.FixedCols(); c < grd.Cols(); ++c) {
+                const int field = rs->FieldIndex(grd.ColKey(c));
+                if (field < 0) continue;  // a column the line table does not keep
+                const QString text = grd.TextMatrix(row, c);
+                (*rs)[field] = mdlDoc::IsNumericFieldType(rs->Field(field).Type) ? QVariant(Vb::Val(text)) : QVariant(text);
+            }
+            if (id == 0) id = NewId(table);
+            (*rs)[QStringLiteral("ID")] = id++;
+            (*rs)[QStringLiteral("BillCode")] = cOrder.Code;
+            (*rs)[QStringLiteral("CkName")] = strCK;
+            Store(*rs);
+            if (cOrder.OrderType() == 54)
+                Exec(QStringLiteral("Update PUB_CJB Set SalePrice = ") + line.PriceNew.ToText() + QStringLiteral(" Where Code =") +
+                     Sql::Text(line.Code));
+        }
+        return true;
+    }, error);
+}
+
+void dlgOrder::SerailMtl(clsOrder& cOrder, bool bLoad) {
+    if (mlngOrderType != 58) return;
+    const QString sql = QStringLiteral("Select * From JXC_IOCKCJB Where BillCode=") + Sql::Text(cOrder.Code) +
+                        QStringLiteral(" And IsZZCX=1 ");
+    if (bLoad) {
+        try {
+            const RecordsetPtr rs = Open(sql);
+            if (rs->IsEOF()) return;
+            auto made = std::make_shared<clsMtl>();
+            made->Code = rs->Value(QStringLiteral("CLCode")).toString();
+            made->Name = rs->Value(QStringLiteral("CLName")).toString();
+            made->Unit = rs->Value(QStringLiteral("Unit")).toString();
+            made->Color = rs->ValueOr(QStringLiteral("Color")).toString();
+            made->SizeEx = rs->ValueOr(QStringLiteral("SizeEx")).toString();
+            made->SetAmount(Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Amount")).toString())));
+            const Money price = Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Price")).toString()));
+            made->SetOriginPrice(price);
+            const QList<std::pair<const char*, QString>> fields = {
+                {"CLCode", made->Code}, {"CLName", made->Name},   {"Unit", made->Unit},
+                {"Color", made->Color}, {"SizeEx", made->SizeEx}, {"Amount", made->Amount().ToText()},
+                {"Price", price.ToText()}};
+            for (const auto& [field, text] : fields) setFieldText(QString::fromLatin1(field), text);
+            if (ControlItem* item = mCtrlItems ? mCtrlItems->GetItem(QStringLiteral("Price")) : nullptr)
+                item->SetEnabled(false);
+            mMtl = made;
+        } catch (const std::exception& e) {
+            mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("SerailMtl"), QStringLiteral("cOrder"), e);
+        }
+        return;
+    }
+    // Inside the save's transaction: a failure here fails the save.
+    const RecordsetPtr rs = Open(sql);
+    const QString goods = fieldText(QStringLiteral("CLCode"));
+    MtlPtr made = mdlGridEx::LoadMtlByField(goods, mlngBusinessType, {}, QStringLiteral("Code"));
+    if (!made || made->Code.isEmpty()) return;
+    made->SetAmount(RowValues::Number(fieldText(QStringLiteral("Amount"))));
+    if (hasField(QStringLiteral("Price"))) made->SetCJPrice(RowValues::Number(fieldText(QStringLiteral("Price"))));
+    made->BillCode = cOrder.Code;
+    made->ID = NewId(TableName(mstrTableProp));
+    made->CKName = cOrder.InCK;
+    made->IOType = cOrder.ZZCXType == 0 ? 1 : -1;
+    rs->AddNew();
+    made->Serial(false, *rs);
+    (*rs)[QStringLiteral("BillCode")] = cOrder.Code;
+    (*rs)[QStringLiteral("ID")] = made->ID;
+    (*rs)[QStringLiteral("CKName")] = cOrder.InCK;
+    (*rs)[QStringLiteral("IOType")] = made->IOType;
+    (*rs)[QStringLiteral("IsZZCX")] = 1;
+    Store(*rs);
+    StockStep(cOrder, {made.get()});
+    mMtl = made;
+}
