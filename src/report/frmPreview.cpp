@@ -6,6 +6,7 @@
 #include "platform/os/Printers.h"
 #include "platform/report/ReportRender.h"
 #include "platform/report/ReportView.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 
 #include <QAction>
@@ -21,7 +22,9 @@ const QString kWindow = QStringLiteral("frmPreview");
 
 QVariantHash RowOf(Recordset& rs) {
     QVariantHash row;
-    for (int i = 0; i < rs.FieldCount(); ++i) row.insert(rs.Field(i).Name, rs.Value(i));
+    // A name met twice keeps its first column, as the templates read it.
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (!row.contains(rs.Field(i).Name)) row.insert(rs.Field(i).Name, rs.Value(i));
     return row;
 }
 
@@ -115,7 +118,7 @@ frmPreview::Outcome frmPreview::Run() {
     if (!build()) return Outcome::Failed;
     if (mlngExport == 1) return SaveWorkbook(mstrExportFile) ? Outcome::Exported : Outcome::Failed;
     if (mlngDirect == 1) return Print() ? Outcome::Printed : Outcome::Failed;
-    exec();
+    Ui::ExecModal(*this);
     return printed_ ? Outcome::Printed : Outcome::Previewed;
 }
 
