@@ -185,6 +185,46 @@ TEST_P(PrintTest, OptionsAreKeptPerBillTypeAndTheTemplateChoicePerBillType) {
     EXPECT_EQ(empty.currentText(), QStringLiteral("自定义.tab"));
 }
 
+TEST_P(PrintTest, SizeLinesGoToTheUsersOwnRowsOfTheWorkTable) {
+    auto w = Sale();
+    Flex::FlexGrid& grid = *w->grdPage;
+    // Two size columns just before SizeEx, the first one headed "尺码".
+    const int sizeEx = grid.Cols() + 2;
+    grid.SetCols(sizeEx + 1);
+    grid.SetColKey(sizeEx, "SizeEx");
+    grid.SetTextMatrix(0, sizeEx - 2, QStringLiteral("尺码 S"));
+    grid.SetTextMatrix(0, sizeEx - 1, QStringLiteral("M"));
+    const int first = grid.FixedRows();
+    grid.SetTextMatrix(first, sizeEx - 2, "3件");
+    grid.SetTextMatrix(first, sizeEx - 1, "");
+    grid.SetTextMatrix(first + 1, sizeEx - 2, "2.5");
+    grid.SetTextMatrix(first + 1, sizeEx - 1, "4");
+    // Another workstation user is printing meanwhile.
+    Exec("Insert Into JXC_IOCKCJBEx (BillCode, CLCode, Amount, UserID) Values ('" + kSale + "', 'X', 1, 2)");
+    gUserID = 1;
+    RecordsetPtr rs = w->GetSubRsEx();
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(rs->Value("1M").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rs->Value("2M").toDouble(), 0);
+    EXPECT_EQ(rs->Value("CLName").toString(), QStringLiteral("小猪唏哩呼噜"));
+    EXPECT_DOUBLE_EQ(rs->Value("SumHK").toDouble(), 1125);
+    rs->MoveNext();
+    EXPECT_DOUBLE_EQ(rs->Value("1M").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(rs->Value("2M").toDouble(), 4);
+    // A second print replaces this user's rows and leaves the other's.
+    ASSERT_TRUE(w->GetSubRsEx());
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From JXC_IOCKCJBEx Where UserID=1").toInt(), 2);
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From JXC_IOCKCJBEx Where UserID=2").toInt(), 1);
+    // With "打印尺码" the preview reads these rows.
+    w->chkPrintCM->setChecked(true);
+    modals.On<frmPreview>([](frmPreview& p) {
+        EXPECT_TRUE(PageTexts(p.Pages()).contains(QStringLiteral("围城")));
+        p.accept();
+    });
+    w->ProcPrintPreview(0, 0, 0, 0);
+}
+
 OSTREL_ON_EVERY_ENGINE(PrintTest);
 
 }  // namespace
