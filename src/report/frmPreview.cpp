@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/mdlFile.h"
 #include "platform/office/XlsxFile.h"
+#include "report/ReportRows.h"
 #include "platform/os/Printers.h"
 #include "platform/report/ReportRender.h"
 #include "platform/report/ReportView.h"
@@ -19,14 +20,6 @@
 namespace {
 
 const QString kWindow = QStringLiteral("frmPreview");
-
-QVariantHash RowOf(Recordset& rs) {
-    QVariantHash row;
-    // A name met twice keeps its first column, as the templates read it.
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        if (!row.contains(rs.Field(i).Name)) row.insert(rs.Field(i).Name, rs.Value(i));
-    return row;
-}
 
 }  // namespace
 
@@ -97,17 +90,8 @@ bool frmPreview::build() {
                    Ui::Icon::Warning);
         return false;
     }
-    data_.ClearLines();
-    if (mHead && mHead->RecordCount() > 0) {
-        mHead->MoveFirst();
-        data_.SetHead(RowOf(*mHead));
-    }
-    // Without a lines recordset the head rows are printed as the lines.
-    Recordset* lines = mLines ? mLines.get() : mHead.get();
-    if (lines && mlngViewType != 1) {
-        for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) data_.AddLine(RowOf(*lines));
-        lines->MoveFirst();
-    }
+    mdlRpt::FillReportData(data_, mHead.get(), mLines.get());
+    if (mlngViewType == 1) data_.ClearLines();  // the design view shows the head alone
     pages_ = Report::Layout(*tpl_, data_);
     view->SetPages(pages_, tpl_->page);
     return true;

@@ -39,7 +39,7 @@ public:
     std::vector<Page> Run() {
         startPage(true);
         const Band* detail = tpl_.BandOf(BandKind::Detail);
-        for (int i = 0; detail && i < int(data_.Lines().size()); ++i) {
+        for (int i = 0; detail && i < data_.LineCount(); ++i) {
             if (!fits(detail->Height()) && linesOnPage_ > 0) {
                 finishPage();
                 startPage(false);
@@ -107,13 +107,47 @@ private:
 }  // namespace
 
 void ReportData::SetHead(const QVariantHash& row) { head_ = Lowered(row); }
-void ReportData::AddLine(const QVariantHash& row) { lines_.push_back(Lowered(row)); }
+
+int ReportData::column(const QString& name, bool add) {
+    const QString key = name.toLower();
+    if (auto it = columns_.constFind(key); it != columns_.cend()) return add ? -1 : *it;
+    if (!add) return -1;
+    const int at = int(columns_.size());
+    columns_.insert(key, at);
+    return at;
+}
+
+void ReportData::SetLineColumns(const QStringList& names) {
+    lines_.clear();
+    columns_.clear();
+    // A repeated name takes a position of its own that no lookup reaches.
+    for (int i = 0; i < names.size(); ++i)
+        if (column(names[i], true) < 0) columns_.insert(QStringLiteral("\x01%1").arg(i), i);
+}
+
+void ReportData::AddLineValues(QVariantList values) { lines_.push_back(std::move(values)); }
+
+void ReportData::AddLine(const QVariantHash& row) {
+    QVariantList values;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        int at = column(it.key(), false);
+        if (at < 0) at = column(it.key(), true);
+        if (values.size() <= at) values.resize(at + 1);
+        values[at] = it.value();
+    }
+    lines_.push_back(std::move(values));
+}
+
+void ReportData::ClearLines() {
+    lines_.clear();
+    columns_.clear();
+}
 
 QVariant ReportData::Lookup(const QString& name, int lineIndex) const {
     const QString key = name.toLower();
     if (lineIndex >= 0 && lineIndex < int(lines_.size())) {
-        auto it = lines_[lineIndex].find(key);
-        if (it != lines_[lineIndex].end()) return it.value();
+        if (auto it = columns_.constFind(key); it != columns_.cend() && *it < lines_[lineIndex].size())
+            return lines_[lineIndex][*it];
     }
     if (auto it = head_.find(key); it != head_.end()) return it.value();
     if (auto it = variables_.find(key); it != variables_.end()) return it.value();
@@ -121,9 +155,11 @@ QVariant ReportData::Lookup(const QString& name, int lineIndex) const {
 }
 
 double ReportData::Sum(const QString& field) const {
-    const QString key = field.toLower();
+    const auto it = columns_.constFind(field.toLower());
+    if (it == columns_.cend()) return 0;
     double sum = 0;
-    for (const QVariantHash& line : lines_) sum += line.value(key).toDouble();
+    for (const QVariantList& line : lines_)
+        if (*it < line.size()) sum += line[*it].toDouble();
     return sum;
 }
 
@@ -140,7 +176,7 @@ QString Expand(const QString& text, const ReportData& data, int lineIndex, int p
         const int decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
         QVariant value;
         if (const auto s = sum.match(name); s.hasMatch()) value = data.Sum(s.captured(1).trimmed());
-        else if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) value = int(data.Lines().size());
+        else if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) value = int(data.LineCount());
         else if (name.compare(QLatin1String("RowNo"), Qt::CaseInsensitive) == 0) value = lineIndex + 1;
         else if (name.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0) value = page;
         else if (name.compare(QLatin1String("MaxPage"), Qt::CaseInsensitive) == 0) value = pages;
@@ -174,7 +210,7 @@ Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const Q
     for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader})
         if (const Band* b = tpl.BandOf(kind)) put(*b, -1);
     if (const Band* detail = tpl.BandOf(BandKind::Detail))
-        for (int i = 0; i < int(data.Lines().size()); ++i) put(*detail, i);
+        for (int i = 0; i < int(data.LineCount()); ++i) put(*detail, i);
     if (const Band* b = tpl.BandOf(BandKind::Summary)) put(*b, -1);
     return book;
 }

@@ -11,23 +11,30 @@
 
 namespace Report {
 
-// Field names are matched without regard to case.
+// Field names are matched without regard to case. The lines share one
+// list of columns, so that a long bill keeps its names once.
 class ReportData {
 public:
     void SetVariable(const QString& name, const QVariant& value) { variables_.insert(name.toLower(), value); }
     void SetHead(const QVariantHash& row);
     void AddLine(const QVariantHash& row);
-    void ClearLines() { lines_.clear(); }
+    // The columns of the lines that follow (a name met twice keeps its first
+    // column), then each line's values in that order.
+    void SetLineColumns(const QStringList& names);
+    void AddLineValues(QVariantList values);
+    void ClearLines();
 
     const QVariantHash& Head() const { return head_; }
-    const std::vector<QVariantHash>& Lines() const { return lines_; }
+    int LineCount() const { return int(lines_.size()); }
     // The value of a line field (lineIndex >= 0), else of the head, else a variable.
     QVariant Lookup(const QString& name, int lineIndex) const;
     double Sum(const QString& field) const;
 
 private:
+    int column(const QString& name, bool add);
     QVariantHash variables_, head_;
-    std::vector<QVariantHash> lines_;
+    QHash<QString, int> columns_;  // lower-case name -> position in a line
+    std::vector<QVariantList> lines_;
 };
 
 struct PlacedCell {
