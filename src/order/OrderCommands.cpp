@@ -7,6 +7,7 @@
 #include "core/mdlParmSet.h"
 #include "core/mdlReg.h"
 #include "dialogs/dlgInput.h"
+#include "forms/CmbListSources.h"
 #include "grid/GridStyleFile.h"
 #include "order/OrderLineRows.h"
 #include "order/OrderPrompts.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace OrderCommands {
@@ -60,6 +62,18 @@ QBoxLayout* OptionRow(dlgOrder& w) {
             return row;
     return nullptr;
 }
+
+// The unit list of the quick-entry panel is filled when it first gets the focus.
+class UnitListFiller : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (box && event->type() == QEvent::FocusIn && box->count() == 0)
+            mdlSystem::LoadCmbList(box, QStringLiteral("unit"), false, 0);
+        return false;
+    }
+};
 
 QString CryptParmCode(const dlgOrder& w) { return QStringLiteral("fieldcrypt") + QString::number(w.mlngGridTypeC); }
 
@@ -198,13 +212,19 @@ void BuildControls(dlgOrder& w) {
     QObject::connect(w.chkPriintDirect, &QCheckBox::toggled, &w, [&w](bool on) { w.mlngPrintDirect = on ? 1 : 0; });
     QObject::connect(w.chkMergeCode, &QCheckBox::toggled, &w, [&w](bool on) { w.mlngMergeCode = on ? 1 : 0; });
     QObject::connect(w.cmbFile, &QComboBox::currentIndexChanged, &w, [&w](int) { w.cmbFile_Click(); });
+    w.cmbUnit->installEventFilter(new UnitListFiller(w.cmbUnit));
 }
 
 void LoadPrintOptions(dlgOrder& w) {
     w.chkPriintDirect->setChecked(w.mlngPrintDirect != 0);
     w.chkPrintCM->setVisible(w.mlngPropType == 1);
-    w.cmbFile->clear();
-    mdlRpt::LoadOrderDftRptCombo(w.mlngOrderType, w.mstrRptFileName, w.cmbFile);
+    {
+        // Filling selects entries on the way; only the final choice is the user's.
+        const QSignalBlocker quiet(w.cmbFile);
+        w.cmbFile->clear();
+        mdlRpt::LoadOrderDftRptCombo(w.mlngOrderType, w.mstrRptFileName, w.cmbFile);
+    }
+    w.cmbFile_Click();
     w.mstrCryptFields = mdlSystem::GetParmValue(CryptParmCode(w), QString()).toString();
 }
 

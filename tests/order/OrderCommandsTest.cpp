@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QMenu>
 
@@ -191,6 +193,18 @@ TEST_P(CommandsTest, ConfidentialColumnsAreChosenByAnAdministratorAndKeptOnOk) {
     prompts.ThenButton(Ui::Answer::Ok);
     w->tbrTop_ButtonMenuClick("setcryptfield");  // no dialog is scripted: none may show
     EXPECT_TRUE(prompts.Asked().back().text.contains(denied));
+}
+
+TEST_P(CommandsTest, TheUnitListIsFilledOnItsFirstFocusOnly) {
+    auto w = Window(41);
+    ASSERT_EQ(w->cmbUnit->count(), 0);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(w->cmbUnit, &in);
+    const int units = w->cmbUnit->count();
+    EXPECT_GT(units, 0);
+    w->cmbUnit->addItem(QStringLiteral("自加"));
+    QCoreApplication::sendEvent(w->cmbUnit, &in);
+    EXPECT_EQ(w->cmbUnit->count(), units + 1);
 }
 
 OSTREL_ON_EVERY_ENGINE(CommandsTest);

@@ -179,6 +179,12 @@ TEST_P(PrintTest, OptionsAreKeptPerBillTypeAndTheTemplateChoicePerBillType) {
     EXPECT_EQ(chosen(QStringLiteral("别的.tab")), QStringLiteral("小票.tab"));
     mdlReg::SaveRegSetting(QStringLiteral("dlgOrdercmbFile41"), 7);
     EXPECT_EQ(chosen(QStringLiteral("别的.tab")), QStringLiteral("小票.tab")) << "clipped to the list";
+    // The window keeps the stored choice while filling its list.
+    mdlReg::SaveRegSetting(QStringLiteral("dlgOrdercmbFile41"), 1);
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update OrderList Set RptFileName='别的.grf' Where ID=41"));
+    auto again = Window(41);
+    EXPECT_EQ(again->cmbFile->currentText(), QStringLiteral("小票.tab"));
+    EXPECT_EQ(again->mstrRptFileName, QStringLiteral("小票.tab"));
     QComboBox empty;
     mdlRpt::LoadOrderDftRptCombo(9999, QStringLiteral("自定义.tab"), &empty);
     EXPECT_EQ(empty.count(), 1);
