@@ -215,12 +215,11 @@ TEST_P(InputTest, QueryListsCarryTheRowIdsAndQuoteTheUserName) {
 }
 
 TEST_P(InputTest, ReviewOpinionsChooseTheFirstOrTheMessage) {
+    // The shipped words of the list "AuthCont".
     dlg.Init(16, QString());
-    EXPECT_EQ(dlg.cmbEdit->count(), 0);
-    List(91, "AuthCont", {"同意", "不同意", "再议"});
-    dlg.Init(16, QString());
+    EXPECT_EQ(Items(dlg.cmbEdit), QStringList({"同意", "通过", "未通过", "不同意"}));
     EXPECT_EQ(dlg.cmbEdit->currentText(), "同意");
-    dlg.Init(16, QStringLiteral("再议"));
+    dlg.Init(16, QStringLiteral("未通过"));
     EXPECT_EQ(dlg.cmbEdit->currentIndex(), 2);
     dlg.Init(24, QStringLiteral("第一行\n第二行"));
     EXPECT_EQ(dlg.txtEditMul->toPlainText(), "第一行\n第二行");
