@@ -66,8 +66,9 @@ foreach(f SysInfo.ini)
     list(APPEND shipped ${OSTREL_BIN_DIR}/${f})
   endif()
 endforeach()
-# The skins: style sheets under Skin/, one folder per skin.
-file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss)
+# The skins: style sheets under Skin/, one folder per skin; the print
+# templates under Report/, one folder per kind of report.
+file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss ${CMAKE_SOURCE_DIR}/Report/*.tab)
 foreach(f ${skin_files})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
   add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/${rel}

@@ -9,6 +9,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
+#include "grid/WorkbookFiles.h"
 #include "platform/ui/QtTranslation.h"
 #include "settings/MainWindowCommands.h"
 #include "settings/SettingsWindows.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
     GoodsLines::Register();
+    mdlIO::InstallWorkbookFiles();
     OrderWindows::Register();
     GoodsWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();

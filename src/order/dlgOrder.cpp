@@ -20,6 +20,7 @@
 #include "lookups/ScaleBarcode.h"
 #include "order/AgioList.h"
 #include "order/BarcodeText.h"
+#include "order/OrderCommands.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -278,6 +279,7 @@ void dlgOrder::buildControls() {
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { onCommand(id); });
     connect(CmdBars, &Bars::CommandBars::Update, this, &dlgOrder::CmdBars_Update);
     connectLineGrid();
+    OrderCommands::BuildControls(*this);
     showEntryRow();
 }
 
@@ -301,8 +303,6 @@ void dlgOrder::buildToolbars() {
     // Printing and the confirm command come with the toolbar's own steps.
     for (const char* key : {"OK", "Excel", "PrintPreview"})
         TopButton(QString::fromLatin1(key))->setEnabled(false);
-    connect(TopButton(QStringLiteral("Add")), &QAction::triggered, this, [this] { ProcOrder(2, true); });
-    connect(TopButton(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
 
     tbrTop1 = new QToolBar(this);
     tbrTop1->setObjectName(QStringLiteral("tbrTop1"));
@@ -385,6 +385,7 @@ void dlgOrder::Form_Load() {
         LoadStartOrder();
         InitToolbarButtons();
         readOptions();
+        OrderCommands::LoadPrintOptions(*this);
         chkMergeCode->setVisible(mlngPropType == 1);
         mbLoaded = true;
         mbChanged = false;
@@ -465,6 +466,7 @@ void dlgOrder::LoadStartOrder() {
     for (const auto& [key, caption] : buildOrderItems(mlngOrderType)) oper->addAction(caption)->setObjectName(key);
     const bool production = mlngOrderType >= 4701 && mlngOrderType <= 4704;
     TopButton(QStringLiteral("Oper"))->setVisible(production);
+    OrderCommands::LoadOperMenu(*this);
 }
 
 void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
@@ -564,6 +566,7 @@ void dlgOrder::closeEvent(QCloseEvent* event) {
 }
 
 void dlgOrder::onCommand(int id) {
+    if (OrderCommands::RunPopupCommand(*this, id)) return;
     if (id == 5 || id == 6) SetInputFocus(id);
     else if (id == 7) close();
 }
@@ -964,6 +967,7 @@ void dlgOrder::InitToolbarButtons() {
         if (a->menu())
             for (QAction* item : a->menu()->actions())
                 if (item->objectName() == QStringLiteral("PrintWord")) item->setVisible(false);
+    OrderCommands::EnablePrintButtons(*this);
 }
 
 void dlgOrder::CmdBars_Update(int id, Bars::ControlState& state) {

@@ -8,6 +8,8 @@
 #include "order/OrderConfig.h"
 #include "order/OrderPeers.h"
 #include "order/RunningTotals.h"
+#include "lookups/Dictionary.h"
+#include "platform/db/Recordset.h"
 #include "platform/commandbars/CommandBars.h"
 #include "stock/GoodsRowData.h"
 
@@ -190,6 +192,25 @@ private:
         const char *noRow, *openedRoom, *returned, *reason, *reasonTitle;
     };
     MtlPtr consumptionLine(int row, const QString& room, const ConsumptionTexts& texts);
+
+    // Toolbar commands, their drop-down entries, printing and the print options.
+    void tbrTop_ButtonClick(QAction* button);
+    void tbrTop_ButtonMenuClick(const QString& key);
+    void RefreshOpenerList();
+    // Mode 0 preview (or print with lngDirect 1), 1 template design, 2
+    // workbook export, 3 Word; lngSaveLines is for room bills.
+    void ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int lngSaveLines);
+    // The bill's lines with their sizes side by side, from the user's own rows of the work table.
+    RecordsetPtr GetSubRsEx();
+    QString TemplatePath() const;
+    void cmbFile_Click();
+    QAction* TopBarButton(const QString& key) const;  // a button of any of the three top toolbars
+    QAction* TopMenuItem(const QString& key) const;   // an entry of their drop-down lists
+    QCheckBox *chkPriintDirect = nullptr, *chkPrintCM = nullptr;
+    QComboBox* cmbFile = nullptr;
+    QString mstrCryptFields;  // confidential column keys of the line grid, each followed by "|"
+    int mlngRelOper = 0;
+    std::unique_ptr<Dictionary<QString>> mRptParms;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -400,6 +400,12 @@ void WinCmdMsg(int msgId, const QVariant& wParam, const QVariant& lParam) {
     }
 }
 
+int BillCommandId(int billType) {
+    for (const BillRow& row : kBills)
+        if (row.billType == billType) return row.id;
+    return 0;
+}
+
 void OpenBillWindow(int billType, int msgId) {
     if (mdlSystem::CheckOperPerm(msgId, 1)) return;
     WindowRequest r{QStringLiteral("dlgOrder"), msgId};

@@ -19,6 +19,8 @@ void WinCmdMsg(int msgId, const QVariant& wParam = {}, const QVariant& lParam = 
 
 // A new bill window of the bill type for the command.
 void OpenBillWindow(int billType, int msgId);
+// The first command that opens bills of the type; 0 when none does.
+int BillCommandId(int billType);
 // The shared list window on the TypeList row that the command names.
 void OpenTypeListWindow(int msgId);
 // Commands that keep a place in the table without an action.

@@ -42,7 +42,7 @@ protected:
         gSoftOpt[0] = 0;
         gGridDispList.Clear();
     }
-    static void Deny(int msgId, int oper) { DenyOperation(msgId, oper); }
+    static void Deny(int msgId, int oper) { TestRights::Deny(msgId, oper); }
     void Exec(const QString& sql) {
         ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
     }

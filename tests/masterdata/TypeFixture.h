@@ -11,6 +11,7 @@
 #include "platform/os/Registry.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestDb.h"
+#include "support/TestRights.h"
 #include "users/UserGlobals.h"
 #include "users/clsPerm.h"
 
@@ -51,13 +52,7 @@ protected:
     }
     // The user loses one operation of the command.
     void Deny(int msgId, int oper) {
-        clsPerm perm;
-        if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
-        perm.UserID = gPermUserID;
-        perm.MsgID = msgId;
-        perm.PermString = perm.PermString.leftJustified(12, QLatin1Char('A'));
-        perm.PermString[oper - 1] = QLatin1Char('N');
-        gPermDict.Put(perm);
+        TestRights::Deny(msgId, oper);
     }
     QVariant Value(const QString& sql) { return ado->Scalar(sql); }
     void Exec(DbLink& db, const QString& sql) {

@@ -161,7 +161,7 @@ TEST_P(OrderSetupTest, TheCommandsShownFollowTypeModalAndSeeMode) {
     EXPECT_TRUE(receipt->tbrRelOper->actions().value(0)->isVisible());
     EXPECT_EQ(receipt->tbrRelOper->actions().value(0)->text(), QStringLiteral("引用采购订单"));
     EXPECT_TRUE(receipt->RelMenuItem(QStringLiteral("relcgjh"))->isVisible());
-    EXPECT_EQ(receipt->TopButton(QStringLiteral("Oper"))->menu()->actions().value(0)->text(), QStringLiteral("生成采购退货单"));
+    EXPECT_EQ(receipt->TopMenuItem(QStringLiteral("buildcgthd"))->text(), QStringLiteral("生成采购退货单"));
     gDelState = 1;
     EXPECT_EQ(Window(41, 1)->TopButton(QStringLiteral("Delete"))->text(), QStringLiteral("作废"));
 }

@@ -2,6 +2,7 @@
 // The demo book shop as the record services see it: the shipped system
 // database as gDbSys and the demo account set as gDbAdo, on each engine,
 // with the logged-in user's rights under the test's control.
+#include "support/TestRights.h"
 #include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
@@ -42,13 +43,7 @@ protected:
         gGridDispList.Clear();
     }
     void Deny(int msgId, int oper) {
-        clsPerm perm;
-        if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
-        perm.UserID = gPermUserID;
-        perm.MsgID = msgId;
-        perm.PermString = perm.PermString.leftJustified(12, QLatin1Char('A'));
-        perm.PermString[oper - 1] = QLatin1Char('N');
-        gPermDict.Put(perm);
+        TestRights::Deny(msgId, oper);
     }
     QVariant Value(const QString& sql) { return ado->Scalar(sql); }
     void Exec(const QString& sql) {

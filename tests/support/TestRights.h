@@ -1,10 +1,12 @@
 #pragma once
-// Rights of the logged-in user in tests: every operation allowed until a
-// test denies one of a command.
+// The logged-in user's rights in tests: one operation of a command taken
+// away in the rights dictionary, the others of that command kept.
 #include "users/UserGlobals.h"
 #include "users/clsPerm.h"
 
-inline void DenyOperation(int msgId, int oper) {
+namespace TestRights {
+
+inline void Deny(int msgId, int oper) {
     clsPerm perm;
     if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
     perm.UserID = gPermUserID;
@@ -13,3 +15,5 @@ inline void DenyOperation(int msgId, int oper) {
     perm.PermString[oper - 1] = QLatin1Char('N');
     gPermDict.Put(perm);
 }
+
+}  // namespace TestRights

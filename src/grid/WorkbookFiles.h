@@ -1,0 +1,19 @@
+#pragma once
+// Grids and workbooks: the grid control saves and loads .xlsx files through
+// the office layer once the program installs it, and tables of texts are
+// read from a .csv or .xlsx file alike.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace mdlIO {
+
+// Makes FlexGrid::SaveGrid / LoadGrid with the workbook format real.
+void InstallWorkbookFiles();
+
+// The first sheet of a .xlsx file, or a .csv file, as rows of texts
+// (numbers written as they read); nothing when the file cannot be read.
+std::optional<std::vector<QStringList>> ReadTable(const QString& file);
+
+}  // namespace mdlIO

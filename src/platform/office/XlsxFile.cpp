@@ -1,0 +1,245 @@
+#include "platform/office/XlsxFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+#include <map>
+#include <minizip/unzip.h>
+#include <xlsxwriter.h>
+
+namespace Office {
+
+namespace {
+
+// Excel's column unit is about 7 pixels of the default font; a twip is 1/15 pixel.
+double ColumnChars(int twips) { return twips / 15.0 / 7.0; }
+
+lxw_color_t Rgb(const QColor& c) { return lxw_color_t(c.rgb() & 0xFFFFFF); }
+
+QString SafeSheetName(QString name, int index) {
+    static const QString bad = QStringLiteral("[]:*?/\\");
+    for (QChar& c : name)
+        if (bad.contains(c)) c = u'_';
+    name = name.left(31).trimmed();
+    return name.isEmpty() ? QStringLiteral("Sheet%1").arg(index + 1) : name;
+}
+
+// Formats are shared per look, as the writer wants few of them.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+    lxw_format* Of(const Cell& cell) {
+        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid()) return nullptr;
+        const QString key = QStringLiteral("%1|%2|%3").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
+            cell.fore.isValid() ? cell.fore.rgb() : 0);
+        auto it = cache_.find(key);
+        if (it != cache_.end()) return it.value();
+        lxw_format* f = workbook_add_format(book_);
+        if (cell.bold) format_set_bold(f);
+        if (cell.back.isValid()) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, Rgb(cell.back));
+        }
+        if (cell.fore.isValid()) format_set_font_color(f, Rgb(cell.fore));
+        cache_.insert(key, f);
+        return f;
+    }
+private:
+    lxw_workbook* book_;
+    QHash<QString, lxw_format*> cache_;
+};
+
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// The package, opened for reading its parts; closed when it goes.
+class ZipPackage {
+public:
+    explicit ZipPackage(const QString& file) : zip_(unzOpen64(QFile::encodeName(file).constData())) {}
+    ~ZipPackage() {
+        if (zip_) unzClose(zip_);
+    }
+    ZipPackage(const ZipPackage&) = delete;
+    ZipPackage& operator=(const ZipPackage&) = delete;
+    bool IsOpen() const { return zip_ != nullptr; }
+
+    std::optional<QByteArray> Part(const QString& name) {
+        if (!zip_ || unzLocateFile(zip_, name.toUtf8().constData(), 1) != UNZ_OK) return std::nullopt;
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
+        if (unzOpenCurrentFile(zip_) != UNZ_OK) return std::nullopt;
+        QByteArray bytes(qsizetype(info.uncompressed_size), Qt::Uninitialized);
+        const int read = bytes.isEmpty() ? 0 : unzReadCurrentFile(zip_, bytes.data(), unsigned(bytes.size()));
+        const bool whole = unzCloseCurrentFile(zip_) == UNZ_OK && read == bytes.size();
+        if (!whole) return std::nullopt;
+        return bytes;
+    }
+
+private:
+    unzFile zip_;
+};
+
+// The text of an <si> or <is> element: its <t> parts joined, phonetic runs left out.
+QString ReadStringItem(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("t")) text += xml.readElementText();
+            else if (xml.name() == QLatin1String("rPh")) xml.skipCurrentElement();
+            else ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return text;
+}
+
+QStringList SharedStrings(const QByteArray& bytes) {
+    QStringList out;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
+            out << ReadStringItem(xml);
+    return out;
+}
+
+void ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sheet) {
+    QXmlStreamReader xml(bytes);
+    int nextRow = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("row")) {
+            const int r = xml.attributes().value(QLatin1String("r")).toInt();
+            nextRow = r > 0 ? r - 1 : nextRow;
+            int nextCol = 0;
+            while (xml.readNextStartElement()) {
+                if (xml.name() != QLatin1String("c")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QString ref = xml.attributes().value(QLatin1String("r")).toString();
+                const QString type = xml.attributes().value(QLatin1String("t")).toString();
+                const int col = ref.isEmpty() ? nextCol : ColumnIndex(ref);
+                QString raw;
+                bool has = false;
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("v")) {
+                        raw = xml.readElementText();
+                        has = true;
+                    } else if (xml.name() == QLatin1String("is")) {
+                        raw = ReadStringItem(xml);
+                        has = true;
+                    } else {
+                        xml.skipCurrentElement();
+                    }
+                }
+                nextCol = col + 1;
+                if (!has || col < 0) continue;
+                QVariant value;
+                if (type == QLatin1String("s")) value = shared.value(raw.toInt());
+                else if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e"))
+                    value = raw;
+                else if (type == QLatin1String("b")) value = raw == QLatin1String("1");
+                else {
+                    bool ok = false;
+                    const double d = raw.toDouble(&ok);
+                    value = ok ? QVariant(d) : QVariant(raw);
+                }
+                sheet.At(nextRow, col).value = value;
+            }
+            ++nextRow;
+        }
+    }
+}
+
+// The sheets of the workbook part in their order, with the part each one lives in.
+std::vector<std::pair<QString, QString>> SheetParts(const QByteArray& workbook, const QByteArray& rels) {
+    QHash<QString, QString> targets;
+    QXmlStreamReader r(rels);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("Relationship")) {
+            QString target = r.attributes().value(QLatin1String("Target")).toString();
+            if (target.startsWith(u'/')) target = target.mid(1);
+            else target.prepend(QStringLiteral("xl/"));
+            targets.insert(r.attributes().value(QLatin1String("Id")).toString(), target);
+        }
+    std::vector<std::pair<QString, QString>> sheets;
+    QXmlStreamReader w(workbook);
+    while (!w.atEnd())
+        if (w.readNext() == QXmlStreamReader::StartElement && w.name() == QLatin1String("sheet")) {
+            QString id;
+            for (const auto& a : w.attributes())
+                if (a.name() == QLatin1String("id")) id = a.value().toString();
+            sheets.emplace_back(w.attributes().value(QLatin1String("name")).toString(), targets.value(id));
+        }
+    return sheets;
+}
+
+}  // namespace
+
+bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
+    const QFileInfo info(file);
+    const QString temp = info.absoluteDir().filePath(QStringLiteral(".~") + info.fileName());
+    lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
+    if (!wb) return Fail(error, QStringLiteral("cannot create ") + file);
+    Formats formats(wb);
+    std::vector<Worksheet> sheets = book.sheets;
+    if (sheets.empty()) sheets.push_back({});
+    QStringList used;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        QString name = SafeSheetName(sheets[i].name, int(i));
+        while (used.contains(name, Qt::CaseInsensitive)) name = SafeSheetName(name.left(28) + QString::number(i + 1), int(i));
+        used << name;
+        lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
+        const Worksheet& sheet = sheets[i];
+        for (size_t c = 0; c < sheet.colWidthsTwips.size(); ++c)
+            if (sheet.colWidthsTwips[c] > 0)
+                worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(sheet.colWidthsTwips[c]), nullptr);
+        if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
+        for (size_t r = 0; r < sheet.rows.size(); ++r)
+            for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
+                const Cell& cell = sheet.rows[r][c];
+                lxw_format* f = formats.Of(cell);
+                const QMetaType::Type t = QMetaType::Type(cell.value.typeId());
+                const bool number = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+                                    t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Float;
+                if (number) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toDouble(), f);
+                else if (!cell.value.toString().isEmpty() || f)
+                    worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toString().toUtf8().constData(), f);
+            }
+    }
+    const lxw_error rc = workbook_close(wb);
+    if (rc != LXW_NO_ERROR) {
+        QFile::remove(temp);
+        return Fail(error, QString::fromUtf8(lxw_strerror(rc)));
+    }
+    QFile::remove(file);
+    if (!QFile::rename(temp, file)) {
+        QFile::remove(temp);
+        return Fail(error, QStringLiteral("cannot replace ") + file);
+    }
+    return true;
+}
+
+std::optional<Workbook> ReadXlsx(const QString& file) {
+    ZipPackage zip(file);
+    if (!zip.IsOpen()) return std::nullopt;
+    const auto workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
+    const auto rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!workbook || !rels) return std::nullopt;
+    const QStringList shared = SharedStrings(zip.Part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+    Workbook book;
+    for (const auto& [name, part] : SheetParts(*workbook, *rels)) {
+        Worksheet& sheet = book.AddSheet(name);
+        if (const auto bytes = zip.Part(part)) ReadSheet(*bytes, shared, sheet);
+    }
+    return book;
+}
+
+}  // namespace Office

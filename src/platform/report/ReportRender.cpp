@@ -1,0 +1,84 @@
+#include "platform/report/ReportRender.h"
+
+#include "platform/report/ReportError.h"
+
+#include "platform/os/Printers.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace Report {
+
+namespace {
+
+QPageSize PaperOf(const PageSetup& setup) {
+    return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+}
+
+void PaintAll(QPainter& painter, QPagedPaintDevice& device, const std::vector<Page>& pages, double dotsPerMm) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) device.newPage();
+        PaintPage(painter, pages[i], dotsPerMm);
+    }
+}
+
+}  // namespace
+
+void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * dotsPerMm)));
+    for (const PlacedCell& cell : page.cells) {
+        const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
+                       cell.rect.height() * dotsPerMm);
+        if (cell.style.border) painter.drawRect(r);
+        if (cell.text.isEmpty()) continue;
+        QFont font = painter.font();
+        font.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
+        font.setBold(cell.style.bold);
+        painter.setFont(font);
+        const double pad = 0.8 * dotsPerMm;
+        painter.drawText(r.adjusted(pad, 0, -pad, 0), int(cell.style.align) | Qt::TextWordWrap, cell.text);
+    }
+    painter.restore();
+}
+
+QImage PageImage(const Page& page, const PageSetup& setup, double dpi) {
+    const double dpmm = dpi / 25.4;
+    QImage image(QSize(int(setup.width * dpmm), int(setup.height * dpmm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(int(dpmm * 1000));
+    image.setDotsPerMeterY(int(dpmm * 1000));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPage(painter, page, dpmm);
+    return image;
+}
+
+bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSetup& setup, QString* error) {
+    QPdfWriter writer(file);
+    writer.setResolution(300);
+    writer.setPageSize(PaperOf(setup));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer)) return Failed(error, QStringLiteral("cannot write ") + file);
+    PaintAll(painter, writer, pages, writer.resolution() / 25.4);
+    return painter.end() || Failed(error, QStringLiteral("cannot write ") + file);
+}
+
+bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
+                const QString& jobName, QString* error) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Os::Printers::Select(printer, printerName))
+        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(printerName));
+    printer.setDocName(jobName);
+    printer.setFullPage(true);
+    printer.setPageSize(PaperOf(setup));
+    QPainter painter;
+    if (!painter.begin(&printer)) return Failed(error, QStringLiteral("无法开始打印"));
+    PaintAll(painter, printer, pages, printer.resolution() / 25.4);
+    return painter.end() || Failed(error, QStringLiteral("打印失败"));
+}
+
+}  // namespace Report

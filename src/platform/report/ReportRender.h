@@ -1,0 +1,25 @@
+#pragma once
+// Laid-out pages drawn on any paint device: a picture for the preview and
+// for files, a PDF, or a print job on a named printer (the machine's
+// default printer is left as it is).
+#include "platform/report/ReportLayout.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace Report {
+
+// Draws the page with the painter's origin at the paper's top left corner.
+void PaintPage(QPainter& painter, const Page& page, double dotsPerMm);
+QImage PageImage(const Page& page, const PageSetup& setup, double dpi = 96);
+
+bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSetup& setup, QString* error = nullptr);
+// An empty name prints on the default printer. False, with the reason, when
+// there is no such printer or the job cannot start.
+bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
+                const QString& jobName, QString* error = nullptr);
+
+}  // namespace Report

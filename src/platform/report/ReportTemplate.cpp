@@ -1,0 +1,166 @@
+#include "platform/report/ReportTemplate.h"
+
+#include "platform/report/ReportError.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <array>
+
+namespace Report {
+
+namespace {
+
+constexpr std::array<std::pair<BandKind, const char*>, 6> kBandNames{{{BandKind::Title, "title"},
+                                                                     {BandKind::Header, "header"},
+                                                                     {BandKind::DetailHeader, "detailHeader"},
+                                                                     {BandKind::Detail, "detail"},
+                                                                     {BandKind::Summary, "summary"},
+                                                                     {BandKind::PageFooter, "pageFooter"}}};
+
+std::optional<BandKind> KindOf(const QString& name) {
+    for (const auto& [kind, text] : kBandNames)
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return kind;
+    return std::nullopt;
+}
+
+QString NameOf(BandKind kind) {
+    for (const auto& [k, text] : kBandNames)
+        if (k == kind) return QLatin1String(text);
+    return {};
+}
+
+Qt::Alignment AlignOf(const QString& text) {
+    const Qt::Alignment h = text == QLatin1String("center") ? Qt::AlignHCenter
+                            : text == QLatin1String("right") ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+    return h | Qt::AlignVCenter;
+}
+
+QString AlignName(Qt::Alignment a) {
+    if (a & Qt::AlignHCenter) return QStringLiteral("center");
+    if (a & Qt::AlignRight) return QStringLiteral("right");
+    return QStringLiteral("left");
+}
+
+}  // namespace
+
+double Band::Height() const {
+    double h = 0;
+    for (const RowDef& r : rows) h += r.height;
+    return h;
+}
+
+const Band* Template::BandOf(BandKind kind) const {
+    for (const Band& b : bands)
+        if (b.kind == kind) return &b;
+    return nullptr;
+}
+
+std::pair<double, double> Template::CellSpan(int col, int span) const {
+    double x = 0, w = 0;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (c < col) x += columns[c];
+        else if (c < col + std::max(1, span)) w += columns[c];
+    }
+    return {x, w};
+}
+
+std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    if (!doc.isObject()) {
+        Failed(error, parse.errorString());
+        return std::nullopt;
+    }
+    const QJsonObject root = doc.object();
+    Template tpl;
+    const QJsonObject page = root.value(QLatin1String("page")).toObject();
+    tpl.page.width = page.value(QLatin1String("width")).toDouble(210);
+    tpl.page.height = page.value(QLatin1String("height")).toDouble(297);
+    const QJsonArray margins = page.value(QLatin1String("margins")).toArray();
+    if (margins.size() == 4) {
+        tpl.page.left = margins[0].toDouble();
+        tpl.page.top = margins[1].toDouble();
+        tpl.page.right = margins[2].toDouble();
+        tpl.page.bottom = margins[3].toDouble();
+    }
+    for (const QJsonValue& w : root.value(QLatin1String("columns")).toArray()) tpl.columns.push_back(w.toDouble());
+    if (tpl.columns.empty()) {
+        Failed(error, QStringLiteral("no columns"));
+        return std::nullopt;
+    }
+    for (const QJsonValue& b : root.value(QLatin1String("bands")).toArray()) {
+        const QJsonObject band = b.toObject();
+        const auto kind = KindOf(band.value(QLatin1String("kind")).toString());
+        if (!kind) {
+            Failed(error, QStringLiteral("unknown band ") + band.value(QLatin1String("kind")).toString());
+            return std::nullopt;
+        }
+        Band out{*kind, {}};
+        for (const QJsonValue& r : band.value(QLatin1String("rows")).toArray()) {
+            const QJsonObject row = r.toObject();
+            RowDef rowDef;
+            rowDef.height = row.value(QLatin1String("height")).toDouble(6);
+            for (const QJsonValue& c : row.value(QLatin1String("cells")).toArray()) {
+                const QJsonObject cell = c.toObject();
+                CellDef def;
+                def.col = cell.value(QLatin1String("col")).toInt();
+                def.span = std::max(1, cell.value(QLatin1String("span")).toInt(1));
+                def.text = cell.value(QLatin1String("text")).toString();
+                def.align = AlignOf(cell.value(QLatin1String("align")).toString());
+                def.bold = cell.value(QLatin1String("bold")).toBool();
+                def.size = cell.value(QLatin1String("size")).toDouble(10);
+                def.border = cell.value(QLatin1String("border")).toBool();
+                rowDef.cells.push_back(def);
+            }
+            out.rows.push_back(rowDef);
+        }
+        tpl.bands.push_back(out);
+    }
+    return tpl;
+}
+
+std::optional<Template> LoadTemplate(const QString& file, QString* error) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        Failed(error, in.errorString());
+        return std::nullopt;
+    }
+    return ParseTemplate(in.readAll(), error);
+}
+
+bool SaveTemplate(const QString& file, const Template& tpl) {
+    QJsonObject page{{QStringLiteral("width"), tpl.page.width},
+                     {QStringLiteral("height"), tpl.page.height},
+                     {QStringLiteral("margins"),
+                      QJsonArray{tpl.page.left, tpl.page.top, tpl.page.right, tpl.page.bottom}}};
+    QJsonArray columns;
+    for (double w : tpl.columns) columns << w;
+    QJsonArray bands;
+    for (const Band& band : tpl.bands) {
+        QJsonArray rows;
+        for (const RowDef& row : band.rows) {
+            QJsonArray cells;
+            for (const CellDef& c : row.cells)
+                cells << QJsonObject{{QStringLiteral("col"), c.col},       {QStringLiteral("span"), c.span},
+                                     {QStringLiteral("text"), c.text},     {QStringLiteral("align"), AlignName(c.align)},
+                                     {QStringLiteral("bold"), c.bold},     {QStringLiteral("size"), c.size},
+                                     {QStringLiteral("border"), c.border}};
+            rows << QJsonObject{{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}};
+        }
+        bands << QJsonObject{{QStringLiteral("kind"), NameOf(band.kind)}, {QStringLiteral("rows"), rows}};
+    }
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("ostrel-report 1")},
+                           {QStringLiteral("page"), page},
+                           {QStringLiteral("columns"), columns},
+                           {QStringLiteral("bands"), bands}};
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    out.write(QJsonDocument(root).toJson());
+    return out.commit();
+}
+
+}  // namespace Report

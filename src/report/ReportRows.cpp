@@ -1,0 +1,37 @@
+#include "report/ReportRows.h"
+
+namespace mdlRpt {
+
+namespace {
+
+QVariantHash RowOf(Recordset& rs) {
+    QVariantHash row;
+    // A name met twice keeps its first column, as the templates read it.
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (!row.contains(rs.Field(i).Name)) row.insert(rs.Field(i).Name, rs.Value(i));
+    return row;
+}
+
+}  // namespace
+
+void FillReportData(Report::ReportData& data, Recordset* head, Recordset* lines) {
+    data.ClearLines();
+    if (head && head->RecordCount() > 0) {
+        head->MoveFirst();
+        data.SetHead(RowOf(*head));
+    }
+    if (!lines) lines = head;
+    if (!lines) return;
+    data.SetLineColumns(lines->FieldNames());
+    if (lines->RecordCount() == 0) return;
+    const int width = lines->FieldCount();
+    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+        QVariantList values;
+        values.reserve(width);
+        for (int i = 0; i < width; ++i) values << lines->Value(i);
+        data.AddLineValues(std::move(values));
+    }
+    lines->MoveFirst();
+}
+
+}  // namespace mdlRpt

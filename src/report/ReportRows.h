@@ -1,0 +1,13 @@
+#pragma once
+// A report's head row and lines taken from recordsets.
+#include "platform/db/Recordset.h"
+#include "platform/report/ReportLayout.h"
+
+namespace mdlRpt {
+
+// The first head row becomes the head; every row of lines a line, or the
+// head rows themselves when there is no lines recordset. Both recordsets are
+// left on their first row.
+void FillReportData(Report::ReportData& data, Recordset* head, Recordset* lines);
+
+}  // namespace mdlRpt

@@ -1,0 +1,164 @@
+#include "report/frmPreview.h"
+
+#include "core/AppInfo.h"
+#include "core/mdlFile.h"
+#include "platform/office/XlsxFile.h"
+#include "report/ReportRows.h"
+#include "platform/os/Printers.h"
+#include "platform/report/ReportRender.h"
+#include "platform/report/ReportView.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmPreview");
+
+}  // namespace
+
+frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("打印预览"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    tbrTop = new QToolBar(this);
+    tbrTop->setObjectName(QStringLiteral("tbrTop"));
+    const QList<QPair<QString, QString>> buttons = {{"Print", "打印"},   {"Pdf", "PDF"},       {"Excel", "导出"},
+                                                    {"ZoomIn", "放大"},  {"ZoomOut", "缩小"}, {"Exit", "关闭"}};
+    for (const auto& [key, caption] : buttons) {
+        QAction* a = tbrTop->addAction(caption);
+        a->setObjectName(key);
+        connect(a, &QAction::triggered, this, [this, key = key] { buttonClick(key); });
+        if (key == QStringLiteral("Print")) {
+            cmbPrinter = new QComboBox(tbrTop);
+            cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
+            cmbPrinter->addItems(Os::Printers::Names());
+            cmbPrinter->setCurrentText(Os::Printers::DefaultName());
+            tbrTop->addWidget(cmbPrinter);
+        }
+    }
+    view = new Report::ReportView(this);
+    layout->addWidget(tbrTop);
+    layout->addWidget(view, 1);
+    resize(900, 700);
+}
+
+frmPreview::~frmPreview() = default;
+
+void frmPreview::Init(int viewType, const QString& templatePath, const QString& connection, RecordsetPtr head,
+                      RecordsetPtr lines) {
+    mlngViewType = viewType;
+    mstrTemplate = templatePath;
+    mstrConnection = connection;
+    mHead = std::move(head);
+    mLines = std::move(lines);
+    mlngDirect = 0;
+    mlngExport = 0;
+    mstrExportFile.clear();
+}
+
+void frmPreview::SetExportExcel(int flag, const QString& file) {
+    mlngExport = flag;
+    mstrExportFile = file;
+}
+
+void frmPreview::SetPrinterName(const QString& name) {
+    mstrPrinter = name;
+    if (!name.isEmpty()) cmbPrinter->setCurrentText(name);
+}
+
+void frmPreview::SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid*) {
+    data_ = {};
+    for (const auto& [key, value] : parms) data_.SetVariable(key, value);
+    mstrTitle = title;
+    if (!title.isEmpty()) setWindowTitle(title);
+}
+
+bool frmPreview::build() {
+    QString error;
+    tpl_ = Report::LoadTemplate(mstrTemplate, &error);
+    if (!tpl_) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadReport"), mstrTemplate, error);
+        Ui::MsgBox(QStringLiteral("报表文件[") + mstrTemplate + QStringLiteral("]无法读取：") + error, Ui::Buttons::Ok,
+                   Ui::Icon::Warning);
+        return false;
+    }
+    mdlRpt::FillReportData(data_, mHead.get(), mLines.get());
+    if (mlngViewType == 1) data_.ClearLines();  // the design view shows the head alone
+    pages_ = Report::Layout(*tpl_, data_);
+    view->SetPages(pages_, tpl_->page);
+    return true;
+}
+
+frmPreview::Outcome frmPreview::Run() {
+    printed_ = false;
+    if (!build()) return Outcome::Failed;
+    if (mlngExport == 1) return SaveWorkbook(mstrExportFile) ? Outcome::Exported : Outcome::Failed;
+    if (mlngDirect == 1) return Print() ? Outcome::Printed : Outcome::Failed;
+    Ui::ExecModal(*this);
+    return printed_ ? Outcome::Printed : Outcome::Previewed;
+}
+
+bool frmPreview::SavePdf(const QString& file) {
+    QString error;
+    if (tpl_ && Report::WritePdf(file, pages_, tpl_->page, &error)) return true;
+    Ui::MsgBox(QStringLiteral("保存失败：") + file + u' ' + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+    return false;
+}
+
+bool frmPreview::SavePictures(const QString& fileStem) {
+    if (!tpl_) return false;
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (!Report::PageImage(pages_[i], tpl_->page, 150).save(fileStem + QStringLiteral("-%1.png").arg(i + 1)))
+            return false;
+    return true;
+}
+
+bool frmPreview::SaveWorkbook(const QString& file) {
+    QString error;
+    const QString sheet = mstrTitle.isEmpty() ? QFileInfo(mstrTemplate).completeBaseName() : mstrTitle;
+    if (tpl_ && Office::WriteXlsx(file, Report::ToWorkbook(*tpl_, data_, sheet), &error)) return true;
+    mdlFile::WriteErrLog(kWindow, QStringLiteral("ExportExcel"), file, error);
+    Ui::MsgBox(QStringLiteral("导出失败：") + file, Ui::Buttons::Ok, Ui::Icon::Warning);
+    return false;
+}
+
+bool frmPreview::Print() {
+    QString error;
+    const QString printer = mstrPrinter.isEmpty() ? cmbPrinter->currentText() : mstrPrinter;
+    if (tpl_ && Report::PrintPages(printer, pages_, tpl_->page, windowTitle(), &error)) {
+        printed_ = true;
+        return true;
+    }
+    Ui::MsgBox(QStringLiteral("打印失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+    return false;
+}
+
+void frmPreview::buttonClick(const QString& key) {
+    const QString stem = QDir(gDftPathOutput).filePath(mstrTitle.isEmpty() ? QFileInfo(mstrTemplate).completeBaseName()
+                                                                           : mstrTitle);
+    if (key == QStringLiteral("Print")) {
+        Print();
+    } else if (key == QStringLiteral("Pdf")) {
+        const QString file =
+            Ui::GetSaveFileName(QStringLiteral("保存为PDF"), stem + QStringLiteral(".pdf"), QStringLiteral("PDF 文件 (*.pdf)"));
+        if (!file.isEmpty()) SavePdf(file);
+    } else if (key == QStringLiteral("Excel")) {
+        const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), stem + QStringLiteral(".xlsx"),
+                                                 QStringLiteral("Excel 文件 (*.xlsx)"));
+        if (!file.isEmpty()) SaveWorkbook(file);
+    } else if (key == QStringLiteral("ZoomIn")) {
+        view->SetZoom(view->Zoom() * 1.25);
+    } else if (key == QStringLiteral("ZoomOut")) {
+        view->SetZoom(view->Zoom() / 1.25);
+    } else if (key == QStringLiteral("Exit")) {
+        accept();
+    }
+}

@@ -1,0 +1,84 @@
+#include "platform/office/XlsxFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Office;
+
+TEST(Workbook, PlainNumbersLeaveCodesAsTexts) {
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {{"12", true},  {"-3.25", true}, {"0", true},   {"0.5", true},
+                 {"0012", false}, {"9787020002207", false}, {"123456789012", true},
+                 {"1e5", false}, {"", false},    {"12,5", false}, {" 12", false}};
+    for (const auto& c : cases) EXPECT_EQ(PlainNumber(QString::fromUtf8(c.text)).has_value(), c.number) << c.text;
+}
+
+TEST(Workbook, ColumnLettersBothWays) {
+    for (const auto& [col, name] : std::vector<std::pair<int, QString>>{{0, "A"}, {25, "Z"}, {26, "AA"}, {701, "ZZ"}, {702, "AAA"}}) {
+        EXPECT_EQ(ColumnName(col), name);
+        EXPECT_EQ(ColumnIndex(name + "12"), col);
+    }
+    EXPECT_EQ(ColumnIndex("12"), -1);
+}
+
+TEST(Xlsx, WrittenSheetsReadBackWithTextsNumbersAndOrder) {
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet& first = book.AddSheet("销售出库单");
+    first.At(0, 0).value = "商品编码";
+    first.At(0, 0).bold = true;
+    first.At(0, 1).value = "数量";
+    first.At(1, 0).value = "9787020002207";  // a code stays text
+    first.At(1, 1).value = 12.5;
+    first.At(3, 2).value = "换行\n与\"引号\"";  // a gap row and a gap column
+    first.colWidthsTwips = {1800, 900};
+    book.AddSheet("第二页").At(0, 0).value = 7;
+    const QString file = dir.filePath("book.xlsx");
+    QString error;
+    ASSERT_TRUE(WriteXlsx(file, book, &error)) << error.toStdString();
+
+    const auto read = ReadXlsx(file);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->sheets.size(), 2u);
+    const Worksheet& s = read->sheets[0];
+    EXPECT_EQ(s.name, "销售出库单");
+    EXPECT_EQ(s.Text(0, 0), "商品编码");
+    EXPECT_EQ(s.Text(1, 0), "9787020002207");
+    EXPECT_DOUBLE_EQ(s.rows[1][1].value.toDouble(), 12.5);
+    EXPECT_EQ(s.Text(2, 0), "");
+    EXPECT_EQ(s.Text(3, 2), "换行\n与\"引号\"");
+    EXPECT_EQ(read->sheets[1].name, "第二页");
+    EXPECT_DOUBLE_EQ(read->sheets[1].rows[0][0].value.toDouble(), 7);
+}
+
+TEST(Xlsx, SheetNamesAreMadeValidAndUnique) {
+    QTemporaryDir dir;
+    Workbook book;
+    book.AddSheet("a/b:c");
+    book.AddSheet("a_b_c");
+    book.AddSheet("");
+    const QString file = dir.filePath("names.xlsx");
+    ASSERT_TRUE(WriteXlsx(file, book));
+    const auto read = ReadXlsx(file);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->sheets.size(), 3u);
+    EXPECT_EQ(read->sheets[0].name, "a_b_c");
+    EXPECT_NE(read->sheets[1].name, read->sheets[0].name);
+    EXPECT_EQ(read->sheets[2].name, "Sheet3");
+}
+
+TEST(Xlsx, FailuresAreReported) {
+    QTemporaryDir dir;
+    QFile text(dir.filePath("not.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("plain text");
+    text.close();
+    EXPECT_FALSE(ReadXlsx(text.fileName()));
+    EXPECT_FALSE(ReadXlsx(dir.filePath("missing.xlsx")));
+    QString error;
+    EXPECT_FALSE(WriteXlsx(dir.filePath("no/such/folder/x.xlsx"), Workbook{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}

@@ -1,0 +1,155 @@
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRender.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Report;
+
+namespace {
+
+const char* kTemplate = R"({
+  "page": {"width": 148, "height": 105, "margins": [5, 5, 5, 5]},
+  "columns": [20, 60, 25, 33],
+  "bands": [
+    {"kind": "title", "rows": [{"height": 10, "cells": [{"col": 0, "span": 4, "text": "[l_CorpName]", "align": "center", "bold": true, "size": 14}]}]},
+    {"kind": "header", "rows": [{"height": 6, "cells": [{"col": 0, "span": 2, "text": "单号：[Code]"}, {"col": 2, "span": 2, "text": "客户：[Customer]"}]}]},
+    {"kind": "detailHeader", "rows": [{"height": 6, "cells": [{"col": 0, "text": "序号", "border": true}, {"col": 1, "text": "品名", "border": true}, {"col": 2, "text": "数量", "border": true}, {"col": 3, "text": "金额", "border": true}]}]},
+    {"kind": "detail", "rows": [{"height": 6, "cells": [{"col": 0, "text": "[RowNo]"}, {"col": 1, "text": "[CLName]"}, {"col": 2, "text": "[Amount]"}, {"col": 3, "text": "[SumHK:2]", "align": "right"}]}]},
+    {"kind": "summary", "rows": [{"height": 6, "cells": [{"col": 0, "span": 2, "text": "合计 [Count] 行"}, {"col": 2, "text": "[Sum(Amount)]"}, {"col": 3, "text": "[Sum(SumHK):2]"}]}]},
+    {"kind": "pageFooter", "rows": [{"height": 6, "cells": [{"col": 3, "text": "第[Page]页/共[MaxPage]页"}]}]}
+  ]})";
+
+Template Sample() {
+    QString error;
+    auto tpl = ParseTemplate(kTemplate, &error);
+    EXPECT_TRUE(tpl) << error.toStdString();
+    return tpl.value_or(Template{});
+}
+
+ReportData Bill(int lines) {
+    ReportData data;
+    data.SetVariable("l_CorpName", "晨光书店");
+    data.SetHead({{"Code", "XS001"}, {"Customer", "育才中学"}, {"CLName", "表头的品名"}});
+    for (int i = 1; i <= lines; ++i) data.AddLine({{"clname", QString("书%1").arg(i)}, {"Amount", i}, {"SumHK", i * 2.5}});
+    return data;
+}
+
+std::vector<QString> Texts(const Page& page) {
+    std::vector<QString> out;
+    for (const PlacedCell& c : page.cells) out.push_back(c.text);
+    return out;
+}
+
+bool Has(const Page& page, const QString& text) {
+    const auto texts = Texts(page);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+TEST(ReportExpand, FieldsOfTheLineThenTheHeadThenVariables) {
+    const ReportData data = Bill(2);
+    const struct {
+        const char* text;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {"[CLName]", 0, "书1"},            // the line wins over the head
+        {"[clname]", -1, "表头的品名"},    // no line: the head; letter case ignored
+        {"[L_CORPNAME]", 0, "晨光书店"},   // a variable
+        {"[SumHK:2]", 1, "5.00"},
+        {"[Sum(SumHK)]", -1, "7.5"},
+        {"[Count]/[RowNo]", 1, "2/2"},
+        {"[NoSuchField]!", 0, "!"},
+        {"[unclosed", 0, "[unclosed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Expand(QString::fromUtf8(c.text), data, c.line), QString::fromUtf8(c.expected)) << c.text;
+}
+
+TEST(ReportLayout, OnePageHoldsTitleHeadLinesSummaryAndFooter) {
+    const auto pages = Layout(Sample(), Bill(3));
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"晨光书店", "单号：XS001", "书3", "7.50", "合计 3 行", "6", "15.00", "第1页/共1页"})
+        EXPECT_TRUE(Has(pages[0], QString::fromUtf8(text))) << text;
+}
+
+TEST(ReportLayout, LongBillsBreakWithHeadingsAndFootersOnEveryPage) {
+    const Template tpl = Sample();
+    const auto pages = Layout(tpl, Bill(40));
+    ASSERT_GT(pages.size(), 2u);
+    int lines = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(Has(pages[p], "品名")) << p;
+        EXPECT_EQ(Has(pages[p], "晨光书店"), p == 0) << p;
+        EXPECT_TRUE(Has(pages[p], QString("第%1页/共%2页").arg(p + 1).arg(pages.size()))) << p;
+        for (const PlacedCell& c : pages[p].cells) {
+            EXPECT_LE(c.rect.bottom(), tpl.page.height - tpl.page.bottom + 1e-6);
+            if (c.text.startsWith("书")) ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 40);
+    EXPECT_TRUE(Has(pages.back(), "合计 40 行"));
+}
+
+TEST(ReportLayout, ABillWithoutLinesStillPrintsItsHead) {
+    const auto pages = Layout(Sample(), Bill(0));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(Has(pages[0], "单号：XS001"));
+    EXPECT_TRUE(Has(pages[0], "合计 0 行"));
+}
+
+TEST(ReportWorkbook, BandsBecomeRowsWithNumbersAsNumbers) {
+    const Office::Workbook book = ToWorkbook(Sample(), Bill(2), "销售出库单");
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const Office::Worksheet& s = book.sheets[0];
+    ASSERT_EQ(s.rows.size(), 6u);  // title, head, headings, 2 lines, summary; no footer
+    EXPECT_EQ(s.Text(0, 0), "晨光书店");
+    EXPECT_EQ(s.Text(3, 1), "书1");
+    EXPECT_EQ(s.rows[4][3].value.typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(s.rows[4][3].value.toDouble(), 5.0);
+    EXPECT_EQ(s.colWidthsTwips.size(), 4u);
+}
+
+TEST(ReportTemplateFile, SavedTemplatesLoadTheSameAndBadOnesAreRefused) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("t.tab");
+    ASSERT_TRUE(SaveTemplate(file, Sample()));
+    const auto again = LoadTemplate(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Texts(Layout(*again, Bill(3))[0]), Texts(Layout(Sample(), Bill(3))[0]));
+    QString error;
+    EXPECT_FALSE(ParseTemplate("not json", &error));
+    EXPECT_FALSE(ParseTemplate(R"({"columns": [10], "bands": [{"kind": "nonsense"}]})", &error));
+    EXPECT_TRUE(error.contains("nonsense"));
+    EXPECT_FALSE(ParseTemplate(R"({"bands": []})"));
+    EXPECT_FALSE(LoadTemplate(dir.filePath("missing.tab")));
+}
+
+TEST(ReportRender, PdfAndPictureOfThePages) {
+    QTemporaryDir dir;
+    const Template tpl = Sample();
+    const auto pages = Layout(tpl, Bill(40));
+    const QString pdf = dir.filePath("bill.pdf");
+    ASSERT_TRUE(WritePdf(pdf, pages, tpl.page));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page>>") + bytes.count("/Type /Page "), qsizetype(pages.size()));
+    const QImage image = PageImage(pages[0], tpl.page, 96);
+    EXPECT_EQ(image.width(), int(148 * 96 / 25.4));
+    // Something was drawn: not every pixel is white.
+    bool ink = false;
+    for (int y = 0; y < image.height() && !ink; ++y)
+        for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(ink);
+}
+
+TEST(ReportRender, AMissingPrinterIsRefusedWithItsName) {
+    const Template tpl = Sample();
+    QString error;
+    EXPECT_FALSE(PrintPages("没有这台打印机", Layout(tpl, Bill(1)), tpl.page, "bill", &error));
+    EXPECT_TRUE(error.contains("没有这台打印机"));
+}
