@@ -30,3 +30,9 @@ Alter Table Pub_Vender Add CorpFax Text(50);
 
 Create Table Mem_Group (ID Long, ParentID Long Default 0, Code Text(50), Name Text(50), OrderNo Long Default 0, RelKey Text(255), IsHide Long Default 0);
 Create Table Member (ID Long, GroupID Long Default 0, Code Text(50), Name Text(100), MemGrade Text(50), HomeAddress Text(255), IDNumber Text(50), IDClass Text(50), Phone Text(50), Sex Text(10), YHAgio Text(20), OrderNo Long Default 0);
+
+-- Parties are looked up by the name typed and by their code.
+Create Index ix_Pub_Customer_Name On Pub_Customer (Name);
+Create Index ix_Pub_Customer_Code On Pub_Customer (Code);
+Create Index ix_Pub_Vender_Name On Pub_Vender (Name);
+Create Index ix_Member_Code On Member (Code);
