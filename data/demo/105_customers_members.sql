@@ -1,10 +1,8 @@
 -- The shop's customers and suppliers with their contacts and the discount
 -- each customer gets, and the reading club's members.
-Insert Into Pub_CusGroup (ID, ParentID, Code, Name, OrderNo, RelKey) Values (6, 0, '04', '读书会', 4, ',6');
 Insert Into Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, CorpAddress, LinkMan, Phone, CorpFax, CrmCust1, CrmCust2, BillMan, YHAgio) Values (1, 0, 'C001', '文三路小学', 1, 3, '杭州市西湖区文三路 120 号', '王老师', '0571-88120001', '0571-88120002', '教务处', '每学期初订教辅', '林晓月', '0.9');
 Insert Into Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, CorpAddress, LinkMan, Phone, CorpFax, CrmCust1, CrmCust2, BillMan, YHAgio) Values (2, 0, 'C002', '西湖区图书馆', 2, 5, '杭州市西湖区曙光路 35 号', '赵馆长', '0571-87990110', '0571-87990111', '采编部', '季度集中采购', '林晓月', '0.85');
-Insert Into Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, CorpAddress, LinkMan, Phone, CorpFax, CrmCust1, CrmCust2, BillMan, YHAgio) Values (3, 0, 'C003', '求是读书会', 3, 6, '杭州市拱墅区大关路 8 号', '孙会长', '13905710088', '', '', '', '周建国', '');
-Insert Into Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, CorpAddress, LinkMan, Phone, CorpFax, CrmCust1, CrmCust2, BillMan, YHAgio) Values (4, 0, 'C004', '零售散客', 4, 1, '', '', '', '', '', '', '林晓月', '1');
+Insert Into Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, CorpAddress, LinkMan, Phone, CorpFax, CrmCust1, CrmCust2, BillMan, YHAgio) Values (3, 0, 'C003', '求是读书会', 3, 1, '杭州市拱墅区大关路 8 号', '孙会长', '13905710088', '', '', '', '周建国', '');
 
 Insert Into Pub_VenGroup (ID, ParentID, Code, Name, OrderNo, RelKey) Values (1, 0, '01', '出版社', 1, ',1');
 Insert Into Pub_VenGroup (ID, ParentID, Code, Name, OrderNo, RelKey) Values (2, 0, '02', '发行商', 2, ',2');
