@@ -382,7 +382,8 @@ void dlgOrder::Form_Load() {
         }
         initDetailGrid();
         InitDynamicControl();
-        LoadStartOrder();
+        if (mbHotel) InitHotelUI();
+        else LoadStartOrder();
         InitToolbarButtons();
         readOptions();
         OrderCommands::LoadPrintOptions(*this);
@@ -425,6 +426,7 @@ void dlgOrder::InitDynamicControl() {
         if (QWidget* picker = mCtrlItems->GetDtpickMain()) picker->hide();
         mCtrlItems->SetRemarkTextBox(this, 3);
         mdlControl::InitControls(*mCtrlItems, *rs);
+        connectHeaderEvents();
         frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("InitDynamicControl"), {}, e);

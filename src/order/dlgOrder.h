@@ -7,6 +7,7 @@
 #include "bills/clsOrder.h"
 #include "order/OrderConfig.h"
 #include "order/OrderPeers.h"
+#include "order/clsHotel.h"
 #include "order/RunningTotals.h"
 #include "lookups/Dictionary.h"
 #include "platform/db/Recordset.h"
@@ -16,7 +17,12 @@
 #include <QDialog>
 #include <memory>
 
+class ControlItem;
 class ControlItems;
+class QPushButton;
+class Recordset;
+class TreeNode;
+class TreeView;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -193,6 +199,7 @@ private:
     };
     MtlPtr consumptionLine(int row, const QString& room, const ConsumptionTexts& texts);
 
+public:
     // Toolbar commands, their drop-down entries, printing and the print options.
     void tbrTop_ButtonClick(QAction* button);
     void tbrTop_ButtonMenuClick(const QString& key);
@@ -211,6 +218,52 @@ private:
     QString mstrCryptFields;  // confidential column keys of the line grid, each followed by "|"
     int mlngRelOper = 0;
     std::unique_ptr<Dictionary<QString>> mRptParms;
+    // Header look-ups, party details and header field events.
+    void mCtrlItems_KeyPress(ControlItem* item, int& keyAscii);
+    void mCtrlItems_LostFocus(ControlItem* item);
+    void mCtrlItems_Click(ControlItem* item);
+    void mCtrlItems_GotFocus(ControlItem* item);
+    void mCtrlItems_UpClick(ControlItem* item);
+    void mCtrlItems_DownClick(ControlItem* item);
+    // The hand-back of the pickers the header's buttons open.
+    Q_INVOKABLE void SetControlText(const QString& code, const QString& text, int id);
+    bool UpdateByCustomerCode(ControlItems* items, const QString& sCusCode);
+    void UpdateCtrlByRs(Recordset* rs);
+    void FillCustomerInfo();
+    void FillVenderInfo(ControlItems* items);
+    void dtpDate_Change();
+    void dtPickMain_Change();
+    void dtPickMain_Close();
+    bool mbCKChanged = false;  // a warehouse of a stored bill was changed
+
+    // The hotel layout: a room, table or booth and the pickers beside the lines.
+    bool InitEx(const clsHotel& cHotle, int lngOrderType, int lngModal, int lngObjID, const QString& strMsg);
+    void InitHotelUI();
+    void LoadOrderEx();
+    bool SaveOrderEx();
+    void treeNavigate_DblClick();
+    void treeNavigate_Expand(TreeNode* node);
+    void grdLeft_DblClick();
+    void grdLeft_Expand(int row);
+    void grdLeft_AfterRowColChange(int oldRow, int newRow);
+    void cmdSelect_Click(int index);
+    std::unique_ptr<clsHotel> mHotel;
+    int mlngJZMode = 0;
+    QString mstrPlaceWord;
+    QWidget* elcLeft = nullptr;
+    TreeView* treeNavigate = nullptr;
+    Flex::FlexGrid* grdLeft = nullptr;
+    QPushButton* cmdSelect[2] = {nullptr, nullptr};
+    // The steps of the header events and the room pickers.
+    void connectHeaderEvents();
+    void sendTab();
+    bool lookUpParty(ControlItem& item, bool vender);
+    void lookUpGoods(ControlItem& item);
+    // False when the figure's action ends the handler without moving on.
+    bool enterFigure(const QString& name, ControlItem& item);
+    void clickList(ControlItem& item);
+    void clickButton(ControlItem& item);
+    void addRoom(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -108,8 +108,6 @@ class MemberTotals : public FollowDb {
 protected:
     void SetUp() override {
         FollowDb::SetUp();
-        Exec("Create Table Member (ID Long, Code Text(50), Name Text(50), TotalJE Double, TotalJF Double, "
-             "TotalXF Double, TotalXFCZK Double, YHAgio Double, MemGrade Text(50))");
         Exec("Create Table Mem_Pay (ID Long, ObjID Long, JFValue Double, JF Double)");
         Exec("Create Table Hotel_SFB (ID Long, CustomerCode Text(50), TotalPrice Double, SKMode Text(50))");
         Exec("Insert Into Member (ID, Code, Name, TotalJE, TotalJF, TotalXF, TotalXFCZK) Values (7, 'M07', '李明', 0, 0, 0, 0)");

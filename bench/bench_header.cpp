@@ -1,0 +1,100 @@
+// Enter on a customer's name in the bill header over 10,000 customers in
+// 20 groups: the visible groups, the row by name, its contacts and the
+// discount on the lines; beside the bare query of the row by name.
+#include "BenchDb.h"
+#include "BenchRatio.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "grid/mdlGridEx.h"
+#include "order/dlgOrder.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCustomers = 10000;
+
+QString dataScript(const char* folder) {
+    return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + QString::fromLatin1(folder));
+}
+
+QString customerName(int i) { return QStringLiteral("客户%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void load(DbLink& link, const QString& path, const QString& script) {
+    OpenBenchFile(link, path, true);
+    link.BeginTrans();
+    link.ExecuteScript(script);
+    link.CommitTrans();
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Fixture() {
+        gDbSys = std::make_unique<DbLink>();
+        load(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), dataScript("qzcfg"));
+        gDbAdo = std::make_unique<DbLink>();
+        load(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), dataScript("tmpqz"));
+        gDbAdo->BeginTrans();
+        for (int i = 0; i < kCustomers; ++i)
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, Code, Name, GroupID, LinkMan, Phone, "
+                                              "CorpAddress, YHAgio) Values (%1, 'C%1', %2, %3, '联系人', '0571', '地址', '0.9')")
+                                   .arg(i + 1)
+                                   .arg(Sql::Text(customerName(i)))
+                                   .arg(i % 20 + 1));
+        gDbAdo->CommitTrans();
+        gUserName = QStringLiteral("张三");
+        mdlGridEx::InitGridDispFromDB();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_HeaderNameLookup(benchmark::State& state) {
+    fixture();
+    dlgOrder w;
+    w.Init(nullptr, 2, 0, 0, {});
+    w.Form_Load();
+    ControlItem* customer = w.mCtrlItems ? w.mCtrlItems->GetItem(QStringLiteral("Customer")) : nullptr;
+    if (!customer) return state.SkipWithError("no customer field");
+    int i = 0;
+    for (auto _ : state) {
+        customer->SetText(customerName(i++ % kCustomers));
+        int key = 13;
+        w.mCtrlItems_KeyPress(customer, key);
+    }
+    if (w.mOrder->CustomerCode.isEmpty()) state.SkipWithError("nothing found");
+}
+BENCHMARK(BM_HeaderNameLookup)->Unit(benchmark::kMicrosecond);
+
+void BM_BareNameQuery(benchmark::State& state) {
+    fixture();
+    int i = 0;
+    for (auto _ : state) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_Customer Where Name=") +
+                                                      Sql::Text(customerName(i++ % kCustomers)));
+        benchmark::DoNotOptimize(rs);
+    }
+}
+BENCHMARK(BM_BareNameQuery)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchRatio::Reporter reporter({{"BM_HeaderNameLookup", "BM_BareNameQuery", 4.0}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    gDbSys.reset();
+    gDbAdo.reset();
+    return 0;
+}

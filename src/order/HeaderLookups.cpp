@@ -1,0 +1,183 @@
+// Enter in a header field: the party or goods typed is looked up and fills
+// the bill, a figure is carried to the lines, and the focus moves on.
+#include "order/dlgOrder.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/StartupGlobals.h"
+#include "core/mdlMachine.h"
+#include "forms/CmbListSources.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "forms/FieldChecks.h"
+#include "forms/FieldNames.h"
+#include "formbind/FieldFocus.h"
+#include "grid/GridPopList.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "stock/BomExpand.h"
+#include "stock/GoodsLookups.h"
+#include "users/DataScope.h"
+#include "users/mdlPermission.h"
+
+#include <QDateTime>
+#include <QDateTimeEdit>
+
+using RowValues::Number;
+
+namespace {
+
+constexpr int kEnter = 13;
+
+QWidget* listAnchor(ControlItem& item) {
+    if (item.cmbBox) return item.cmbBox;
+    if (item.txtBox) return item.txtBox;
+    return item.mCtrl;
+}
+
+// The groups of the party table the user may see, as a condition.
+QString groupCondition(const QString& groupTable) {
+    QString condition;
+    try {
+        condition = mdlSystem::GetGroupFilterSql(groupTable, QStringLiteral("GroupID"), 0, 0, 0);
+    } catch (const std::exception&) {
+        condition = QStringLiteral("GroupID In (0)");  // rights that cannot be read show only ungrouped rows
+    }
+    return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
+}
+
+}  // namespace
+
+void dlgOrder::sendTab() { focusNextChild(); }
+
+void dlgOrder::mCtrlItems_KeyPress(ControlItem* item, int& keyAscii) {
+    if (!mbLoaded || !item || !mCtrlItems) return;
+    if (mdlControl::GetBaseFieldName(item->FieldName) == QStringLiteral("agio") &&
+        mdlSystem::IsOperDenied(mlngMsgID, 3)) {
+        Ui::MsgBox(QStringLiteral("用户") + gUserName +
+                       QStringLiteral("没有对该操作的权限，执行该操作需要有结账修改的权限 ,请联系管理员为您开通权限！") +
+                       QStringLiteral("\r\r是否以其他用户登录？"),
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+        keyAscii = 0;  // the key is swallowed, so the discount keeps its text
+        return;
+    }
+    if (keyAscii != kEnter) return;
+    if (item->ControlType != CtrlKind::TextBox && item->ControlType != CtrlKind::ComboBox &&
+        item->ControlType != CtrlKind::DTPicker)
+        return;
+    if (mHotel) mHotel->SerialControls(false, *mCtrlItems);
+    const QString name = item->FieldName.toLower();
+    bool moveOn = true;
+    try {
+        if (name == QStringLiteral("customercode")) {
+            UpdateByCustomerCode(mCtrlItems.get(), item->Text());
+        } else if (name == QStringLiteral("empcode")) {
+            mdlControl::FillEmployeeDept(*mCtrlItems, item->Text());
+        } else if (name == QStringLiteral("customer") || name == QStringLiteral("vender")) {
+            moveOn = lookUpParty(*item, name == QStringLiteral("vender"));
+        } else if (name == QStringLiteral("empman")) {
+            mdlControl::FieldKeyPressLookup(*mCtrlItems, *item, keyAscii);
+            // An exact employee code gives way to the employee's name.
+            if (gDbAdo) {
+                const QVariant found = gDbAdo->Scalar(QStringLiteral("Select Name From RS_Employee Where Code=") +
+                                                      Sql::Text(item->Text()));
+                if (found.isValid() && !found.toString().isEmpty()) item->SetText(found.toString());
+            }
+            if (mOrder) mOrder->EmpMan = item->Text();
+        } else if (name == QStringLiteral("clcode") || name == QStringLiteral("custom10")) {
+            lookUpGoods(*item);
+        } else {
+            moveOn = enterFigure(name, *item);
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(QStringLiteral("dlgOrder"), QStringLiteral("mCtrlItems_KeyPress"), name, e);
+    }
+    if (!moveOn) return;
+    sendTab();
+    mbChanged = true;
+}
+
+void dlgOrder::mCtrlItems_LostFocus(ControlItem* item) {
+    if (!item || !mCtrlItems || item->ControlType == CtrlKind::TextBox) return;
+    mdlControl::LoadFieldListOnFocus(*mCtrlItems, *item, 0);
+}
+
+// False when the look-up ends without moving on: a failed query or a pick
+// list closed without a choice.
+bool dlgOrder::lookUpParty(ControlItem& item, bool vender) {
+    if (!gDbAdo) return false;
+    const bool members = !vender && (mbHotel || gIsSoftID22 == 1);
+    const QString table = vender ? QStringLiteral("Pub_Vender") : members ? QStringLiteral("Member") : QStringLiteral("Pub_Customer");
+    const QString condition = groupCondition(vender ? QStringLiteral("Pub_VenGroup")
+                                                    : members ? QStringLiteral("Mem_Group") : QStringLiteral("Pub_CusGroup"));
+    QString text = item.Text();
+    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Name=") +
+                                            Sql::Text(text) + QStringLiteral(" And ") + condition);
+    if (!rs) return false;
+    if (rs->RecordCount() == 0) {
+        QWidget* anchor = listAnchor(item);
+        QString name;
+        if (!anchor || !mdlGridEx::ShowPopCodeListByTextBoxEx(*anchor, text, table, name, condition)) return false;
+        item.SetText(name);
+        // The row picked is read again by its code.
+        rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code=") + Sql::Text(text));
+        if (!rs) return false;
+        if (rs->RecordCount() == 0) sendTab();
+    }
+    if (!vender) {
+        UpdateCtrlByRs(rs.get());
+        return true;
+    }
+    if (rs->RecordCount() > 0) {
+        Recordset& row = *rs;
+        const auto columnText = [](Recordset& r, const char* column) {
+            return RowValues::Text(r.ValueOr(QString::fromLatin1(column)));
+        };
+        if (mbHotel && mHotel) {
+            mHotel->CustomerCode = columnText(row, "Code");
+            mHotel->Customer = columnText(row, "Name");
+            mHotel->CusGrade = columnText(row, "MemGrade");
+            mHotel->CusAddress = columnText(row, "HomeAddress");
+            mHotel->IDNumber = columnText(row, "IDNumber");
+            mHotel->IDClass = columnText(row, "IDClass");
+            mHotel->Tel = columnText(row, "Phone");
+            mHotel->Sex = columnText(row, "Sex");
+            mHotel->Agio = Number(columnText(row, "YHAgio"));
+            if (grdPage->ColIndex(QStringLiteral("Agio")) >= 1) ApplyOrderAgio(QStringLiteral("Agio"), mHotel->Agio);
+            else mHotel->SerialControls(true, *mCtrlItems);
+        } else if (mOrder) {
+            mOrder->CustomerCode = columnText(row, "Code");
+            mOrder->Vender = columnText(row, "Name");
+            mOrder->JHAddress = columnText(row, "HomeAddress");
+        }
+    }
+    FillVenderInfo(mCtrlItems.get());
+    return true;
+}
+
+void dlgOrder::lookUpGoods(ControlItem& item) {
+    const QString code = item.Text();
+    if (!mdlGridEx::GetMtlName(code)) {
+        QString picked;
+        QWidget* anchor = item.txtBox ? static_cast<QWidget*>(item.txtBox) : item.mCtrl;
+        if (anchor && mdlGridEx::ShowPopCodeListByTextBox(*anchor, picked, code) && !picked.isEmpty())
+            item.SetText(picked);
+    }
+    const QString customer = mOrder ? mOrder->Customer : QString();
+    const MtlPtr goods = mdlGridEx::LoadMtlByField(item.Text(), 1, customer, QStringLiteral("Code"));
+    if (!goods || goods->Code.isEmpty()) return;
+    setFieldText(QStringLiteral("clname"), goods->Name);
+    setFieldText(QStringLiteral("xhtype"), goods->XHType);
+    setFieldText(QStringLiteral("unit"), goods->Unit);
+    if (goods->Amount().IsZero()) goods->SetAmount(Money::FromInt(1));
+    const QString quantity = goods->Amount().ToText();
+    for (const char* field : {"JGAmount", "Amount", "Custom9"}) setFieldText(QString::fromLatin1(field), quantity);
+    setFieldText(QStringLiteral("Custom8"), goods->Name);
+    mMtl = std::make_shared<clsMtl>(goods->Clone());
+    if (mlngGridTypeC > 0) {
+        mdlMtl::AddBomMtlToGrid(*grdPage, *goods);
+        CalcOrderMtlPrice();
+    }
+}
