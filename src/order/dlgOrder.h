@@ -12,6 +12,7 @@
 #include "stock/GoodsRowData.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class ControlItems;
@@ -117,6 +118,26 @@ public:
     Flex::FlexGrid *grdPage = nullptr, *grdSum = nullptr;
     Bars::CommandBars* CmdBars = nullptr;
 
+    // Line toolbars, unit-code lists and anti-counterfeit scanning.
+    void optInputMode_Click(int index);
+    void tbrProp_ButtonClick(const QString& buttonKey);
+    void tbrProp_ButtonMenuClick(const QString& entryKey);
+    void tbrRelOper_ButtonClick(const QString& buttonKey);
+    void tbrRelOper_ButtonMenuClick(const QString& entryKey);
+    // Opens the source-bill picker with the parties of the header; the type may change on the way.
+    void ProcRelOrder(int& lngRelOrderType);
+    bool IsExistRelOrder() const;
+    void ProcImpBarCodeList();
+    // Called back by the import window with its grid of loaded rows.
+    Q_INVOKABLE void GridImpMtlByBarCode(QObject* grdSrc);
+    // The log folder, where each import leaves the file of its refused codes.
+    static QString CodeRefusalFolder();
+    void InsertMtlByAntiCode(const QString& code);
+    void InsertMtlByAntiCodeEx(const QString& code);
+    void SumDetailAmountToRow(const QString& goodsCode);
+    Flex::FlexGrid *grdDetail = nullptr, *grdDetailSum = nullptr;
+    bool mbLinesImported = false;  // the next save recounts the totals first
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -143,4 +164,21 @@ private:
     // The bill's sums as the last recount left them, kept in step by the scans.
     RunningTotals::RowFigures mTotals;
     bool mbTotalsInStep = false;
+
+    // Line toolbars, unit-code lists and anti-counterfeit scanning.
+    void buildLineTools();
+    void buildAntiCodeGrid();
+    void showAntiCodeGrid();
+    void runLineRowCommand(const char* procedure, int type);
+    void importCodes(Flex::FlexGrid& source);
+    // The refusal text of a listed code, empty when it is taken; an issue's stored line comes back in stored.
+    QString codeRefusal(const QString& code, int sourceRow, MtlPtr& stored) const;
+    void insertByAntiCodeText();
+    bool antiCodeScanned(const QString& code) const;
+    void addAntiCodeRow(const QString& code, const clsMtl& line, int units);
+    int lineRowOf(const std::function<bool(const clsMtl&)>& match) const;
+    void addToLine(int row, int units);
+    void raiseLineOf(const QString& goodsCode, int units);
+    void takePlainBarcode(const QString& code);
+    MtlPtr currentRowLine() const;
 };
