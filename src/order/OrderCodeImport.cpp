@@ -6,6 +6,7 @@
 #include "bills/RowValues.h"
 #include "core/AppInfo.h"
 #include "core/mdlFile.h"
+#include "grid/GridCells.h"
 #include "grid/mdlGridEx.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Shell.h"
@@ -15,7 +16,7 @@
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
@@ -23,12 +24,6 @@
 namespace {
 
 const QString kProgress = QStringLiteral("开始导入卡号");
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void dlgOrder::importCodes(Flex::FlexGrid& source) {
         mMtl = model;
     }
     Ui::ProgressScope progress(kProgress);
-    WaitCursor wait;
+    GridCells::WaitCursor wait;
     const int n = source.SelectedRows();
     if (n <= 0) return;
     const int codeCol = source.ColIndex(QStringLiteral("BarCode"));
