@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/DbCopy.h"
 #include "core/mdlFile.h"
+#include "core/mdlSystemDb.h"
 #include "grid/GridCells.h"
 #include "grid/mdlIO.h"
 #include "platform/db/DbLink.h"
@@ -73,6 +74,14 @@ bool OpenFile(DbLink& link, const QString& path, QString& error) {
         return false;
     }
     return true;
+}
+
+std::unique_ptr<DbLink> OpenForBrowsing(const QString& path, QString& error) {
+    auto link = std::make_unique<DbLink>();
+    if (!OpenFile(*link, path, error)) return nullptr;
+    mdlSystem::CreateGroupView(*link, QStringLiteral("Pub_CJGroup"), QStringLiteral("Pub_CJB"), QStringLiteral("v_Pub_CJB"),
+                               QStringLiteral("GroupID"));
+    return link;
 }
 
 QString ExportCatalogue(DbLink& from, const QString& path) {

@@ -7,6 +7,7 @@
 // leaves the target as it was.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class DbLink;
 
@@ -20,6 +21,11 @@ QString DefaultExportPath();
 // Opens the file and checks that it holds the catalogue's tables; the
 // reason in error when it is no goods library file.
 bool OpenFile(DbLink& link, const QString& path, QString& error);
+
+// A file opened for browsing in place of the account set: the goods view
+// is made in it when missing. Nothing (the reason in error) when the file
+// is no goods library file.
+std::unique_ptr<DbLink> OpenForBrowsing(const QString& path, QString& error);
 
 // The catalogue of the connection into the file, made from the template when
 // it is missing (and removed again when the export fails). The empty text on

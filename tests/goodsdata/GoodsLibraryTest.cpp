@@ -95,6 +95,21 @@ TEST_P(GoodsLibraryTest, AFileThatIsNoCatalogueOrCannotBeCopiedChangesNothing) {
     }
 }
 
+TEST_P(GoodsLibraryTest, AFileOpenedForBrowsingListsItsGoodsWithTheirGroups) {
+    const QString path = File(QStringLiteral("浏览.mtl"));
+    ASSERT_EQ(GoodsLibrary::ExportCatalogue(*gDbAdo, path), QString());
+    {
+        auto file = SysDbTest::ProgramFolder::OpenFile(path);
+        ASSERT_TRUE(file->ExecuteSql(QStringLiteral("Drop View v_Pub_CJB")));
+    }
+    QString error;
+    const auto file = GoodsLibrary::OpenForBrowsing(path, error);
+    ASSERT_TRUE(file) << error.toStdString();
+    EXPECT_EQ(file->Scalar(QStringLiteral("Select GroupName From v_Pub_CJB Where ID=1")).toString(), QStringLiteral("小说"));
+    EXPECT_FALSE(GoodsLibrary::OpenForBrowsing(File(QStringLiteral("没有.mtl")), error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_P(GoodsLibraryTest, AFailedExportLeavesNoNewFile) {
     const QString path = File(QStringLiteral("导出.mtl"));
     Exec(QStringLiteral("Drop Table SC_BOM"));
