@@ -22,9 +22,13 @@ namespace {
 struct DetailCol {
     const char* key;
     const char* caption;
+    int width;  // twips
 };
-const DetailCol kDetailCols[] = {
-    {"BillCode", "单据编号"}, {"CLCode", "商品编码"}, {"AntiCode", "防伪码"}, {"BarCode", "条码"}, {"Amount", "数量"}};
+const DetailCol kDetailCols[] = {{"BillCode", "单据编号", 0},
+                                 {"CLCode", "商品编码", 1300},
+                                 {"AntiCode", "防伪码", 1300},
+                                 {"BarCode", "条码", 1300},
+                                 {"Amount", "数量", 600}};
 
 void setUpDetailGrid(Flex::FlexGrid& grid, int rows) {
     grid.SetCols(1 + int(std::size(kDetailCols)));
@@ -35,9 +39,12 @@ void setUpDetailGrid(Flex::FlexGrid& grid, int rows) {
     for (const DetailCol& col : kDetailCols) {
         grid.SetColKey(c, QString::fromLatin1(col.key));
         if (rows == 1) grid.SetTextMatrix(0, c, QString::fromUtf8(col.caption));
+        grid.SetColWidth(c, col.width);
         if (QByteArray(col.key) == "Amount") grid.SetColDataType(c, Flex::DtDouble);
+        else grid.SetColAlignment(c, Flex::AlignLeftCenter);
         ++c;
     }
+    grid.SetColWidth(0, 250);
     grid.SetColHidden(1, true);  // the bill's own number, the same on every row
 }
 
@@ -65,8 +72,8 @@ void dlgOrder::buildAntiCodeGrid() {
         right->addWidget(grdDetail, 1);
         right->addWidget(grdDetailSum);
         auto* both = new QHBoxLayout;
-        both->addLayout(left, 3);
-        both->addLayout(right, 1);
+        both->addLayout(left, 5);
+        both->addLayout(right, 2);
         main->insertLayout(at, both, 1);
     }
     const auto follow = [this] { showAntiCodeGrid(); };

@@ -4,6 +4,8 @@
 #include "stock/GoodsLookups.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -149,6 +151,25 @@ TEST_P(AntiCodeScanTest, TheCodeGridShowsOnlyWithTheEntryRowAndTheMixedInput) {
     EXPECT_EQ(w->mlngBarCodeMode, 0);
     Scan(*w, kWeiCheng + QStringLiteral("\t3"));  // plain scanning again, with its quantity
     EXPECT_EQ(Amount(*w, 0), M("3"));
+}
+
+TEST_P(AntiCodeScanTest, ShowsAReceiptWithItsCodesBesideTheLines) {
+    auto w = ScanWindow(31, 0);
+    w->resize(1200, 640);
+    w->show();
+    w->chkShowFZInPut->setChecked(true);
+    Scan(*w, kWeiCheng);
+    for (const char* code : {"A1234567", "B12345678", "C123456789"}) Scan(*w, QString::fromLatin1(code));
+    Scan(*w, kHuoZhe);
+    Scan(*w, QStringLiteral("D1234567"));
+    EXPECT_EQ(Amount(*w, 0), M("156"));
+    EXPECT_EQ(Amount(*w, 1), M("48"));
+    EXPECT_EQ(w->grdDetailSum->TextMatrix(0, w->grdDetailSum->ColIndex(QStringLiteral("Amount"))), "204");
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DrawnPixels(w->grdDetail->grab().toImage(), 4), 200);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder_anticode.png"))));
+    w->close();
 }
 
 OSTREL_ON_EVERY_ENGINE(AntiCodeScanTest);
