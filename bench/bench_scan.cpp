@@ -1,6 +1,7 @@
 // One scan of a new book into a sales issue that holds 999 lines, beside
 // the same scan into one that holds 9: the barcode look-up, the new line,
-// its sums, the bill totals and the total row.
+// its sums, the bill totals and the total row. And a discount given to all
+// 1,000 selected lines of a bill, beside one recount of that bill's totals.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "core/DbGlobals.h"
@@ -8,6 +9,7 @@
 #include "grid/mdlGridEx.h"
 #include "order/dlgOrder.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,13 +84,46 @@ void BM_Scan(benchmark::State& state) {
 }
 BENCHMARK(BM_Scan)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// A sales issue of 1,000 books, every line selected.
+struct SelectedBill {
+    dlgOrder w;
+    SelectedBill() {
+        fixture();
+        w.Init(nullptr, 41, 0, 0, {});
+        w.Form_Load();
+        for (int i = 0; i < kBooks; ++i) {
+            w.txtBarCode->setText(barcode(i));
+            w.InsertMtlByCode();
+        }
+        w.grdPage->SetRow(w.grdPage->FixedRows());
+        w.grdPage->SetRowSel(w.grdPage->Rows() - 1);
+    }
+};
+
+void BM_DiscountSelected(benchmark::State& state) {
+    SelectedBill bill;
+    Ui::PromptScript prompts;
+    for (auto _ : state) {
+        prompts.ThenText(QStringLiteral("0.9"));
+        bill.w.ProcBacthEdit(QStringLiteral("Agio"));
+    }
+}
+BENCHMARK(BM_DiscountSelected)->Unit(benchmark::kMicrosecond);
+
+void BM_RecountTotals(benchmark::State& state) {
+    SelectedBill bill;
+    for (auto _ : state) bill.w.CalcOrderMtlPrice();
+}
+BENCHMARK(BM_RecountTotals)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BenchRatio::Reporter reporter({{"BM_Scan/1000", "BM_Scan/10", 2.0}});
+    BenchRatio::Reporter reporter(
+        {{"BM_Scan/1000", "BM_Scan/10", 2.0}, {"BM_DiscountSelected", "BM_RecountTotals", 20.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // The connections close while the application still stands.

@@ -26,6 +26,6 @@ ostrel_library(stock stock DEPS core users lookups bills grid platform_flexgrid 
 ostrel_library(goodsdata goodsdata DEPS core users lookups bills grid stock platform_flexgrid platform_db platform_ui)
 ostrel_library(billstore billstore DEPS core lookups bills grid stock platform_db platform_ui)
 ostrel_library(billfollow billfollow DEPS billstore stock bills core users lookups platform_commandbars platform_db platform_flexgrid platform_ui)
-ostrel_library(order order DEPS goodsdata billstore billfollow stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(order order DEPS goodsdata billstore billfollow stock bills grid forms shell accounts masterdata dialogs core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(approval approval DEPS core users dialogs grid shell accounts platform_flexgrid platform_db platform_ui)
 ostrel_library(records records DEPS core users lookups forms dialogs grid shell trees pickers masterdata bills platform_flexgrid platform_db platform_ui)

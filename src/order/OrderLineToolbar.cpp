@@ -76,9 +76,10 @@ void dlgOrder::tbrProp_ButtonClick(const QString& buttonKey) {
         const QString key = buttonKey.toLower();
         if (key == QStringLiteral("add") || key == QStringLiteral("delete")) {
             const int type = key == QStringLiteral("add") ? 2 : 4;
-            runLineRowCommand(holdsGoodsLines(mlngOrderType) ? "ProcAddDelMtl" : "ProcAddDelFee", type);
+            if (holdsGoodsLines(mlngOrderType)) ProcAddDelMtl(type);
+            else ProcAddDelFee(type);
         } else if (key == QStringLiteral("addlike")) {
-            runLineRowCommand("ProcXFTD", -1);
+            ProcXFTD();
         } else if (key == QStringLiteral("excel") || key == QStringLiteral("export")) {
             mdlIO::ProcExport(this, *grdPage, windowTitle());
         } else if (key == QStringLiteral("import")) {
@@ -187,11 +188,4 @@ void dlgOrder::ProcRelOrder(int& lngRelOrderType) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(objectName(), QStringLiteral("ProcRelOrder"), {}, e);
     }
-}
-
-void dlgOrder::runLineRowCommand(const char* procedure, int type) {
-    // Adding and deleting rows belong to the line grid's own commands, reached by name.
-    const bool ran = type < 0 ? QMetaObject::invokeMethod(this, procedure)
-                              : QMetaObject::invokeMethod(this, procedure, Q_ARG(int, type));
-    if (!ran) mdlFile::WriteErrLog(objectName(), QString::fromLatin1(procedure), {}, QStringLiteral("未提供"));
 }

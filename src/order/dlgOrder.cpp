@@ -270,6 +270,7 @@ void dlgOrder::buildControls() {
     CmdBars = new Bars::CommandBars(this);
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { onCommand(id); });
     connect(CmdBars, &Bars::CommandBars::Update, this, &dlgOrder::CmdBars_Update);
+    connectLineGrid();
     showEntryRow();
     buildLineTools();
 }

@@ -138,6 +138,57 @@ public:
     Flex::FlexGrid *grdDetail = nullptr, *grdDetailSum = nullptr;
     bool mbLinesImported = false;  // the next save recounts the totals first
 
+    // Line grid: cell edits, grid events, rows and the pop-up menus.
+    void grdPage_BeforeEdit(int Row, int Col, bool& Cancel);
+    void grdPage_ValidateEdit(int Row, int Col, QString& editText, const QString& comboValue, bool& Cancel);
+    void grdPage_KeyDownEx(Flex::FlexGrid& grid, int KeyCode, int Shift);
+    void grdPage_BeforeMouseDown(int Button, int Shift, int X, int Y, bool& Cancel);
+    void grdPage_MouseDown(int Button, int Shift, int X, int Y);
+    void grdPage_AfterSelChange(int NewRowSel, int NewColSel);
+    void grdPage_StartEdit(int Row, int Col, bool& Cancel);
+    void grdPage_CellButtonClick(int Row, int Col);
+    Q_INVOKABLE void ProcAddDelMtl(int lType);
+    Q_INVOKABLE void ProcAddDelFee(int lType);
+    // Hotel consumption lines: a return, and a gift confirmed by an administrator.
+    // The row commands are also run by name from the line toolbar.
+    Q_INVOKABLE void ProcXFTD();
+    Q_INVOKABLE void ProcXFZD();
+    // The pop-up kind a right click on the line grid asks for.
+    static int LinePopupKind(int msgId, int gridTypeC, int propType, int orderType);
+    void ShowPopupMenu(int lngType);
+    void CmdBars_Execute(int id, const QString& caption);
+    void ProcAutoPiHao();
+    void ProcBacthEdit(const QString& strField);
+    Q_INVOKABLE void ProcSelMtl();
+    // The goods pop-up of a goods-code cell: empty clears the line, "Find"
+    // opens the goods window, a code fills the line with one of that goods.
+    void ProcGoodsPopup(int row, const MtlPtr& line);
+    // A press this close to a cell's right edge (twips) hits the cell's button.
+    static bool OnCellButton(int cellLeft, int cellWidth, int pressX) { return cellLeft + cellWidth - pressX <= 345; }
+    // 33 fills a stock count with the book stock of its warehouse, 34 refreshes the lines' stock.
+    void ProcStockCount(int id);
+    QLabel* lblTip = nullptr;
+    QDateTimeEdit* dtPick = nullptr;
+    int mlngPickRow = -1, mlngPickCol = -1;
+    // The id of "增加" on the fee-line menus.
+    static constexpr int kAddFeeLine = 1063;
+private:
+    void connectLineGrid();
+    // The row's goods line, built from its cells when it has none yet.
+    MtlPtr lineOfRow(int row);
+    bool validateGoodsCell(int row, int col, QString& editText, const QString& comboValue, bool& cancel);
+    bool validateGoodsCode(int row, clsMtl& line, QString& editText, const QString& cellText);
+    bool validateFeeCell(int row, int col, QString& editText, bool& cancel);
+    void validateVoucherCell(int row, int col, const QString& editText);
+    QString pickCategory(const QString& colKey);
+    bool lineChangeRefused() const;
+    void deleteGoodsRows();
+    void placeTip(int row, int col, bool besideCell);
+    struct ConsumptionTexts {
+        const char *noRow, *openedRoom, *returned, *reason, *reasonTitle;
+    };
+    MtlPtr consumptionLine(int row, const QString& room, const ConsumptionTexts& texts);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -169,7 +220,6 @@ private:
     void buildLineTools();
     void buildAntiCodeGrid();
     void showAntiCodeGrid();
-    void runLineRowCommand(const char* procedure, int type);
     void importCodes(Flex::FlexGrid& source);
     // The refusal text of a listed code, empty when it is taken; an issue's stored line comes back in stored.
     QString codeRefusal(const QString& code, int sourceRow, MtlPtr& stored) const;

@@ -1,4 +1,5 @@
 #include "OrderFixture.h"
+#include "order/FeeRowData.h"
 #include "shell/WindowRequest.h"
 
 #include <QAction>
@@ -91,6 +92,20 @@ TEST_P(LineToolbarTest, ImportingLinesOpensTheImportWindowAndMarksTheBill) {
     EXPECT_EQ(requests[0].Arg(QStringLiteral("InitEx"), 1).value<QObject*>(), w->grdPage);
     EXPECT_EQ(requests[0].Arg(QStringLiteral("InitEx"), 5).toString(), QString());
     EXPECT_TRUE(w->mbLinesImported);
+}
+
+TEST_P(LineToolbarTest, AddingARowGivesAFeeLineOnFeeBillsAndAGoodsLineOtherwise) {
+    auto receipt = Window(81);
+    receipt->tbrProp_ButtonClick(QStringLiteral("Add"));
+    ASSERT_EQ(Lines(*receipt), 1);
+    const int row = receipt->grdPage->FixedRows();
+    EXPECT_TRUE(FeeRows::RowFee(*receipt->grdPage, row));
+    EXPECT_FALSE(mdlMtl::RowMtl(*receipt->grdPage, row));
+
+    auto issue = Window(41);
+    issue->tbrProp_ButtonClick(QStringLiteral("Add"));
+    EXPECT_EQ(Lines(*issue), 1);
+    EXPECT_FALSE(FeeRows::RowFee(*issue->grdPage, issue->grdPage->FixedRows()));
 }
 
 TEST_P(LineToolbarTest, TheManualModeShowsOnlyTheSecondFrame) {
