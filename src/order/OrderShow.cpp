@@ -186,13 +186,14 @@ void dlgOrder::loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd) {
 }
 
 void dlgOrder::initDetailGrid() {
-    if (!grdDetail) {
-        grdDetail = new Flex::FlexGrid(this);
-        grdDetail->setObjectName(QStringLiteral("grdDetail"));
-        grdDetail->setMaximumHeight(140);
-        if (QLayout* main = layout()) main->addWidget(grdDetail);
+    // The detail grid (made with the code grid of the mixed input) lists the
+    // approval steps and review opinions of a type-9 bill; otherwise it keeps
+    // the code columns of the mixed input and shows with that input.
+    if (mlngGridTypeD == 92) {
+        mdlGridEx::InitGrid(grdDetail, mlngGridTypeD, true, mlngMsgID);
+        grdDetail->setVisible(true);
+        grdDetailSum->setVisible(false);
+    } else {
+        showAntiCodeGrid();
     }
-    if (mlngGridTypeD != 0) mdlGridEx::InitGrid(grdDetail, mlngGridTypeD, true, mlngMsgID);
-    // The detail grid shows approval steps and review opinions, or the codes of the mixed input.
-    grdDetail->setVisible(mlngGridTypeD == 92 || mlngBarCodeMode == 1);
 }

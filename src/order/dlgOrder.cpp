@@ -198,8 +198,6 @@ void dlgOrder::buildControls() {
     cmbSep = new QComboBox(frameInput[0]);
     cmbSep->addItems({QStringLiteral("Tab键"), QStringLiteral("逗号")});
     chkBarCodeMode = new QCheckBox(QStringLiteral("带防伪码混合输入"), frameInput[0]);
-    // The mixed anti-counterfeit input is not offered yet.
-    chkBarCodeMode->setEnabled(false);
     scan->addWidget(new QLabel(QStringLiteral("条码"), frameInput[0]));
     scan->addWidget(txtBarCode, 1);
     scan->addWidget(new QLabel(QStringLiteral("条码数量分隔符："), frameInput[0]));
@@ -269,9 +267,7 @@ void dlgOrder::buildControls() {
     });
     for (int i = 0; i < 2; ++i)
         connect(optInputMode[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            mlngInputMode = i;
-            showEntryRow();
+            if (on) optInputMode_Click(i);
         });
     connect(cmbSep, &QComboBox::textActivated, this, [this](const QString& text) { mstrSep = text; });
 
@@ -281,6 +277,7 @@ void dlgOrder::buildControls() {
     connectLineGrid();
     OrderCommands::BuildControls(*this);
     showEntryRow();
+    buildLineTools();
 }
 
 void dlgOrder::buildToolbars() {
@@ -523,6 +520,7 @@ void dlgOrder::readOptions() {
     chkMergeCode->setChecked(mlngMergeCode != 0);
     chkPrintGroup->setChecked(mlngPrintGroup != 0);
     chkShowFZInPut->setChecked(mlngShowFZInPut != 0);
+    chkBarCodeMode->setChecked(mlngBarCodeMode != 0);
     showEntryRow();
 }
 
@@ -808,6 +806,7 @@ void dlgOrder::UpdateMtlAgio(clsMtl& mtl, Money dAgio, const QString& strAgioLis
 void dlgOrder::InsertMtlByCode() {
     try {
         if (gAnitCodeMode == 2) return InsertMtlByPiHao();
+        if (chkBarCodeMode->isChecked()) return insertByAntiCodeText();
         // A bill whose totals are in step takes each scanned line's change, not a recount.
         const bool inStep = mbTotalsInStep && mOrder && grdPage->Rows() > grdPage->FixedRows();
         for (const BarcodeText::Scan& scan : BarcodeText::Split(txtBarCode->text(), BarcodeText::Separator(mstrSep))) {

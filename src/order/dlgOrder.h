@@ -15,6 +15,7 @@
 #include "stock/GoodsRowData.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class ControlItem;
@@ -144,10 +145,28 @@ public:
     void ProcAuth(int lngMode);
     void SaveAuthInfo();
     QLabel* lblSFK = nullptr;
-    Flex::FlexGrid* grdDetail = nullptr;
     int mlngOrderID = 0;
-    bool mbCKChanged = false, mbLinesImported = false;
     bool mbSaving = false;  // a save is writing: the window takes no input meanwhile
+    // Line toolbars, unit-code lists and anti-counterfeit scanning.
+    void optInputMode_Click(int index);
+    void tbrProp_ButtonClick(const QString& buttonKey);
+    void tbrProp_ButtonMenuClick(const QString& entryKey);
+    void tbrRelOper_ButtonClick(const QString& buttonKey);
+    void tbrRelOper_ButtonMenuClick(const QString& entryKey);
+    // Opens the source-bill picker with the parties of the header; the type may change on the way.
+    void ProcRelOrder(int& lngRelOrderType);
+    bool IsExistRelOrder() const;
+    void ProcImpBarCodeList();
+    // Called back by the import window with its grid of loaded rows.
+    Q_INVOKABLE void GridImpMtlByBarCode(QObject* grdSrc);
+    // The log folder, where each import leaves the file of its refused codes.
+    static QString CodeRefusalFolder();
+    void InsertMtlByAntiCode(const QString& code);
+    void InsertMtlByAntiCodeEx(const QString& code);
+    void SumDetailAmountToRow(const QString& goodsCode);
+    Flex::FlexGrid *grdDetail = nullptr, *grdDetailSum = nullptr;
+    bool mbLinesImported = false;  // the next save recounts the totals first
+
     // Line grid: cell edits, grid events, rows and the pop-up menus.
     void grdPage_BeforeEdit(int Row, int Col, bool& Cancel);
     void grdPage_ValidateEdit(int Row, int Col, QString& editText, const QString& comboValue, bool& Cancel);
@@ -302,4 +321,19 @@ private:
     void initDetailGrid();
     void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
     bool writeFlag(const QString& column, int value);
+    // Line toolbars, unit-code lists and anti-counterfeit scanning.
+    void buildLineTools();
+    void buildAntiCodeGrid();
+    void showAntiCodeGrid();
+    void importCodes(Flex::FlexGrid& source);
+    // The refusal text of a listed code, empty when it is taken; an issue's stored line comes back in stored.
+    QString codeRefusal(const QString& code, int sourceRow, MtlPtr& stored) const;
+    void insertByAntiCodeText();
+    bool antiCodeScanned(const QString& code) const;
+    void addAntiCodeRow(const QString& code, const clsMtl& line, int units);
+    int lineRowOf(const std::function<bool(const clsMtl&)>& match) const;
+    void addToLine(int row, int units);
+    void raiseLineOf(const QString& goodsCode, int units);
+    void takePlainBarcode(const QString& code);
+    MtlPtr currentRowLine() const;
 };

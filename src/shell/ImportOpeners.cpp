@@ -31,4 +31,11 @@ void ProcImportPropTree(QWidget* frmP, int, int lngGridType, const QString&, con
     mdlNav::OpenWindow(r);
 }
 
+void ImportIntoGrid(QWidget* frmP, QObject* grid, int lngGridType, const QString& strTable, int lngBillID,
+                    const QString& strFieldName, int msgId) {
+    mdlNav::WindowRequest r = importWindow(msgId);
+    r.Call(QStringLiteral("InitEx"), {object(frmP), object(grid), lngGridType, strTable, lngBillID, strFieldName});
+    mdlNav::OpenWindow(r);
+}
+
 }  // namespace mdlIO

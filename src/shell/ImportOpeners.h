@@ -21,5 +21,11 @@ void ProcImportProp(QWidget* frmP, int lngParentID, int lngGridType, const QStri
 // table (the other arguments are not used).
 void ProcImportPropTree(QWidget* frmP, int lngParentID, int lngGridType, const QString& strTableGroup,
                         const QString& strTable, QObject* tree, const QString& strCaption, int msgId);
+// Rows into a goods-line grid of a bill (InitEx): the bill window, its grid,
+// the grid type, the line table and the bill's id (0 for none). With a field
+// name the window hands the chosen rows back to the bill window's
+// GridImpMtlByBarCode instead of importing them as lines itself.
+void ImportIntoGrid(QWidget* frmP, QObject* grid, int lngGridType, const QString& strTable, int lngBillID,
+                    const QString& strFieldName, int msgId);
 
 }  // namespace mdlIO

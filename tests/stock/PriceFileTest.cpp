@@ -73,10 +73,10 @@ TEST_F(PriceFiles, LinesGoIntoANewFileAndComeBackWithTheirPrices) {
     EXPECT_EQ(bill.Price(), lines[1].Price());
     EXPECT_EQ(bill.Amount(), Money::FromInt(3));
     // A second export leaves only its own lines; other tables of the file stay.
-    ASSERT_TRUE(ProgramFolder::OpenFile(path)->ExecuteSql("Create Table Pub_CJB (Code Text(50))"));
+    ASSERT_TRUE(ProgramFolder::OpenFile(path)->ExecuteSql("Insert Into Pub_CJB (ID, Code) Values (1, 'G1')"));
     EXPECT_EQ(mdlMtl::WritePriceFile(path, Pointers({lines[2]})), "");
     EXPECT_EQ(Rows(path), QStringList{"A'1/本/1"});
-    EXPECT_TRUE(ProgramFolder::OpenFile(path)->TableExists("Pub_CJB"));
+    EXPECT_EQ(ProgramFolder::OpenFile(path)->Scalar("Select Code From Pub_CJB").toString(), "G1");
 }
 
 TEST_F(PriceFiles, TheFirstLineOfACodeAndUnitWins) {
