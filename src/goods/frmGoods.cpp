@@ -17,6 +17,7 @@
 #include "goods/GoodsQuery.h"
 #include "goods/GoodsTabs.h"
 #include "grid/GridDispList.h"
+#include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "grid/mdlIO.h"
 #include "lookups/ColorSizeGroups.h"
@@ -706,9 +707,9 @@ void frmGoods::cmdBarsUpdate(int id, Bars::ControlState& state) {
 }
 
 void frmGoods::openGridSet(Flex::FlexGrid* grid, int gridType, int showSqlNo) {
-    mdlNav::WindowRequest request{QStringLiteral("dlgGridSet"), RightCommand(), false, true, {}};
-    request.Call(QStringLiteral("Init"), {QVariant::fromValue<QObject*>(grid), gridType, showSqlNo});
-    mdlNav::OpenWindow(request);
+    // Modal over a modal catalogue (a picker), else a window of its own.
+    QWidget* parent = isModal() ? static_cast<QWidget*>(this) : mdlSystem::MainWindowOrNull();
+    dlgGridSet::Open(parent, grid, gridType, showSqlNo, nullptr, isModal());
 }
 
 void frmGoods::ProcMenuCmd(int id) {

@@ -190,6 +190,19 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
 
 dlgGridSet::~dlgGridSet() = default;
 
+void dlgGridSet::Open(QWidget* parent, Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum,
+                      bool modal) {
+    auto* settings = new dlgGridSet(parent);
+    settings->Init(grid, lGridType, lShowSqlNo, gridSum);
+    if (modal) {
+        Ui::ExecModal(*settings);
+        delete settings;
+    } else {
+        settings->setAttribute(Qt::WA_DeleteOnClose);
+        settings->show();
+    }
+}
+
 void dlgGridSet::Init(Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum) {
     mGrid = grid;
     mGridSum = gridSum;

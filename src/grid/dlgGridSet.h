@@ -25,6 +25,9 @@ public:
     // type, 1 for the sort-order view (0 the column view), and the totals
     // grid of the same grid type (may be null).
     void Init(Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum);
+    // Opens the window over a grid: modal (gone on return) or left open on its own.
+    static void Open(QWidget* parent, Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum,
+                     bool modal);
     void SetMsgID(int lMsgID) { mlngMsgID = lMsgID; }
 
     // A toolbar button by its key, in any letter case ("OK", "Apply", "Up", ...).

@@ -141,18 +141,9 @@ void dlgOrder::CmdBars_Execute(int id, const QString&) {
                 });
                 break;
             case 1262: ProcSelMtl(); break;
-            case 1261: {
-                auto* settings = new dlgGridSet(mdlSystem::MainWindowOrNull());
-                settings->Init(grdPage, mlngGridTypeC, 0, grdSum);
-                if (mlngModal == 1) {
-                    Ui::ExecModal(*settings);
-                    delete settings;
-                } else {
-                    settings->setAttribute(Qt::WA_DeleteOnClose);
-                    settings->show();
-                }
+            case 1261:
+                dlgGridSet::Open(mdlSystem::MainWindowOrNull(), grdPage, mlngGridTypeC, 0, grdSum, mlngModal == 1);
                 break;
-            }
             case 14:
                 mdlMtl::ProcBacthEdit(*grdPage);
                 mdlGridEx::SumOrderGrid(*grdPage, *grdSum);

@@ -6,6 +6,7 @@
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
 #include "core/mdlFile.h"
+#include "core/mdlMachine.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"

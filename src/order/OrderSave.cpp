@@ -18,6 +18,7 @@
 #include "core/VbConvert.h"
 #include "core/mdlDocFields.h"
 #include "core/mdlFile.h"
+#include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
@@ -33,6 +34,7 @@
 #include "users/mdlPermission.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDateTimeEdit>
 #include <QSignalBlocker>

@@ -493,6 +493,7 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         loadUIFromOrder();
         lblFlag->setText(QStringLiteral("未审核"));
         grdPage->SetRows(grdPage->FixedRows());
+        grdDetail->SetRows(grdDetail->FixedRows());  // a new bill has no codes and no approval steps yet
         mbTotalsInStep = false;
         mbChanged = false;
     } catch (const std::exception& e) {

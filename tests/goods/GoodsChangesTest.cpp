@@ -24,6 +24,12 @@ TEST_P(GoodsChangesTest, ACodeChangeReachesEveryLineBomAndTheCacheOfBothCodes) {
     const QString old = Sql::Text(kWeiCheng);
     const int lines = Count(QStringLiteral("JXC_IOCKCJB"), QStringLiteral("CLCode=") + old);
     ASSERT_GT(lines, 0);
+    const auto balance = [&](const QString& code, const char* warehouse) {
+        return Value(QStringLiteral("Select Amount From JXC_CKCJB Where CLCode=") + code +
+                     QStringLiteral(" And CKName='") + QString::fromUtf8(warehouse) + QStringLiteral("'"))
+            .toDouble();
+    };
+    const double main = balance(old, "总仓"), counter = balance(old, "门市库");
     Exec(QStringLiteral("Update JXC_IOCK Set FlagE=1 Where Code='RK20261202001'"));  // an executed bill
     Exec(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount) Values (1, 'SET-1', ") + old + QStringLiteral(", 1)"));
     Exec(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount) Values (2, ") + old + QStringLiteral(", 'X', 1)"));
@@ -38,9 +44,9 @@ TEST_P(GoodsChangesTest, ACodeChangeReachesEveryLineBomAndTheCacheOfBothCodes) {
     EXPECT_EQ(Count(QStringLiteral("SC_BOM"), QStringLiteral("Code='WC-1' Or ParentCode='WC-1'")), 2);
     // The cache rows pass to the new code with their limits and the balances of the bills.
     EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB"), QStringLiteral("CLCode=") + old), 0);
-    EXPECT_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB Where CLCode='WC-1' And CKName='总仓'")).toDouble(), 30);
+    EXPECT_EQ(balance(QStringLiteral("'WC-1'"), "总仓"), main);
     EXPECT_EQ(Value(QStringLiteral("Select UpAmount From JXC_CKCJB Where CLCode='WC-1' And CKName='门市库'")).toDouble(), 60);
-    EXPECT_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB Where CLCode='WC-1' And CKName='门市库'")).toDouble(), 20);
+    EXPECT_EQ(balance(QStringLiteral("'WC-1'"), "门市库"), counter);
     EXPECT_EQ(Count(QStringLiteral("Sys_Log"), QStringLiteral("BillCode=") + old + QStringLiteral(" And Action='变更为 WC-1'")), 1);
 }
 

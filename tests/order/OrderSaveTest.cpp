@@ -1,10 +1,12 @@
 #include "StoredBillFixture.h"
 #include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
+#include "core/StartupGlobals.h"
 
 #include <QSet>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -305,6 +307,22 @@ TEST_P(OrderSaveTest, AVoucherMustBalanceAndItsLinesComeBackWithIt) {
     Ok();
     ASSERT_TRUE(shown->ProcSaveOrder(false));  // saved again, the lines stay
     EXPECT_EQ(Count("CW_CertDetail Where BillCode='" + code + "'"), 2);
+}
+
+TEST_P(OrderSaveTest, TheScannedCodesAreStoredWithTheBillAndANewBillStartsWithoutThem) {
+    gAnitCodeMode = 0;
+    auto w = Window(31);
+    w->chkShowFZInPut->setChecked(true);
+    w->chkBarCodeMode->setChecked(true);
+    Field(*w, "Vender", QStringLiteral("人民文学出版社"));
+    Field(*w, "InCK", QStringLiteral("门市库"));
+    Scan(*w, kWeiCheng);
+    Scan(*w, QStringLiteral("A1234567"));
+    Ok();
+    ASSERT_TRUE(w->ProcSaveOrder(false)) << prompts.AskedTexts().join("\n").toStdString();
+    EXPECT_EQ(Count("JXC_IOCKCJBAnti Where BillCode='" + w->mOrder->Code + "' And AntiCode='A1234567'"), 1);
+    w->ProcOrder(2, false);
+    EXPECT_EQ(w->grdDetail->Rows(), w->grdDetail->FixedRows());
 }
 
 OSTREL_ON_EVERY_ENGINE(OrderSaveTest);
