@@ -16,6 +16,7 @@
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
 #include "order/OrderWindows.h"
+#include "billlist/dlgFindOrder.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     mdlDoc::RegisterOpeners();
     GoodsLines::Register();
     OrderWindows::Register();
+    BillListWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);
