@@ -245,3 +245,22 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (517, 'BillDate', '上传日期', '上传日期', 1600, 7, 1, '', 0, 9, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (517, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 10, 0, '', 0, '', 0);
+
+-- The payments' and receipts' lines show the source bill's date, total and
+-- what is paid and open of it.
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3571, 'RelBillDate', '单据日期', '单据日期', 1600, 7, 1, '', 0, 21, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3571, 'RelTotalPrice', '单据金额', '单据金额', 1000, 5, 7, '', 0, 22, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3571, 'YSFMoney', '已收付金额', '已收付金额', 1000, 5, 7, '', 0, 23, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3571, 'WSFMoney', '未收付金额', '未收付金额', 1000, 5, 7, '', 0, 24, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3581, 'RelBillDate', '单据日期', '单据日期', 1600, 7, 1, '', 0, 21, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3581, 'RelTotalPrice', '单据金额', '单据金额', 1000, 5, 7, '', 0, 22, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3581, 'YSFMoney', '已收付金额', '已收付金额', 1000, 5, 7, '', 0, 23, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3581, 'WSFMoney', '未收付金额', '未收付金额', 1000, 5, 7, '', 0, 24, 0, '', 0, '', 0);

@@ -26,11 +26,19 @@ QString cell(const Flex::FlexGrid& grid, int row, const QString& key) {
     return col > 0 ? grid.TextMatrix(row, col) : QString();
 }
 
-bool anyRowHas(const Flex::FlexGrid& grid, const QString& key, const QString& value) {
+// The row's source bill or goods code: its cell, or its goods line's when the
+// grid shows no such column.
+QString rowValue(const Flex::FlexGrid& grid, int row, const QString& key) {
     const int col = grid.ColIndex(key);
-    if (col <= 0) return false;
+    if (col > 0) return grid.TextMatrix(row, col);
+    const MtlPtr line = mdlMtl::RowMtl(grid, row);
+    if (!line) return {};
+    return key == QStringLiteral("CLCode") ? line->Code : line->RelBillCode;
+}
+
+bool anyRowHas(const Flex::FlexGrid& grid, const QString& key, const QString& value) {
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, col) == value) return true;
+        if (rowValue(grid, r, key) == value) return true;
     return false;
 }
 
@@ -68,7 +76,10 @@ void appendFeeRows(dlgOrder& window, Recordset& rs, int lngOrderType, bool paidF
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
             const QString key = grid.ColKey(c);
             if (key.isEmpty() || key == QStringLiteral("BCSFMoney")) continue;
-            const QString field = paidFromSum && key == QStringLiteral("YSFMoney") ? QStringLiteral("SYSFMoney") : key;
+            // The header's own RelBillCode and YSFMoney columns would hide the aliases.
+            QString field = key;
+            if (paidFromSum && key == QStringLiteral("YSFMoney")) field = QStringLiteral("SYSFMoney");
+            if (paidFromSum && key == QStringLiteral("RelBillCode")) field = QStringLiteral("Code");
             grid.SetTextMatrix(row, c, fieldText(rs, field));
         }
         // The save reads the fee line from the row's cells; the source kind goes with it.
