@@ -9,7 +9,7 @@ namespace BillListQuery {
 
 namespace {
 
-const QString kAll = QStringLiteral("所有");
+const QString kAnyMaker = QStringLiteral("所有");
 
 bool isExactName(const QString& name) {
     static const QSet<QString> exact = {"fktpe",  "sktpe", "tktype",    "sfktimelimit", "agio",
@@ -58,7 +58,7 @@ QString SqlContent(const ListFilter& filter) {
     QString sql;
     if (filter.auditIndex == 1) sql += QStringLiteral(" And CheckFlag>0");
     if (filter.auditIndex == 2) sql += QStringLiteral(" And CheckFlag=0");
-    if (!filter.billMan.isEmpty() && filter.billMan != kAll)
+    if (!filter.billMan.isEmpty() && filter.billMan != kAnyMaker)
         sql += QStringLiteral(" And BillMan=") + Sql::Text(filter.billMan);
     if (!filter.ownBillsOf.isEmpty()) sql += QStringLiteral(" And BillMan=") + Sql::Text(filter.ownBillsOf);
     const QString code = CleanBillCode(filter.code).trimmed();

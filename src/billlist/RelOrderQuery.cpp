@@ -9,7 +9,7 @@ namespace RelOrderQuery {
 
 namespace {
 
-const QString kAll = QStringLiteral("所有");
+const QString kAnySlot = QStringLiteral("所有");
 
 QString types(int n, int m = 0) {
     if (!m) return QStringLiteral("(OrderType = ") + Sql::Num(n) + QStringLiteral(")");
@@ -137,7 +137,7 @@ QString FieldSql(const QList<Slot>& slotList, const FieldContext& context, bool*
     QString sql;
     if (deptForced) *deptForced = false;
     for (const Slot& slot : slotList) {
-        if (!slot.visible || slot.text.isEmpty() || slot.text == kAll) continue;
+        if (!slot.visible || slot.text.isEmpty() || slot.text == kAnySlot) continue;
         const QString key = Sql::Name(slot.key);
         if (key.isEmpty()) continue;
         const QString lower = slot.key.toLower();

@@ -1,6 +1,7 @@
 #include "billlist/dlgFindOrder.h"
 
 #include "accounts/AccountHooks.h"
+#include "billlist/ListControls.h"
 #include "billlist/ListReceipts.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
@@ -109,12 +110,8 @@ void dlgFindOrder::buildControls() {
     main->addWidget(tbrTop);
 
     auto* dates = new QHBoxLayout;
-    dtpStart = new QDateEdit(this);
-    dtpEnd = new QDateEdit(this);
-    for (QDateEdit* d : {dtpStart, dtpEnd}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
+    dtpStart = ListControls::DayPicker(this);
+    dtpEnd = ListControls::DayPicker(this);
     dates->addWidget(new QLabel(QStringLiteral("起始日期："), this));
     dates->addWidget(dtpStart);
     dates->addWidget(new QLabel(QStringLiteral("终止日期："), this));
@@ -220,13 +217,7 @@ void dlgFindOrder::Form_Load() {
     cmbAutdit->setCurrentIndex(std::clamp(mdlReg::GetRegSetting(QStringLiteral("AuditListIndex"), 0).toInt(), 0, 2));
     chkShowWSF->setChecked(mdlReg::GetRegSetting(QStringLiteral("chkShowWSF"), 0).toInt() == 1);
     chkShowDel->setChecked(mdlReg::GetRegSetting(QStringLiteral("chkShowDel"), 0).toInt() == 1);
-    if (gDbAdo) {
-        QString reg = QStringLiteral("-");
-        mdlControl::LoadComboListBySql(cmbUserID, *gDbAdo,
-                                       QStringLiteral("Select * From Sys_Users Where ParentID<>0 Order By OrderNo"),
-                                       QStringLiteral("Name"), reg, false);
-    }
-    cmbUserID->setEditText({});
+    ListControls::FillBillMakers(cmbUserID);
     dtpEnd->setDate(QDate::currentDate());
     dtpStart->setDate(QDate::currentDate().addDays(-30));
     InitDynamicControl();
@@ -241,6 +232,8 @@ void dlgFindOrder::Form_Load() {
         lblType->hide();
         chkShowWSF->show();
         Button(QStringLiteral("Build"))->setVisible(true);
+        // The amounts received or paid this time are marked in the list itself.
+        grdPage->SetEditable(Flex::EditKeyboardMouse);
     } else if (mlngSelMode == 1) {
         Button(QStringLiteral("Build"))->setVisible(false);
         cmbType->clear();
