@@ -36,11 +36,13 @@ Values (3041, 'BCSFMoney', '本次收付款金额', '本次收付款金额', 120
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3041, 'OrderType', '类型', '类型', 0, 3, 7, '', -1, 14, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3041, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 15, 0, '', 0, '', 0);
+Values (3041, 'FlagE', '状态', '状态', 0, 3, 7, '', -1, 15, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3041, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 16, 0, '', 1, '', 0);
+Values (3041, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 16, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3041, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 17, 0, '', 0, '', 0);
+Values (3041, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 17, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3041, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 18, 0, '', 0, '', 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (3031, 0, '采购收货单列表', 'JXC_IOCK', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -72,11 +74,13 @@ Values (3031, 'BCSFMoney', '本次收付款金额', '本次收付款金额', 120
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3031, 'OrderType', '类型', '类型', 0, 3, 7, '', -1, 14, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3031, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 15, 0, '', 0, '', 0);
+Values (3031, 'FlagE', '状态', '状态', 0, 3, 7, '', -1, 15, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3031, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 16, 0, '', 1, '', 0);
+Values (3031, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 16, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3031, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 17, 0, '', 0, '', 0);
+Values (3031, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 17, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3031, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 18, 0, '', 0, '', 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (3002, 0, '销售订单列表', 'JXC_Order', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -96,11 +100,13 @@ Values (3002, 'TotalPrice', '金额', '金额', 1000, 5, 7, '', 0, 7, 0, '', 0, 
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3002, 'OrderType', '类型', '类型', 0, 3, 7, '', -1, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 9, 0, '', 0, '', 0);
+Values (3002, 'FlagE', '状态', '状态', 0, 3, 7, '', -1, 9, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 10, 0, '', 1, '', 0);
+Values (3002, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 10, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 11, 0, '', 0, '', 0);
+Values (3002, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 11, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (3002, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 12, 0, '', 0, '', 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (204, 0, '相关入库明细', 'v_cjStock', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)

@@ -2,9 +2,11 @@
 
 #include "accounts/AccountHooks.h"
 #include "billlist/ListControls.h"
+#include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
@@ -42,6 +44,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,11 +98,20 @@ void dlgFindOrder::buildControls() {
         connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] {
             if (k == QStringLiteral("FindOrder")) LoadRsOrderToGrid();
             else if (k == QStringLiteral("Export")) mdlIO::ProcExport(this, *grdPage, windowTitle());
+            else if (k == QStringLiteral("PrintPreview")) PrintOrderList(true);
             else if (k == QStringLiteral("Set")) SetOrderListHidden();
             else if (k == QStringLiteral("Build")) ProcBuildOrder();
             else if (k == QStringLiteral("Exit")) close();
         });
         if (QString::fromLatin1(key) == QStringLiteral("PrintPreview")) {
+            auto* menu = new QMenu(this);
+            const std::pair<const char*, std::function<void()>> entries[] = {
+                {"打印所有", [this] { ProcPrintPreview(); }},
+                {"套打所有", [this] { PrintOrderList(true); }},
+                {"套打选中", [this] { PrintOrderList(false); }},
+                {"报表设置", [this] { ListPrinting::Print({ListPrinting::Job::Design, TemplatePath(), {}, windowTitle()}); }}};
+            for (const auto& [caption, act] : entries) connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, act);
+            a->setMenu(menu);
             cmbFile = new QComboBox(this);
             cmbFile->setObjectName(QStringLiteral("cmbFile"));
             cmbFile->setMinimumWidth(100);
@@ -614,6 +626,51 @@ void dlgFindOrder::SetOrderListHidden() {
         gDbSys->ExecuteSql(QStringLiteral("Update OrderList Set IsHide=") + (hide ? QStringLiteral("1") : QStringLiteral("0")) +
                            QStringLiteral(" Where ID=") + Sql::Num(id));
     }
+}
+
+QString dlgFindOrder::TemplatePath() const { return ListPrinting::TemplatePath(gDftPathRpt, mstrRptPath, mstrRptFile); }
+
+namespace {
+const QString kNoReports = QStringLiteral("报表打印将在以后的版本中提供。");
+}  // namespace
+
+void dlgFindOrder::PrintOrderList(bool allRows) {
+    if (mdlSystem::CheckOperPerm(mdlSystem::GetMsgIdByOrderType(mlngOrderType), 7)) return;
+    if (allRows && grdPage->Rows() > grdPage->FixedRows())
+        grdPage->Select(grdPage->FixedRows(), 1, grdPage->Rows() - 1, grdPage->Cols() - 1);
+    QList<ListPrinting::ListedBill> bills;
+    for (int i = 0; i < grdPage->SelectedRows(); ++i) {
+        const int row = grdPage->SelectedRow(i);
+        if (row >= grdPage->FixedRows())
+            bills.append({cell(*grdPage, row, QStringLiteral("Code")), int(Vb::Val(cell(*grdPage, row, QStringLiteral("FlagE"))))});
+    }
+    if (bills.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("请选中要打印的单据！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    // A printed bill prints again only for an administrator when the shop prints once.
+    const ListPrinting::Choice choice = ListPrinting::Choose(bills, gPrintOne == 1 && !mdlSystem::IsAdministrator());
+    if (!choice.refused.isEmpty())
+        Ui::MsgBox(QStringLiteral("以下单据已经打印过，不能重复打印：") + choice.refused.join(QStringLiteral("，")),
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+    if (choice.codes.isEmpty()) return;
+    const QString path = TemplatePath();
+    if (!QFileInfo::exists(path))
+        Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请选择相应的报表文件！"), Ui::Buttons::Ok,
+                   Ui::Icon::Warning);
+    if (!ListPrinting::Print({ListPrinting::Job::Bills, path, ListPrinting::LinesSql(choice.codes), windowTitle()}))
+        Ui::MsgBox(kNoReports);
+}
+
+void dlgFindOrder::ProcPrintPreview() {
+    if (mdlSystem::CheckOperPerm(mdlSystem::GetMsgIdByOrderType(mlngOrderType), 7)) return;
+    const QString path = TemplatePath();
+    if (!QFileInfo::exists(path)) {
+        Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请选择相应的报表文件！"), Ui::Buttons::Ok,
+                   Ui::Icon::Warning);
+        return;
+    }
+    if (!ListPrinting::Print({ListPrinting::Job::List, path, mstrListSql, windowTitle()})) Ui::MsgBox(kNoReports);
 }
 
 void dlgFindOrder::LoadOrderToGridByRow(const clsOrder& order, int operation) {

@@ -57,6 +57,10 @@ public:
     void ProcInsertMtl();
     void ProcBuildOrder();
     void SetOrderListHidden();
+    // Template print of the selected (or all) bills, and print of the list.
+    void PrintOrderList(bool allRows);
+    void ProcPrintPreview();
+    QString TemplatePath() const;
     // Edits of the amounts marked in the receivables and payables lists.
     bool BeforeEdit(int row, int col);
     bool ValidateEdit(int row, int col, QString& text);
