@@ -25,6 +25,7 @@ ostrel_library(bills bills DEPS core users lookups forms dialogs platform_db pla
 ostrel_library(stock stock DEPS core users lookups bills grid platform_flexgrid platform_db platform_ui)
 ostrel_library(billstore billstore DEPS core lookups bills grid stock platform_db platform_ui)
 ostrel_library(billfollow billfollow DEPS billstore stock bills core users lookups platform_commandbars platform_db platform_flexgrid platform_ui)
+ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db platform_ui)
 ostrel_library(order order DEPS billstore billfollow stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(approval approval DEPS core users dialogs grid shell accounts platform_flexgrid platform_db platform_ui)
 ostrel_library(records records DEPS core users lookups forms dialogs grid shell trees pickers masterdata bills platform_flexgrid platform_db platform_ui)
