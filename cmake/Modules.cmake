@@ -29,4 +29,4 @@ ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db
 ostrel_library(order order DEPS billstore billfollow stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(approval approval DEPS core users dialogs grid shell accounts platform_flexgrid platform_db platform_ui)
 ostrel_library(records records DEPS core users lookups forms dialogs grid shell trees pickers masterdata bills platform_flexgrid platform_db platform_ui)
-ostrel_library(billlist billlist DEPS order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(billlist billlist DEPS attach order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)

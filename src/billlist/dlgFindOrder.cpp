@@ -1,6 +1,9 @@
 #include "billlist/dlgFindOrder.h"
 
 #include "accounts/AccountHooks.h"
+#include "attach/mdlDraw.h"
+#include "grid/GridRowDelete.h"
+#include "records/RecordOpen.h"
 #include "billlist/ListControls.h"
 #include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
@@ -175,8 +178,26 @@ void dlgFindOrder::buildControls() {
     grdSum = new Flex::FlexGrid(this);
     grdSum->setObjectName(QStringLiteral("grdSum"));
     grdSum->setMaximumHeight(28);
-    main->addWidget(grdPage, 1);
-    main->addWidget(grdSum);
+    auto* body = new QSplitter(this);
+    auto* listSide = new QWidget(body);
+    auto* listLayout = new QVBoxLayout(listSide);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    grdPage->setParent(listSide);
+    grdSum->setParent(listSide);
+    listLayout->addWidget(grdPage, 1);
+    listLayout->addWidget(grdSum);
+    grdProp = new Flex::FlexGrid(body);
+    grdProp->setObjectName(QStringLiteral("grdProp"));
+    grdProp->hide();
+    main->addWidget(body, 1);
+    connect(grdProp, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
+        if (button != 2) return;
+        QMenu menu(this);
+        const std::pair<int, const char*> items[] = {{1124, "插入"}, {1126, "删除"}, {1131, "查看"}};
+        for (const auto& [id, caption] : items)
+            connect(menu.addAction(QString::fromUtf8(caption)), &QAction::triggered, this, [this, id = id] { WinCmdMsg(id); });
+        menu.exec(QCursor::pos());
+    });
 
     connect(cmbType, &QComboBox::activated, this, [this](int) { onTypeChosen(); });
     connect(cmdSql, &QPushButton::clicked, this, &dlgFindOrder::ToggleFilterPanel);
@@ -202,7 +223,9 @@ void dlgFindOrder::buildControls() {
     connect(grdPage, &Flex::FlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (oldRow == newRow) return;
         const QString id = cell(*grdPage, newRow, QStringLiteral("ID"));
-        if (!id.isEmpty()) mlngSelID = int(Vb::Val(id));
+        if (id.isEmpty()) return;
+        mlngSelID = int(Vb::Val(id));
+        if (mlngSelID > 0 && !grdProp->isHidden()) LoadProp(mlngSelID);
     });
 }
 
@@ -492,6 +515,12 @@ void dlgFindOrder::RunCommand(int id) {
     }
     case 5: case 6: ProcBuildOrder(); break;
     case 7: if (mlngSelMode == 1) ProcInsertMtl(); break;
+    case 8:
+        if (grdPage->Row() < grdPage->FixedRows()) break;
+        if (const QString id = cell(*grdPage, grdPage->Row(), QStringLiteral("ID")); !id.isEmpty()) mlngSelID = int(Vb::Val(id));
+        LoadProp(mlngSelID);
+        grdProp->show();
+        break;
     default: break;
     }
 }
@@ -626,6 +655,38 @@ void dlgFindOrder::SetOrderListHidden() {
         gDbSys->ExecuteSql(QStringLiteral("Update OrderList Set IsHide=") + (hide ? QStringLiteral("1") : QStringLiteral("0")) +
                            QStringLiteral(" Where ID=") + Sql::Num(id));
     }
+}
+
+void dlgFindOrder::LoadProp(int billId) {
+    mdlGridEx::InitGrid(grdProp, mlngPropGridType, true, 0);
+    if (gDbAdo)
+        mdlGridEx::LoadGridBySQL(*grdProp, *gDbAdo, QStringLiteral("Select * From  ") + Sql::Name(mstrTableName + QStringLiteral("FJ")) +
+                                                         QStringLiteral("  Where ObjID=") + Sql::Num(billId) +
+                                                         QStringLiteral(" Order By ID"),
+                                 true, 0, false);
+}
+
+void dlgFindOrder::WinCmdMsg(int id) {
+    if (!gDbAdo || (id != 1124 && id != 1126 && id != 1131)) return;
+    const QString table = mstrTableName + QStringLiteral("FJ");
+    // Changing a bill's attachments is changing the bill.
+    if (id != 1131 && mdlSystem::CheckOperPerm(mdlSystem::GetMsgIdByOrderType(mlngOrderType), 3)) return;
+    if (id == 1126) {
+        mdlGridEx::GridDelFromDB(*grdProp, *gDbAdo, table, false);
+        return;
+    }
+    const RecordsetPtr bill = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(mstrTableName) +
+                                                    QStringLiteral(" Where ID=") + Sql::Num(mlngSelID));
+    if (id == 1131) {
+        const QString code = bill && !bill->IsEOF() ? bill->ValueOr(QStringLiteral("Code")).toString() : QString();
+        mdlDraw::OpenAttachFile(*grdProp, gDftPathWork, mstrRptPath + u'/' + code);
+        return;
+    }
+    if (mlngSelID <= 0 || !bill || bill->IsEOF()) {
+        Ui::MsgBox(QStringLiteral("未选定左边单据内容，无法上传附件"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    mdlDoc::ObjectAddEdit(2, mlngSelID, grdProp, mlngPropGridType, table, {}, bill.get(), {}, 0, gDbAdo.get());
 }
 
 QString dlgFindOrder::TemplatePath() const { return ListPrinting::TemplatePath(gDftPathRpt, mstrRptPath, mstrRptFile); }

@@ -61,6 +61,9 @@ public:
     void PrintOrderList(bool allRows);
     void ProcPrintPreview();
     QString TemplatePath() const;
+    // The attachments of the selected bill; adding and deleting need the bill's edit right.
+    void LoadProp(int billId);
+    void WinCmdMsg(int id);
     // Edits of the amounts marked in the receivables and payables lists.
     bool BeforeEdit(int row, int col);
     bool ValidateEdit(int row, int col, QString& text);
@@ -84,7 +87,7 @@ public:
     QCheckBox *chkShowDel = nullptr, *chkShowWSF = nullptr;
     QLineEdit* txtCode = nullptr;
     QWidget* frameLine = nullptr;
-    Flex::FlexGrid *grdPage = nullptr, *grdSum = nullptr;
+    Flex::FlexGrid *grdPage = nullptr, *grdSum = nullptr, *grdProp = nullptr;
     QAction* Button(const QString& key) const;
 
 protected:

@@ -230,6 +230,23 @@ TEST_P(BillListTest, ReceiptsNeedTheRightToAddOne) {
     EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 0);
 }
 
+TEST_P(BillListTest, AttachmentsNeedASelectedBillAndItsEditRight) {
+    auto w = List(41, 1404);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->WinCmdMsg(1124);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"未选定左边单据内容，无法上传附件"});
+    Exec(QStringLiteral("Insert Into JXC_IOCKFJ (ID, ObjID, FileName) Values (1, 9101, '送货单')"));
+    w->mlngSelID = 9101;
+    w->LoadProp(9101);
+    EXPECT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);
+    Deny(41, 3);
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->WinCmdMsg(1124);
+    w->WinCmdMsg(1126);
+    EXPECT_EQ(prompts.Asked().size(), 3u);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_IOCKFJ")).toInt(), 1);
+}
+
 TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
     auto w = List(41, 1404);
     w->resize(1100, 520);
