@@ -1,5 +1,5 @@
--- The bill lists: the list grids of the sales issues, purchase receipts and
--- sales orders (also the source-bill grids of the bills made from them,
+-- The bill lists: the list grids of the sales issues and purchase receipts
+-- (also the source-bill grids of the bills made from them,
 -- with the open and marked amounts of the receivables and payables lists),
 -- the related-bills picker over stock and sales lines (204, 319), the
 -- lines of source bills (120) and of requests (37), and the attachment
@@ -81,32 +81,6 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (3031, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 17, 0, '', 1, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3031, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 18, 0, '', 0, '', 0);
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (3002, 0, '销售订单列表', 'JXC_Order', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'ID', '序号', '序号', 0, 3, 7, '', -1, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'Code', '单号', '单号', 1500, 8, 1, '', 0, 2, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'BillDate', '日期', '日期', 1600, 7, 1, '', 0, 3, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'OrderCaption', '单据类型', '单据类型', 1000, 8, 1, '', 0, 4, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'CustomerCode', '往来单位编码', '往来单位编码', 1000, 8, 1, '', 0, 5, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'Customer', '客户', '客户', 1800, 8, 1, '', 0, 6, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'TotalPrice', '金额', '金额', 1000, 5, 7, '', 0, 7, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'OrderType', '类型', '类型', 0, 3, 7, '', -1, 8, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'FlagE', '状态', '状态', 0, 3, 7, '', -1, 9, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'CheckFlag', '审核', '审核', 600, 11, 4, '', 0, 10, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'BillMan', '制单人', '制单人', 900, 8, 1, '', 0, 11, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3002, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 12, 0, '', 0, '', 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (204, 0, '相关入库明细', 'v_cjStock', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)

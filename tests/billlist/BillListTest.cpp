@@ -235,9 +235,9 @@ TEST_P(BillListTest, AttachmentsNeedASelectedBillAndItsEditRight) {
     prompts.ThenButton(Ui::Answer::Ok);
     w->WinCmdMsg(1124);
     EXPECT_EQ(prompts.AskedTexts(), QStringList{"未选定左边单据内容，无法上传附件"});
-    Exec(QStringLiteral("Insert Into JXC_IOCKFJ (ID, ObjID, FileName) Values (1, 9101, '送货单')"));
-    w->mlngSelID = 9101;
-    w->LoadProp(9101);
+    Exec(QStringLiteral("Insert Into JXC_IOCKFJ (ID, ObjID, FileName) Values (1, 161, '送货单')"));
+    w->mlngSelID = 161;
+    w->LoadProp(161);
     EXPECT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);
     Deny(41, 3);
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
