@@ -18,6 +18,7 @@
 #include "masterdata/TypeWindows.h"
 #include "goods/GoodsWindows.h"
 #include "order/OrderWindows.h"
+#include "billlist/dlgFindOrder.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     mdlIO::InstallWorkbookFiles();
     OrderWindows::Register();
     GoodsWindows::Register();
+    BillListWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     return mdlMain::SubMain(hooks);

@@ -337,3 +337,17 @@ private:
     void takePlainBarcode(const QString& code);
     MtlPtr currentRowLine() const;
 };
+
+// Lines taken from source bills into a bill window (OrderRelLines.cpp). Each
+// copy is refused with a message when the window already refers to the bill.
+namespace OrderRelLines {
+// Every selected row of the picker's bill grid ("Code", "OrderType"); false after a failure.
+bool InsertRelOrderInfo(dlgOrder& window, Flex::FlexGrid& grdSrc);
+// The open goods lines of a source bill, or its one line lID with goods sCLCode.
+bool InsertMtlByRelOrder(dlgOrder& window, const QString& sCode, int lngOrderType, const QString& sCLCode = {},
+                         int lID = 0);
+// The unpaid amount of a source bill as a fee line.
+bool InsertFeeByRelOrder(dlgOrder& window, const QString& sCode, int lngOrderType);
+// The request lines that ask to pay the bill sCode, as fee lines.
+bool InsertFeeBySQD(dlgOrder& window, const QString& sCode, int lngOrderType);
+}  // namespace OrderRelLines

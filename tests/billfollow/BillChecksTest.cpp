@@ -15,6 +15,8 @@ protected:
     void DropBillTable(const QString& table) {
         Exec("Drop View v_cjkc");
         Exec("Drop View v_cjio");
+        Exec("Drop View v_cjStock");
+        Exec("Drop View v_cjSale");
         Exec("Drop Table " + table);
     }
     void SetUp() override {

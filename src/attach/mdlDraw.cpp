@@ -1,0 +1,156 @@
+#include "attach/mdlDraw.h"
+
+#include "core/mdlIndex.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace mdlDraw {
+
+namespace {
+
+constexpr int kThumb = 96;
+
+QListWidgetItem* addItem(QListWidget& list, int id, const QString& name, const QPixmap& picture) {
+    auto* item = new QListWidgetItem(QIcon(picture.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                                     name, &list);
+    item->setData(Qt::UserRole, QString::number(id) + u'K');
+    return item;
+}
+
+int itemId(const QListWidgetItem* item) {
+    QString key = item ? item->data(Qt::UserRole).toString() : QString();
+    key.chop(1);
+    return key.toInt();
+}
+
+QListWidgetItem* selected(QListWidget& list) {
+    const QList<QListWidgetItem*> items = list.selectedItems();
+    return items.isEmpty() ? list.currentItem() : items.first();
+}
+
+QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
+    const int col = grid.ColIndex(QString::fromLatin1(key));
+    return col > 0 ? grid.TextMatrix(row, col) : QString();
+}
+
+}  // namespace
+
+void LoadListViewPic(QListWidget& list, Recordset& rs) {
+    list.setViewMode(QListView::IconMode);
+    list.setIconSize(QSize(kThumb, kThumb));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString path = rs.ValueOr(QStringLiteral("FilePath")).toString();
+        addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(),
+                QPixmap(path));
+    }
+}
+
+int ListViewAddPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn,
+                   const QString& ownerColumn, int ownerId) {
+    if (ownerId <= 0) {
+        Ui::MsgBox(QStringLiteral("无主项目或者主属性，无法增加图片"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return 0;
+    }
+    const QStringList files = Ui::GetOpenFileNames(QStringLiteral("选择图片"), {},
+                                                   QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif);;所有文件 (*)"));
+    const QString t = Sql::Name(table);
+    if (files.isEmpty() || t.isEmpty()) return 0;
+    int added = 0;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray content = file.readAll();
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where 1=0"));
+        if (!rs) return added;
+        const int id = mdlIndex::GetNewID(db, table);
+        const QFileInfo info(path);
+        rs->AddNew();
+        rs->SetValue(QStringLiteral("ID"), id);
+        rs->SetValue(ownerColumn, ownerId);
+        rs->SetValue(QStringLiteral("FilePath"), info.absoluteFilePath());
+        rs->SetValue(QStringLiteral("FileName"), info.fileName());
+        if (rs->HasField(QStringLiteral("FileExt"))) rs->SetValue(QStringLiteral("FileExt"), info.suffix());
+        if (rs->HasField(QStringLiteral("FileLength"))) rs->SetValue(QStringLiteral("FileLength"), int(content.size()));
+        if (!contentColumn.isEmpty() && rs->HasField(contentColumn)) rs->SetValue(contentColumn, content);
+        if (!rs->Update()) continue;
+        QPixmap picture;
+        picture.loadFromData(content);
+        addItem(list, id, info.fileName(), picture);
+        ++added;
+    }
+    return added;
+}
+
+bool ListViewDelPic(QListWidget& list, DbLink& db, const QString& table) {
+    QListWidgetItem* item = selected(list);
+    const QString t = Sql::Name(table);
+    if (!item || t.isEmpty()) return false;
+    if (Ui::MsgBox(QStringLiteral("确实要删除选定的图片信息？"), Ui::Buttons::YesNo, Ui::Icon::Question) != Ui::Answer::Yes)
+        return false;
+    if (!db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ID=") + Sql::Num(itemId(item)))) return false;
+    delete item;
+    return true;
+}
+
+bool ListViewRenamePic(QListWidget& list, DbLink& db, const QString& table) {
+    QListWidgetItem* item = selected(list);
+    const QString t = Sql::Name(table);
+    if (!item || t.isEmpty()) return false;
+    const std::optional<QString> name = Ui::InputBox(QStringLiteral("请输入图片名称"), Ui::AppTitle(), item->text());
+    if (!name || name->isEmpty()) return false;
+    if (!db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set FileName =") + Sql::Text(*name) +
+                       QStringLiteral(" Where ID=") + Sql::Num(itemId(item))))
+        return false;
+    item->setText(*name);
+    return true;
+}
+
+bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn) {
+    QListWidgetItem* item = selected(list);
+    const QString t = Sql::Name(table);
+    if (!item || t.isEmpty()) return false;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
+                                             Sql::Num(itemId(item)));
+    if (!rs || rs->IsEOF()) return false;
+    QString path = rs->ValueOr(QStringLiteral("FilePath")).toString();
+    if (!QFileInfo::exists(path)) {
+        // The stored place is gone: the content goes to a file of its own first.
+        const QString folder = QDir::temp().filePath(QStringLiteral("ostrel-pictures"));
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QString::number(itemId(item)) + u'_' +
+                                     QFileInfo(rs->ValueOr(QStringLiteral("FileName")).toString()).fileName());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(rs->ValueOr(contentColumn).toByteArray()) < 0) return false;
+    }
+    return Os::Shell::OpenDocument(path, {QFileInfo(path).absolutePath()}) == Os::Shell::OpenResult::Opened;
+}
+
+bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder) {
+    const int row = grid.Row();
+    if (row < grid.FixedRows() || row >= grid.Rows()) return false;
+    QString name = QFileInfo(cell(grid, row, "FileName")).fileName();
+    const QString ext = cell(grid, row, "FileExt");
+    if (!ext.isEmpty() && !name.endsWith(u'.' + ext)) name += u'.' + ext;
+    const QString stored = cell(grid, row, "FilePath");
+    QString path = stored.isEmpty() ? QString() : QDir(stored).filePath(name);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        const QString rel = cell(grid, row, "RelPath").isEmpty() ? defaultFolder : cell(grid, row, "RelPath");
+        path = QDir(QDir(root).filePath(rel)).filePath(name);
+    }
+    // Only a file inside the attachment folder of the account set is opened.
+    return Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
+}
+
+}  // namespace mdlDraw

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures and attachments kept in a table per owner (a goods item, a bill):
+// one row per file with the file's place and, for pictures, its content.
+// Shown as thumbnails in a list, added from chosen files, deleted after a
+// question, renamed, and opened with the desktop's own program.
+#include <QString>
+
+class DbLink;
+class QListWidget;
+class Recordset;
+namespace Flex { class FlexGrid; }
+
+namespace mdlDraw {
+
+// One thumbnail per row (ID, FilePath, FileName), keyed by the ID and "K".
+void LoadListViewPic(QListWidget& list, Recordset& rs);
+// Asks for picture files and adds one row per file for the owner, with its
+// content in contentColumn; an owner of 0 or less is refused with a message.
+// The number of rows added.
+int ListViewAddPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn,
+                   const QString& ownerColumn, int ownerId);
+// The selected picture's row, after the question.
+bool ListViewDelPic(QListWidget& list, DbLink& db, const QString& table);
+// A new name for the selected picture, asked for.
+bool ListViewRenamePic(QListWidget& list, DbLink& db, const QString& table);
+// The selected picture's file, written from the stored content first when
+// the stored place no longer holds it.
+bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn);
+// The file of the grid's current attachment row (FilePath, RelPath,
+// FileName, FileExt) under root; defaultFolder stands in for an empty
+// RelPath. Nothing without a current row.
+bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder);
+
+}  // namespace mdlDraw

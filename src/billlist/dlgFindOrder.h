@@ -1,0 +1,114 @@
+#pragma once
+// The bill list window: the bills of one bill type between two dates,
+// narrowed by audit state, maker, number, voided state and the bill type's
+// filter fields. One window serves as plain list, receivables list (1404),
+// payables list (1405) and related-bills picker of a bill window; from the
+// receivables and payables lists it builds receipts and payments.
+#include "billlist/ListQuery.h"
+#include "order/OrderPeers.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+class ControlItems;
+class clsOrder;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+class QWidget;
+namespace Flex { class FlexGrid; }
+
+class dlgFindOrder : public QDialog, public OrderPeers::OrderListReceiver {
+    Q_OBJECT
+public:
+    explicit dlgFindOrder(QWidget* parent = nullptr);
+    ~dlgFindOrder() override;
+
+    // Set-up before the window loads.
+    void Init(const clsOrder* cOrder, int lngOrderType);
+    void InitEx(QWidget* frmP, int lngOrderType);
+    void SetMsgID(int lMsgID) { mlngMsgID = lMsgID; }
+    // A picker's choice for the filter field whose picker is open.
+    void SetControlText(const QString& sCode, const QString& sText, int lID);
+
+    void Form_Load();
+    void LoadOrderList();
+    void SelectType(int index);
+    int GetOrderGridType(int lID);
+    void ToggleFilterPanel();
+    void InitDynamicControl();
+
+    // The list.
+    BillListQuery::ListFilter ListFilterOf();
+    QString GetSqlContent();
+    void LoadRsOrderToGrid();
+    void UpdateWSFMoney(Flex::FlexGrid& grid, int lType);
+
+    // Commands. The list grid's pop-up entries by the window's use.
+    QList<std::pair<int, QString>> ListMenuItems() const;
+    void RunCommand(int id);
+    void ProcSeeOrder();
+    void ProcInsertMtl();
+    void ProcBuildOrder();
+    void SetOrderListHidden();
+    // Template print of the selected (or all) bills, and print of the list.
+    void PrintOrderList(bool allRows);
+    void ProcPrintPreview();
+    QString TemplatePath() const;
+    // The attachments of the selected bill; adding and deleting need the bill's edit right.
+    void LoadProp(int billId);
+    void WinCmdMsg(int id);
+    // Edits of the amounts marked in the receivables and payables lists.
+    bool BeforeEdit(int row, int col);
+    bool ValidateEdit(int row, int col, QString& text);
+
+    // The bill window saved a bill this list shows (or a new one: operation 2).
+    void LoadOrderToGridByRow(const clsOrder& order, int operation) override;
+
+    // State.
+    int mlngOrderType = 0, mlngGridType = 0, mlngMsgID = 0, mlngSelMode = 0, mlngPropGridType = 0, mlngSelID = 0;
+    QString mstrTableName, mstrRptFile, mstrRptPath, mstrCurField, mstrListSql;
+    bool mbShowSql = false;
+    QPointer<QWidget> mfrmParent;
+    std::unique_ptr<ControlItems> mCtrlItems;
+
+    // Controls.
+    QDateEdit *dtpStart = nullptr, *dtpEnd = nullptr;
+    QToolBar* tbrTop = nullptr;
+    QComboBox *cmbFile = nullptr, *cmbType = nullptr, *cmbAutdit = nullptr, *cmbUserID = nullptr;
+    QLabel* lblType = nullptr;
+    QPushButton* cmdSql = nullptr;
+    QCheckBox *chkShowDel = nullptr, *chkShowWSF = nullptr;
+    QLineEdit* txtCode = nullptr;
+    QWidget* frameLine = nullptr;
+    Flex::FlexGrid *grdPage = nullptr, *grdSum = nullptr, *grdProp = nullptr;
+    QAction* Button(const QString& key) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void styleGrids();
+    void loadTemplates();
+    void onTypeChosen();
+    void saveSettings();
+    void showListMenu();
+    void onFieldClick(const QString& fieldName);
+    QString placementKey() const;
+    bool mbLoaded = false;
+};
+
+namespace BillListWindows {
+// Lets the dispatcher open the bill list ("dlgFindOrder" requests).
+void Register();
+// The related-bills picker of a bill window, shown modeless over it.
+dlgFindOrder* OpenPicker(QWidget* billWindow, int orderType);
+}  // namespace BillListWindows

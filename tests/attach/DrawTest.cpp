@@ -1,0 +1,116 @@
+#include "attach/mdlDraw.h"
+#include "platform/db/Recordset.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Shell.h"
+#include "support/TestDb.h"
+#include "support/TestWindows.h"
+
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class DrawTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+            "Create Table Pub_CJBFJ (ID Long Default 0, ObjID Long Default 0, FileName Text(250), FileExt Text(20), "
+            "FileLength Long Default 0, RelPath Text(250), FilePath Text(250), ContB LongBinary)")));
+    }
+    QString Picture(const QString& name) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    int Rows() { return db->Scalar(QStringLiteral("Select Count(*) From Pub_CJBFJ")).toInt(); }
+
+    TestDb::FreshDb db{GetParam()};
+    QTemporaryDir dir;
+    Ui::PromptScript prompts = StrictPrompts();
+    QListWidget list;
+};
+
+TEST_P(DrawTest, PicturesAreAddedRenamedAndDeletedForTheirOwner) {
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_EQ(mdlDraw::ListViewAddPic(list, db.Link(), "Pub_CJBFJ", "ContB", "ObjID", 0), 0);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"无主项目或者主属性，无法增加图片"});
+
+    prompts.Then(Ui::Reply::Texts({Picture("a.png"), Picture("b.png")}));
+    EXPECT_EQ(mdlDraw::ListViewAddPic(list, db.Link(), "Pub_CJBFJ", "ContB", "ObjID", 7), 2);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select Count(*) From Pub_CJBFJ Where ObjID=7 And FileExt='png'")).toInt(), 2);
+
+    list.setCurrentRow(0);
+    prompts.ThenText(QStringLiteral("O'Brien 封面"));
+    EXPECT_TRUE(mdlDraw::ListViewRenamePic(list, db.Link(), "Pub_CJBFJ"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select Count(*) From Pub_CJBFJ Where FileName='O''Brien 封面'")).toInt(), 1);
+
+    prompts.ThenButton(Ui::Answer::No);
+    EXPECT_FALSE(mdlDraw::ListViewDelPic(list, db.Link(), "Pub_CJBFJ"));
+    EXPECT_EQ(Rows(), 2);
+    prompts.ThenButton(Ui::Answer::Yes);
+    EXPECT_TRUE(mdlDraw::ListViewDelPic(list, db.Link(), "Pub_CJBFJ"));
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(list.count(), 1);
+
+    QListWidget shown;
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ"));
+    ASSERT_TRUE(rs);
+    mdlDraw::LoadListViewPic(shown, *rs);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_TRUE(shown.item(0)->data(Qt::UserRole).toString().endsWith(u'K'));
+}
+
+TEST_P(DrawTest, APictureWhoseFileIsGoneOpensFromItsStoredContent) {
+    const QString path = Picture("c.png");
+    prompts.Then(Ui::Reply::Texts({path}));
+    ASSERT_EQ(mdlDraw::ListViewAddPic(list, db.Link(), "Pub_CJBFJ", "ContB", "ObjID", 3), 1);
+    QFile::remove(path);
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope opener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    list.setCurrentRow(0);
+    EXPECT_TRUE(mdlDraw::ListViewOpenPic(list, db.Link(), "Pub_CJBFJ", "ContB"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QImage(opened[0].toLocalFile()).pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(DrawAttachments, TheCurrentRowsFileOpensInsideTheAttachmentFolder) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("XS001"));
+    QFile file(QDir(root.path()).filePath(QStringLiteral("XS001/合同.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    Flex::FlexGrid grid;
+    grid.SetCols(5);
+    grid.SetRows(2);
+    grid.SetFixedRows(1);
+    const char* keys[] = {"FilePath", "RelPath", "FileName", "FileExt"};
+    for (int c = 0; c < 4; ++c) grid.SetColKey(c + 1, QString::fromLatin1(keys[c]));
+    grid.SetRowTexts(1, 1, {QString(), QString(), QStringLiteral("合同"), QStringLiteral("txt")});
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope opener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    grid.Select(0, 1);
+    EXPECT_FALSE(mdlDraw::OpenAttachFile(grid, root.path(), QStringLiteral("XS001")));
+    grid.Select(1, 1);
+    EXPECT_TRUE(mdlDraw::OpenAttachFile(grid, root.path(), QStringLiteral("XS001")));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("XS001/合同.txt")));
+    // A row naming a place outside the folder is refused.
+    grid.SetRowTexts(1, 1, {QStringLiteral("/etc"), QString(), QStringLiteral("passwd"), QString()});
+    EXPECT_FALSE(mdlDraw::OpenAttachFile(grid, root.path(), QStringLiteral("XS001")));
+}
+
+OSTREL_ON_EVERY_ENGINE(DrawTest);
+
+}  // namespace

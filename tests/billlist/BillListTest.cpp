@@ -1,0 +1,276 @@
+#include "billlist/ListReceipts.h"
+#include "billlist/dlgFindOrder.h"
+#include "order/OrderFixture.h"
+#include "users/DataScope.h"
+#include "users/UserGlobals.h"
+#include "users/mdlPermission.h"
+#include "core/mdlReg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace {
+
+class BillListTest : public OrderTest {
+protected:
+    void SetUp() override {
+        OrderTest::SetUp();
+        gPermDict = PermDictionary();
+        gOnlySeeMe = 0;
+        mdlReg::InitRegPath(QStringLiteral("Software/OstrelTest"), QStringLiteral("Postion"), QStringLiteral("Setting"));
+    }
+    void TearDown() override {
+        gPermDict = PermDictionary();
+        gOnlySeeMe = 0;
+        OrderTest::TearDown();
+    }
+    // A loaded list window of the command's use, not shown.
+    std::unique_ptr<dlgFindOrder> List(int orderType, int msgId = 0) {
+        auto w = std::make_unique<dlgFindOrder>();
+        w->Init(nullptr, orderType);
+        w->SetMsgID(msgId);
+        w->Form_Load();
+        return w;
+    }
+    void Sale(const QString& code, const QString& customer, const char* total, const char* paid, const QString& date,
+              int flagE = 0, const QString& maker = QStringLiteral("Admin")) {
+        Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, CustomerCode, Customer, BillMan, CheckFlag, FlagE, OrderType, "
+                            "TotalPrice, YSFMoney, YTMoney, YUSFK, BillDate, OrderCaption) Values (%1, %2, 'C9', %3, %4, 1, %5, 41, "
+                            "%6, %7, 0, 0, %8, '销售出库单')")
+                 .arg(++nextId).arg(Sql::Text(code), Sql::Text(customer), Sql::Text(maker)).arg(flagE)
+                 .arg(QString::fromLatin1(total), QString::fromLatin1(paid), Sql::Text(date)));
+    }
+    static QStringList Codes(const dlgFindOrder& w) {
+        QStringList codes;
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r)
+            codes << w.grdPage->TextMatrix(r, w.grdPage->ColIndex(QStringLiteral("Code")));
+        return codes;
+    }
+    static void Mark(dlgFindOrder& w, const QString& code, const char* amount) {
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r)
+            if (w.grdPage->TextMatrix(r, w.grdPage->ColIndex(QStringLiteral("Code"))) == code)
+                w.grdPage->SetTextMatrix(r, w.grdPage->ColIndex(QStringLiteral("BCSFMoney")), QString::fromLatin1(amount));
+    }
+    static QString Cell(const dlgFindOrder& w, int row, const char* key) {
+        return w.grdPage->TextMatrix(row, w.grdPage->ColIndex(QString::fromLatin1(key)));
+    }
+    // The operation of the bill type's command denied to the user.
+    static void Deny(int orderType, int oper) {
+        clsPerm perm;
+        perm.UserID = gPermUserID;
+        perm.MsgID = mdlSystem::GetMsgIdByOrderType(orderType);
+        perm.PermString = QStringLiteral("AAAAAAAAAAAAAAA");
+        perm.PermString[oper - 1] = u'X';
+        gPermDict.Put(perm);
+    }
+    QVariant Stored(const QString& sql) { return gDbAdo->Scalar(sql); }
+    int nextId = 500;
+};
+
+TEST_P(BillListTest, TheListCoversWholeDaysAndLeavesVoidedBillsOut) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-02 00:00:00"));
+    Sale(QStringLiteral("T02"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-02 23:59:59"));
+    Sale(QStringLiteral("T03"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-03 00:00:00"));
+    Sale(QStringLiteral("T04"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-02 12:00:00"), -1);
+    Sale(QStringLiteral("T05"), QStringLiteral("B"), "10", "10", QStringLiteral("2026-11-02 12:00:00"), 0,
+         QStringLiteral("张三"));
+    auto w = List(41, 1404);
+    w->dtpStart->setDate(QDate(2026, 11, 2));
+    w->dtpEnd->setDate(QDate(2026, 11, 2));
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(Codes(*w), (QStringList{"T01", "T02", "T05"}));  // ordered by party
+    w->chkShowDel->setChecked(true);
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(Codes(*w), QStringList{"T04"});
+    w->chkShowDel->setChecked(false);
+    w->chkShowWSF->setChecked(true);
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(Codes(*w), (QStringList{"T01", "T02"}));
+    w->chkShowWSF->setChecked(false);
+    w->cmbUserID->setEditText(QStringLiteral("张三"));
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(Codes(*w), QStringList{"T05"});
+    w->cmbUserID->setEditText({});
+    w->txtCode->setText(QStringLiteral("T02\r\n"));
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(w->txtCode->text(), QStringLiteral("T02"));
+    EXPECT_EQ(Codes(*w), QStringList{"T02"});
+}
+
+TEST_P(BillListTest, UsersWithoutTheAuditRightSeeOnlyTheirOwnBillsWhenTheShopSaysSo) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-02 08:00:00"));
+    Sale(QStringLiteral("T02"), QStringLiteral("A"), "10", "0", QStringLiteral("2026-11-02 09:00:00"), 0,
+         QStringLiteral("张三"));
+    gOnlySeeMe = 1;
+    Deny(41, 5);
+    auto w = List(41, 1404);
+    w->dtpStart->setDate(QDate(2026, 11, 1));
+    w->LoadRsOrderToGrid();
+    EXPECT_EQ(Codes(*w), QStringList{"T02"});
+}
+
+TEST_P(BillListTest, EachUseHasItsMenuAndStoresItsBillType) {
+    struct Case {
+        int type, msgId;
+        bool picker;
+        std::vector<int> menu;
+        int stored;
+    };
+    const Case cases[] = {{41, 1404, false, {1, 4, 5, 8}, 41},
+                          {31, 1405, false, {1, 4, 6, 8}, 31},
+                          {4, 0, false, {1, 4, 8}, 4},
+                          {41, 0, true, {7, 1, 4}, 41}};
+    for (const Case& c : cases) {
+        dlgFindOrder w;
+        if (c.picker) w.InitEx(nullptr, c.type);
+        else w.Init(nullptr, c.type);
+        w.SetMsgID(c.msgId);
+        if (!c.picker) mdlReg::SaveRegSetting(QStringLiteral("OrderListIndex"), c.type);
+        w.Form_Load();
+        std::vector<int> ids;
+        for (const auto& item : w.ListMenuItems()) ids.push_back(item.first);
+        EXPECT_EQ(ids, c.menu) << c.type << " " << c.msgId;
+        w.close();
+        EXPECT_EQ(mdlReg::GetRegSetting(QStringLiteral("OrderListIndex"), 0).toInt(), c.stored) << c.type;
+        EXPECT_EQ(w.mlngMsgID, 0);
+    }
+}
+
+TEST_P(BillListTest, ThePickerReadsTheStockOrTheSalesLines) {
+    const std::tuple<int, const char*, int> cases[] = {{31, "v_cjStock", 204}, {36, "v_cjStock", 204}, {41, "v_cjSale", 319}, {1, "v_cjSale", 319}};
+    for (const auto& [type, table, grid] : cases) {
+        dlgFindOrder w;
+        w.InitEx(nullptr, type);
+        w.Form_Load();
+        EXPECT_EQ(w.mstrTableName, QString::fromLatin1(table)) << type;
+        EXPECT_EQ(w.mlngGridType, grid) << type;
+    }
+}
+
+TEST_P(BillListTest, ReceiptsOneBillPerRunOfACustomer) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> parties;
+        int bills;
+    };
+    const Case cases[] = {{"A,A,B", {"甲", "甲", "乙"}, 2}, {"A,B,A", {"甲", "乙", "甲"}, 3}};
+    for (const Case& c : cases) {
+        QList<ListReceipts::ListRow> rows;
+        for (const char* party : c.parties)
+            rows.append({QString::fromUtf8(party), QStringLiteral("X"), {}, {}, {}, {}, Money::FromInt(5)});
+        rows.insert(1, {QString::fromUtf8(c.parties[0]), QStringLiteral("Z"), {}, {}, {}, {}, Money()});
+        EXPECT_EQ(ListReceipts::Plan(rows).size(), c.bills) << c.what;
+    }
+    // A negative amount inside its party's run is a line of that bill.
+    const QList<ListReceipts::Group> groups = ListReceipts::Plan(
+        {{QStringLiteral("A"), QStringLiteral("1"), {}, {}, {}, {}, Money::FromInt(5)},
+         {QStringLiteral("A"), QStringLiteral("2"), {}, {}, {}, {}, Money::FromInt(-2)},
+         {QStringLiteral("B"), QStringLiteral("3"), {}, {}, {}, {}, Money::FromInt(-1)}});
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].lines.size(), 2);
+    EXPECT_EQ(groups[0].Total(), Money::FromInt(3));
+}
+
+TEST_P(BillListTest, AnAmountUpToTheOpenOneIsTaken) {
+    const Money open = Money::FromText(QStringLiteral("300")).value();
+    EXPECT_EQ(ListReceipts::CheckAmount(open, open), QString());
+    EXPECT_EQ(ListReceipts::CheckAmount(open, Money::FromText(QStringLiteral("300.01")).value()),
+              QStringLiteral("收付款金额不能大于未收付金额，请重新输入！"));
+    EXPECT_EQ(ListReceipts::CheckAmount(Money(), Money::FromInt(1)), QStringLiteral("无未收付款金额不能收付！"));
+}
+
+TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+    Sale(QStringLiteral("T02"), QStringLiteral("A"), "50", "10", QStringLiteral("2026-12-10 09:00:00"));
+    Sale(QStringLiteral("T03"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-10 10:00:00"));
+    auto w = List(41, 1404);
+    w->dtpStart->setDate(QDate(2026, 12, 10));
+    w->dtpEnd->setDate(QDate(2026, 12, 10));
+    w->LoadRsOrderToGrid();
+    ASSERT_EQ(Codes(*w), (QStringList{"T01", "T02", "T03"}));
+    EXPECT_EQ(Cell(*w, 2, "WSFMoney"), QStringLiteral("40"));
+    Mark(*w, QStringLiteral("T01"), "100");
+    Mark(*w, QStringLiteral("T02"), "30");
+    Mark(*w, QStringLiteral("T03"), "80");
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
+    w->ProcBuildOrder();
+    EXPECT_TRUE(prompts.AskedTexts().first().contains(QStringLiteral("本次收款额为:210")));
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 2);
+    EXPECT_EQ(Stored(QStringLiteral("Select TotalPrice From JXC_SFB Where OldCode='T01'")).toDouble(), 130);
+    EXPECT_EQ(Stored(QStringLiteral("Select CheckFlag + FlagE + FlagF From JXC_SFB Where OldCode='T01'")).toInt(), 0);
+    EXPECT_EQ(Stored(QStringLiteral("Select Remark From JXC_SFB Where OldCode='T03'")).toString(),
+              QStringLiteral("直接生成[T03]"));
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFDetail D Inner Join JXC_SFB B On B.Code=D.BillCode "
+                                    "Where B.OldCode='T01'")).toInt(), 2);
+    // Paid money is recounted from the fee lines that name the bill.
+    EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T01'")).toDouble(), 100);
+    EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T02'")).toDouble(), 30);
+    // The list is loaded again with the new open amounts.
+    EXPECT_EQ(Cell(*w, 1, "WSFMoney"), QStringLiteral("0"));
+}
+
+TEST_P(BillListTest, NothingMarkedWritesNothing) {
+    auto w = List(41, 1404);
+    w->LoadRsOrderToGrid();
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->ProcBuildOrder();
+    EXPECT_TRUE(prompts.AskedTexts().at(1).startsWith(QStringLiteral("请设置需要收款的内容")));
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 0);
+}
+
+TEST_P(BillListTest, ReceiptsNeedTheRightToAddOne) {
+    Deny(81, 2);
+    auto w = List(41, 1404);
+    w->LoadRsOrderToGrid();
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcBuildOrder();
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 0);
+}
+
+TEST_P(BillListTest, AttachmentsNeedASelectedBillAndItsEditRight) {
+    auto w = List(41, 1404);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->WinCmdMsg(1124);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"未选定左边单据内容，无法上传附件"});
+    Exec(QStringLiteral("Insert Into JXC_IOCKFJ (ID, ObjID, FileName) Values (1, 161, '送货单')"));
+    w->mlngSelID = 161;
+    w->LoadProp(161);
+    EXPECT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);
+    Deny(41, 3);
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->WinCmdMsg(1124);
+    w->WinCmdMsg(1126);
+    EXPECT_EQ(prompts.Asked().size(), 3u);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_IOCKFJ")).toInt(), 1);
+}
+
+TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
+    auto w = List(41, 1404);
+    w->resize(1100, 520);
+    w->show();
+    w->dtpStart->setDate(QDate(2026, 12, 1));
+    w->dtpEnd->setDate(QDate(2026, 12, 31));
+    w->LoadRsOrderToGrid();
+    const QStringList codes = Codes(*w);
+    ASSERT_TRUE(codes.contains(QStringLiteral("XS20261205001")));
+    ASSERT_TRUE(codes.contains(QStringLiteral("XS20261208L01")));
+    const int open = w->grdPage->ColIndex(QStringLiteral("WSFMoney"));
+    for (int r = w->grdPage->FixedRows(); r < w->grdPage->Rows(); ++r) {
+        const bool unpaid = Money::FromText(w->grdPage->TextMatrix(r, open)).value() > Money();
+        const QVariant back = w->grdPage->Cell(Flex::CellProp::BackColor, r, open);
+        EXPECT_EQ(back.isValid() && back.value<QColor>() == QColor(255, 0, 0), unpaid) << r;
+    }
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("应收管理"));
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DrawnPixels(shot, 4), 1000);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgFindOrder.png"))));
+    w->close();
+}
+
+OSTREL_ON_EVERY_ENGINE(BillListTest);
+
+}  // namespace
