@@ -72,9 +72,11 @@ const QHash<QString, MtlColumn>& MtlColumns() {
         c["groupname"] = Text(&M::GroupName);
         c["billcode"] = Text(&M::BillCode);
         c["relbillcode"] = Text(&M::RelBillCode);
-        c["relbilldate"] = DateOr(&M::RelBillDate, [](const QString& d) {
-            return QVariant(RowValues::IsDate(d) ? d : RowValues::NowText());
-        });
+        // The time a line without source date is first written stays with it, so saving again writes the same.
+        c["relbilldate"] = {Text(&M::RelBillDate).load, [](M& m) {
+                                if (!RowValues::IsDate(m.RelBillDate)) m.RelBillDate = RowValues::NowText();
+                                return QVariant(m.RelBillDate);
+                            }};
         c["relordertype"] = Whole(&M::RelOrderType);
         c["productarea"] = Text(&M::ProductArea);
         c["provide"] = Text(&M::Provide);

@@ -18,6 +18,7 @@
 #include "goods/GoodsTabs.h"
 #include "grid/GridDispList.h"
 #include "grid/dlgGridSet.h"
+#include "records/BatchEditDialog.h"
 #include "grid/mdlGridEx.h"
 #include "grid/mdlIO.h"
 #include "lookups/ColorSizeGroups.h"
@@ -720,7 +721,7 @@ void frmGoods::ProcMenuCmd(int id) {
         case 1061: ProcEditMtl(); break;
         case 1062: ProcDelMtlInfo(); break;
         case -2:
-            if (!denied(3)) mdlGridEx::GridBatchEdit(*grdPage, mstrTable, mstrTableGroup, {});
+            if (!denied(3)) mdlGridEx::GridBatchEdit(*grdPage, mstrTable, mstrTableGroup, Records::BatchEditDialogFor(this, mlngGridType));
             break;
         case 8:
             if (mdlSystem::IsOperDenied(kGoodsDataCommand, 5))

@@ -7,7 +7,6 @@
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
-#include "dialogs/dlgInput.h"
 #include "forms/ControlItems.h"
 #include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
@@ -18,6 +17,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "records/BatchEditDialog.h"
 #include "shell/WindowRequest.h"
 #include "stock/BomExpand.h"
 #include "stock/GoodsGrid.h"
@@ -37,16 +37,6 @@ struct MenuItem {
 
 void addItems(Bars::CommandBar& bar, std::initializer_list<MenuItem> items) {
     for (const MenuItem& item : items) bar.AddButton(item.id, QString::fromUtf8(item.caption)).SetBeginGroup(item.group);
-}
-
-// The batch edit asks for its column and value in the input dialog.
-std::optional<mdlGridEx::BatchEditAnswer> askBatchEdit(int gridType) {
-    dlgInput input(mdlSystem::MainWindowOrNull());
-    input.SetGridType(gridType);
-    input.Init(3, QString::number(gridType));
-    Ui::ExecModal(input);
-    if (input.mRet != 1) return std::nullopt;
-    return mdlGridEx::BatchEditAnswer{input.cmbField->currentText(), input.cmbEdit->currentText(), std::nullopt};
 }
 
 bool isDigits(const QString& text) {
@@ -136,9 +126,7 @@ void dlgOrder::CmdBars_Execute(int id, const QString&) {
             case 1060: ProcAddDelMtl(2); break;
             case 1062: ProcAddDelMtl(4); break;
             case 1061:
-                mdlGridEx::GridBatchEditMtl(*grdPage, mlngGridTypeC, [this](const mdlGridEx::BatchEditRequest&) {
-                    return askBatchEdit(mlngGridTypeC);
-                });
+                mdlGridEx::GridBatchEditMtl(*grdPage, mlngGridTypeC, Records::BatchEditDialogFor(this, mlngGridTypeC));
                 break;
             case 1262: ProcSelMtl(); break;
             case 1261:

@@ -78,13 +78,14 @@ TEST_P(OrderStateTest, MovingStepsThroughTheBillsOfTheTypeByRowId) {
         const char* to;    // the bill shown after
         const char* warning;
     } cases[] = {
-        {"", 1, "XS20261122001", ""},           {"", 2, "", ""},
-        {"", 0, "XS20261205001", ""},           {"", 3, "XS20261122001", ""},
-        {"-", 2, "XS20261205001", ""},          {"-", 1, "XS20261122001", ""},
+        {"", 1, "XS20261213L03", ""},           {"", 2, "", ""},
+        {"", 0, "XS20261205001", ""},           {"", 3, "XS20261213L03", ""},
+        {"-", 2, "XS20261205001", ""},          {"-", 1, "XS20261213L03", ""},
         {"XS20261205001", 1, "XS20261205001", "已经是最前项了"},
         {"XS20261205001", 2, "XS20260920001", ""},
         {"XS20261025001", 1, "XS20260920001", ""},
-        {"XS20261122001", 2, "XS20261122001", "已经是最后项了"},
+        {"XS20261122001", 2, "XS20261208L01", ""},
+        {"XS20261213L03", 2, "XS20261213L03", "已经是最后项了"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.direction);
@@ -141,7 +142,7 @@ TEST_P(OrderStateTest, AChangedBillIsOfferedForSavingAndARefusedSaveKeepsItOnScr
     EXPECT_TRUE(w->mbChanged);
     prompts.ThenButton(Ui::Answer::No);
     w->FindOrder(1);
-    EXPECT_EQ(w->mOrder->Code, "XS20261122001");
+    EXPECT_EQ(w->mOrder->Code, "XS20261213L03");
     EXPECT_FALSE(w->mbChanged);
 }
 
