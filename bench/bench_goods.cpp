@@ -23,27 +23,17 @@ constexpr int kGoods = 100000;
 constexpr int kGroups = 5;
 constexpr int kBigGroup = 3;  // every fifth goods: 20,000
 
-QString dataScript(const char* folder) {
-    return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + QString::fromLatin1(folder));
-}
 QString goodsCode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
-
-void load(DbLink& link, const QString& path, const QString& script) {
-    OpenBenchFile(link, path, true);
-    link.BeginTrans();
-    link.ExecuteScript(script);
-    link.CommitTrans();
-}
 
 struct Fixture {
     QTemporaryDir dir;
     QString setPath;
     Fixture() {
         gDbSys = std::make_unique<DbLink>();
-        load(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), dataScript("qzcfg"));
+        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
         setPath = dir.filePath(QStringLiteral("set.sys"));
         gDbAdo = std::make_unique<DbLink>();
-        load(*gDbAdo, setPath, dataScript("tmpqz"));
+        CreateBenchData(*gDbAdo, setPath, QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
         gDbAdo->BeginTrans();
         QSqlQuery insert(QSqlDatabase::database(gDbAdo->QtConnectionName()));
         insert.prepare("INSERT INTO Pub_CJB (ID, OrderNo, Code, Name, BarCode, GroupID, Unit, SalePrice, AgioFlag) "

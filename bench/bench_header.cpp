@@ -19,26 +19,15 @@ namespace {
 
 constexpr int kCustomers = 10000;
 
-QString dataScript(const char* folder) {
-    return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + QString::fromLatin1(folder));
-}
-
 QString customerName(int i) { return QStringLiteral("客户%1").arg(i, 5, 10, QLatin1Char('0')); }
-
-void load(DbLink& link, const QString& path, const QString& script) {
-    OpenBenchFile(link, path, true);
-    link.BeginTrans();
-    link.ExecuteScript(script);
-    link.CommitTrans();
-}
 
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
         gDbSys = std::make_unique<DbLink>();
-        load(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), dataScript("qzcfg"));
+        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
         gDbAdo = std::make_unique<DbLink>();
-        load(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), dataScript("tmpqz"));
+        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
         gDbAdo->BeginTrans();
         for (int i = 0; i < kCustomers; ++i)
             gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, Code, Name, GroupID, LinkMan, Phone, "
