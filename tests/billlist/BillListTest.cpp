@@ -66,6 +66,8 @@ protected:
         gPermDict.Put(perm);
     }
     QVariant Stored(const QString& sql) { return gDbAdo->Scalar(sql); }
+    // Receipt bills (收款单) of the account set.
+    int Receipts() { return Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(); }
     int nextId = 500;
 };
 
@@ -182,6 +184,7 @@ TEST_P(BillListTest, AnAmountUpToTheOpenOneIsTaken) {
 }
 
 TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney) {
+    const int before = Receipts();
     Sale(QStringLiteral("T01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
     Sale(QStringLiteral("T02"), QStringLiteral("A"), "50", "10", QStringLiteral("2026-12-10 09:00:00"));
     Sale(QStringLiteral("T03"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-10 10:00:00"));
@@ -197,7 +200,7 @@ TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney)
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
     w->ProcBuildOrder();
     EXPECT_TRUE(prompts.AskedTexts().first().contains(QStringLiteral("本次收款额为:210")));
-    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 2);
+    EXPECT_EQ(Receipts(), before + 2);
     EXPECT_EQ(Stored(QStringLiteral("Select TotalPrice From JXC_SFB Where OldCode='T01'")).toDouble(), 130);
     EXPECT_EQ(Stored(QStringLiteral("Select CheckFlag + FlagE + FlagF From JXC_SFB Where OldCode='T01'")).toInt(), 0);
     EXPECT_EQ(Stored(QStringLiteral("Select Remark From JXC_SFB Where OldCode='T03'")).toString(),
@@ -212,22 +215,24 @@ TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney)
 }
 
 TEST_P(BillListTest, NothingMarkedWritesNothing) {
+    const int before = Receipts();
     auto w = List(41, 1404);
     w->LoadRsOrderToGrid();
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
     w->ProcBuildOrder();
     EXPECT_TRUE(prompts.AskedTexts().at(1).startsWith(QStringLiteral("请设置需要收款的内容")));
-    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 0);
+    EXPECT_EQ(Receipts(), before);
 }
 
 TEST_P(BillListTest, ReceiptsNeedTheRightToAddOne) {
     Deny(81, 2);
+    const int before = Receipts();
     auto w = List(41, 1404);
     w->LoadRsOrderToGrid();
     prompts.ThenButton(Ui::Answer::Ok);
     w->ProcBuildOrder();
     EXPECT_EQ(prompts.Asked().size(), 1u);
-    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt(), 0);
+    EXPECT_EQ(Receipts(), before);
 }
 
 TEST_P(BillListTest, AttachmentsNeedASelectedBillAndItsEditRight) {

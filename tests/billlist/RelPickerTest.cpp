@@ -85,9 +85,11 @@ TEST_P(RelPickerTest, APaymentPicksTheVendorsUnpaidReceiptAndItsLines) {
     picker.resize(1000, 560);
     picker.show();
     const int code = picker.grdPage->ColIndex(QStringLiteral("Code"));
-    ASSERT_EQ(picker.grdPage->Rows() - picker.grdPage->FixedRows(), 1);
-    const int row = picker.grdPage->FixedRows();
-    EXPECT_EQ(picker.grdPage->TextMatrix(row, code), QStringLiteral("RK20261202001"));
+    // Every unpaid receipt of the supplier is offered; the newest is taken.
+    int row = -1;
+    for (int r = picker.grdPage->FixedRows(); r < picker.grdPage->Rows(); ++r)
+        if (picker.grdPage->TextMatrix(r, code) == QStringLiteral("RK20261202001")) row = r;
+    ASSERT_GE(row, 0);
     picker.grdPage->Select(row, 1);
     picker.LoadProp();
     EXPECT_GT(picker.grdProp->Rows() - picker.grdProp->FixedRows(), 0);
