@@ -1,6 +1,7 @@
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
 #include "dialogs/dlgInput.h"
+#include "grid/GridPopEditor.h"
 #include "goods/frmGoods.h"
 #include "platform/treeview/TreeView.h"
 #include "stock/GoodsGrid.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -113,6 +115,60 @@ TEST_P(GoodsPropTabsTest, BillOfMaterialLinesRefuseDuplicatesAndTheGoodsItselfUn
     w->InsertMtlBom(picked);
     EXPECT_EQ(Column(bom, "Code"), (QStringList{kBaiYe, QString(), kHuoZhe}));
     EXPECT_EQ(Count(QStringLiteral("SC_BOM")), 0);
+}
+
+// The goods picker under a cell: notes its title and kind, answers the next queued code.
+class OneAnswerPicker : public mdlGridEx::PopEditor {
+public:
+    OneAnswerPicker(QStringList& queue, QStringList& asked) : queue_(queue), asked_(asked) {}
+    void Init(const QString& title, const QString&, int kind, DbLink*) override { asked_ << title + QString::number(kind); }
+    QWidget* Window() override { return &window_; }
+    int ShowModal() override { return 1; }
+    QString ResultText() const override { return queue_.takeFirst(); }
+private:
+    QStringList& queue_;
+    QStringList& asked_;
+    QWidget window_;
+};
+
+TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
+    gSoftOpt[0] = 0;
+    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+    QStringList queue, asked;
+    const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
+    auto w = Open();
+    w->resize(1100, 640);
+    w->show();
+    w->TabProp->setCurrentIndex(2);
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    w->ProcAddDelMtl(bom, 2);
+    w->ProcAddDelMtl(bom, 2);
+    ASSERT_TRUE(Type(bom, 1, "Code", kBaiYe));
+    const int col = bom.ColIndex(QStringLiteral("Code"));
+    const auto press = [&](int row, int fromRightPixels) {
+        bom.ShowCell(row, col);
+        const QPoint at((bom.ColPos(col) + bom.ColWidth(col)) / 15 - fromRightPixels, bom.RowPos(row) / 15 + 4);
+        QMouseEvent down(QEvent::MouseButtonPress, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bom.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(bom.viewport(), &up);
+    };
+    press(2, 60);  // beside the button: only shown
+    EXPECT_TRUE(asked.isEmpty());
+    queue << kBaiYe;
+    prompts.ThenButton(Ui::Answer::Ok);
+    press(2, 4);
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kBaiYe + QStringLiteral("】 已经存在！请重新选择!"));
+    queue << kHuoZhe;
+    press(2, 4);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("请选择商品2"), QStringLiteral("请选择商品2")}));
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 2)->Code, kHuoZhe);
+    EXPECT_EQ(Cell(bom, 2, "Name"), QStringLiteral("活着"));
+    EXPECT_FALSE(bom.Cell(Flex::CellProp::Picture, 2, col).isValid());  // the button is gone again
+    mdlGridEx::SetPopEditorFactory(previous);
+    w->close();
 }
 
 TEST_P(GoodsPropTabsTest, SavingReplacesTheStoredLinesAndSetsTheMakerOnce) {
