@@ -364,8 +364,9 @@ void frmGoods::buildToolbars() {
     if (auto* button = qobject_cast<QToolButton*>(tbrGroup->widgetForAction(open)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
     // Beside other controls in a row a toolbar shrinks to its handle.
-    for (QToolBar* bar : {tbrTop2, tbrGroup}) bar->setMinimumSize(bar->sizeHint());
     buildTabToolbars();
+    for (QToolBar* bar : {tbrTop2, tbrGroup, tbrPropEx}) bar->setMinimumSize(bar->sizeHint());
+    tbrGroup->parentWidget()->setMinimumWidth(std::max(180, tbrGroup->sizeHint().width()));
 }
 
 void frmGoods::Init(int lngType, QWidget* frmParent, const clsMtl* cMtl) {
