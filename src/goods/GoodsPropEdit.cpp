@@ -8,6 +8,7 @@
 #include "core/mdlIndex.h"
 #include "accounts/AccountHooks.h"
 #include "dialogs/dlgInput.h"
+#include "goods/GoodsTabs.h"
 #include "goods/GoodsWindowParts.h"
 #include "grid/GridImport.h"
 #include "grid/GridRowOrder.h"
@@ -29,13 +30,6 @@
 using namespace GoodsWindow;
 
 namespace {
-
-// A number as plain decimal text: no exponent, no trailing zeros.
-QString plainNumber(double value) {
-    QString text = QString::number(value, 'f', 4);
-    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
 
 void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
 
@@ -156,7 +150,7 @@ void frmGoods::grdProp_ValidateEdit(int tab, int row, int col, QString& editText
     try {
         if (tab == 0 && isStockLimit(key)) {
             const double value = Vb::Val(editText);
-            editText = plainNumber(value);
+            editText = GoodsTabs::PlainNumber(value);
             const QString warehouse = CellText(grid, row, "CKName");
             const std::vector<int> goodsRows = SelectedRows(*grdPage);
             // One limit for all the selected goods: all of them or none.

@@ -17,7 +17,7 @@ void SetCell(Flex::FlexGrid& grid, int row, const char* key, const QString& text
     if (col >= 0) grid.SetTextMatrix(row, col, text);
 }
 
-QString NumberText(const QVariant& value) { return QString::number(value.isNull() ? 0.0 : Vb::Val(value.toString())); }
+QString NumberText(const QVariant& value) { return PlainNumber(value.isNull() ? 0.0 : Vb::Val(value.toString())); }
 
 bool LoadStock(Flex::FlexGrid& grid, const QString& code, DbLink& db) {
     grid.SetRows(grid.FixedRows());
@@ -66,6 +66,12 @@ bool LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString
     default: break;
     }
     return true;
+}
+
+QString PlainNumber(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 bool AddPriceRow(DbLink& db, const QString& code) {

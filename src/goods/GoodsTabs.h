@@ -15,6 +15,8 @@ namespace GoodsTabs {
 // component's name, model and unit from the goods table. False when the
 // stock query failed.
 bool LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString& code, DbLink& db, bool noBom);
+// A number as plain decimal text: no exponent, no trailing zeros.
+QString PlainNumber(double value);
 // A new price row of the goods.
 bool AddPriceRow(DbLink& db, const QString& code);
 // The table a date typed into a tab grid's row goes to: the price list on

@@ -64,6 +64,9 @@ TEST_P(GoodsPropTabsTest, AStockLimitGoesToTheWarehouseRowOfEverySelectedGoods) 
     EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(third) + QStringLiteral(" And CKName='总仓'")), 0);
     EXPECT_EQ(mdlMtl::RowMtl(*w->grdPage, 3)->UpAmount, Money::FromInt(1200000));  // the record still takes it
     EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where UpAmount=1200000")), 2);
+    w->LoadProp(0, w->mCurMtl);
+    EXPECT_EQ(Cell(stock, RowOf(stock, "CKName", QStringLiteral("总仓")), "UpAmount"),
+              QStringLiteral("1200000"));  // plain digits, to be typed over again
 }
 
 TEST_P(GoodsPropTabsTest, APriceCellIsStoredAtOnceByItsId) {
