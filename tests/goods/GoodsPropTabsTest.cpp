@@ -332,6 +332,17 @@ TEST_P(GoodsPropTabsTest, PicturesOfTheTabGoodsAreAddedRenamedAndDeleted) {
     QFile::remove(file);
 }
 
+TEST_P(GoodsPropTabsTest, WithoutTheEditRightTheTabsOnlyShow) {
+    Deny(1175, 3);
+    auto w = Open();
+    for (Flex::FlexGrid* grid : w->grdProp) EXPECT_FALSE(grid->isEnabled());
+    EXPECT_FALSE(w->tbrProp1->isEnabled());  // warehouse rows are written at once
+    for (const char* key : {"Add", "ReName", "Delete"})
+        EXPECT_FALSE(w->tbrPropEx->findChild<QAction*>(QLatin1String(key))->isEnabled()) << key;
+    EXPECT_TRUE(w->tbrPropEx->findChild<QAction*>(QStringLiteral("Find"))->isEnabled());
+    EXPECT_EQ(w->lstProp->count(), 2);
+}
+
 TEST_P(GoodsPropTabsTest, TheGroupToolbarCarriesTheGoodsLibraryFile) {
     gDftPathOutput = folder.Bin();
     ASSERT_TRUE(QFile::copy(TestFolders::Shipped(QStringLiteral("Data/qzMtl.mtl")), folder.BinData(QStringLiteral("qzMtl.mtl"))));
