@@ -58,6 +58,7 @@ dlgImpData::dlgImpData(QWidget* parent) : QDialog(parent) {
     grdData->SetFixedRows(1);
     grdData->SetFixedCols(1);
     grdData->SetTextMatrix(0, 0, QStringLiteral("导入"));
+    grdData->SetColWidth(0, 600);
     main->addWidget(grdData, 1);
 
     auto* matchRow = new QHBoxLayout;

@@ -22,7 +22,7 @@ TEST_P(AssemblyBillTest, TheMadeGoodsIsStoredFromTheHeaderAndShownThereAgain) {
         Field(*w, "InCK", QStringLiteral("门市库"));
         Field(*w, "CLCode", kPingFan);
         Field(*w, "Amount", QStringLiteral("2"));
-        w->mOrder->ZZCXType = c.zzcx;
+        w->mCtrlItems->GetItem(QStringLiteral("ZZCXType"))->cmbBox->setCurrentIndex(c.zzcx);
         Add(*w, kWeiCheng, "2");
         Add(*w, kHuoZhe, "1");
         // The unit price of the made goods follows the parts: their total over its quantity.
@@ -51,6 +51,7 @@ TEST_P(AssemblyBillTest, TheMadeGoodsIsStoredFromTheHeaderAndShownThereAgain) {
         EXPECT_EQ(shown->mCtrlItems->GetItem(QStringLiteral("CLCode"))->Text(), kPingFan);
         EXPECT_EQ(Money::FromDouble(shown->mCtrlItems->GetItem(QStringLiteral("Amount"))->Text().toDouble()), M("2"));
         EXPECT_EQ(Lines(*shown), 2);  // the made row is no line of the grid
+        EXPECT_EQ(shown->mCtrlItems->GetItem(QStringLiteral("ZZCXType"))->cmbBox->currentIndex(), c.zzcx);
     }
 }
 
