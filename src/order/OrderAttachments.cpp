@@ -73,8 +73,8 @@ void dlgOrder::buildAttachPanel() {
     lstProp->setViewMode(QListView::IconMode);
     lstProp->setFlow(QListView::LeftToRight);
     lstProp->setWrapping(false);
-    lstProp->setIconSize(QSize(64, 64));
-    lstProp->setFixedHeight(104);
+    lstProp->setIconSize(QSize(96, 96));  // the thumbnails of the attachment list
+    lstProp->setFixedHeight(124);
     box->addWidget(lstProp);
     connect(lstProp, &QListWidget::itemDoubleClicked, this, [this] { lstProp_DblClick(); });
     // Under the line grids, above the strip of makers and dates.

@@ -5,6 +5,7 @@
 #include "users/mdlPermission.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -44,6 +45,12 @@ TEST_P(BillAttachmentsTest, AStoredBillsAttachmentIsAddedShownOpenedRenamedAndDe
     ASSERT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 1);
     EXPECT_EQ(Attached("FileName"), "发票.png");
     EXPECT_EQ(w->lstProp->count(), 1);
+    w->resize(1000, 640);
+    w->show();
+    const QImage shot = w->grab().toImage();
+    EXPECT_GT(DrawnPixels(shot, 4), 1000);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder_attachments.png"))));
+    w->hide();
 
     // Shown again with the bill; the stored content is what opens, after the question.
     auto again = Stored(31, QStringLiteral("RK20261202001"));
