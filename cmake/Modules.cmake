@@ -32,6 +32,7 @@ ostrel_library(billfollow billfollow DEPS billstore stock bills core users looku
 ostrel_library(approval approval DEPS core users dialogs grid shell accounts platform_flexgrid platform_db platform_ui)
 ostrel_library(records records DEPS core users lookups forms dialogs grid shell trees pickers masterdata bills platform_flexgrid platform_db platform_ui)
 ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db platform_ui)
-ostrel_library(order order DEPS goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(dataimport dataimport DEPS core accounts grid shell platform_office platform_flexgrid platform_ui)
+ostrel_library(order order DEPS dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(goods goods DEPS order attach goodsdata records billstore stock bills grid forms trees dialogs shell accounts core users lookups platform_commandbars platform_treeview platform_flexgrid platform_db platform_ui)
 ostrel_library(billlist billlist DEPS report attach order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
