@@ -1,0 +1,45 @@
+#pragma once
+// The demo book shop as the open account set: the shipped system database
+// as gDbSys and the demo shop's account set as gDbAdo, fresh copies on the
+// engine of the test's parameter, with 张三 logged in. The folders' window
+// fixtures build on it and add their own settings; each closes the
+// connections when it always did, for windows that outlive the test body.
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace TestDb {
+
+// The data folders of the shipped system database and of the demo shop's account set.
+inline const QStringList& SystemData() {
+    static const QStringList folders{QStringLiteral("qzcfg")};
+    return folders;
+}
+inline const QStringList& DemoShopData() {
+    static const QStringList folders{QStringLiteral("tmpqz"), QStringLiteral("demo")};
+    return folders;
+}
+
+}  // namespace TestDb
+
+class DemoShopFixture : public testing::TestWithParam<int> {
+protected:
+    // A fixture that builds on this returns at once when it failed fatally.
+    void SetUp() override {
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(sys->IsOpen()) << sys->LastErrorText().toStdString();
+        ASSERT_TRUE(shop->IsOpen()) << shop->LastErrorText().toStdString();
+        gDbSys = sys.Connect();
+        gDbAdo = shop.Connect();
+        gUserName = QStringLiteral("张三");
+    }
+    // Runs a statement on the open account set.
+    void Exec(const QString& sql) {
+        ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+    }
+
+    TestDb::FreshDb sys{GetParam(), TestDb::SystemData()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
+};
