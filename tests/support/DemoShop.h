@@ -10,20 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace TestDb {
-
-// The data folders of the shipped system database and of the demo shop's account set.
-inline const QStringList& SystemData() {
-    static const QStringList folders{QStringLiteral("qzcfg")};
-    return folders;
-}
-inline const QStringList& DemoShopData() {
-    static const QStringList folders{QStringLiteral("tmpqz"), QStringLiteral("demo")};
-    return folders;
-}
-
-}  // namespace TestDb
-
 class DemoShopFixture : public testing::TestWithParam<int> {
 protected:
     // A fixture that builds on this returns at once when it failed fatally.

@@ -54,6 +54,21 @@ private:
     std::unique_ptr<DbLink> link_;
 };
 
+// The data folders of the shipped system database, of a blank account set
+// and of the demo shop's account set, for FreshDb.
+inline const QStringList& SystemData() {
+    static const QStringList folders{QStringLiteral("qzcfg")};
+    return folders;
+}
+inline const QStringList& BlankSetData() {
+    static const QStringList folders{QStringLiteral("tmpqz")};
+    return folders;
+}
+inline const QStringList& DemoShopData() {
+    static const QStringList folders{QStringLiteral("tmpqz"), QStringLiteral("demo")};
+    return folders;
+}
+
 // Runs the SQL text of data/<database>/*.sql, in file-name order, on the
 // connection, as the build does for the shipped files. False (with the
 // failing file in the test's output) when a statement fails.
