@@ -249,7 +249,50 @@ QVariant dateFromText(const QVariant& v) {
     return dt.isValid() ? QVariant(dt) : v;
 }
 
+// A value bound as Qt's SQLite driver binds it, so that a row appended
+// directly is stored as one written through the driver: Null (also a null
+// text or byte array), whole numbers, doubles, byte arrays as blobs, and
+// anything else as its text.
+int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    if (v.isNull()) return sqlite3_bind_null(stmt, i);
+    const auto text = [&](const QString& s) {
+        return sqlite3_bind_text16(stmt, i, s.constData(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    };
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString* s = static_cast<const QString*>(v.constData());
+        // The variant outlives the step, so SQLite need not copy the text.
+        return s->isNull() ? sqlite3_bind_null(stmt, i)
+                           : sqlite3_bind_text16(stmt, i, s->constData(), int(s->size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        return b->isNull() ? sqlite3_bind_null(stmt, i) : sqlite3_bind_blob(stmt, i, b->constData(), int(b->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int: case QMetaType::Bool: return sqlite3_bind_int(stmt, i, v.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble());
+    case QMetaType::UInt: case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isNull() ? sqlite3_bind_null(stmt, i) : text(dt.toString(Qt::ISODateWithMs));
+    }
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isNull() ? sqlite3_bind_null(stmt, i) : text(d.toString(Qt::ISODate));
+    }
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        return t.isNull() ? sqlite3_bind_null(stmt, i) : text(t.toString(QStringLiteral("hh:mm:ss.zzz")));
+    }
+    default: return text(v.toString());
+    }
+}
+
 }  // namespace
+
+AppendStatement::~AppendStatement() {
+    if (stmt) sqlite3_finalize(stmt);
+}
 
 // ---------------------------------------------------------------- shared state
 
@@ -295,6 +338,46 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
         }
     }
     return ok || failed(query, error);
+}
+
+bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
+    if (!ready(600, error)) return false;
+    if (dbType == 0) return appendSqlite(sql, binds, error);
+    Kept* kept = writes.object(sql);
+    if (!kept) {
+        kept = new Kept(database());
+        writes.insert(sql, kept);
+    }
+    if (!run(kept->query, sql, binds, 600, error)) return false;
+    kept->query.finish();
+    return true;
+}
+
+// Straight on SQLite's handle, in the transaction the connection is in.
+bool DbLinkShared::appendSqlite(const QString& sql, const QVariantList& binds, QString& error) {
+    AppendStatement* kept = appends.object(sql);
+    if (!kept) {
+        sqlite3* h = sqliteHandle(database());
+        if (!h) { error = QStringLiteral("连接未打开"); return false; }
+        auto fresh = std::make_unique<AppendStatement>();
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &fresh->stmt, nullptr) !=
+            SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+            return false;
+        }
+        kept = fresh.get();
+        appends.insert(sql, fresh.release());
+    }
+    sqlite3_stmt* stmt = kept->stmt;
+    int rc = SQLITE_OK;
+    for (qsizetype i = 0; i < binds.size() && rc == SQLITE_OK; ++i) rc = bindSqlite(stmt, int(i) + 1, binds[i]);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);  // the texts bound in place belong to the caller
+    return ok;
 }
 
 // One statement without placeholders that writes rows, or on SQLite (which
