@@ -43,6 +43,16 @@ TEST_P(RecordsetTest, FieldsByNameInQueryOrderWithTypes) {
     EXPECT_EQ(rs->ValueOr("Missing", 7).toInt(), 7);
 }
 
+// A name given twice is the first field of that name, whichever field was asked for before.
+TEST_P(RecordsetTest, ANameGivenTwiceIsItsFirstField) {
+    auto rs = open("Select Code, Qty, Code, Name As Qty From Goods Order By ID");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->FieldCount(), 4);
+    const std::pair<const char*, int> asked[] = {{"Code", 0}, {"Qty", 1}, {"Code", 0}, {"qty", 1},
+                                                 {"Qty", 1}, {"Name", -1}, {"Code", 0}};
+    for (const auto& [name, field] : asked) EXPECT_EQ(rs->FieldIndex(name), field) << name;
+}
+
 TEST_P(RecordsetTest, MovesAndPositions) {
     auto rs = open("Select * From Goods Order By ID");
     ASSERT_TRUE(rs);
