@@ -17,6 +17,8 @@
 #include <QSqlResult>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -178,6 +180,131 @@ private:
 AdaptedSql adapted(const QString& sql, int dbType) {
     static AdaptedTexts recent;
     return recent.get(sql, dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite);
+}
+
+// A select that compares columns with plain texts after its FROM (a look-up
+// by code, by name) comes again and again with other texts. Its shape, the
+// texts taken out, is adapted once and kept prepared on SQLite, the texts
+// bound: a text literal and a bound text compare alike there, and the select
+// list, which names the fields, is left as it is.
+struct ShapedSql {
+    QString shape;           // the caller's text with each text taken out marked
+    QVariantList literals;   // the texts taken out, in order
+};
+
+constexpr QChar kSlotMark = QChar(0x1);
+
+bool isPlainLiteral(QStringView text) {
+    if (text.isEmpty() || text.size() > 64) return false;
+    for (const QChar c : text)
+        if (!c.isLetterOrNumber()) return false;
+    return true;
+}
+
+std::optional<ShapedSql> shapeOf(const QString& sql) {
+    if (sql.contains(u'?') || sql.contains(kSlotMark)) return std::nullopt;
+    const QVector<Word> words = topLevelWords(sql);
+    if (words.isEmpty() || !words[0].is(QLatin1String("select"))) return std::nullopt;
+    qsizetype from = -1;
+    for (const Word& w : words)
+        if (w.is(QLatin1String("from"))) { from = w.pos; break; }
+    if (from < 0) return std::nullopt;
+    ShapedSql shaped;
+    qsizetype copied = 0;
+    QChar quote;
+    const qsizetype n = sql.size();
+    for (qsizetype i = from; i < n; ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'`') { quote = c; continue; }
+        if (c == u'[') { quote = u']'; continue; }
+        if (c != u'\'') continue;
+        qsizetype end = i + 1;  // the closing quote; doubled quotes stay inside
+        while (end < n && (sql[end] != u'\'' || (end + 1 < n && sql[end + 1] == u'\'' && ++end))) ++end;
+        if (end >= n) return std::nullopt;
+        const QStringView text = QStringView(sql).mid(i + 1, end - i - 1);
+        qsizetype before = i - 1, after = end + 1;
+        while (before >= 0 && sql[before].isSpace()) --before;
+        while (after < n && sql[after].isSpace()) ++after;
+        const bool compared = before > 0 && sql[before] == u'=' && !QStringLiteral("<>!=").contains(sql[before - 1]);
+        const bool ends = after >= n || sql[after] == u')' || sql[after].isLetter();
+        if (compared && ends && isPlainLiteral(text)) {
+            shaped.shape += QStringView(sql).mid(copied, i - copied);
+            shaped.shape += u'\'';
+            shaped.shape += kSlotMark;
+            shaped.shape += u'\'';
+            shaped.literals << text.toString();
+            copied = end + 1;
+        }
+        i = end;
+    }
+    if (shaped.literals.isEmpty()) return std::nullopt;
+    shaped.shape += QStringView(sql).mid(copied);
+    return shaped;
+}
+
+// The shape as it runs with its texts bound, or unusable.
+struct ShapeTemplate {
+    bool usable = false;
+    QString text, located, table;
+};
+
+// Replaces the n slot texts of the form 'ostrel_slotK' in adapted by the
+// given pieces; false unless each is there exactly once, in order.
+bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) {
+    out.clear();
+    qsizetype at = 0;
+    for (int k = 0; k < pieces.size(); ++k) {
+        const QString slot = QStringLiteral("'ostrelslot%1x'").arg(k);
+        const qsizetype found = adapted.indexOf(slot, at);
+        if (found < 0 || adapted.indexOf(slot, found + slot.size()) >= 0) return false;
+        out += QStringView(adapted).mid(at, found - at);
+        out += pieces[k];
+        at = found + slot.size();
+    }
+    out += QStringView(adapted).mid(at);
+    return true;
+}
+
+// Adapts the shape once with stand-in texts, and accepts it only when the
+// caller's own text adapts to the same statement with its texts in the slots.
+ShapeTemplate templateOf(const QString& sql, const ShapedSql& shaped) {
+    ShapeTemplate t;
+    QString stand = shaped.shape;
+    QStringList marks, quoted;
+    for (int k = 0; k < shaped.literals.size(); ++k) {
+        stand.replace(stand.indexOf(kSlotMark), 1, QStringLiteral("ostrelslot%1x").arg(k));
+        marks << QStringLiteral("?");
+        quoted << QStringLiteral("'") + shaped.literals[k].toString() + QStringLiteral("'");
+    }
+    const AdaptedSql a = adaptedNow(stand, SqlDialect::Engine::SQLite);
+    const AdaptedSql real = adapted(sql, DbEngine::SQLite);
+    if (!a.error.isEmpty() || !real.error.isEmpty() || a.table != real.table) return t;
+    QString check;
+    if (!fillSlots(a.text, quoted, check) || check != real.text) return t;
+    if (!a.table.isEmpty() && (!fillSlots(a.located, quoted, check) || check != real.located)) return t;
+    if (!fillSlots(a.text, marks, t.text) || (!a.table.isEmpty() && !fillSlots(a.located, marks, t.located))) return t;
+    t.table = a.table;
+    t.usable = true;
+    return t;
+}
+
+ShapeTemplate shapeTemplate(const QString& sql, const ShapedSql& shaped) {
+    static QMutex mutex;
+    static QCache<QString, ShapeTemplate> known(1024 * 1024);  // bounded by the characters kept
+    {
+        QMutexLocker lock(&mutex);
+        if (const ShapeTemplate* t = known.object(shaped.shape)) return *t;
+    }
+    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shaped));
+    const ShapeTemplate copy = *t;
+    const qsizetype cost = shaped.shape.size() + t->text.size() + t->located.size();
+    QMutexLocker lock(&mutex);
+    known.insert(shaped.shape, t.release(), cost);
+    return copy;
 }
 
 int adoTypeOf(const QMetaType& t, const QString& declType) {
@@ -567,6 +694,27 @@ RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeou
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
         return OpenRecordsetFrom(k->query, k->table, k->located, k);
     if (!error.isEmpty()) { fail(error); return nullptr; }
+    // On SQLite, a select of a known shape runs as it with its texts bound;
+    // when it has none or it fails, the text itself runs (and tells why).
+    const std::optional<ShapedSql> shaped = DbType == DbEngine::SQLite ? shapeOf(sql) : std::nullopt;
+    if (const ShapeTemplate t = shaped ? shapeTemplate(sql, *shaped) : ShapeTemplate(); t.usable) {
+        const bool located = !t.table.isEmpty() && shared_->isBaseTable(t.table);
+        const QString& runSql = located ? t.located : t.text;
+        const QString key = kSlotMark + runSql;  // no caller's text starts so
+        DbLinkShared::Kept* kept = shared_->reads.object(key);
+        if (!kept) {
+            kept = new DbLinkShared::Kept(shared_->database());
+            kept->table = located ? t.table : QString();
+            kept->located = located;
+            shared_->reads.insert(key, kept);
+        }
+        if (shared_->run(kept->query, runSql, shaped->literals, timeoutSeconds, error)) {
+            if (RecordsetPtr rs = OpenRecordsetFrom(kept->query, kept->table, kept->located, kept)) return rs;
+        } else {
+            shared_->reads.remove(key);
+        }
+        error.clear();
+    }
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
     const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
