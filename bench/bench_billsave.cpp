@@ -1,6 +1,10 @@
 // Saving a sales issue of 200 lines as the bill window does (header, lines,
 // the stock cache of every goods, the log, in one transaction) beside a bare
 // prepared insert of the same 200 line rows in one transaction.
+// Goal: the save at most 2 times the bare insert. The lines were read back
+// after each insert: 3.1 (70.5 ms against 18.0 ms on a loaded machine, 3.9).
+// Written without reading them back: 1.3 (23.2 ms against 18.2 ms); with the
+// look-ups by code kept prepared as well: 1.07 (19.3 ms against 18.0 ms).
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "billstore/BillActions.h"

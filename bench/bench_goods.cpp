@@ -2,6 +2,13 @@
 // the goods grid, locating a goods by its code (the window's look-up of its
 // group) and the pop-up list's search by part of a name, each beside the
 // bare prepared query on the Qt driver reading the same rows.
+// Goals: the grid at most 4 times its query, the look-up at most 4 times its
+// query. The look-up by code was translated and prepared anew for every code:
+// 6.3 (86 us against 12.5 us on a loaded machine, 6.9); run as one kept
+// statement with the code bound: 1.3 to 1.9 (12.7 us against 9.9 us, 18.6 us
+// against 9.7 us). The grid stays over its goal (4.8 to 11.6 on a loaded
+// machine): most of it is reading each row into a goods line and each cell's
+// column by name, not the query.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"

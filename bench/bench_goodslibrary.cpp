@@ -1,6 +1,10 @@
 // A catalogue of 100,000 goods out to a goods library file and back into
 // the account set, each direction in its one transaction, beside a bare
 // copy of the same tables' rows with prepared inserts on the Qt driver.
+// Goal: the round trip at most 2 times the bare copy. Every copied row was
+// read back after its insert: 2.89 (23.5 s against 6.6 s on a loaded machine,
+// 3.56). Written without reading them back, on SQLite's own statements: 0.54
+// (3.6 s against 6.65 s; 4.6 s against 9.2 s in a later run).
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "core/AppInfo.h"

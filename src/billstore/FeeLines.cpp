@@ -46,6 +46,7 @@ RecordsetPtr emptiedLines(const QString& billCode, const QString& table) {
 void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType, const QString& lineTable) {
     const QString table = TableName(lineTable);
     const RecordsetPtr rs = emptiedLines(billCode, table);
+    rs->SetAppendOnly();
     int id = NewId(table);
     for (const mdlJxc::FeeRow& row : rows) {
         rs->AddNew();
@@ -67,6 +68,7 @@ void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, i
 void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& rows, const QString& lineTable) {
     const QString table = TableName(lineTable);
     const RecordsetPtr rs = emptiedLines(billCode, table);
+    rs->SetAppendOnly();
     int id = NewId(table);
     for (const mdlJxc::GridCells& cells : rows) {
         rs->AddNew();

@@ -67,6 +67,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     const int type = bill.OrderType();
     const QString table = TableName(mdlJxc::GetOrderDetailTableName(type));
     const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+    rs->SetAppendOnly();  // every value of a line is set here; nothing is read back
     Ui::ProgressScope progress(QStringLiteral("开始保存属性表数据"));
     DropEmptyRows(rows);
     QList<std::pair<QString, int>> sources;

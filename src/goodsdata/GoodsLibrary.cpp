@@ -39,6 +39,7 @@ QString replaceCatalogue(DbLink& source, DbLink& target) {
         const QString& table = CatalogueTables()[qsizetype(i)];
         const RecordsetPtr into = target.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
         if (!into) return fail(table + QStringLiteral("：") + target.LastErrorText());
+        into->SetAppendOnly();  // a copy keeps the ids it reads
         const mdlSystem::CopyResult copy = mdlSystem::CopyRecordset(rows[i], into);
         if (!copy.Ok()) return fail(QStringLiteral("%1：有 %2 行未能复制").arg(table).arg(copy.Refused));
     }

@@ -17,6 +17,8 @@
 #include <QSqlResult>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -180,6 +182,131 @@ AdaptedSql adapted(const QString& sql, int dbType) {
     return recent.get(sql, dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite);
 }
 
+// A select that compares columns with plain texts after its FROM (a look-up
+// by code, by name) comes again and again with other texts. Its shape, the
+// texts taken out, is adapted once and kept prepared on SQLite, the texts
+// bound: a text literal and a bound text compare alike there, and the select
+// list, which names the fields, is left as it is.
+struct ShapedSql {
+    QString shape;           // the caller's text with each text taken out marked
+    QVariantList literals;   // the texts taken out, in order
+};
+
+constexpr QChar kSlotMark = QChar(0x1);
+
+bool isPlainLiteral(QStringView text) {
+    if (text.isEmpty() || text.size() > 64) return false;
+    for (const QChar c : text)
+        if (!c.isLetterOrNumber()) return false;
+    return true;
+}
+
+std::optional<ShapedSql> shapeOf(const QString& sql) {
+    if (sql.contains(u'?') || sql.contains(kSlotMark)) return std::nullopt;
+    const QVector<Word> words = topLevelWords(sql);
+    if (words.isEmpty() || !words[0].is(QLatin1String("select"))) return std::nullopt;
+    qsizetype from = -1;
+    for (const Word& w : words)
+        if (w.is(QLatin1String("from"))) { from = w.pos; break; }
+    if (from < 0) return std::nullopt;
+    ShapedSql shaped;
+    qsizetype copied = 0;
+    QChar quote;
+    const qsizetype n = sql.size();
+    for (qsizetype i = from; i < n; ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'`') { quote = c; continue; }
+        if (c == u'[') { quote = u']'; continue; }
+        if (c != u'\'') continue;
+        qsizetype end = i + 1;  // the closing quote; doubled quotes stay inside
+        while (end < n && (sql[end] != u'\'' || (end + 1 < n && sql[end + 1] == u'\'' && ++end))) ++end;
+        if (end >= n) return std::nullopt;
+        const QStringView text = QStringView(sql).mid(i + 1, end - i - 1);
+        qsizetype before = i - 1, after = end + 1;
+        while (before >= 0 && sql[before].isSpace()) --before;
+        while (after < n && sql[after].isSpace()) ++after;
+        const bool compared = before > 0 && sql[before] == u'=' && !QStringLiteral("<>!=").contains(sql[before - 1]);
+        const bool ends = after >= n || sql[after] == u')' || sql[after].isLetter();
+        if (compared && ends && isPlainLiteral(text)) {
+            shaped.shape += QStringView(sql).mid(copied, i - copied);
+            shaped.shape += u'\'';
+            shaped.shape += kSlotMark;
+            shaped.shape += u'\'';
+            shaped.literals << text.toString();
+            copied = end + 1;
+        }
+        i = end;
+    }
+    if (shaped.literals.isEmpty()) return std::nullopt;
+    shaped.shape += QStringView(sql).mid(copied);
+    return shaped;
+}
+
+// The shape as it runs with its texts bound, or unusable.
+struct ShapeTemplate {
+    bool usable = false;
+    QString text, located, table;
+};
+
+// Replaces the n slot texts of the form 'ostrel_slotK' in adapted by the
+// given pieces; false unless each is there exactly once, in order.
+bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) {
+    out.clear();
+    qsizetype at = 0;
+    for (int k = 0; k < pieces.size(); ++k) {
+        const QString slot = QStringLiteral("'ostrelslot%1x'").arg(k);
+        const qsizetype found = adapted.indexOf(slot, at);
+        if (found < 0 || adapted.indexOf(slot, found + slot.size()) >= 0) return false;
+        out += QStringView(adapted).mid(at, found - at);
+        out += pieces[k];
+        at = found + slot.size();
+    }
+    out += QStringView(adapted).mid(at);
+    return true;
+}
+
+// Adapts the shape once with stand-in texts, and accepts it only when the
+// caller's own text adapts to the same statement with its texts in the slots.
+ShapeTemplate templateOf(const QString& sql, const ShapedSql& shaped) {
+    ShapeTemplate t;
+    QString stand = shaped.shape;
+    QStringList marks, quoted;
+    for (int k = 0; k < shaped.literals.size(); ++k) {
+        stand.replace(stand.indexOf(kSlotMark), 1, QStringLiteral("ostrelslot%1x").arg(k));
+        marks << QStringLiteral("?");
+        quoted << QStringLiteral("'") + shaped.literals[k].toString() + QStringLiteral("'");
+    }
+    const AdaptedSql a = adaptedNow(stand, SqlDialect::Engine::SQLite);
+    const AdaptedSql real = adapted(sql, DbEngine::SQLite);
+    if (!a.error.isEmpty() || !real.error.isEmpty() || a.table != real.table) return t;
+    QString check;
+    if (!fillSlots(a.text, quoted, check) || check != real.text) return t;
+    if (!a.table.isEmpty() && (!fillSlots(a.located, quoted, check) || check != real.located)) return t;
+    if (!fillSlots(a.text, marks, t.text) || (!a.table.isEmpty() && !fillSlots(a.located, marks, t.located))) return t;
+    t.table = a.table;
+    t.usable = true;
+    return t;
+}
+
+ShapeTemplate shapeTemplate(const QString& sql, const ShapedSql& shaped) {
+    static QMutex mutex;
+    static QCache<QString, ShapeTemplate> known(1024 * 1024);  // bounded by the characters kept
+    {
+        QMutexLocker lock(&mutex);
+        if (const ShapeTemplate* t = known.object(shaped.shape)) return *t;
+    }
+    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shaped));
+    const ShapeTemplate copy = *t;
+    const qsizetype cost = shaped.shape.size() + t->text.size() + t->located.size();
+    QMutexLocker lock(&mutex);
+    known.insert(shaped.shape, t.release(), cost);
+    return copy;
+}
+
 int adoTypeOf(const QMetaType& t, const QString& declType) {
     const QString decl = declType.toUpper();
     if (decl.contains(QLatin1String("DATE")) || decl.contains(QLatin1String("TIME"))) return AdoType::Date;
@@ -249,7 +376,50 @@ QVariant dateFromText(const QVariant& v) {
     return dt.isValid() ? QVariant(dt) : v;
 }
 
+// A value bound as Qt's SQLite driver binds it, so that a row appended
+// directly is stored as one written through the driver: Null (also a null
+// text or byte array), whole numbers, doubles, byte arrays as blobs, and
+// anything else as its text.
+int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    if (v.isNull()) return sqlite3_bind_null(stmt, i);
+    const auto text = [&](const QString& s) {
+        return sqlite3_bind_text16(stmt, i, s.constData(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    };
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString* s = static_cast<const QString*>(v.constData());
+        // The variant outlives the step, so SQLite need not copy the text.
+        return s->isNull() ? sqlite3_bind_null(stmt, i)
+                           : sqlite3_bind_text16(stmt, i, s->constData(), int(s->size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        return b->isNull() ? sqlite3_bind_null(stmt, i) : sqlite3_bind_blob(stmt, i, b->constData(), int(b->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int: case QMetaType::Bool: return sqlite3_bind_int(stmt, i, v.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble());
+    case QMetaType::UInt: case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isNull() ? sqlite3_bind_null(stmt, i) : text(dt.toString(Qt::ISODateWithMs));
+    }
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isNull() ? sqlite3_bind_null(stmt, i) : text(d.toString(Qt::ISODate));
+    }
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        return t.isNull() ? sqlite3_bind_null(stmt, i) : text(t.toString(QStringLiteral("hh:mm:ss.zzz")));
+    }
+    default: return text(v.toString());
+    }
+}
+
 }  // namespace
+
+AppendStatement::~AppendStatement() {
+    if (stmt) sqlite3_finalize(stmt);
+}
 
 // ---------------------------------------------------------------- shared state
 
@@ -295,6 +465,46 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
         }
     }
     return ok || failed(query, error);
+}
+
+bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
+    if (!ready(600, error)) return false;
+    if (dbType == 0) return appendSqlite(sql, binds, error);
+    Kept* kept = writes.object(sql);
+    if (!kept) {
+        kept = new Kept(database());
+        writes.insert(sql, kept);
+    }
+    if (!run(kept->query, sql, binds, 600, error)) return false;
+    kept->query.finish();
+    return true;
+}
+
+// Straight on SQLite's handle, in the transaction the connection is in.
+bool DbLinkShared::appendSqlite(const QString& sql, const QVariantList& binds, QString& error) {
+    AppendStatement* kept = appends.object(sql);
+    if (!kept) {
+        sqlite3* h = sqliteHandle(database());
+        if (!h) { error = QStringLiteral("连接未打开"); return false; }
+        auto fresh = std::make_unique<AppendStatement>();
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &fresh->stmt, nullptr) !=
+            SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+            return false;
+        }
+        kept = fresh.get();
+        appends.insert(sql, fresh.release());
+    }
+    sqlite3_stmt* stmt = kept->stmt;
+    int rc = SQLITE_OK;
+    for (qsizetype i = 0; i < binds.size() && rc == SQLITE_OK; ++i) rc = bindSqlite(stmt, int(i) + 1, binds[i]);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);  // the texts bound in place belong to the caller
+    return ok;
 }
 
 // One statement without placeholders that writes rows, or on SQLite (which
@@ -484,6 +694,27 @@ RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeou
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
         return OpenRecordsetFrom(k->query, k->table, k->located, k);
     if (!error.isEmpty()) { fail(error); return nullptr; }
+    // On SQLite, a select of a known shape runs as it with its texts bound;
+    // when it has none or it fails, the text itself runs (and tells why).
+    const std::optional<ShapedSql> shaped = DbType == DbEngine::SQLite ? shapeOf(sql) : std::nullopt;
+    if (const ShapeTemplate t = shaped ? shapeTemplate(sql, *shaped) : ShapeTemplate(); t.usable) {
+        const bool located = !t.table.isEmpty() && shared_->isBaseTable(t.table);
+        const QString& runSql = located ? t.located : t.text;
+        const QString key = kSlotMark + runSql;  // no caller's text starts so
+        DbLinkShared::Kept* kept = shared_->reads.object(key);
+        if (!kept) {
+            kept = new DbLinkShared::Kept(shared_->database());
+            kept->table = located ? t.table : QString();
+            kept->located = located;
+            shared_->reads.insert(key, kept);
+        }
+        if (shared_->run(kept->query, runSql, shaped->literals, timeoutSeconds, error)) {
+            if (RecordsetPtr rs = OpenRecordsetFrom(kept->query, kept->table, kept->located, kept)) return rs;
+        } else {
+            shared_->reads.remove(key);
+        }
+        error.clear();
+    }
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
     const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <optional>
 
+struct sqlite3_stmt;
+
 // A statement kept prepared for a caller's text that comes again.
 struct KeptStatement {
     explicit KeptStatement(const QSqlDatabase& db) : query(db) {}
@@ -21,6 +23,13 @@ struct KeptStatement {
     // The recordset's fields, once read when every column has a declared type.
     QVector<FieldInfo> fields;
     QVector<bool> dateText;
+};
+
+// An insert kept prepared on SQLite's own handle, for rows written without
+// reading them back (the driver would copy every value once more).
+struct AppendStatement {
+    sqlite3_stmt* stmt = nullptr;
+    ~AppendStatement();
 };
 
 struct DbLinkShared {
@@ -37,6 +46,7 @@ struct DbLinkShared {
     using Kept = KeptStatement;
     using KeptStatements = QCache<QString, Kept>;  // by the caller's text, before adapting
     KeptStatements reads{128}, writes{128};       // OpenRecordset's, ExecuteSql's
+    QCache<QString, AppendStatement> appends{32};  // SQLite's appended rows, by the statement
 
     ~DbLinkShared();
 
@@ -46,6 +56,9 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
+    // Runs an insert of ours that returns no rows, with bound values, on a
+    // statement kept prepared for it; false with the engine's text in error.
+    bool append(const QString& sql, const QVariantList& binds, QString& error);
     // Runs the statement kept for the caller's text again: it, or nullptr
     // when none is kept (error empty) or it failed (the driver's text in error).
     Kept* runKept(KeptStatements& kept, const QString& key, int timeoutSeconds, QString& error);
@@ -61,6 +74,7 @@ struct DbLinkShared {
     void forgetStatements() {
         reads.clear();
         writes.clear();
+        appends.clear();
     }
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
@@ -69,4 +83,5 @@ private:
     bool ready(int timeoutSeconds, QString& error);
     bool failed(const QSqlQuery& query, QString& error);
     bool reusable(const QString& sql) const;
+    bool appendSqlite(const QString& sql, const QVariantList& binds, QString& error);
 };

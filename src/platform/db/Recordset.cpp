@@ -68,15 +68,26 @@ QStringList Recordset::FieldNames() const {
 // would spend more on it than on its query. A name spelled as the field is
 // found without lower-casing it.
 int Recordset::FieldIndex(const QString& name) const {
+    // A copy sets the fields of every row in order, asking for each one
+    // before setting it: the field found last or the next one is the answer
+    // far more often than not, and comparing a name is cheaper than hashing it.
+    for (const int i : {lastFound_, lastFound_ + 1})
+        if (i >= 0 && i < firstSpelled_.size() && firstSpelled_[i] && fields_[i].Name == name) return lastFound_ = i;
     if (index_.isEmpty()) {
+        firstSpelled_.fill(false, fields_.size());
         for (int i = 0; i < fields_.size(); ++i) {
             const QString key = fields_[i].Name.toLower();
             if (!index_.contains(key)) index_.insert(key, i);
-            if (!spelled_.contains(fields_[i].Name)) spelled_.insert(fields_[i].Name, i);
+            if (!spelled_.contains(fields_[i].Name)) {
+                spelled_.insert(fields_[i].Name, i);
+                firstSpelled_[i] = true;
+            }
         }
     }
     const auto exact = spelled_.constFind(name);
-    return exact != spelled_.constEnd() ? *exact : index_.value(name.toLower(), -1);
+    const int found = exact != spelled_.constEnd() ? *exact : index_.value(name.toLower(), -1);
+    if (found >= 0) lastFound_ = found;
+    return found;
 }
 
 Recordset::FieldRef Recordset::operator[](const QString& name) {
@@ -219,6 +230,12 @@ void Recordset::AddNew() {
     editRow_ = rows_.size() - 1;
 }
 
+void Recordset::SetAppendOnly(bool on) {
+    if (on == appendOnly_) return;
+    appendOnly_ = on;
+    insertSql_.clear();  // the insert reads back, or does not
+}
+
 bool Recordset::IsEditing() const {
     if (editRow_ >= 0) return true;
     if (IsEOF() || IsBOF()) return false;
@@ -331,7 +348,7 @@ const QString& Recordset::insertSql(const QBitArray& dirty) {
     insertSql_ = QStringLiteral("INSERT INTO ") + link_->quoteName(table_);
     insertSql_ += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
                                  : QStringLiteral(" (") + cols.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
-    insertSql_ += QStringLiteral(" RETURNING *, ") + locator + QStringLiteral(" AS ostrel_loc__");
+    if (!appendOnly_) insertSql_ += QStringLiteral(" RETURNING *, ") + locator + QStringLiteral(" AS ostrel_loc__");
     insertDirty_ = dirty;
     return insertSql_;
 }
@@ -341,6 +358,11 @@ bool Recordset::insertRow(Row& row) {
     for (int i : tableFields())
         if (row.dirty.testBit(i)) binds << bindable(row.values[i], link_->dbType);
     const QString& sql = insertSql(row.dirty);
+    if (appendOnly_) {
+        QString error;
+        if (!link_->append(sql, binds, error)) { failWith(error); return false; }
+        return true;
+    }
     // The rows a recordset adds one after another share one prepared
     // statement, kept by the connection.
     DbLinkShared::Kept* kept = link_->writes.object(sql);
@@ -391,6 +413,11 @@ bool Recordset::Update() {
     if (!writable(why)) { failWith(why); return false; }
     if (target->added) {
         if (!insertRow(*target)) return false;
+        if (appendOnly_) {
+            rows_.remove(editRow_);
+            editRow_ = -1;
+            return true;
+        }
         target->added = false;
         target->dirty.fill(false);
         const int added = editRow_;

@@ -113,6 +113,13 @@ public:
     void CancelUpdate();
     bool IsEditing() const;
     bool IsUpdatable() const { return !table_.isEmpty(); }
+    // For bulk writers that set every value they need themselves: rows added
+    // from now on are written without reading them back (the database's
+    // defaults and counters are not fetched), and a written row leaves the
+    // snapshot rather than becoming the current one, so that the position and
+    // RecordCount stay as they were. Edits of read rows are not affected.
+    void SetAppendOnly(bool on = true);
+    bool IsAppendOnly() const { return appendOnly_; }
     QString SourceTable() const { return table_; }
     QString LastError() const { return lastError_; }
     void Detach() { link_.reset(); }
@@ -167,10 +174,13 @@ private:
     QVector<FieldInfo> fields_;        // visible fields (the locator excluded)
     mutable QHash<QString, int> index_;  // lower-case name -> field, built on first use
     mutable QHash<QString, int> spelled_;  // name as the field spells it -> field, built with index_
+    mutable QVector<bool> firstSpelled_;  // the field is the first one spelled so
+    mutable int lastFound_ = -1;  // the field found last: a row's fields are set in order, each often twice
     mutable QVector<int> tableFields_;
     mutable bool tableFieldsKnown_ = false;
     QBitArray insertDirty_;  // the columns insertSql_ writes
     QString insertSql_;
+    bool appendOnly_ = false;
     QVector<Row> rows_;
     QVector<int> visible_;             // row numbers in rows_ passing filter, in sort order
     int pos_ = 0;

@@ -43,6 +43,16 @@ TEST_P(RecordsetTest, FieldsByNameInQueryOrderWithTypes) {
     EXPECT_EQ(rs->ValueOr("Missing", 7).toInt(), 7);
 }
 
+// A name given twice is the first field of that name, whichever field was asked for before.
+TEST_P(RecordsetTest, ANameGivenTwiceIsItsFirstField) {
+    auto rs = open("Select Code, Qty, Code, Name As Qty From Goods Order By ID");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->FieldCount(), 4);
+    const std::pair<const char*, int> asked[] = {{"Code", 0}, {"Qty", 1}, {"Code", 0}, {"qty", 1},
+                                                 {"Qty", 1}, {"Name", -1}, {"Code", 0}};
+    for (const auto& [name, field] : asked) EXPECT_EQ(rs->FieldIndex(name), field) << name;
+}
+
 TEST_P(RecordsetTest, MovesAndPositions) {
     auto rs = open("Select * From Goods Order By ID");
     ASSERT_TRUE(rs);
@@ -84,6 +94,45 @@ TEST_P(RecordsetTest, AddNewUpdateWritesBackAndReadsTheNewId) {
     ASSERT_TRUE(back && !back->IsEOF());
     EXPECT_EQ(back->Value("Name").toString(), "三国'演义\\%");
     EXPECT_EQ(back->Value("BillDate").toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+}
+
+// Look-ups that differ only in the texts they compare with (each code in
+// turn) find each its own rows, and stay updatable.
+TEST_P(RecordsetTest, LookUpsByOneTextAfterAnotherFindEachTheirRows) {
+    const std::pair<const char*, int> lookUps[] = {
+        {"Select Qty From Goods Where Code = 'A1'", 3},
+        {"Select Qty From Goods Where Code = 'C3'", 7},
+        {"Select Qty From Goods Where Code='b2' And Name = '水浒传'", 10},
+        {"Select Qty From Goods Where Code = 'C3' And Name = '水浒传'", -1},
+        {"Select Qty From Goods Where (Code = 'A1') Or Name = '西游记' Order By Qty Desc", 7},
+        {"Select Qty From Goods Where Code = 'Z9'", -1},
+        {"Select Qty From Goods Where Code In (Select Code From Goods Where Name = '红楼梦')", 3},
+        {"Select Qty From Goods Where Code Like 'C*'", 7},                 // a pattern, not a text
+        {"Select Qty From Goods Where BillDate = #2024-01-31#", 3},
+        {"Select Qty From Goods Where Name = 'O''Neil' Or Code = 'b2'", 10},
+        {"Select Qty From Goods Where Code = 'A1' + ''", 3},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [sql, qty] : lookUps) {
+            auto rs = open(sql);
+            ASSERT_TRUE(rs) << sql;
+            EXPECT_EQ(rs->IsEOF() ? -1 : rs->Value("Qty").toInt(), qty) << sql;
+        }
+    // The select list is not touched: the field is named by its text.
+    auto named = open("Select Code = 'A1', 'x' As K From Goods Where Code = 'A1'");
+    ASSERT_TRUE(named && !named->IsEOF());
+    EXPECT_EQ(named->Value("K").toString(), "x");
+    for (const char* code : {"A1", "C3"}) {
+        auto rs = open(QStringLiteral("Select * From Goods Where Code = '%1'").arg(code));
+        ASSERT_TRUE(rs && !rs->IsEOF()) << code;
+        (*rs)["Qty"] = 50;
+        ASSERT_TRUE(rs->Update()) << rs->LastError().toStdString();
+    }
+    EXPECT_EQ(db->Scalar("Select Sum(Qty) From Goods").toInt(), 50 + 10 + 50);
+    ASSERT_TRUE(db->ExecuteSql("Alter Table Goods Add Column Note Text(10)"));
+    auto widened = open("Select * From Goods Where Code = 'b2'");
+    ASSERT_TRUE(widened && !widened->IsEOF());
+    EXPECT_TRUE(widened->HasField("Note"));
 }
 
 TEST_P(RecordsetTest, EditUpdateAndTheRowOnlyThatRow) {
