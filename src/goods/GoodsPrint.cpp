@@ -58,7 +58,9 @@ QMenu* dropDownOf(QAction* button, QWidget* owner) {
     return button->menu();
 }
 
-QString templateBoxKey(int gridType) { return QLatin1String(kPrintWindow) + QStringLiteral("cmbFile") + QString::number(gridType); }
+QString templateBoxKey(int gridType) {
+    return QLatin1String(kPrintWindow) + QStringLiteral("cmbFile") + QString::number(gridType);
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void frmGoods::buildPrintControls() {
     const bool made = !findKeyed(tbrTop0, QStringLiteral("PrintPreview"));
     QAction* print = keyedAction(tbrTop0, QStringLiteral("PrintPreview"), QStringLiteral("打印"), after);
     if (made) connect(print, &QAction::triggered, this, [this] { ButtonClick(QStringLiteral("PrintPreview")); });
-    connect(keyedAction(dropDownOf(print, tbrTop0), QStringLiteral("PrintSet"), QStringLiteral("报表设置")), &QAction::triggered,
-            this, [this] { ProcPrintMain(1, false); });
+    QAction* printSet = keyedAction(dropDownOf(print, tbrTop0), QStringLiteral("PrintSet"), QStringLiteral("报表设置"));
+    connect(printSet, &QAction::triggered, this, [this] { ProcPrintMain(1, false); });
     cmbFile = new QComboBox(tbrTop0);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setEditable(true);
@@ -158,9 +160,9 @@ void frmGoods::ProcPrintPreview(int viewType, bool direct) {
         if (!gDbAdo || !isPrintRow(*grdPage, grdPage->Row())) return;
         const MtlPtr goods = rowGoods(grdPage->Row(), false);
         mPrintHead = mlngPrintGridType == 0 ? nullptr : mdlJxc::OpenRsByID(goods->ID, QStringLiteral("Pub_CJB"));
-        mPrintLines = mlngCurTab != kPrintBomTab ? mPrintHead
-                                            : gDbAdo->OpenRecordset(QStringLiteral("Select * From SC_BOM Where ParentCode=") +
-                                                                    Sql::Text(goods->Code) +
-                                                                    QStringLiteral(" Order By OrderNo"));
+        mPrintLines = mPrintHead;
+        if (mlngCurTab == kPrintBomTab)
+            mPrintLines = gDbAdo->OpenRecordset(QStringLiteral("Select * From SC_BOM Where ParentCode=") +
+                                                Sql::Text(goods->Code) + QStringLiteral(" Order By OrderNo"));
     });
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kTemplateMissing = QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！");
-
 class GoodsPrintTest : public GoodsTest {
 protected:
     void SetUp() override {
@@ -66,6 +64,9 @@ protected:
         return out;
     }
     static QString TemplateIn(const QString& file) { return gDftPathRpt + QStringLiteral("/仓库管理/") + file; }
+    static QString Missing(const QString& file) {
+        return QStringLiteral("报表文件[") + TemplateIn(file) + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！");
+    }
     static QAction* Action(QWidget* bar, const char* key) { return bar->findChild<QAction*>(QLatin1String(key)); }
     static QAction* MenuEntry(QAction* button, const char* key) {
         for (QAction* a : button->menu()->actions())
@@ -144,7 +145,7 @@ TEST_P(GoodsPrintTest, TheTemplateNameIsTheBoxTextReducedToItsBaseNameInTheWareh
     w->cmbFile->setEditText(QStringLiteral("C:/模板/旧标签.rpt"));
     prompts.ThenButton(Ui::Answer::Ok);
     w->ProcPrintMain(0, false);
-    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("报表文件[") + TemplateIn(QStringLiteral("旧标签.tab")) + kTemplateMissing);
+    EXPECT_EQ(prompts.Asked().back().text, Missing(QStringLiteral("旧标签.tab")));
 }
 
 TEST_P(GoodsPrintTest, TheTabPrintNeedsATabsTitleAndListsTheBillOfMaterial) {
@@ -156,7 +157,7 @@ TEST_P(GoodsPrintTest, TheTabPrintNeedsATabsTitleAndListsTheBillOfMaterial) {
     w->TabProp->setCurrentIndex(0);
     prompts.ThenButton(Ui::Answer::Ok);
     w->ProcPrintPreview(0, false);
-    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("报表文件[") + TemplateIn(QStringLiteral(".tab")) + kTemplateMissing);
+    EXPECT_EQ(prompts.Asked().back().text, Missing(QStringLiteral(".tab")));
     w->NodeClick(w->treeGroup->Find(QStringLiteral("5K")));
     ASSERT_TRUE(w->FindGridRow(*w->grdPage, QStringLiteral("Code"), kWeiCheng));
     w->TabProp->setCurrentIndex(2);
@@ -195,7 +196,8 @@ TEST_P(GoodsPrintTest, EveryPrintCommandTestsThePrintRightAndTheSettingsEntriesO
     for (QAction* a : QList<QAction*>{main, tab} + entries) {
         prompts.ThenButton(Ui::Answer::Ok);
         a->trigger();
-        EXPECT_TRUE(prompts.Asked().back().text.contains(QStringLiteral("没有对该操作的权限"))) << a->text().toStdString();
+        EXPECT_TRUE(prompts.Asked().back().text.contains(QStringLiteral("没有对该操作的权限")))
+            << a->objectName().toStdString();
     }
     gPermDict = PermDictionary{};
     // The settings entries would open the template designer, which this edition does not have.
