@@ -78,7 +78,7 @@ void frmGoods::buildPrintControls() {
     cmbFile = new QComboBox(tbrTop0);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setEditable(true);
-    cmbFile->setMinimumContentsLength(10);
+    cmbFile->setMinimumWidth(150);
     tbrTop0->insertWidget(after, cmbFile);
     connect(cmbFile, &QComboBox::currentTextChanged, this, [this](const QString& text) { mstrRptFile = text; });
     connect(cmbFile, qOverload<int>(&QComboBox::activated), this,

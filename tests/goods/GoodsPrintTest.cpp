@@ -85,6 +85,7 @@ TEST_P(GoodsPrintTest, TheTemplateBoxListsTheGoodsTemplatesAndRestoresTheKeptPos
     EXPECT_EQ(w->mstrRptFile, QStringLiteral("商品条码标签.tab"));
     for (int i = 0; i < w->cmbFile->count(); ++i)
         EXPECT_TRUE(QFileInfo::exists(TemplateIn(w->cmbFile->itemText(i)))) << i;
+    EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-print-box")));
     // A choice is kept for the next opening; a kept position past the list takes the last entry.
     w->cmbFile->setCurrentIndex(1);
     emit w->cmbFile->activated(1);
