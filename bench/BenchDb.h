@@ -40,3 +40,14 @@ inline void CreateBenchData(DbLink& link, const QString& path, const QString& da
     link.ExecuteScript(DataFolderScript(dataFolder));
     link.CommitTrans();
 }
+
+// A new benchmark file holding a script file of the build (a data folder as
+// it ships it), written in one transaction.
+inline void CreateBenchDataFromFile(DbLink& link, const QString& path, const QString& scriptFile) {
+    OpenBenchFile(link, path, true);
+    QFile script(scriptFile);
+    script.open(QIODevice::ReadOnly);
+    link.BeginTrans();
+    link.ExecuteScript(QString::fromUtf8(script.readAll()));
+    link.CommitTrans();
+}

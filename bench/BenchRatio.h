@@ -53,12 +53,19 @@ inline void MeasureScaling(benchmark::State& state, const std::string& unit, int
     state.counters["per_" + unit + "_" + l + "_per_" + s] = (double(largeNs) / large) / (double(smallNs) / small);
 }
 
-inline int Main(int argc, char** argv, std::vector<Ratio> ratios) {
-    QCoreApplication app(argc, argv);
+// Runs the benchmarks under an application of type App (QApplication for
+// windows, on the offscreen platform unless QT_QPA_PLATFORM names one),
+// prints the ratios, and calls atEnd while the application still stands:
+// the program's connections must close before it goes.
+template <class App = QCoreApplication>
+int Main(int argc, char** argv, std::vector<Ratio> ratios, const std::function<void()>& atEnd = {}) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Reporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (atEnd) atEnd();
     return 0;
 }
 

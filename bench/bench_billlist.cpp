@@ -17,15 +17,12 @@ namespace {
 
 constexpr int kBills = 50000;
 
-QString templateScript() { return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz")); }
-
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
         gDbAdo = std::make_unique<DbLink>();
-        OpenBenchFile(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), true);
+        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
         gDbAdo->BeginTrans();
-        gDbAdo->ExecuteScript(templateScript());
         QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
         QSqlQuery ins(db);
         ins.prepare(QStringLiteral("INSERT INTO JXC_IOCK (ID, Code, CustomerCode, Customer, BillMan, OrderType, TotalPrice, "

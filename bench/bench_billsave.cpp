@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kLines = 200;
 
-QString templateScript() { return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz")); }
 
 clsMtl line(int i) {
     clsMtl m;
@@ -38,9 +37,8 @@ struct Fixture {
     clsOrder issue;
     Fixture() {
         gDbAdo = std::make_unique<DbLink>();
-        OpenBenchFile(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), true);
+        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
         gDbAdo->BeginTrans();
-        gDbAdo->ExecuteScript(templateScript());
         for (int i = 0; i < kLines; ++i)
             gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, Code, Name) Values (%1, 'G%1', '图书%1')").arg(i));
         gDbAdo->CommitTrans();

@@ -27,10 +27,7 @@ QString Part(int level, int side) { return QStringLiteral("L%1-%2").arg(level).a
 qint64 TimeLattice(int levels) {
     QTemporaryDir dir;
     gDbAdo = std::make_unique<DbLink>();
-    OpenBenchFile(*gDbAdo, dir.filePath("bom.sys"), true);
-    QFile script(QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
-    script.open(QIODevice::ReadOnly);
-    gDbAdo->ExecuteScript(QString::fromUtf8(script.readAll()));
+    CreateBenchDataFromFile(*gDbAdo, dir.filePath("bom.sys"), QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
     gDbAdo->BeginTrans();
     QSqlQuery ins(QSqlDatabase::database(gDbAdo->QtConnectionName()));
     ins.prepare("INSERT INTO SC_BOM (ParentCode, Code, Amount, OrderNo) VALUES (?, ?, 1, ?)");
@@ -66,11 +63,4 @@ BENCHMARK(BM_BomCycleTest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchRatio::Main<QApplication>(argc, argv, {}); }

@@ -1,6 +1,7 @@
 // Filling the grid as the loaders do: 100,000 rows of 10 columns with
 // drawing off, then laying it out and drawing the first screen; scrolling;
 // sorting shuffled numbers with a date sort of the same rows beside it.
+#include "BenchRatio.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QApplication>
@@ -122,11 +123,4 @@ BENCHMARK(BM_SortNumbers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchRatio::Main<QApplication>(argc, argv, {}); }

@@ -2,8 +2,8 @@
 // the goods grid, locating a goods by its code (the window's look-up of its
 // group) and the pop-up list's search by part of a name, each beside the
 // bare prepared query on the Qt driver reading the same rows.
-#include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "goods/GoodsQuery.h"
 #include "grid/mdlGridEx.h"
@@ -29,28 +29,25 @@ struct Fixture {
     QTemporaryDir dir;
     QString setPath;
     Fixture() {
-        gDbSys = std::make_unique<DbLink>();
-        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
-        setPath = dir.filePath(QStringLiteral("set.sys"));
-        gDbAdo = std::make_unique<DbLink>();
-        CreateBenchData(*gDbAdo, setPath, QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
-        gDbAdo->BeginTrans();
-        QSqlQuery insert(QSqlDatabase::database(gDbAdo->QtConnectionName()));
-        insert.prepare("INSERT INTO Pub_CJB (ID, OrderNo, Code, Name, BarCode, GroupID, Unit, SalePrice, AgioFlag) "
-                       "VALUES (?, ?, ?, ?, ?, ?, '本', ?, 1)");
-        for (int i = 1; i <= kGoods; ++i) {
-            insert.addBindValue(i);
-            insert.addBindValue(i);
-            insert.addBindValue(goodsCode(i));
-            insert.addBindValue(QStringLiteral("图书%1号").arg(i));
-            insert.addBindValue(goodsCode(i));
-            insert.addBindValue(1 + i % kGroups);
-            insert.addBindValue(10.0 + i % 50);
-            insert.exec();
-        }
-        gDbAdo->CommitTrans();
-        gDbAdo->ExecuteSql(QStringLiteral("Analyze"));
-        mdlGridEx::InitGridDispFromDB();
+        OpenBenchShop(dir, [] {
+            gDbAdo->BeginTrans();
+            QSqlQuery insert(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+            insert.prepare("INSERT INTO Pub_CJB (ID, OrderNo, Code, Name, BarCode, GroupID, Unit, SalePrice, AgioFlag) "
+                           "VALUES (?, ?, ?, ?, ?, ?, '本', ?, 1)");
+            for (int i = 1; i <= kGoods; ++i) {
+                insert.addBindValue(i);
+                insert.addBindValue(i);
+                insert.addBindValue(goodsCode(i));
+                insert.addBindValue(QStringLiteral("图书%1号").arg(i));
+                insert.addBindValue(goodsCode(i));
+                insert.addBindValue(1 + i % kGroups);
+                insert.addBindValue(10.0 + i % 50);
+                insert.exec();
+            }
+            gDbAdo->CommitTrans();
+            gDbAdo->ExecuteSql(QStringLiteral("Analyze"));
+        });
+        setPath = gDbAdo->DataSource;
     }
 };
 
@@ -161,15 +158,9 @@ BENCHMARK(BM_BareNameSearch)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchRatio::Reporter reporter({{"BM_GroupIntoGrid", "BM_BareGroup", 4.0},
-                                   {"BM_FindPosByCode", "BM_BareFindByCode", 4.0},
-                                   {"BM_PickerNameSearch", "BM_BareNameSearch", 2.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    gDbSys.reset();
-    gDbAdo.reset();
-    return 0;
+    return BenchRatio::Main<QApplication>(argc, argv,
+                                          {{"BM_GroupIntoGrid", "BM_BareGroup", 4.0},
+                                           {"BM_FindPosByCode", "BM_BareFindByCode", 4.0},
+                                           {"BM_PickerNameSearch", "BM_BareNameSearch", 2.0}},
+                                          CloseBenchShop);
 }

@@ -1,8 +1,8 @@
 // Enter on a customer's name in the bill header over 10,000 customers in
 // 20 groups: the visible groups, the row by name, its contacts and the
 // discount on the lines; beside the bare query of the row by name.
-#include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "forms/ControlItem.h"
@@ -24,20 +24,16 @@ QString customerName(int i) { return QStringLiteral("客户%1").arg(i, 5, 10, QL
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        gDbSys = std::make_unique<DbLink>();
-        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
-        gDbAdo = std::make_unique<DbLink>();
-        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
-        gDbAdo->BeginTrans();
-        for (int i = 0; i < kCustomers; ++i)
-            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, Code, Name, GroupID, LinkMan, Phone, "
-                                              "CorpAddress, YHAgio) Values (%1, 'C%1', %2, %3, '联系人', '0571', '地址', '0.9')")
-                                   .arg(i + 1)
-                                   .arg(Sql::Text(customerName(i)))
-                                   .arg(i % 20 + 1));
-        gDbAdo->CommitTrans();
-        gUserName = QStringLiteral("张三");
-        mdlGridEx::InitGridDispFromDB();
+        OpenBenchShop(dir, [] {
+            gDbAdo->BeginTrans();
+            for (int i = 0; i < kCustomers; ++i)
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, Code, Name, GroupID, LinkMan, Phone, "
+                                                  "CorpAddress, YHAgio) Values (%1, 'C%1', %2, %3, '联系人', '0571', '地址', '0.9')")
+                                       .arg(i + 1)
+                                       .arg(Sql::Text(customerName(i)))
+                                       .arg(i % 20 + 1));
+            gDbAdo->CommitTrans();
+        });
     }
 };
 
@@ -77,13 +73,5 @@ BENCHMARK(BM_BareNameQuery)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchRatio::Reporter reporter({{"BM_HeaderNameLookup", "BM_BareNameQuery", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    gDbSys.reset();
-    gDbAdo.reset();
-    return 0;
+    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_HeaderNameLookup", "BM_BareNameQuery", 4.0}}, CloseBenchShop);
 }

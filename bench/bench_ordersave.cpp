@@ -3,8 +3,8 @@
 // what follows it) beside the store's save of the same lines alone; and
 // showing a stored 1,000-line bill in the window beside a bare select of
 // its lines.
-#include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "billstore/BillActions.h"
 #include "billstore/OrderInfo.h"
 #include "bills/clsMtl.h"
@@ -60,22 +60,9 @@ struct Fixture {
     mdlJxc::GoodsList alone;
     clsOrder aloneBill = issue(QStringLiteral("XS-ALONE"));
     Fixture() {
-        gDbSys = std::make_unique<DbLink>();
-        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
-        gDbAdo = std::make_unique<DbLink>();
-        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
-        gDbAdo->BeginTrans();
-        for (int i = 0; i < kShown; ++i)
-            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, Code, Name, BarCode, Unit, SalePrice, AgioFlag) "
-                                              "Values (%1, '%2', '图书%1', '%2', '本', %3, 1)")
-                                   .arg(i)
-                                   .arg(code(i))
-                                   .arg(20 + i % 30));
-        gDbAdo->CommitTrans();
-        gUserName = QStringLiteral("张三");
+        OpenBenchShop(dir, [] { InsertBenchBooks(kShown, code); });
         gAllowZeroKC = 1;
         gAutoLog = 1;
-        mdlGridEx::InitGridDispFromDB();
         for (int i = 0; i < kSaved; ++i) alone.Lines << line(i);
         mdlJxc::BillLines lines;
         lines.Goods = &alone;
@@ -148,15 +135,7 @@ BENCHMARK(BM_SelectTheLines)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchRatio::Reporter reporter(
-        {{"BM_ProcSaveOrder", "BM_SaveBillAlone", 2.0}, {"BM_ShowStoredBill", "BM_SelectTheLines", 10.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    // The connections close while the application still stands.
-    gDbSys.reset();
-    gDbAdo.reset();
-    return 0;
+    return BenchRatio::Main<QApplication>(
+        argc, argv, {{"BM_ProcSaveOrder", "BM_SaveBillAlone", 2.0}, {"BM_ShowStoredBill", "BM_SelectTheLines", 10.0}},
+        CloseBenchShop);
 }

@@ -25,9 +25,8 @@ struct Fixture {
     Report::Template tpl;
     Fixture() {
         gDbAdo = std::make_unique<DbLink>();
-        OpenBenchFile(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), true);
+        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
         gDbAdo->BeginTrans();
-        gDbAdo->ExecuteScript(DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz")));
         gDbAdo->ExecuteSql(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, Customer, BillDate) "
                                           "Values (1, 'XS1', 41, '育才中学', '2026-12-05 10:00:00')"));
         for (int i = 0; i < kLines; ++i) {

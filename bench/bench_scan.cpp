@@ -2,8 +2,8 @@
 // the same scan into one that holds 9: the barcode look-up, the new line,
 // its sums, the bill totals and the total row. And a discount given to all
 // 1,000 selected lines of a bill, beside one recount of that bill's totals.
-#include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "grid/mdlGridEx.h"
@@ -27,20 +27,7 @@ QString barcode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Ch
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        gDbSys = std::make_unique<DbLink>();
-        CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
-        gDbAdo = std::make_unique<DbLink>();
-        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
-        gDbAdo->BeginTrans();
-        for (int i = 0; i < kBooks + 1; ++i)
-            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, Code, Name, BarCode, Unit, SalePrice, AgioFlag) "
-                                              "Values (%1, '%2', '图书%1', '%2', '本', %3, 1)")
-                                   .arg(i)
-                                   .arg(barcode(i))
-                                   .arg(20 + i % 30));
-        gDbAdo->CommitTrans();
-        gUserName = QStringLiteral("张三");
-        mdlGridEx::InitGridDispFromDB();
+        OpenBenchShop(dir, [] { InsertBenchBooks(kBooks + 1, barcode); });
     }
 };
 
@@ -108,15 +95,7 @@ BENCHMARK(BM_RecountTotals)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchRatio::Reporter reporter(
-        {{"BM_Scan/1000", "BM_Scan/10", 2.0}, {"BM_DiscountSelected", "BM_RecountTotals", 20.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    // The connections close while the application still stands.
-    gDbSys.reset();
-    gDbAdo.reset();
-    return 0;
+    return BenchRatio::Main<QApplication>(
+        argc, argv, {{"BM_Scan/1000", "BM_Scan/10", 2.0}, {"BM_DiscountSelected", "BM_RecountTotals", 20.0}},
+        CloseBenchShop);
 }

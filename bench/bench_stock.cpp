@@ -27,10 +27,7 @@ struct Fixture {
     Fixture() {
         path = dir.filePath("stock.sys");
         DbLink link;
-        OpenBenchFile(link, path, true);
-        QFile script(QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
-        script.open(QIODevice::ReadOnly);
-        link.ExecuteScript(QString::fromUtf8(script.readAll()));
+        CreateBenchDataFromFile(link, path, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT));
         link.BeginTrans();
         QSqlDatabase db = QSqlDatabase::database(link.QtConnectionName());
         QSqlQuery bill(db), line(db);

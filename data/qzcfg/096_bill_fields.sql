@@ -148,4 +148,10 @@ Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, Co
 Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (134, 81, 0, 81, 2, 6, 1, 1, '实收实付', '实收实付', 'TotalPrice', 'TotalPrice', 0, 0, 0, 0, 0, 0, 5);
 Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (135, 81, 0, 81, 3, 2, 1, 3, '备注', '备注', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 8);
 
+-- The goods an assembly bill makes (or takes apart), its quantity, its unit
+-- price, which follows the parts' total, and whether it assembles or takes apart.
+Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (136, 58, 0, 58, 3, 2, 1, 1, '组装商品', '组装商品', 'CLCode', 'CLCode', 0, 1, 0, 0, 0, 0, 8);
+Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (137, 58, 0, 58, 3, 4, 1, 1, '数量', '数量', 'Amount', 'Amount', 0, 0, 0, 0, 0, 0, 5);
+Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (138, 58, 0, 58, 4, 2, 1, 1, '单价', '单价', 'Price', 'Price', 0, 0, 0, 1, 0, 0, 5);
+Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (139, 58, 0, 58, 4, 4, 1, 1, '组装/拆卸', '组装/拆卸', 'ZZCXType', 'ZZCXType', 1, 0, 0, 0, 0, 0, 3);
 Create View OrderListField As Select F.*, L.lblWidth, L.ColWidth, L.RowHeight, L.SpaceColWidth, L.SpaceRowHeight From OrderField F Inner Join OrderList L On L.ID = F.ObjID;

@@ -7,14 +7,15 @@
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
+#include "accounts/AccountHooks.h"
 #include "grid/GridRowDelete.h"
+#include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "grid/mdlIO.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
-#include "shell/WindowRequest.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -135,13 +136,7 @@ void dlgSysLog::CmdExecute(int id) {
     switch (id) {
         case kDeleteLog: administrator ? DeleteSelected() : refuseDelete(); break;
         case kExportLog: administrator ? Export() : refuseExport(); break;
-        case kShowHideCols: {
-            mdlNav::WindowRequest r;
-            r.window = QStringLiteral("dlgGridSet");
-            r.Call(QStringLiteral("Init"), {QVariant::fromValue<QObject*>(grdPage), gridType_, 0, QVariant()});
-            mdlNav::OpenWindow(r);
-            break;
-        }
+        case kShowHideCols: dlgGridSet::Open(mdlSystem::MainWindowOrNull(), grdPage, gridType_, 0, nullptr, false); break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "admin/AdminWindows.h"
 #include "approval/ApprovalWindows.h"
 #include "core/DbGlobals.h"
+#include "dataimport/dlgImpData.h"
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     mdlDoc::RegisterOpeners();
     GoodsLines::Register();
     mdlIO::InstallWorkbookFiles();
+    DataImportWindows::Register();
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();

@@ -29,13 +29,16 @@
 #include "grid/dlgGridSet.h"
 #include "grid/mdlIO.h"
 #include "lookups/OrderTables.h"
+#include "masterdata/TypeWindows.h"
 #include "order/OrderWindows.h"
 #include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "records/Pickers.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsLookups.h"
@@ -103,7 +106,7 @@ void dlgFindOrder::buildControls() {
             if (k == QStringLiteral("FindOrder")) LoadRsOrderToGrid();
             else if (k == QStringLiteral("Export")) mdlIO::ProcExport(this, *grdPage, windowTitle());
             else if (k == QStringLiteral("PrintPreview")) PrintOrderList(true);
-            else if (k == QStringLiteral("Set")) SetOrderListHidden();
+            else if (k == QStringLiteral("Set")) OpenTypeSet();
             else if (k == QStringLiteral("Build")) ProcBuildOrder();
             else if (k == QStringLiteral("Exit")) close();
         });
@@ -121,6 +124,13 @@ void dlgFindOrder::buildControls() {
             cmbFile->setMinimumWidth(100);
             tbrTop->addWidget(cmbFile);
         }
+    }
+    {
+        auto* menu = new QMenu(this);
+        QAction* hide = menu->addAction(QStringLiteral("设置显示订单"));
+        hide->setObjectName(QStringLiteral("SetOrderList"));
+        connect(hide, &QAction::triggered, this, &dlgFindOrder::SetOrderListHidden);
+        Button(QStringLiteral("Set"))->setMenu(menu);
     }
     Button(QStringLiteral("Build"))->setToolTip(QStringLiteral("自动生成收付款单"));
     main->addWidget(tbrTop);
@@ -399,10 +409,19 @@ void dlgFindOrder::InitDynamicControl() {
 }
 
 void dlgFindOrder::onFieldClick(const QString& fieldName) {
+    // The pickers are modal over the main window and hand their choice back
+    // by name: SetControlText from the list window, SetMtl from the goods window.
     const QString name = fieldName.toLower();
-    if (name == QStringLiteral("vender")) mstrCurField = QStringLiteral("Vender");
-    else if (name == QStringLiteral("customer")) mstrCurField = QStringLiteral("Customer");
-    else if (name == QStringLiteral("clcode")) mstrCurField = QStringLiteral("clcode");
+    if (name == QStringLiteral("vender")) {
+        mstrCurField = QStringLiteral("Vender");
+        mdlDoc::ShowObjPickerCaption(this, 0, {});
+    } else if (name == QStringLiteral("customer")) {
+        mstrCurField = QStringLiteral("Customer");
+        mdlDoc::ShowObjPickerByType(this, 0, {}, 0);
+    } else if (name == QStringLiteral("clcode")) {
+        mstrCurField = QStringLiteral("clcode");
+        mdlDoc::ShowGoodsEditPicker(this, 1);
+    }
 }
 
 void dlgFindOrder::SetControlText(const QString&, const QString& sText, int) {
@@ -410,6 +429,9 @@ void dlgFindOrder::SetControlText(const QString&, const QString& sText, int) {
     for (int i = 1; ControlItem* item = mCtrlItems->Item(i); ++i)
         if (item->FieldName.compare(mstrCurField, Qt::CaseInsensitive) == 0) item->SetText(sText);
 }
+
+// The goods code filter takes the chosen goods' code.
+void dlgFindOrder::SetMtl(const clsMtl& mtl) { SetControlText(mtl.Code, mtl.Code, 0); }
 
 BillListQuery::ListFilter dlgFindOrder::ListFilterOf() {
     BillListQuery::ListFilter f;
@@ -507,13 +529,7 @@ void dlgFindOrder::showListMenu() {
 void dlgFindOrder::RunCommand(int id) {
     switch (id) {
     case 1: ProcSeeOrder(); break;
-    case 4: {
-        auto* dlg = new dlgGridSet(mdlSystem::MainWindowOrNull());
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->Init(grdPage, mlngGridType, 0, nullptr);
-        dlg->show();
-        break;
-    }
+    case 4: dlgGridSet::Open(mdlSystem::MainWindowOrNull(), grdPage, mlngGridType, 0, nullptr, false); break;
     case 5: case 6: ProcBuildOrder(); break;
     case 7: if (mlngSelMode == 1) ProcInsertMtl(); break;
     case 8:
@@ -647,7 +663,7 @@ void dlgFindOrder::SetOrderListHidden() {
     }
     dlgInput dlg(mdlSystem::MainWindowOrNull());
     dlg.Init(14);
-    dlg.exec();
+    Ui::ExecModal(dlg);
     if (dlg.mRet != 1 || !gDbSys) return;
     for (int i = 0; i < dlg.lstBox->count(); ++i) {
         const QListWidgetItem* item = dlg.lstBox->item(i);
@@ -656,6 +672,10 @@ void dlgFindOrder::SetOrderListHidden() {
         gDbSys->ExecuteSql(QStringLiteral("Update OrderList Set IsHide=") + (hide ? QStringLiteral("1") : QStringLiteral("0")) +
                            QStringLiteral(" Where ID=") + Sql::Num(id));
     }
+}
+
+void dlgFindOrder::OpenTypeSet() {
+    mdlTypeWindows::OpenTypeSet(mdlTypeWindows::TypeSetMode::AllLists, {}, 0, mdlSystem::MainWindowOrNull());
 }
 
 void dlgFindOrder::LoadProp(int billId) {

@@ -5,6 +5,7 @@
 // payables list (1405) and related-bills picker of a bill window; from the
 // receivables and payables lists it builds receipts and payments.
 #include "billlist/ListQuery.h"
+#include "bills/clsMtl.h"
 #include "order/OrderPeers.h"
 
 #include <QDialog>
@@ -34,8 +35,10 @@ public:
     void Init(const clsOrder* cOrder, int lngOrderType);
     void InitEx(QWidget* frmP, int lngOrderType);
     void SetMsgID(int lMsgID) { mlngMsgID = lMsgID; }
-    // A picker's choice for the filter field whose picker is open.
-    void SetControlText(const QString& sCode, const QString& sText, int lID);
+    // A picker's choice for the filter field whose picker is open: a
+    // supplier or customer from the list window, goods from the goods window.
+    Q_INVOKABLE void SetControlText(const QString& sCode, const QString& sText, int lID);
+    Q_INVOKABLE void SetMtl(const clsMtl& mtl);
 
     void Form_Load();
     void LoadOrderList();
@@ -57,6 +60,8 @@ public:
     void ProcInsertMtl();
     void ProcBuildOrder();
     void SetOrderListHidden();
+    // The category window over every list (the toolbar's "Set" button).
+    void OpenTypeSet();
     // Template print of the selected (or all) bills, and print of the list.
     void PrintOrderList(bool allRows);
     void ProcPrintPreview();

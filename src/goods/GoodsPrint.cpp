@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 
 // Names of their own: the unity build joins this file with the window's.
 namespace {
@@ -75,6 +76,8 @@ void frmGoods::buildPrintControls() {
     if (made) connect(print, &QAction::triggered, this, [this] { ButtonClick(QStringLiteral("PrintPreview")); });
     QAction* printSet = keyedAction(dropDownOf(print, tbrTop0), QStringLiteral("PrintSet"), QStringLiteral("报表设置"));
     connect(printSet, &QAction::triggered, this, [this] { ProcPrintMain(1, false); });
+    if (auto* tool = qobject_cast<QToolButton*>(tbrTop0->widgetForAction(print)))
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
     cmbFile = new QComboBox(tbrTop0);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setEditable(true);

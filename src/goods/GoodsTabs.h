@@ -10,12 +10,15 @@ namespace Flex { class FlexGrid; }
 namespace GoodsTabs {
 
 // Fills the grid of the tab (0 stock, 1 prices, 2 bill of material) for the
-// goods code; the bill of material only when the edition has one.
-void LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString& code, DbLink& db, bool noBom);
+// goods code; the bill of material only when the edition has one, each of
+// its rows carrying the goods line read from its cells, with the
+// component's name, model and unit from the goods table. False when the
+// stock query failed.
+bool LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString& code, DbLink& db, bool noBom);
+// A number as plain decimal text: no exponent, no trailing zeros.
+QString PlainNumber(double value);
 // A new price row of the goods.
 bool AddPriceRow(DbLink& db, const QString& code);
-// A component row (quantity 1) of the assembly.
-bool AddBomRow(DbLink& db, const QString& parentCode, const QString& code);
 // The table a date typed into a tab grid's row goes to: the price list on
 // tab 1, the batch table on tab 0 for batch rows only; empty for none.
 QString DateTableOf(const Flex::FlexGrid& grid, int tab);

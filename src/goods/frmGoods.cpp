@@ -13,9 +13,11 @@
 #include "forms/CmbListSources.h"
 #include "forms/ComboLoaders.h"
 #include "goods/GoodsChanges.h"
+#include "goodsdata/GoodsMaintenance.h"
 #include "goods/GoodsPick.h"
 #include "goods/GoodsQuery.h"
 #include "goods/GoodsTabs.h"
+#include "goods/GoodsWindowParts.h"
 #include "grid/GridDispList.h"
 #include "grid/dlgGridSet.h"
 #include "records/BatchEditDialog.h"
@@ -53,46 +55,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace GoodsWindow;
+
 namespace {
 
-constexpr char kName[] = "frmGoods";
 constexpr int kGoodsWindowCommand = 1175;
 constexpr int kGoodsDataCommand = 1245;
 constexpr int kUserSettings = 1073;
 constexpr int kOperators = 1249;
-constexpr int kBomTab = 2;
 constexpr int kFewNodes = 25;
 constexpr char kTypeList[] = "|#0;一般商品类|#1;人工服务类|#2;房间包房类|#3;菜品类(经营性)|#7;费用杂费类";
 
 QString setting(const char* option) { return QLatin1String(kName) + QLatin1String(option); }
 int intSetting(const char* option) {
     return Vb::RoundToLong(Vb::Val(mdlReg::GetRegSetting(setting(option), 0).toString()));
-}
-
-bool isDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
-
-int cellId(const Flex::FlexGrid& grid, int row) {
-    const int col = grid.ColIndex(QStringLiteral("ID"));
-    return col < 0 ? 0 : Vb::RoundToLong(Vb::Val(grid.TextMatrix(row, col)));
-}
-
-QString cellText(const Flex::FlexGrid& grid, int row, const char* key) {
-    const int col = grid.ColIndex(QLatin1String(key));
-    return col < 0 ? QString() : grid.TextMatrix(row, col);
-}
-
-// Selected data rows in selection order (the current row when none is marked).
-std::vector<int> selectedRows(Flex::FlexGrid& grid) {
-    std::vector<int> rows;
-    for (int i = 0; i < grid.SelectedRows(); ++i)
-        if (isDataRow(grid, grid.SelectedRow(i))) rows.push_back(grid.SelectedRow(i));
-    if (rows.empty() && isDataRow(grid, grid.Row())) rows.push_back(grid.Row());
-    return rows;
 }
 
 void denialMessage() { Ui::MsgBox(mdlSystem::OperDeniedMessage(), Ui::Buttons::Ok, Ui::Icon::Warning); }
@@ -182,26 +166,55 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
         grdProp[i]->setObjectName(QStringLiteral("grdProp%1").arg(i));
     }
     tbrProp1 = new QToolBar(this);
+    tbrProp1->setObjectName(QStringLiteral("tbrProp1"));
     auto* stockPage = new QWidget(this);
     auto* stockLayout = new QVBoxLayout(stockPage);
     stockLayout->setContentsMargins(0, 0, 0, 0);
     stockLayout->addWidget(tbrProp1);
     stockLayout->addWidget(grdProp[0], 1);
     tbrProp0 = new QToolBar(this);
-    lblAudit = new QLabel(QStringLiteral("未审核"), this);
+    tbrProp0->setObjectName(QStringLiteral("tbrProp0"));
+    lblFlag = new QLabel(QStringLiteral("未审核"), this);
+    lblFlag->setObjectName(QStringLiteral("lblFlag"));
     auto* bomPage = new QWidget(this);
     auto* bomLayout = new QVBoxLayout(bomPage);
     bomLayout->setContentsMargins(0, 0, 0, 0);
-    auto* bomBar = new QHBoxLayout;
-    bomBar->addWidget(tbrProp0);
-    bomBar->addWidget(lblAudit);
-    bomBar->addStretch(1);
-    bomLayout->addLayout(bomBar);
+    bomLayout->addWidget(tbrProp0);
     bomLayout->addWidget(grdProp[2], 1);
+    auto* auditPanel = new QHBoxLayout;
+    auditPanel->addWidget(lblFlag);
+    const char* auditBoxes[4][2] = {{"txtBillMan", "操作员"}, {"txtBillDate", "制单日期"}, {"txtAuthMan", "审核人"},
+                                    {"txtAuthDate", "审核日期"}};
+    for (int i = 0; i < 4; ++i) {
+        auditPanel->addWidget(new QLabel(QString::fromUtf8(auditBoxes[i][1]), this));
+        txtAudit[i] = new QLineEdit(this);
+        txtAudit[i]->setObjectName(QLatin1String(auditBoxes[i][0]));
+        txtAudit[i]->setReadOnly(true);
+        txtAudit[i]->setMaximumWidth(110);
+        auditPanel->addWidget(txtAudit[i]);
+    }
+    auditPanel->addStretch(1);
+    bomLayout->addLayout(auditPanel);
     TabProp->addTab(stockPage, tabs[0]);
     TabProp->addTab(grdProp[1], tabs[1]);
     TabProp->addTab(bomPage, tabs[2]);
     TabProp->addTab(new QWidget(this), tabs[3]);
+    tbrPropEx = new QToolBar(this);
+    tbrPropEx->setObjectName(QStringLiteral("tbrPropEx"));
+    tbrPropEx->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    lstProp = new QListWidget(this);
+    lstProp->setObjectName(QStringLiteral("lstProp"));
+    auto* picturePane = new QWidget(this);
+    auto* pictureLayout = new QVBoxLayout(picturePane);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureLayout->addWidget(tbrPropEx);
+    pictureLayout->addWidget(lstProp, 1);
+    auto* propPane = new QSplitter(Qt::Horizontal, this);
+    propPane->setObjectName(QStringLiteral("elcProp"));
+    propPane->addWidget(TabProp);
+    propPane->addWidget(picturePane);
+    propPane->setStretchFactor(0, 3);
+    propPane->setStretchFactor(1, 1);
 
     auto* listPane = new QWidget(this);
     auto* listLayout = new QVBoxLayout(listPane);
@@ -212,7 +225,7 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     elcRight = new QSplitter(Qt::Vertical, this);
     elcRight->setObjectName(QStringLiteral("elcRight"));
     elcRight->addWidget(listPane);
-    elcRight->addWidget(TabProp);
+    elcRight->addWidget(propPane);
     elcRight->setStretchFactor(0, 3);
     elcRight->setStretchFactor(1, 1);
     elcMain = new QSplitter(Qt::Horizontal, this);
@@ -255,15 +268,29 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
         if (button == Flex::ButtonRight) ShowPopupMenu(mlngType == 1 ? 2 : 0);
         else gDragGrid = grdPage;
     });
-    connect(grdProp[0], &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
-        if (button == Flex::ButtonRight) ShowPopupMenu(5);
-    });
-    connect(grdProp[1], &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
-        if (button == Flex::ButtonRight) ShowPopupMenu(3);
-    });
-    connect(grdProp[2], &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
-        if (button == Flex::ButtonRight) ShowPopupMenu(4);
-    });
+    const int menuKinds[3] = {5, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        connect(grdProp[i], &Flex::FlexGrid::MouseDown, this, [this, kind = menuKinds[i]](int button, int, int, int) {
+            if (button == Flex::ButtonRight) ShowPopupMenu(kind);
+        });
+        connect(grdProp[i], &Flex::FlexGrid::BeforeEdit, this,
+                [this, i](int row, int col, bool& cancel) { grdProp_BeforeEdit(i, row, col, cancel); });
+        connect(grdProp[i], &Flex::FlexGrid::ValidateEdit, this,
+                [this, i](int row, int col, QString& text, const QString&, bool& cancel) {
+                    grdProp_ValidateEdit(i, row, col, text, cancel);
+                });
+        connect(grdProp[i], &Flex::FlexGrid::StartEdit, this, [this, i](int, int col, bool& cancel) {
+            // Dates are chosen from the page's date picker.
+            if (grdProp[i]->ColDataType(col) != 7) return;
+            cancel = true;
+            showDatePicker(i);
+        });
+        connect(grdProp[i], &Flex::FlexGrid::BeforeUserResize, this,
+                [this, i](int, int, bool& cancel) { cancel = cancel || dtPick[i]->isVisible(); });
+    }
+    connect(grdProp[2], &Flex::FlexGrid::BeforeMouseDown, this,
+            [this](int button, int, int x, int, bool&) { Grid_BeforeMouseDown(button, x); });
+    connect(lstProp, &QListWidget::itemDoubleClicked, this, [this] { lstProp_DblClick(); });
     for (int i = 0; i < 3; ++i) {
         dtPick[i] = new QDateEdit(grdProp[i]);
         dtPick[i]->setCalendarPopup(true);
@@ -279,7 +306,7 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     connect(grdPage, &Flex::FlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& cancel) {
         if (dtPick[std::clamp(mlngCurTab, 0, 2)]->isVisible()) cancel = true;
     });
-    connect(TabProp, &QTabWidget::currentChanged, this, &frmGoods::tabChanged);
+    connect(TabProp, &QTabWidget::currentChanged, this, [this](int tab) { TabProp_Switch(mlngCurTab, tab); });
     connect(chkShowCK, &QCheckBox::clicked, this, [this](bool on) { mlngShowCK = on ? 1 : 0; });
     connect(cmbField, qOverload<int>(&QComboBox::activated), this, &frmGoods::ChooseQueryField);
     connect(txtValue, &QLineEdit::returnPressed, this, [this] { ButtonClick(QStringLiteral("Find")); });
@@ -324,13 +351,23 @@ void frmGoods::buildToolbars() {
     groupButton("GroupAddChild", "下级", 1036);
     groupButton("GroupEdit", "修改", 1038);
     groupButton("GroupDel", "删除", 1037);
+    // The goods library file: "打开" opens one, its drop-down exports and imports.
+    QAction* open = tbrGroup->addAction(QStringLiteral("打开"));
+    open->setObjectName(QStringLiteral("Open"));
+    auto* fileMenu = new QMenu(tbrGroup);
+    for (const auto& [key, caption] : {std::pair{"Save", "另存为商品库"}, {"ImpMtl", "导入商品库"}}) {
+        QAction* item = fileMenu->addAction(QString::fromUtf8(caption));
+        item->setObjectName(QLatin1String(key));
+        connect(item, &QAction::triggered, this, [this, key = QString::fromLatin1(key)] { GroupButtonClick(key); });
+    }
+    open->setMenu(fileMenu);
+    connect(open, &QAction::triggered, this, [this] { GroupButtonClick(QStringLiteral("Open")); });
+    if (auto* button = qobject_cast<QToolButton*>(tbrGroup->widgetForAction(open)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
     // Beside other controls in a row a toolbar shrinks to its handle.
-    for (QToolBar* bar : {tbrTop2, tbrGroup}) bar->setMinimumSize(bar->sizeHint());
-    QAction* audit = tbrProp0->addAction(QStringLiteral("审核"));
-    audit->setObjectName(QStringLiteral("Audit"));
-    connect(audit, &QAction::triggered, this, [this] {
-        if (mCurMtl) ProcAudit(mCurMtl->CheckFlag == 1 ? 0 : 1);
-    });
+    buildTabToolbars();
+    for (QToolBar* bar : {tbrTop2, tbrGroup, tbrPropEx}) bar->setMinimumSize(bar->sizeHint());
+    tbrGroup->parentWidget()->setMinimumWidth(std::max(180, tbrGroup->sizeHint().width()));
 }
 
 void frmGoods::Init(int lngType, QWidget* frmParent, const clsMtl* cMtl) {
@@ -364,7 +401,7 @@ void frmGoods::Form_Load() {
             mdlFile::WriteErrLog(kName, QStringLiteral("Form_Load"), QLatin1String(proc), e);
         }
     };
-    for (QToolBar* bar : {tbrTop0, tbrTop2, tbrGroup, tbrProp0, tbrProp1}) mdlSystem::SetToolbarIcons(bar);
+    for (QToolBar* bar : {tbrTop0, tbrTop2, tbrGroup, tbrProp0, tbrProp1, tbrPropEx}) mdlSystem::SetToolbarIcons(bar);
     mlngShowCode = intSetting("ShowCode");
     mlngExpandAll = intSetting("ExpandAll");
     mlngShowCK = intSetting("ShowCK");
@@ -394,7 +431,10 @@ void frmGoods::Form_Load() {
             col > 0 && mdlSystem::IsOperDenied(kGoodsDataCommand, 5))
             grdPage->SetColHidden(col, true);
         const int tabTypes[3] = {21, 22, 154};
-        for (int i = 0; i < 3; ++i) mdlGridEx::InitGrid(grdProp[i], tabTypes[i], true, 0);
+        for (int i = 0; i < 3; ++i) {
+            mdlGridEx::InitGrid(grdProp[i], tabTypes[i], true, 0);
+            grdProp[i]->SetEditable(Flex::EditKeyboardMouse);  // what each page takes is its before-edit rule
+        }
     });
     step("LoadIndex", [this] { loadTree(); });
     step("cmbField", [this] {
@@ -422,7 +462,10 @@ void frmGoods::Form_Load() {
             if (TabProp->currentIndex() == kBomTab) TabProp->setCurrentIndex(0);
         }
         if (mdlSystem::IsOperDenied(mlngMsgID, 3)) {
-            tbrProp0->setEnabled(false);
+            // The stock toolbar and the pictures write at once: they go with the grids.
+            for (QToolBar* bar : {tbrProp0, tbrProp1}) bar->setEnabled(false);
+            for (const char* key : {"Add", "ReName", "Delete"})
+                if (QAction* action = tbrPropEx->findChild<QAction*>(QLatin1String(key))) action->setEnabled(false);
             for (Flex::FlexGrid* grid : grdProp) grid->setEnabled(false);
         }
     }
@@ -487,7 +530,7 @@ bool frmGoods::LoadMainRSToGrid(QString& strSql) {
             sql = GoodsQuery::ListSql(strSql, scope);
         }
         if (mDbAdo) loaded = mdlMtl::LoadMtlRsToGrid(*grdPage, *mDbAdo, sql);
-        if (isDataRow(*grdPage, grdPage->Row())) {
+        if (IsDataRow(*grdPage, grdPage->Row())) {
             mCurMtl = rowGoods(grdPage->Row(), false);
             LoadProp(mlngCurTab, mCurMtl);
         }
@@ -585,9 +628,9 @@ QString frmGoods::GetQuerySql() const {
 
 void frmGoods::ProcAdvSearch() {
     try {
-        if (!mAdvRs && isDataRow(*grdPage, grdPage->Row()) && mDbAdo)
+        if (!mAdvRs && IsDataRow(*grdPage, grdPage->Row()) && mDbAdo)
             mAdvRs = mDbAdo->OpenRecordset(QStringLiteral("Select * From ") + mstrTable + QStringLiteral(" Where ID=") +
-                                           Sql::Num(cellId(*grdPage, grdPage->Row())));
+                                           Sql::Num(CellId(*grdPage, grdPage->Row())));
         dlgAdvSql dialog(this);
         dialog.Init(mlngGridType, mlngMsgID, mAdvRs.get(), mstrTableGroup);
         Ui::ExecModal(dialog);
@@ -601,7 +644,7 @@ void frmGoods::ProcAdvSearch() {
 }
 
 MtlPtr frmGoods::rowGoods(int row, bool keep) {
-    if (!isDataRow(*grdPage, row)) return nullptr;
+    if (!IsDataRow(*grdPage, row)) return nullptr;
     MtlPtr mtl = mdlMtl::RowMtl(*grdPage, row);
     if (mtl) return mtl;
     mtl = std::make_shared<clsMtl>();
@@ -637,9 +680,9 @@ void frmGoods::DropOnGroup(TreeNode* target) {
     auto* grid = qobject_cast<Flex::FlexGrid*>(gDragGrid);
     if (grid && target && mDbAdo && !denied(3)) {
         const int group = mdlIndex::GroupIdOf(target->Key());
-        for (const int row : selectedRows(*grid))
+        for (const int row : SelectedRows(*grid))
             mDbAdo->ExecuteSql(QStringLiteral("Update ") + mstrTable + QStringLiteral(" Set GroupID = ") + Sql::Num(group) +
-                               QStringLiteral(" Where ID = ") + Sql::Num(cellId(*grid, row)));
+                               QStringLiteral(" Where ID = ") + Sql::Num(CellId(*grid, row)));
         treeGroup->SetSelectedItem(target);
     }
     NodeClick(treeGroup->SelectedItem());
@@ -766,6 +809,23 @@ void frmGoods::ProcMenuCmd(int id) {
             else if (tab == kBomTab && mDbAdo && !denied(6))
                 mdlGridEx::GridDelFromDB(*grdProp[2], *mDbAdo, QStringLiteral("SC_BOM"), true);
             break;
+        case 9: if (mDbAdo) GoodsMaintenance::LoadDuplicates(*grdPage, *mDbAdo, QStringLiteral("Code"), mstrView); break;
+        case 10: if (mDbAdo) GoodsMaintenance::LoadDuplicates(*grdPage, *mDbAdo, QStringLiteral("Name"), mstrView); break;
+        case 12: UpdateMtlIO(*grdPage, {}); break;
+        case 13: UpdateMtlIO(*grdPage, QStringLiteral("Unit")); break;
+        case 1125:
+            // Writes the goods record: the edit right, as for the other writing commands. A price
+            // layout without both price columns would set the goods' prices to 0.
+            if (mDbAdo && grdProp[1]->ColIndex(QStringLiteral("CostPrice")) >= 0 &&
+                grdProp[1]->ColIndex(QStringLiteral("SalePrice")) >= 0 && !denied(3))
+                GoodsMaintenance::TakeDefaultPrices(*grdPage, *grdProp[1], *mDbAdo, mstrTable);
+            break;
+        case 11:
+            if (mCurMtl) {
+                GoodsMaintenance::RefreshListedStock(*grdProp[0], *mCurMtl);
+                LoadProp(0, mCurMtl);
+            }
+            break;
         case 1127:
             if (tab == 1) openGridSet(grdProp[1], 22, 0);
             else if (tab == kBomTab) openGridSet(grdProp[2], 154, 0);
@@ -794,8 +854,8 @@ void frmGoods::ProcEditMtl() {
     try {
         if (denied(3) || !mDbAdo) return;
         const int row = grdPage->Row();
-        if (!isDataRow(*grdPage, row)) return;
-        const QString oldCode = cellText(*grdPage, row, "Code");
+        if (!IsDataRow(*grdPage, row)) return;
+        const QString oldCode = CellText(*grdPage, row, "Code");
         const bool used = GoodsChanges::IsUsedInBills(*mDbAdo, oldCode);
         if (used && mdlSystem::IsOperDenied(RightCommand(), 5)) {
             Ui::MsgBox(QStringLiteral("您需要商品资料审核权限，才能执行此操作！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
@@ -828,9 +888,9 @@ void frmGoods::ProcDelMtlInfo() {
         std::sort(rows.begin(), rows.end());
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             const int row = *it;
-            switch (GoodsChanges::DeleteGoods(*mDbAdo, cellId(*grdPage, row))) {
+            switch (GoodsChanges::DeleteGoods(*mDbAdo, CellId(*grdPage, row))) {
             case GoodsChanges::DeleteResult::Deleted: grdPage->RemoveItem(row); break;
-            case GoodsChanges::DeleteResult::Used: refused << cellText(*grdPage, row, "Name"); break;
+            case GoodsChanges::DeleteResult::Used: refused << CellText(*grdPage, row, "Name"); break;
             case GoodsChanges::DeleteResult::NoId:
             case GoodsChanges::DeleteResult::Failed: break;
             }
@@ -851,7 +911,7 @@ void frmGoods::handToParent(const clsMtl& mtl, bool byDoubleClick) {
 }
 
 void frmGoods::PickRow(int row) {
-    if (!isDataRow(*grdPage, row)) return;
+    if (!IsDataRow(*grdPage, row)) return;
     if (!mfrmParent || mlngType != 1) {
         ProcEditMtl();
         return;
@@ -864,7 +924,7 @@ void frmGoods::PickRow(int row) {
 void frmGoods::ProcInsertMtl() {
     try {
         if (!mfrmParent) return;
-        for (const int row : selectedRows(*grdPage)) handToParent(*rowGoods(row, true), false);
+        for (const int row : SelectedRows(*grdPage)) handToParent(*rowGoods(row, true), false);
         if (auto* grid = mfrmParent->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage")))
             mdlGridEx::RenumberGridRows(*grid);
     } catch (const std::exception& e) {
@@ -873,23 +933,17 @@ void frmGoods::ProcInsertMtl() {
 }
 
 void frmGoods::ProcReplaceMtl() {
-    const std::vector<int> rows = selectedRows(*grdPage);
+    const std::vector<int> rows = SelectedRows(*grdPage);
     if (mfrmParent && !rows.empty()) GoodsPick::HandReplaceMtl(mfrmParent, *rowGoods(rows.front(), true));
-}
-
-void frmGoods::InsertMtlBom(const clsMtl& mtl) {
-    if (!mCurMtl || !mDbAdo || mtl.Code == mCurMtl->Code) return;
-    GoodsTabs::AddBomRow(*mDbAdo, mCurMtl->Code, mtl.Code);
-    LoadProp(kBomTab, mCurMtl);
 }
 
 frmGoods* frmGoods::ShowBomPicker() {
     auto* picker = new frmGoods(mdlSystem::MainWindowOrNull());
     picker->setAttribute(Qt::WA_DeleteOnClose);
     MtlPtr current;
-    if (isDataRow(*grdProp[2], grdProp[2]->Row())) {
+    if (IsDataRow(*grdProp[2], grdProp[2]->Row())) {
         current = std::make_shared<clsMtl>();
-        current->Code = cellText(*grdProp[2], grdProp[2]->Row(), "Code");
+        current->Code = CellText(*grdProp[2], grdProp[2]->Row(), "Code");
     }
     picker->Init(1, this, current.get());
     picker->SetMsgID(mlngMsgID);
@@ -940,18 +994,15 @@ void frmGoods::ProcAudit(int flag) {
 
 void frmGoods::showAuditState() {
     const bool audited = mCurMtl && mCurMtl->CheckFlag != 0;
-    lblAudit->setText(audited ? QStringLiteral("已审核") : QStringLiteral("未审核"));
+    lblFlag->setText(audited ? QStringLiteral("已审核") : QStringLiteral("未审核"));
     if (QAction* audit = tbrProp0->findChild<QAction*>(QStringLiteral("Audit")))
         audit->setText(audited ? QStringLiteral("反审") : QStringLiteral("审核"));
+    const QString texts[4] = {mCurMtl ? mCurMtl->BillMan : QString(), mCurMtl ? mCurMtl->BillDate : QString(),
+                              mCurMtl ? mCurMtl->AuthMan : QString(), mCurMtl ? mCurMtl->AuthDate : QString()};
+    for (int i = 0; i < 4; ++i) txtAudit[i]->setText(texts[i]);
 }
 
 // ---- tabs
-
-void frmGoods::tabChanged(int tab) {
-    if (tab == mlngCurTab) return;
-    mlngCurTab = tab;
-    if (isDataRow(*grdPage, grdPage->Row())) LoadProp(tab, mCurMtl);
-}
 
 void frmGoods::LoadProp(int tab, const MtlPtr& mtl) {
     if (!mtl || !mDbAdo) return;
@@ -962,8 +1013,13 @@ void frmGoods::LoadProp(int tab, const MtlPtr& mtl) {
         mlngPrintGridType = 154;
     }
     try {
-        GoodsTabs::LoadTab(grdProp, tab, mtl->Code, *mDbAdo, gSoftOpt[0] == 1);
-        if (tab == kBomTab) showAuditState();
+        mTabMtl = mtl;
+        if (!GoodsTabs::LoadTab(grdProp, tab, mtl->Code, *mDbAdo, gSoftOpt[0] == 1)) return;
+        if (tab == kBomTab && mCurMtl) {
+            grdProp[kBomTab]->setEnabled(mCurMtl->CheckFlag == 0 && tbrProp0->isEnabled());
+            showAuditState();
+        }
+        loadPictures(mtl->ID);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kName, QStringLiteral("LoadProp"), {}, e);
     }
@@ -972,21 +1028,21 @@ void frmGoods::LoadProp(int tab, const MtlPtr& mtl) {
 void frmGoods::WriteDateCell(int tab, int row, int col, const QDate& date) {
     if (tab < 0 || tab > 2 || !mDbAdo) return;
     Flex::FlexGrid& grid = *grdProp[tab];
-    if (!isDataRow(grid, row)) return;
+    if (!IsDataRow(grid, row)) return;
     const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
     if (grid.TextMatrix(row, col) == text) return;
     grid.SetTextMatrix(row, col, text);
     const QString table = GoodsTabs::DateTableOf(grid, tab);
     const QString column = Sql::Name(grid.ColKey(col));
-    if (table.isEmpty() || column.isEmpty() || cellId(grid, row) <= 0) return;
+    if (table.isEmpty() || column.isEmpty() || CellId(grid, row) <= 0) return;
     mDbAdo->ExecuteSql(QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + Sql::Date(date) +
-                       QStringLiteral(" Where ID=") + Sql::Num(cellId(grid, row)));
+                       QStringLiteral(" Where ID=") + Sql::Num(CellId(grid, row)));
 }
 
 void frmGoods::showDatePicker(int tab) {
     Flex::FlexGrid& grid = *grdProp[tab];
     const int row = grid.Row(), col = grid.Col();
-    if (!isDataRow(grid, row) || col < 0 || grid.ColDataType(col) != 7 || !grid.isEnabled()) return;
+    if (!IsDataRow(grid, row) || col < 0 || grid.ColDataType(col) != 7 || !grid.isEnabled()) return;
     const QDate date = QDate::fromString(grid.TextMatrix(row, col).left(10), QStringLiteral("yyyy-MM-dd"));
     dtPick[tab]->setDate(date.isValid() ? date : QDate::currentDate());
     dtPick[tab]->setGeometry(grid.CellLeft() / 15, grid.CellTop() / 15, std::max(110, grid.CellWidth() / 15),

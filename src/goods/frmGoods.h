@@ -20,6 +20,7 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -74,15 +75,48 @@ public:
     void ProcAudit(int flag);
     // The double click on a data row: a pick in picker mode, else editing.
     void PickRow(int row);
-    // A component picked by a goods window opened from this one.
-    void InsertMtlBom(const clsMtl& mtl);
     // A second goods window picking components for the current goods.
     frmGoods* ShowBomPicker();
 
     // Tabs.
+    // The page of the goods, then its pictures (not when the stock query failed).
     void LoadProp(int tab, const MtlPtr& mtl);
     // A date typed into a cell of a tab grid: prices and batch rows keep it.
     void WriteDateCell(int tab, int row, int col, const QDate& date);
+
+    // ---- editing the property tabs (GoodsPropEdit.cpp), the bill of
+    // material (GoodsBom.cpp), the pictures (GoodsPictures.cpp) and the goods
+    // library and maintenance commands (GoodsDataCommands.cpp).
+    void TabProp_Switch(int oldTab, int newTab);
+    // Stock page: only the limits and dates are edited.
+    void grdProp_BeforeEdit(int tab, int row, int col, bool& cancel);
+    // A stock limit goes to every goods selected in the list, a price cell
+    // to its row at once; bill-of-material cells stay in the grid and its
+    // row records until SaveBOM.
+    void grdProp_ValidateEdit(int tab, int row, int col, QString& editText, bool& cancel);
+    // The picker button of the bill of material's code cell.
+    void Grid_BeforeMouseDown(int button, int x);
+    // oper 2 adds a line (a warehouse row written at once), 4 deletes the selected ones.
+    void ProcAddDelMtl(Flex::FlexGrid& grid, int oper);
+    void ProcAddDelKC(Flex::FlexGrid& grid, int oper);
+    // A component picked by a goods window opened from this one, as a new line.
+    void InsertMtlBom(const clsMtl& mtl);
+    // Replaces the stored bill of material of the goods by the grid's lines,
+    // with the maker on its first save, in one transaction. False when the
+    // lines form a cycle or a statement failed: then nothing changed.
+    bool SaveBOM(Flex::FlexGrid& grid, const MtlPtr& mtl);
+    void tbrProp_ButtonClick(const QString& key);
+    void tbrProp_ButtonMenuClick(const QString& key);
+    void tbrPropEx_ButtonClick(const QString& key);
+    void lstProp_DblClick();
+    // The group toolbar's goods library commands: "Open", "Save", "ImpMtl" (letter case ignored).
+    void GroupButtonClick(const QString& key);
+    void ProcSaveDBFile();
+    // A goods library file shown in place of the account set until the window closes.
+    void ProcOpenDBFile();
+    void ProcImpMtlFile();
+    // field "Unit": the units, else the names into the bill lines of the selected goods.
+    bool UpdateMtlIO(Flex::FlexGrid& grid, const QString& field);
 
     // Printing through the report window: the label print of the selected
     // goods with the template chosen in cmbFile ("商品条码标签" when none),
@@ -108,6 +142,8 @@ public:
     int mlngShowCode = 0, mlngExpandAll = 0, mlngShowCK = 0, mlngShowPiHao = 0;
     int mlngCurTab = 0, mlngQueryKind = 1;
     std::shared_ptr<Recordset> mAdvRs;
+    MtlPtr mTabMtl;                   // the goods the tabs show
+    std::unique_ptr<DbLink> mFileDb;  // an opened goods library file
     bool mbLoaded = false;
 
     // Controls, found by name in tests.
@@ -129,9 +165,12 @@ public:
     QTabWidget* TabProp;
     std::array<Flex::FlexGrid*, 3> grdProp;
     std::array<QDateEdit*, 3> dtPick;  // date editors over the tab grids
-    QToolBar* tbrProp0;
-    QLabel* lblAudit;
-    QToolBar* tbrProp1;
+    QToolBar* tbrProp0;  // bill of material
+    QLabel* lblFlag;
+    std::array<QLineEdit*, 4> txtAudit;  // txtBillMan, txtBillDate, txtAuthMan, txtAuthDate
+    QToolBar* tbrProp1;  // stock
+    QToolBar* tbrPropEx;
+    QListWidget* lstProp;
     Bars::CommandBars* CmdBars;
 
 protected:
@@ -144,10 +183,15 @@ private:
     void loadTree();
     void expandNode(TreeNode* node);
     void rowChanged(int oldRow, int newRow);
-    void tabChanged(int tab);
     MtlPtr rowGoods(int row, bool keep);
     void handToParent(const clsMtl& mtl, bool byDoubleClick);
     void showAuditState();
+    void buildTabToolbars();
+    void loadPictures(int ownerId);
+    void bomCodeButton(int row, int col, const MtlPtr& line);
+    // The warning when a line of the grid other than row (-1: any) holds the
+    // code or it is the goods' own code; true when the code is refused.
+    bool bomCodeRefused(const QString& code, int row, const QString& again);
     void showDatePicker(int tab);
     void cmdBarsUpdate(int id, Bars::ControlState& state);
     void openGridSet(Flex::FlexGrid* grid, int gridType, int showSqlNo);

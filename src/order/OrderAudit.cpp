@@ -4,6 +4,7 @@
 // other: what is on screen and not saved stays unsaved.
 #include "order/dlgOrder.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 
 #include "approval/mdlDocAuthAction.h"
 #include "approval/mdlDocFlow.h"
@@ -121,7 +122,7 @@ void dlgOrder::ProcAudit(int lngFlag) {
         txtAuthMan->setText(mOrder->AuthMan);
         txtAuthDate->setText(mOrder->AuthDate);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -145,7 +146,7 @@ void dlgOrder::ProcExecute(int lngFlag) {
         }
         ShowOrderFlags();
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -165,7 +166,7 @@ void dlgOrder::ProcReference(int lngFlag) {
             lblFlagF->setText(QStringLiteral("未引用"));
         }
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcAudit"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -224,7 +225,7 @@ void dlgOrder::ProcAuth(int lngMode) {
         txtAuthMan->setText(mOrder->AuthMan);
         txtAuthDate->setText(mOrder->AuthDate);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcAuth"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcAuth"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -254,6 +255,6 @@ void dlgOrder::SaveAuthInfo() {
         mbChanged = false;
         close();
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("SaveAuthInfo"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("SaveAuthInfo"), QStringLiteral("cOrder"), e);
     }
 }

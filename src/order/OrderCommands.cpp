@@ -11,6 +11,7 @@
 #include "grid/GridStyleFile.h"
 #include "order/OrderLineRows.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 #include "order/OrderWindows.h"
 #include "order/dlgOrder.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -293,7 +294,7 @@ void dlgOrder::tbrTop_ButtonClick(QAction* button) {
     try {
         RunTopButton(*this, key, button->text());
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("tbrTop_ButtonClick"), key, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("tbrTop_ButtonClick"), key, e);
     }
     if (pressed) pressed->setEnabled(true);
 }
@@ -312,7 +313,7 @@ void dlgOrder::tbrTop_ButtonMenuClick(const QString& key) {
         else if (Is(key, "unexecf")) ProcReference(0);
         else if (const int target = FollowUpTarget(key)) BuildFollowUp(*this, target);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("tbrTop_ButtonMenuClick"), key, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("tbrTop_ButtonMenuClick"), key, e);
     }
 }
 
@@ -323,7 +324,7 @@ void dlgOrder::RefreshOpenerList() {
     try {
         if (auto* list = OrderPeers::ListReceiverOf(mfrmOpener)) list->LoadOrderToGridByRow(*mOrder, operation);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("RefreshOpenerList"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("RefreshOpenerList"), {}, e);
     }
     mlngResult = 1;
     hide();

@@ -61,9 +61,15 @@ void dlgOrder::buildLineTools() {
         entry->setText(caption);
         connect(entry, &QAction::triggered, this, [this, key] { tbrRelOper_ButtonMenuClick(key); });
     }
-    QAction* rel = tbrRelOper->actions().value(0);
-    connect(rel, &QAction::triggered, this, [this] { tbrRelOper_ButtonClick(QStringLiteral("relorder")); });
+    for (QAction* a : tbrRelOper->actions()) {
+        connect(a, &QAction::triggered, this, [this, a] { tbrRelOper_ButtonClick(a->objectName()); });
+        if (!a->menu() || a->objectName() == QStringLiteral("relorder")) continue;
+        for (QAction* entry : a->menu()->actions())
+            connect(entry, &QAction::triggered, this, [this, entry] { tbrRelOper_ButtonMenuClick(entry->objectName()); });
+    }
     buildAntiCodeGrid();
+    buildAttachPanel();
+    buildUnitOptions();
 }
 
 void dlgOrder::optInputMode_Click(int index) {
@@ -111,6 +117,13 @@ void dlgOrder::tbrRelOper_ButtonClick(const QString& buttonKey) {
         } else if (key == QStringLiteral("relorder")) {
             int type = 0;
             ProcRelOrder(type);
+        } else if (key == QStringLiteral("auth")) {
+            ProcAuth(2);
+        } else if (key == QStringLiteral("sizecols")) {
+            gGCLInPutType = 0;
+            UpdateSizeCols();
+        } else if (key == QStringLiteral("printnew")) {
+            ProcPrintPreview(0, 0, 0, 1);
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(objectName(), QStringLiteral("tbrRelOper_ButtonClick"), {}, e);
@@ -137,6 +150,12 @@ void dlgOrder::tbrRelOper_ButtonMenuClick(const QString& entryKey) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(objectName(), QStringLiteral("tbrRelOper_ButtonMenuClick"), {}, e);
     }
+}
+
+QAction* dlgOrder::RelButton(const QString& key) const {
+    for (QAction* a : tbrRelOper->actions())
+        if (a->objectName() == key) return a;
+    return nullptr;
 }
 
 bool dlgOrder::IsExistRelOrder() const {

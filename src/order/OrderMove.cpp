@@ -1,6 +1,7 @@
 // Stepping through the stored bills of the window's bill type by row id.
 #include "order/dlgOrder.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
@@ -84,6 +85,6 @@ void dlgOrder::FindOrder(int lngType) {
         LoadUIFromOrder(mOrder.get());
         mbChanged = false;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("FindOrder"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("FindOrder"), QStringLiteral("cOrder"), e);
     }
 }

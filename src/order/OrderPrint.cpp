@@ -7,6 +7,7 @@
 #include "core/mdlFile.h"
 #include "grid/mdlIO.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 #include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -110,7 +111,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
             gDbAdo->ExecuteSql(strSql, 600);
         }
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcPrintPreview"), strSql, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcPrintPreview"), strSql, e);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "order/dlgOrder.h"
+#include "order/OrderWindowName.h"
 
 #include "bills/clsMtl.h"
 #include "core/DbGlobals.h"
@@ -19,7 +20,6 @@ namespace OrderRelLines {
 
 namespace {
 
-const QString kWindow = QStringLiteral("dlgOrder");
 
 QString cell(const Flex::FlexGrid& grid, int row, const QString& key) {
     const int col = grid.ColIndex(key);
@@ -112,7 +112,7 @@ bool InsertRelOrderInfo(dlgOrder& window, Flex::FlexGrid& grdSrc) {
         }
         return true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertRelOrderInfo"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertRelOrderInfo"), {}, e);
         return false;
     }
 }
@@ -157,7 +157,7 @@ bool InsertMtlByRelOrder(dlgOrder& window, const QString& sCode, int lngOrderTyp
         if (window.mOrder) window.mOrder->HasRelOrder = true;
         return true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByRelOrder"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertMtlByRelOrder"), {}, e);
         return false;
     }
 }
@@ -174,7 +174,7 @@ bool InsertFeeByRelOrder(dlgOrder& window, const QString& sCode, int lngOrderTyp
         window.CalcOrderFeePrice({});
         return true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertFeeByRelOrder"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertFeeByRelOrder"), {}, e);
         return false;
     }
 }
@@ -189,7 +189,7 @@ bool InsertFeeBySQD(dlgOrder& window, const QString& sCode, int lngOrderType) {
         window.CalcOrderFeePrice({});
         return true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertFeeBySQD"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertFeeBySQD"), {}, e);
         return false;
     }
 }

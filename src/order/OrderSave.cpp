@@ -1,7 +1,9 @@
 // The bill window's life cycle of a bill: collecting and checking it, and
 // writing, changing, deleting and voiding it, each in one transaction.
 #include "order/dlgOrder.h"
+#include "billstore/SourceBills.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 
 #include "billfollow/AntiCodes.h"
 #include "billfollow/BillChecks.h"
@@ -118,7 +120,7 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
         if (bAddNew) ProcOrder(2, true);
         return true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcSaveOrder"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcSaveOrder"), QStringLiteral("cOrder"), e);
     }
     return false;
 }
@@ -230,7 +232,7 @@ bool dlgOrder::IsValidMtl() {
                                      grdPage->FixedRows() + r, grdPage->Cols() - 1, QColor(250, 139, 181));
         }
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("IsValidMtl"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("IsValidMtl"), QStringLiteral("cOrder"), e);
     }
     // With the stock reminder off the messages are shown and the save goes on.
     return gAutoCKTip == 0 ? true : valid;
@@ -247,7 +249,7 @@ void dlgOrder::procOrderStored(int lngOperType, bool bCollect) {
         else if (lngOperType == 4) procDeleteOrder();
         else procVoidOrder();
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -426,7 +428,7 @@ void dlgOrder::SerailMtl(clsOrder& cOrder, bool bLoad) {
                 item->SetEnabled(false);
             mMtl = made;
         } catch (const std::exception& e) {
-            mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("SerailMtl"), QStringLiteral("cOrder"), e);
+            mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("SerailMtl"), QStringLiteral("cOrder"), e);
         }
         return;
     }
@@ -450,5 +452,8 @@ void dlgOrder::SerailMtl(clsOrder& cOrder, bool bLoad) {
     (*rs)[QStringLiteral("IsZZCX")] = 1;
     Store(*rs);
     StockStep(cOrder, {made.get()});
+    // The source bill the made goods was taken from keeps its executed quantity.
+    QString why;
+    if (!mdlJxc::UpdateRelOrderByMtl(cOrder, *made, &why)) throw StoreError(why);
     mMtl = made;
 }

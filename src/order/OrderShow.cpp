@@ -2,6 +2,7 @@
 // the header fields, the lines by line kind and the lock of the window.
 #include "order/dlgOrder.h"
 #include "order/OrderPrompts.h"
+#include "order/OrderWindowName.h"
 
 #include "billfollow/AntiCodes.h"
 #include "billfollow/BillChecks.h"
@@ -59,6 +60,7 @@ bool dlgOrder::LoadUIFromOrder(clsOrder* cOrder) {
     setColour(lblFlag, false);
     LockOrderControls(false);
     mlngOrderID = b.ID;
+    LoadAttachments();
     if (b.ID != 0) {
         // A stored bill on screen is changed by the next save.
         mlngOperType = 3;
@@ -171,7 +173,7 @@ void dlgOrder::LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd) {
         if (mlngGridTypeD == 92 && grdDetail) mdlJxc::LoadOrderAuth(*grdDetail, mlngGridType, cOrder);
     } catch (const std::exception& e) {
         grd.SetRedraw(true);
-        mdlFile::WriteErrLog(OrderPrompts::kReporter, QStringLiteral("LoadProp"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("LoadProp"), QStringLiteral("cOrder"), e);
     }
 }
 

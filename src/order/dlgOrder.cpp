@@ -1,4 +1,5 @@
 #include "order/dlgOrder.h"
+#include "order/OrderWindowName.h"
 
 #include "billstore/OrderInfo.h"
 #include "bills/OrderControls.h"
@@ -50,7 +51,6 @@ using RowValues::Number;
 
 namespace {
 
-const QString kWindow = QStringLiteral("dlgOrder");
 
 QString numText(Money value) { return value.ToText(); }
 
@@ -89,7 +89,7 @@ QList<QPair<QString, QString>> buildOrderItems(int orderType) {
 }  // namespace
 
 dlgOrder::dlgOrder(QWidget* parent) : QDialog(parent) {
-    setObjectName(kWindow);
+    setObjectName(kOrderWindowName);
     buildControls();
     resize(1000, 640);  // a first opening; a stored placement replaces it
 }
@@ -183,7 +183,14 @@ void dlgOrder::buildControls() {
     chkMergeCode = new QCheckBox(QStringLiteral("合并编码"), this);
     chkPrintGroup = new QCheckBox(QStringLiteral("分组打印"), this);
     chkPrintGroup->hide();
+    chkFZUnit = new QCheckBox(QStringLiteral("多单位"), this);
+    chkFZUnit->setObjectName(QStringLiteral("chkFZUnit"));
+    chkGCLInPutType = new QCheckBox(QStringLiteral("显示尺码"), this);
+    chkGCLInPutType->setObjectName(QStringLiteral("chkGCLInPutType"));
+    chkGCLInPutType->hide();
     options->addWidget(chkShowFZInPut);
+    options->addWidget(chkFZUnit);
+    options->addWidget(chkGCLInPutType);
     options->addWidget(optInputMode[0]);
     options->addWidget(optInputMode[1]);
     options->addWidget(chkMergeCode);
@@ -323,7 +330,15 @@ void dlgOrder::buildToolbars() {
         relMenu->addAction(QString::fromLatin1(key))->setObjectName(QString::fromLatin1(key));
     rel->setMenu(relMenu);
     rel->setEnabled(false);
-    addButton(tbrRelOper, QStringLiteral("sizecols"), QStringLiteral("尺码"));
+    QAction* sizes = addButton(tbrRelOper, QStringLiteral("sizecols"), QStringLiteral("尺码显示"));
+    auto* sizeMenu = new QMenu(tbrRelOper);
+    sizeMenu->addAction(QStringLiteral("尺码组设置"))->setObjectName(QStringLiteral("sizeset"));
+    sizeMenu->addAction(QStringLiteral("颜色组设置"))->setObjectName(QStringLiteral("colorset"));
+    sizes->setMenu(sizeMenu);
+    QAction* auth = addButton(tbrRelOper, QStringLiteral("Auth"), QStringLiteral("评审"));
+    auth->setToolTip(QStringLiteral("审核意见"));
+    auth->setVisible(false);
+    addButton(tbrRelOper, QStringLiteral("testamount"), QStringLiteral("输入数量"))->setVisible(false);
 }
 
 QAction* dlgOrder::TopButton(const QString& key) const {
@@ -348,7 +363,7 @@ void dlgOrder::showEntryRow() {
 
 // ---- loading and closing ----
 
-QString dlgOrder::optionKey(const QString& word) const { return kWindow + word + QString::number(mlngID); }
+QString dlgOrder::optionKey(const QString& word) const { return kOrderWindowName + word + QString::number(mlngID); }
 
 void dlgOrder::Form_Load() {
     try {
@@ -396,6 +411,9 @@ void dlgOrder::Form_Load() {
         CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_Escape, 7);
         CmdBars->AddKeyBinding(Qt::ControlModifier, Qt::Key_P, 8);
         tbrRelOper->actions().value(1)->setVisible(false);  // sizecols
+        // Review opinions belong to the bills whose detail grid lists them.
+        RelButton(QStringLiteral("Auth"))->setVisible(mlngGridTypeD == 92);
+        elcPic->setVisible(mlngGridTypeC != 0 && gDbAdo && gDbAdo->TableExists(AttachTable()));
         for (const char* key : {"relxsdd", "relcgjh", "relcgsq", "relfksq"})
             RelMenuItem(QString::fromLatin1(key))->setVisible(false);
         if (mlngOrderType == 1) RelMenuItem(QStringLiteral("relxsdd"))->setVisible(true);
@@ -406,7 +424,7 @@ void dlgOrder::Form_Load() {
         setWindowTitle(caption);
         mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("Form_Load"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Load"), {}, e);
     }
 }
 
@@ -426,7 +444,7 @@ void dlgOrder::InitDynamicControl() {
         connectHeaderEvents();
         frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InitDynamicControl"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InitDynamicControl"), {}, e);
     }
 }
 
@@ -497,7 +515,7 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         mbTotalsInStep = false;
         mbChanged = false;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
     }
 }
 
@@ -512,6 +530,9 @@ void dlgOrder::readOptions() {
     mlngInputMode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("InputMode")), 0));
     mlngPrintGroup = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("PrintGroup")), 0));
     mstrSep = mdlReg::GetRegSetting(QStringLiteral("BarCodeSep"), QStringLiteral("Tab键")).toString();
+    gGCLInPutType = number(mdlReg::GetRegSetting(QStringLiteral("GCLInPutType"), 1));
+    chkGCLInPutType->setChecked(gGCLInPutType != 0);
+    chkFZUnit->setChecked(gUseFZUnit != 0);
     mlngBCard = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("BCard")), 0));
     mlngShowCode = number(mdlReg::GetRegSetting(optionKey(QStringLiteral("ShowCode")), 1));
     if (mlngInputMode != 1) mlngInputMode = 0;  // a stored value of no button acts as the scanning mode
@@ -535,6 +556,7 @@ void dlgOrder::writeOptions() {
     mdlReg::SaveRegSetting(optionKey(QStringLiteral("ShowCode")), mlngShowCode);
     mdlReg::SaveRegSetting(optionKey(QStringLiteral("BarCodeMode")), mlngBarCodeMode);
     mdlReg::SaveRegSetting(QStringLiteral("BarCodeSep"), cmbSep->currentText());
+    mdlReg::SaveRegSetting(QStringLiteral("GCLInPutType"), gGCLInPutType);
     for (int i = 0; i < 2; ++i)
         if (optInputMode[i]->isChecked()) mdlReg::SaveRegSetting(optionKey(QStringLiteral("InputMode")), i);
 }
@@ -556,7 +578,7 @@ bool dlgOrder::Form_Unload() {
         mbCodeTaken = false;
         mCtrlItems.reset();
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("Form_Unload"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Unload"), {}, e);
     }
     return true;
 }
@@ -641,7 +663,7 @@ int dlgOrder::insertLine(const clsMtl& tMtl, bool bAddRow) {
         mdlMtl::UpdateTailGridByRow(*grdPage, row);
         return row;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtl"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertMtl"), {}, e);
     }
     return -1;
 }
@@ -658,7 +680,7 @@ void dlgOrder::ReplaceMtl(const clsMtl& tMtl) {
         line->SetOriginPrice(mlngInOutType == 1 ? line->CostPrice : line->SalePrice);
         mdlMtl::UpdateMtlToGrid(*grdPage, line, row, false);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("ReplaceMtl"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ReplaceMtl"), {}, e);
     }
 }
 
@@ -719,7 +741,7 @@ void dlgOrder::CalcOrderMtlPrice() {
         mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
         mbTotalsInStep = true;
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("CalcOrderMtlPrice"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("CalcOrderMtlPrice"), {}, e);
     }
 }
 
@@ -750,7 +772,7 @@ void dlgOrder::CalcOrderFeePrice(const QString& fieldName) {
         if (hasField(QStringLiteral("TotalPrice"))) {
             const std::optional<Money> typed = Money::FromText(fieldText(QStringLiteral("TotalPrice")).trimmed());
             if (!typed) {
-                mdlFile::WriteErrLog(kWindow, QStringLiteral("CalcOrderFeePrice"), {}, QStringLiteral("类型不匹配"));
+                mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("CalcOrderFeePrice"), {}, QStringLiteral("类型不匹配"));
                 return;
             }
             mOrder->TotalPrice = *typed;
@@ -825,7 +847,7 @@ void dlgOrder::InsertMtlByCode() {
         txtBarCode->clear();
     } catch (const std::exception& e) {
         mbTotalsInStep = false;
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCode"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertMtlByCode"), {}, e);
     }
 }
 
@@ -876,7 +898,7 @@ int dlgOrder::scanOne(const QString& code, Money quantity, RunningTotals::RowFig
         }
         return insertLine(*found, true);
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("InsertMtlByCodeOne"), {}, e);
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertMtlByCodeOne"), {}, e);
     }
     return -1;
 }

@@ -5,6 +5,7 @@
 // entry panel and the barcode box, and keeps the line sums and the bill
 // totals in step.
 #include "bills/clsOrder.h"
+#include "dataimport/ImportTargets.h"
 #include "order/OrderConfig.h"
 #include "order/OrderPeers.h"
 #include "order/clsHotel.h"
@@ -31,12 +32,13 @@ class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QRadioButton;
 class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
 
-class dlgOrder : public QDialog, public OrderPeers::GoodsLineReceiver {
+class dlgOrder : public QDialog, public OrderPeers::GoodsLineReceiver, public DataImport::CodeListTarget {
     Q_OBJECT
 public:
     explicit dlgOrder(QWidget* parent = nullptr);
@@ -87,6 +89,7 @@ public:
     void CmdBars_Update(int id, Bars::ControlState& state);
     QAction* TopButton(const QString& key) const;
     QAction* RelMenuItem(const QString& key) const;
+    QAction* RelButton(const QString& key) const;  // a button of tbrRelOper
 
     // State (read by the other windows and the window's own parts).
     int mlngID = 0, mlngOrderType = 0, mlngGridType = 0, mlngGridTypeC = 0, mlngGridTypeD = 0;
@@ -158,7 +161,7 @@ public:
     bool IsExistRelOrder() const;
     void ProcImpBarCodeList();
     // Called back by the import window with its grid of loaded rows.
-    Q_INVOKABLE void GridImpMtlByBarCode(QObject* grdSrc);
+    Q_INVOKABLE void GridImpMtlByBarCode(QObject* grdSrc) override;
     // The log folder, where each import leaves the file of its refused codes.
     static QString CodeRefusalFolder();
     void InsertMtlByAntiCode(const QString& code);
@@ -166,6 +169,18 @@ public:
     void SumDetailAmountToRow(const QString& goodsCode);
     Flex::FlexGrid *grdDetail = nullptr, *grdDetailSum = nullptr;
     bool mbLinesImported = false;  // the next save recounts the totals first
+    // The bill's attachments, kept in the header table's name + "FJ".
+    void tbrPropEx_ButtonClick(const QString& buttonKey);
+    void lstProp_DblClick();
+    void LoadAttachments();
+    QString AttachTable() const;
+    QWidget* elcPic = nullptr;
+    QToolBar* tbrPropEx = nullptr;
+    QListWidget* lstProp = nullptr;
+    // Auxiliary unit columns in every grid layout, and the size columns of a line.
+    void chkFZUnit_Click();
+    void UpdateSizeCols();
+    QCheckBox *chkFZUnit = nullptr, *chkGCLInPutType = nullptr;
 
     // Line grid: cell edits, grid events, rows and the pop-up menus.
     void grdPage_BeforeEdit(int Row, int Col, bool& Cancel);
@@ -323,6 +338,10 @@ private:
     bool writeFlag(const QString& column, int value);
     // Line toolbars, unit-code lists and anti-counterfeit scanning.
     void buildLineTools();
+    void buildAttachPanel();
+    void buildUnitOptions();
+    // The stored content of the selected attachment, opened after the user agreed.
+    bool openAttachment();
     void buildAntiCodeGrid();
     void showAntiCodeGrid();
     void importCodes(Flex::FlexGrid& source);
@@ -337,6 +356,9 @@ private:
     void takePlainBarcode(const QString& code);
     MtlPtr currentRowLine() const;
 };
+
+// The option "显示尺码" of the bill window, shared by all bill types.
+extern int gGCLInPutType;
 
 // Lines taken from source bills into a bill window (OrderRelLines.cpp). Each
 // copy is refused with a message when the window already refers to the bill.

@@ -2,8 +2,8 @@
 // The openers of the import window (dlgImpData): a caller hands it the
 // target of the import (a list's table, its grid or its entry tree) and the
 // window is shown modeless over the main window. The import window lives in
-// a folder above this one and registers itself with the dispatcher; until
-// it does, the placeholder says it is not there yet.
+// a folder above this one and registers itself with the dispatcher; the
+// kinds it does not take yet open the placeholder, which says so.
 #include <QString>
 
 class QObject;

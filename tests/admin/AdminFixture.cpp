@@ -13,9 +13,7 @@
 #include <QDir>
 
 void AdminTest::SetUp() {
-    ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
-    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("demo")));
+    ASSERT_TRUE(sys->IsOpen() && set->IsOpen());
     gDbSys = sys.Connect();
     gDbAdo = set.Connect();
     gSoftID = 59;

@@ -21,7 +21,7 @@ protected:
     // unlike its bottom-right corner (controls and texts drawn).
     static int DrawnPixels(QWidget& window);
 
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb set{GetParam()};
+    TestDb::FreshDb sys{GetParam(), TestDb::SystemData()};
+    TestDb::FreshDb set{GetParam(), TestDb::DemoShopData()};
     QTemporaryDir folder;
 };

@@ -3,14 +3,15 @@
 
 #include "admin/SysLogQuery.h"
 #include "admin/dlgSysLog.h"
+#include "grid/dlgGridSet.h"
 #include "core/DbGlobals.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
-#include "shell/WindowRequest.h"
 #include "users/UserGlobals.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -134,15 +135,19 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
     }
     EXPECT_EQ(count(), 2);
     EXPECT_FALSE(QFile::exists(csv));
+}
 
-    // The column settings open for everyone, on the log's layout.
-    QList<mdlNav::WindowRequest> requests;
-    mdlNav::WindowOpenerScope opener([&](const mdlNav::WindowRequest& r) { requests << r; });
+// The column settings open on the log's layout and stay open beside the log.
+TEST_P(SysLogTest, TheColumnSettingsOpenOnTheLogsLayout) {
+    dlgSysLog w;
+    w.Init(110);
     w.CmdExecute(3);
-    ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].window, QStringLiteral("dlgGridSet"));
-    EXPECT_EQ(requests[0].Arg(QStringLiteral("Init")).value<QObject*>(), &g);
-    EXPECT_EQ(requests[0].Arg(QStringLiteral("Init"), 1).toInt(), 110);
+    dlgGridSet* settings = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<dlgGridSet*>(top); d && d->isVisible()) settings = d;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->windowTitle().contains(QStringLiteral("GridType=110"))) << settings->windowTitle().toStdString();
+    settings->close();
 }
 
 OSTREL_ON_EVERY_ENGINE(SysLogTest);

@@ -4,7 +4,7 @@
 #include "core/mdlMachine.h"
 
 void ApprovalTest::SetUp() {
-    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
+    ASSERT_TRUE(set->IsOpen());
     gDbAdo = set.Connect();
     gUserName = QStringLiteral("张三");
     Exec(QStringLiteral("Create Table Doc_Test (ID Long, Code Text(50), Name Text(50), BillMan Text(50), BillDate DateTime, "

@@ -27,5 +27,5 @@ protected:
     QString LastRow(qlonglong id, const QString& column);
     int HistoryRows(qlonglong id);
 
-    TestDb::FreshDb set{GetParam()};
+    TestDb::FreshDb set{GetParam(), TestDb::BlankSetData()};
 };

@@ -20,8 +20,7 @@ namespace {
 class AuthListWindowTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("demo")));
+        ASSERT_TRUE(set->IsOpen());
         gDbAdo = set.Connect();
         gPermDict = PermDictionary{};
         gPermDict.CommandRightsUnread = false;
@@ -62,7 +61,7 @@ protected:
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/frmAuthList-%1-%2.png").arg(name, TestDb::EngineName(GetParam()))));
     }
-    TestDb::FreshDb set{GetParam()};
+    TestDb::FreshDb set{GetParam(), TestDb::DemoShopData()};
 };
 
 TEST_P(AuthListWindowTest, TheOrdersWaitingForTheManager) {

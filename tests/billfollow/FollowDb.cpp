@@ -14,7 +14,7 @@ void KeyedGrid(Flex::FlexGrid& grid, const QStringList& keys, int rows) {
 }
 
 void FollowDb::SetUp() {
-    ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
+    ASSERT_TRUE(set->IsOpen());
     gDbAdo = set.Connect();
     gDBVer = 15;
     gGoodsPriceCalcType = 0;

@@ -32,6 +32,6 @@ protected:
     // gDbSys with the shipped bill types of OrderList.
     void OpenBillTypes();
 
-    TestDb::FreshDb set{GetParam()};
+    TestDb::FreshDb set{GetParam(), TestDb::BlankSetData()};
     std::unique_ptr<TestDb::FreshDb> sys;
 };

@@ -4,8 +4,8 @@
 
 class BillDbTest : public testing::TestWithParam<int> {
 protected:
-    TestDb::FreshDb db{GetParam()};
-    void SetUp() override { ASSERT_TRUE(TestDb::LoadData(db.Link(), "tmpqz")); }
+    TestDb::FreshDb db{GetParam(), TestDb::BlankSetData()};
+    void SetUp() override { ASSERT_TRUE(db->IsOpen()); }
     // An empty recordset of the table with one added row.
     RecordsetPtr NewRow(const QString& table) {
         RecordsetPtr rs = db->OpenRecordset("Select * From " + table + " Where 1=0");

@@ -10,7 +10,7 @@
 class BillStoreTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(set.Link(), QStringLiteral("tmpqz")));
+        ASSERT_TRUE(set->IsOpen());
         gDbAdo = set.Connect();
         gDBVer = 15;
         gAutoLog = 1;
@@ -28,5 +28,5 @@ protected:
     QString Snapshot(const QStringList& tables) { return TestDb::Snapshot(*gDbAdo, tables); }
 
     SysDbTest::ProgramFolder folder;
-    TestDb::FreshDb set{GetParam()};
+    TestDb::FreshDb set{GetParam(), TestDb::BlankSetData()};
 };

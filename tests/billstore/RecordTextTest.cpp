@@ -9,7 +9,7 @@ class RecordText : public BillStoreTest {
 protected:
     void SetUp() override {
         BillStoreTest::SetUp();
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
+        ASSERT_TRUE(sys->IsOpen());
         gDbSys = sys.Connect();
         gGridDispList.Clear();
         // The layout's last column is never listed.
@@ -26,7 +26,7 @@ protected:
         gGridDispList.Clear();
         gDbSys.reset();
     }
-    TestDb::FreshDb sys{0};
+    TestDb::FreshDb sys{0, TestDb::SystemData()};
     RecordsetPtr Rows() { return gDbAdo->OpenRecordset("Select * From Books"); }
 };
 

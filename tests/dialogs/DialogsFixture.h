@@ -7,7 +7,7 @@
 #include "core/mdlReg.h"
 #include "lookups/TypeLists.h"
 #include "platform/os/Registry.h"
-#include "support/TestDb.h"
+#include "support/DemoShop.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -26,21 +26,15 @@ inline void DropOwnHive() {
     Os::Registry::SetUserFile({});
 }
 
-class DemoShopTest : public testing::TestWithParam<int> {
+class DemoShopTest : public DemoShopFixture {
 protected:
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
     QTemporaryDir home;
 
     void SetUp() override {
         UseOwnHive(home);
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
-        gDbSys = sys.Connect();
-        gDbAdo = shop.Connect();
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
         mdlSystem::InitSysComboList(*gDbAdo);
-        gUserName = QStringLiteral("张三");
     }
     void TearDown() override {
         gDbAdo.reset();

@@ -56,9 +56,7 @@ TEST(SearchPanelPlan, GroupTablesAndPickerNames) {
 class SearchPanel : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), "qzcfg"));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "tmpqz"));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "demo"));
+        ASSERT_TRUE(sys->IsOpen() && shop->IsOpen());
         gDbSys = sys.Connect();
         gDbAdo = shop.Connect();
     }
@@ -78,8 +76,8 @@ protected:
             << gDbSys->LastErrorText().toStdString();
     }
     ProgramFolder folder;
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
+    TestDb::FreshDb sys{GetParam(), TestDb::SystemData()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
     FormHost host;
     ControlItems panel;
 };

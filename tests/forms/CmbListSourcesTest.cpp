@@ -24,8 +24,7 @@ struct Entries {
 class CmbListSourcesTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "tmpqz"));
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "demo"));
+        ASSERT_TRUE(db->IsOpen());
         gDbAdo = db.Connect();
         gDbSys = db.Connect();
         gDBVer = 15;
@@ -50,7 +49,7 @@ protected:
         return e;
     }
     ProgramFolder folder;
-    TestDb::FreshDb db{GetParam()};
+    TestDb::FreshDb db{GetParam(), TestDb::DemoShopData()};
     QWidget window;
     QComboBox* box = nullptr;
 };

@@ -111,12 +111,11 @@ TEST(CalcNextDate, AddsThePeriodInItsUnit) {
 class FillEmployeeDeptTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "tmpqz"));
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "demo"));
+        ASSERT_TRUE(db->IsOpen());
         gDbAdo = db.Connect();
     }
     ProgramFolder folder;
-    TestDb::FreshDb db{GetParam()};
+    TestDb::FreshDb db{GetParam(), TestDb::DemoShopData()};
 };
 
 TEST_P(FillEmployeeDeptTest, NameAndDepartmentFromTheCode) {

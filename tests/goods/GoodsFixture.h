@@ -8,7 +8,7 @@
 #include "core/mdlReg.h"
 #include "core/mdlSysSetting.h"
 #include "grid/GridDispList.h"
-#include "support/TestDb.h"
+#include "support/DemoShop.h"
 #include "grid/mdlGridEx.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/db/SqlQuote.h"
@@ -20,15 +20,11 @@
 #include <QDir>
 #include <QImage>
 
-class GoodsTest : public testing::TestWithParam<int> {
+class GoodsTest : public DemoShopFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
-        gDbSys = sys.Connect();
-        gDbAdo = shop.Connect();
-        gUserName = QStringLiteral("张三");
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
         gPermUserID = 5;
         gPermDict = PermDictionary{};
         gUserCKList.clear();
@@ -43,9 +39,6 @@ protected:
         gGridDispList.Clear();
     }
     static void Deny(int msgId, int oper) { TestRights::Deny(msgId, oper); }
-    void Exec(const QString& sql) {
-        ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
-    }
     QVariant Value(const QString& sql) { return gDbAdo->Scalar(sql); }
     static QString Cell(const Flex::FlexGrid& grid, int row, const char* key) {
         return grid.TextMatrix(row, grid.ColIndex(QLatin1String(key)));
@@ -64,8 +57,6 @@ protected:
     }
 
     SysDbTest::ProgramFolder folder;
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
     Ui::PromptScript prompts = StrictPrompts();
 };
 

@@ -272,8 +272,10 @@ TEST_P(GoodsWindowTest, AddOnTheBillOfMaterialTabPicksAComponent) {
     ASSERT_TRUE(picker);
     Click(*picker, "6K");
     picker->PickRow(1);
-    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng)).toInt(), 1);
+    // A new line in the grid; stored when the bill of material is saved.
     EXPECT_EQ(Rows(*w->grdProp[2]), 1);
+    EXPECT_EQ(Cell(*w->grdProp[2], 1, "Code"), Cell(*picker->grdPage, 1, "Code"));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng)).toInt(), 0);
     picker->close();
 }
 

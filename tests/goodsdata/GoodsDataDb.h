@@ -14,8 +14,7 @@ class GoodsDataTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QFile::copy(TestFolders::Shipped(QStringLiteral("Data/qzMtl.mtl")), folder.BinData(QStringLiteral("qzMtl.mtl"))));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
+        ASSERT_TRUE(shop->IsOpen());
         gDbAdo = shop.Connect();
         ASSERT_TRUE(gDbAdo && gDbAdo->IsOpen());
     }
@@ -27,6 +26,6 @@ protected:
     QString File(const QString& name) const { return folder.Bin() + QStringLiteral("/") + name; }
 
     SysDbTest::ProgramFolder folder;
-    TestDb::FreshDb shop{GetParam()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
     Ui::PromptScript prompts = StrictPrompts();
 };

@@ -60,9 +60,9 @@ TEST_P(GridLayout, CreatePageNeedsBothTables) {
     EXPECT_FALSE(orphan.CreatePage(3901));
     EXPECT_EQ(orphan.Count(), 0);
 
-    AddGridList(db.Link(), 3002, 59, 2, 3, 0, 0, QStringLiteral("x"));  // no GridDisp rows
+    AddGridList(db.Link(), 3902, 59, 2, 3, 0, 0, QStringLiteral("x"));  // no GridDisp rows
     clsGridDisp bare;
-    EXPECT_FALSE(bare.CreatePage(3002));
+    EXPECT_FALSE(bare.CreatePage(3902));
     EXPECT_EQ(bare.GetFixRows(), 2);
     EXPECT_EQ(bare.GetFrozeCols(), 3);
     EXPECT_EQ(bare.GetFuncList(), "x");

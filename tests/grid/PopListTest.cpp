@@ -107,9 +107,7 @@ OSTREL_ON_EVERY_ENGINE(PopList);
 class DemoPopLists : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), "qzcfg"));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "tmpqz"));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), "demo"));
+        ASSERT_TRUE(sys->IsOpen() && shop->IsOpen());
         UseSysDb(&sys);
         gDbAdo = shop.Connect();
         box.resize(160, 22);
@@ -119,8 +117,8 @@ protected:
         gDbAdo.reset();
         UseSysDb(nullptr);
     }
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
+    TestDb::FreshDb sys{GetParam(), TestDb::SystemData()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
     QLineEdit box;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Registry.h"
 #include "platform/ui/Prompt.h"
-#include "support/TestDb.h"
+#include "support/DemoShop.h"
 #include "support/TestRights.h"
 #include "users/UserGlobals.h"
 #include "users/clsPerm.h"
@@ -21,24 +21,19 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-class TypeWindowTest : public testing::TestWithParam<int> {
+class TypeWindowTest : public DemoShopFixture {
 protected:
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb ado{GetParam()};
+    TestDb::FreshDb& ado = shop;
     QTemporaryDir home;
 
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("demo")));
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
         Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
         mdlReg::ResetStore();
-        gDbSys = sys.Connect();
-        gDbAdo = ado.Connect();
         gSoftID = 0;
         gStrIndex.clear();
         gGridDispList.Clear();
-        gUserName = QStringLiteral("张三");
         gPermUserID = 5;
         gPermDict = PermDictionary{};
     }

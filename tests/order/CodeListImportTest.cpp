@@ -1,10 +1,14 @@
 #include "OrderFixture.h"
 #include "bills/MoneyLiteral.h"
 #include "core/AppInfo.h"
+#include "dataimport/dlgImpData.h"
 #include "platform/os/Shell.h"
 #include "shell/WindowRequest.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -155,6 +159,46 @@ TEST_P(CodeListImportTest, TheImportWindowIsAskedToCallTheBillBack) {
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_TRUE(QMetaObject::invokeMethod(w.get(), "GridImpMtlByBarCode", Q_ARG(QObject*, list.get())));
     EXPECT_EQ(Lines(*w), 1);
+}
+
+TEST_P(CodeListImportTest, TheBillWindowTakesTheChosenRowsAndThenTheRestFromTheOpenWindow) {
+    DataImportWindows::Register();
+    auto w = Window(31);
+    w->txtCLCode->setText(kWeiCheng);
+    w->txtAmount->setText(QStringLiteral("1"));
+    w->tbrProp_ButtonMenuClick(QStringLiteral("ImpBarCode"));
+    dlgImpData* list = DataImportWindows::OpenWindow();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    std::unique_ptr<dlgImpData> closing(list);
+    const QString file = QDir(logs.path()).filePath(QStringLiteral("卡号.csv"));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("序号,BarCode\r\n1,SN101\r\n2,SN102\r\n3,SN103\r\n");
+    csv.close();
+    ASSERT_TRUE(list->LoadFile(file));
+    EXPECT_EQ(list->cmbColumn->currentText(), "BarCode");  // the file's own caption matches the field
+
+    list->optRows[1]->setChecked(true);
+    list->grdData->SetIsSelected(1, true);
+    list->grdData->SetIsSelected(3, true);
+    prompts.ThenButton(Ui::Answer::Ok);
+    list->cmdImport->click();
+    EXPECT_EQ(prompts.AskedTexts().last(), "成功导入2条记录!");
+    EXPECT_EQ(LineCodes(*w), (QStringList{"SN101", "SN103"}));
+    EXPECT_EQ(list->grdData->TextMatrix(3, 0), "3");
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The same window again: all rows, the ones taken already refused.
+    w->tbrProp_ButtonMenuClick(QStringLiteral("ImpBarCode"));
+    EXPECT_EQ(DataImportWindows::OpenWindow(), list);
+    list->optRows[0]->setChecked(true);
+    prompts.ThenButton(Ui::Answer::Ok);
+    list->cmdImport->click();
+    EXPECT_EQ(prompts.AskedTexts().last(), "成功导入1条记录!");
+    EXPECT_EQ(LineCodes(*w), (QStringList{"SN101", "SN103", "SN102"}));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(list->isVisible());
 }
 
 OSTREL_ON_EVERY_ENGINE(CodeListImportTest);

@@ -14,19 +14,16 @@
 #include "stock/GoodsRowData.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/DemoShop.h"
 #include "support/TestWindows.h"
 
 #include <QLineEdit>
 
-class OrderTest : public testing::TestWithParam<int> {
+class OrderTest : public DemoShopFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
-        gDbSys = sys.Connect();
-        gDbAdo = shop.Connect();
-        gUserName = QStringLiteral("张三");
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
         gMoneyLen = 2;
         gDftPriceType = 0;
         gAnitCodeMode = 0;
@@ -47,9 +44,6 @@ protected:
         w->Form_Load();
         return w;
     }
-    void Exec(const QString& sql) {
-        ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << gDbAdo->LastErrorText().toStdString();
-    }
     static QString Cell(const dlgOrder& w, int row, const char* key) {
         return w.grdPage->TextMatrix(row, w.grdPage->ColIndex(QString::fromLatin1(key)));
     }
@@ -60,8 +54,6 @@ protected:
     }
 
     SysDbTest::ProgramFolder folder;
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
     Ui::PromptScript prompts = StrictPrompts();
 };
 

@@ -212,6 +212,8 @@ TEST_P(OrderSaveTest, EachBillTypeStoresItsLinesWithItsSenseAndWarehouse) {
         w->mOrder->InCK = QString::fromUtf8(c.in);
         w->mOrder->OutCK = QString::fromUtf8(c.out);
         w->mOrder->ZZCXType = c.zzcx;
+        if (ControlItem* kind = w->mCtrlItems ? w->mCtrlItems->GetItem(QStringLiteral("ZZCXType")) : nullptr)
+            kind->cmbBox->setCurrentIndex(c.zzcx);
         Add(*w, kWeiCheng, "2");
         Add(*w, kHuoZhe, "1");
         Ok();

@@ -10,7 +10,7 @@
 #include "grid/GridDispList.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
-#include "support/TestDb.h"
+#include "support/DemoShop.h"
 #include "users/UserGlobals.h"
 #include "users/clsPerm.h"
 
@@ -18,18 +18,13 @@
 #include <QDir>
 #include <QImage>
 
-class RecordsTest : public testing::TestWithParam<int> {
+class RecordsTest : public DemoShopFixture {
 protected:
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb ado{GetParam()};
+    TestDb::FreshDb& ado = shop;
 
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(ado.Link(), QStringLiteral("demo")));
-        gDbSys = sys.Connect();
-        gDbAdo = ado.Connect();
-        gUserName = QStringLiteral("张三");
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
         gPermUserID = 5;
         gPermDict = PermDictionary{};
         gOnlyOperMe = 0;
@@ -46,9 +41,6 @@ protected:
         TestRights::Deny(msgId, oper);
     }
     QVariant Value(const QString& sql) { return ado->Scalar(sql); }
-    void Exec(const QString& sql) {
-        ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
-    }
     // A list grid of the table's rows with the given columns, row 0 fixed.
     static void Fill(Flex::FlexGrid& grid, const QStringList& keys, const QList<QStringList>& rows) {
         grid.SetCols(keys.size() + 1);

@@ -32,12 +32,11 @@ namespace {
 
 class SysSetTest : public ShellTestFolder, public testing::WithParamInterface<int> {
 protected:
-    TestDb::FreshDb shop{GetParam()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
 
     void SetUp() override {
         ShellTestFolder::SetUp();
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
+        ASSERT_TRUE(shop->IsOpen());
         gIniFile.SpecifyIni(Bin() + QStringLiteral("/SysInfo.ini"), true);
         gDbAdo = shop.Connect();
         gUserName = QStringLiteral("Admin");

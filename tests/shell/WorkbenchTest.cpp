@@ -30,14 +30,12 @@ QStringList captions(const QListWidget& list) {
 
 class WorkbenchTest : public ShellTestFolder, public testing::WithParamInterface<int> {
 protected:
-    TestDb::FreshDb sys{GetParam()};
-    TestDb::FreshDb shop{GetParam()};
+    TestDb::FreshDb sys{GetParam(), TestDb::SystemData()};
+    TestDb::FreshDb shop{GetParam(), TestDb::DemoShopData()};
 
     void SetUp() override {
         ShellTestFolder::SetUp();
-        ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("tmpqz")));
-        ASSERT_TRUE(TestDb::LoadData(shop.Link(), QStringLiteral("demo")));
+        ASSERT_TRUE(sys->IsOpen() && shop->IsOpen());
         gDbSys = sys.Connect();
         gDbAdo = shop.Connect();
         gUserName = QStringLiteral("Admin");

@@ -24,10 +24,10 @@ private:
 
 class StockDbTest : public testing::TestWithParam<int> {
 protected:
-    TestDb::FreshDb db{GetParam()};
+    TestDb::FreshDb db{GetParam(), TestDb::BlankSetData()};
 
     void SetUp() override {
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), QStringLiteral("tmpqz")));
+        ASSERT_TRUE(db->IsOpen());
         gDbAdo = db.Connect();
         ASSERT_TRUE(gDbAdo && gDbAdo->IsOpen());
     }

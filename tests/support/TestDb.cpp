@@ -88,14 +88,18 @@ bool LoadData(DbLink& link, const QString& database) {
         ADD_FAILURE() << "no SQL files in " << dir.path().toStdString();
         return false;
     }
+    // One transaction on SQLite: a commit per statement waits for the disk
+    // thousands of times (the test server of PostgreSQL does not wait).
+    const bool inOne = link.DbType == DbEngine::SQLite && link.BeginTrans();
     for (const QString& name : files) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly) || !link.ExecuteScript(QString::fromUtf8(f.readAll()))) {
             ADD_FAILURE() << name.toStdString() << ": " << link.LastErrorText().toStdString();
+            if (inOne) link.RollbackTrans();
             return false;
         }
     }
-    return true;
+    return !inOne || link.CommitTrans();
 }
 
 bool CreatePlacementTable(DbLink& link) {
@@ -106,23 +110,118 @@ bool CreatePlacementTable(DbLink& link) {
     return ok;
 }
 
-FreshDb::FreshDb(int dbType) : dbType_(dbType) {
-    name_ = QStringLiteral("ostrel_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+namespace {
+
+QString newDatabaseName(const char* prefix) {
+    return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(16);
+}
+
+// One connection to the server's maintenance database for the whole test
+// program: a new login per database made or dropped costs more than the
+// statement itself.
+DbLink* serverAdmin() {
+    static DbLink* admin = nullptr;
+    if (!admin) admin = new DbLink;
+    if (!admin->IsOpen()) {
+        ApplyServer(*admin, QStringLiteral("master"));
+        admin->Open();
+    }
+    return admin;
+}
+
+// A template per list of data folders and engine: the SQLite file or the
+// PostgreSQL database, or why it could not be made.
+struct Template {
+    QString source;
+    QString problem;
+};
+
+QTemporaryDir& templateFolder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QStringList& serverTemplates() {
+    static QStringList names;
+    return names;
+}
+
+Template buildTemplate(int dbType, const QStringList& folders) {
+    Template t;
+    DbLink link;
     if (dbType == DbEngine::PostgreSQL) {
+        t.source = newDatabaseName("ostrel_tpl_");
+        if (!serverAdmin()->ExecuteSql(QStringLiteral("CREATE DATABASE ") + t.source)) {
+            t.problem = QStringLiteral("cannot create template database: ") + serverAdmin()->LastErrorText();
+            return t;
+        }
+        serverTemplates() << t.source;
+        ApplyServer(link, t.source);
+    } else {
+        t.source = templateFolder().filePath(newDatabaseName("tpl_") + QStringLiteral(".sys"));
+        link.DbType = DbEngine::SQLite;
+        link.DataSource = t.source;
+        link.CreateIfMissing = true;
+    }
+    if (!link.Open()) {
+        t.problem = QStringLiteral("cannot open template database: ") + link.LastErrorText();
+        return t;
+    }
+    for (const QString& folder : folders)
+        if (!LoadData(link, folder)) {
+            t.problem = QStringLiteral("data folder %1 does not load (see the first test's failure)").arg(folder);
+            return t;
+        }
+    return t;  // the link closes here: a database in use cannot serve as a template
+}
+
+const Template& templateOf(int dbType, const QStringList& folders) {
+    static QHash<QString, Template> built;
+    const QString key = QString::number(dbType) + u':' + folders.join(u',');
+    auto it = built.find(key);
+    if (it == built.end()) it = built.insert(key, buildTemplate(dbType, folders));
+    return *it;
+}
+
+}  // namespace
+
+FreshDb::FreshDb(int dbType) : dbType_(dbType) { create({}); }
+
+FreshDb::FreshDb(int dbType, const QStringList& dataFolders) : dbType_(dbType) {
+    if (dbType == DbEngine::PostgreSQL && !ServerProblem().isEmpty()) {
+        create({});  // fails the test with the server's problem
+        return;
+    }
+    const Template& t = templateOf(dbType, dataFolders);
+    if (!t.problem.isEmpty()) {
+        name_ = newDatabaseName("ostrel_t_");
+        link_ = std::make_unique<DbLink>();
+        failFatally(t.problem);
+        return;
+    }
+    create(t.source);
+}
+
+void FreshDb::create(const QString& fromTemplate) {
+    name_ = newDatabaseName("ostrel_t_");
+    if (dbType_ == DbEngine::PostgreSQL) {
         if (const QString problem = ServerProblem(); !problem.isEmpty()) {
             link_ = std::make_unique<DbLink>();
             ApplyServer(*link_, name_);
             failFatally(problem);
             return;
         }
-        DbLink admin;
-        ApplyServer(admin, QStringLiteral("master"));
-        if (!admin.Open()) {
-            ADD_FAILURE() << "PostgreSQL server " << admin.DataSource.toStdString()
-                          << " named by OSTREL_PG is unreachable: " << admin.LastErrorText().toStdString();
-        } else if (!admin.ExecuteSql(QStringLiteral("CREATE DATABASE ") + name_)) {
-            ADD_FAILURE() << "cannot create test database: " << admin.LastErrorText().toStdString();
+        DbLink* admin = serverAdmin();
+        QString sql = QStringLiteral("CREATE DATABASE ") + name_;
+        if (!fromTemplate.isEmpty()) sql += QStringLiteral(" TEMPLATE ") + fromTemplate;
+        if (!admin->IsOpen()) {
+            ADD_FAILURE() << "PostgreSQL server " << admin->DataSource.toStdString()
+                          << " named by OSTREL_PG is unreachable: " << admin->LastErrorText().toStdString();
+        } else if (!admin->ExecuteSql(sql)) {
+            ADD_FAILURE() << "cannot create test database: " << admin->LastErrorText().toStdString();
         }
+    } else if (!fromTemplate.isEmpty() && !QFile::copy(fromTemplate, dir_.filePath(name_ + QStringLiteral(".sys")))) {
+        ADD_FAILURE() << "cannot copy template database " << fromTemplate.toStdString();
     }
     link_ = Connect();
     if (!link_->IsOpen()) ADD_FAILURE() << "cannot open fresh database: " << link_->LastErrorText().toStdString();
@@ -144,10 +243,18 @@ std::unique_ptr<DbLink> FreshDb::Connect() const {
 FreshDb::~FreshDb() {
     link_.reset();
     if (dbType_ == DbEngine::PostgreSQL && ServerProblem().isEmpty()) {
-        DbLink admin;
-        ApplyServer(admin, QStringLiteral("master"));
-        if (admin.Open()) admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
+        DbLink* admin = serverAdmin();
+        if (admin->IsOpen()) admin->ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
     }
+}
+
+void Finish() {
+    if (!HavePostgres() || !ServerProblem().isEmpty()) return;
+    DbLink* admin = serverAdmin();
+    for (const QString& name : serverTemplates())
+        admin->ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"));
+    serverTemplates().clear();
+    admin->Close();
 }
 
 }  // namespace TestDb

@@ -6,6 +6,7 @@
 #include "platform/db/DbLink.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,6 +33,11 @@ QString ServerProblem();
 class FreshDb {
 public:
     explicit FreshDb(int dbType);
+    // A new database holding the data folders, loaded in order as LoadData
+    // loads them: a copy of a template built on the first call per test
+    // program (a file copy on SQLite, CREATE DATABASE … TEMPLATE on
+    // PostgreSQL), so that each test pays for a copy, not for the load.
+    FreshDb(int dbType, const QStringList& dataFolders);
     ~FreshDb();
     DbLink& Link() { return *link_; }
     DbLink* operator->() { return link_.get(); }
@@ -41,16 +47,35 @@ public:
     QString Name() const { return name_; }
     QString Folder() const { return dir_.path(); }
 private:
+    void create(const QString& fromTemplate);
     int dbType_;
     QString name_;
     QTemporaryDir dir_;
     std::unique_ptr<DbLink> link_;
 };
 
+// The data folders of the shipped system database, of a blank account set
+// and of the demo shop's account set, for FreshDb.
+inline const QStringList& SystemData() {
+    static const QStringList folders{QStringLiteral("qzcfg")};
+    return folders;
+}
+inline const QStringList& BlankSetData() {
+    static const QStringList folders{QStringLiteral("tmpqz")};
+    return folders;
+}
+inline const QStringList& DemoShopData() {
+    static const QStringList folders{QStringLiteral("tmpqz"), QStringLiteral("demo")};
+    return folders;
+}
+
 // Runs the SQL text of data/<database>/*.sql, in file-name order, on the
 // connection, as the build does for the shipped files. False (with the
 // failing file in the test's output) when a statement fails.
 bool LoadData(DbLink& link, const QString& database);
+// Drops the PostgreSQL templates of FreshDb and closes the server link the
+// test program kept; called once, after the last test.
+void Finish();
 // The system database's window-placement table RegPostion, empty; false
 // (with the reason in the test's output) when it cannot be made.
 bool CreatePlacementTable(DbLink& link);

@@ -20,15 +20,14 @@
 
 class UserMgrTest : public testing::TestWithParam<int> {
 protected:
-    TestDb::FreshDb db{GetParam()};
+    TestDb::FreshDb db{GetParam(), TestDb::DemoShopData()};
     TestDb::FreshDb sys{0};
     QTemporaryDir home;
 
     void SetUp() override {
         Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
         mdlReg::ResetStore();
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "tmpqz"));
-        ASSERT_TRUE(TestDb::LoadData(db.Link(), "demo"));
+        ASSERT_TRUE(db->IsOpen());
         gDbAdo = db.Connect();
         gDbSys = sys.Connect();
         ASSERT_TRUE(sys->ExecuteSql("Create Table AnlyList (ID Long, ParentID Long, OrderNo Long, Code Text(50), "

@@ -1,0 +1,40 @@
+#pragma once
+// The shipped system database as gDbSys and a blank account set as gDbAdo,
+// SQLite files in a folder of the benchmark's own, for the benchmarks of
+// windows: the rows the benchmark adds (fill), then 张三 logged in and the
+// grid layouts cached.
+#include "BenchDb.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "grid/mdlGridEx.h"
+
+#include <QTemporaryDir>
+#include <functional>
+
+inline void OpenBenchShop(const QTemporaryDir& dir, const std::function<void()>& fill) {
+    gDbSys = std::make_unique<DbLink>();
+    CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
+    gDbAdo = std::make_unique<DbLink>();
+    CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
+    fill();
+    gUserName = QStringLiteral("张三");
+    mdlGridEx::InitGridDispFromDB();
+}
+
+// Books 0 to count - 1 in the account set, in one transaction: code and
+// barcode code(i), sold at 20 + i % 30 with the discount allowed.
+inline void InsertBenchBooks(int count, const std::function<QString(int)>& code) {
+    gDbAdo->BeginTrans();
+    for (int i = 0; i < count; ++i)
+        gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, Code, Name, BarCode, Unit, SalePrice, AgioFlag) "
+                                          "Values (%1, '%2', '图书%1', '%2', '本', %3, 1)")
+                               .arg(i)
+                               .arg(code(i))
+                               .arg(20 + i % 30));
+    gDbAdo->CommitTrans();
+}
+
+inline void CloseBenchShop() {
+    gDbSys.reset();
+    gDbAdo.reset();
+}

@@ -1,0 +1,410 @@
+#include "GoodsFixture.h"
+#include "bills/clsMtl.h"
+#include "dialogs/dlgInput.h"
+#include "grid/GridPopEditor.h"
+#include "goods/frmGoods.h"
+#include "platform/treeview/TreeView.h"
+#include "stock/GoodsGrid.h"
+#include "support/TestProgramFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+inline const QString kHuoZhe = QStringLiteral("9787506365437");  // 活着, group 5
+
+class GoodsPropTabsTest : public GoodsTest {
+protected:
+    // The catalogue on 小说 (group 5), 围城 current.
+    std::unique_ptr<frmGoods> Open(bool clickGroup = true) {
+        auto w = std::make_unique<frmGoods>();
+        w->Init(0, nullptr, nullptr);
+        w->SetMsgID(1175);
+        w->Form_Load();
+        if (clickGroup) w->NodeClick(w->treeGroup->Find(QStringLiteral("5K")));
+        return w;
+    }
+    // Types the text into the cell as a user does; false when the edit was refused.
+    static bool Type(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
+        const int col = grid.ColIndex(QLatin1String(key));
+        grid.Select(row, col);
+        grid.EditCell();
+        if (!grid.IsEditing()) return false;
+        grid.SetEditText(text);
+        grid.FinishEditing(true);
+        return grid.TextMatrix(row, col) == text;
+    }
+    static int RowOf(const Flex::FlexGrid& grid, const char* key, const QString& text) {
+        return grid.FindRow(text, grid.FixedRows(), grid.ColIndex(QLatin1String(key)));
+    }
+    int Count(const QString& sql) { return Value(QStringLiteral("Select Count(*) From ") + sql).toInt(); }
+    QString Text(const QString& sql) { return Value(sql).toString(); }
+    QString Last() const { return prompts.AskedTexts().value(prompts.AskedTexts().size() - 1); }
+};
+
+TEST_P(GoodsPropTabsTest, AStockLimitGoesToTheWarehouseRowOfEverySelectedGoods) {
+    auto w = Open();
+    const QString third = Cell(*w->grdPage, 3, "Code");
+    Exec(QStringLiteral("Delete From JXC_CKCJB Where CKName='总仓' And CLCode=") + Sql::Text(third));
+    w->grdPage->Select(1, 1, 3, 1);
+    Flex::FlexGrid& stock = *w->grdProp[0];
+    const int row = RowOf(stock, "CKName", QStringLiteral("总仓"));
+    ASSERT_GT(row, 0);
+    EXPECT_FALSE(Type(stock, row, "Amount", QStringLiteral("5")));  // only limits and dates are edited
+    EXPECT_TRUE(Type(stock, row, "UpAmount", QStringLiteral("1200000")));
+    for (const int goods : {1, 2})
+        EXPECT_EQ(Value(QStringLiteral("Select UpAmount From JXC_CKCJB Where CKName='总仓' And CLCode=") +
+                        Sql::Text(Cell(*w->grdPage, goods, "Code"))).toDouble(), 1200000.0);
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(third) + QStringLiteral(" And CKName='总仓'")), 0);
+    EXPECT_EQ(mdlMtl::RowMtl(*w->grdPage, 3)->UpAmount, Money::FromInt(1200000));  // the record still takes it
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where UpAmount=1200000")), 2);
+    w->LoadProp(0, w->mCurMtl);
+    EXPECT_EQ(Cell(stock, RowOf(stock, "CKName", QStringLiteral("总仓")), "UpAmount"),
+              QStringLiteral("1200000"));  // plain digits, to be typed over again
+}
+
+TEST_P(GoodsPropTabsTest, APriceCellIsStoredAtOnceByItsId) {
+    auto w = Open();
+    w->TabProp->setCurrentIndex(1);
+    Flex::FlexGrid& prices = *w->grdProp[1];
+    ASSERT_EQ(Rows(prices), 3);
+    EXPECT_TRUE(Type(prices, 1, "Price", QStringLiteral("33.5")));
+    EXPECT_TRUE(Type(prices, 2, "Name", QStringLiteral("O'Neil 价")));
+    EXPECT_EQ(Value(QStringLiteral("Select Price From Pub_CJPrice Where ID=1")).toDouble(), 33.5);
+    EXPECT_EQ(Text(QStringLiteral("Select Name From Pub_CJPrice Where ID=2")), QStringLiteral("O'Neil 价"));
+    EXPECT_EQ(Text(QStringLiteral("Select Name From Pub_CJPrice Where ID=1")), QStringLiteral("会员价"));
+}
+
+TEST_P(GoodsPropTabsTest, BillOfMaterialLinesRefuseDuplicatesAndTheGoodsItselfUntilSaved) {
+    gSoftOpt[0] = 0;
+    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+    auto w = Open();
+    w->TabProp->setCurrentIndex(2);
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    ASSERT_EQ(Rows(bom), 0);
+    w->tbrProp_ButtonClick(QStringLiteral("Add"));
+    ASSERT_EQ(Rows(bom), 1);
+    EXPECT_TRUE(Type(bom, 1, "Code", kBaiYe));
+    EXPECT_EQ(Cell(bom, 1, "Name"), QStringLiteral("白夜行"));
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 1)->Code, kBaiYe);
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 1)->Amount(), Money::FromInt(1));
+    EXPECT_TRUE(Type(bom, 1, "Code", kBaiYe));  // its own row may hold it again
+    EXPECT_TRUE(Type(bom, 1, "Amount", QStringLiteral("2.5")));
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 1)->Amount(), Money::FromDouble(2.5));
+    w->ProcAddDelMtl(bom, 2);
+    ASSERT_EQ(Rows(bom), 2);
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(Type(bom, 2, "Code", kBaiYe));
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kBaiYe + QStringLiteral("】 已经存在！请重新输入!"));
+    EXPECT_FALSE(Type(bom, 2, "Code", kWeiCheng));
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kWeiCheng + QStringLiteral("】 跟主编码相同，请重新选择!"));
+    EXPECT_FALSE(Type(bom, 2, "Code", QStringLiteral("NOSUCH")));
+    // Picked goods: the same checks, then a new line.
+    clsMtl picked;
+    picked.Code = kBaiYe;
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->InsertMtlBom(picked);
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kBaiYe + QStringLiteral("】 已经存在！请重新选择!"));
+    picked.Code = kWeiCheng;
+    w->InsertMtlBom(picked);
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kWeiCheng + QStringLiteral("】 跟主编码相同，请重新选择!"));
+    picked.Code = kHuoZhe;
+    w->InsertMtlBom(picked);
+    EXPECT_EQ(Column(bom, "Code"), (QStringList{kBaiYe, QString(), kHuoZhe}));
+    EXPECT_EQ(Count(QStringLiteral("SC_BOM")), 0);
+}
+
+// The goods picker under a cell: notes its title and kind, answers the next queued code.
+class OneAnswerPicker : public mdlGridEx::PopEditor {
+public:
+    OneAnswerPicker(QStringList& queue, QStringList& asked) : queue_(queue), asked_(asked) {}
+    void Init(const QString& title, const QString&, int kind, DbLink*) override { asked_ << title + QString::number(kind); }
+    QWidget* Window() override { return &window_; }
+    int ShowModal() override { return 1; }
+    QString ResultText() const override { return queue_.takeFirst(); }
+private:
+    QStringList& queue_;
+    QStringList& asked_;
+    QWidget window_;
+};
+
+TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
+    gSoftOpt[0] = 0;
+    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+    QStringList queue, asked;
+    const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
+    auto w = Open();
+    w->resize(1100, 640);
+    w->show();
+    w->TabProp->setCurrentIndex(2);
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    w->ProcAddDelMtl(bom, 2);
+    w->ProcAddDelMtl(bom, 2);
+    ASSERT_TRUE(Type(bom, 1, "Code", kBaiYe));
+    const int col = bom.ColIndex(QStringLiteral("Code"));
+    const auto press = [&](int row, int fromRightPixels) {
+        bom.ShowCell(row, col);
+        const QPoint at((bom.ColPos(col) + bom.ColWidth(col)) / 15 - fromRightPixels, bom.RowPos(row) / 15 + 4);
+        QMouseEvent down(QEvent::MouseButtonPress, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bom.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(bom.viewport(), &up);
+    };
+    press(2, 60);  // beside the button: only shown
+    EXPECT_TRUE(asked.isEmpty());
+    queue << kBaiYe;
+    prompts.ThenButton(Ui::Answer::Ok);
+    press(2, 4);
+    EXPECT_EQ(Last(), QStringLiteral("编码【") + kBaiYe + QStringLiteral("】 已经存在！请重新选择!"));
+    queue << kHuoZhe;
+    press(2, 4);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("请选择商品2"), QStringLiteral("请选择商品2")}));
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 2)->Code, kHuoZhe);
+    EXPECT_EQ(Cell(bom, 2, "Name"), QStringLiteral("活着"));
+    EXPECT_FALSE(bom.Cell(Flex::CellProp::Picture, 2, col).isValid());  // the button is gone again
+    mdlGridEx::SetPopEditorFactory(previous);
+    w->close();
+}
+
+TEST_P(GoodsPropTabsTest, SavingReplacesTheStoredLinesAndSetsTheMakerOnce) {
+    gSoftOpt[0] = 0;
+    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0, BillMan=Null Where ID=1"));
+    Exec(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount, OrderNo) Values (7, ") + Sql::Text(kWeiCheng) +
+         QStringLiteral(", '9787544270878', 3, 1)"));
+    auto w = Open();
+    w->TabProp->setCurrentIndex(2);
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    ASSERT_EQ(Rows(bom), 1);
+    clsMtl picked;
+    picked.Code = kBaiYe;
+    w->InsertMtlBom(picked);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrProp_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(Last(), QStringLiteral("已经成功保存！"));
+    const QString mine = QStringLiteral("SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng);
+    EXPECT_EQ(Count(mine), 2);
+    EXPECT_EQ(Text(QStringLiteral("Select Code From ") + mine + QStringLiteral(" And OrderNo=1")), kBaiYe);  // put first
+    EXPECT_EQ(Value(QStringLiteral("Select Amount From ") + mine + QStringLiteral(" And OrderNo=2")).toDouble(), 3.0);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(Text(QStringLiteral("Select BillMan From Pub_CJB Where ID=1")), QStringLiteral("张三"));
+    EXPECT_EQ(Text(QStringLiteral("Select BillDate From Pub_CJB Where ID=1")).left(10), today);
+    EXPECT_EQ(w->mCurMtl->BillMan, QStringLiteral("张三"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtBillMan"))->text(), QStringLiteral("张三"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtBillDate"))->text(), today);
+    // A second save keeps the maker.
+    gUserName = QStringLiteral("李四");
+    EXPECT_TRUE(w->SaveBOM(bom, w->mCurMtl));
+    EXPECT_EQ(Text(QStringLiteral("Select BillMan From Pub_CJB Where ID=1")), QStringLiteral("张三"));
+    EXPECT_EQ(Count(mine), 2);
+}
+
+TEST_P(GoodsPropTabsTest, ACycleOrAFailureHalfWayLeavesTheStoredLines) {
+    gSoftOpt[0] = 0;
+    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+    Exec(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount, OrderNo) Values (1, ") + Sql::Text(kWeiCheng) +
+         QStringLiteral(", ") + Sql::Text(kHuoZhe) + QStringLiteral(", 2, 1)"));
+    // 白夜行 holds 围城: 白夜行 under 围城 would contain itself.
+    Exec(QStringLiteral("Insert Into SC_BOM (ID, ParentCode, Code, Amount, OrderNo) Values (2, ") + Sql::Text(kBaiYe) +
+         QStringLiteral(", ") + Sql::Text(kWeiCheng) + QStringLiteral(", 1, 1)"));
+    auto w = Open();
+    w->TabProp->setCurrentIndex(2);
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    clsMtl picked;
+    picked.Code = kBaiYe;
+    w->InsertMtlBom(picked);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrProp_ButtonClick(QStringLiteral("Save"));
+    EXPECT_TRUE(Last().contains(QStringLiteral("该物料清单存在循环引用问题！"))) << prompts.AskedTexts().join(u'|').toStdString();
+    const QString mine = QStringLiteral("SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng);
+    EXPECT_EQ(Count(mine), 1);
+    // The second line cannot be written: the first is undone with the delete.
+    Exec(QStringLiteral("Create Unique Index ux_bom_line On SC_BOM (ParentCode, Code)"));
+    auto same = std::make_shared<clsMtl>();
+    same->Code = QStringLiteral("9787544270878");
+    mdlMtl::UpdateMtlToGrid(bom, same, 1, false);
+    mdlMtl::UpdateMtlToGrid(bom, std::make_shared<clsMtl>(*same), 2, false);
+    EXPECT_FALSE(w->SaveBOM(bom, w->mCurMtl));
+    EXPECT_EQ(Count(mine), 1);
+    EXPECT_EQ(Text(QStringLiteral("Select Code From ") + mine), kHuoZhe);
+    EXPECT_TRUE(Text(QStringLiteral("Select BillMan From Pub_CJB Where ID=1")).isEmpty());
+}
+
+TEST_P(GoodsPropTabsTest, AnAuditedGoodsKeepsItsLines) {
+    gSoftOpt[0] = 0;
+    auto w = Open();  // 围城 is audited in the demo
+    w->TabProp->setCurrentIndex(2);
+    EXPECT_FALSE(w->grdProp[2]->isEnabled());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblFlag"))->text(), QStringLiteral("已审核"));
+    EXPECT_EQ(w->tbrProp0->findChild<QAction*>(QStringLiteral("Audit"))->text(), QStringLiteral("反审"));
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w->tbrProp_ButtonClick(QStringLiteral("Add"));
+    w->tbrProp_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts.AskedTexts(), (QStringList{QStringLiteral("已经审核不能再增加"), QStringLiteral("已经审核不能再删除")}));
+    EXPECT_EQ(Rows(*w->grdProp[2]), 0);
+    // Saving needs a goods row above.
+    w->grdPage->SetRows(1);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrProp_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(Last(), QStringLiteral("表格上方还未选择货品！"));
+}
+
+TEST_P(GoodsPropTabsTest, AWarehouseRowIsAddedOnceAndElevenRowsListEight) {
+    auto w = Open();
+    Flex::FlexGrid& stock = *w->grdProp[0];
+    const int before = Rows(stock);
+    const auto choose = [](const char* name) {
+        return [name](dlgInput& d) {
+            d.cmbEdit->setCurrentIndex(d.cmbEdit->findText(QString::fromUtf8(name)));
+            d.cmdOK->click();
+        };
+    };
+    {
+        TestModals modals;
+        modals.On<dlgInput>(choose("总仓")).On<dlgInput>(choose("退货库"));
+        prompts.ThenButton(Ui::Answer::Ok);
+        w->tbrProp_ButtonClick(QStringLiteral("AddKC"));
+    }
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("仓库总仓已经存在，请从新选择！")});
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CKName='退货库' And CLCode=") + Sql::Text(kWeiCheng)), 1);
+    ASSERT_EQ(Rows(stock), before + 1);
+    EXPECT_GT(RowOf(stock, "CKName", QStringLiteral("退货库")), 0);
+
+    for (int i = 0; i < 11 - before - 1; ++i)
+        Exec(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode) Values (%1, '分店%1', ").arg(100 + i) +
+             Sql::Text(kWeiCheng) + u')');
+    w->LoadProp(0, w->mCurMtl);
+    ASSERT_EQ(Rows(stock), 11);
+    stock.Select(1, 1, 11, 1);
+    prompts.ThenButton(Ui::Answer::No);
+    w->tbrProp_ButtonClick(QStringLiteral("DelKC"));
+    const QStringList lines = Last().split(u'\r', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("删除下列行：")));
+    EXPECT_EQ(lines[9], QStringLiteral("..."));
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(kWeiCheng)), 11);
+    stock.Select(1, 1, 11, 1);
+    prompts.ThenButton(Ui::Answer::Yes);
+    w->tbrProp_ButtonClick(QStringLiteral("DelKC"));
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(kWeiCheng)), 0);
+    EXPECT_EQ(Rows(stock), 0);
+}
+
+TEST_P(GoodsPropTabsTest, PicturesOfTheTabGoodsAreAddedRenamedAndDeleted) {
+    auto none = Open(false);
+    prompts.ThenButton(Ui::Answer::Ok);
+    none->tbrPropEx_ButtonClick(QStringLiteral("Add"));
+    EXPECT_EQ(Last(), QStringLiteral("无主项目或者主属性，无法增加图片"));
+
+    auto w = Open();
+    QListWidget& pictures = *w->lstProp;
+    ASSERT_EQ(pictures.count(), 2);  // the demo covers of 围城, drawn from their content
+    EXPECT_FALSE(pictures.item(0)->icon().isNull());
+    const QString file = QDir::temp().filePath(QStringLiteral("ostrel-cover-%1.png").arg(GetParam()));
+    QImage cover(30, 40, QImage::Format_RGB32);
+    cover.fill(Qt::darkGreen);
+    ASSERT_TRUE(cover.save(file));
+    prompts.Then(Ui::Reply::Texts({file}));
+    w->tbrPropEx_ButtonClick(QStringLiteral("Add"));
+    ASSERT_EQ(pictures.count(), 3);
+    const QString mine = QStringLiteral("Pub_CJImg Where ObjID=1");
+    EXPECT_EQ(Count(mine), 3);
+    EXPECT_EQ(Value(QStringLiteral("Select ContB From ") + mine + QStringLiteral(" And ID=4")).toByteArray().size(),
+              QFileInfo(file).size());
+    pictures.setCurrentRow(2);
+    prompts.ThenText(QStringLiteral("新封面"));
+    w->tbrPropEx_ButtonClick(QStringLiteral("ReName"));
+    EXPECT_EQ(Text(QStringLiteral("Select FileName From Pub_CJImg Where ID=4")), QStringLiteral("新封面"));
+    prompts.ThenButton(Ui::Answer::Yes);
+    w->tbrPropEx_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(Count(mine), 2);
+    EXPECT_EQ(pictures.count(), 2);
+    // Another goods shows its own pictures only.
+    w->grdPage->SetRow(RowOf(*w->grdPage, "Code", kBaiYe));
+    EXPECT_EQ(pictures.count(), 0);
+    QFile::remove(file);
+}
+
+TEST_P(GoodsPropTabsTest, WithoutTheEditRightTheTabsOnlyShow) {
+    Deny(1175, 3);
+    auto w = Open();
+    for (Flex::FlexGrid* grid : w->grdProp) EXPECT_FALSE(grid->isEnabled());
+    EXPECT_FALSE(w->tbrProp1->isEnabled());  // warehouse rows are written at once
+    for (const char* key : {"Add", "ReName", "Delete"})
+        EXPECT_FALSE(w->tbrPropEx->findChild<QAction*>(QLatin1String(key))->isEnabled()) << key;
+    EXPECT_TRUE(w->tbrPropEx->findChild<QAction*>(QStringLiteral("Find"))->isEnabled());
+    EXPECT_EQ(w->lstProp->count(), 2);
+}
+
+TEST_P(GoodsPropTabsTest, TheGroupToolbarCarriesTheGoodsLibraryFile) {
+    gDftPathOutput = folder.Bin();
+    ASSERT_TRUE(QFile::copy(TestFolders::Shipped(QStringLiteral("Data/qzMtl.mtl")), folder.BinData(QStringLiteral("qzMtl.mtl"))));
+    auto w = Open();
+    const QString path = folder.Bin() + QStringLiteral("/书店.mtl");
+    prompts.ThenText(path).ThenButton(Ui::Answer::Ok);
+    w->tbrGroup->findChild<QAction*>(QStringLiteral("Save"))->trigger();
+    EXPECT_EQ(Last(), QStringLiteral("保存成功!"));
+    Exec(QStringLiteral("Delete From Pub_CJB Where GroupID=5"));
+    prompts.ThenText(path);
+    w->tbrGroup->findChild<QAction*>(QStringLiteral("Open"))->trigger();
+    ASSERT_NE(w->mDbAdo, gDbAdo.get());
+    EXPECT_EQ(Rows(*w->grdPage), 0);
+    w->NodeClick(w->treeGroup->Find(QStringLiteral("5K")));
+    EXPECT_EQ(Rows(*w->grdPage), 8);  // the file's goods
+    Deny(1249, 1);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrGroup->findChild<QAction*>(QStringLiteral("ImpMtl"))->trigger();
+    EXPECT_TRUE(Last().startsWith(QStringLiteral("需要有管理员操作权限")));
+    gDftPathOutput.clear();
+}
+
+TEST_P(GoodsPropTabsTest, TheMaintenanceItemsReachTheirOperations) {
+    Exec(QStringLiteral("Insert Into Pub_CJB (ID, OrderNo, Code, Name, GroupID) Values (900, 900, 'DUP1', '围城', 6)"));
+    auto w = Open();
+    w->TabProp->setCurrentIndex(1);
+    w->grdProp[1]->SetRow(2);  // 批发价 29.25
+    w->ProcMenuCmd(1125);
+    // The shop's price rows carry no cost and sale price: the goods keeps its own.
+    EXPECT_EQ(Value(QStringLiteral("Select SalePrice From Pub_CJB Where ID=1")).toDouble(), 39.0);
+    prompts.ThenButton(Ui::Answer::Cancel).ThenButton(Ui::Answer::Cancel);
+    w->ProcMenuCmd(12);
+    w->ProcMenuCmd(13);
+    ASSERT_EQ(prompts.AskedTexts().size(), 2);
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("名称、型号规格")));
+    EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("单位同步为同一种类型的单位")));
+    // The recount puts the stock of the bills back in place of a wrong figure.
+    const QString counter = QStringLiteral("JXC_CKCJB Set Amount=77 Where CKName='总仓' And CLCode=") + Sql::Text(kWeiCheng);
+    Exec(QStringLiteral("Update ") + counter);
+    w->TabProp->setCurrentIndex(0);
+    w->ProcMenuCmd(11);
+    EXPECT_EQ(Cell(*w->grdProp[0], RowOf(*w->grdProp[0], "CKName", QStringLiteral("总仓")), "Amount"), QStringLiteral("30"));
+    w->ProcMenuCmd(10);
+    EXPECT_EQ(Column(*w->grdPage, "Code"), (QStringList{kWeiCheng, QStringLiteral("DUP1")}));
+}
+
+TEST_P(GoodsPropTabsTest, ShowsADemoTitlesStockPricesAndCovers) {
+    auto w = Open();
+    w->resize(1100, 640);
+    w->show();
+    w->grdPage->SetRow(1);
+    EXPECT_FALSE(w->TabProp->isTabVisible(2));  // the book shop keeps no bills of material
+    w->TabProp->setCurrentIndex(0);
+    EXPECT_EQ(Rows(*w->grdProp[0]), 2);
+    EXPECT_EQ(w->lstProp->count(), 2);
+    EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-tabs-stock")));
+    w->TabProp->setCurrentIndex(1);
+    EXPECT_EQ(Rows(*w->grdProp[1]), 3);
+    EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-tabs-prices")));
+    w->close();
+}
+
+OSTREL_ON_EVERY_ENGINE(GoodsPropTabsTest);
+
+}  // namespace
