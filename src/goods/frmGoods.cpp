@@ -310,6 +310,7 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     connect(chkShowCK, &QCheckBox::clicked, this, [this](bool on) { mlngShowCK = on ? 1 : 0; });
     connect(cmbField, qOverload<int>(&QComboBox::activated), this, &frmGoods::ChooseQueryField);
     connect(txtValue, &QLineEdit::returnPressed, this, [this] { ButtonClick(QStringLiteral("Find")); });
+    buildPrintControls();
 }
 
 frmGoods::~frmGoods() {
@@ -480,6 +481,7 @@ void frmGoods::Form_Load() {
         mdlControl::RegLoadSaveElasticPos(setting("elcMain"), elcMain, mdlControl::kPanelColumnKind, 0, state);
         mdlControl::RegLoadSaveElasticPos(setting("elcRight(0)RowHeight"), elcRight, mdlControl::kPanelRowKind, 1, state);
     });
+    LoadPrintFiles();
 }
 
 void frmGoods::loadTree() {
@@ -713,6 +715,7 @@ void frmGoods::ButtonClick(const QString& key) {
             QString condition = GetQuerySql();
             LoadMainRSToGrid(condition);
         } else if (k == QLatin1String("advsql")) ProcAdvSearch();
+        else if (k == QLatin1String("printpreview")) ProcPrintMain(0, false);
         else if (k == QLatin1String("exit")) close();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kName, QStringLiteral("tbrTop_ButtonClick"), key, e);
@@ -1003,6 +1006,12 @@ void frmGoods::showAuditState() {
 
 void frmGoods::LoadProp(int tab, const MtlPtr& mtl) {
     if (!mtl || !mDbAdo) return;
+    if (tab == 0) mlngPrintGridType = 21;
+    if (tab == 1) mlngPrintGridType = 22;
+    if (tab == kBomTab) {
+        mstrPrintTitle = QStringLiteral("物料结构清单");
+        mlngPrintGridType = 154;
+    }
     try {
         mTabMtl = mtl;
         if (!GoodsTabs::LoadTab(grdProp, tab, mtl->Code, *mDbAdo, gSoftOpt[0] == 1)) return;

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class DbLink;
@@ -117,6 +118,18 @@ public:
     // field "Unit": the units, else the names into the bill lines of the selected goods.
     bool UpdateMtlIO(Flex::FlexGrid& grid, const QString& field);
 
+    // Printing through the report window: the label print of the selected
+    // goods with the template chosen in cmbFile ("商品条码标签" when none),
+    // and the print of the current tab with the template its page names.
+    // View type 0 previews, 1 opens the template for editing.
+    void LoadPrintFiles();
+    void ProcPrintMain(int viewType, bool direct);
+    void ProcPrintPreview(int viewType, bool direct);
+    QString mstrRptFile;      // the text of cmbFile
+    QString mstrPrintTitle;   // the current tab's template, set when a page loads
+    int mlngPrintGridType = 0;
+    QComboBox* cmbFile = nullptr;
+
     // State (names as the rest of the system knows them).
     int mlngType = 0;
     QPointer<QWidget> mfrmParent;
@@ -187,4 +200,9 @@ private:
     int selectedChildren() const;
 
     bool closed_ = false;
+
+    void buildPrintControls();
+    void printThrough(const char* proc, int viewType, bool direct, const QString& templateName,
+                      const std::function<void()>& prepareRecords);
+    std::shared_ptr<Recordset> mPrintHead, mPrintLines;  // kept for a print without a current row
 };
