@@ -50,10 +50,13 @@ QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
 void LoadListViewPic(QListWidget& list, Recordset& rs) {
     list.setViewMode(QListView::IconMode);
     list.setIconSize(QSize(kThumb, kThumb));
+    const bool stored = rs.HasField(QStringLiteral("ContB"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QString path = rs.ValueOr(QStringLiteral("FilePath")).toString();
-        addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(),
-                QPixmap(path));
+        QPixmap picture(path);
+        // A row whose file is gone, or that never had one, shows its stored content.
+        if (picture.isNull() && stored) picture.loadFromData(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
+        addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(), picture);
     }
 }
 

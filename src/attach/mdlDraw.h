@@ -12,7 +12,8 @@ namespace Flex { class FlexGrid; }
 
 namespace mdlDraw {
 
-// One thumbnail per row (ID, FilePath, FileName), keyed by the ID and "K".
+// One thumbnail per row (ID, FilePath, FileName), keyed by the ID and "K";
+// a row whose file gives no picture shows its stored content (ContB).
 void LoadListViewPic(QListWidget& list, Recordset& rs);
 // Asks for picture files and adds one row per file for the owner, with its
 // content in contentColumn; an owner of 0 or less is refused with a message.

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace mdlControl {
 
 namespace {
@@ -21,28 +23,39 @@ constexpr int Text = 0, Combo = 1, Date = 2, Check = 3, Picture = 5, RichText = 
               Tree = 11;
 }
 
-void AddSideButtons(std::vector<PlannedControl>& out, const LayoutField& f, int hasButton, int inputLeft, int top,
-                    int width, int height) {
-    const auto button = [&](int type, const QString& code, const QString& caption, int left, int w) {
+bool IsFilePath(const LayoutField& f) { return f.Code.compare(QStringLiteral("filepath"), Qt::CaseInsensitive) == 0; }
+
+// The width the side buttons take together.
+int SideButtonsWidth(const LayoutField& f, int hasButton) {
+    switch (hasButton) {
+    case 1: return IsFilePath(f) ? 350 + 700 : 350;
+    case 2: return 350;
+    case 3: return 250;
+    default: return 0;
+    }
+}
+
+// The side buttons from left on, at the right end of the field's box.
+void AddSideButtons(std::vector<PlannedControl>& out, const LayoutField& f, int hasButton, int left, int top,
+                    int height) {
+    const auto button = [&](int type, const QString& code, const QString& caption, int at, int w) {
         PlannedControl c;
         c.Type = type;
         c.Code = code;
         c.Caption = caption;
-        c.Left = left;
+        c.Left = at;
         c.Top = top;
         c.Width = w;
         c.Height = height;
         out.push_back(c);
     };
-    const int right = inputLeft + width;
     if (hasButton == 1) {
-        button(CtrlKind::CommandButton, f.Code, QStringLiteral("..."), right, 350);
-        if (f.Code.compare(QStringLiteral("filepath"), Qt::CaseInsensitive) == 0)
-            button(CtrlKind::CommandButton, f.Code + QStringLiteral("open"), QStringLiteral("查看"), right + 350, 700);
+        button(CtrlKind::CommandButton, f.Code, QStringLiteral("..."), left, 350);
+        if (IsFilePath(f)) button(CtrlKind::CommandButton, f.Code + QStringLiteral("open"), QStringLiteral("查看"), left + 350, 700);
     } else if (hasButton == 2) {
-        button(CtrlKind::UpDown, f.Code, QStringLiteral("..."), right, 350);
+        button(CtrlKind::UpDown, f.Code, QStringLiteral("..."), left, 350);
     } else if (hasButton == 3) {
-        button(CtrlKind::CommandButton, f.Code, QStringLiteral("X"), right, 250);
+        button(CtrlKind::CommandButton, f.Code, QStringLiteral("X"), left, 250);
     }
 }
 
@@ -76,14 +89,18 @@ FormPlan PlanForm(const FormLayout& layout, const std::vector<LayoutField>& fiel
         }
         const int style = f.Style == Style::RichText ? Style::Text : f.Style;
         lastStyle = style;
+        // An optional date always gets the clearing button.
+        const int hasButton = style == Style::Date && f.NotNull == 0 ? 3 : f.HasButton;
+        // The side buttons take the right end of the field's own box: the
+        // column gap is narrower than a button and the next label follows it.
+        const int buttons = std::max(0, std::min(SideButtonsWidth(f, hasButton), width));
         PlannedControl input;
         input.Code = f.Code;
         input.Caption = caption;
         input.Left = inputLeft;
         input.Top = top;
-        input.Width = width;
+        input.Width = width - buttons;
         input.Height = height;
-        int hasButton = f.HasButton;
         bool made = true;
         switch (style) {
         case Style::Text:
@@ -105,7 +122,6 @@ FormPlan PlanForm(const FormLayout& layout, const std::vector<LayoutField>& fiel
             input.DataType = f.DataFormat;
             input.NotNull = f.NotNull;
             input.CmbStyle = f.CmbStyle;
-            if (f.NotNull == 0) hasButton = 3;
             break;
         case Style::Check: input.Type = CtrlKind::CheckBox; break;
         case Style::Picture: input.Type = CtrlKind::PictureBox; break;
@@ -114,7 +130,7 @@ FormPlan PlanForm(const FormLayout& layout, const std::vector<LayoutField>& fiel
         default: made = false; break;
         }
         if (made) plan.Controls.push_back(input);
-        AddSideButtons(plan.Controls, f, hasButton, inputLeft, top, width, height);
+        AddSideButtons(plan.Controls, f, hasButton, inputLeft + width - buttons, top, height);
         if (newLine) plan.Rows += f.RowCount;
         lastRow = f.Row;
         lastHeight = height;

@@ -1,7 +1,8 @@
 #pragma once
 // A whole input form from layout rows: per field a caption label, the input
-// control of its style and a side button, on a grid whose cell sizes the
-// layout gives. Sizes are in twips inside the frame; the form starts 120
+// control of its style and its side buttons, on a grid whose cell sizes the
+// layout gives. The side buttons take the right end of the input area, which
+// is narrowed by their width, so that no button reaches the next column. Sizes are in twips inside the frame; the form starts 120
 // from its left and top edges.
 #include <QString>
 #include <vector>

@@ -70,6 +70,15 @@ TEST_P(DrawTest, APictureWhoseFileIsGoneOpensFromItsStoredContent) {
     prompts.Then(Ui::Reply::Texts({path}));
     ASSERT_EQ(mdlDraw::ListViewAddPic(list, db.Link(), "Pub_CJBFJ", "ContB", "ObjID", 3), 1);
     QFile::remove(path);
+    // Its thumbnail comes from the content too, with or without a place.
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath, ContB) Select 9, 3, "
+                                              "FileName, '', ContB From Pub_CJBFJ")));
+    QListWidget shown;
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Order By ID"));
+    ASSERT_TRUE(rs);
+    mdlDraw::LoadListViewPic(shown, *rs);
+    ASSERT_EQ(shown.count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(shown.item(i)->icon().isNull()) << i;
     QList<QUrl> opened;
     Os::Shell::OpenerScope opener([&](const QUrl& url) {
         opened << url;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QSplitter>
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_P(BillListTest, AttachmentsNeedASelectedBillAndItsEditRight) {
     w->WinCmdMsg(1124);
     w->WinCmdMsg(1126);
     EXPECT_EQ(prompts.Asked().size(), 3u);
-    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_IOCKFJ")).toInt(), 1);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_IOCKFJ")).toInt(), 1 + 2);  // and the demo's two
 }
 
 TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
@@ -269,6 +270,12 @@ TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
         EXPECT_EQ(back.isValid() && back.value<QColor>() == QColor(255, 0, 0), unpaid) << r;
     }
     EXPECT_EQ(w->windowTitle(), QStringLiteral("应收管理"));
+    // The school's bill shows its order letter in the attachment panel.
+    w->grdPage->SetRow(w->grdPage->FixedRows() + codes.indexOf(QStringLiteral("XS20261205001")));
+    w->RunCommand(8);
+    if (auto* split = qobject_cast<QSplitter*>(w->grdProp->parentWidget())) split->setSizes({700, 400});
+    ASSERT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);
+    EXPECT_EQ(w->grdProp->TextMatrix(1, w->grdProp->ColIndex(QStringLiteral("FileName"))), QStringLiteral("文三路小学订书函.svg"));
     const QImage shot = w->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DrawnPixels(shot, 4), 1000);

@@ -4,6 +4,8 @@
 #include "FormHost.h"
 #include "core/SysDbFixture.h"
 #include "forms/CmbListSources.h"
+#include "forms/ControlItem.h"
+#include "forms/Controls.h"
 #include "forms/FormBuilder.h"
 
 #include <QComboBox>
@@ -69,6 +71,46 @@ TEST_P(DemoFormTest, StockChangeFormShowsItsFields) {
     EXPECT_TRUE(shot.save(folder.Bin() + "/Log/demo-form.png"));
     EXPECT_GT(DrawnPixels(shot), 3000);
     if (qEnvironmentVariableIsSet("OSTREL_KEEP_SHOT")) shot.save(qEnvironmentVariable("OSTREL_KEEP_SHOT"));
+}
+
+// Every side button of the demo bill headers (the bill window's and the
+// bill list's filter panel, both built from these rows) stays clear of the
+// other fields' labels and boxes; the sales issue's header is pictured.
+TEST_P(DemoFormTest, BillHeaderButtonsStayInsideTheirOwnFields) {
+    ASSERT_TRUE(TestDb::LoadData(sys.Link(), "qzcfg"));
+    gDbSys = sys.Connect();
+    const RecordsetPtr layouts =
+        gDbSys->OpenRecordset("Select Distinct ObjID From OrderListField Where HasButton > 0 Order By ObjID");
+    ASSERT_TRUE(layouts) << gDbSys->LastErrorText().toStdString();
+    QList<int> ids;
+    for (; !layouts->IsEOF(); layouts->MoveNext()) ids << layouts->ValueOr("ObjID").toInt();
+    ASSERT_TRUE(ids.contains(41));
+    for (const int id : ids) {
+        const RecordsetPtr rs =
+            gDbSys->OpenRecordset(QStringLiteral("Select * From OrderListField  Where ObjID=%1 Order By Row,Col").arg(id));
+        ASSERT_TRUE(rs);
+        FormHost host;
+        host.window.resize(900, 200);
+        mdlControl::InitControls(host.items, *rs);
+        std::vector<ControlItem*> all = host.items.Fields();
+        for (ControlItem* l : host.items.Labels()) all.push_back(l);
+        int buttons = 0;
+        for (ControlItem* b : all) {
+            if (!b->mCtrl || (b->ControlType != CtrlKind::CommandButton && b->ControlType != CtrlKind::UpDown)) continue;
+            ++buttons;
+            for (ControlItem* other : all)
+                if (other->mCtrl && other->FieldName != b->FieldName)
+                    EXPECT_FALSE(b->mCtrl->geometry().intersects(other->mCtrl->geometry()))
+                        << "layout " << id << ": button of " << b->FieldName.toStdString() << " over "
+                        << other->mCtrl->objectName().toStdString();
+        }
+        EXPECT_GT(buttons, 0) << id;
+        if (id != 41) continue;
+        host.window.show();
+        const QImage shot = host.window.grab().toImage();
+        EXPECT_GT(DrawnPixels(shot), 3000);
+        EXPECT_TRUE(shot.save(folder.Bin() + "/Log/demo-bill-header.png"));
+    }
 }
 
 OSTREL_ON_EVERY_ENGINE(DemoFormTest);

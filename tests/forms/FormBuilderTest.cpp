@@ -90,14 +90,17 @@ TEST(PlanForm, SideButtonsCaptionsAndLabelOnlyStyles) {
                                              Field("ud", 6, 3, 6), Field("x", 8, 4, 2)});
     QStringList got;
     for (const auto& c : plan.Controls) got << QStringLiteral("%1:%2:%3:%4").arg(c.Type).arg(c.Code, c.Caption).arg(c.Width);
-    EXPECT_EQ(got, QStringList({"-1:DateL:DateL:1000", "2:DateL:DateL:2100", "4:DateL:X:250",
+    // The buttons take the right end of the input area, the input the rest.
+    EXPECT_EQ(got, QStringList({"-1:DateL:DateL:1000", "2:DateL:DateL:1850", "4:DateL:X:250",
                                 "-1:DateN:DateN*:1000", "2:DateN:DateN*:2100",
-                                "-1:FilePath:FilePath:1000", "0:FilePath:FilePath:2100", "4:FilePath:...:350",
-                                "4:FilePathopen:查看:700", "-1:Qty:Qty:1000", "0:Qty:Qty:2100", "6:Qty:...:350",
+                                "-1:FilePath:FilePath:1000", "0:FilePath:FilePath:1050", "4:FilePath:...:350",
+                                "4:FilePathopen:查看:700", "-1:Qty:Qty:1000", "0:Qty:Qty:1750", "6:Qty:...:350",
                                 "3:IsHide:IsHide*:2100", "-1:btn:btn:1000", "-1:ud:ud:1000",
                                 "-1:rem_ark42:x:3100"}));
-    EXPECT_EQ(plan.Controls[2].Left, 1020 + 2100);
-    EXPECT_EQ(plan.Controls[8].Left, 1020 + 2100 + 350);
+    EXPECT_EQ(plan.Controls[2].Left, 1020 + 1850);
+    EXPECT_EQ(plan.Controls[7].Left, 1020 + 1050);
+    EXPECT_EQ(plan.Controls[8].Left, 1020 + 1050 + 350);
+    EXPECT_EQ(plan.Controls[11].Left, 4120 + 1750);
     EXPECT_TRUE(plan.Controls.back().Blue);
 }
 

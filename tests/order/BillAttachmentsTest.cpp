@@ -24,7 +24,10 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-    QString Attached(const char* column) { return Text(QStringLiteral("Select %1 From JXC_IOCKFJ Where ObjID=2").arg(QLatin1String(column))); }
+    // The newest attachment of the bill, after the demo's delivery note.
+    QString Attached(const char* column) {
+        return Text(QStringLiteral("Select %1 From JXC_IOCKFJ Where ObjID=2 And ID>1").arg(QLatin1String(column)));
+    }
 
     QTemporaryDir files;
     QList<QUrl> opened;
@@ -38,13 +41,16 @@ TEST_P(BillAttachmentsTest, AStoredBillsAttachmentIsAddedShownOpenedRenamedAndDe
     auto w = Stored(31, QStringLiteral("RK20261202001"));
     ASSERT_EQ(w->mOrder->ID, 2);
     EXPECT_FALSE(w->elcPic->isHidden());
-    EXPECT_EQ(w->lstProp->count(), 0);
+    // The demo's scanned delivery note shows from its stored content.
+    ASSERT_EQ(w->lstProp->count(), 1);
+    EXPECT_EQ(w->lstProp->item(0)->text(), "人民文学出版社送货单.svg");
+    EXPECT_FALSE(w->lstProp->item(0)->icon().isNull());
 
     prompts.Then(Ui::Reply::Texts({Picture("发票.png")}));
     w->tbrPropEx_ButtonClick(QStringLiteral("Add"));
-    ASSERT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 1);
+    ASSERT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 2);
     EXPECT_EQ(Attached("FileName"), "发票.png");
-    EXPECT_EQ(w->lstProp->count(), 1);
+    EXPECT_EQ(w->lstProp->count(), 2);
     w->resize(1000, 640);
     w->show();
     const QImage shot = w->grab().toImage();
@@ -54,8 +60,8 @@ TEST_P(BillAttachmentsTest, AStoredBillsAttachmentIsAddedShownOpenedRenamedAndDe
 
     // Shown again with the bill; the stored content is what opens, after the question.
     auto again = Stored(31, QStringLiteral("RK20261202001"));
-    ASSERT_EQ(again->lstProp->count(), 1);
-    again->lstProp->setCurrentRow(0);
+    ASSERT_EQ(again->lstProp->count(), 2);
+    again->lstProp->setCurrentRow(1);
     QFile::remove(files.filePath(QStringLiteral("发票.png")));
     prompts.ThenButton(Ui::Answer::Yes);
     again->tbrPropEx_ButtonClick(QStringLiteral("Find"));
@@ -70,8 +76,8 @@ TEST_P(BillAttachmentsTest, AStoredBillsAttachmentIsAddedShownOpenedRenamedAndDe
     EXPECT_EQ(Attached("FileName"), "供货发票.png");
     prompts.ThenButton(Ui::Answer::Yes);
     again->tbrPropEx_ButtonClick(QStringLiteral("Delete"));
-    EXPECT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 0);
-    EXPECT_EQ(again->lstProp->count(), 0);
+    EXPECT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 1);
+    EXPECT_EQ(again->lstProp->count(), 1);
 }
 
 TEST_P(BillAttachmentsTest, AnUnsavedBillOrAUserWithoutTheEditRightAddsNothing) {
@@ -87,15 +93,15 @@ TEST_P(BillAttachmentsTest, AnUnsavedBillOrAUserWithoutTheEditRightAddsNothing) 
         w->tbrPropEx_ButtonClick(QString::fromLatin1(key));
         EXPECT_EQ(prompts.AskedTexts().last(), mdlSystem::OperDeniedMessage()) << key;
     }
-    EXPECT_EQ(Count("JXC_IOCKFJ"), 0);
+    EXPECT_EQ(Count("JXC_IOCKFJ"), 2);  // the demo's own
 }
 
 TEST_P(BillAttachmentsTest, AFileTheRowNamesIsNeverOpenedOnlyItsContent) {
     // A row whose stored place names a program of the machine.
     Exec("Insert Into JXC_IOCKFJ (ID, ObjID, FileName, FilePath, ContB) Values (7, 2, 'run.sh', '/bin/sh', '#!/bin/sh')");
     auto w = Stored(31, QStringLiteral("RK20261202001"));
-    ASSERT_EQ(w->lstProp->count(), 1);
-    w->lstProp->setCurrentRow(0);
+    ASSERT_EQ(w->lstProp->count(), 2);
+    w->lstProp->setCurrentRow(1);
     prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
     w->lstProp_DblClick();
     EXPECT_TRUE(opened.isEmpty());
