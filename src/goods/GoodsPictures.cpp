@@ -8,9 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 
-#include <QHash>
 #include <QListWidget>
-#include <QPixmap>
 
 using namespace GoodsWindow;
 
@@ -18,12 +16,6 @@ namespace {
 
 const QString kPictureTable = QStringLiteral("Pub_CJImg");
 const QString kContent = QStringLiteral("ContB");
-
-int pictureId(const QListWidgetItem& item) {
-    QString key = item.data(Qt::UserRole).toString();
-    key.chop(1);  // "<id>K"
-    return key.toInt();
-}
 
 }  // namespace
 
@@ -35,17 +27,6 @@ void frmGoods::loadPictures(int ownerId) {
                                                   QStringLiteral(" Order By ID"));
     if (!rs) return;
     mdlDraw::LoadListViewPic(*lstProp, *rs);
-    // A picture whose file is gone shows from its stored content.
-    QHash<int, QByteArray> contents;
-    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
-        contents.insert(rs->ValueOr(QStringLiteral("ID")).toInt(), rs->ValueOr(kContent).toByteArray());
-    for (int i = 0; i < lstProp->count(); ++i) {
-        QListWidgetItem* item = lstProp->item(i);
-        if (!item->icon().isNull()) continue;
-        QPixmap picture;
-        if (picture.loadFromData(contents.value(pictureId(*item))))
-            item->setIcon(QIcon(picture.scaled(lstProp->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
 }
 
 void frmGoods::tbrPropEx_ButtonClick(const QString& key) {
