@@ -10,6 +10,7 @@
 #include "masterdata/dlgTypeSet.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
+#include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 
 #include <QComboBox>
@@ -20,10 +21,23 @@ namespace {
 
 const QString kLayouts = QStringLiteral("DBTblList");
 
+// Until the list window is installed, a picker request tells the user so
+// (the dispatcher's placeholder) instead of doing nothing.
+std::unique_ptr<ListPicker> newPickerOrSay() {
+    std::unique_ptr<ListPicker> window = NewListPicker();
+    if (!window) {
+        mdlNav::WindowRequest request;
+        request.window = QStringLiteral("dlgCustomer");
+        request.modal = true;
+        mdlNav::OpenWindow(request);
+    }
+    return window;
+}
+
 // The shared sequence: a fresh list window, its entry, its settings, shown
 // modally; it is released when the call returns.
 void pick(const std::function<void(ListPicker&)>& setUp, QWidget* owner = nullptr) {
-    const std::unique_ptr<ListPicker> window = NewListPicker();
+    const std::unique_ptr<ListPicker> window = newPickerOrSay();
     if (!window) return;
     setUp(*window);
     window->ShowModal(owner ? owner : frmMain::Instance());
@@ -131,7 +145,7 @@ void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& capt
 
 int ShowParentPicker(int layout) {
     int id = 0;
-    const std::unique_ptr<ListPicker> window = NewListPicker();
+    const std::unique_ptr<ListPicker> window = newPickerOrSay();
     if (!window) return 0;
     window->InitEx(layout, kLayouts, nullptr);
     window->SetSqlCont(QStringLiteral(" ParentID =0 "));

@@ -8,6 +8,7 @@
 #include "forms/ControlItems.h"
 #include "masterdata/dlgTypeSet.h"
 #include "records/Pickers.h"
+#include "shell/WindowRequest.h"
 #include "support/TestModals.h"
 
 #include <QComboBox>
@@ -128,12 +129,18 @@ TEST_P(PickersTest, TheParentPickerAnswersTheHeldRecord) {
     EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
     log.held.reset();
     EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
-    // No list window registered yet: nothing opens, nothing is chosen.
+    // No list window registered yet: the user is told (the placeholder of
+    // the list window), nothing is chosen.
     mdlDoc::SetListPickerFactory({});
     log.calls.clear();
+    QStringList asked;
+    mdlNav::WindowOpenerScope windows([&](const mdlNav::WindowRequest& r) {
+        asked << r.window + (r.modal ? QStringLiteral(" modal") : QString());
+    });
     mdlDoc::ShowObjPicker(&form, 0);
     EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
     EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_EQ(asked, (QStringList{"dlgCustomer modal", "dlgCustomer modal"}));
 }
 
 TEST_P(PickersTest, TheCategoryPickerWritesTheChosenNameIntoTheField) {
