@@ -38,6 +38,17 @@ protected:
         if (clickGroup) w->NodeClick(w->treeGroup->Find(QStringLiteral("5K")));
         return w;
     }
+    // The unaudited bill of material of 围城 on screen, its page turned on as
+    // in an edition that keeps bills of material.
+    std::unique_ptr<frmGoods> OpenBom() {
+        gSoftOpt[0] = 0;
+        Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+        auto w = Open();
+        w->resize(1100, 640);
+        w->show();
+        w->TabProp->setCurrentIndex(2);
+        return w;
+    }
     // Types the text into the cell as a user does; false when the edit was refused.
     static bool Type(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
         const int col = grid.ColIndex(QLatin1String(key));
@@ -155,14 +166,9 @@ private:
 };
 
 TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
-    gSoftOpt[0] = 0;
-    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
     QStringList queue, asked;
     const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
-    auto w = Open();
-    w->resize(1100, 640);
-    w->show();
-    w->TabProp->setCurrentIndex(2);
+    auto w = OpenBom();
     Flex::FlexGrid& bom = *w->grdProp[2];
     w->ProcAddDelMtl(bom, 2);
     w->ProcAddDelMtl(bom, 2);
@@ -186,14 +192,9 @@ TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
 }
 
 TEST_P(GoodsPropTabsTest, FindUnderTheCodeCellOpensAPickerWhoseGoodsComeBackAsLines) {
-    gSoftOpt[0] = 0;
-    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
     QStringList queue{QStringLiteral("Find")}, asked;
     const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
-    auto w = Open();
-    w->resize(1100, 640);
-    w->show();
-    w->TabProp->setCurrentIndex(2);
+    auto w = OpenBom();
     Flex::FlexGrid& bom = *w->grdProp[2];
     w->ProcAddDelMtl(bom, 2);
     ASSERT_TRUE(Type(bom, 1, "Code", kBaiYe));
@@ -216,10 +217,8 @@ TEST_P(GoodsPropTabsTest, FindUnderTheCodeCellOpensAPickerWhoseGoodsComeBackAsLi
 }
 
 TEST_P(GoodsPropTabsTest, ImportTakesAFilesNewComponentsAndExportWritesTheTabUnderItsCaption) {
-    gSoftOpt[0] = 0;
     mdlGridEx::GoodsLinePort* const previousPort = mdlGridEx::CurrentGoodsLinePort();
     GoodsLines::Register();  // file lines become goods lines as in the program
-    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
     QTemporaryDir dir;
     gDftPathOutput = dir.path();
     const QString file = dir.filePath(QStringLiteral("components.csv"));
@@ -229,8 +228,7 @@ TEST_P(GoodsPropTabsTest, ImportTakesAFilesNewComponentsAndExportWritesTheTabUnd
                                       {kHuoZhe, QStringLiteral("3"), {}},
                                       {kBaiYe, QStringLiteral("1"), {}},
                                       {QStringLiteral("NOSUCH"), QStringLiteral("1"), {}}}));
-    auto w = Open();
-    w->TabProp->setCurrentIndex(2);
+    auto w = OpenBom();
     Flex::FlexGrid& bom = *w->grdProp[2];
     const auto trigger = [&](const char* key) { w->tbrProp0->findChild<QAction*>(QLatin1String(key))->trigger(); };
     prompts.ThenText(file).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
