@@ -206,8 +206,7 @@ TEST_P(GoodsPropTabsTest, FindUnderTheCodeCellOpensAPickerWhoseGoodsComeBackAsLi
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->mfrmParent, w.get());
     EXPECT_EQ(picker->mlngType, 1);
-    ASSERT_TRUE(picker->mCurMtl);
-    EXPECT_EQ(picker->mCurMtl->Code, kBaiYe);  // starts at the grid's current line
+    EXPECT_EQ(Cell(*picker->grdPage, picker->grdPage->Row(), "Code"), kBaiYe);  // at the grid's current line
     picker->NodeClick(picker->treeGroup->Find(QStringLiteral("5K")));
     picker->PickRow(RowOf(*picker->grdPage, "Code", kHuoZhe));
     EXPECT_EQ(Column(bom, "Code"), (QStringList{kBaiYe, kHuoZhe}));
