@@ -5,9 +5,11 @@
 #include "core/Money.h"
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
+#include "accounts/AccountHooks.h"
 #include "goods/GoodsChanges.h"
 #include "goods/GoodsWindowParts.h"
 #include "grid/GridCells.h"
+#include "grid/GridImport.h"
 #include "grid/GridPopEditor.h"
 #include "grid/GridRowOrder.h"
 #include "grid/GridRowTools.h"
@@ -62,21 +64,49 @@ MtlPtr lineOfRow(Flex::FlexGrid& grid, int row) {
 
 }  // namespace
 
-bool frmGoods::bomCodeRefused(const QString& code, int row, const QString& again) {
-    if (code.isEmpty()) return false;
+frmGoods::BomClash frmGoods::bomCodeClash(const QString& code, int row) const {
+    if (code.isEmpty()) return BomClash::None;
     const Flex::FlexGrid& grid = *grdProp[kBomTab];
     const int col = grid.ColIndex(QStringLiteral("Code"));
     const int holder = col < 0 ? -1 : grid.FindRow(code, grid.FixedRows(), col, false, true);
-    if (holder > 0 && holder != row) {
+    if (holder > 0 && holder != row) return BomClash::Held;
+    if (mCurMtl && code.compare(mCurMtl->Code, Qt::CaseInsensitive) == 0) return BomClash::Own;
+    return BomClash::None;
+}
+
+bool frmGoods::bomCodeRefused(const QString& code, int row, const QString& again) {
+    switch (bomCodeClash(code, row)) {
+    case BomClash::None: return false;
+    case BomClash::Held:
         Ui::MsgBox(QStringLiteral("编码【") + code + QStringLiteral("】 已经存在！") + again, Ui::Buttons::Ok, Ui::Icon::Warning);
         return true;
-    }
-    if (mCurMtl && code.compare(mCurMtl->Code, Qt::CaseInsensitive) == 0) {
+    case BomClash::Own:
         Ui::MsgBox(QStringLiteral("编码【") + code + QStringLiteral("】 跟主编码相同，请重新选择!"), Ui::Buttons::Ok,
                    Ui::Icon::Warning);
         return true;
     }
-    return false;
+    return true;
+}
+
+void frmGoods::importBomLines(Flex::FlexGrid& grid) {
+    const int first = grid.Rows();
+    if (mdlIO::GridImportMtl(mdlSystem::MainWindowOrNull(), grid, 154, QStringLiteral("SC_BOM"), 0) <= 0) return;
+    // A file's lines take the checks of a picked component: a code the bill of
+    // material holds already, or the goods itself, would be a second line or a cycle.
+    QStringList refused;
+    for (int row = first; row < grid.Rows();) {
+        const QString code = CellText(grid, row, "Code");
+        if (bomCodeClash(code, row) == BomClash::None) {
+            ++row;
+            continue;
+        }
+        refused << code;
+        grid.RemoveItem(row);
+    }
+    if (refused.isEmpty()) return;
+    mdlGridEx::RenumberGridRows(grid);
+    Ui::MsgBox(QStringLiteral("以下商品编码已经在物料结构中或跟主编码相同，未导入：") + refused.join(QStringLiteral("，")),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
 }
 
 void frmGoods::InsertMtlBom(const clsMtl& mtl) {

@@ -10,7 +10,6 @@
 #include "dialogs/dlgInput.h"
 #include "goods/GoodsTabs.h"
 #include "goods/GoodsWindowParts.h"
-#include "grid/GridImport.h"
 #include "grid/GridRowOrder.h"
 #include "grid/GridRowTools.h"
 #include "grid/mdlIO.h"
@@ -97,7 +96,8 @@ void frmGoods::tbrProp_ButtonClick(const QString& key) {
         } else if (key == QLatin1String("DelKC")) {
             ProcAddDelKC(*grdProp[0], 4);
         } else if (key == QLatin1String("Import")) {
-            mdlIO::GridImportMtl(mdlSystem::MainWindowOrNull(), bom, 154, QStringLiteral("SC_BOM"), 0);
+            if (audited) warn(QStringLiteral("已经审核不能再增加"));
+            else importBomLines(bom);
         } else if (key == QLatin1String("Export") || key == QLatin1String("Excel")) {
             if (mlngCurTab >= 0 && mlngCurTab <= 2) mdlIO::ProcExport(this, current, TabProp->tabText(mlngCurTab));
         } else if (key == QLatin1String("Top") || key == QLatin1String("First")) {

@@ -30,6 +30,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/DatePopup.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/ReCode.h"
@@ -814,10 +815,10 @@ void frmGoods::ProcMenuCmd(int id) {
         case 12: UpdateMtlIO(*grdPage, {}); break;
         case 13: UpdateMtlIO(*grdPage, QStringLiteral("Unit")); break;
         case 1125:
-            // Writes the goods record: the edit right, as for the other writing commands. A price
-            // layout without both price columns would set the goods' prices to 0.
-            if (mDbAdo && grdProp[1]->ColIndex(QStringLiteral("CostPrice")) >= 0 &&
-                grdProp[1]->ColIndex(QStringLiteral("SalePrice")) >= 0 && !denied(3))
+            // Writes the goods record: the edit right, as for the other writing commands. Without
+            // both price columns in the layout and in the table (an account set made before price
+            // rows had them) the goods' prices would be set to 0.
+            if (mDbAdo && hasDefaultPriceColumns() && !denied(3))
                 GoodsMaintenance::TakeDefaultPrices(*grdPage, *grdProp[1], *mDbAdo, mstrTable);
             break;
         case 11:
@@ -937,6 +938,12 @@ void frmGoods::ProcReplaceMtl() {
     if (mfrmParent && !rows.empty()) GoodsPick::HandReplaceMtl(mfrmParent, *rowGoods(rows.front(), true));
 }
 
+bool frmGoods::hasDefaultPriceColumns() const {
+    for (const QString key : {QStringLiteral("CostPrice"), QStringLiteral("SalePrice")})
+        if (grdProp[1]->ColIndex(key) < 0 || !mDbAdo->ColumnExists(QStringLiteral("Pub_CJPrice"), key)) return false;
+    return true;
+}
+
 frmGoods* frmGoods::ShowBomPicker() {
     auto* picker = new frmGoods(mdlSystem::MainWindowOrNull());
     picker->setAttribute(Qt::WA_DeleteOnClose);
@@ -1047,8 +1054,7 @@ void frmGoods::showDatePicker(int tab) {
     dtPick[tab]->setDate(date.isValid() ? date : QDate::currentDate());
     dtPick[tab]->setGeometry(grid.CellLeft() / 15, grid.CellTop() / 15, std::max(110, grid.CellWidth() / 15),
                              std::max(22, grid.CellHeight() / 15));
-    dtPick[tab]->show();
-    dtPick[tab]->setFocus();
+    Ui::ShowDatePopup(*dtPick[tab]);
 }
 
 // ---- closing

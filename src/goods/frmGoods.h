@@ -192,7 +192,11 @@ private:
     // The warning when a line of the grid other than row (-1: any) holds the
     // code or it is the goods' own code; true when the code is refused.
     bool bomCodeRefused(const QString& code, int row, const QString& again);
+    enum class BomClash { None, Held, Own };  // no clash, held by another line, the goods' own code
+    BomClash bomCodeClash(const QString& code, int row) const;
+    void importBomLines(Flex::FlexGrid& grid);  // the lines of a file, less those the checks refuse
     void showDatePicker(int tab);
+    bool hasDefaultPriceColumns() const;  // the price tab can hand a cost and sale price to its goods
     void cmdBarsUpdate(int id, Bars::ControlState& state);
     void openGridSet(Flex::FlexGrid* grid, int gridType, int showSqlNo);
     bool denied(int oper) const;  // with the denial message

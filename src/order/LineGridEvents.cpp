@@ -16,6 +16,7 @@
 #include "masterdata/dlgTypeSet.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/DatePopup.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
@@ -249,10 +250,9 @@ void dlgOrder::grdPage_StartEdit(int Row, int Col, bool& Cancel) {
     if (value.date() == QDate(1901, 1, 1)) value = QDateTime::currentDateTime();
     dtPick->setDateTime(value);
     dtPick->setProperty("tag", text);
-    dtPick->show();
-    dtPick->setFocus();
     mlngPickRow = Row;
     mlngPickCol = Col;
+    Ui::ShowDatePopup(*dtPick);
 }
 
 void dlgOrder::grdPage_CellButtonClick(int Row, int Col) {

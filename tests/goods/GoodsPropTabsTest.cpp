@@ -3,17 +3,25 @@
 #include "dialogs/dlgInput.h"
 #include "grid/GridPopEditor.h"
 #include "goods/frmGoods.h"
+#include "grid/GoodsLinePort.h"
+#include "grid/WorkbookFiles.h"
+#include "grid/mdlIO.h"
+#include "platform/flexgrid/GridFile.h"
 #include "platform/treeview/TreeView.h"
 #include "stock/GoodsGrid.h"
+#include "stock/GoodsLines.h"
 #include "support/TestProgramFolder.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -30,6 +38,17 @@ protected:
         if (clickGroup) w->NodeClick(w->treeGroup->Find(QStringLiteral("5K")));
         return w;
     }
+    // The unaudited bill of material of 围城 on screen, its page turned on as
+    // in an edition that keeps bills of material.
+    std::unique_ptr<frmGoods> OpenBom() {
+        gSoftOpt[0] = 0;
+        Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
+        auto w = Open();
+        w->resize(1100, 640);
+        w->show();
+        w->TabProp->setCurrentIndex(2);
+        return w;
+    }
     // Types the text into the cell as a user does; false when the edit was refused.
     static bool Type(Flex::FlexGrid& grid, int row, const char* key, const QString& text) {
         const int col = grid.ColIndex(QLatin1String(key));
@@ -42,6 +61,18 @@ protected:
     }
     static int RowOf(const Flex::FlexGrid& grid, const char* key, const QString& text) {
         return grid.FindRow(text, grid.FixedRows(), grid.ColIndex(QLatin1String(key)));
+    }
+    // A left click in the column's cell, the pixels left of the cell's right edge.
+    static void Press(Flex::FlexGrid& grid, int row, const char* key, int fromRightPixels) {
+        const int col = grid.ColIndex(QLatin1String(key));
+        grid.ShowCell(row, col);
+        const QPoint at((grid.ColPos(col) + grid.ColWidth(col)) / 15 - fromRightPixels, grid.RowPos(row) / 15 + 4);
+        QMouseEvent down(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &up);
     }
     int Count(const QString& sql) { return Value(QStringLiteral("Select Count(*) From ") + sql).toInt(); }
     QString Text(const QString& sql) { return Value(sql).toString(); }
@@ -135,29 +166,15 @@ private:
 };
 
 TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
-    gSoftOpt[0] = 0;
-    Exec(QStringLiteral("Update Pub_CJB Set CheckFlag=0 Where ID=1"));
     QStringList queue, asked;
     const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
-    auto w = Open();
-    w->resize(1100, 640);
-    w->show();
-    w->TabProp->setCurrentIndex(2);
+    auto w = OpenBom();
     Flex::FlexGrid& bom = *w->grdProp[2];
     w->ProcAddDelMtl(bom, 2);
     w->ProcAddDelMtl(bom, 2);
     ASSERT_TRUE(Type(bom, 1, "Code", kBaiYe));
     const int col = bom.ColIndex(QStringLiteral("Code"));
-    const auto press = [&](int row, int fromRightPixels) {
-        bom.ShowCell(row, col);
-        const QPoint at((bom.ColPos(col) + bom.ColWidth(col)) / 15 - fromRightPixels, bom.RowPos(row) / 15 + 4);
-        QMouseEvent down(QEvent::MouseButtonPress, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(bom.viewport(), &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, bom.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(bom.viewport(), &up);
-    };
+    const auto press = [&](int row, int fromRightPixels) { Press(bom, row, "Code", fromRightPixels); };
     press(2, 60);  // beside the button: only shown
     EXPECT_TRUE(asked.isEmpty());
     queue << kBaiYe;
@@ -172,6 +189,77 @@ TEST_P(GoodsPropTabsTest, TheCodeCellsButtonPicksAComponent) {
     EXPECT_FALSE(bom.Cell(Flex::CellProp::Picture, 2, col).isValid());  // the button is gone again
     mdlGridEx::SetPopEditorFactory(previous);
     w->close();
+}
+
+TEST_P(GoodsPropTabsTest, FindUnderTheCodeCellOpensAPickerWhoseGoodsComeBackAsLines) {
+    QStringList queue{QStringLiteral("Find")}, asked;
+    const auto previous = mdlGridEx::SetPopEditorFactory([&] { return std::make_unique<OneAnswerPicker>(queue, asked); });
+    auto w = OpenBom();
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    w->ProcAddDelMtl(bom, 2);
+    ASSERT_TRUE(Type(bom, 1, "Code", kBaiYe));
+    Press(bom, 1, "Code", 4);
+    mdlGridEx::SetPopEditorFactory(previous);
+    frmGoods* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<frmGoods*>(top); g && g != w.get() && g->isVisible()) picker = g;
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->mfrmParent, w.get());
+    EXPECT_EQ(picker->mlngType, 1);
+    EXPECT_EQ(Cell(*picker->grdPage, picker->grdPage->Row(), "Code"), kBaiYe);  // at the grid's current line
+    picker->NodeClick(picker->treeGroup->Find(QStringLiteral("5K")));
+    picker->PickRow(RowOf(*picker->grdPage, "Code", kHuoZhe));
+    EXPECT_EQ(Column(bom, "Code"), (QStringList{kBaiYe, kHuoZhe}));
+    EXPECT_EQ(Count(QStringLiteral("SC_BOM")), 0);  // stored when saved
+    picker->close();
+    w->close();
+}
+
+TEST_P(GoodsPropTabsTest, ImportTakesAFilesNewComponentsAndExportWritesTheTabUnderItsCaption) {
+    mdlGridEx::GoodsLinePort* const previousPort = mdlGridEx::CurrentGoodsLinePort();
+    GoodsLines::Register();  // file lines become goods lines as in the program
+    QTemporaryDir dir;
+    gDftPathOutput = dir.path();
+    const QString file = dir.filePath(QStringLiteral("components.csv"));
+    ASSERT_TRUE(Flex::WriteCsv(file, {{QStringLiteral("Code"), QStringLiteral("Amount"), QStringLiteral("Remark")},
+                                      {kBaiYe, QStringLiteral("2"), QStringLiteral("封面")},
+                                      {kWeiCheng, QStringLiteral("1"), {}},
+                                      {kHuoZhe, QStringLiteral("3"), {}},
+                                      {kBaiYe, QStringLiteral("1"), {}},
+                                      {QStringLiteral("NOSUCH"), QStringLiteral("1"), {}}}));
+    auto w = OpenBom();
+    Flex::FlexGrid& bom = *w->grdProp[2];
+    const auto trigger = [&](const char* key) { w->tbrProp0->findChild<QAction*>(QLatin1String(key))->trigger(); };
+    prompts.ThenText(file).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    trigger("Import");
+    // The goods itself and a second line of one component are refused as when picked.
+    EXPECT_EQ(Column(bom, "Code"), (QStringList{kBaiYe, kHuoZhe}));
+    EXPECT_EQ(Last(), QStringLiteral("以下商品编码已经在物料结构中或跟主编码相同，未导入：") + kWeiCheng +
+                          QStringLiteral("，") + kBaiYe);
+    EXPECT_EQ(Column(bom, "Amount"), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(mdlMtl::RowMtl(bom, 1)->Remark, QStringLiteral("封面"));
+    prompts.ThenButton(Ui::Answer::Ok);
+    trigger("Save");
+    EXPECT_EQ(Count(QStringLiteral("SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng)), 2);
+
+    const QString out = dir.filePath(QStringLiteral("bom.csv"));
+    prompts.ThenText(out).ThenButton(Ui::Answer::No);
+    trigger("Export");
+    EXPECT_EQ(prompts.Asked()[prompts.Asked().size() - 2].defaultText, dir.filePath(QStringLiteral("物料结构(BOM).csv")));
+    const auto rows = mdlIO::ReadTable(out);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_TRUE((*rows)[0].contains(QStringLiteral("物料编码")));
+    EXPECT_TRUE((*rows)[2].contains(kHuoZhe));
+
+    // An audited bill of material takes no lines from a file either.
+    w->mCurMtl->CheckFlag = 1;
+    prompts.ThenButton(Ui::Answer::Ok);
+    trigger("Import");
+    EXPECT_EQ(Last(), QStringLiteral("已经审核不能再增加"));
+    EXPECT_EQ(Rows(bom), 2);
+    gDftPathOutput.clear();
+    mdlGridEx::SetGoodsLinePort(previousPort);
 }
 
 TEST_P(GoodsPropTabsTest, SavingReplacesTheStoredLinesAndSetsTheMakerOnce) {
@@ -368,11 +456,6 @@ TEST_P(GoodsPropTabsTest, TheGroupToolbarCarriesTheGoodsLibraryFile) {
 TEST_P(GoodsPropTabsTest, TheMaintenanceItemsReachTheirOperations) {
     Exec(QStringLiteral("Insert Into Pub_CJB (ID, OrderNo, Code, Name, GroupID) Values (900, 900, 'DUP1', '围城', 6)"));
     auto w = Open();
-    w->TabProp->setCurrentIndex(1);
-    w->grdProp[1]->SetRow(2);  // 批发价 29.25
-    w->ProcMenuCmd(1125);
-    // The shop's price rows carry no cost and sale price: the goods keeps its own.
-    EXPECT_EQ(Value(QStringLiteral("Select SalePrice From Pub_CJB Where ID=1")).toDouble(), 39.0);
     prompts.ThenButton(Ui::Answer::Cancel).ThenButton(Ui::Answer::Cancel);
     w->ProcMenuCmd(12);
     w->ProcMenuCmd(13);
@@ -387,6 +470,67 @@ TEST_P(GoodsPropTabsTest, TheMaintenanceItemsReachTheirOperations) {
     EXPECT_EQ(Cell(*w->grdProp[0], RowOf(*w->grdProp[0], "CKName", QStringLiteral("总仓")), "Amount"), QStringLiteral("30"));
     w->ProcMenuCmd(10);
     EXPECT_EQ(Column(*w->grdPage, "Code"), (QStringList{kWeiCheng, QStringLiteral("DUP1")}));
+}
+
+TEST_P(GoodsPropTabsTest, ThePriceRowsCostAndSalePriceBecomeTheGoodsDefault) {
+    auto w = Open();
+    w->TabProp->setCurrentIndex(1);
+    Flex::FlexGrid& prices = *w->grdProp[1];
+    ASSERT_EQ(Cell(prices, 2, "Name"), QStringLiteral("批发价"));
+    const auto goods = [&] {
+        return std::pair{Value(QStringLiteral("Select CostPrice From Pub_CJB Where ID=1")).toDouble(),
+                         Value(QStringLiteral("Select SalePrice From Pub_CJB Where ID=1")).toDouble()};
+    };
+    prices.SetRow(0);  // no price row
+    w->ProcMenuCmd(1125);
+    EXPECT_EQ(goods(), (std::pair{23.4, 39.0}));
+    prices.SetRow(2);
+    w->ProcMenuCmd(1125);
+    EXPECT_EQ(goods(), (std::pair{22.5, 29.25}));
+    const MtlPtr listed = mdlMtl::RowMtl(*w->grdPage, w->grdPage->Row());
+    EXPECT_EQ(listed->CostPrice, Money::FromDouble(22.5));
+    EXPECT_EQ(listed->SalePrice, Money::FromDouble(29.25));
+    Deny(1175, 3);
+    prices.SetRow(1);
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcMenuCmd(1125);
+    EXPECT_EQ(goods(), (std::pair{22.5, 29.25}));
+}
+
+// An account set made before price rows had a cost and sale price: the shared
+// layout shows the columns empty, and the goods keeps its prices.
+TEST_P(GoodsPropTabsTest, PriceRowsWithoutCostAndSaleLeaveTheGoodsPrices) {
+    Exec(QStringLiteral("Alter Table Pub_CJPrice Drop Column SalePrice"));
+    auto w = Open();
+    w->TabProp->setCurrentIndex(1);
+    ASSERT_EQ(Rows(*w->grdProp[1]), 3);
+    w->grdProp[1]->SetRow(2);
+    w->ProcMenuCmd(1125);
+    EXPECT_EQ(Value(QStringLiteral("Select CostPrice From Pub_CJB Where ID=1")).toDouble(), 23.4);
+    EXPECT_EQ(Value(QStringLiteral("Select SalePrice From Pub_CJB Where ID=1")).toDouble(), 39.0);
+}
+
+TEST_P(GoodsPropTabsTest, ADateCellOpensItsCalendarAtOnceAndStoresThePickedDate) {
+    auto w = Open();
+    w->resize(1100, 640);
+    w->show();
+    w->TabProp->setCurrentIndex(1);
+    Flex::FlexGrid& prices = *w->grdProp[1];
+    prices.Select(1, prices.ColIndex(QStringLiteral("BillDate")));
+    prices.EditCell();
+    EXPECT_FALSE(prices.IsEditing());
+    QDateEdit* picker = w->dtPick[1];
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->date(), QDate(2026, 1, 1));
+    auto* calendar = picker->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(calendar->isVisible());
+    calendar->window()->close();
+    picker->setDate(QDate(2026, 3, 8));
+    Q_EMIT picker->editingFinished();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(Value(QStringLiteral("Select BillDate From Pub_CJPrice Where ID=1")).toDate(), QDate(2026, 3, 8));
+    w->close();
 }
 
 TEST_P(GoodsPropTabsTest, ShowsADemoTitlesStockPricesAndCovers) {

@@ -13,6 +13,7 @@
 #include "shell/WindowRequest.h"
 #include "users/PasswordHash.h"
 
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QImage>
@@ -282,6 +283,10 @@ TEST_P(LineGridTest, ADateCellOpensTheCalendarOnYesterdayWhenItHoldsNoDate) {
     g.EditCell();
     EXPECT_FALSE(g.IsEditing());  // the calendar edits the cell instead of the grid's editor
     EXPECT_FALSE(w->dtPick->isHidden());
+    const auto* calendar = w->dtPick->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(calendar->isVisible());  // open at once: one click picks the date
+    calendar->window()->close();
     EXPECT_EQ(w->dtPick->date(), QDate::currentDate().addDays(-1));
     w->dtPick->setDate(QDate(2026, 12, 24));
     Q_EMIT w->dtPick->editingFinished();
