@@ -27,8 +27,30 @@ QVariant TextColumn(const QString& text) { return text.isNull() ? QVariant(QStri
 
 bool IsDate(const QString& text) { return FormCtrl::ParseDate(text).has_value(); }
 
-QString NowText() { return FormCtrl::DateText(QDateTime::currentDateTime()); }
+// Every new goods line asks for the time, a grid load thousands of times a
+// second: the texts are formatted once per second and shared.
+namespace {
+struct ClockTexts {
+    qint64 second = -1;
+    QString now;
+    QString today;
+};
+const ClockTexts& Clock() {
+    thread_local ClockTexts clock;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000;
+    if (second != clock.second) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+        clock.second = second;
+        clock.now = FormCtrl::DateText(at);
+        clock.today = at.date().toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return clock;
+}
+}  // namespace
 
-QString TodayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString NowText() { return Clock().now; }
+
+QString TodayText() { return Clock().today; }
 
 }  // namespace RowValues
