@@ -6,9 +6,13 @@
 // query. The look-up by code was translated and prepared anew for every code:
 // 6.3 (86 us against 12.5 us on a loaded machine, 6.9); run as one kept
 // statement with the code bound: 1.3 to 1.9 (12.7 us against 9.9 us, 18.6 us
-// against 9.7 us). The grid stays over its goal (4.8 to 11.6 on a loaded
-// machine): most of it is reading each row into a goods line and each cell's
-// column by name, not the query.
+// against 9.7 us). The grid was over its goal (4.8 to 11.6 on a loaded
+// machine, 4.5 to 6.7 on a quieter one): each cell's column was looked up by
+// name for every row, each new line formatted the time, a row's cells grew
+// one by one and whole numbers were read through their text. With the
+// columns placed once per load, the time texts kept for the second, a row's
+// cells allocated at once and plain numbers read directly: 1.8 to 2.3
+// (268 ms against 146 ms, 330 ms against 171 ms).
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"

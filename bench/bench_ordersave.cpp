@@ -3,6 +3,10 @@
 // what follows it) beside the store's save of the same lines alone; and
 // showing a stored 1,000-line bill in the window beside a bare select of
 // its lines.
+// Goal: the window's save at most twice the store's. It was 2.21, 1.64 to
+// 1.66 on a quieter machine (30 ms against 18 ms): the stock test asked the
+// store twice for every goods. With the balances and limits of all the
+// bill's goods read in two queries: 0.96 to 0.99 (26 ms against 27 ms).
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "billstore/BillActions.h"

@@ -2,6 +2,7 @@
 // The column tables of the bill records: per lower-case column name, how a
 // record takes the column's text and what it writes back.
 #include "bills/RowValues.h"
+#include "core/VbConvert.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -12,6 +13,9 @@ template <class Record>
 struct RecordColumn {
     std::function<void(Record&, const QString&)> load;  // empty: the column is not read
     std::function<QVariant(Record&)> store;            // empty: the column is not written
+    // A number column read from a plain number without its text (see
+    // RowValues::PlainNumber): the same result, thousands of rows faster.
+    std::function<void(Record&, double)> number;
 
     static RecordColumn Text(QString Record::*field) {
         return {[field](Record& r, const QString& t) { r.*field = t; },
@@ -19,11 +23,20 @@ struct RecordColumn {
     }
     static RecordColumn Whole(int Record::*field) {
         return {[field](Record& r, const QString& t) { r.*field = RowValues::WholeNumber(t); },
-                [field](Record& r) { return QVariant(r.*field); }};
+                [field](Record& r) { return QVariant(r.*field); },
+                [field](Record& r, double n) { r.*field = Vb::RoundToLong(n); }};
     }
     static RecordColumn Number(Money Record::*field) {
         return {[field](Record& r, const QString& t) { r.*field = RowValues::Number(t); },
-                [field](Record& r) { return RowValues::NumberColumn(r.*field); }};
+                [field](Record& r) { return RowValues::NumberColumn(r.*field); },
+                [field](Record& r, double n) { r.*field = Money::FromDouble(n); }};
+    }
+
+    // Loads the column from a row's value.
+    void Load(Record& r, const QVariant& value) const {
+        if (number)
+            if (const std::optional<double> n = RowValues::PlainNumber(value)) return number(r, *n);
+        load(r, RowValues::Text(value));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "forms/Controls.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace RowValues {
 
@@ -23,12 +24,55 @@ Money Number(const QString& text) { return Money::FromDouble(Vb::Val(text)); }
 
 int WholeNumber(const QString& text) { return Vb::RoundToLong(Vb::Val(text)); }
 
+std::optional<double> PlainNumber(const QVariant& value) {
+    constexpr double kExact = 1e15;  // whole numbers below it keep every digit in their 15-digit text
+    if (value.isNull()) return 0.0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt: return value.toDouble();
+    case QMetaType::LongLong: {
+        const qlonglong n = value.toLongLong();
+        if (n > -qlonglong(kExact) && n < qlonglong(kExact)) return double(n);
+        return std::nullopt;
+    }
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (d == 0) return 0.0;  // the text of -0 is "0"
+        if (std::isfinite(d) && std::abs(d) < kExact && d == std::trunc(d)) return d;
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
 QVariant TextColumn(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
 bool IsDate(const QString& text) { return FormCtrl::ParseDate(text).has_value(); }
 
-QString NowText() { return FormCtrl::DateText(QDateTime::currentDateTime()); }
+// Every new goods line asks for the time, a grid load thousands of times a
+// second: the texts are formatted once per second and shared.
+namespace {
+struct ClockTexts {
+    qint64 second = -1;
+    QString now;
+    QString today;
+};
+const ClockTexts& Clock() {
+    thread_local ClockTexts clock;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000;
+    if (second != clock.second) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+        clock.second = second;
+        clock.now = FormCtrl::DateText(at);
+        clock.today = at.date().toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return clock;
+}
+}  // namespace
 
-QString TodayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString NowText() { return Clock().now; }
+
+QString TodayText() { return Clock().today; }
 
 }  // namespace RowValues

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace RowValues {
 
@@ -20,6 +21,11 @@ Money Number(const QString& text);
 // The leading number rounded to a 32-bit whole number, halves to the even
 // neighbour; beyond the range raises the overflow error.
 int WholeNumber(const QString& text);
+
+// The number a value's text reads as, found without the text when that is
+// sure to give the same: Null (0), a whole number, or a double holding a
+// whole number below 10^15. Any other value: none, read it through its text.
+std::optional<double> PlainNumber(const QVariant& value);
 
 // Whether the text reads as a date or a date and time.
 bool IsDate(const QString& text);

@@ -40,7 +40,7 @@ void clsFee::Serial(bool bLoad, Recordset& rs) {
     for (int i = 0; i < fields.size(); ++i) {
         const auto* found = fields[i].column;
         if (!found) continue;
-        if (bLoad) found->load(*this, RowValues::Text(rs.Value(i)));
+        if (bLoad) found->Load(*this, rs.Value(i));
         else rs[i] = found->store(*this);
     }
 }

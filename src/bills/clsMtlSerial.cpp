@@ -19,7 +19,8 @@ constexpr auto Number = &MtlColumn::Number;
 // A column read and written through a property of the line.
 MtlColumn Property(void (clsMtl::*set)(Money), Money (clsMtl::*get)() const) {
     return {[set](clsMtl& m, const QString& t) { (m.*set)(RowValues::Number(t)); },
-            [get](clsMtl& m) { return RowValues::NumberColumn((m.*get)()); }};
+            [get](clsMtl& m) { return RowValues::NumberColumn((m.*get)()); },
+            [set](clsMtl& m, double n) { (m.*set)(Money::FromDouble(n)); }};
 }
 // A column the line computes: written from it, never read.
 MtlColumn Computed(Money (clsMtl::*get)() const) {
@@ -179,7 +180,7 @@ QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
                     sumUnits = true;
                     continue;
                 }
-                found->load(*this, RowValues::Text(rs.Value(i)));
+                found->Load(*this, rs.Value(i));
                 if (key == u"clcode") clCodeRead = true;
             } else if (found->store) {
                 rs[i] = found->store(*this);

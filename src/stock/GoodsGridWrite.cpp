@@ -155,6 +155,20 @@ const std::vector<KeyedCell>& TailCells() {
 
 int KeyCol(const Flex::FlexGrid& grd, const char* key) { return grd.ColIndex(QLatin1String(key)); }
 
+// The grid's columns of a table's cells, looked up by key once for a run of rows.
+struct PlacedCell {
+    int col;
+    const Cell* text;
+};
+std::vector<PlacedCell> PlaceCells(const Flex::FlexGrid& grd, const std::vector<KeyedCell>& cells) {
+    std::vector<PlacedCell> placed;
+    for (const KeyedCell& cell : cells) {
+        const int c = KeyCol(grd, cell.key);
+        if (c > 0) placed.push_back({c, &cell.text});
+    }
+    return placed;
+}
+
 constexpr qint64 kChangedColour = 0x3AE480;     // RGB(128, 228, 58)
 constexpr qint64 kReturnedColour = 0x80000010;  // the system's button shadow
 
@@ -166,22 +180,24 @@ void ColourByState(Flex::FlexGrid& grd, const clsMtl& mtl, int row) {
     if (mtl.EditFlag == 1) grd.SetCell(Flex::CellProp::BackColor, row, 0, row, grd.Cols() - 1, kChangedColour);
 }
 
-}  // namespace
-
-bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bUpdateTail) {
-    if (!mtl) return false;
+bool WriteLine(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, const std::vector<PlacedCell>& cells) {
     SetRowMtl(grd, lngRow, mtl);
     grd.SetTextMatrix(lngRow, 0, QString::number(lngRow - grd.FixedRows() + 1));
     try {
-        for (const KeyedCell& cell : LineCells()) {
-            const int c = KeyCol(grd, cell.key);
-            if (c > 0) grd.SetTextMatrix(lngRow, c, cell.text(*mtl));
-        }
+        for (const PlacedCell& cell : cells) grd.SetTextMatrix(lngRow, cell.col, (*cell.text)(*mtl));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateMtlToGrid"), {}, e);
         return false;
     }
     ColourByState(grd, *mtl, lngRow);
+    return true;
+}
+
+}  // namespace
+
+bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bUpdateTail) {
+    if (!mtl) return false;
+    if (!WriteLine(grd, mtl, lngRow, PlaceCells(grd, LineCells()))) return false;
     if (bUpdateTail) UpdateTailGridByRow(grd, lngRow);
     return true;
 }
@@ -189,11 +205,9 @@ bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bU
 void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow) {
     const MtlPtr mtl = RowMtl(grd, lngRow);
     try {
-        for (const KeyedCell& cell : TailCells()) {
-            const int c = KeyCol(grd, cell.key);
-            if (c <= 0) continue;
+        for (const PlacedCell& cell : PlaceCells(grd, TailCells())) {
             if (!mtl) throw VbError::ObjectRequired();
-            grd.SetTextMatrix(lngRow, c, cell.text(*mtl));
+            grd.SetTextMatrix(lngRow, cell.col, (*cell.text)(*mtl));
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateTailGridByRow"), QString::number(lngRow), e);
@@ -209,13 +223,14 @@ bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql) {
         const RecordsetPtr rs = db.OpenRecordset(strSql);
         if (rs && rs->RecordCount() >= 1) {
             const int total = rs->RecordCount();
+            const std::vector<PlacedCell> cells = PlaceCells(grd, LineCells());
             for (; !rs->IsEOF(); rs->MoveNext()) {
                 const int row = grd.Rows();
                 grd.SetRows(row + 1);
                 auto mtl = std::make_shared<clsMtl>();
                 mtl->Serial(true, *rs);
                 mtl->IsSaved = true;
-                UpdateMtlToGrid(grd, mtl, row, false);
+                WriteLine(grd, mtl, row, cells);
                 progress.Set(row, total);
             }
             if (grd.Rows() > grd.FixedRows()) {

@@ -1,10 +1,13 @@
 #include "stock/StockCheck.h"
 
 #include "core/DbGlobals.h"
+#include "bills/RowValues.h"
 #include "core/mdlFile.h"
 #include "platform/ui/Prompt.h"
 #include "stock/AccountQuery.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace mdlMtl {
@@ -33,19 +36,53 @@ RecordsetPtr Open(const QString& sql) {
     return rs;
 }
 
+// What the store holds of one goods in one warehouse.
+struct StockFigures {
+    Money balance;  // the stock without the bill's own lines
+    Money up, down;
+};
+
+constexpr int kCodesPerQuery = 500;
+
+// The figures of many goods at once: a bill of hundreds of lines would
+// otherwise ask the store twice for every goods.
+QHash<QString, StockFigures> ReadFigures(const QString& ck, const QString& billCode, const QStringList& codes) {
+    QHash<QString, StockFigures> figures;
+    for (int from = 0; from < codes.size(); from += kCodesPerQuery) {
+        QString in;
+        for (int i = from; i < std::min<int>(codes.size(), from + kCodesPerQuery); ++i)
+            in += (in.isEmpty() ? QString() : QStringLiteral(",")) + Sql::Text(codes[i]);
+        const QString where =
+            QStringLiteral(" Where CkName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + in + u')';
+        const RecordsetPtr sums = Open(QStringLiteral("Select CLCode, Sum(Amount*IOType) as SumAmount From v_cjio") +
+                                       where + QStringLiteral(" And BillCode <>") + Sql::Text(billCode) +
+                                       QStringLiteral(" Group By CLCode"));
+        for (; !sums->IsEOF(); sums->MoveNext())
+            figures[RowValues::Text(sums->Value(0))].balance = NumberOf(sums->Value(1));
+        const RecordsetPtr limits = Open(QStringLiteral("Select * From JXC_CKCJB") + where);
+        const int code = limits->FieldIndex(QStringLiteral("CLCode"));
+        const int up = limits->FieldIndex(QStringLiteral("UpAmount"));
+        const int down = limits->FieldIndex(QStringLiteral("DownAmount"));
+        QSet<QString> seen;  // the first record of a goods holds its limits
+        for (; code >= 0 && !limits->IsEOF(); limits->MoveNext()) {
+            const QString key = RowValues::Text(limits->Value(code));
+            if (seen.contains(key)) continue;
+            seen.insert(key);
+            StockFigures& f = figures[key];
+            f.up = up >= 0 ? NumberOf(limits->Value(up)) : Money();
+            f.down = down >= 0 ? NumberOf(limits->Value(down)) : Money();
+        }
+    }
+    return figures;
+}
+
 // Tests the bill's quantity of the line's goods; the line takes the results.
-bool TestQuantity(const QString& ck, clsMtl& mtl, int ioType, Money quantity) {
-    const QString where = QStringLiteral(" Where CkName=") + Sql::Text(ck) + QStringLiteral(" And CLCode=") +
-                          Sql::Text(mtl.Code);
-    const Money balance =
-        FirstNumber(Open(QStringLiteral("Select Sum(Amount*IOType) as SumAmount From v_cjio") + where +
-                         QStringLiteral(" And BillCode <>") + Sql::Text(mtl.BillCode)),
-                    QStringLiteral("SumAmount"));
-    const RecordsetPtr limits = Open(QStringLiteral("Select * From JXC_CKCJB") + where);
+bool TestQuantity(const QString& ck, clsMtl& mtl, int ioType, Money quantity, const StockFigures& figures) {
+    const Money balance = figures.balance;
     const Money stock = balance + Money::FromInt(ioType).Times(quantity);
     mtl.CurCkSumAmount = stock;
-    mtl.UpAmount = FirstNumber(limits, QStringLiteral("UpAmount"));
-    mtl.DownAmount = FirstNumber(limits, QStringLiteral("DownAmount"));
+    mtl.UpAmount = figures.up;
+    mtl.DownAmount = figures.down;
     const QString warning = mtl.GetWarnMsg(ck);
     if (!HoldsNoStock(mtl.MtlType) && gAllowZeroKC == 0 && stock < Money()) {
         Ui::MsgBox(NegativeStockText(mtl, ck, balance, stock), Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
@@ -66,11 +103,18 @@ bool IsValidMtlsEx(const QString& sCkName, const std::vector<clsMtl*>& lines, in
         else same->push_back(line);
     }
     try {
+        // Each goods is tested without the stored lines of its first line's bill.
+        QHash<QString, QStringList> codesByBill;
+        for (const auto& group : byCode) codesByBill[group[0]->BillCode] << group[0]->Code;
+        QHash<QString, QHash<QString, StockFigures>> figuresByBill;
+        for (auto it = codesByBill.cbegin(); it != codesByBill.cend(); ++it)
+            figuresByBill.insert(it.key(), ReadFigures(sCkName, it.key(), it.value()));
         for (const auto& group : byCode) {
             Money quantity;
             for (const clsMtl* line : group) quantity += line->Amount();
             clsMtl& first = *group[0];
-            const bool passed = TestQuantity(sCkName, first, lngIOType, quantity);
+            const bool passed = TestQuantity(sCkName, first, lngIOType, quantity,
+                                             figuresByBill.value(first.BillCode).value(first.Code));
             for (clsMtl* line : group) {
                 line->CurCkSumAmount = first.CurCkSumAmount;
                 line->UpAmount = first.UpAmount;

@@ -3,6 +3,8 @@
 #include "platform/ui/Prompt.h"
 #include "stock/StockCheck.h"
 
+#include <vector>
+
 namespace {
 
 class StockCheckTest : public StockDbTest {
@@ -122,13 +124,41 @@ TEST_P(StockCheckTest, TwoLinesOfOneGoodsAreTestedTogether) {
     EXPECT_EQ(other.CurCkSumAmount, M("-3"));
 }
 
+TEST_P(StockCheckTest, ManyGoodsEachTakeTheirOwnStockAndLimits) {
+    Bill("CG002", 31, "2026-12-01 10:00:00");
+    Line("CG002", "B02", "Main", 1, 7);
+    Limits(0, 2);
+    gAllowZeroKC = 1;
+    // Enough goods between the two stocked ones that they are asked for in separate queries.
+    std::vector<clsMtl> lines{Outgoing("4")};
+    for (int i = 0; i < 700; ++i) {
+        clsMtl filler = Outgoing("1");
+        filler.Code = QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0'));
+        lines.push_back(filler);
+    }
+    clsMtl b02 = Outgoing("2");
+    b02.Code = QStringLiteral("B02");
+    lines.push_back(b02);
+    std::vector<clsMtl*> all;
+    for (clsMtl& m : lines) all.push_back(&m);
+    prompts.ThenButton(Ui::Answer::Ok);  // the lower limit of A01 only
+    EXPECT_TRUE(mdlMtl::IsValidMtlsEx("Main", all, -1));
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(lines.front().CurCkSumAmount, M("1"));
+    EXPECT_EQ(lines.front().DownAmount, M("2"));
+    EXPECT_EQ(lines[1].CurCkSumAmount, M("-1"));
+    EXPECT_EQ(lines[1].DownAmount, M("0"));
+    EXPECT_EQ(lines.back().CurCkSumAmount, M("5"));
+    EXPECT_EQ(lines.back().DownAmount, M("0"));
+}
+
 TEST_P(StockCheckTest, AMissingViewFailsSilentlyWithALogLine) {
     ErrorLogFolder folder;
     Exec("Drop View v_cjkc");
     Exec("Drop View v_cjio");
     clsMtl line = Outgoing("1");
     EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", line, -1));
-    EXPECT_TRUE(folder.ErrorLog().contains(QStringLiteral("mdlMtlIsValidMtlEx(Select Sum(Amount*IOType)")));
+    EXPECT_TRUE(folder.ErrorLog().contains(QStringLiteral("mdlMtlIsValidMtlEx(Select CLCode, Sum(Amount*IOType)")));
 }
 
 OSTREL_ON_EVERY_ENGINE(StockCheckTest);

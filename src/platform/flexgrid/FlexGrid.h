@@ -131,6 +131,7 @@ public:
     QString ColKey(int c) const;
     void SetColKey(int c, const QString& key);
     int ColIndex(const QString& key) const { return data_.ColIndex(key); }
+    int ColIndex(QLatin1String key) const { return data_.ColIndex(key); }
     // Moves column c to position pos.
     void SetColPosition(int c, int pos);
     int ColWidth(int c) const;

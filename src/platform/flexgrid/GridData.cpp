@@ -46,8 +46,11 @@ GridCell* GridData::Cell(int r, int c) {
     if (!ValidCell(r, c))
         return nullptr;
     auto& cells = rows_[size_t(r)].cells;
-    if (int(cells.size()) <= c)
+    if (int(cells.size()) <= c) {
+        // A row is written cell by cell in no set order: one allocation for all.
+        cells.reserve(size_t(Cols()));
         cells.resize(size_t(c) + 1);
+    }
     return &cells[size_t(c)];
 }
 
@@ -68,16 +71,30 @@ void GridData::SetText(int r, int c, const QString& text) {
         cell->text = text;
 }
 
-int GridData::ColIndex(const QString& key) const {
+namespace {
+
+// An exact key first, else one in any case.
+template <class Key>
+int FindKey(const std::vector<GridColumn>& cols, Key key) {
     if (key.isEmpty())
         return -1;
-    for (int c = 0; c < Cols(); ++c)
-        if (cols_[size_t(c)].key == key)
-            return c;
-    for (int c = 0; c < Cols(); ++c)
-        if (cols_[size_t(c)].key.compare(key, Qt::CaseInsensitive) == 0)
-            return c;
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (cols[c].key == key)
+            return int(c);
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (cols[c].key.size() == key.size() && cols[c].key.compare(key, Qt::CaseInsensitive) == 0)
+            return int(c);
     return -1;
+}
+
+}  // namespace
+
+int GridData::ColIndex(const QString& key) const {
+    return FindKey(cols_, key);
+}
+
+int GridData::ColIndex(QLatin1String key) const {
+    return FindKey(cols_, key);
 }
 
 int GridData::InsertRow(int index) {

@@ -96,6 +96,7 @@ public:
     void SetText(int r, int c, const QString& text);
 
     int ColIndex(const QString& key) const;
+    int ColIndex(QLatin1String key) const;
 
     // Inserts an empty row before index (Rows() appends); returns its index or −1.
     int InsertRow(int index);
