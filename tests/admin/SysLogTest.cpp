@@ -112,7 +112,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         menu.Choose(1).Choose(2);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
-        EXPECT_EQ(count(), 2);
+        EXPECT_EQ(count(), 10);  // the two left and the demo shop's eight older rows
         EXPECT_EQ(g.Rows() - g.FixedRows(), 2);
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -133,7 +133,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("才能删除日志")));
         EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("才能导出日志")));
     }
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(), 10);
     EXPECT_FALSE(QFile::exists(csv));
 }
 
