@@ -112,7 +112,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         menu.Choose(1).Choose(2);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
-        EXPECT_EQ(count(), 2);
+        EXPECT_EQ(count(), 10);  // the two left and the demo shop's eight older rows
         EXPECT_EQ(g.Rows() - g.FixedRows(), 2);
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -133,7 +133,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("才能删除日志")));
         EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("才能导出日志")));
     }
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(), 10);
     EXPECT_FALSE(QFile::exists(csv));
 }
 
@@ -147,7 +147,30 @@ TEST_P(SysLogTest, TheColumnSettingsOpenOnTheLogsLayout) {
         if (auto* d = qobject_cast<dlgGridSet*>(top); d && d->isVisible()) settings = d;
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->windowTitle().contains(QStringLiteral("GridType=110"))) << settings->windowTitle().toStdString();
+    // Every column of the log's layout is a row of its picture.
+    const int columns = gDbSys->Scalar(QStringLiteral("Select Count(*) From GridDisp Where GridType=110")).toInt();
+    EXPECT_GT(columns, 3);
+    EXPECT_EQ(settings->grdCols->Rows() - settings->grdCols->FixedRows(), columns);
+    settings->resize(900, 500);
+    EXPECT_GT(DrawnPixels(*settings), 5000);
+    settings->grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgGridSet.png")));
     settings->close();
+}
+
+// The demo book shop's log of its autumn bills, the newest first.
+TEST_P(SysLogTest, PictureOfTheDemoShopsLog) {
+    dlgSysLog w;
+    w.dtpStart->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    w.dtpEnd->setDateTime(QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
+    w.Init(110);
+    w.resize(1000, 500);
+    const Flex::FlexGrid& g = *w.grdPage;
+    ASSERT_EQ(g.Rows() - g.FixedRows(), 8);
+    const int bill = g.ColIndex(QStringLiteral("BillCode"));
+    ASSERT_GE(bill, 0);
+    EXPECT_EQ(g.TextMatrix(g.FixedRows(), bill), QStringLiteral("RK20261109001"));
+    EXPECT_GT(DrawnPixels(w), 5000);
+    w.grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgSysLog.png")));
 }
 
 OSTREL_ON_EVERY_ENGINE(SysLogTest);

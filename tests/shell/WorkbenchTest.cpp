@@ -8,8 +8,15 @@
 #include "shell/WorkbenchIcons.h"
 #include "shell/WorkbenchLists.h"
 #include "shell/WorkbenchTips.h"
+#include "shell/MainCommandIds.h"
+#include "shell/MainCommandRoute.h"
+#include "shell/frmAbout.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/frmPlaceholder.h"
+#include "shell/mdlNavCommands.h"
+#include "support/DrawnPixels.h"
+#include "support/TestModals.h"
 #include "support/TestDb.h"
 #include "users/UserGlobals.h"
 
@@ -200,6 +207,40 @@ TEST_P(WorkbenchTest, PictureOfTheWorkbenchOnTheDemoShop) {
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/frmDocument-%1.png").arg(TestDb::EngineName(GetParam()))));
     // The page is not blank: the banner's colour is there.
     EXPECT_NE(shot.pixelColor(doc->mapTo(&main, QPoint(20, 20))), shot.pixelColor(QPoint(2, shot.height() - 2)));
+}
+
+// The about box from the help menu's command, over the main window.
+TEST_P(WorkbenchTest, PictureOfTheAboutBox) {
+    frmMain main;
+    main.show();
+    QImage shot;
+    QString version;
+    TestModals modals;
+    modals.On<frmAbout>([&](frmAbout& box) {
+        version = box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        shot = box.grab().toImage();
+        box.reject();
+    });
+    mdlNav::RouteMainCommand(main, ID_APP_ABOUT);
+    EXPECT_TRUE(version.startsWith(QStringLiteral("版本：3.7.2"))) << version.toStdString();
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QDir::temp().filePath(QStringLiteral("ostrel-frmAbout.png")));
+    EXPECT_GT(DrawnPixels(shot), 1000);
+}
+
+// A report the program does not have yet opens the placeholder, which says so.
+TEST_P(WorkbenchTest, PictureOfThePlaceholderOfAReport) {
+    frmMain main;
+    main.resize(1000, 700);
+    main.show();
+    mdlNav::WinCmdMsg(1237);
+    auto* placeholder = qobject_cast<frmPlaceholder*>(main.ActiveChild());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->findChild<QLabel*>(QStringLiteral("lblInfo"))->text().contains(QStringLiteral("还没有提供")));
+    QCoreApplication::processEvents();
+    const QImage shot = placeholder->grab().toImage();
+    shot.save(QDir::temp().filePath(QStringLiteral("ostrel-frmPlaceholder.png")));
+    EXPECT_GT(DrawnPixels(shot), 500);
 }
 
 OSTREL_ON_EVERY_ENGINE(WorkbenchTest);
