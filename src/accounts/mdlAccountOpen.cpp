@@ -3,6 +3,7 @@
 #include "accounts/AccountGlobals.h"
 #include "accounts/AccountHooks.h"
 #include "accounts/AccountSets.h"
+#include "accounts/AccountUpgrade.h"
 #include "accounts/ServerProbe.h"
 #include "accounts/WaitCursor.h"
 #include "accounts/dlgWzdFile.h"
@@ -162,7 +163,10 @@ bool DBAdoConnect(std::unique_ptr<DbLink>& link) {
         link->DatabaseName = gDBName;
         link->UserName = gDBUser;
         link->Password = link->DbType != DbEngine::SQLite ? gDBPwd : AccountDbPassword();
-        return link->Open();
+        if (!link->Open()) return false;
+        // A set made by an earlier build gains what the current template has.
+        AccountUpgrade::UpgradeOpenedSet(*link);
+        return true;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("DBAdoConnect"), {}, e);
         return false;

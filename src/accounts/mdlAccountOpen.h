@@ -10,7 +10,9 @@ class DbLink;
 namespace mdlSystem {
 
 // A new connection in the variable to the account set named by gDBType,
-// gDBSource, gDBName, gDBUser and gDBPwd; true when it opened. No message.
+// gDBSource, gDBName, gDBUser and gDBPwd; true when it opened. No message,
+// but for a set that could not be brought up to the current template
+// (AccountUpgrade), which still opens.
 bool DBAdoConnect(std::unique_ptr<DbLink>& link);
 
 // The server manager connection gDbMng: from the saved settings, or (ask)

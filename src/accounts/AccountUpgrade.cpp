@@ -1,0 +1,218 @@
+#include "accounts/AccountUpgrade.h"
+
+#include "core/mdlFile.h"
+#include "core/mdlSystemDb.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/DbSchema.h"
+#include "platform/ui/Prompt.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace AccountUpgrade {
+
+namespace {
+
+const QString kMarkTable = QStringLiteral("Sys_SchemaMark");
+
+struct TemplateSchema {
+    QString file;
+    QDateTime modified;
+    qint64 size = -1;
+    QMap<QString, QList<DbSchema::Column>> tables;
+    QString mark;
+};
+
+// The template is read once per run of the program while its file stays the same.
+const TemplateSchema* templateSchema(const QString& path) {
+    static TemplateSchema cached;
+    const QFileInfo info(path);
+    if (!info.exists()) return nullptr;
+    if (cached.file == path && cached.modified == info.lastModified() && cached.size == info.size())
+        return &cached;
+    DbLink db;
+    db.DbType = DbEngine::SQLite;
+    db.DataSource = path;
+    if (!db.Open()) return nullptr;
+    bool ok = false;
+    auto tables = DbSchema::Tables(db, &ok);
+    db.Close();
+    if (!ok || tables.isEmpty()) return nullptr;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
+        hash.addData(t.key().toUtf8() + '\n');
+        for (const DbSchema::Column& c : t.value())
+            hash.addData((c.Name.toLower() + u' ' + c.Type.toLower() + u'\n').toUtf8());
+    }
+    cached = {path, info.lastModified(), info.size(), std::move(tables), QString::fromLatin1(hash.result().toHex())};
+    return &cached;
+}
+
+// The script's statements, split as DbLink::ExecuteScript splits them.
+QStringList statements(const QString& script) {
+    QStringList out;
+    QString current;
+    QChar quote;
+    const int n = script.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = script[i];
+        if (quote.isNull() && c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+            while (i < n && script[i] != u'\n') ++i;
+            current += u'\n';
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            if (!current.trimmed().isEmpty()) out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty()) out << current.trimmed();
+    return out;
+}
+
+// The statements that make a table and its indexes, by lower-case table name.
+struct TableStatements {
+    QString create;
+    QStringList indexes;
+};
+
+QHash<QString, TableStatements> tableStatements(const QString& scriptFile) {
+    QHash<QString, TableStatements> out;
+    QFile file(scriptFile);
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    static const QRegularExpression create(QStringLiteral("^Create\\s+Table\\s+\\[?(\\w+)\\]?\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(
+        QStringLiteral("^Create\\s+(?:Unique\\s+)?Index\\s+\\[?\\w+\\]?\\s+On\\s+\\[?(\\w+)\\]?"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& stmt : statements(QString::fromUtf8(file.readAll()))) {
+        if (const auto m = create.match(stmt); m.hasMatch()) {
+            TableStatements& t = out[m.captured(1).toLower()];
+            if (t.create.isEmpty()) t.create = stmt;
+        } else if (const auto m2 = index.match(stmt); m2.hasMatch()) {
+            out[m2.captured(1).toLower()].indexes << stmt;
+        }
+    }
+    return out;
+}
+
+// The template file's declared type (the embedded engine's) as a type the
+// connection adapts to either engine.
+QString portableType(const QString& declared) {
+    const QString t = declared.trimmed().toUpper();
+    if (t.startsWith(QLatin1String("INT"))) return QStringLiteral("Long");
+    if (t.startsWith(QLatin1String("REAL")) || t.startsWith(QLatin1String("DOUBLE")) ||
+        t.startsWith(QLatin1String("FLOAT")))
+        return QStringLiteral("Double");
+    if (t.startsWith(QLatin1String("NUMERIC")) || t.startsWith(QLatin1String("DECIMAL")))
+        return QStringLiteral("Money");
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME")))
+        return QStringLiteral("DateTime");
+    if (t.startsWith(QLatin1String("BLOB"))) return QStringLiteral("Image");
+    return QStringLiteral("Text");
+}
+
+bool hasColumn(const QList<DbSchema::Column>& columns, const QString& name) {
+    for (const DbSchema::Column& c : columns)
+        if (c.Name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool recordMark(DbLink& set, const QString& mark) {
+    if (!set.TableExists(kMarkTable) &&
+        !set.ExecuteSql(QStringLiteral("Create Table ") + kMarkTable + QStringLiteral(" (Mark Text(64))")))
+        return false;
+    return set.ExecuteSql(QStringLiteral("Delete From ") + kMarkTable) &&
+           set.ExecuteSql(QStringLiteral("Insert Into ") + kMarkTable + QStringLiteral(" (Mark) Values (") +
+                          Sql::Text(mark) + u')');
+}
+
+}  // namespace
+
+QString TemplateMark(const QString& templateFile) {
+    const TemplateSchema* t = templateSchema(templateFile);
+    return t ? t->mark : QString();
+}
+
+QString RecordedMark(DbLink& set) {
+    if (!set.TableExists(kMarkTable)) return {};
+    return set.Scalar(QStringLiteral("Select Max(Mark) From ") + kMarkTable).toString();
+}
+
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) {
+    Result r;
+    const TemplateSchema* tmpl = templateSchema(templateFile);
+    if (!tmpl || !set.IsOpen()) return r;
+    if (RecordedMark(set) == tmpl->mark) return r;
+
+    bool ok = false;
+    QString error;
+    const auto have = DbSchema::Tables(set, &ok, &error);
+    auto fail = [&](const QString& why) {
+        if (set.InTransaction()) set.RollbackTrans();
+        r.outcome = Outcome::Failed;
+        r.added.clear();
+        r.error = why;
+        return r;
+    };
+    if (!ok) return fail(error);
+
+    QHash<QString, TableStatements> scripts;  // read only when a table is missing
+    if (!set.BeginTrans()) return fail(set.LastErrorText());
+    for (auto t = tmpl->tables.cbegin(); t != tmpl->tables.cend(); ++t) {
+        const QString table = t.value().first().Table;
+        const auto found = have.constFind(t.key());
+        QList<DbSchema::Column> columns;
+        if (found == have.cend()) {
+            if (scripts.isEmpty()) scripts = tableStatements(scriptFile);
+            const TableStatements made = scripts.value(t.key());
+            if (made.create.isEmpty()) return fail(QStringLiteral("模板脚本中没有数据表 ") + table + QStringLiteral(" 的定义"));
+            if (!set.ExecuteSql(made.create)) return fail(table + QStringLiteral("：") + set.LastErrorText());
+            for (const QString& index : made.indexes)
+                if (!set.ExecuteSql(index)) return fail(table + QStringLiteral("：") + set.LastErrorText());
+            r.added << table;
+            // The script may have added columns to the table by later statements.
+            for (const QString& name : set.ColumnNames(table)) columns.append({table, name, {}, {}, false});
+        } else {
+            columns = found.value();
+        }
+        for (const DbSchema::Column& c : t.value()) {
+            if (hasColumn(columns, c.Name)) continue;
+            if (c.Key) return fail(QStringLiteral("无法补充主键列 ") + table + u'.' + c.Name);
+            QString sql = QStringLiteral("Alter Table ") + Sql::Name(table) + QStringLiteral(" Add ") + Sql::Name(c.Name) +
+                          u' ' + portableType(c.Type);
+            if (!c.DefaultValue.isEmpty()) sql += QStringLiteral(" Default ") + c.DefaultValue;
+            if (!set.ExecuteSql(sql)) return fail(table + u'.' + c.Name + QStringLiteral("：") + set.LastErrorText());
+            r.added << table + u'.' + c.Name;
+        }
+    }
+    if (!recordMark(set, tmpl->mark)) return fail(set.LastErrorText());
+    if (!set.CommitTrans()) return fail(set.LastErrorText());
+    r.outcome = Outcome::Upgraded;
+    return r;
+}
+
+Result UpgradeOpenedSet(DbLink& set) {
+    const Result r = Run(set, mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")),
+                         mdlSystem::DataScriptPath(QStringLiteral("tmpqz")));
+    if (r.outcome == Outcome::Failed) {
+        mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountSet"), set.DataSource + u' ' + set.DatabaseName,
+                             r.error);
+        Ui::MsgBox(QStringLiteral("账套升级到当前版本失败，账套保持原样，部分新功能可能无法使用。") +
+                       QStringLiteral("\r\r") + QStringLiteral("错误信息：") + r.error,
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+    }
+    return r;
+}
+
+}  // namespace AccountUpgrade

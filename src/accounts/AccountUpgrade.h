@@ -1,0 +1,39 @@
+#pragma once
+// Brings an account set made by an earlier build up to the current template:
+// every table and column of the template that the set lacks is added, in one
+// transaction, and nothing is dropped, retyped or rewritten. The template's
+// schema is read from the shipped template file (tmpqz.sys); a table is made
+// with its statement of the shipped script (tmpqz.sql), so that it takes the
+// engine's own types. The set records the schema it was brought up to in
+// Sys_SchemaMark, so that opening an up-to-date set compares nothing.
+#include <QString>
+
+class DbLink;
+
+namespace AccountUpgrade {
+
+enum class Outcome {
+    Current,   // the recorded mark matched (or there is no template to compare with)
+    Upgraded,  // compared and brought up to date (possibly nothing to add)
+    Failed     // rolled back; the set is as it was
+};
+
+struct Result {
+    Outcome outcome = Outcome::Current;
+    QStringList added;  // "Table" or "Table.Column", in the order added
+    QString error;
+};
+
+// The mark of the template's schema: a hash of its tables and columns.
+// Empty when the template file cannot be read.
+QString TemplateMark(const QString& templateFile);
+// The mark recorded in the set; empty when it has none.
+QString RecordedMark(DbLink& set);
+
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile);
+
+// Run on the shipped template of the program folder; on failure tells the
+// user and writes the error log. The set opens either way.
+Result UpgradeOpenedSet(DbLink& set);
+
+}  // namespace AccountUpgrade

@@ -1,0 +1,59 @@
+#include "platform/db/DbSchema.h"
+
+#include "platform/db/DbLink.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace DbSchema {
+
+QMap<QString, QList<Column>> Tables(DbLink& db, bool* ok, QString* error) {
+    QMap<QString, QList<Column>> tables;
+    if (ok) *ok = false;
+    if (!db.IsOpen()) {
+        if (error) *error = QStringLiteral("连接未打开");
+        return tables;
+    }
+    // One statement for the whole database: a set holds a few hundred tables.
+    const QString sql =
+        db.DbType == DbEngine::PostgreSQL
+            ? QStringLiteral(
+                  "SELECT c.table_name, c.column_name, c.data_type, COALESCE(c.column_default, ''), "
+                  "CASE WHEN k.column_name IS NULL THEN 0 ELSE 1 END "
+                  "FROM information_schema.columns c "
+                  "JOIN information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                  "LEFT JOIN (SELECT u.table_schema, u.table_name, u.column_name "
+                  "  FROM information_schema.table_constraints tc "
+                  "  JOIN information_schema.key_column_usage u ON u.constraint_name = tc.constraint_name "
+                  "   AND u.table_schema = tc.table_schema AND u.table_name = tc.table_name "
+                  "  WHERE tc.constraint_type = 'PRIMARY KEY') k "
+                  "  ON k.table_schema = c.table_schema AND k.table_name = c.table_name AND k.column_name = c.column_name "
+                  "WHERE t.table_type = 'BASE TABLE' AND c.table_schema = current_schema() "
+                  "ORDER BY c.table_name, c.ordinal_position")
+            : QStringLiteral(
+                  "SELECT m.name, p.name, p.type, COALESCE(p.dflt_value, ''), p.pk "
+                  "FROM sqlite_master m, pragma_table_info(m.name) p "
+                  "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                  "ORDER BY m.name, p.cid");
+    QSqlQuery query(QSqlDatabase::database(db.QtConnectionName(), false));
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        if (error) *error = query.lastError().text();
+        return tables;
+    }
+    while (query.next()) {
+        Column c;
+        c.Table = query.value(0).toString();
+        c.Name = query.value(1).toString();
+        c.Type = query.value(2).toString();
+        c.DefaultValue = query.value(3).toString();
+        c.Key = query.value(4).toInt() != 0;
+        tables[c.Table.toLower()].append(c);
+    }
+    if (ok) *ok = true;
+    return tables;
+}
+
+}  // namespace DbSchema

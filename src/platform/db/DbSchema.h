@@ -1,0 +1,25 @@
+#pragma once
+// The tables of a database with their columns, read in one query: what an
+// account set is compared with when it is brought up to the current template.
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class DbLink;
+
+namespace DbSchema {
+
+struct Column {
+    QString Table;  // the table's name as the engine spells it
+    QString Name;
+    QString Type;          // as the engine declares it
+    QString DefaultValue;  // the engine's default expression, empty for none
+    bool Key = false;      // part of the primary key
+};
+
+// Base tables (no views, no engine tables), keyed by the lower-case table
+// name, each with its columns in their order. ok (when given) says whether
+// the listing could be read; the reason is then in error.
+QMap<QString, QList<Column>> Tables(DbLink& db, bool* ok = nullptr, QString* error = nullptr);
+
+}  // namespace DbSchema
