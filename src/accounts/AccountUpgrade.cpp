@@ -191,7 +191,9 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
             if (c.Key) return fail(QStringLiteral("无法补充主键列 ") + table + u'.' + c.Name);
             QString sql = QStringLiteral("Alter Table ") + Sql::Name(table) + QStringLiteral(" Add ") + Sql::Name(c.Name) +
                           u' ' + portableType(c.Type);
-            if (!c.DefaultValue.isEmpty()) sql += QStringLiteral(" Default ") + c.DefaultValue;
+            // Only a constant default can be added to rows that exist (Now() cannot).
+            static const QRegularExpression literal(QStringLiteral("^(-?\\d+(\\.\\d+)?|'[^']*')$"));
+            if (literal.match(c.DefaultValue).hasMatch()) sql += QStringLiteral(" Default ") + c.DefaultValue;
             if (!set.ExecuteSql(sql)) return fail(table + u'.' + c.Name + QStringLiteral("：") + set.LastErrorText());
             r.added << table + u'.' + c.Name;
         }

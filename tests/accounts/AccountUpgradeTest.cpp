@@ -17,7 +17,8 @@ QString templateFile() { return TestFolders::Shipped(QStringLiteral("Data/tmpqz.
 QString scriptFile() { return TestFolders::Shipped(QStringLiteral("Data/tmpqz.sql")); }
 
 // What an earlier build made: no picture table, no cost price on price rows,
-// and a price row that must survive.
+// no time on log lines (its default, the time of the line, cannot be given to
+// rows that exist), and a price row that must survive.
 void makeOlder(DbLink& set) {
     ASSERT_TRUE(set.ExecuteSql(QStringLiteral(
         "Insert Into Pub_CJPrice (ID, OrderNo, Code, Name, Unit, Price, Remark, SalePrice) "
@@ -25,6 +26,8 @@ void makeOlder(DbLink& set) {
         << set.LastErrorText().toStdString();
     ASSERT_TRUE(set.ExecuteSql(QStringLiteral("Drop Table Pub_CJImg"))) << set.LastErrorText().toStdString();
     ASSERT_TRUE(set.ExecuteSql(QStringLiteral("Alter Table Pub_CJPrice Drop Column CostPrice")))
+        << set.LastErrorText().toStdString();
+    ASSERT_TRUE(set.ExecuteSql(QStringLiteral("Alter Table Sys_Log Drop Column OccurTime")))
         << set.LastErrorText().toStdString();
     ASSERT_FALSE(set.ColumnExists(QStringLiteral("Pub_CJPrice"), QStringLiteral("CostPrice")));
 }
@@ -41,7 +44,8 @@ TEST_P(AccountUpgradeTest, OlderSetGainsWhatItLacksOnceAndKeepsItsRows) {
 
     const AccountUpgrade::Result first = AccountUpgrade::Run(set.Link(), templateFile(), scriptFile());
     ASSERT_EQ(first.outcome, AccountUpgrade::Outcome::Upgraded) << first.error.toStdString();
-    EXPECT_EQ(first.added, (QStringList{QStringLiteral("Pub_CJImg"), QStringLiteral("Pub_CJPrice.CostPrice")}));
+    EXPECT_EQ(first.added, (QStringList{QStringLiteral("Pub_CJImg"), QStringLiteral("Pub_CJPrice.CostPrice"),
+                                         QStringLiteral("Sys_Log.OccurTime")}));
     EXPECT_TRUE(set->TableExists(QStringLiteral("Pub_CJImg")));
     EXPECT_TRUE(set->ColumnExists(QStringLiteral("Pub_CJImg"), QStringLiteral("ContB")));
     // The new column takes the template's default; every other value stays.
