@@ -52,34 +52,6 @@ const TemplateSchema* templateSchema(const QString& path) {
     return &cached;
 }
 
-// The script's statements, split as DbLink::ExecuteScript splits them.
-QStringList statements(const QString& script) {
-    QStringList out;
-    QString current;
-    QChar quote;
-    const int n = script.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = script[i];
-        if (quote.isNull() && c == u'-' && i + 1 < n && script[i + 1] == u'-') {
-            while (i < n && script[i] != u'\n') ++i;
-            current += u'\n';
-            continue;
-        }
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            if (!current.trimmed().isEmpty()) out << current.trimmed();
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    if (!current.trimmed().isEmpty()) out << current.trimmed();
-    return out;
-}
-
 // The statements that make a table and its indexes, by lower-case table name.
 struct TableStatements {
     QString create;
@@ -95,7 +67,7 @@ QHash<QString, TableStatements> tableStatements(const QString& scriptFile) {
     static const QRegularExpression index(
         QStringLiteral("^Create\\s+(?:Unique\\s+)?Index\\s+\\[?\\w+\\]?\\s+On\\s+\\[?(\\w+)\\]?"),
         QRegularExpression::CaseInsensitiveOption);
-    for (const QString& stmt : statements(QString::fromUtf8(file.readAll()))) {
+    for (const QString& stmt : DbSchema::ScriptStatements(QString::fromUtf8(file.readAll()))) {
         if (const auto m = create.match(stmt); m.hasMatch()) {
             TableStatements& t = out[m.captured(1).toLower()];
             if (t.create.isEmpty()) t.create = stmt;

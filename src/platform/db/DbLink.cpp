@@ -1,4 +1,5 @@
 #include "platform/db/DbLink.h"
+#include "platform/db/DbSchema.h"
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/SqlDialect.h"
@@ -824,32 +825,9 @@ bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
 }
 
 bool DbLink::ExecuteScript(const QString& script, int timeoutSeconds) {
-    QString current;
-    QChar quote;
-    auto flush = [&]() {
-        const QString stmt = current.trimmed();
-        current.clear();
-        return stmt.isEmpty() || ExecuteSql(stmt, timeoutSeconds);
-    };
-    const int n = script.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = script[i];
-        if (quote.isNull() && c == u'-' && i + 1 < n && script[i + 1] == u'-') {
-            while (i < n && script[i] != u'\n') ++i;  // a comment line
-            current += u'\n';
-            continue;
-        }
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            if (!flush()) return false;
-            continue;
-        }
-        current += c;
-    }
-    return flush();
+    for (const QString& stmt : DbSchema::ScriptStatements(script))
+        if (!ExecuteSql(stmt, timeoutSeconds)) return false;
+    return true;
 }
 
 bool DbLink::ClearTable(const QString& table, int timeoutSeconds) {

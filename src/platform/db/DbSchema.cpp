@@ -56,4 +56,31 @@ QMap<QString, QList<Column>> Tables(DbLink& db, bool* ok, QString* error) {
     return tables;
 }
 
+QStringList ScriptStatements(const QString& script) {
+    QStringList out;
+    QString current;
+    QChar quote;
+    const int n = script.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = script[i];
+        if (quote.isNull() && c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+            while (i < n && script[i] != u'\n') ++i;  // a comment line
+            current += u'\n';
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            if (!current.trimmed().isEmpty()) out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty()) out << current.trimmed();
+    return out;
+}
+
 }  // namespace DbSchema

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 
@@ -21,5 +22,10 @@ struct Column {
 // name, each with its columns in their order. ok (when given) says whether
 // the listing could be read; the reason is then in error.
 QMap<QString, QList<Column>> Tables(DbLink& db, bool* ok = nullptr, QString* error = nullptr);
+
+// The statements of a script, separated by ";" outside quotes, with "--"
+// comments left out and empty statements dropped: as DbLink::ExecuteScript
+// runs them.
+QStringList ScriptStatements(const QString& script);
 
 }  // namespace DbSchema
