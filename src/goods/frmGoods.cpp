@@ -18,6 +18,7 @@
 #include "goods/GoodsQuery.h"
 #include "goods/GoodsTabs.h"
 #include "goods/GoodsWindowParts.h"
+#include "grid/GridCells.h"
 #include "grid/GridDispList.h"
 #include "grid/dlgGridSet.h"
 #include "records/BatchEditDialog.h"
@@ -48,7 +49,6 @@
 #include "users/mdlPermission.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -511,7 +511,7 @@ int frmGoods::selectedChildren() const {
 }
 
 bool frmGoods::LoadMainRSToGrid(QString& strSql) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GridCells::WaitCursor wait;
     strSql = strSql.trimmed();
     QString sql;
     bool loaded = false;
@@ -522,10 +522,7 @@ bool frmGoods::LoadMainRSToGrid(QString& strSql) {
         if (mlngShowCK == 1) {
             const std::optional<QString> stock =
                 GoodsQuery::StockLimitSql(scope, selectedChildren(), gUserCKList, scope.sortSql);
-            if (!stock) {
-                QApplication::restoreOverrideCursor();
-                return false;
-            }
+            if (!stock) return false;
             sql = *stock;
         } else {
             sql = GoodsQuery::ListSql(strSql, scope);
@@ -539,7 +536,6 @@ bool frmGoods::LoadMainRSToGrid(QString& strSql) {
         mdlFile::WriteErrLog(kName, QStringLiteral("LoadMainRSToGrid"), QStringLiteral("strSql=") + sql, e);
         loaded = false;
     }
-    QApplication::restoreOverrideCursor();
     return loaded;
 }
 
