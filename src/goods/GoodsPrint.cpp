@@ -11,7 +11,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlReg.h"
 #include "forms/ComboLoaders.h"
-#include "grid/GridCells.h"
+#include "goods/GoodsWindowParts.h"
 #include "lookups/RecordLookups.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -31,12 +31,8 @@
 // Names of their own: the unity build joins this file with the window's.
 namespace {
 
-constexpr char kPrintWindow[] = "frmGoods";
-constexpr int kPrintBomTab = 2;
 const QString kPrintFolder = QStringLiteral("仓库管理");
 const QString kLabelTemplate = QStringLiteral("商品条码标签");
-
-bool isPrintRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
 
 QAction* findKeyed(QWidget* bar, const QString& key) {
     for (QAction* a : bar->actions())
@@ -60,7 +56,7 @@ QMenu* dropDownOf(QAction* button, QWidget* owner) {
 }
 
 QString templateBoxKey(int gridType) {
-    return QLatin1String(kPrintWindow) + QStringLiteral("cmbFile") + QString::number(gridType);
+    return QLatin1String(GoodsWindow::kName) + QStringLiteral("cmbFile") + QString::number(gridType);
 }
 
 }  // namespace
@@ -139,19 +135,17 @@ void frmGoods::printThrough(const char* proc, int viewType, bool direct, const Q
         preview.SetParms(parms, {}, nullptr);
         preview.Run();
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(kPrintWindow, QLatin1String(proc), templateName, e);
+        mdlFile::WriteErrLog(GoodsWindow::kName, QLatin1String(proc), templateName, e);
     }
 }
 
 void frmGoods::ProcPrintMain(int viewType, bool direct) {
     if (mstrRptFile.isEmpty()) mstrRptFile = kLabelTemplate;
     printThrough("ProcPrintMain", viewType, direct, mstrRptFile, [this] {
-        if (!gDbAdo || !isPrintRow(*grdPage, grdPage->Row())) return;  // the previous print's records again
-        QStringList ids;
-        for (const int row : GridCells::SelectedRowList(*grdPage))
-            if (isPrintRow(*grdPage, row)) ids << Sql::Num(rowGoods(row, true)->ID);
+        if (!gDbAdo || !GoodsWindow::IsDataRow(*grdPage, grdPage->Row())) return;  // the previous print's records again
         // A current row without a marked selection prints its own label.
-        if (ids.isEmpty()) ids << Sql::Num(rowGoods(grdPage->Row(), true)->ID);
+        QStringList ids;
+        for (const int row : GoodsWindow::SelectedRows(*grdPage)) ids << Sql::Num(rowGoods(row, true)->ID);
         mPrintHead = gDbAdo->OpenRecordset(QStringLiteral("Select * From v_Pub_Cjb Where ID In ( ") +
                                            ids.join(u',') + QStringLiteral(" )"));
         mPrintLines = mPrintHead;
@@ -160,11 +154,11 @@ void frmGoods::ProcPrintMain(int viewType, bool direct) {
 
 void frmGoods::ProcPrintPreview(int viewType, bool direct) {
     printThrough("ProcPrintPreview", viewType, direct, mstrPrintTitle, [this] {
-        if (!gDbAdo || !isPrintRow(*grdPage, grdPage->Row())) return;
+        if (!gDbAdo || !GoodsWindow::IsDataRow(*grdPage, grdPage->Row())) return;
         const MtlPtr goods = rowGoods(grdPage->Row(), false);
         mPrintHead = mlngPrintGridType == 0 ? nullptr : mdlJxc::OpenRsByID(goods->ID, QStringLiteral("Pub_CJB"));
         mPrintLines = mPrintHead;
-        if (mlngCurTab == kPrintBomTab)
+        if (mlngCurTab == GoodsWindow::kBomTab)
             mPrintLines = gDbAdo->OpenRecordset(QStringLiteral("Select * From SC_BOM Where ParentCode=") +
                                                 Sql::Text(goods->Code) + QStringLiteral(" Order By OrderNo"));
     });
