@@ -53,15 +53,6 @@ void setCellButton(Flex::FlexGrid& grid, int row, int col, const QVariant& pictu
     grid.SetCell(Flex::CellProp::Picture, row, col, picture);
 }
 
-MtlPtr lineOfRow(Flex::FlexGrid& grid, int row) {
-    MtlPtr line = mdlMtl::RowMtl(grid, row);
-    if (line) return line;
-    line = std::make_shared<clsMtl>();
-    mdlMtl::UpdateGridRowToMtl(grid, row, *line);
-    mdlMtl::SetRowMtl(grid, row, line);
-    return line;
-}
-
 }  // namespace
 
 frmGoods::BomClash frmGoods::bomCodeClash(const QString& code, int row) const {
@@ -146,7 +137,7 @@ void frmGoods::Grid_BeforeMouseDown(int button, int x) {
         if (button != Flex::ButtonLeft) return;
         const int row = grid.MouseRow(), col = grid.MouseCol();
         if (!IsDataRow(grid, row) || col < 0 || grid.ColKey(col) != QLatin1String("Code")) return;
-        const MtlPtr line = lineOfRow(grid, row);
+        const MtlPtr line = KeptRowLine(grid, row);
         if (line->IsSaved) return;
         setCellButton(grid, row, col, codeCellButton(true));
         QApplication::processEvents();
@@ -197,7 +188,7 @@ bool frmGoods::SaveBOM(Flex::FlexGrid& grid, const MtlPtr& mtl) {
         check(rs != nullptr, db.LastErrorText());
         int id = mdlIndex::GetNewID(db, QStringLiteral("SC_BOM"));
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            const MtlPtr line = lineOfRow(grid, row);
+            const MtlPtr line = KeptRowLine(grid, row);
             if (line->Code.trimmed().isEmpty()) continue;  // an empty line names no component
             line->ID = id++;
             line->ParentCode = mtl->Code;

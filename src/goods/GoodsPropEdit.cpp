@@ -194,12 +194,7 @@ void frmGoods::grdProp_ValidateEdit(int tab, int row, int col, QString& editText
             }
             grid.SetTextMatrix(row, col, editText);
         } else if (tab == kBomTab) {
-            MtlPtr line = mdlMtl::RowMtl(grid, row);
-            if (!line) {
-                line = std::make_shared<clsMtl>();
-                mdlMtl::UpdateGridRowToMtl(grid, row, *line);
-                mdlMtl::SetRowMtl(grid, row, line);
-            }
+            const MtlPtr line = KeptRowLine(grid, row);
             if (key == QLatin1String("Code")) {
                 const QString code = editText.trimmed();
                 editText = code;

@@ -3,6 +3,7 @@
 // log, the bill-of-material page, and row helpers of its grids.
 #include "platform/flexgrid/FlexGrid.h"
 #include "core/VbConvert.h"
+#include "stock/GoodsGrid.h"
 
 #include <QString>
 #include <vector>
@@ -20,6 +21,17 @@ inline QString CellText(const Flex::FlexGrid& grid, int row, const char* key) {
 }
 
 inline int CellId(const Flex::FlexGrid& grid, int row) { return Vb::RoundToLong(Vb::Val(CellText(grid, row, "ID"))); }
+
+// The goods line of a grid row, read from its cells and kept on the row
+// when the row has none yet.
+inline MtlPtr KeptRowLine(Flex::FlexGrid& grid, int row) {
+    MtlPtr line = mdlMtl::RowMtl(grid, row);
+    if (line) return line;
+    line = std::make_shared<clsMtl>();
+    mdlMtl::UpdateGridRowToMtl(grid, row, *line);
+    mdlMtl::SetRowMtl(grid, row, line);
+    return line;
+}
 
 // Selected data rows in selection order (the current row when none is marked).
 inline std::vector<int> SelectedRows(Flex::FlexGrid& grid) {
