@@ -36,9 +36,6 @@ namespace OrderCommands {
 
 namespace {
 
-const QString kNotSaved =
-    QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！");
-
 bool Is(const QString& key, const char* word) { return key.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
 QAction* NewAction(QObject* parent, const QString& key, const QString& caption) {
@@ -120,7 +117,7 @@ void BuildFollowUp(dlgOrder& w, int targetType) {
     // Making a bill of the type is adding one: its own command must allow that.
     const int command = mdlNav::BillCommandId(targetType);
     if (mdlSystem::CheckOperPerm(command, 2)) return;
-    if (w.mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+    if (w.mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
     OrderLineRows::GridGoodsRows rows(*w.grdPage);
     const mdlJxc::DerivedBill made =
         mdlJxc::BuildRelOrder(*w.mOrder, targetType, rows, w.dtpDate->date().toString(QStringLiteral("yyyy-MM-dd")));
