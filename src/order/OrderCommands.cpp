@@ -75,6 +75,8 @@ public:
 
 QString CryptParmCode(const dlgOrder& w) { return QStringLiteral("fieldcrypt") + QString::number(w.mlngGridTypeC); }
 
+// Printing or exporting works from the stored bill: changes are saved
+// first, or the output is given up.
 bool SaveBeforeExport(dlgOrder& w) {
     if (!w.mOrder) return false;
     if (w.mOrder->CheckFlag != 0 || !w.mbChanged) return true;
@@ -251,11 +253,7 @@ bool RunPopupCommand(dlgOrder& w, int id) {
     case 1166: w.RefreshOpenerList(); return true;
     case 2: w.ProcSaveOrder(false); return true;
     case 3:
-        if (w.mOrder && w.mOrder->CheckFlag == 0 && w.mbChanged &&
-            (Ui::MsgBox(QStringLiteral("单据已经改变，需先保存修改才能打印，是否保存当前单据?"), Ui::Buttons::YesNo,
-                        Ui::Icon::Question) != Ui::Answer::Yes ||
-             !w.ProcSaveOrder(false)))
-            return true;
+        if (w.mOrder && !SaveBeforeExport(w)) return true;
         w.ProcPrintPreview(0, w.chkPriintDirect->isChecked() ? 1 : 0, w.mlngMergeCode, 0);
         return true;
     case 8: w.ProcPrintPreview(0, w.mlngPrintDirect, w.mlngMergeCode, 1); return true;
