@@ -1,6 +1,7 @@
 // Empty rows added to the bill window's line grid and selected rows taken
 // off it, and the hotel consumption lines' return and gift.
 #include "order/dlgOrder.h"
+#include "order/OrderPrompts.h"
 #include "order/OrderWindowName.h"
 
 #include "accounts/AccountHooks.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-
-void warnLine(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
-
 Money billAgio(const clsOrder* order) {
     return order && !order->Agio.IsZero() ? order->Agio : Money::FromInt(1);
 }
@@ -43,7 +41,7 @@ struct TakenRow {
 
 bool dlgOrder::lineChangeRefused() const {
     if (!mOrder || (mOrder->CheckFlag != 1 && mOrder->FlagE != 1)) return false;
-    warnLine(QStringLiteral("已经审核或者执行的单据,不能再做增加删除操作!"));
+    OrderPrompts::Warn(QStringLiteral("已经审核或者执行的单据,不能再做增加删除操作!"));
     return true;
 }
 
@@ -75,7 +73,7 @@ void dlgOrder::deleteGoodsRows() {
         const MtlPtr line = mdlMtl::RowMtl(*grdPage, row);
         if (!line) continue;
         if (mlngOrderType > 2000 && line->IsSaved) {
-            warnLine(QStringLiteral("已经保存的消费信息不能删除，请选择消费退单！"));
+            OrderPrompts::Warn(QStringLiteral("已经保存的消费信息不能删除，请选择消费退单！"));
             grdPage->SetIsSelected(row, false);
             return;
         }
@@ -105,7 +103,7 @@ void dlgOrder::deleteGoodsRows() {
         mdlMtl::UpdateMtlToGrid(*grdPage, it->line, std::min(it->row, grdPage->Rows() - 1), true);
     }
     CalcOrderMtlPrice();
-    warnLine(QStringLiteral("删除商品行失败，所选行都已保留：") + error);
+    OrderPrompts::Warn(QStringLiteral("删除商品行失败，所选行都已保留：") + error);
 }
 
 void dlgOrder::ProcAddDelFee(int lType) {
@@ -131,7 +129,7 @@ void dlgOrder::ProcAddDelFee(int lType) {
 // the warning that says why not. A room line asks for the reason first.
 MtlPtr dlgOrder::consumptionLine(int row, const QString& room, const ConsumptionTexts& texts) {
     if (row < 0) {
-        warnLine(QString::fromUtf8(texts.noRow));
+        OrderPrompts::Warn(QString::fromUtf8(texts.noRow));
         return nullptr;
     }
     const MtlPtr line = mdlMtl::RowMtl(*grdPage, row);
@@ -140,7 +138,7 @@ MtlPtr dlgOrder::consumptionLine(int row, const QString& room, const Consumption
     if (line->IsRoom != 0 && line->Code == room) refusal = texts.openedRoom;
     else if (line->Amount() < Money() || line->TDFlag == 1) refusal = texts.returned;
     if (refusal) {
-        warnLine(QString::fromUtf8(refusal));
+        OrderPrompts::Warn(QString::fromUtf8(refusal));
         grdPage->SetIsSelected(row, false);
         return nullptr;
     }

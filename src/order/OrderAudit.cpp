@@ -35,9 +35,6 @@ using namespace BillStore;
 
 namespace {
 
-const QString kNotSaved = QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！");
-
-
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The stored header's row of the bill: exactly one, or the change fails.
@@ -130,7 +127,7 @@ void dlgOrder::ProcExecute(int lngFlag) {
     try {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 6) || !mOrder) return;
         if (lngFlag == 1 && mOrder->FlagE == 1) return OrderPrompts::Warn(QStringLiteral("已经执行不能再执行！"));
-        if (mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+        if (mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
         // The execution flag shares its column with the void mark: changing it would bring a voided bill back.
         if (mOrder->FlagE == -1) return OrderPrompts::Warn(QStringLiteral("单据已经作废，无法执行或反执行！"));
         if (!writeFlag(QStringLiteral("FlagE"), lngFlag)) {
@@ -154,7 +151,7 @@ void dlgOrder::ProcReference(int lngFlag) {
     try {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 6) || !mOrder) return;
         if (lngFlag == 1 && mOrder->FlagF == 1) return OrderPrompts::Warn(QStringLiteral("已经引用不能再引用！"));
-        if (mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+        if (mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
         if (!writeFlag(QStringLiteral("FlagF"), lngFlag)) return OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
         mOrder->FlagF = lngFlag;
         if (lngFlag == 1) {

@@ -36,9 +36,6 @@ namespace OrderCommands {
 
 namespace {
 
-const QString kNotSaved =
-    QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！");
-
 bool Is(const QString& key, const char* word) { return key.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
 QAction* NewAction(QObject* parent, const QString& key, const QString& caption) {
@@ -78,6 +75,8 @@ public:
 
 QString CryptParmCode(const dlgOrder& w) { return QStringLiteral("fieldcrypt") + QString::number(w.mlngGridTypeC); }
 
+// Printing or exporting works from the stored bill: changes are saved
+// first, or the output is given up.
 bool SaveBeforeExport(dlgOrder& w) {
     if (!w.mOrder) return false;
     if (w.mOrder->CheckFlag != 0 || !w.mbChanged) return true;
@@ -120,7 +119,7 @@ void BuildFollowUp(dlgOrder& w, int targetType) {
     // Making a bill of the type is adding one: its own command must allow that.
     const int command = mdlNav::BillCommandId(targetType);
     if (mdlSystem::CheckOperPerm(command, 2)) return;
-    if (w.mOrder->ID == 0) return OrderPrompts::Warn(kNotSaved);
+    if (w.mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
     OrderLineRows::GridGoodsRows rows(*w.grdPage);
     const mdlJxc::DerivedBill made =
         mdlJxc::BuildRelOrder(*w.mOrder, targetType, rows, w.dtpDate->date().toString(QStringLiteral("yyyy-MM-dd")));
@@ -254,11 +253,7 @@ bool RunPopupCommand(dlgOrder& w, int id) {
     case 1166: w.RefreshOpenerList(); return true;
     case 2: w.ProcSaveOrder(false); return true;
     case 3:
-        if (w.mOrder && w.mOrder->CheckFlag == 0 && w.mbChanged &&
-            (Ui::MsgBox(QStringLiteral("单据已经改变，需先保存修改才能打印，是否保存当前单据?"), Ui::Buttons::YesNo,
-                        Ui::Icon::Question) != Ui::Answer::Yes ||
-             !w.ProcSaveOrder(false)))
-            return true;
+        if (w.mOrder && !SaveBeforeExport(w)) return true;
         w.ProcPrintPreview(0, w.chkPriintDirect->isChecked() ? 1 : 0, w.mlngMergeCode, 0);
         return true;
     case 8: w.ProcPrintPreview(0, w.mlngPrintDirect, w.mlngMergeCode, 1); return true;

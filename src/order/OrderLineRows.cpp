@@ -7,6 +7,15 @@
 
 namespace OrderLineRows {
 
+Money VisibleColumnSum(const Flex::FlexGrid& grid, const QString& key) {
+    Money sum;
+    const int col = grid.ColIndex(key);
+    if (col <= 0) return sum;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (!grid.RowHidden(r)) sum += RowValues::Number(grid.TextMatrix(r, col));
+    return sum;
+}
+
 int GridGoodsRows::Count() const { return grid_.Rows() - grid_.FixedRows(); }
 
 clsMtl& GridGoodsRows::Line(int row) {

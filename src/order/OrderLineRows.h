@@ -31,6 +31,8 @@ mdlJxc::GridCells RowCells(const Flex::FlexGrid& grid, int row);
 // Fee rows: the row's fee (its row data, else one read from the cells) with its cells.
 QList<mdlJxc::FeeRow> FeeRows(const Flex::FlexGrid& grid);
 QList<mdlJxc::GridCells> VoucherRows(const Flex::FlexGrid& grid);
+// The sum of the column's shown data rows; zero when the grid lacks the column.
+Money VisibleColumnSum(const Flex::FlexGrid& grid, const QString& key);
 
 // Appends the record as a row: each column takes the field of its key as
 // text, a key without field stays empty. The new row's index.

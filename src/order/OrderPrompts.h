@@ -8,5 +8,9 @@ namespace OrderPrompts {
 
 inline void Warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
 inline void Inform(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Information); }
+// A command that needs the stored bill, asked of one not yet stored.
+inline void WarnNotSaved() {
+    Warn(QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！"));
+}
 
 }  // namespace OrderPrompts

@@ -45,19 +45,10 @@ using namespace BillStore;
 
 namespace {
 
-Money sumVisibleColumn(const Flex::FlexGrid& grid, const QString& key) {
-    Money sum;
-    const int col = grid.ColIndex(key);
-    if (col <= 0) return sum;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (!grid.RowHidden(r)) sum += RowValues::Number(grid.TextMatrix(r, col));
-    return sum;
-}
-
 // The debit or credit column of a voucher grid, under either of its names.
 Money voucherSum(const Flex::FlexGrid& grid, const char* key, const char* storedKey) {
     const QString k = QString::fromLatin1(grid.ColIndex(QString::fromLatin1(key)) > 0 ? key : storedKey);
-    return sumVisibleColumn(grid, k);
+    return OrderLineRows::VisibleColumnSum(grid, k);
 }
 
 // The window takes no input while a save writes: the line writer reports

@@ -10,6 +10,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
 #include "core/mdlMachine.h"
+#include "order/OrderLineRows.h"
 #include "core/mdlReg.h"
 #include "core/mdlSysSetting.h"
 #include "forms/ControlItem.h"
@@ -718,19 +719,6 @@ void dlgOrder::SetMtl(clsMtl& tMtl) {
 
 // ---- totals ----
 
-namespace {
-
-Money sumVisible(const Flex::FlexGrid& grid, const QString& key) {
-    const int col = grid.ColIndex(key);
-    Money sum;
-    if (col <= 0) return sum;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (!grid.RowHidden(r)) sum += Number(grid.TextMatrix(r, col));
-    return sum;
-}
-
-}  // namespace
-
 void dlgOrder::CalcOrderMtlPrice() {
     try {
         mbTotalsInStep = false;
@@ -764,7 +752,7 @@ void dlgOrder::showTotals() {
 
 void dlgOrder::CalcOrderFeePrice(const QString& fieldName) {
     if (!mCtrlItems || !mOrder) return;
-    const Money lines = sumVisible(*grdPage, QStringLiteral("BCSFMoney"));
+    const Money lines = OrderLineRows::VisibleColumnSum(*grdPage, QStringLiteral("BCSFMoney"));
     mOrder->TotalSumHK = lines;
     setFieldText(QStringLiteral("TotalSumHK"), numText(lines));
     const QString field = fieldName.toLower();
