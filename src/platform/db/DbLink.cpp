@@ -468,14 +468,19 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
     return ok || failed(query, error);
 }
 
-bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
-    if (!ready(600, error)) return false;
-    if (dbType == 0) return appendSqlite(sql, binds, error);
+DbLinkShared::Kept* DbLinkShared::keptWrite(const QString& sql) {
     Kept* kept = writes.object(sql);
     if (!kept) {
         kept = new Kept(database());
         writes.insert(sql, kept);
     }
+    return kept;
+}
+
+bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
+    if (!ready(600, error)) return false;
+    if (dbType == 0) return appendSqlite(sql, binds, error);
+    Kept* kept = keptWrite(sql);
     if (!run(kept->query, sql, binds, 600, error)) return false;
     kept->query.finish();
     return true;
