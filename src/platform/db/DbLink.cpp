@@ -253,7 +253,7 @@ struct ShapeTemplate {
     QString text, located, table;
 };
 
-// Replaces the n slot texts of the form 'ostrel_slotK' in adapted by the
+// Replaces the n slot texts of the form 'ostrelslotKx' in adapted by the
 // given pieces; false unless each is there exactly once, in order.
 bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) {
     out.clear();
