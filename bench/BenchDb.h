@@ -33,21 +33,23 @@ inline QString DataFolderScript(const QString& folder) {
     return text;
 }
 
-// A new benchmark file holding one of the program's data folders, written in one transaction.
-inline void CreateBenchData(DbLink& link, const QString& path, const QString& dataFolder) {
+// A new benchmark file holding the script, written in one transaction.
+inline void CreateBenchScript(DbLink& link, const QString& path, const QString& script) {
     OpenBenchFile(link, path, true);
     link.BeginTrans();
-    link.ExecuteScript(DataFolderScript(dataFolder));
+    link.ExecuteScript(script);
     link.CommitTrans();
+}
+
+// A new benchmark file holding one of the program's data folders, written in one transaction.
+inline void CreateBenchData(DbLink& link, const QString& path, const QString& dataFolder) {
+    CreateBenchScript(link, path, DataFolderScript(dataFolder));
 }
 
 // A new benchmark file holding a script file of the build (a data folder as
 // it ships it), written in one transaction.
 inline void CreateBenchDataFromFile(DbLink& link, const QString& path, const QString& scriptFile) {
-    OpenBenchFile(link, path, true);
     QFile script(scriptFile);
     script.open(QIODevice::ReadOnly);
-    link.BeginTrans();
-    link.ExecuteScript(QString::fromUtf8(script.readAll()));
-    link.CommitTrans();
+    CreateBenchScript(link, path, QString::fromUtf8(script.readAll()));
 }

@@ -253,7 +253,7 @@ struct ShapeTemplate {
     QString text, located, table;
 };
 
-// Replaces the n slot texts of the form 'ostrel_slotK' in adapted by the
+// Replaces the n slot texts of the form 'ostrelslotKx' in adapted by the
 // given pieces; false unless each is there exactly once, in order.
 bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) {
     out.clear();
@@ -468,14 +468,19 @@ bool DbLinkShared::run(QSqlQuery& query, const QString& sql, const QVariantList&
     return ok || failed(query, error);
 }
 
-bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
-    if (!ready(600, error)) return false;
-    if (dbType == 0) return appendSqlite(sql, binds, error);
+DbLinkShared::Kept* DbLinkShared::keptWrite(const QString& sql) {
     Kept* kept = writes.object(sql);
     if (!kept) {
         kept = new Kept(database());
         writes.insert(sql, kept);
     }
+    return kept;
+}
+
+bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
+    if (!ready(600, error)) return false;
+    if (dbType == 0) return appendSqlite(sql, binds, error);
+    Kept* kept = keptWrite(sql);
     if (!run(kept->query, sql, binds, 600, error)) return false;
     kept->query.finish();
     return true;

@@ -56,6 +56,8 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
+    // The statement kept in writes for sql, made when there is none.
+    Kept* keptWrite(const QString& sql);
     // Runs an insert of ours that returns no rows, with bound values, on a
     // statement kept prepared for it; false with the engine's text in error.
     bool append(const QString& sql, const QVariantList& binds, QString& error);

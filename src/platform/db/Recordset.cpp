@@ -365,12 +365,7 @@ bool Recordset::insertRow(Row& row) {
     }
     // The rows a recordset adds one after another share one prepared
     // statement, kept by the connection.
-    DbLinkShared::Kept* kept = link_->writes.object(sql);
-    if (!kept) {
-        kept = new DbLinkShared::Kept(link_->database());
-        link_->writes.insert(sql, kept);
-    }
-    QSqlQuery& q = kept->query;
+    QSqlQuery& q = link_->keptWrite(sql)->query;
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
     refreshFrom(q, row);
