@@ -95,6 +95,7 @@ bool dlgOrder::LoadUIFromOrder(clsOrder* cOrder) {
     }
     lblFlagF->setText(b.FlagF == 1 ? QStringLiteral("已被引用") : QStringLiteral("未引用"));
     mOrderOld = std::make_unique<clsOrder>(b.Clone());
+    rememberShownAuthStep();
     if (mCtrlItems) mdlJxc::SerialOrderControls(mCtrlItems.get(), &b);
     LoadProp(b, *grdPage);
     return false;

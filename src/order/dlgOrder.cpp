@@ -31,6 +31,7 @@
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
 #include "stock/StockCache.h"
+#include "users/mdlPermission.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -465,6 +466,7 @@ void dlgOrder::LoadStartOrder() {
             const clsOrder given = mOrder->Clone();
             mOrder.reset();
             ProcOrder(2, true);
+            if (!mOrder) return;  // the add right was refused: the window shows no bill
             mOrder->Customer = given.Customer;
             mOrder->Vender = given.Vender;
             mOrder->CustomerCode = given.CustomerCode;
@@ -490,6 +492,7 @@ void dlgOrder::LoadStartOrder() {
 void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
     if (lngOperType != 2) return procOrderStored(lngOperType, bCollect);
     try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 2)) return;
         if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
         if (mbChanged && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
                                     Ui::Icon::Question) == Ui::Answer::Yes)

@@ -336,6 +336,13 @@ private:
     void initDetailGrid();
     void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
     bool writeFlag(const QString& column, int value);
+    // The approval step the bill stood at when it was shown for approval:
+    // the action is refused when another approver has moved it meanwhile.
+    void rememberShownAuthStep();
+    int shownAuthStep() const;
+    struct ShownAuthStep {
+        int billId = 0, flowId = 0, step = -1;
+    } mShownAuthStep;
     // Line toolbars, unit-code lists and anti-counterfeit scanning.
     void buildLineTools();
     void buildAttachPanel();
