@@ -66,31 +66,40 @@ bool UnderStockLock(const std::function<bool()>& work) {
     return false;
 }
 
-QString UpdateSql(const QString& ck, const QString& code, Money balance) {
-    return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount = ") + Sql::Num(balance.ToDouble()) +
-           PairCondition(ck, code);
-}
+constexpr int kRowsPerStatement = 200;
 
-// The cache rows of the goods take their balances; missing rows are added,
-// their IDs drawn once. A row that appeared in between (a limit set in the
-// goods window) takes the balance through the unique key instead of failing
-// the transaction.
+// The cache rows of the goods take their balances in one statement per 200
+// goods: a row that is there keeps its ID, a missing one is added with the
+// next IDs, drawn once, and a row another workstation adds meanwhile (a limit
+// set in the goods window) takes the balance through the unique key instead
+// of failing the transaction.
 bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& balances) {
     DbLink& db = *gDbAdo;
-    QList<std::pair<QString, Money>> missing;
-    for (const auto& [code, balance] : balances) {
-        if (!db.ExecuteSql(UpdateSql(ck, code, balance))) return false;
-        if (db.RowsAffected() == 0) missing << std::pair{code, balance};
-    }
-    if (missing.isEmpty()) return true;
-    bool ok = false;
-    int id = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
-    if (!ok) return false;
-    for (const auto& [code, balance] : missing) {
-        const QString amount = Sql::Num(balance.ToDouble());
-        if (!db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values (") +
-                           Sql::Num(id++) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' + amount +
-                           QStringLiteral(",'1') On Conflict (CKName, CLCode) Do Update Set GG='1', Amount=") + amount))
+    for (int from = 0; from < balances.size(); from += kRowsPerStatement) {
+        const QList<std::pair<QString, Money>> part = balances.mid(from, kRowsPerStatement);
+        QStringList codes;
+        for (const auto& [code, balance] : part) codes << Sql::Text(code);
+        const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Min(ID) From JXC_CKCJB Where CKName =") + Sql::Text(ck) +
+                                          QStringLiteral(" And CLCode In (") + codes.join(u',') +
+                                          QStringLiteral(") Group By CLCode"));
+        if (!rs) return false;
+        QHash<QString, int> ids;
+        for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
+        int next = 0;
+        QStringList rows;
+        for (const auto& [code, balance] : part) {
+            int id = ids.value(code);
+            if (!ids.contains(code)) {
+                bool ok = true;
+                if (next == 0) next = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
+                if (!ok) return false;
+                id = next++;
+            }
+            rows << u'(' + Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
+                        Sql::Num(balance.ToDouble()) + QStringLiteral(",'1')");
+        }
+        if (!db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values ") + rows.join(u',') +
+                           QStringLiteral(" On Conflict (CKName, CLCode) Do Update Set GG='1', Amount=excluded.Amount")))
             return false;
     }
     return true;
