@@ -162,6 +162,7 @@ bool dlgOrder::writeBill() {
         grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
         if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) line->IsSaved = true;
     }
+    ShowOrderFlags();
     return true;
 }
 
