@@ -7,6 +7,9 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/Prompt.h"
+
+#include <vector>
 
 using Flex::FlexGrid;
 
@@ -73,21 +76,53 @@ void NextLine(FlexGrid& grid) {
     OpenCol(grid, QStringLiteral("CLCode"));
 }
 
+// The order of the data rows before a move, so that they can be put back
+// when the new order cannot be stored. Each row carries its old place in
+// the data of its column-0 cell for the snapshot's lifetime.
+class RowOrderSnapshot {
+public:
+    explicit RowOrderSnapshot(FlexGrid& grid) : grid_(grid) {
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            kept_.push_back(grid.Cell(Flex::CellProp::Data, r, 0));
+            grid.SetCell(Flex::CellProp::Data, r, 0, r);
+        }
+    }
+    ~RowOrderSnapshot() {
+        for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
+            const size_t place = size_t(oldPlace(r) - grid_.FixedRows());
+            grid_.SetCell(Flex::CellProp::Data, r, 0, place < kept_.size() ? kept_[place] : QVariant());
+        }
+    }
+    void Restore() {
+        for (int place = grid_.FixedRows(); place < grid_.Rows(); ++place)
+            for (int r = place; r < grid_.Rows(); ++r)
+                if (oldPlace(r) == place) {
+                    grid_.SetRowPosition(r, place);
+                    break;
+                }
+    }
+
+private:
+    int oldPlace(int r) const { return grid_.Cell(Flex::CellProp::Data, r, 0).toInt(); }
+    FlexGrid& grid_;
+    std::vector<QVariant> kept_;
+};
+
 }  // namespace
 
-void ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table) {
+bool ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table) {
     GridCells::WaitCursor wait;
     GridCells::RedrawOff quiet(grid);
     const int r = grid.Row();
-    if (!IsDataRow(grid, r)) return;
+    if (!IsDataRow(grid, r)) return false;
     int first = r, last = r;
     switch (moveKind) {
     case Flex::MoveUp:
-        if (r == grid.FixedRows()) return;
+        if (r == grid.FixedRows()) return false;
         first = r - 1;
         break;
     case Flex::MoveDown:
-        if (grid.GetNodeRow(r, Flex::NodeLastSibling) == r) return;
+        if (grid.GetNodeRow(r, Flex::NodeLastSibling) == r) return false;
         last = r + 1;
         break;
     case Flex::MoveFirst:
@@ -98,33 +133,47 @@ void ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const Q
         break;
     default:
         if (grid.SelectedRows() > 0) grid.SetRow(grid.SelectedRow(0));
-        return;
+        return false;
     }
+    RowOrderSnapshot before(grid);
     grid.GetNode(r).Move(moveKind);
-    RefreshOrderNo(grid, first, last, save, link, table);
+    const bool stored = RefreshOrderNo(grid, first, last, save, link, table);
+    if (!stored) before.Restore();
     if (grid.SelectedRows() > 0) grid.SetRow(grid.SelectedRow(0));
+    return stored;
 }
 
-void RefreshOrderNo(FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table) {
+bool RefreshOrderNo(FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table) {
     Ui::ProgressScope progress(QStringLiteral("正在更新 序号"));
     if (table.isEmpty()) table = grid.Cell(Flex::CellProp::Data, 1, 1).toString();
     const QString safeTable = Sql::Name(table);
     if (firstRow == 0) firstRow = grid.FixedRows();
     if (lastRow == 0) lastRow = grid.Rows() - 1;
-    const int idCol = grid.ColIndex(QStringLiteral("ID"));
-    const int total = lastRow - firstRow + 1;
-    for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r) {
-        grid.SetTextMatrix(r, 0, QString::number(r));
-        if (save && link) {
+    lastRow = std::min(lastRow, grid.Rows() - 1);
+    if (save && link) {
+        // The new numbers are stored together, or none is and the grid keeps its own.
+        const int idCol = grid.ColIndex(QStringLiteral("ID"));
+        QString why = link->BeginTrans() ? QString() : link->LastErrorText();
+        for (int r = firstRow; why.isEmpty() && r <= lastRow; ++r) {
             qlonglong id = grid.RowData(r).toLongLong();
             if (id == 0 && idCol > 0) id = WholeNumber(grid.TextMatrix(r, idCol));
-            RunLogged(*link,
-                      QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
-                          QStringLiteral(" where id=") + Sql::Num(id),
-                      QStringLiteral("RefreshOrderNo"));
+            if (!RunLogged(*link,
+                           QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
+                               QStringLiteral(" where id=") + Sql::Num(id),
+                           QStringLiteral("RefreshOrderNo"))) {
+                why = link->LastErrorText();
+                link->RollbackTrans();
+            }
+            progress.Set(r - firstRow + 1, lastRow - firstRow + 1);
         }
-        progress.Set(r - firstRow + 1, total);
+        if (why.isEmpty() && !link->CommitTrans()) why = link->LastErrorText();
+        if (!why.isEmpty()) {
+            Ui::MsgBox(QStringLiteral("新的序号未能保存：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
     }
+    for (int r = firstRow; r <= lastRow; ++r) grid.SetTextMatrix(r, 0, QString::number(r));
+    return true;
 }
 
 bool GridGotoPos(FlexGrid& grid, const QString& position, DbLink& link, const QString& table) {
