@@ -253,20 +253,22 @@ void BM_BareJoinAnalysis(benchmark::State& state) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), ins(db), read(db);
+    // The day in the text, as the analysis writes it: a bound one would leave
+    // the server planning for any date.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     ins.prepare(QStringLiteral(
         "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
         "SELECT ?, L.CKName, L.CLCode, L.CLName, Max(L.CostPrice), Sum(L.Amount*L.IOType), Sum(L.Amount*L.CostPrice*L.IOType), "
         "Sum(L.CusVal1*L.IOType), Sum(L.CusVal2*L.IOType), Sum(L.CusVal3*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
-        "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate < ? GROUP BY L.CKName, L.CLCode, L.CLName"));
+        "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate < '") + today +
+                QStringLiteral("' GROUP BY L.CKName, L.CLCode, L.CLName"));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     for (auto _ : state) {
         del.addBindValue(gUserName);
         del.exec();
         ins.addBindValue(gUserName);
-        ins.addBindValue(today);
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         read.addBindValue(gUserName);
         read.exec();
@@ -348,12 +350,14 @@ BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
+    // A benchmark with a minimum time reports under its name with the time.
+    auto timed = [](const char* name) { return std::string(name) + "/min_time:2.000"; };
     return BenchRatio::Main(argc, argv,
-                            {{"BM_SaveFirstSale", "BM_BareSaveFirstSale", 2.0},
-                             {"BM_SaveCached", "BM_BareSaveCached", 2.0},
-                             {"BM_StockPerWarehouse", "BM_BareStockPerWarehouse", 1.5},
-                             {"BM_AnlyPDCKCJB", "BM_BareJoinAnalysis", 2.0},
-                             {"BM_BillListMonth", "BM_BareBillListMonth", 1.5},
-                             {"BM_BillListYear", "BM_BareBillListYear", 1.5}},
+                            {{timed("BM_SaveFirstSale"), timed("BM_BareSaveFirstSale"), 2.0},
+                             {timed("BM_SaveCached"), timed("BM_BareSaveCached"), 2.0},
+                             {timed("BM_StockPerWarehouse"), timed("BM_BareStockPerWarehouse"), 1.5},
+                             {timed("BM_AnlyPDCKCJB"), timed("BM_BareJoinAnalysis"), 2.0},
+                             {timed("BM_BillListMonth"), timed("BM_BareBillListMonth"), 1.5},
+                             {timed("BM_BillListYear"), timed("BM_BareBillListYear"), 1.5}},
                             [] { gDbAdo.reset(); });
 }
