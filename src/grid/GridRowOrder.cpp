@@ -29,6 +29,10 @@ bool RunLogged(DbLink& link, const QString& sql, const QString& procName) {
     return false;
 }
 
+void TellNotStored(const QString& why) {
+    Ui::MsgBox(QStringLiteral("新的序号未能保存：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
 int TargetRow(const FlexGrid& grid, const QString& position) {
     const QString word = position.toLower();
     const int r = grid.Row(), first = grid.FixedRows(), last = grid.Rows() - 1;
@@ -168,7 +172,7 @@ bool RefreshOrderNo(FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink
         }
         if (why.isEmpty() && !link->CommitTrans()) why = link->LastErrorText();
         if (!why.isEmpty()) {
-            Ui::MsgBox(QStringLiteral("新的序号未能保存：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            TellNotStored(why);
             return false;
         }
     }
@@ -182,26 +186,35 @@ bool GridGotoPos(FlexGrid& grid, const QString& position, DbLink& link, const QS
         mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {}, QStringLiteral("没有 ID 或 OrderNo 列"));
         return false;
     }
+    RowOrderSnapshot before(grid);
+    const int current = grid.Row();
     MoveCurrentRow(grid, position);
     Ui::ProgressScope progress(QStringLiteral("正在进行新的排序，请稍后！"));
     const QString safeTable = Sql::Name(table);
-    // The new order is written whole or not at all.
-    link.BeginTrans();
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    // The new order is written whole or not at all; the grid follows the table.
+    QString why = link.BeginTrans() ? QString() : link.LastErrorText();
+    for (int r = grid.FixedRows(); why.isEmpty() && r < grid.Rows(); ++r) {
         const std::optional<int> id = Vb::ToLong(grid.TextMatrix(r, idCol));
         const QString sql = QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
                             QStringLiteral(" Where ID=") + Sql::Num(id.value_or(0)) + QLatin1Char(' ');
-        if (!id || !RunLogged(link, sql, QStringLiteral("GridGotoPos"))) {
-            if (!id)
-                mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {},
-                                     QStringLiteral("ID 不是整数：") + grid.TextMatrix(r, idCol));
-            link.RollbackTrans();
-            return false;
+        if (!id) {
+            why = QStringLiteral("ID 不是整数：") + grid.TextMatrix(r, idCol);
+            mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {}, why);
+        } else if (!RunLogged(link, sql, QStringLiteral("GridGotoPos"))) {
+            why = link.LastErrorText();
         }
-        grid.SetTextMatrix(r, orderCol, QString::number(r));
+        if (!why.isEmpty()) link.RollbackTrans();
         progress.Set(r - grid.FixedRows() + 1, grid.Rows() - grid.FixedRows());
     }
-    return link.CommitTrans();
+    if (why.isEmpty() && !link.CommitTrans()) why = link.LastErrorText();
+    if (!why.isEmpty()) {
+        before.Restore();
+        grid.SetRow(current);
+        TellNotStored(why);
+        return false;
+    }
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetTextMatrix(r, orderCol, QString::number(r));
+    return true;
 }
 
 bool GridGotoPosEx(FlexGrid& grid, const QString& position) {

@@ -20,7 +20,8 @@ bool ProcGridMove(Flex::FlexGrid& grid, int moveKind, bool save, DbLink* link, c
 bool RefreshOrderNo(Flex::FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table);
 // Moves the current row to "first"/"top", "pre"/"up", "next"/"down" or
 // "last"/"bottom" and writes every row's index into its "OrderNo" cell and
-// the table. False when a row could not be written.
+// the table, in one transaction. False when a row could not be written: the
+// failure is told and the grid keeps its rows where they were.
 bool GridGotoPos(Flex::FlexGrid& grid, const QString& position, DbLink& link, const QString& table);
 // The same move in the grid only, with column 0 renumbered.
 bool GridGotoPosEx(Flex::FlexGrid& grid, const QString& position);

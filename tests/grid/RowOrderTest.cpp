@@ -102,11 +102,16 @@ TEST_P(RowOrder, GotoPosMovesAndRewritesEveryRow) {
     EXPECT_EQ(Column(grid, "ID"), (QStringList{"1", "3", "4", "5", "2"}));
     EXPECT_EQ(OrderNos({2, 5}), (QStringList{"5", "4"}));
 
-    // An id that is no whole number writes nothing at all.
+    // An id that is no whole number writes nothing at all, and the grid keeps its order.
     grid.SetTextMatrix(3, 1, "x");
     grid.SetRow(1);
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlGridEx::GridGotoPos(grid, "bottom", db.Link(), "Items"));
     EXPECT_EQ(Field("OrderNo", 1), "1");
+    EXPECT_EQ(Column(grid, "ID"), (QStringList{"1", "3", "x", "5", "2"}));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"新的序号未能保存：ID 不是整数：x"});
 }
 
 TEST_P(RowOrder, GotoPosExRenumbersTheGridOnly) {
