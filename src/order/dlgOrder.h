@@ -345,6 +345,7 @@ private:
     void buildAttachPanel();
     // The list folds away while the bill has no attachments.
     void showAttachList();
+    void fitHeaderFrame();
     void fitLineGrid();
     void buildUnitOptions();
     // The stored content of the selected attachment, opened after the user agreed.
