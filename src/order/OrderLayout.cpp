@@ -7,10 +7,19 @@
 #include "platform/flexgrid/FlexTypes.h"
 
 #include <QLayout>
+#include <QWidget>
 #include <QScrollBar>
 
 namespace {
 constexpr int kLinesShown = 10;
+}
+
+// The header frame is as tall as its lowest field, no taller.
+void dlgOrder::fitHeaderFrame() {
+    int bottom = 0;
+    for (QWidget* field : frameLine->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!field->isHidden()) bottom = std::max(bottom, field->geometry().bottom());
+    frameLine->setMinimumHeight(std::max(24, bottom + 6));
 }
 
 void dlgOrder::fitLineGrid() {

@@ -144,6 +144,7 @@ bool dlgOrder::Init(const clsOrder* cOrder, int lngID, int lngModal, int lngObjI
 void dlgOrder::buildControls() {
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(3);  // the height goes to the lines
     buildToolbars();
     auto* bars = new QHBoxLayout;
     bars->addWidget(tbrTop0);
@@ -461,7 +462,7 @@ void dlgOrder::InitDynamicControl() {
             field->cmdButton->setFocusPolicy(Qt::NoFocus);
         }
         connectHeaderEvents();
-        frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
+        fitHeaderFrame();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InitDynamicControl"), {}, e);
     }

@@ -352,6 +352,7 @@ private:
     void buildAttachPanel();
     // The list folds away while the bill has no attachments.
     void showAttachList();
+    void fitHeaderFrame();
     void fitLineGrid();
     void buildUnitOptions();
     // The stored content of the selected attachment, opened after the user agreed.

@@ -208,6 +208,7 @@ TEST_P(BillEntryTest, TheLinesTakeTheFreeHeightAndTheTotalRowOnlyItsSums) {
     QApplication::processEvents();
     const int row = Flex::TwipsToPixels(w->grdPage->RowHeight(1));
     EXPECT_GE(w->grdPage->viewport()->height() / row, 11) << "a caption row and ten lines";
+    EXPECT_LE(w->height() + 30, 800) << "with its frame the window still fits a 1280x800 desktop";
     const int before = w->grdPage->height();
     w->resize(w->width(), w->height() + 200);
     QApplication::processEvents();
