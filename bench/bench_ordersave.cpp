@@ -3,7 +3,8 @@
 // what follows it) beside the bare floor of the same save: the bill's old
 // header and lines deleted and the header and its 200 lines written by
 // statements prepared once on the Qt driver, in one transaction; and showing
-// a stored 1,000-line bill in the window beside a bare select of its lines.
+// a stored 1,000-line bill in the window beside a bare prepared select of
+// its lines.
 // Goal: the window's save at most twice the bare one.
 #include "BenchRatio.h"
 #include "BenchShop.h"
@@ -147,11 +148,14 @@ BENCHMARK(BM_ShowStoredBill)->Unit(benchmark::kMillisecond);
 
 void BM_SelectTheLines(benchmark::State& state) {
     fixture();
+    QSqlQuery q(OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM JXC_IOCKCJB WHERE BillCode = ? ORDER BY OrderNo"));
     for (auto _ : state) {
-        const RecordsetPtr rs =
-            gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJB Where BillCode='XS-SHOWN' Order By OrderNo"));
+        q.addBindValue(QStringLiteral("XS-SHOWN"));
+        q.exec();
         int n = 0;
-        for (; !rs->IsEOF(); rs->MoveNext()) benchmark::DoNotOptimize(rs->Value(2)), ++n;
+        for (; q.next(); ++n) benchmark::DoNotOptimize(q.value(2));
         if (n != kShown) state.SkipWithError("lines missing");
     }
 }
