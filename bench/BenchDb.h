@@ -53,3 +53,8 @@ inline void CreateBenchDataFromFile(DbLink& link, const QString& path, const QSt
     script.open(QIODevice::ReadOnly);
     CreateBenchScript(link, path, QString::fromUtf8(script.readAll()));
 }
+
+// The i-th of `keys` keys spread evenly over 0 .. total - 1: the stride,
+// prime to any count of keys not divisible by it, visits every key once
+// before any repeats, in an order the table's pages do not follow.
+inline int SpreadKey(int i, int keys, int total) { return int(qint64(i) * 7919 % keys) * (total / keys); }

@@ -25,7 +25,14 @@ public:
     explicit Reporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            // A ratio names a benchmark as it is registered: without the
+            // least time some benchmarks are given.
+            benchmark::BenchmarkName name = r.run_name;
+            name.min_time.clear();
+            const std::string aggregate = r.run_type == Run::RT_Aggregate ? "_" + r.aggregate_name : std::string();
+            times_[name.str() + aggregate] = r.GetAdjustedRealTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

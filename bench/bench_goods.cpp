@@ -3,16 +3,7 @@
 // group) and the pop-up list's search by part of a name, each beside the
 // bare prepared query on the Qt driver reading the same rows.
 // Goals: the grid at most 4 times its query, the look-up at most 4 times its
-// query. The look-up by code was translated and prepared anew for every code:
-// 6.3 (86 us against 12.5 us on a loaded machine, 6.9); run as one kept
-// statement with the code bound: 1.3 to 1.9 (12.7 us against 9.9 us, 18.6 us
-// against 9.7 us). The grid was over its goal (4.8 to 11.6 on a loaded
-// machine, 4.5 to 6.7 on a quieter one): each cell's column was looked up by
-// name for every row, each new line formatted the time, a row's cells grew
-// one by one and whole numbers were read through their text. With the
-// columns placed once per load, the time texts kept for the second, a row's
-// cells allocated at once and plain numbers read directly: 1.8 to 2.3
-// (268 ms against 146 ms, 330 ms against 171 ms).
+// query (both go round the same 5,000 codes), the search at most 2 times.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
@@ -34,7 +25,11 @@ constexpr int kGoods = 100000;
 constexpr int kGroups = 5;
 constexpr int kBigGroup = 3;  // every fifth goods: 20,000
 
+constexpr int kKeys = 5000;
+
 QString goodsCode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+QString lookedUpCode(int i) { return goodsCode(1 + SpreadKey(i, kKeys, kGoods)); }
 
 struct Fixture {
     QTemporaryDir dir;
@@ -56,7 +51,6 @@ struct Fixture {
                 insert.exec();
             }
             gDbAdo->CommitTrans();
-            gDbAdo->ExecuteSql(QStringLiteral("Analyze"));
         });
         setPath = gDbAdo->DataSource;
     }
@@ -119,7 +113,7 @@ void BM_FindPosByCode(benchmark::State& state) {
         const RecordsetPtr rs = gDbAdo->OpenRecordset(
             QStringLiteral("SELECT C.Code AS CodeF, G.ID AS GroupIdF FROM Pub_CJB AS C INNER JOIN Pub_CJGroup AS G ON "
                            "C.GroupID = G.ID WHERE C.Code=") +
-            Sql::Text(goodsCode(1 + (i++ * 7919) % kGoods)));
+            Sql::Text(lookedUpCode(i++)));
         benchmark::DoNotOptimize(rs->IsEOF());
     }
 }
@@ -131,7 +125,7 @@ void BM_BareFindByCode(benchmark::State& state) {
     q.prepare(QStringLiteral("SELECT C.Code, G.ID FROM Pub_CJB C INNER JOIN Pub_CJGroup G ON C.GroupID = G.ID WHERE C.Code = ?"));
     int i = 0;
     for (auto _ : state) {
-        q.addBindValue(goodsCode(1 + (i++ * 7919) % kGoods));
+        q.addBindValue(lookedUpCode(i++));
         q.exec();
         benchmark::DoNotOptimize(readAll(q));
     }

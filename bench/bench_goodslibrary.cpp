@@ -1,10 +1,9 @@
 // A catalogue of 100,000 goods out to a goods library file and back into
-// the account set, each direction in its one transaction, beside a bare
-// copy of the same tables' rows with prepared inserts on the Qt driver.
-// Goal: the round trip at most 2 times the bare copy. Every copied row was
-// read back after its insert: 2.89 (23.5 s against 6.6 s on a loaded machine,
-// 3.56). Written without reading them back, on SQLite's own statements: 0.54
-// (3.6 s against 6.65 s; 4.6 s against 9.2 s in a later run).
+// the account set, each direction in its one transaction, beside the bare
+// floor of the same copy: the file attached to the set and each table
+// cleared and filled by one INSERT ... SELECT, each direction in one
+// transaction.
+// Goal: the round trip at most 2 times the bare copy.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "core/AppInfo.h"
@@ -75,35 +74,44 @@ void BM_LibraryRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryRoundTrip)->Unit(benchmark::kMillisecond);
 
-// Every row of the table from one database into the cleared table of the other, in one transaction.
-void bareCopy(QSqlDatabase& from, QSqlDatabase& to, const QString& table) {
-    QSqlQuery rows(from);
-    rows.setForwardOnly(true);
-    rows.exec(QStringLiteral("SELECT * FROM ") + table);
-    const QSqlRecord shape = rows.record();
-    QStringList columns, marks;
-    for (int c = 0; c < shape.count(); ++c) columns << shape.fieldName(c), marks << QStringLiteral("?");
-    QSqlQuery(to).exec(QStringLiteral("DELETE FROM ") + table);
-    QSqlQuery ins(to);
-    ins.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',') +
-                QStringLiteral(") VALUES (") + marks.join(u',') + u')');
-    while (rows.next()) {
-        for (int c = 0; c < shape.count(); ++c) ins.addBindValue(rows.value(c));
-        ins.exec();
-    }
+// The columns of a catalogue table, as one list.
+QString columnList(const QSqlDatabase& db, const QString& table) {
+    const QSqlRecord shape = db.record(table);
+    QStringList columns;
+    for (int c = 0; c < shape.count(); ++c) columns << shape.fieldName(c);
+    return columns.join(u',');
 }
 
 void BM_BareCopyBothWays(benchmark::State& state) {
     Fixture& f = fixture();
-    QSqlDatabase set = QSqlDatabase::database(f.set.QtConnectionName());
-    QSqlDatabase file = OpenBareFile(QStringLiteral("bench_library_file"), f.file);
-    for (auto _ : state) {
-        for (auto [from, to] : {std::pair{&set, &file}, std::pair{&file, &set}}) {
-            to->transaction();
-            for (const QString& table : GoodsLibrary::CatalogueTables()) bareCopy(*from, *to, table);
-            to->commit();
+    QSqlDatabase set = OpenBareFile(QStringLiteral("bench_library_set"), f.set.DataSource);
+    QSqlQuery attach(set);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS lib"));
+    attach.addBindValue(f.file);
+    if (!attach.exec()) return state.SkipWithError("attach failed");
+    // Each direction's statements, prepared once: clear the table, then copy it whole.
+    std::vector<std::pair<QSqlQuery, QSqlQuery>> directions[2];
+    for (const QString& table : GoodsLibrary::CatalogueTables()) {
+        const QString columns = columnList(set, table);
+        for (auto [d, from, to] : {std::tuple{0, "main.", "lib."}, std::tuple{1, "lib.", "main."}}) {
+            QSqlQuery clear(set), copy(set);
+            clear.prepare(QStringLiteral("DELETE FROM ") + to + table);
+            copy.prepare(QStringLiteral("INSERT INTO ") + to + table + u'(' + columns + QStringLiteral(") SELECT ") +
+                         columns + QStringLiteral(" FROM ") + from + table);
+            directions[d].emplace_back(std::move(clear), std::move(copy));
         }
     }
+    for (auto _ : state) {
+        for (auto& statements : directions) {
+            set.transaction();
+            for (auto& [clear, copy] : statements)
+                if (!clear.exec() || !copy.exec()) state.SkipWithError("copy failed");
+            set.commit();
+        }
+    }
+    for (auto& statements : directions) statements.clear();
+    attach.finish();
+    QSqlQuery(set).exec(QStringLiteral("DETACH DATABASE lib"));
 }
 BENCHMARK(BM_BareCopyBothWays)->Unit(benchmark::kMillisecond);
 

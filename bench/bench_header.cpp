@@ -1,6 +1,8 @@
 // Enter on a customer's name in the bill header over 10,000 customers in
 // 20 groups: the visible groups, the row by name, its contacts and the
-// discount on the lines; beside the bare query of the row by name.
+// discount on the lines; beside the bare query of the row by name, prepared
+// once on the Qt driver. Both sides go round the same 5,000 names.
+// Goal: the header at most 4 times the bare query.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
@@ -12,6 +14,8 @@
 #include "platform/db/SqlQuote.h"
 
 #include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,7 +23,11 @@ namespace {
 
 constexpr int kCustomers = 10000;
 
+constexpr int kKeys = 5000;
+
 QString customerName(int i) { return QStringLiteral("客户%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+QString lookedUpName(int i) { return customerName(SpreadKey(i, kKeys, kCustomers)); }
 
 struct Fixture {
     QTemporaryDir dir;
@@ -51,7 +59,7 @@ void BM_HeaderNameLookup(benchmark::State& state) {
     if (!customer) return state.SkipWithError("no customer field");
     int i = 0;
     for (auto _ : state) {
-        customer->SetText(customerName(i++ % kCustomers));
+        customer->SetText(lookedUpName(i++));
         int key = 13;
         w.mCtrlItems_KeyPress(customer, key);
     }
@@ -61,11 +69,16 @@ BENCHMARK(BM_HeaderNameLookup)->Unit(benchmark::kMicrosecond);
 
 void BM_BareNameQuery(benchmark::State& state) {
     fixture();
+    QSqlQuery q(OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM Pub_Customer WHERE Name = ?"));
     int i = 0;
     for (auto _ : state) {
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_Customer Where Name=") +
-                                                      Sql::Text(customerName(i++ % kCustomers)));
-        benchmark::DoNotOptimize(rs);
+        q.addBindValue(lookedUpName(i++));
+        q.exec();
+        const int cols = q.record().count();
+        while (q.next())
+            for (int c = 0; c < cols; ++c) benchmark::DoNotOptimize(q.value(c));
     }
 }
 BENCHMARK(BM_BareNameQuery)->Unit(benchmark::kMicrosecond);

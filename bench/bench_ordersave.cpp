@@ -1,12 +1,11 @@
 // The bill window's save of a 200-line sales issue through ProcSaveOrder
 // (collecting the header, the checks, the stock test, the store's save and
-// what follows it) beside the store's save of the same lines alone; and
-// showing a stored 1,000-line bill in the window beside a bare select of
+// what follows it) beside the bare floor of the same save: the bill's old
+// header and lines deleted and the header and its 200 lines written by
+// statements prepared once on the Qt driver, in one transaction; and showing
+// a stored 1,000-line bill in the window beside a bare prepared select of
 // its lines.
-// Goal: the window's save at most twice the store's. It was 2.21, 1.64 to
-// 1.66 on a quieter machine (30 ms against 18 ms): the stock test asked the
-// store twice for every goods. With the balances and limits of all the
-// bill's goods read in two queries: 0.96 to 0.99 (26 ms against 27 ms).
+// Goal: the window's save at most twice the bare one.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "billstore/BillActions.h"
@@ -24,6 +23,9 @@
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -61,16 +63,11 @@ struct Fixture {
     QTemporaryDir dir;
     // Every message of the window is answered at once: nobody is there to read it.
     Ui::PromptScript quiet{[](const QString&) {}};
-    mdlJxc::GoodsList alone;
-    clsOrder aloneBill = issue(QStringLiteral("XS-ALONE"));
     Fixture() {
         OpenBenchShop(dir, [] { InsertBenchBooks(kShown, code); });
         gAllowZeroKC = 1;
         gAutoLog = 1;
-        for (int i = 0; i < kSaved; ++i) alone.Lines << line(i);
         mdlJxc::BillLines lines;
-        lines.Goods = &alone;
-        mdlJxc::SaveBill(aloneBill, lines);
         mdlJxc::GoodsList big;
         for (int i = 0; i < kShown; ++i) big.Lines << line(i);
         clsOrder shown = issue(QStringLiteral("XS-SHOWN"));
@@ -100,14 +97,39 @@ void BM_ProcSaveOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcSaveOrder)->Unit(benchmark::kMillisecond);
 
-void BM_SaveBillAlone(benchmark::State& state) {
-    Fixture& f = fixture();
-    mdlJxc::BillLines lines;
-    lines.Goods = &f.alone;
-    for (auto _ : state)
-        if (!mdlJxc::SaveBill(f.aloneBill, lines)) state.SkipWithError("save failed");
+void BM_BareSave(benchmark::State& state) {
+    fixture();
+    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    const QString number = QStringLiteral("XS-BARE");
+    QSqlQuery dropHeader(db), dropLines(db), header(db), goods(db);
+    dropHeader.prepare(QStringLiteral("DELETE FROM JXC_IOCK WHERE Code = ?"));
+    dropLines.prepare(QStringLiteral("DELETE FROM JXC_IOCKCJB WHERE BillCode = ?"));
+    header.prepare(QStringLiteral("INSERT INTO JXC_IOCK (ID, Code, OrderType, OrderCaption, InOutType, BillDate, "
+                                  "OutCK, Customer, BillMan) VALUES (?, ?, 41, '销售出库单', -1, ?, '门市库', '散客', '张三')"));
+    goods.prepare(QStringLiteral("INSERT INTO JXC_IOCKCJB (ID, OrderNo, BillCode, CLCode, CLName, Unit, CKName, IOType, "
+                                 "Amount, Price, SumP) VALUES (?, ?, ?, ?, ?, '本', '门市库', -1, ?, ?, ?)"));
+    constexpr int kFirstId = 1000000;
+    for (auto _ : state) {
+        db.transaction();
+        for (QSqlQuery* drop : {&dropHeader, &dropLines}) {
+            drop->addBindValue(number);
+            drop->exec();
+        }
+        header.addBindValue(kFirstId);
+        header.addBindValue(number);
+        header.addBindValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        bool ok = header.exec();
+        for (int i = 0; i < kSaved; ++i) {
+            const int amount = 1 + i % 5, price = 20 + i % 30;
+            for (const QVariant& v : QVariantList{kFirstId + i, i + 1, number, code(i), QStringLiteral("图书%1").arg(i),
+                                                  amount, price, amount * price})
+                goods.addBindValue(v);
+            ok = goods.exec() && ok;
+        }
+        if (!db.commit() || !ok) state.SkipWithError("save failed");
+    }
 }
-BENCHMARK(BM_SaveBillAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSave)->Unit(benchmark::kMillisecond);
 
 void BM_ShowStoredBill(benchmark::State& state) {
     fixture();
@@ -126,11 +148,14 @@ BENCHMARK(BM_ShowStoredBill)->Unit(benchmark::kMillisecond);
 
 void BM_SelectTheLines(benchmark::State& state) {
     fixture();
+    QSqlQuery q(OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM JXC_IOCKCJB WHERE BillCode = ? ORDER BY OrderNo"));
     for (auto _ : state) {
-        const RecordsetPtr rs =
-            gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJB Where BillCode='XS-SHOWN' Order By OrderNo"));
+        q.addBindValue(QStringLiteral("XS-SHOWN"));
+        q.exec();
         int n = 0;
-        for (; !rs->IsEOF(); rs->MoveNext()) benchmark::DoNotOptimize(rs->Value(2)), ++n;
+        for (; q.next(); ++n) benchmark::DoNotOptimize(q.value(2));
         if (n != kShown) state.SkipWithError("lines missing");
     }
 }
@@ -140,6 +165,6 @@ BENCHMARK(BM_SelectTheLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(
-        argc, argv, {{"BM_ProcSaveOrder", "BM_SaveBillAlone", 2.0}, {"BM_ShowStoredBill", "BM_SelectTheLines", 10.0}},
+        argc, argv, {{"BM_ProcSaveOrder", "BM_BareSave", 2.0}, {"BM_ShowStoredBill", "BM_SelectTheLines", 10.0}},
         CloseBenchShop);
 }

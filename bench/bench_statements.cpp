@@ -1,7 +1,9 @@
 // Statements through DbLink beside the same statements prepared once on the
-// bare Qt driver: single-row look-ups through OpenRecordset and inserts
-// through ExecuteSql. The texts repeat, as a look-up or an insert in a loop
-// does; BM_LookupNewTexts shows a look-up whose text is new every time.
+// bare Qt driver: single-row look-ups through OpenRecordset over 5,000
+// different ids (far more than the link keeps prepared), and inserts through
+// ExecuteSql whose values change from row to row, each side in one
+// transaction. BM_LookupNewTexts adds a condition that makes every text new.
+// Goals: the look-ups at most 1.5 times the bare ones, the inserts at most 2.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "platform/db/SqlDialect.h"
@@ -14,7 +16,7 @@
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kKeys = 64;       // the look-ups cycle through these ids
+constexpr int kKeys = 5000;     // the look-ups go round these ids, spread over the table
 constexpr int kInserts = 2000;  // one benchmark iteration
 
 struct Fixture {
@@ -45,7 +47,15 @@ Fixture& fixture() {
     return f;
 }
 
-int keyAt(int i) { return 1 + (i % kKeys) * (kRows / kKeys); }
+int keyAt(int i) { return 1 + SpreadKey(i, kKeys, kRows); }
+
+// The values of the i-th sold line.
+struct Sale {
+    int goodsId, qty;
+    double price;
+    QString note;
+};
+Sale saleAt(int i) { return {1 + i % kRows, 1 + i % 9, 10.0 + (i % 50) * 0.5, QStringLiteral("门市%1").arg(i % 100)}; }
 
 void openBare() { OpenBareFile("bare", fixture().path); }
 
@@ -87,10 +97,17 @@ void BM_BareInsert(benchmark::State& state) {
     openBare();
     QSqlDatabase db = QSqlDatabase::database("bare");
     QSqlQuery q(db);
-    q.prepare("INSERT INTO Sales (GoodsID, Qty, Price, Note) VALUES (7, 2, 12.5, '门市')");
+    q.prepare("INSERT INTO Sales (GoodsID, Qty, Price, Note) VALUES (?, ?, ?, ?)");
     for (auto _ : state) {
         db.transaction();
-        for (int i = 0; i < kInserts; ++i) q.exec();
+        for (int i = 0; i < kInserts; ++i) {
+            const Sale s = saleAt(i);
+            q.addBindValue(s.goodsId);
+            q.addBindValue(s.qty);
+            q.addBindValue(s.price);
+            q.addBindValue(s.note);
+            q.exec();
+        }
         db.rollback();
     }
     state.SetItemsProcessed(state.iterations() * kInserts);
@@ -101,8 +118,14 @@ void BM_ExecuteSqlInsert(benchmark::State& state) {
     OpenBenchFile(link, fixture().path);
     for (auto _ : state) {
         link.BeginTrans();
-        for (int i = 0; i < kInserts; ++i)
-            link.ExecuteSql("Insert Into Sales (GoodsID, Qty, Price, Note) Values (7, 2, 12.5, '门市')");
+        for (int i = 0; i < kInserts; ++i) {
+            const Sale s = saleAt(i);
+            link.ExecuteSql(QStringLiteral("Insert Into Sales (GoodsID, Qty, Price, Note) Values (%1, %2, %3, '%4')")
+                                .arg(s.goodsId)
+                                .arg(s.qty)
+                                .arg(s.price)
+                                .arg(s.note));
+        }
         link.RollbackTrans();
     }
     state.SetItemsProcessed(state.iterations() * kInserts);

@@ -1,7 +1,10 @@
 // Stock balances of 10,000 goods in 5 warehouses over 1,000,000 stock lines
 // of the account-set template, through the stock view v_cjkc as the stock
-// procedures read it (DbLink), beside the bare GROUP BY on the line table
-// prepared on the Qt driver.
+// procedures read it (DbLink), beside the bare GROUP BY of the same lines
+// (those the view keeps) prepared on the Qt driver. Both read the set as
+// the template ships it, on its own indexes and without statistics, as the
+// program leaves a set.
+// Goal: the view at most 1.2 times the bare query.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 
@@ -53,7 +56,6 @@ struct Fixture {
             }
         }
         link.CommitTrans();
-        link.ExecuteSql("Analyze");
     }
 };
 
@@ -68,7 +70,7 @@ void BM_BareBalances(benchmark::State& state) {
     openBare();
     QSqlQuery q(QSqlDatabase::database("bare"));
     q.setForwardOnly(true);
-    q.prepare("SELECT CKName, CLCode, Sum(Amount*IOType) FROM JXC_IOCKCJB GROUP BY CKName, CLCode");
+    q.prepare("SELECT CKName, CLCode, Sum(Amount*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1 GROUP BY CKName, CLCode");
     for (auto _ : state) {
         q.exec();
         double sum = 0;
