@@ -11,9 +11,11 @@
 #include "platform/ui/Prompt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -24,6 +26,10 @@ const QString kWindow = QStringLiteral("frmPreview");
 }  // namespace
 
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
+    // Finding the printers and laying out the pages take a while: the user
+    // sees that the click was taken until the window shows.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy_ = true;
     setObjectName(kWindow);
     setWindowTitle(QStringLiteral("打印预览"));
     auto* layout = new QVBoxLayout(this);
@@ -47,10 +53,25 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     view = new Report::ReportView(this);
     layout->addWidget(tbrTop);
     layout->addWidget(view, 1);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblStatus);
     resize(900, 700);
 }
 
-frmPreview::~frmPreview() = default;
+frmPreview::~frmPreview() { endBusy(); }
+
+void frmPreview::endBusy() {
+    if (!busy_) return;
+    busy_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPreview::showEvent(QShowEvent* event) {
+    endBusy();
+    QDialog::showEvent(event);
+}
 
 void frmPreview::Init(int viewType, const QString& templatePath, const QString& connection, RecordsetPtr head,
                       RecordsetPtr lines) {
@@ -85,6 +106,7 @@ bool frmPreview::build() {
     QString error;
     tpl_ = Report::LoadTemplate(mstrTemplate, &error);
     if (!tpl_) {
+        endBusy();
         mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadReport"), mstrTemplate, error);
         Ui::MsgBox(QStringLiteral("报表文件[") + mstrTemplate + QStringLiteral("]无法读取：") + error, Ui::Buttons::Ok,
                    Ui::Icon::Warning);
@@ -99,7 +121,10 @@ bool frmPreview::build() {
 
 frmPreview::Outcome frmPreview::Run() {
     printed_ = false;
-    if (!build()) return Outcome::Failed;
+    const bool built = build();
+    // A message, a print or an export comes next: no busy cursor over it.
+    endBusy();
+    if (!built) return Outcome::Failed;
     if (mlngExport == 1) return SaveWorkbook(mstrExportFile) ? Outcome::Exported : Outcome::Failed;
     if (mlngDirect == 1) return Print() ? Outcome::Printed : Outcome::Failed;
     Ui::ExecModal(*this);
@@ -149,7 +174,8 @@ void frmPreview::buttonClick(const QString& key) {
     } else if (key == QStringLiteral("Pdf")) {
         const QString file =
             Ui::GetSaveFileName(QStringLiteral("保存为PDF"), stem + QStringLiteral(".pdf"), QStringLiteral("PDF 文件 (*.pdf)"));
-        if (!file.isEmpty()) SavePdf(file);
+        if (!file.isEmpty() && SavePdf(file))
+            lblStatus->setText(QStringLiteral("PDF已保存到：") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     } else if (key == QStringLiteral("Excel")) {
         const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), stem + QStringLiteral(".xlsx"),
                                                  QStringLiteral("Excel 文件 (*.xlsx)"));
