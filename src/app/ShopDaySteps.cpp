@@ -12,6 +12,7 @@
 #include "users/PasswordHash.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,13 +165,14 @@ void enterParty(QWidget* bill, const QString& field, const QString& name) {
 }
 
 // Scans each barcode into the barcode box as a scanner does: the digits,
-// then Enter.
+// then Enter. F3 goes to the box, as its frame says.
 void scan(QWidget* bill, const std::vector<Scan>& scans) {
-    auto* box = qobject_cast<QLineEdit*>(Find(bill, QStringLiteral("txtBarCode")));
-    Require(box != nullptr, QStringLiteral("the bill window has no barcode box"));
     for (const Scan& s : scans) {
         for (int i = 0; i < s.times; ++i) {
-            Click(box);
+            Press(Qt::Key_F3);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            Require(box && bill->isAncestorOf(box) && box->text().isEmpty(),
+                    QStringLiteral("F3 did not put the cursor into an empty barcode box"));
             Type(s.barcode);
             Press(Qt::Key_Return);
         }
@@ -270,15 +272,15 @@ QWidget* scannedBill(const QString& icon, const QString& partyField, const QStri
 }
 
 void purchaseReceipt(Day& day) {
-    QWidget* bill = scannedBill(QStringLiteral("采购收货"), QStringLiteral("Vender"), QStringLiteral("人民文学出版社"), kReceived);
+    QWidget* bill = scannedBill(QStringLiteral("采购收货"), QStringLiteral("frameLineVender"), QStringLiteral("人民文学出版社"), kReceived);
     day.receiptCode = saveAndAudit(bill);
     closeWindow(bill);
 }
 
 void salesIssue(Day& day) {
-    QWidget* bill = scannedBill(QStringLiteral("销售开单"), QStringLiteral("Customer"), QStringLiteral("文三路小学"), kSold);
+    QWidget* bill = scannedBill(QStringLiteral("销售开单"), QStringLiteral("frameLineCustomer"), QStringLiteral("文三路小学"), kSold);
     const Money expected = kSoldListTotal.Times(kCustomerDiscount, 2);
-    const Money total = moneyOf(TextOf(Find(bill, QStringLiteral("TotalPrice"))));
+    const Money total = moneyOf(TextOf(Find(bill, QStringLiteral("frameLineTotalPrice"))));
     Require(total == expected, QStringLiteral("the sale's total is %1, not %2 (定价 %3 less the customer's discount 0.9)")
                                    .arg(total.ToText(), expected.ToText(), kSoldListTotal.ToText()));
     day.saleCode = saveAndAudit(bill);
