@@ -11,6 +11,10 @@
 
 namespace BenchRatio {
 
+// The least time of a benchmark whose one pass takes half a second or more:
+// left to itself the library stops after the first, slower pass.
+constexpr double kLongRunSeconds = 5.0;
+
 struct Ratio {
     std::string ours, baseline;
     double target;

@@ -4,6 +4,7 @@
 // through a bare driver query.
 #include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "billlist/ListQuery.h"
 #include "core/DbGlobals.h"
 #include "platform/db/Recordset.h"
@@ -98,5 +99,5 @@ BENCHMARK(BM_BareListQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_BillListQuery", "BM_BareListQuery", 2.0}});
+    return BenchRatio::Main(argc, argv, {{"BM_BillListQuery", "BM_BareListQuery", 2.0}}, CloseBenchShop);
 }

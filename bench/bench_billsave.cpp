@@ -7,6 +7,7 @@
 // look-ups by code kept prepared as well: 1.07 (19.3 ms against 18.0 ms).
 #include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "billstore/BillActions.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
@@ -116,5 +117,5 @@ BENCHMARK(BM_BareInsertOfTheLines)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_SaveSalesIssue", "BM_BareInsertOfTheLines", 2.0}});
+    return BenchRatio::Main(argc, argv, {{"BM_SaveSalesIssue", "BM_BareInsertOfTheLines", 2.0}}, CloseBenchShop);
 }

@@ -97,7 +97,7 @@ void BM_GroupIntoGrid(benchmark::State& state) {
     }
     state.counters["rows"] = grid.Rows() - 1;
 }
-BENCHMARK(BM_GroupIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_BareGroup(benchmark::State& state) {
     QSqlQuery q(bare());
@@ -110,7 +110,7 @@ void BM_BareGroup(benchmark::State& state) {
         benchmark::DoNotOptimize(readAll(q));
     }
 }
-BENCHMARK(BM_BareGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGroup)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_FindPosByCode(benchmark::State& state) {
     fixture();

@@ -3,6 +3,7 @@
 // on pages of the shipped template) beside the bare query of its lines.
 #include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchShop.h"
 #include "billfollow/PrintData.h"
 #include "billfollow/ReportParms.h"
 #include "bills/clsOrder.h"
@@ -97,5 +98,5 @@ BENCHMARK(BM_BareLineQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_PrintDataAndPages", "BM_BareLineQuery", 4.0}});
+    return BenchRatio::Main(argc, argv, {{"BM_PrintDataAndPages", "BM_BareLineQuery", 4.0}}, CloseBenchShop);
 }

@@ -86,8 +86,8 @@ void BM_BareQtDriver(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareQtDriver)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQtDriver)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv, {{"BM_Recordset", "BM_BareQtDriver", 1.5}});

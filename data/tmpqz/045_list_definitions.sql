@@ -1,6 +1,6 @@
 -- Drop-down lists of the book shop's records and bills, with their entries.
 Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (11, 'HeadShip', '职务', 12, '', '', 0, 11);
-Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (12, 'SFKMode', '收付款方式', 12, '', '', 0, 12);
+Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (83, 'SFKMode', '收付款方式', 12, '', '', 0, 83);
 Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (13, 'Bank', '开户银行', 12, '', '', 0, 13);
 Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (14, 'certtype', '证件类型', 12, '', '', 0, 14);
 Insert Into Pub_TypeList (ID, Code, Name, GridType, DataField, tblName, NotDropDown, OrderNo) Values (15, 'Tech', '职称', 12, '', '', 0, 15);
@@ -16,11 +16,11 @@ Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (102, 1
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (103, 11, '03', '采购员', '', 3);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (104, 11, '04', '仓管员', '', 4);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (105, 11, '05', '会计', '', 5);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (106, 12, '01', '现金', '', 1);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (107, 12, '02', '银行转账', '', 2);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (108, 12, '03', '微信支付', '', 3);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (109, 12, '04', '支付宝', '', 4);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (110, 12, '05', '预付款', '', 5);
+Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (106, 83, '01', '现金', '', 1);
+Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (107, 83, '02', '银行转账', '', 2);
+Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (108, 83, '03', '微信支付', '', 3);
+Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (109, 83, '04', '支付宝', '', 4);
+Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (110, 83, '05', '预付款', '', 5);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (111, 13, '01', '中国工商银行', '', 1);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (112, 13, '02', '中国建设银行', '', 2);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (113, 13, '03', '中国农业银行', '', 3);

@@ -3,6 +3,7 @@
 #include "core/VbConvert.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
 
 #include <QVariant>
 
@@ -31,6 +32,23 @@ QString LiteralFor(int dataType, const QString& text, const QString& comboValue)
 int RowId(const Flex::FlexGrid& grid, int row) {
     const int col = grid.ColIndex(QStringLiteral("ID"));
     return col < 0 || row < grid.FixedRows() || row >= grid.Rows() ? 0 : Vb::RoundToLong(Vb::Val(grid.TextMatrix(row, col)));
+}
+
+QStringList RowTexts(const Flex::FlexGrid& grid, int row) {
+    QStringList texts;
+    for (int c = 0; c < grid.Cols(); ++c) texts << grid.TextMatrix(row, c);
+    return texts;
+}
+
+void RestoreRow(Flex::FlexGrid& grid, int row, const QStringList& texts) {
+    for (int c = 0; c < grid.Cols() && c < texts.size(); ++c)
+        if (grid.TextMatrix(row, c) != texts.at(c)) grid.SetTextMatrix(row, c, texts.at(c));
+}
+
+void ReportRefusedEdit(const QString& reason) {
+    Ui::MsgBox(QStringLiteral("修改没有保存，单元格恢复为原来的内容。") +
+                   (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
 }
 
 QString SafeFolderName(const QString& text) {

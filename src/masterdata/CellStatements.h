@@ -5,6 +5,7 @@
 // everything else as a quoted text; table and column names must be plain
 // names or the statement comes out empty.
 #include <QString>
+#include <QStringList>
 
 namespace Flex { class FlexGrid; }
 
@@ -25,6 +26,14 @@ QString LiteralFor(int dataType, const QString& text, const QString& comboValue 
 
 // The ID cell of a grid row as a whole number (0 without one).
 int RowId(const Flex::FlexGrid& grid, int row);
+
+// The texts of a grid row, and putting them back: an edit the database
+// refused leaves the row as it is stored.
+QStringList RowTexts(const Flex::FlexGrid& grid, int row);
+void RestoreRow(Flex::FlexGrid& grid, int row, const QStringList& texts);
+// Tells the user that the edit was not stored and why; the cell shows the
+// stored value again.
+void ReportRefusedEdit(const QString& reason);
 
 // A folder name taken from a text shown to the user (a tree node's text):
 // the characters that would step out of the parent folder become "_", and a

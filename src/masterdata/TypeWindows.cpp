@@ -1,12 +1,15 @@
 #include "masterdata/TypeWindows.h"
 
 #include "core/DbGlobals.h"
+#include "lookups/TypeLists.h"
 #include "masterdata/dlgTypeSet.h"
 #include "masterdata/dlgTypeSetEx.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
+#include "trees/GroupTreeLoad.h"
 
 #include <QPointer>
 
@@ -41,16 +44,44 @@ constexpr ExCommand kExCommands[] = {
 }  // namespace
 
 dlgTypeSet* OpenTypeSet(TypeSetMode mode, const QString& listKey, int typeListId, QWidget* owner) {
+    switch (mode) {
+    case TypeSetMode::AllLists: return OpenTypeList({QString(), QStringLiteral("Pub_TypeDetail"), true, false}, owner);
+    case TypeSetMode::OneList: return OpenTypeList({listKey, QStringLiteral("Pub_TypeDetail"), false, false}, owner);
+    case TypeSetMode::Configured: break;
+    }
     if (raised(gTypeSet)) return gTypeSet;
     delete gTypeSet.data();
     auto* window = new dlgTypeSet(owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    switch (mode) {
-    case TypeSetMode::AllLists: window->Init(QString(), gDbAdo.get(), QStringLiteral("Pub_TypeDetail"), true); break;
-    case TypeSetMode::OneList: window->Init(listKey, gDbAdo.get(), QStringLiteral("Pub_TypeDetail"), false); break;
-    case TypeSetMode::Configured: window->InitEx(typeListId, QString()); break;
-    }
+    window->InitEx(typeListId, QString());
     window->SetMsgID(kMaintenanceCommand);
+    gTypeSet = window;
+    window->show();
+    return window;
+}
+
+QString ListKey(const QString& key) {
+    if (key.isEmpty() || mdlIndex::GroupIdOf(key) > 0 || !gDbAdo) return key;
+    const QVariant id = gDbAdo->Scalar(QStringLiteral("Select ID From Pub_TypeList Where LCase(Code)=") + Sql::Text(key.toLower()));
+    return id.isValid() && !id.isNull() ? id.toString() + u'K' : key;
+}
+
+dlgTypeSet* OpenTypeList(const TypeListRequest& request, QWidget* owner) {
+    const QString key = ListKey(request.key);
+    // A window open on another list is set up anew for this one.
+    if (!request.modal && !key.isEmpty() && raised(gTypeSet) && gTypeSet->CurrentKey().compare(key, Qt::CaseInsensitive) == 0)
+        return gTypeSet;
+    delete gTypeSet.data();
+    auto* window = new dlgTypeSet(owner);
+    window->Init(key, gDbAdo.get(), request.table.isEmpty() ? QStringLiteral("Pub_TypeDetail") : request.table,
+                 request.showNav);
+    window->SetMsgID(kMaintenanceCommand);
+    if (request.modal) {
+        Ui::ExecModal(*window);
+        delete window;
+        return nullptr;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
     gTypeSet = window;
     window->show();
     return window;
@@ -81,9 +112,16 @@ bool OpenTypeSetEx(int commandId, QWidget* owner) {
 
 void Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgTypeSet"), [](const mdlNav::WindowRequest& r) {
-        // A request names one list by its key; without one every list is shown.
-        const QString key = r.Arg(QStringLiteral("Init"), 0).toString();
-        OpenTypeSet(key.isEmpty() ? TypeSetMode::AllLists : TypeSetMode::OneList, key, 0, frmMain::Instance());
+        // The list of a field is the field's drop-down list; without a key
+        // the window shows the list shown last.
+        QString key = r.Arg(QStringLiteral("Init"), 0).toString();
+        if (r.Has(QStringLiteral("KeyOfField"))) {
+            const int id = mdlSystem::GetTypeListID(r.Arg(QStringLiteral("KeyOfField")).toString());
+            if (id == 0) return;
+            key = QString::number(id) + u'K';
+        }
+        OpenTypeList({key, r.Arg(QStringLiteral("Init"), 2).toString(), r.Arg(QStringLiteral("Init"), 3).toBool(), r.modal},
+                     frmMain::Instance());
     });
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgTypeSetEx"), [](const mdlNav::WindowRequest& r) {
         OpenTypeSetEx(r.msgId, frmMain::Instance());

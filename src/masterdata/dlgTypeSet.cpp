@@ -9,6 +9,7 @@
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
 #include "core/mdlString.h"
+#include "dialogs/dlgInputDB.h"
 #include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "grid/mdlIO.h"
@@ -20,6 +21,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ImportOpeners.h"
 #include "shell/frmMain.h"
@@ -27,6 +29,7 @@
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
+#include "trees/GroupSql.h"
 #include "usermgr/OperatorManager.h"
 #include "users/mdlPermission.h"
 
@@ -125,8 +128,8 @@ dlgTypeSet::dlgTypeSet(QWidget* parent) : QDialog(parent) {
     });
     connect(grdPage, &Flex::FlexGrid::BeforeEdit, this, &dlgTypeSet::beforeEdit);
     connect(grdPage, &Flex::FlexGrid::ValidateEdit, this,
-            [this](int row, int col, QString& editText, const QString& comboValue, bool&) {
-                validateEdit(row, col, editText, comboValue);
+            [this](int row, int col, QString& editText, const QString& comboValue, bool& cancel) {
+                cancel = !validateEdit(row, col, editText, comboValue);
             });
     connect(grdPage, &Flex::FlexGrid::CellButtonClick, this, &dlgTypeSet::cellButtonClick);
     connect(grdPage, &Flex::FlexGrid::AfterUserResize, this, [this](int, int) { widthsChanged_ = true; });
@@ -387,8 +390,8 @@ void dlgTypeSet::beforeEdit(int, int col, bool& cancel) {
         grdPage->SetColComboList(col, QStringLiteral("..."));
 }
 
-void dlgTypeSet::validateEdit(int row, int col, QString& editText, const QString& comboValue) {
-    if (entryTable_.isEmpty() || editText == grdPage->TextMatrix(row, col)) return;
+bool dlgTypeSet::validateEdit(int row, int col, QString& editText, const QString& comboValue) {
+    if (entryTable_.isEmpty() || editText == grdPage->TextMatrix(row, col)) return true;
     const int rowId = mdlTypeEdit::RowId(*grdPage, row);
     const QString key = grdPage->ColKey(col);
     QString sql;
@@ -404,13 +407,18 @@ void dlgTypeSet::validateEdit(int row, int col, QString& editText, const QString
         sql = mdlTypeEdit::CellUpdate(entryTable_, key, mdlTypeEdit::LiteralFor(type, editText, listed ? comboValue : QString()),
                                       rowId);
     }
-    run(sql, QStringLiteral("grdPage_ValidateEdit"));
-    if (key == QLatin1String("Name") && gridType_ == 12) {
-        const QString shortName = mdlString::GetPinyinInitials(editText);
-        if (const int sCol = grdPage->ColIndex(QStringLiteral("SName")); sCol >= 0) grdPage->SetTextMatrix(row, sCol, shortName);
-        run(mdlTypeEdit::CellUpdate(entryTable_, QStringLiteral("SName"), Sql::Text(shortName), rowId),
-            QStringLiteral("grdPage_ValidateEdit"));
+    if (!run(sql, QStringLiteral("grdPage_ValidateEdit"))) {
+        mdlTypeEdit::ReportRefusedEdit(sql.isEmpty() || !db_ ? QString() : db_->LastErrorText());
+        return false;
     }
+    if (key == QLatin1String("Name") && gridType_ == 12) {
+        // The short name follows the stored name; a table without it keeps the name alone.
+        const QString shortName = mdlString::GetPinyinInitials(editText);
+        if (run(mdlTypeEdit::CellUpdate(entryTable_, QStringLiteral("SName"), Sql::Text(shortName), rowId),
+                QStringLiteral("grdPage_ValidateEdit")))
+            if (const int sCol = grdPage->ColIndex(QStringLiteral("SName")); sCol >= 0) grdPage->SetTextMatrix(row, sCol, shortName);
+    }
+    return true;
 }
 
 void dlgTypeSet::cellButtonClick(int row, int col) {
@@ -519,15 +527,72 @@ void dlgTypeSet::procType(int oper) {
 }
 
 void dlgTypeSet::indexAddDlg(int addType) {
-    if (!gDbAdo) return;
-    const int before = treeRight->Count();
-    mdlIndex::IndexAdd(*treeRight, *gDbAdo, addType);
-    TreeNode* added = treeRight->Count() > before ? treeRight->SelectedItem() : nullptr;
-    if (!added || !isDetailTable(entryTable_)) return;
-    // The new entry belongs to the list shown.
-    run(QStringLiteral("Update ") + Sql::Name(entryTable_) + QStringLiteral(" Set ObjID=") + Sql::Num(listId()) +
-            QStringLiteral(" Where ID=") + Sql::Num(mdlIndex::GroupIdOf(added->Key())),
-        QStringLiteral("IndexAddDlg"));
+    if (!db_) return;
+    const auto refusedAdd = [](const QString& reason) {
+        Ui::MsgBox(QStringLiteral("增加失败，没有保存：") + reason, Ui::Buttons::Ok, Ui::Icon::Warning);
+    };
+    const bool detail = isDetailTable(entryTable_);
+    const QString table = Sql::Name(entryTable_);
+    if (table.isEmpty()) return;
+    TreeNode* selected = treeRight->SelectedItem();
+    // Beside the selected entry, under it, or at the top of an empty list.
+    int parentId = 0;
+    if (selected && addType == 1) parentId = mdlIndex::GroupIdOf(selected->Key());
+    else if (selected && selected->Parent()) parentId = mdlIndex::GroupIdOf(selected->Parent()->Key());
+    TreeNode* parentNode = parentId ? (addType == 1 ? selected : selected->Parent()) : nullptr;
+
+    dlgInputDB input(this);
+    input.Init(listName_.isEmpty() ? windowTitle() : listName_, QString(), QString());
+    Ui::ExecModal(input);
+    if (input.Modal != 1) return;
+    const QString code = input.mstrCode, name = input.mstrName.trimmed();
+    if (name.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("名称不能为空！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    // Names are unique within the list, not across lists.
+    const QString ofList = detail ? QStringLiteral(" And ObjID=") + Sql::Num(listId()) : QString();
+    bool ok = false;
+    const int same = db_->Scalar(QStringLiteral("Select Count(*) From ") + table + QStringLiteral(" Where Name=") +
+                                     Sql::Text(name) + ofList,
+                                 0, &ok)
+                         .toInt();
+    if (!ok) return refusedAdd(db_->LastErrorText());
+    if (same > 0) {
+        Ui::MsgBox(QStringLiteral("[") + name + QStringLiteral("]已经存在，请重新输入！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    // The parent's entries are loaded first, so that the new one is added once.
+    if (parentNode && mdlIndex::DummyChildOf(parentNode)) parentNode->SetExpanded(true);
+    // The id, the entry and its list are written together.
+    if (!db_->BeginTrans()) return refusedAdd(db_->LastErrorText());
+    int id = 0;
+    try {
+        id = mdlIndex::NextGroupId(*db_, table);
+        const int orderNo = db_->Scalar(QStringLiteral("Select Max(OrderNo) From ") + table + QStringLiteral(" Where ParentID=") +
+                                            Sql::Num(parentId) + ofList,
+                                        0, &ok)
+                                .toInt() + 1;
+        ok = ok && db_->ExecuteSql(QStringLiteral("Insert Into ") + table + QStringLiteral(" (ID, ParentID, Code, Name, OrderNo") +
+                                       (detail ? QStringLiteral(", ObjID") : QString()) + QStringLiteral(") Values (") +
+                                       Sql::Num(id) + u',' + Sql::Num(parentId) + u',' + Sql::Text(code) + u',' +
+                                       Sql::Text(name) + u',' + Sql::Num(orderNo) +
+                                       (detail ? u',' + Sql::Num(listId()) : QString()) + u')',
+                                   600);
+    } catch (const mdlIndex::GroupSqlError&) {
+        ok = false;
+    }
+    const QString reason = db_->LastErrorText();
+    if (!ok || !db_->CommitTrans()) {
+        if (db_->InTransaction()) db_->RollbackTrans();
+        mdlFile::WriteErrLog(this, QStringLiteral("IndexAddDlg"), name, reason);
+        return refusedAdd(reason);
+    }
+    const QString text = code.isEmpty() ? name : code + u'|' + name;
+    TreeNode* node = parentNode ? treeRight->Add(parentNode, TreeView::Relation::Child, QString::number(id) + u'K', text, 1, 2)
+                                : treeRight->Add(nullptr, TreeView::Relation::Last, QString::number(id) + u'K', text, 1, 2);
+    node->Tag = parentNode ? parentNode->Tag.toInt() + 1 : 1;
+    treeRight->SetSelectedItem(node);
 }
 
 void dlgTypeSet::procSetTree(int flag) {

@@ -87,7 +87,8 @@ private:
     void popupMenu(QWidget* over, const QPoint& globalPos);
     // Cell edits (flat display).
     void beforeEdit(int row, int col, bool& cancel);
-    void validateEdit(int row, int col, QString& editText, const QString& comboValue);
+    // False, after telling the user, when the database refused the edit.
+    bool validateEdit(int row, int col, QString& editText, const QString& comboValue);
     void cellButtonClick(int row, int col);
     void pickTemplate(int row, int col, int rowId);
     void pickColour(int row, int col, int rowId);

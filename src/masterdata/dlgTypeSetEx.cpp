@@ -138,7 +138,9 @@ dlgTypeSetEx::dlgTypeSetEx(QWidget* parent) : QDialog(parent) {
 
     connect(grdLeft, &Flex::FlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) { loadGroupRow(newRow); });
     connect(grdLeft, &Flex::FlexGrid::ValidateEdit, this,
-            [this](int row, int col, QString& text, const QString& combo, bool&) { groupValidateEdit(row, col, text, combo); });
+            [this](int row, int col, QString& text, const QString& combo, bool& cancel) {
+                cancel = !storeEdit(*grdLeft, row, [&] { return groupValidateEdit(row, col, text, combo); });
+            });
     connect(grdLeft, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
         if (button == Flex::ButtonRight) popupMenu(false, QCursor::pos());
     });
@@ -158,8 +160,8 @@ dlgTypeSetEx::dlgTypeSetEx(QWidget* parent) : QDialog(parent) {
             if (!tableName_.isEmpty() && grid->ColKey(col) == QLatin1String("ID")) cancel = true;
         });
         connect(grid, &Flex::FlexGrid::ValidateEdit, this,
-                [this, grid](int row, int col, QString& text, const QString& combo, bool&) {
-                    detailValidateEdit(*grid, row, col, text, combo);
+                [this, grid](int row, int col, QString& text, const QString& combo, bool& cancel) {
+                    cancel = !storeEdit(*grid, row, [&] { return detailValidateEdit(*grid, row, col, text, combo); });
                 });
         connect(grid, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
             if (button == Flex::ButtonRight) popupMenu(true, QCursor::pos());
@@ -301,19 +303,27 @@ bool dlgTypeSetEx::run(const QString& sql, const QString& proc) {
     return false;
 }
 
-void dlgTypeSetEx::groupValidateEdit(int row, int col, QString& editText, const QString& comboValue) {
-    if (tableGroup_.isEmpty() || editText == grdLeft->TextMatrix(row, col)) return;
+bool dlgTypeSetEx::storeEdit(Flex::FlexGrid& grid, int row, const std::function<QString()>& edit) {
+    const QStringList before = mdlTypeEdit::RowTexts(grid, row);
+    const QString sql = edit();
+    if (sql.isEmpty() || run(sql, QStringLiteral("grdPage_ValidateEdit"))) return true;
+    mdlTypeEdit::RestoreRow(grid, row, before);
+    mdlTypeEdit::ReportRefusedEdit(mDbAdo ? mDbAdo->LastErrorText() : QString());
+    return false;
+}
+
+QString dlgTypeSetEx::groupValidateEdit(int row, int col, QString& editText, const QString& comboValue) {
+    if (tableGroup_.isEmpty() || editText == grdLeft->TextMatrix(row, col)) return {};
     const int rowId = mdlTypeEdit::RowId(*grdLeft, row);
     grdLeft->SetTextMatrix(row, col, editText);
     const bool listed = !grdLeft->ColComboList(col).isEmpty();
-    run(mdlTypeEdit::CellUpdate(tableGroup_, grdLeft->ColKey(col),
-                                mdlTypeEdit::LiteralFor(grdLeft->ColDataType(col), editText, listed ? comboValue : QString()),
-                                rowId),
-        QStringLiteral("grdLeft_ValidateEdit"));
+    return mdlTypeEdit::CellUpdate(tableGroup_, grdLeft->ColKey(col),
+                                   mdlTypeEdit::LiteralFor(grdLeft->ColDataType(col), editText, listed ? comboValue : QString()),
+                                   rowId);
 }
 
-void dlgTypeSetEx::detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QString& editText, const QString& comboValue) {
-    if (tableName_.isEmpty() || editText == grid.TextMatrix(row, col)) return;
+QString dlgTypeSetEx::detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QString& editText, const QString& comboValue) {
+    if (tableName_.isEmpty() || editText == grid.TextMatrix(row, col)) return {};
     const int rowId = mdlTypeEdit::RowId(grid, row);
     const QString key = grid.ColKey(col);
     const int type = grid.ColDataType(col);
@@ -331,7 +341,7 @@ void dlgTypeSetEx::detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QS
         // The column is computed by the query: only an item can be stored.
         const QString itemKey = editText.section(u'_', 0, 0);
         const clsCalcParm* item = items_.Find(itemKey);
-        if (!item) return;
+        if (!item) return {};
         if (const int c = grid.ColIndex(QStringLiteral("Code")); c >= 0) grid.SetTextMatrix(row, c, item->Key);
         if (const int c = grid.ColIndex(QStringLiteral("Name")); c >= 0) grid.SetTextMatrix(row, c, item->Name);
         sql = mdlTypeEdit::CellUpdate(tableName_, QStringLiteral("Code"), Sql::Text(item->Key) + QStringLiteral(", Name=") + Sql::Text(item->Name),
@@ -340,7 +350,7 @@ void dlgTypeSetEx::detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QS
     } else {
         sql = mdlTypeEdit::CellUpdate(tableName_, key, Sql::Text(editText), rowId);
     }
-    run(sql, QStringLiteral("grdPage_ValidateEdit"));
+    return sql;
 }
 
 bool dlgTypeSetEx::deleteGuardsPass(Flex::FlexGrid& grid) {
@@ -476,6 +486,12 @@ void dlgTypeSetEx::popupMenu(bool detail, const QPoint& globalPos) {
     if (QAction* chosen = menu.exec(globalPos)) CmdExecute(chosen->data().toInt());
 }
 
+void dlgTypeSetEx::reportRefillFailure(const QString& reason) {
+    Ui::MsgBox(QStringLiteral("重新生成帐套数据失败，原来的工资帐套没有改变。") +
+                   (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
 void dlgTypeSetEx::refillPayrollItems() {
     if (!mDbAdo || !gDbSys || mdlSystem::CheckOperPerm(rightCommand(), 2) || mdlSystem::CheckOperPerm(rightCommand(), 4)) return;
     if (Ui::MsgBox(QStringLiteral("确定要重新生成帐套数据吗，新生成的将会覆盖当前的工资帐套！单击确定继续，单击取消退出"),
@@ -488,10 +504,11 @@ void dlgTypeSetEx::refillPayrollItems() {
     const RecordsetPtr rs = gDbSys->OpenRecordset(source);
     if (!rs || table.isEmpty()) {
         mdlFile::WriteErrLog(this, QStringLiteral("AutoFillGrid"), source, gDbSys->LastErrorText());
+        reportRefillFailure(gDbSys->LastErrorText());
         return;
     }
     DbLink& db = *mDbAdo;
-    if (!db.BeginTrans()) return;
+    if (!db.BeginTrans()) return reportRefillFailure(db.LastErrorText());
     bool ok = db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where ObjID=") + Sql::Num(mlngCurTypeID), 600);
     int nextId = 0;
     try {
@@ -516,9 +533,10 @@ void dlgTypeSetEx::refillPayrollItems() {
                            600);
     }
     if (!ok || !db.CommitTrans()) {
-        mdlFile::WriteErrLog(this, QStringLiteral("AutoFillGrid"), source, db.LastErrorText());
+        const QString reason = db.LastErrorText();
+        mdlFile::WriteErrLog(this, QStringLiteral("AutoFillGrid"), source, reason);
         if (db.InTransaction()) db.RollbackTrans();
-        return;
+        return reportRefillFailure(reason);
     }
     mdlGridEx::LoadGridBySQL(*ActiveDetailGrid(), db,
                              QStringLiteral("Select * From ") + table + QStringLiteral(" Where ObjID=") + Sql::Num(mlngCurTypeID),

@@ -7,6 +7,7 @@
 #include "lookups/clsCalcParm.h"
 
 #include <QDialog>
+#include <functional>
 #include <QStringList>
 
 class DbLink;
@@ -60,11 +61,16 @@ private:
     bool load();
     void loadGroupRow(int row);
     void loadDetail(const QString& sql, bool adjustHeights);
-    void groupValidateEdit(int row, int col, QString& editText, const QString& comboValue);
-    void detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QString& editText, const QString& comboValue);
+    // The statement that stores the edit (empty: nothing to store).
+    QString groupValidateEdit(int row, int col, QString& editText, const QString& comboValue);
+    QString detailValidateEdit(Flex::FlexGrid& grid, int row, int col, QString& editText, const QString& comboValue);
+    // Runs the edit's statement; a refused one puts the row back as it was,
+    // tells the user and gives false (the edit is cancelled).
+    bool storeEdit(Flex::FlexGrid& grid, int row, const std::function<QString()>& edit);
     bool deleteGuardsPass(Flex::FlexGrid& grid);
     void addSame(Flex::FlexGrid& grid);
     void refillPayrollItems();
+    void reportRefillFailure(const QString& reason);
     void exportGrid(Flex::FlexGrid& grid);
     void popupMenu(bool detail, const QPoint& globalPos);
     bool run(const QString& sql, const QString& proc);

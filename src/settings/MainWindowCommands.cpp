@@ -7,11 +7,13 @@
 #include "core/DbGlobals.h"
 #include "core/EditCommands.h"
 #include "core/StartupGlobals.h"
+#include "core/ToolLauncher.h"
 #include "core/clsIniFile.h"
 #include "core/mdlMachine.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "settings/WindowArrange.h"
+#include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainCommandRoute.h"
 #include "shell/WebLinks.h"
@@ -132,12 +134,12 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
         case ID_HELP_MANUAL: mdlSystem::ShowHelp(&main); return true;
         case ID_HELP_UPDATEONLINE: return true;  // no outside update program is run
         case ID_TOOL_CALC:
-        case ID_TOOL_NOTEPAD:
+        case ID_TOOL_NOTEPAD: Open(id, "CompanionProgram"); return true;
         case ID_TOOL_QUERYMOBILE:
         case ID_TOOL_QUERYIP:
         case ID_TOOL_QUERYTIME:
         case ID_TOOL_QUERYPOSTCODE:
-        case ID_TOOL_QUERYIDCARD: Open(id, "CompanionProgram"); return true;
+        case ID_TOOL_QUERYIDCARD: mdlSystem::RunToolExe(id); return true;
         case ID_TOOL_SETTING: Open(id, "dlgSysSet"); return true;
         case 1031: Open(id, "dlgSysLog", {Call("Init", {110})}); return true;
         case 1043: Open(id, "dlgCustomer", {Call("Init", {7})}); return true;
@@ -148,9 +150,6 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
             return true;
         case ID_FILE_SAFESET:
             Open(id, "dlgPwd", {Call("Init", {QStringLiteral("gDbAdo"), gUserName, 0})}, true);
-            return true;
-        case ID_FILE_PREVIEW:
-            if (QWidget* child = main.ActiveChild()) QMetaObject::invokeMethod(child, "WinCmdMsg", Q_ARG(int, id));
             return true;
         case ID_FILE_CONVERTUSER:
         case 1183: ChangeUser(main); return true;
@@ -212,7 +211,11 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
         case ID_WINDOW_TILE_HORZ: WindowArrange::Tile(*main.MdiArea(), Qt::Vertical); return true;
         case ID_WINDOW_CASCADE: main.MdiArea()->cascadeSubWindows(); return true;
         case ID_VIEW_STATUS_BAR: main.statusBar()->setVisible(!main.statusBar()->isVisible()); return true;
-        default: return false;
+        default:
+            // The entries of the active child window do nothing for a child that cannot act on them.
+            if (!mdlChildCommands::ActsOnActiveChild(id)) return false;
+            mdlChildCommands::Run(main.ActiveChild(), id);
+            return true;
     }
 }
 

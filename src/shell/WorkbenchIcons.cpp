@@ -1,6 +1,7 @@
 #include "shell/WorkbenchIcons.h"
 
 #include "core/SvgIcon.h"
+#include "shell/mdlNavCommands.h"
 
 #include <QHash>
 
@@ -50,17 +51,24 @@ Look lookOf(Kind kind) {
 
 Kind kindOf(int id) {
     switch (id) {
-        case 1221: case 1381: case 1080: case 1081: case 1079: case 1423: return Kind::Purchase;
-        case 1083: case 1084: case 1086: case 1087: case 1088: case 1089: return Kind::Sales;
-        case 1047: case 1049: case 1051: case 1090: case 1091: case 1092: case 1094: case 1382: return Kind::Stock;
-        case 1063: case 1064: case 1095: case 1067: case 1297: case 1298: case 1082: case 1085: return Kind::Money;
+        case 1221: case 1381: case 1080: case 1081: case 1079: case 1423: case 1056: case 1611: case 1613:
+            return Kind::Purchase;
+        case 1083: case 1084: case 1086: case 1087: case 1088: case 1089: case 1601: case 1602: return Kind::Sales;
+        case 1047: case 1049: case 1051: case 1090: case 1091: case 1092: case 1094: case 1382: case 1603: case 1604:
+        case 1605: case 1474: case 1475: return Kind::Stock;
+        case 1063: case 1064: case 1095: case 1067: case 1297: case 1298: case 1082: case 1085: case 1268: case 1612:
+        case 1406: case 1071: return Kind::Money;
         case 1242: case 1243: case 1244: case 1310: case 1311: case 1312: case 1313: case 1314: case 1315:
-        case 1303: case 1304: case 1305: case 1306: case 1307: case 1308: return Kind::People;
-        case 1245: case 1246: case 1295: case 1296: return Kind::Goods;
-        case 1237: case 1238: case 1239: case 1240: case 1309: case 1418: case 1054: return Kind::Report;
-        case 1076: case 1404: case 1405: case 1606: case 1607: case 1608: case 1609: case 1473: return Kind::Search;
+        case 1303: case 1304: case 1305: case 1306: case 1307: case 1308: case 1704: case 1714: return Kind::People;
+        case 1245: case 1246: case 1295: case 1296: case 1206: case 1610: case 8111: case 1218: case 1409: case 1410:
+        case 1416: case 1417: case 1500: case 1516: case 1517: case 1518: case 1220: return Kind::Goods;
+        case 1237: case 1238: case 1239: case 1240: case 1309: case 1418: case 1054: case 1077: case 1656:
+            return Kind::Report;
+        case 1076: case 1404: case 1405: case 1606: case 1607: case 1608: case 1609: case 1473: case 1431: case 1432:
+        case 1433: case 1434: case 1435: case 1711: return Kind::Search;
         case 1186: case 1187: case 1073: case 1266: case 1292: case 1293: case 1294: case 1357: case 1355:
-        case 1317: case 1318: case 1319: case 1320: case 1022: case 1078: return Kind::System;
+        case 1317: case 1318: case 1319: case 1320: case 1022: case 1078: case 1247: case 1248: case 1249:
+        case 1419: case 1906: return Kind::System;
         default: return Kind::Bill;
     }
 }
@@ -70,6 +78,8 @@ QByteArray svgOf(const Look& look) {
            QByteArrayLiteral("<rect x='3' y='3' width='42' height='42' rx='9' fill='") + look.colour +
            QByteArrayLiteral("'/>") + look.sign + QByteArrayLiteral("</svg>");
 }
+
+bool hasPicture(const QString& key);
 
 }  // namespace
 
@@ -89,14 +99,21 @@ const QStringList& Keys() {
     return keys;
 }
 
+namespace {
+// The list's keys, and any other command of the dispatcher with the picture of its kind.
+bool hasPicture(const QString& key) {
+    return Keys().contains(key) || (key.endsWith(u'K') && mdlNav::CommandGroup(key.chopped(1).toInt()) != 0);
+}
+}  // namespace
+
 QByteArray SvgFor(const QString& key) {
-    if (!Keys().contains(key)) return {};
+    if (!hasPicture(key)) return {};
     return svgOf(lookOf(kindOf(key.chopped(1).toInt())));
 }
 
 QIcon ForKey(const QString& key) {
     static QHash<QString, QIcon> cache;
-    if (!Keys().contains(key)) return {};
+    if (!hasPicture(key)) return {};
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, SvgIcon::Render(SvgFor(key)));
     return *it;

@@ -11,13 +11,14 @@ namespace WorkbenchIcons {
 
 // The keys of the shared picture list, in its order (position 1 first).
 const QStringList& Keys();
-// The picture of the key; a null icon when the list has none for it.
+// The picture of the key: the list's own, or for any other command of the
+// dispatcher the picture of its kind; a null icon for any other key.
 QIcon ForKey(const QString& key);
 // The picture at a position of the list, from 1; null outside it.
 QIcon AtPosition(int position);
 // Picture 1 (large) and 2 (small) of the report list.
 QIcon Report(int picture);
-// The SVG text of a key's picture (empty when the list has none).
+// The SVG text of a key's picture (empty when ForKey gives none).
 QByteArray SvgFor(const QString& key);
 
 }  // namespace WorkbenchIcons

@@ -236,27 +236,25 @@ void LoadListViewPos(WorkbenchList& list, int page) {
                             QStringLiteral("列表设置") + QString::number(page));
 }
 
-void SaveListViewPos(WorkbenchList& list, int page) {
-    if (!gDbSys) return;
+QString SaveListViewPos(WorkbenchList& list, int page) {
+    if (!gDbSys) return QStringLiteral("系统数据库没有打开");
+    DbLink& db = *gDbSys;
     const QString table = Sql::Name(list.Tag);
-    gDbSys->ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where CurPage =") + Sql::Num(page));
-    for (int i = 0; i < list.count(); ++i) {
+    // The page's rows are replaced as a whole: a failure keeps the old ones.
+    if (!db.BeginTrans()) return db.LastErrorText();
+    bool ok = db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where CurPage =") + Sql::Num(page));
+    for (int i = 0; ok && i < list.count(); ++i) {
         QListWidgetItem* item = list.item(i);
-        const QString key = WorkbenchList::KeyOf(item);
-        RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select  * From ") + table +
-                                                QStringLiteral(" Where CurPage=") + Sql::Num(page) +
-                                                QStringLiteral(" And [Key] =") + Sql::Text(key));
-        if (!rs) return;
-        if (rs->IsEOF()) rs->AddNew();
         const QPoint pos = list.ItemPos(item);
-        rs->SetValue(QStringLiteral("CurPage"), page);
-        rs->SetValue(QStringLiteral("No"), i + 1);
-        rs->SetValue(QStringLiteral("Key"), key);
-        rs->SetValue(QStringLiteral("Name"), item->text());
-        rs->SetValue(QStringLiteral("Left"), double(pos.x()));
-        rs->SetValue(QStringLiteral("Top"), double(pos.y()));
-        if (!rs->Update()) return;
+        ok = db.ExecuteSql(QStringLiteral("Insert Into ") + table +
+                           QStringLiteral(" (CurPage, [No], [Key], Name, [Left], [Top]) Values (") + Sql::Num(page) +
+                           u',' + Sql::Num(i + 1) + u',' + Sql::Text(WorkbenchList::KeyOf(item)) + u',' +
+                           Sql::Text(item->text()) + u',' + Sql::Num(pos.x()) + u',' + Sql::Num(pos.y()) + u')');
     }
+    const QString error = ok ? QString() : db.LastErrorText();
+    if (ok && db.CommitTrans()) return {};
+    db.RollbackTrans();
+    return error.isEmpty() ? db.LastErrorText() : error;
 }
 
 int ReportGroupOfPage(int page) {

@@ -43,8 +43,9 @@ namespace mdlSystem {
 
 // The stored icons of the page (the list's Tag names the table).
 void LoadListViewPos(WorkbenchList& list, int page);
-// Replaces the stored icons of the page by the list's items.
-void SaveListViewPos(WorkbenchList& list, int page);
+// Replaces the stored icons of the page by the list's items, all or none;
+// the reason when they could not be stored, empty on success.
+QString SaveListViewPos(WorkbenchList& list, int page);
 // The report group that the page shows.
 int ReportGroupOfPage(int page);
 // The report catalogue entries of the page's report group.

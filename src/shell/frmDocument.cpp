@@ -31,8 +31,16 @@ namespace {
 
 constexpr int kTipRefreshMs = 60000;
 constexpr int kDragCommand = 3;
-const char* const kTabCaptions[] = {"采购管理", "销售管理", "仓库管理", "生产管理", "现金银行", "固定资产",
-                                    "经营分析", "人事管理", "工资管理", "基本资料", "系统维护"};
+// The tabs and their page numbers: each tab shows its own group's functions
+// (the rows of that page); 固定资产, which this edition has no functions
+// for, shows the shop's overview page 0.
+struct Tab {
+    const char* caption;
+    int page;
+};
+constexpr Tab kTabs[] = {{"采购管理", 1}, {"销售管理", 2}, {"仓库管理", 3},   {"生产管理", 4},
+                         {"现金银行", 5}, {"固定资产", 0}, {"经营分析", 107}, {"人事管理", 7},
+                         {"工资管理", 8}, {"基本资料", 108}, {"系统维护", 109}};
 
 QLabel* sectionLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
@@ -57,9 +65,9 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("TabMain"));
     tabs->setTabPosition(QTabWidget::West);
-    for (const char* caption : kTabCaptions) {
-        const int at = tabs->addTab(new QWidget, QString::fromUtf8(caption));
-        tabs->tabBar()->setTabData(at, 0);  // the delivered tabs all show page 0
+    for (const Tab& tab : kTabs) {
+        const int at = tabs->addTab(new QWidget, QString::fromUtf8(tab.caption));
+        tabs->tabBar()->setTabData(at, tab.page);
     }
     tabMain_ = tabs->tabBar();
 
@@ -244,8 +252,10 @@ void frmDocument::OnTabChanged(int position) {
     lastTab_ = position;
     if (position == old || position < 0 || hideNav_ == 1) return;
     if (old >= 0 && canDrag_) {
-        mdlSystem::SaveListViewPos(*lstNav_, curPage_);
-        mdlSystem::SaveListViewPos(*lstRelFunc_, curPage_);
+        QString error = mdlSystem::SaveListViewPos(*lstNav_, curPage_);
+        if (error.isEmpty()) error = mdlSystem::SaveListViewPos(*lstRelFunc_, curPage_);
+        if (!error.isEmpty())
+            Ui::MsgBox(QStringLiteral("图标位置没有保存：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
     }
     curPage_ = tabMain_->tabData(position).toInt();
     mdlSystem::LoadRptList(*lstRpt_, curPage_);

@@ -7,6 +7,7 @@
 #include "core/mdlMachine.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
+#include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
 #include "shell/ShellGlobals.h"
@@ -245,6 +246,7 @@ void frmMain::OnUpdate(int id, Bars::ControlState& state) {
     const mdlMainMenus::UpdateContext context{ActiveChild() != nullptr, gDBType, gShowDebug, gSoftID,
                                               int(gLanKind)};
     mdlMainMenus::ApplyUpdateRule(id, state, context);
+    if (mdlChildCommands::ActsOnActiveChild(id)) state.enabled = mdlChildCommands::CanRun(ActiveChild(), id);
 }
 
 void frmMain::OnExecute(int id, const QString& caption) {

@@ -1,11 +1,15 @@
 #include "shell/frmPlaceholder.h"
 
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -17,10 +21,37 @@ QPointer<frmPlaceholder>& sharedInstance() {
     return instance;
 }
 
-QString argsText(const QVariantList& args) {
-    QStringList parts;
-    for (const QVariant& a : args) parts << (a.isValid() ? a.toString() : QStringLiteral("无"));
-    return parts.join(QStringLiteral(", "));
+// What the user knows the missing window as.
+QString windowName(const QString& window) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("dlgCustomer"), QStringLiteral("资料列表")},
+        {QStringLiteral("dlgOrder"), QStringLiteral("单据窗口")},
+        {QStringLiteral("dlgFindOrder"), QStringLiteral("单据查找")},
+        {QStringLiteral("frmReport"), QStringLiteral("报表窗口")},
+        {QStringLiteral("ShowReport"), QStringLiteral("报表窗口")},
+        {QStringLiteral("frmGoods"), QStringLiteral("商品管理")},
+        {QStringLiteral("ObjectAddEdit"), QStringLiteral("资料录入")},
+        {QStringLiteral("CompanionProgram"), QStringLiteral("配套程序")},
+        {QStringLiteral("dlgWzdGZ"), QStringLiteral("工资月度处理向导")},
+        {QStringLiteral("dlgPwd"), QStringLiteral("密码修改")},
+        {QStringLiteral("dlgSysLog"), QStringLiteral("系统日志")},
+        {QStringLiteral("dlgTypeSet"), QStringLiteral("类别维护")},
+        {QStringLiteral("dlgTypeSetEx"), QStringLiteral("类型设置")},
+        {QStringLiteral("frmOption"), QStringLiteral("界面方案")},
+    };
+    return names.value(window, QStringLiteral("所需的窗口"));
+}
+
+// The command's name in the permission tree of the open account set.
+QString commandName(int msgId) {
+    if (!gDbAdo || !gDbAdo->IsOpen() || msgId <= 0) return {};
+    return gDbAdo->Scalar(QStringLiteral("Select Name From Sys_Roles Where Code=") + Sql::Text(QString::number(msgId)))
+        .toString();
+}
+
+QString subject(const mdlNav::WindowRequest& request) {
+    const QString name = commandName(request.msgId);
+    return name.isEmpty() ? windowName(request.window) : name;
 }
 
 QLabel* infoLabel(QWidget* parent) {
@@ -32,9 +63,7 @@ QLabel* infoLabel(QWidget* parent) {
     return label;
 }
 
-QString caption(const mdlNav::WindowRequest& request) {
-    return QStringLiteral("%1（尚未提供）").arg(request.window);
-}
+QString caption(const mdlNav::WindowRequest& request) { return subject(request) + QStringLiteral("（尚未提供）"); }
 
 }  // namespace
 
@@ -48,13 +77,10 @@ frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent) {
 }
 
 QString frmPlaceholder::Describe(const mdlNav::WindowRequest& request) {
-    QString text = QStringLiteral("命令 %1 要打开的窗口「%2」在本版本中还没有提供。").arg(request.msgId).arg(request.window);
-    if (!request.calls.isEmpty()) {
-        text += QStringLiteral("\n\n设置：");
-        for (const mdlNav::SetupCall& call : request.calls)
-            text += QStringLiteral("\n  %1(%2)").arg(call.name, argsText(call.args));
-    }
-    return text;
+    const QString name = commandName(request.msgId);
+    const QString window = windowName(request.window);
+    if (name.isEmpty()) return QStringLiteral("%1在本版本中还没有提供。").arg(window);
+    return QStringLiteral("「%1」要打开的%2在本版本中还没有提供。").arg(name, window);
 }
 
 void frmPlaceholder::Open(const mdlNav::WindowRequest& request) {

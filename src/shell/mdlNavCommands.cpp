@@ -135,10 +135,11 @@ constexpr NewRecordRow kNewRecords[] = {
     {1804, 6027, "Equip_IOM", "", 0, 0},       {1805, 6073, "Equip_IOM", "", 0, 0},
 };
 
-constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1186, 1187, 1245, 1247, 1248, 1249,
+// 1175 opens the goods window, as the main window's own 1175 does.
+constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249,
                              1266, 1292, 1293, 1294, 1308, 1419, 1711, 1712, 1713, 1906};
 
-constexpr int kNoActionIds[] = {1175, 1219, 1433, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
+constexpr int kNoActionIds[] = {1219, 1433, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
                                 1549, 1550, 1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817,
                                 1818, 1819, 1820, 1821, 1822, 1823, 1824, 1825, 1826, 1827, 1828, 1830,
                                 1831, 1832, 1833, 1841, 1842, 1851, 1852, 1853, 1854, 1855};
@@ -357,8 +358,9 @@ void runOther(int msgId, const QString& first, const QString& second) {
         case 1247: open("dlgBackup", {{QStringLiteral("ConfirmRestoreCloseWindows"), {0, 0}}}); break;
         case 1187:
         case 1248: open("dlgRestore", {{QStringLiteral("ConfirmRestoreCloseWindows"), {1, 0}}}); break;
+        case 1175:
         case 1245:
-            open("frmGoods", {{QStringLiteral("Init"), {0}}, {QStringLiteral("SetMsgID"), {1245}}});
+            open("frmGoods", {{QStringLiteral("Init"), {0}}, {QStringLiteral("SetMsgID"), {msgId}}});
             break;
         case 1266: open("dlgSysSet", {{QStringLiteral("Init"), {QStringLiteral("01K")}}}); break;
         case 1292:
@@ -386,7 +388,7 @@ void runCommand(int msgId, const QString& first, const QString& second) {
     if (msgId == kShowReportId) return showReport(first);
     if (const NewRecordRow* row = findRow(kNewRecords, msgId)) return addRecord(*row);
     if (listed(kOtherIds, msgId)) return runOther(msgId, first, second);
-    if (msgId == 1175 || msgId == 1826) EmptyCommandStub(msgId == 1175 ? 16 : 18, QStringLiteral("物资管理"));
+    if (msgId == 1826) EmptyCommandStub(18, QStringLiteral("物资管理"));
 }
 
 }  // namespace

@@ -64,6 +64,26 @@ TEST_P(ShortNames, ATotalRowReachesNoRecordAndAHeadingOnlyGridDoesNothing) {
     EXPECT_EQ(prompts.Asked().size(), 1u);
 }
 
+// A refused update undoes the ones before it and names the record; no success is said.
+TEST_P(ShortNames, AFailureKeepsEveryRecordAndNamesWhatFailed) {
+    for (int id = 1; id <= 4; ++id)
+        ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Update Pub_CJB Set SName='s%1' Where ID=%1").arg(id)));
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Create Unique Index ux_cjb_sname On Pub_CJB (SName)"));
+    Rows({{"1", "图书A1"}, {"2", "Books"}, {"3", "Books"}});
+    grid.SetTextMatrix(1, 2, "shown");
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    mdlSystem::BuildPinyinShortNames(grid, QStringLiteral("Pub_CJB"));
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("拼音码生成失败：[Books]")) << prompts.AskedTexts()[0].toStdString();
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(Stored(id), QStringLiteral("s%1").arg(id));
+    EXPECT_EQ(grid.TextMatrix(1, 2), "shown");
+
+    prompts.ThenButton(Ui::Answer::Ok);
+    mdlSystem::BuildPinyinShortNames(grid, QStringLiteral("No_Such_Table"));
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("拼音码生成失败："));
+}
+
 OSTREL_ON_EVERY_ENGINE(ShortNames);
 
 }  // namespace

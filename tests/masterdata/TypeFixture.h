@@ -1,7 +1,8 @@
 #pragma once
 // The demo book shop as the category windows see it: the shipped system
 // database as gDbSys and the demo account set as gDbAdo, on each engine,
-// with the logged-in user's rights and a placement store of the test's own.
+// with the logged-in user's rights, the edition's shipped settings and a
+// placement store of the test's own.
 #include "support/TestWindows.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
@@ -31,8 +32,6 @@ protected:
         if (HasFatalFailure()) return;
         Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
         mdlReg::ResetStore();
-        gSoftID = 0;
-        gStrIndex.clear();
         gGridDispList.Clear();
         gPermUserID = 5;
         gPermDict = PermDictionary{};

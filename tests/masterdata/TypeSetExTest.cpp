@@ -79,6 +79,35 @@ TEST_P(TypeSetExTest, PayrollItemsEditAndRefill) {
     EXPECT_EQ(Value("Select Format From GZ_ZTDetail Where ObjID=1 And Code='EmpMan'").toString(), "");
 }
 
+// A refused edit puts the row back and says so; a refill that fails keeps
+// the old items and says so.
+TEST_P(TypeSetExTest, RefusedEditsAndAFailedRefillLeaveThePayrollAsItWas) {
+    Exec(*gDbAdo, "Create Unique Index ux_zt_code On GZ_ZTDetail (ObjID, Code)");
+    dlgTypeSetEx w;
+    w.Init(261, nullptr, 0);
+    w.show();
+    QApplication::processEvents();
+    Q_EMIT w.grdLeft->AfterRowColChange(0, 0, 1, 1);
+    Flex::FlexGrid& grid = *w.grdPage[0];
+    const QStringList names = Column(grid, "Name");
+    const QString taken = Column(grid, "Code").at(1);
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    QString text = taken;
+    bool cancel = false;
+    Q_EMIT grid.ValidateEdit(1, grid.ColIndex("Code"), text, QString(), cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("修改没有保存"));
+    EXPECT_EQ(Column(grid, "Name"), names);
+
+    const int before = Value("Select Count(*) From GZ_ZTDetail Where ObjID=1").toInt();
+    Exec(*gDbAdo, "Alter Table GZ_ZTDetail Drop Column Format");
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    w.CmdExecute(4);
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("重新生成帐套数据失败")) << prompts.AskedTexts().last().toStdString();
+    EXPECT_EQ(Value("Select Count(*) From GZ_ZTDetail Where ObjID=1").toInt(), before);
+}
+
 OSTREL_ON_EVERY_ENGINE(TypeSetExTest);
 
 }  // namespace

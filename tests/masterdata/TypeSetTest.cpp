@@ -6,10 +6,13 @@
 #include "grid/dlgGridSet.h"
 #include "platform/treeview/TreeView.h"
 #include "shell/WindowRequest.h"
+#include "dialogs/dlgInputDB.h"
 #include "support/TestModals.h"
 #include "usermgr/dlgPerm.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {
@@ -29,10 +32,20 @@ protected:
     static int RowOf(const Flex::FlexGrid& grid, int id) {
         return Column(grid, QStringLiteral("ID")).indexOf(QString::number(id)) + grid.FixedRows();
     }
-    static void Edit(Flex::FlexGrid& grid, int row, const char* key, const QString& text, const QString& combo = {}) {
+    // True when the grid takes the edit.
+    static bool Edit(Flex::FlexGrid& grid, int row, const char* key, const QString& text, const QString& combo = {}) {
         QString editText = text;
         bool cancel = false;
         Q_EMIT grid.ValidateEdit(row, grid.ColIndex(QString::fromLatin1(key)), editText, combo, cancel);
+        return !cancel;
+    }
+    // Answers the code-and-name dialog of an entry being added.
+    static void Answer(TestModals& modals, const char* code, const char* name) {
+        modals.On<dlgInputDB>([code, name](dlgInputDB& d) {
+            d.findChild<QLineEdit*>("txtCode")->setText(QString::fromUtf8(code));
+            d.findChild<QLineEdit*>("txtName")->setText(QString::fromUtf8(name));
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
     }
 };
 
@@ -42,7 +55,9 @@ TEST_P(TypeSetTest, AllListsOpensOnTheNavigationAndShowsAFlatList) {
     ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-all")));
     // No list shown last: the first list's entries are on screen at once.
     EXPECT_EQ(w->windowTitle(), "计量单位");
-    EXPECT_EQ(w->treeNavigate->Count(), Value("Select Count(*) From Pub_TypeList").toInt());
+    // The lists the edition offers: all but the payroll module's.
+    EXPECT_EQ(w->treeNavigate->Count(), Value("Select Count(*) From Pub_TypeList Where ID<>131").toInt());
+    EXPECT_EQ(w->treeNavigate->Find("131K"), nullptr);
     EXPECT_TRUE(w->grdPage->isVisible());
     EXPECT_EQ(Column(*w->grdPage, "Name").mid(0, 3), QStringList({"本", "册", "套"}));
     EXPECT_EQ(w->grdPage->TopRow(), w->grdPage->FixedRows());
@@ -107,6 +122,61 @@ TEST_P(TypeSetTest, CellEditsStoreNumbersTextsAndShortNames) {
     Edit(*w.grdPage, row, "ForeColor", "255; Delete From Pub_TypeDetail");
     EXPECT_EQ(Value("Select ForeColor From Pub_TypeDetail Where ID=101").toInt(), 255);
     EXPECT_GT(Value("Select Count(*) From Pub_TypeDetail").toInt(), 20);
+}
+
+// A cell edit the database refuses is not kept: the grid shows the stored
+// text again and the user is told.
+TEST_P(TypeSetTest, ARefusedCellEditKeepsTheStoredText) {
+    Exec(*gDbAdo, "Create Unique Index ux_type_name On Pub_TypeDetail (ObjID, Name)");
+    dlgTypeSet w;
+    w.Init("11K", nullptr, "Pub_TypeDetail", false);
+    w.show();
+    QApplication::processEvents();
+    const int row = RowOf(*w.grdPage, 101);
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(Edit(*w.grdPage, row, "Name", "营业员"));
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith("修改没有保存"));
+    EXPECT_EQ(Value("Select Name From Pub_TypeDetail Where ID=101").toString(), "店长");
+    EXPECT_EQ(w.grdPage->TextMatrix(row, w.grdPage->ColIndex("Name")), "店长");
+    EXPECT_TRUE(Edit(*w.grdPage, row, "Name", "店长助理"));
+}
+
+// Entries of a tree list are added by the list itself: at the top level too,
+// with names unique only within the list, and belonging to the list at once.
+TEST_P(TypeSetTest, TreeListAddsTopLevelEntriesOfItsOwn) {
+    dlgTypeSet w;
+    w.Init("17K", nullptr, "Pub_TypeDetail", false);
+    w.show();
+    QApplication::processEvents();
+    auto prompts = StrictPrompts();
+    w.treeRight->SetSelectedItem(w.treeRight->Find("124K"));
+    {
+        TestModals modals;
+        Answer(modals, "07", "平装");  // a name of another list (装帧)
+        w.WinCmdMsg(9);
+    }
+    const QVariant id = Value("Select ID From Pub_TypeDetail Where ObjID=17 And Name='平装'");
+    ASSERT_TRUE(id.isValid());
+    EXPECT_EQ(Value("Select ParentID From Pub_TypeDetail Where ID=" + id.toString()).toInt(), 0);
+    ASSERT_NE(w.treeRight->Find(id.toString() + "K"), nullptr);
+    EXPECT_EQ(w.treeRight->Find(id.toString() + "K")->Parent(), nullptr);
+    {
+        TestModals modals;
+        Answer(modals, "0101", "外国文学");
+        w.treeRight->SetSelectedItem(w.treeRight->Find("124K"));
+        w.WinCmdMsg(10);
+    }
+    EXPECT_EQ(Value("Select ParentID From Pub_TypeDetail Where ObjID=17 And Name='外国文学'").toInt(), 124);
+    {
+        TestModals modals;
+        Answer(modals, "08", "文学");  // taken within the list
+        prompts.ThenButton(Ui::Answer::Ok);
+        w.WinCmdMsg(9);
+    }
+    EXPECT_EQ(prompts.AskedTexts().last(), "[文学]已经存在，请重新输入！");
+    EXPECT_EQ(Value("Select Count(*) From Pub_TypeDetail Where ObjID=17 And Name='文学'").toInt(), 1);
 }
 
 TEST_P(TypeSetTest, EveryCommandTestsItsRightWithoutACommandId) {
@@ -198,7 +268,7 @@ TEST_P(TypeSetTest, CheckBoxChooserCollectsTheTickedListsInTreeOrder) {
         EXPECT_TRUE(Shown(d, "OK"));
         EXPECT_TRUE(d.treeNavigate->Find("3K")->Checked());
         EXPECT_TRUE(d.treeNavigate->Find("11K")->Checked());
-        EXPECT_FALSE(d.treeNavigate->Find("12K")->Checked());
+        EXPECT_FALSE(d.treeNavigate->Find("13K")->Checked());
         d.treeNavigate->Find("17K")->SetChecked(true);
         d.ButtonClick("OK");
     });

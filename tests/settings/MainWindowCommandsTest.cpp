@@ -4,14 +4,18 @@
 #include "../shell/ShellTestFolder.h"
 #include "DenyRight.h"
 #include "core/clsIniFile.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "settings/MainWindowCommands.h"
+#include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <set>
@@ -140,6 +144,79 @@ TEST_F(MainWindowCommandsTest, LanguageSwitchAndStatusBar) {
     EXPECT_TRUE(main.statusBar()->isHidden());
     Run(ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(main.statusBar()->isHidden());
+}
+
+// A child window that offers two of the entries.
+class ExportingChild : public QWidget, public ChildCommands {
+public:
+    bool CanRunMainCommand(int id) const override { return id == ID_FILE_EXPORTEXCEL || id == ID_OBJECT_SHOWHIDECOL; }
+    void RunMainCommand(int id) override { ran << id; }
+    QList<int> ran;
+};
+
+// The entries of the active child window act on it or are disabled: none of
+// them opens a window of its own (导出到Excel is no stock transfer bill, 下一书签
+// no category list).
+TEST_F(MainWindowCommandsTest, ChildEntriesActOnTheActiveChildOrAreDisabled) {
+    main.show();
+    // The state an entry shows: the toolbar's at once, a menu's when it opens.
+    const auto enabled = [this](int id) {
+        Bars::Control* c = main.CmdBars().Bar(1)->Find(id);
+        if (!c) c = main.CmdBars().MenuBar().Find(id);
+        if (!c) return false;
+        main.CmdBars().UpdateControls(c->Parent());
+        return c->Enabled();
+    };
+    for (int id : mdlChildCommands::Ids()) {
+        EXPECT_FALSE(enabled(id)) << id;
+        EXPECT_TRUE(Run(id).isEmpty()) << id;
+    }
+    auto* child = new ExportingChild;
+    main.ShowChild(child);
+    EXPECT_TRUE(enabled(ID_FILE_EXPORTEXCEL));
+    EXPECT_FALSE(enabled(ID_GROUP_MOVEUP));
+    EXPECT_TRUE(Run(ID_FILE_EXPORTEXCEL).isEmpty());
+    Run(ID_OBJECT_SHOWHIDECOL);
+    Run(ID_GROUP_MOVEUP);
+    EXPECT_EQ(child->ran, (QList<int>{ID_FILE_EXPORTEXCEL, ID_OBJECT_SHOWHIDECOL}));
+}
+
+// The bookmarks work on the grid of any child window.
+TEST_F(MainWindowCommandsTest, BookmarksMarkRowsOfTheActiveGridAndGoFromOneToTheNext) {
+    main.show();
+    auto* child = new QWidget;
+    auto* grid = new Flex::FlexGrid(child);
+    (new QVBoxLayout(child))->addWidget(grid);
+    grid->SetCols(2);
+    grid->SetRows(8);
+    main.ShowChild(child);
+    for (int row : {5, 2}) {
+        grid->SetRow(row);
+        Run(ID_BOOKMARK_SET);
+    }
+    EXPECT_EQ(mdlChildCommands::Bookmarks(*grid), (QList<int>{2, 5}));
+    grid->SetRow(3);
+    const std::pair<int, int> steps[] = {{ID_BOOKMARK_NEXT, 5}, {ID_BOOKMARK_NEXT, 2}, {ID_BOOKMARK_PRE, 5}, {ID_BOOKMARK_PRE, 2}};
+    for (auto [id, row] : steps) {
+        Run(id);
+        EXPECT_EQ(grid->Row(), row) << id;
+    }
+    Run(ID_BOOKMARK_SET);  // the mark of row 2 goes again
+    EXPECT_EQ(mdlChildCommands::Bookmarks(*grid), QList<int>{5});
+    Run(ID_BOOKMARK_CLEARALL);
+    EXPECT_TRUE(mdlChildCommands::Bookmarks(*grid).isEmpty());
+    EXPECT_FALSE(mdlChildCommands::CanRun(child, ID_BOOKMARK_NEXT));
+}
+
+// The query tools start the companion tool program; a missing one is named.
+TEST_F(MainWindowCommandsTest, ToolEntriesStartTheToolProgram) {
+    for (int id : {ID_TOOL_QUERYTIME, ID_TOOL_QUERYMOBILE, ID_TOOL_QUERYIP, ID_TOOL_QUERYPOSTCODE, ID_TOOL_QUERYIDCARD}) {
+        Ui::PromptScript missing;
+        missing.ThenButton(Ui::Answer::Ok);
+        EXPECT_TRUE(Run(id).isEmpty()) << id;
+        ASSERT_EQ(missing.AskedTexts().size(), 1) << id;
+        EXPECT_TRUE(missing.AskedTexts()[0].endsWith("QzTool]丢失，请重装或者修复后再运行！")) << id;
+    }
 }
 
 }  // namespace

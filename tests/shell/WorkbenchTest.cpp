@@ -1,6 +1,7 @@
 // The workbench page on the shipped system database and the demo book shop:
-// the icons, related functions and reports of the page, their stored places,
-// the reminders, the clicks that reach the dispatcher, and its picture.
+// the icons, related functions and reports of each page, their stored places,
+// the reminders, the clicks that reach the dispatcher, the reach of every
+// command, and its picture.
 #include "ShellTestFolder.h"
 #include "core/mdlSysSetting.h"
 #include "platform/commandbars/PopupScript.h"
@@ -21,9 +22,12 @@
 #include "users/UserGlobals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -33,6 +37,14 @@ QStringList captions(const QListWidget& list) {
     QStringList out;
     for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
     return out;
+}
+
+void collectIds(const Bars::CommandBar& bar, std::set<int>& ids) {
+    for (int i = 0; i < bar.Count(); ++i) {
+        const Bars::Control* control = bar.At(i);
+        if (control->Id() > 0 && control->Visible()) ids.insert(control->Id());
+        if (control->Bar()) collectIds(*control->Bar(), ids);
+    }
 }
 
 class WorkbenchTest : public ShellTestFolder, public testing::WithParamInterface<int> {
@@ -48,7 +60,10 @@ protected:
         gUserName = QStringLiteral("Admin");
         gShowHideRpt = 0;
         gPermDict = PermDictionary();
+        // The page opens on 固定资产, the tab of the shop's overview page 0.
+        mdlReg::SaveRegSetting(QStringLiteral("CurTab"), kOverviewTab);
     }
+    static constexpr int kOverviewTab = 5;
     void TearDown() override {
         gDbSys.reset();
         gDbAdo.reset();
@@ -82,6 +97,49 @@ TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
     gShowHideRpt = 1;
     mdlSystem::LoadRptList(List(doc, "lstRpt"), 0);
     EXPECT_EQ(List(doc, "lstRpt").count(), 6);
+}
+
+// Each tab shows its own group's functions.
+TEST_P(WorkbenchTest, EachTabShowsTheFunctionsOfItsGroup) {
+    frmDocument doc;
+    doc.Load();
+    auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+    const struct {
+        int tab;
+        const char* has;
+        const char* hasNot;
+    } cases[] = {{0, "1609K", "1084K"}, {1, "1404K", "1221K"}, {2, "1607K", "1083K"}, {3, "1092K", "1063K"},
+                 {4, "1268K", "1382K"}, {6, "1237K", "1221K"}, {7, "1500K", "1084K"}, {8, "1249K", "1221K"}};
+    for (const auto& c : cases) {
+        tabs->setCurrentIndex(c.tab);
+        const WorkbenchList& nav = List(doc, "lstNav");
+        EXPECT_NE(nav.FindKey(c.has), nullptr) << c.tab;
+        EXPECT_EQ(nav.FindKey(c.hasNot), nullptr) << c.tab;
+        EXPECT_FALSE(nav.FindKey(c.has)->icon().isNull()) << c.tab;
+    }
+}
+
+// A failed save of the places keeps every stored row of the page.
+TEST_P(WorkbenchTest, SavingPlacesIsAllOrNothing) {
+    Exec("Create Unique Index ux_list_view On ListViewPos (CurPage, [Key])");
+    WorkbenchList nav(QStringLiteral("lstNav"));
+    nav.Tag = QStringLiteral("ListViewPos");
+    mdlSystem::LoadListViewPos(nav, 0);
+    ASSERT_EQ(nav.count(), 15);
+    nav.SetItemPos(nav.FindKey("1221K"), QPoint(6000, 6000));
+    QListWidgetItem* other = nav.item(nav.item(0) == nav.FindKey("1221K") ? 1 : 0);
+    const QVariant ownKey = other->data(Qt::UserRole);
+    other->setData(Qt::UserRole, QStringLiteral("1221K"));  // two icons of one key
+    EXPECT_FALSE(mdlSystem::SaveListViewPos(nav, 0).isEmpty());
+    WorkbenchList again(QStringLiteral("lstNav"));
+    again.Tag = QStringLiteral("ListViewPos");
+    mdlSystem::LoadListViewPos(again, 0);
+    EXPECT_EQ(again.count(), 15);
+    EXPECT_EQ(again.ItemPos(again.FindKey("1221K")), QPoint(240, 120));
+    other->setData(Qt::UserRole, ownKey);
+    EXPECT_EQ(mdlSystem::SaveListViewPos(nav, 0), QString());
+    mdlSystem::LoadListViewPos(again, 0);
+    EXPECT_EQ(again.ItemPos(again.FindKey("1221K")), QPoint(6000, 6000));
 }
 
 TEST_P(WorkbenchTest, RemindersCountOnTheAccountSetAndOpenTheirCommand) {
@@ -159,7 +217,9 @@ TEST_P(WorkbenchTest, PlacesMovedInDragModeAreKeptByTheNextPageSwitch) {
         WorkbenchList& nav = List(doc, "lstNav");
         doc.SetDragMode(true);
         nav.SetItemPos(nav.FindKey("1221K"), QPoint(3000, 2400));
-        doc.findChild<QTabWidget*>("TabMain")->setCurrentIndex(1);  // saves page 0, loads it again
+        auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+        tabs->setCurrentIndex(1);  // saves page 0
+        tabs->setCurrentIndex(kOverviewTab);
         EXPECT_EQ(nav.ItemPos(nav.FindKey("1221K")), QPoint(3000, 2400));
         EXPECT_EQ(nav.count(), 15);
     }
@@ -243,6 +303,74 @@ TEST_P(WorkbenchTest, PictureOfThePlaceholderOfAReport) {
     EXPECT_GT(DrawnPixels(shot), 500);
 }
 
+// Every command of the book shop is within a user's reach: for each id the
+// dispatcher knows, the workbench tabs whose icons carry it and the main
+// window's menus or toolbar that hold it. An id that neither reaches is a
+// command of another edition: the shop's permission tree does not hold it.
+TEST_P(WorkbenchTest, EveryCommandOfTheShopIsOnAWorkbenchTabOrAMenu) {
+    // The tabs as the user sees them: the icons each one shows.
+    std::map<int, QStringList> reach;
+    frmDocument doc;
+    doc.Load();
+    auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        for (const char* list : {"lstNav", "lstRelFunc"}) {
+            const WorkbenchList& icons = *doc.findChild<WorkbenchList*>(QString::fromLatin1(list));
+            for (int i = 0; i < icons.count(); ++i) {
+                QStringList& where = reach[WorkbenchList::CommandIdOf(icons.item(i))];
+                if (!where.contains(tabs->tabText(t))) where << tabs->tabText(t);
+            }
+        }
+    }
+    frmMain main;
+    main.CmdBars().UpdateVisibleBars();
+    std::set<int> barIds;
+    for (int i = 0; i < main.CmdBars().BarCount(); ++i) collectIds(*main.CmdBars().Bar(i), barIds);
+    for (int id : barIds) reach[id] << QStringLiteral("主菜单或工具条");
+
+    // The shop's commands: its permission tree below the edition's root (1),
+    // without the branch of the modules of other editions (扩展模块, 11).
+    std::map<int, std::pair<int, int>> nodes;  // id: parent, command
+    const RecordsetPtr roles = gDbAdo->OpenRecordset("Select ID, ParentID, Code From Sys_Roles");
+    ASSERT_TRUE(roles);
+    for (; !roles->IsEOF(); roles->MoveNext())
+        nodes[roles->ValueOr("ID").toInt()] = {roles->ValueOr("ParentID").toInt(), roles->ValueOr("Code").toInt()};
+    std::set<int> edition;
+    for (const auto& [id, node] : nodes) {
+        int top = id;
+        while (nodes.count(top) && nodes[top].first != 1 && nodes[top].first != 0) top = nodes[top].first;
+        // Commands without an action, and the companion programs this
+        // installation does not ship, have nothing to offer on a page.
+        const int command = node.second;
+        const bool nothingToOpen = mdlNav::CommandGroup(command) == 'L' || command == 2 || command == 3 ||
+                                   command == 1712 || command == 1713;
+        if (nodes[top].first == 1 && top != 11 && !nothingToOpen) edition.insert(command);
+    }
+    ASSERT_GT(edition.size(), 90u);
+
+    QStringList listing;
+    for (int id : mdlNav::CommandIds()) {
+        const QStringList where = reach[id];
+        if (edition.count(id)) EXPECT_FALSE(where.isEmpty()) << "the shop's command " << id << " is reached by nothing";
+        listing << QStringLiteral("%1\t%2\t%3")
+                       .arg(id)
+                       .arg(QChar::fromLatin1(mdlNav::CommandGroup(id)))
+                       .arg(where.isEmpty() ? QStringLiteral("其他版本的命令") : where.join(QStringLiteral("、")));
+    }
+    // The listing, for whoever wants to see where a command is.
+    QFile out(QDir::temp().filePath(QStringLiteral("ostrel-command-reach.txt")));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(listing.join(u'\n').toUtf8() + '\n');
+
+    // The commands the user met only through 业务查找 are on their tabs.
+    const std::pair<int, const char*> placed[] = {
+        {1404, "销售管理"}, {1405, "采购管理"}, {1606, "采购管理"}, {1607, "仓库管理"}, {1608, "仓库管理"},
+        {1609, "采购管理"}, {1049, "仓库管理"}, {1092, "生产管理"}, {1474, "仓库管理"}, {1611, "采购管理"},
+        {1056, "采购管理"}, {1268, "现金银行"}, {1237, "经营分析"}, {1500, "基本资料"}, {1186, "主菜单或工具条"},
+    };
+    for (const auto& [id, tab] : placed) EXPECT_TRUE(reach[id].contains(QString::fromUtf8(tab))) << id;
+}
+
 OSTREL_ON_EVERY_ENGINE(WorkbenchTest);
 
 TEST(WorkbenchLists, ReportGroupsOfThePages) {
@@ -262,6 +390,7 @@ TEST(WorkbenchLists, FixedCataloguesOfTheSinglePageMode) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(WorkbenchIcons::Keys().size(), 98);
     EXPECT_TRUE(WorkbenchIcons::ForKey("9999K").isNull());
+    EXPECT_FALSE(WorkbenchIcons::ForKey("1500K").isNull());  // a command's picture of its kind
 }
 
 TEST(WorkbenchTips, PlaceholdersAreReplacedSafely) {

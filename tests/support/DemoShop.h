@@ -1,11 +1,13 @@
 #pragma once
 // The demo book shop as the open account set: the shipped system database
 // as gDbSys and the demo shop's account set as gDbAdo, fresh copies on the
-// engine of the test's parameter, with 张三 logged in. The folders' window
+// engine of the test's parameter, with 张三 logged in and the edition's
+// settings read from its shipped SoftParm row (edition 59). The folders' window
 // fixtures build on it and add their own settings; each closes the
 // connections when it always did, for windows that outlive the test body.
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
+#include "core/mdlSoftParm.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@ protected:
         gDbSys = sys.Connect();
         gDbAdo = shop.Connect();
         gUserName = QStringLiteral("张三");
+        gSoftID = 59;
+        mdlSoftParm::InitSoftParm();
     }
     // Runs a statement on the open account set.
     void Exec(const QString& sql) {
