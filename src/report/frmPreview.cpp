@@ -23,10 +23,37 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmPreview");
 
+// The printers are asked for only when the user opens the list: asking the
+// print system can take seconds, and a preview that is only looked at, or
+// printed on the default printer (the empty entry), needs none of them.
+class PrinterList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void Choose(const QString& name) {
+        if (findText(name) < 0) addItem(name);
+        setCurrentIndex(findText(name));
+    }
+
+protected:
+    void showPopup() override {
+        if (!filled_) {
+            filled_ = true;
+            const QString chosen = currentText();
+            for (const QString& name : Os::Printers::Names())
+                if (findText(name) < 0) addItem(name);
+            if (chosen.isEmpty()) Choose(Os::Printers::DefaultName());
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool filled_ = false;
+};
+
 }  // namespace
 
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
-    // Finding the printers and laying out the pages take a while: the user
+    // Reading the template and laying out the pages take a while: the user
     // sees that the click was taken until the window shows.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busy_ = true;
@@ -43,10 +70,10 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
         a->setObjectName(key);
         connect(a, &QAction::triggered, this, [this, key = key] { buttonClick(key); });
         if (key == QStringLiteral("Print")) {
-            cmbPrinter = new QComboBox(tbrTop);
+            cmbPrinter = new PrinterList(tbrTop);
             cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
-            cmbPrinter->addItems(Os::Printers::Names());
-            cmbPrinter->setCurrentText(Os::Printers::DefaultName());
+            cmbPrinter->setMinimumContentsLength(16);
+            cmbPrinter->addItem(QString());  // the default printer
             tbrTop->addWidget(cmbPrinter);
         }
     }
@@ -92,7 +119,7 @@ void frmPreview::SetExportExcel(int flag, const QString& file) {
 
 void frmPreview::SetPrinterName(const QString& name) {
     mstrPrinter = name;
-    if (!name.isEmpty()) cmbPrinter->setCurrentText(name);
+    if (!name.isEmpty()) static_cast<PrinterList*>(cmbPrinter)->Choose(name);
 }
 
 void frmPreview::SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid*) {

@@ -2,6 +2,7 @@
 // head rows standing in for missing lines.
 #include "platform/office/XlsxFile.h"
 #include "platform/report/ReportTemplate.h"
+#include "platform/os/Printers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "report/frmPreview.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QDir>
@@ -99,6 +101,18 @@ TEST_F(PreviewTest, BusyUntilShownAndASavedPdfSaysWhereItWent) {
     EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Previewed);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewTest, ThePrintersAreAskedForOnlyWhenTheListOpens) {
+    // The empty entry prints on the default printer; nothing else is known yet.
+    EXPECT_EQ(preview.cmbPrinter->count(), 1);
+    EXPECT_TRUE(preview.cmbPrinter->currentText().isEmpty());
+    preview.SetPrinterName("前台打印机");
+    EXPECT_EQ(preview.cmbPrinter->currentText(), "前台打印机");
+    preview.cmbPrinter->showPopup();
+    preview.cmbPrinter->hidePopup();
+    for (const QString& name : Os::Printers::Names()) EXPECT_GE(preview.cmbPrinter->findText(name), 0) << name.toStdString();
+    EXPECT_EQ(preview.cmbPrinter->currentText(), "前台打印机") << "opening the list keeps the chosen printer";
 }
 
 TEST_F(PreviewTest, NoBusyCursorOutlivesAFailure) {
