@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -144,9 +145,10 @@ Money stockOf(QWidget* goods, const QString& barcode) {
 }
 
 void closeWindow(QWidget* window) {
+    const QString name = window->objectName();
+    const QPointer<QWidget> open(window);  // a window may delete itself on closing
     ClickButton(Action(window, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !window->isVisible(); }, 3000),
-            QStringLiteral("%1 stayed open after 退出").arg(window->objectName()));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), name + QStringLiteral(" stayed open after 退出"));
 }
 
 // ---- bills
@@ -368,9 +370,11 @@ void goodsWorkbook(Day& day) {
     const QString file = filePath(day, QStringLiteral("goods.xlsx"));
     {
         Ui::PromptScript prompts(noteFailure());
-        prompts.ThenText(file);
+        prompts.ThenText(file).ThenButton(Ui::Answer::No);  // not opened in another program
         ClickButton(Action(goods, QStringLiteral("Export")));
-        Require(prompts.Pending() == 0, QStringLiteral("导出 asked for no file"));
+        Require(prompts.Pending() == 0, QStringLiteral("导出 asked for no file or did not say it was done"));
+        Require(prompts.AskedTexts().value(1).startsWith(QStringLiteral("导出成功：") + file),
+                QStringLiteral("导出 said \"%1\"").arg(prompts.AskedTexts().value(1)));
     }
     const auto book = Office::ReadXlsx(file);
     Require(book.has_value() && !book->sheets.empty(), QStringLiteral("%1 cannot be read back").arg(file));
