@@ -16,20 +16,19 @@ TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
     ASSERT_TRUE(QDir().mkpath(folder));
     QProcessEnvironment env;
     env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), folder + QStringLiteral("/main.png"));
-    // A bill, a modal window, a message only, a command without action, and
+    // A bill, a modal window, a message only, the goods window (1175), and
     // the bill again: the first window was closed, so it opens anew.
     env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1221,1292,1419,1175,1084"));
     const SmokeResult run = RunSmoke(program, env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts).mid(1);
-    EXPECT_EQ(lines, QStringList({"1221 dlgOrder", "1292 dlgPwd", "1419 message", "1175 none",
+    EXPECT_EQ(lines, QStringList({"1221 dlgOrder", "1292 dlgPwd", "1419 message", "1175 frmGoods",
                                   "1084 dlgOrder"}));
-    for (const char* id : {"1221", "1292", "1084"}) {
+    for (const char* id : {"1221", "1292", "1175", "1084"}) {
         const QImage shot(folder + u'/' + QString::fromLatin1(id) + QStringLiteral(".png"));
         EXPECT_FALSE(shot.isNull()) << id;
         EXPECT_GT(shot.width(), 100) << id;
     }
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/1175.png")));
 }
 
 // The windows of the folders above the dispatcher open through it by their
