@@ -37,22 +37,23 @@ int& stepNumber() {
     return number;
 }
 
-QString picturePath(const QString& step) {
-    return QDir(day().folder).filePath(QStringLiteral("%1-%2.png").arg(stepNumber(), 2, 10, QChar(u'0')).arg(step));
+QString picturePath(int number, const QString& step) {
+    return QDir(day().folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QChar(u'0')).arg(step));
 }
 
 // Runs one step; a failure is told with the step's name and pictured.
 bool runStep(const QString& name, const std::function<void()>& run) {
-    ++stepNumber();
+    // The login runs inside the chooser's turn: each step keeps its number.
+    const int number = ++stepNumber();
     try {
         run();
         UserHands::Settle(100);
         UserHands::ThrowNoted();
-        UserHands::Picture(picturePath(name));
+        UserHands::Picture(picturePath(number, name));
         say(name + QStringLiteral(" ok"));
         return true;
     } catch (const UserHands::StepFailure& failure) {
-        UserHands::Picture(picturePath(name + QStringLiteral("-failed")));
+        UserHands::Picture(picturePath(number, name + QStringLiteral("-failed")));
         say(name + QStringLiteral(" FAILED: ") + failure.what);
         return false;
     }
