@@ -3,6 +3,7 @@
 #include "UserHands.h"
 
 #include "core/DbGlobals.h"
+#include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -158,7 +159,7 @@ QWidget* openBill(const QString& icon) {
     return awaitWindow(QStringLiteral("dlgOrder"), icon);
 }
 
-// Types the party as a user does: the name, then Enter.
+// Types a header field as a user does: the text, then Enter.
 void enterParty(QWidget* bill, const QString& field, const QString& name) {
     Fill(Find(bill, field), name);
     Press(Qt::Key_Return);
@@ -197,15 +198,20 @@ void requireLines(QWidget* bill, const std::vector<Scan>& scans) {
 QString saveAndAudit(QWidget* bill) {
     {
         Ui::PromptScript prompts(noteFailure());
+        prompts.ThenButton(Ui::Answer::Ok);
         ClickButton(Action(bill, QStringLiteral("Save")));
-        requireAsked(prompts, {});
+        requireAsked(prompts, {QStringLiteral("已经成功保存到数据库中!")});
     }
-    const QString code = TextOf(Find(bill, QStringLiteral("txtCode")));
+    // Read off the window, as the user reads it (the box has no name of its own).
+    auto* window = qobject_cast<dlgOrder*>(bill);
+    Require(window != nullptr && window->txtCode, QStringLiteral("the bill window shows no bill number box"));
+    const QString code = window->txtCode->text();
     Require(!code.isEmpty(), QStringLiteral("the saved bill shows no number"));
     {
         Ui::PromptScript prompts(noteFailure());
-        prompts.ThenButton(Ui::Answer::Yes);
+        prompts.ThenButton(Ui::Answer::Ok);
         ClickButton(Action(bill, QStringLiteral("Audit")));
+        requireAsked(prompts, {QStringLiteral("单据审核成功！")});
     }
     Require(gDbAdo && gDbAdo->Scalar(QStringLiteral("Select CheckFlag From JXC_IOCK Where Code=") + Sql::Text(code)).toInt() == 1,
             QStringLiteral("the bill %1 is not audited").arg(code));
@@ -264,23 +270,31 @@ void addBook(Day& day) {
     closeWindow(goods);
 }
 
-// A new bill of the workbench icon for the party, its goods scanned in.
-QWidget* scannedBill(const QString& icon, const QString& partyField, const QString& party, const std::vector<Scan>& scans) {
+// A new bill of the workbench icon with its header typed in (field, text),
+// its goods scanned in.
+QWidget* scannedBill(const QString& icon, const std::vector<std::pair<QString, QString>>& header,
+                     const std::vector<Scan>& scans) {
     QWidget* bill = openBill(icon);
-    enterParty(bill, partyField, party);
+    for (const auto& [field, text] : header) enterParty(bill, field, text);
     scan(bill, scans);
     requireLines(bill, scans);
     return bill;
 }
 
 void purchaseReceipt(Day& day) {
-    QWidget* bill = scannedBill(QStringLiteral("采购收货"), QStringLiteral("frameLineVender"), QStringLiteral("人民文学出版社"), kReceived);
+    QWidget* bill = scannedBill(QStringLiteral("采购收货"),
+                                 {{QStringLiteral("frameLineVender"), QStringLiteral("人民文学出版社")},
+                                  {QStringLiteral("frameLineInCK"), QStringLiteral("总仓")}},
+                                 kReceived);
     day.receiptCode = saveAndAudit(bill);
     closeWindow(bill);
 }
 
 void salesIssue(Day& day) {
-    QWidget* bill = scannedBill(QStringLiteral("销售开单"), QStringLiteral("frameLineCustomer"), QStringLiteral("文三路小学"), kSold);
+    QWidget* bill = scannedBill(QStringLiteral("销售开单"),
+                                 {{QStringLiteral("frameLineCustomer"), QStringLiteral("文三路小学")},
+                                  {QStringLiteral("frameLineOutCK"), QStringLiteral("门市库")}},
+                                 kSold);
     const Money expected = kSoldListTotal.Times(kCustomerDiscount, 2);
     const Money total = moneyOf(TextOf(Find(bill, QStringLiteral("frameLineTotalPrice"))));
     Require(total == expected, QStringLiteral("the sale's total is %1, not %2 (定价 %3 less the customer's discount 0.9)")
