@@ -23,7 +23,13 @@ Create View v_PubCJB As Select * From v_Pub_CJB;
 
 -- One row per goods line of a stock bill, with its bill's type, date and
 -- parties: the line's warehouse, stock sense (+1 in, -1 out) and quantity in
--- the base unit. The bill's columns are looked up only where a query reads
--- them, so that stock sums read the line table alone.
-Create View v_cjio As Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, (Select H.OrderType From JXC_IOCK H Where H.Code = L.BillCode) As OrderType, (Select H.OrderCaption From JXC_IOCK H Where H.Code = L.BillCode) As OrderCaption, (Select H.BillDate From JXC_IOCK H Where H.Code = L.BillCode) As BillDate, (Select H.Customer From JXC_IOCK H Where H.Code = L.BillCode) As Customer, (Select H.Vender From JXC_IOCK H Where H.Code = L.BillCode) As Vender, (Select H.CheckFlag From JXC_IOCK H Where H.Code = L.BillCode) As CheckFlag, (Select H.FlagE From JXC_IOCK H Where H.Code = L.BillCode) As FlagE From JXC_IOCKCJB L Where L.EditFlag > -1;
-Create View v_cjkc As Select * From v_cjio;
+-- the base unit. The bill is joined once by its unique number, for the
+-- queries that read its columns; a line whose bill is missing stays, with
+-- empty bill columns.
+Create View v_cjio As Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, H.OrderType, H.OrderCaption, H.BillDate, H.Customer, H.Vender, H.CheckFlag, H.FlagE From JXC_IOCKCJB L Left Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1;
+
+-- The same rows for the stock balances, which sum the line table: a bill
+-- column is looked up only where a query reads it, so that a balance is read
+-- from the line table's stock index alone (neither engine leaves out an
+-- unused join from a sum).
+Create View v_cjkc As Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, (Select H.OrderType From JXC_IOCK H Where H.Code = L.BillCode) As OrderType, (Select H.OrderCaption From JXC_IOCK H Where H.Code = L.BillCode) As OrderCaption, (Select H.BillDate From JXC_IOCK H Where H.Code = L.BillCode) As BillDate, (Select H.Customer From JXC_IOCK H Where H.Code = L.BillCode) As Customer, (Select H.Vender From JXC_IOCK H Where H.Code = L.BillCode) As Vender, (Select H.CheckFlag From JXC_IOCK H Where H.Code = L.BillCode) As CheckFlag, (Select H.FlagE From JXC_IOCK H Where H.Code = L.BillCode) As FlagE From JXC_IOCKCJB L Where L.EditFlag > -1;

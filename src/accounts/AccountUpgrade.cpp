@@ -1,5 +1,7 @@
 #include "accounts/AccountUpgrade.h"
 
+#include "accounts/AccountUpgradeIndexes.h"
+
 #include "core/mdlFile.h"
 #include "core/mdlSystemDb.h"
 #include "platform/db/DbLink.h"
@@ -10,7 +12,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace AccountUpgrade {
@@ -24,6 +28,7 @@ struct TemplateSchema {
     QDateTime modified;
     qint64 size = -1;
     QMap<QString, QList<DbSchema::Column>> tables;
+    QStringList indexes;  // the names of the script's indexes, lower case
     QString mark;
 };
 
@@ -40,15 +45,25 @@ const TemplateSchema* templateSchema(const QString& path) {
     if (!db.Open()) return nullptr;
     bool ok = false;
     auto tables = DbSchema::Tables(db, &ok);
+    bool indexesOk = false;
+    const QList<IndexInfo> indexes = Indexes(db, &indexesOk);
     db.Close();
-    if (!ok || tables.isEmpty()) return nullptr;
+    if (!ok || !indexesOk || tables.isEmpty()) return nullptr;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
         hash.addData(t.key().toUtf8() + '\n');
         for (const DbSchema::Column& c : t.value())
             hash.addData((c.Name.toLower() + u' ' + c.Type.toLower() + u'\n').toUtf8());
     }
-    cached = {path, info.lastModified(), info.size(), std::move(tables), QString::fromLatin1(hash.result().toHex())};
+    for (const IndexInfo& i : indexes)
+        hash.addData((QStringLiteral("index ") + i.Name.toLower() + u' ' + i.Table.toLower() + u' ' +
+                      i.Columns.join(u',').toLower() + (i.Unique ? QStringLiteral(" unique") : QString()) + u'\n')
+                         .toUtf8());
+    QStringList indexNames;
+    for (const IndexInfo& i : indexes)
+        if (!i.Name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) indexNames << i.Name.toLower();
+    cached = {path, info.lastModified(), info.size(), std::move(tables), indexNames,
+              QString::fromLatin1(hash.result().toHex())};
     return &cached;
 }
 
@@ -58,21 +73,26 @@ struct TableStatements {
     QStringList indexes;
 };
 
-QHash<QString, TableStatements> tableStatements(const QString& scriptFile) {
-    QHash<QString, TableStatements> out;
+struct ScriptStatements {
+    bool read = false;
+    QHash<QString, TableStatements> tables;
+    QList<IndexStatement> indexes;  // every index of the script, in its order
+};
+
+ScriptStatements scriptStatements(const QString& scriptFile) {
+    ScriptStatements out;
+    out.read = true;
     QFile file(scriptFile);
     if (!file.open(QIODevice::ReadOnly)) return out;
     static const QRegularExpression create(QStringLiteral("^Create\\s+Table\\s+\\[?(\\w+)\\]?\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression index(
-        QStringLiteral("^Create\\s+(?:Unique\\s+)?Index\\s+\\[?\\w+\\]?\\s+On\\s+\\[?(\\w+)\\]?"),
-        QRegularExpression::CaseInsensitiveOption);
     for (const QString& stmt : DbSchema::ScriptStatements(QString::fromUtf8(file.readAll()))) {
         if (const auto m = create.match(stmt); m.hasMatch()) {
-            TableStatements& t = out[m.captured(1).toLower()];
+            TableStatements& t = out.tables[m.captured(1).toLower()];
             if (t.create.isEmpty()) t.create = stmt;
-        } else if (const auto m2 = index.match(stmt); m2.hasMatch()) {
-            out[m2.captured(1).toLower()].indexes << stmt;
+        } else if (const std::optional<IndexStatement> index = ParseIndexStatement(stmt)) {
+            out.tables[index->Table.toLower()].indexes << stmt;
+            out.indexes << *index;
         }
     }
     return out;
@@ -98,6 +118,30 @@ bool hasColumn(const QList<DbSchema::Column>& columns, const QString& name) {
     for (const DbSchema::Column& c : columns)
         if (c.Name.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+// The template's indexes that the set's tables lack, made after the tables
+// and columns, so that every column they name is there.
+bool addMissingIndexes(DbLink& set, const QStringList& templateIndexes, ScriptStatements& scripts,
+                       const QString& scriptFile, Result& r, QString& error) {
+    bool ok = false;
+    QSet<QString> have;
+    for (const IndexInfo& i : Indexes(set, &ok, &error)) have.insert(i.Name.toLower());
+    if (!ok) return false;
+    if (std::all_of(templateIndexes.begin(), templateIndexes.end(), [&](const QString& n) { return have.contains(n); }))
+        return true;
+    if (!scripts.read) scripts = scriptStatements(scriptFile);
+    for (const IndexStatement& index : scripts.indexes) {
+        if (have.contains(index.Name.toLower())) continue;
+        QString note, why;
+        if (!AddIndex(set, index, &note, &why)) {
+            error = index.Table + u'.' + index.Name + QStringLiteral("：") + why;
+            return false;
+        }
+        have.insert(index.Name.toLower());
+        r.added << index.Table + u'.' + index.Name + (note.isEmpty() ? QString() : QStringLiteral("（") + note + QStringLiteral("）"));
+    }
+    return true;
 }
 
 bool recordMark(DbLink& set, const QString& mark) {
@@ -139,15 +183,15 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
     };
     if (!ok) return fail(error);
 
-    QHash<QString, TableStatements> scripts;  // read only when a table is missing
+    ScriptStatements scripts;  // read only when something is missing
     if (!set.BeginTrans()) return fail(set.LastErrorText());
     for (auto t = tmpl->tables.cbegin(); t != tmpl->tables.cend(); ++t) {
         const QString table = t.value().first().Table;
         const auto found = have.constFind(t.key());
         QList<DbSchema::Column> columns;
         if (found == have.cend()) {
-            if (scripts.isEmpty()) scripts = tableStatements(scriptFile);
-            const TableStatements made = scripts.value(t.key());
+            if (!scripts.read) scripts = scriptStatements(scriptFile);
+            const TableStatements made = scripts.tables.value(t.key());
             if (made.create.isEmpty()) return fail(QStringLiteral("模板脚本中没有数据表 ") + table + QStringLiteral(" 的定义"));
             if (!set.ExecuteSql(made.create)) return fail(table + QStringLiteral("：") + set.LastErrorText());
             for (const QString& index : made.indexes)
@@ -170,6 +214,7 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
             r.added << table + u'.' + c.Name;
         }
     }
+    if (!addMissingIndexes(set, tmpl->indexes, scripts, scriptFile, r, error)) return fail(error);
     if (!recordMark(set, tmpl->mark)) return fail(set.LastErrorText());
     if (!set.CommitTrans()) return fail(set.LastErrorText());
     r.outcome = Outcome::Upgraded;

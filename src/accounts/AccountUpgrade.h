@@ -1,7 +1,7 @@
 #pragma once
 // Brings an account set made by an earlier build up to the current template:
-// every table and column of the template that the set lacks is added, in one
-// transaction, and nothing is dropped, retyped or rewritten. The template's
+// every table, column and index of the template that the set lacks is added,
+// in one transaction, and nothing is dropped, retyped or rewritten. The template's
 // schema is read from the shipped template file (tmpqz.sys); a table is made
 // with its statement of the shipped script (tmpqz.sql), so that it takes the
 // engine's own types. The set records the schema it was brought up to in
@@ -20,11 +20,11 @@ enum class Outcome {
 
 struct Result {
     Outcome outcome = Outcome::Current;
-    QStringList added;  // "Table" or "Table.Column", in the order added
+    QStringList added;  // "Table", "Table.Column" or "Table.Index", in the order added
     QString error;
 };
 
-// The mark of the template's schema: a hash of its tables and columns.
+// The mark of the template's schema: a hash of its tables, columns and indexes.
 // Empty when the template file cannot be read.
 QString TemplateMark(const QString& templateFile);
 // The mark recorded in the set; empty when it has none.

@@ -137,28 +137,19 @@ void frmLoginDB::Save() {
 }
 
 void frmLoginDB::cmdTestClick() {
-    const ServerProbe::Scope serverWait;
-    DbLink test;
-    test.DbType = DbEngine::PostgreSQL;
-    test.Password = txtPwd->text();
-    test.UserName = txtUserName->text().trimmed();
-    test.DataSource = txtServer->text();
-    test.DatabaseName = QStringLiteral("master");
-    if (test.Open()) {
-        failedTest_.clear();
-        if (test.DatabaseExists(txtDBName->text().trimmed()))
-            Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!"), Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
-        else
-            Ui::MsgBox(QStringLiteral("连接服务器成功，但是数据库") + txtDBName->text() +
-                           QStringLiteral("并不存在，建议先创建数据库！"),
-                       Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
-    } else {
-        failedTest_ = Attempt();
-        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") +
-                       test.LastErrorText(),
+    QString error;
+    const ServerProbe::TestResult result = ServerProbe::TestServer(
+        txtServer->text(), txtUserName->text().trimmed(), txtPwd->text(), txtDBName->text().trimmed(), &error);
+    failedTest_ = result == ServerProbe::TestResult::Failed ? Attempt() : QStringList();
+    if (result == ServerProbe::TestResult::Connected)
+        Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!"), Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
+    else if (result == ServerProbe::TestResult::NoDatabase)
+        Ui::MsgBox(QStringLiteral("连接服务器成功，但是数据库") + txtDBName->text() +
+                       QStringLiteral("并不存在，建议先创建数据库！"),
+                   Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
+    else
+        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") + error,
                    Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
-    }
-    test.Close();
 }
 
 void frmLoginDB::cmdOKClick() {

@@ -1,11 +1,12 @@
 #include "admin/AccountBackup.h"
 
+#include "accounts/AccountSets.h"
 #include "accounts/ServerRestore.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/DbSchema.h"
+#include "platform/db/SqliteFile.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QUuid>
 #include <filesystem>
 #include <sqlite3.h>
@@ -48,26 +49,21 @@ QString copyDatabase(sqlite3* source, const QString& target) {
     return reason;
 }
 
-sqlite3* handleOf(const DbLink& link) {
-    const QVariant v = QSqlDatabase::database(link.QtConnectionName(), false).driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(v.constData());
-    return nullptr;
-}
-
-// A usable account set: it opens, passes SQLite's own check and has tables.
-QString checkSqliteFile(const QString& file) {
-    DbLink probe;
-    probe.DataSource = file;
+// An intact file: it opens and passes SQLite's own check.
+QString checkSqliteFile(DbLink& probe) {
     if (!probe.Open()) return probe.LastErrorText();
     const QString check = probe.Scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (check != QLatin1String("ok")) return check.isEmpty() ? probe.LastErrorText() : check;
-    if (probe.TableNames().isEmpty()) return QStringLiteral("备份文件中没有数据表");
     return {};
+}
+
+QString datedName(const QString& name, const QString& separator) {
+    return name + separator + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
 }
 
 QString backupSqlite(DbLink& link, const QString& target) {
     if (!link.IsOpen() && !link.Open()) return link.LastErrorText();
-    sqlite3* source = handleOf(link);
+    sqlite3* source = SqliteFile::Handle(link);
     if (!source) return QStringLiteral("无法读取帐套文件");
     const QString part = sideName(target, "part");
     QString reason = copyDatabase(source, part);
@@ -79,31 +75,42 @@ QString backupSqlite(DbLink& link, const QString& target) {
 QString restoreSqlite(DbLink& link, const QString& backupFile) {
     const QString live = link.DataSource;
     const QString staged = sideName(live, "restore");
+    const auto refuse = [&](const QString& why) {
+        std::filesystem::remove(fsPath(staged));
+        return why;
+    };
     {
         DbLink backup;
         backup.DataSource = backupFile;
         if (!backup.Open()) return backup.LastErrorText();
-        sqlite3* source = handleOf(backup);
+        sqlite3* source = SqliteFile::Handle(backup);
         const QString reason = source ? copyDatabase(source, staged) : QStringLiteral("无法读取备份文件");
-        if (!reason.isEmpty()) {
-            std::filesystem::remove(fsPath(staged));
-            return reason;
-        }
+        if (!reason.isEmpty()) return refuse(reason);
     }
-    if (const QString bad = checkSqliteFile(staged); !bad.isEmpty()) {
-        std::filesystem::remove(fsPath(staged));
-        return QStringLiteral("备份文件已损坏：") + bad;
+    {
+        DbLink probe;
+        probe.DataSource = staged;
+        if (const QString bad = checkSqliteFile(probe); !bad.isEmpty()) return refuse(QStringLiteral("备份文件已损坏：") + bad);
+        if (const QString foreign = NotAnAccountSet(probe); !foreign.isEmpty()) return refuse(foreign);
     }
+    // The replaced set stays as a dated copy until the restored one has opened.
     link.Close();
-    return replaceFile(staged, live);
+    const QString kept = datedName(live, QStringLiteral(".old-"));
+    if (const QString reason = replaceFile(live, kept); !reason.isEmpty()) return refuse(reason);
+    const auto putBack = [&](const QString& why) {
+        link.Close();
+        std::filesystem::remove(fsPath(live));
+        replaceFile(kept, live);
+        return why;
+    };
+    if (const QString reason = replaceFile(staged, live); !reason.isEmpty()) return putBack(reason);
+    if (!link.Open()) return putBack(QStringLiteral("恢复的帐套无法打开：") + link.LastErrorText());
+    std::filesystem::remove(fsPath(kept));
+    return {};
 }
 
 DbLink& openAdmin(const DbLink& link, DbLink& admin) {
-    admin.DbType = DbEngine::PostgreSQL;
-    admin.DataSource = link.DataSource;
-    admin.UserName = link.UserName;
-    admin.Password = link.Password;
-    admin.DatabaseName = QStringLiteral("master");
+    AccountSets::UseServer(admin, link, QStringLiteral("master"));
     admin.Open();
     return admin;
 }
@@ -124,44 +131,62 @@ QString restoreServer(DbLink& link, const QString& backupFile) {
     const QString live = serverDatabase(link);
     const QString suffix = QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString staged = (live.left(40) + QStringLiteral("_restore_") + suffix);
-    const QString old = (live.left(40) + QStringLiteral("_old_") + suffix);
+    const QString kept = datedName(live.left(40), QStringLiteral("_old_"));
     if (const QString reason = AccountSets::RestoreServerBackup(link, backupFile, staged); !reason.isEmpty())
-        return QStringLiteral("备份文件已损坏：") + reason;
+        return QStringLiteral("备份文件不能恢复：") + reason;
     DbLink admin;
     if (!openAdmin(link, admin).IsOpen()) return admin.LastErrorText();
+    const auto dropStaged = [&](const QString& why) {
+        admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + staged + QStringLiteral(" WITH (FORCE)"));
+        return why;
+    };
     {
         DbLink probe;
-        probe.DbType = DbEngine::PostgreSQL;
-        probe.DataSource = link.DataSource;
-        probe.UserName = link.UserName;
-        probe.Password = link.Password;
-        probe.DatabaseName = staged;
-        if (!probe.Open() || probe.TableNames().isEmpty()) {
-            probe.Close();
-            admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + staged + QStringLiteral(" WITH (FORCE)"));
-            return QStringLiteral("备份文件中没有数据表");
-        }
+        AccountSets::UseServer(probe, link, staged);
+        if (!probe.Open()) return dropStaged(probe.LastErrorText());
+        if (const QString foreign = NotAnAccountSet(probe); !foreign.isEmpty()) return dropStaged(foreign);
     }
     link.Close();
     // Other workstations' sessions of the set end, as the set is replaced under them.
     admin.ExecuteSql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname=") +
                      Sql::Text(live) + QStringLiteral(" AND pid<>pg_backend_pid()"));
-    if (!admin.ExecuteSql(QStringLiteral("ALTER DATABASE ") + live + QStringLiteral(" RENAME TO ") + old)) {
-        const QString reason = admin.LastErrorText();
-        admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + staged + QStringLiteral(" WITH (FORCE)"));
-        return reason;
+    const auto renameDatabase = [&](const QString& from, const QString& to) {
+        return admin.ExecuteSql(QStringLiteral("ALTER DATABASE ") + from + QStringLiteral(" RENAME TO ") + to);
+    };
+    if (!renameDatabase(live, kept)) return dropStaged(admin.LastErrorText());
+    // The replaced set stays under its dated name until the restored one has opened.
+    if (!renameDatabase(staged, live) || !link.Open()) {
+        const QString reason = link.LastErrorText().isEmpty() ? admin.LastErrorText() : link.LastErrorText();
+        link.Close();
+        admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + live + QStringLiteral(" WITH (FORCE)"));
+        renameDatabase(kept, live);
+        return dropStaged(QStringLiteral("恢复的帐套无法打开：") + reason);
     }
-    if (!admin.ExecuteSql(QStringLiteral("ALTER DATABASE ") + staged + QStringLiteral(" RENAME TO ") + live)) {
-        const QString reason = admin.LastErrorText();
-        admin.ExecuteSql(QStringLiteral("ALTER DATABASE ") + old + QStringLiteral(" RENAME TO ") + live);
-        admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + staged + QStringLiteral(" WITH (FORCE)"));
-        return reason;
-    }
-    admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + old + QStringLiteral(" WITH (FORCE)"));
+    admin.ExecuteSql(QStringLiteral("DROP DATABASE IF EXISTS ") + kept + QStringLiteral(" WITH (FORCE)"));
     return {};
 }
 
 }  // namespace
+
+QString NotAnAccountSet(DbLink& db) {
+    const QString refused = QStringLiteral("备份文件不是帐套的备份：");
+    bool ok = false;
+    const QVariant version = db.Scalar(QStringLiteral("Select Max(DBVer) From Sys_DBInfo"), {}, &ok);
+    if (!ok || version.isNull()) return refused + QStringLiteral("没有帐套的版本标记（Sys_DBInfo）");
+    DbLink model;
+    model.DataSource = AccountSets::TemplateFilePath();
+    if (!model.Open()) return refused + QStringLiteral("无法读取帐套模板 ") + model.DataSource;
+    const auto wanted = DbSchema::Tables(model, &ok);
+    if (!ok || wanted.isEmpty()) return refused + QStringLiteral("无法读取帐套模板 ") + model.DataSource;
+    const auto present = DbSchema::Tables(db, &ok);
+    QStringList missing;
+    for (auto t = wanted.cbegin(); t != wanted.cend(); ++t)
+        if (!present.contains(t.key())) missing << t.value().value(0).Table;
+    if (!ok) return refused + db.LastErrorText();
+    if (missing.size() > 5) missing = missing.mid(0, 5) << QStringLiteral("等%1个").arg(missing.size());
+    if (!missing.isEmpty()) return refused + QStringLiteral("缺少数据表 ") + missing.join(QStringLiteral("、"));
+    return {};
+}
 
 QString BackupFileName(const QString& setName, const QDateTime& at) {
     return setName + at.toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".bak");

@@ -62,13 +62,16 @@ void openSysInfo(const mdlNav::WindowRequest& r) {
     show(w);
 }
 
-// The workbench page when it is the active child window, else the active
-// child window: no window works on a set while it is replaced.
-void unloadActiveChild() {
+// Every child window is asked to close, so each asks to save its work first;
+// the workbench page is closed by the system. False when one stays open.
+bool closeChildWindows() {
     frmMain* main = frmMain::Instance();
-    if (!main) return;
-    if (auto* workbench = qobject_cast<frmDocument*>(main->GetActiveDoc())) workbench->CloseBySystem();
-    else if (QMdiSubWindow* child = main->MdiArea()->currentSubWindow()) child->close();
+    if (!main) return true;
+    for (QMdiSubWindow* child : main->MdiArea()->subWindowList()) {
+        if (auto* workbench = qobject_cast<frmDocument*>(child->widget())) workbench->CloseBySystem();
+        else if (!child->close()) return false;
+    }
+    return true;
 }
 
 void runBackRestore(int operType) {
@@ -77,8 +80,9 @@ void runBackRestore(int operType) {
     if (restore) {
         if (Ui::MsgBox(QStringLiteral("恢复必须关掉当前窗口,是否继续恢复？"), Ui::Buttons::YesNo, Ui::Icon::None) != Ui::Answer::Yes)
             return;
+        // No window works on the set while it is replaced: they close (and save) first.
+        if (!closeChildWindows()) return;
         gDbAdo->Close();
-        unloadActiveChild();
     }
     dlgBackRestore dialog(mdlSystem::MainWindowOrNull());
     dialog.Init(*gDbAdo, operType);

@@ -131,13 +131,19 @@ void dlgSysInfo::move(int by) {
     if (to == row) return;
     grdPage->SetRowPosition(row, to);
     grdPage->SetRow(to);
-    gDbAdo->BeginTrans();
-    for (int r = first; r <= last; ++r) {
+    bool saved = gDbAdo->BeginTrans();
+    for (int r = first; saved && r <= last; ++r) {
         grdPage->SetTextMatrix(r, 0, QString::number(r - first + 1));
-        gDbAdo->ExecuteSql(QStringLiteral("Update Sys_Info Set OrderNo=") + Sql::Num(r - first + 1) + QStringLiteral(" Where ID=") +
-                           Sql::Num(grdPage->RowData(r).toLongLong()));
+        saved = gDbAdo->ExecuteSql(QStringLiteral("Update Sys_Info Set OrderNo=") + Sql::Num(r - first + 1) +
+                                   QStringLiteral(" Where ID=") + Sql::Num(grdPage->RowData(r).toLongLong()));
     }
-    if (!gDbAdo->CommitTrans()) mdlFile::WriteErrLog(this, QStringLiteral("tbrTop_ButtonClick"), {}, gDbAdo->LastErrorText());
+    if (saved) saved = gDbAdo->CommitTrans();
+    if (saved) return;
+    const QString reason = gDbAdo->LastErrorText();
+    if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+    mdlFile::WriteErrLog(this, QStringLiteral("tbrTop_ButtonClick"), {}, reason);
+    Ui::MsgBox(QStringLiteral("保存失败！") + u'\r' + reason, Ui::Buttons::Ok, Ui::Icon::Critical);
+    LoadSysInfo();  // the grid shows the order that is stored
 }
 
 // A new value under a code of its own, put last; its content is then typed

@@ -12,6 +12,8 @@
 #include "core/mdlStartup.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
+#include "core/mdlFile.h"
+#include "platform/ui/EventGuard.h"
 #include "platform/ui/QtTranslation.h"
 #include "settings/MainWindowCommands.h"
 #include "settings/SettingsWindows.h"
@@ -29,8 +31,25 @@
 
 #include <QApplication>
 
+namespace {
+
+// Every event is delivered through the guard, so no exception leaves a slot.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        return Ui::DeliverGuarded([&] { return QApplication::notify(receiver, event); },
+                                  [receiver](const QString& what) {
+                                      mdlFile::WriteErrLog("QApplication", QStringLiteral("notify"),
+                                                           receiver ? receiver->objectName() : QString(), what);
+                                  });
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel"));
     Ui::InstallQtTranslation();
     SettingsWindows::Register();

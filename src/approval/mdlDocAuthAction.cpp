@@ -1,6 +1,6 @@
 #include "approval/mdlDocAuthAction.h"
 
-#include "approval/AuthNames.h"
+#include "users/AuthNames.h"
 #include "approval/RecordFields.h"
 #include "approval/mdlDocApplications.h"
 #include "approval/mdlDocAuthChecks.h"
@@ -224,6 +224,28 @@ AuthOutcome RecordAuthAction(DbLink& db, const QString& user, const AuthAction& 
     }
     if (finished) SaveAuthInfoOneAfter(db, action.layout, action.table, action.recordId);
     return AuthOutcome::Recorded;
+}
+
+QString AuthOutcomeText(AuthOutcome outcome, const QString& user, const AuthAction& action) {
+    const bool submitting = action.action.isEmpty();
+    switch (outcome) {
+    case AuthOutcome::Recorded:
+        if (submitting) return QStringLiteral("已经成功提交审批！");
+        if (action.action == kAuthPass) return QStringLiteral("审批已通过！");
+        if (action.action == kAuthRefuse) return QStringLiteral("审批未通过，已退回制单人！");
+        return QStringLiteral("审批意见已保存！");
+    case AuthOutcome::NoFlow: return QStringLiteral("还未选定审核流程!");
+    case AuthOutcome::NotAllowed:
+        return submitting ? user + QStringLiteral("无发起该流程权限,请联系管理员开通此审批流程权限！")
+                          : user + QStringLiteral("无审批该流程权限,请联系管理员开通此审批流程权限！");
+    case AuthOutcome::StepMoved:
+        return QStringLiteral("该单据的审批已被他人办理到其他步骤，本次审批没有保存，请重新打开单据后再审批！");
+    case AuthOutcome::RunInProgress:
+        return QStringLiteral("当前单据已经通过流程审核，除非下一流程有不通过才能重新发起申请，所有审核流程重新开始！");
+    case AuthOutcome::CheckRefused: return {};
+    case AuthOutcome::Failed: return QStringLiteral("审批保存失败，没有记录任何审批信息，请稍后再试！");
+    }
+    return {};
 }
 
 bool SaveAuthInfoOne(const QString& caption, int flowId, int layout, const QString& table, qlonglong recordId,

@@ -40,6 +40,9 @@ enum class AuthOutcome {
 
 // Records the action of the user. Shows no message of its own.
 AuthOutcome RecordAuthAction(DbLink& db, const QString& user, const AuthAction& action);
+// What the user is told of the outcome of the action; empty for a refused
+// field check, which has shown its own message.
+QString AuthOutcomeText(AuthOutcome outcome, const QString& user, const AuthAction& action);
 
 // The same on the open account set (gDbAdo) for the logged-in user (gUserName).
 bool SaveAuthInfoOne(const QString& caption, int flowId, int layout, const QString& table, qlonglong recordId,

@@ -1,6 +1,6 @@
 #include "approval/mdlDocAuthBatch.h"
 
-#include "approval/AuthNames.h"
+#include "users/AuthNames.h"
 #include "approval/mdlDocAuthAction.h"
 #include "approval/mdlDocFlow.h"
 #include "core/DbGlobals.h"

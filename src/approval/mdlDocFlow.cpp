@@ -1,6 +1,6 @@
 #include "approval/mdlDocFlow.h"
 
-#include "approval/AuthNames.h"
+#include "users/AuthNames.h"
 #include "core/mdlMachine.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
@@ -121,7 +121,12 @@ bool IsRecordTreeTable(const QString& table) {
 bool CheckFlowAlreadyPassed(DbLink& db, int recordId, int layout) {
     RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From OA_FlowAuthList Where ObjID=") + Sql::Num(recordId) +
                                        QStringLiteral(" And DBID=") + Sql::Num(layout) + QStringLiteral(" Order By ID"));
-    if (!rs || rs->IsEOF()) return true;
+    if (!rs) {
+        // A check that could not run lets nothing through.
+        Ui::MsgBox(QStringLiteral("无法读取审批记录，暂时不能提交：") + db.LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    if (rs->IsEOF()) return true;
     if (rs->ValueOr(QStringLiteral("AuthStepNo")).toInt() <= 1) return true;
     Ui::MsgBox(QStringLiteral("当前单据已经通过流程审核，除非下一流程有不通过才能重新发起申请，所有审核流程重新开始！"),
                Ui::Buttons::Ok, Ui::Icon::Warning);

@@ -45,7 +45,7 @@ QString GetAuthEdManList(DbLink& db, int recordId, int layout);
 bool IsRecordTreeTable(const QString& table);
 
 // Before a submission: false, after a warning, when the record's run has
-// gone beyond its first step.
+// gone beyond its first step, or when its approval rows cannot be read.
 bool CheckFlowAlreadyPassed(DbLink& db, int recordId, int layout);
 // Before an approval step: true when the logged-in user (gUserName) is one
 // of the approvers; otherwise false after a message naming the user. An

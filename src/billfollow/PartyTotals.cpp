@@ -38,9 +38,9 @@ QString number(Money value) { return Sql::Num(value.ToDouble()); }
 
 }  // namespace
 
-int UpdateCrmInfoByOrder(clsOrder& order) {
+bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
     const std::optional<PartySide> side = sideOf(order.OrderType());
-    if (!side) return 0;
+    if (!side) return true;
     const QString partyName = side->table == QLatin1String("Pub_Vender") ? order.Vender : order.Customer;
     const QString party = QStringLiteral(" And CustomerCode=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And ") +
                           side->nameColumn + u'=' + Sql::Text(partyName);
@@ -52,19 +52,21 @@ int UpdateCrmInfoByOrder(clsOrder& order) {
         QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
     if (!goods || !money || !gDbAdo) {
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, QStringLiteral("合计无法读取"));
-        return 0;
+        const QString why = QStringLiteral("往来单位合计无法读取");
+        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
+        if (error) *error = why;
+        return false;
     }
     const Money net = side->sign < 0 ? -*goods : *goods;
     const QString update = QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + number(net) +
                            QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
                            number(net - *money) + QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) +
                            QStringLiteral(" And Name=") + Sql::Text(partyName);
-    BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
+    return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
+        BillStore::Step(QStringLiteral("party totals"));
         BillStore::Exec(update);
         return true;
-    });
-    return 0;
+    }, error);
 }
 
 bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode) {

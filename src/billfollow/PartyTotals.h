@@ -8,9 +8,10 @@ class clsOrder;
 namespace mdlJxc {
 
 // The totals of the bill's supplier (31, 33, 71) or customer (41, 42, 48,
-// 81) from every bill of that party; other bill types change nothing. A sum
-// that cannot be read leaves the old totals (logged). Always 0.
-int UpdateCrmInfoByOrder(clsOrder& order);
+// 81) from every bill of that party; other bill types change nothing (true).
+// Inside a bill's transaction it joins it. A sum that cannot be read or a
+// refused write leaves the old totals: false, logged, the reason in error.
+bool UpdateCrmInfoByOrder(clsOrder& order, QString* error = nullptr);
 
 // Stored value, points, consumption and grade of the member after rows of
 // "mem_pay", "jxc_iock" or "hotel_sfb" (any case) changed; any other table

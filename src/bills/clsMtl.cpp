@@ -2,6 +2,7 @@
 
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
+#include "core/VbError.h"
 #include "core/mdlFile.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompt.h"
@@ -135,20 +136,65 @@ void clsMtl::UpdatePrice(Money value) {
     SetCJPrice(withoutCharge.TimesRatio(kHundred, kHundred + cess_));
 }
 
+// (total - charge) × 100 / (quantity × (100 + tax)), rounded once: the
+// product of the two divisors is formed on the raw ten-thousandths, where it
+// keeps every digit.
+Money clsMtl::DealPriceOf(Money total) const {
+    const Money net = amount_ > Money() ? total - YSFY : total;
+    std::int64_t divisor = 0;
+    if (__builtin_mul_overflow(amount_.Raw(), (kHundred + cess_).Raw(), &divisor)) throw VbError::Overflow();
+    return net.TimesRatio(Money::FromRaw(kHundred.Raw() * Money::kScale), Money::FromRaw(divisor));
+}
+
 bool clsMtl::UpdateSumP(Money total) {
     if (amount_.IsZero()) {
         Ui::MsgBox(QStringLiteral("请先输入数量，这样才能自动反算单价"), Ui::Buttons::Ok, Ui::Icon::Warning, Ui::AppTitle());
         return false;
     }
-    UpdatePrice(total.DividedBy(amount_));
+    SetCJPrice(DealPriceOf(total));
+    keptSumP_ = KeptTotal{total.RoundHalfEven(gMoneyLen), figures()};
     return true;
+}
+
+void clsMtl::KeepStoredSumP(Money total) {
+    if (amount_.IsZero()) return;
+    try {
+        if (DealPriceOf(total) == cjPrice_) keptSumP_ = KeptTotal{total.RoundHalfEven(gMoneyLen), figures()};
+    } catch (const VbError&) {
+        // Figures beyond the range give no price: the total is not kept.
+    }
+}
+
+void clsMtl::ChangeUnit(const QString& unit, Money fromBase, Money toBase) {
+    if (lastUnitChange_ && lastUnitChange_->unit == unit && lastUnitChange_->after == figures()) {
+        const UnitChange back = *lastUnitChange_;
+        amount_ = back.before.amount;
+        originPrice_ = back.before.originPrice;
+        cjPrice_ = back.before.cjPrice;
+        agio_ = back.before.agio;
+        keptSumP_ = back.keptBefore;
+        lastUnitChange_.reset();
+        Unit = unit;
+        return;
+    }
+    UnitChange change{Unit, figures(), {}, keptSumP_};
+    const Money total = SumP();
+    amount_ = amount_.TimesRatio(fromBase, toBase);
+    SetOriginPrice(originPrice_.TimesRatio(toBase, fromBase));
+    Unit = unit;
+    keptSumP_ = KeptTotal{total, figures()};
+    change.after = figures();
+    lastUnitChange_ = change;
 }
 
 // --- sums
 
 Money clsMtl::SumHK() const { return cjPrice_.Times(amount_); }
 // A stored discount ratio of 0 counts as 1 here too: it never makes a free line.
-Money clsMtl::SumP() const { return amount_.Times(Price(), gMoneyLen); }
+Money clsMtl::ComputedSumP() const { return amount_.Times(Price(), gMoneyLen); }
+Money clsMtl::SumP() const {
+    return keptSumP_ && keptSumP_->with == figures() ? keptSumP_->total : ComputedSumP();
+}
 Money clsMtl::SumPEx() const { return SumP() + CusVal1 + CusVal2 + CusVal3; }
 Money clsMtl::SumJF() const { return amount_.Times(JF); }
 Money clsMtl::SumYH() const { return (originPrice_ - Price()).Times(amount_); }
@@ -217,6 +263,7 @@ clsMtl clsMtl::Clone() const {
     c.DefaultCK = DefaultCK;
     c.SetOriginPrice(originPrice_);
     c.SetCJPrice(cjPrice_);
+    c.keptSumP_ = keptSumP_;
 
     c.UseDate = UseDate;
     c.BillMan = BillMan;

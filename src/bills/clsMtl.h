@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Recordset;
 
@@ -151,9 +152,20 @@ public:
     Money Price() const;
     void SetPrice(Money value);
     void UpdatePrice(Money value);
-    // Derives the price from a line total; with no quantity it warns and
+    // Takes a typed line total: the line keeps it (rounded at gMoneyLen) as
+    // long as its quantity, deal price, tax and charge stay, and the deal
+    // price follows from it with one rounding. With no quantity it warns and
     // changes nothing (false).
     bool UpdateSumP(Money total);
+    // A stored line total kept where the stored prices follow from it, as
+    // a total typed before the save did.
+    void KeepStoredSumP(Money total);
+
+    // Changes the unit to one holding toBase base units from one holding
+    // fromBase: the quantity and list price convert by the exact ratio and
+    // the line total stays. Converting straight back returns the figures
+    // the line had before.
+    void ChangeUnit(const QString& unit, Money fromBase, Money toBase);
 
     // --- sums
     Money SumHK() const;
@@ -179,6 +191,26 @@ public:
 
 private:
     Money ratio() const { return agio_.IsZero() ? Money::FromInt(1) : agio_; }
+    Money DealPriceOf(Money total) const;
+    Money ComputedSumP() const;
+
+    // The figures a kept total or a unit change was made with.
+    struct Figures {
+        Money amount, originPrice, cjPrice, agio, cess, charge;
+        bool operator==(const Figures&) const = default;
+    };
+    Figures figures() const { return {amount_, originPrice_, cjPrice_, agio_, cess_, YSFY}; }
+    struct KeptTotal {
+        Money total;
+        Figures with;
+    };
+    struct UnitChange {
+        QString unit;  // the unit before
+        Figures before, after;
+        std::optional<KeptTotal> keptBefore;
+    };
+    std::optional<KeptTotal> keptSumP_;
+    std::optional<UnitChange> lastUnitChange_;
 
     Money amount_;
     Money originPrice_;

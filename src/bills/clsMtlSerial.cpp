@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -164,6 +165,7 @@ const QHash<QString, MtlColumn>& MtlColumns() {
 QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
     QStringList refused;
     bool clCodeRead = false, sumUnits = false;
+    std::optional<Money> storedSumP;
     const QVector<FieldColumn<clsMtl>>& fields = ColumnsOfFields(MtlColumns(), rs);
     for (int i = 0; i < fields.size(); ++i) {
         const QString& key = fields[i].key;
@@ -171,6 +173,11 @@ QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
         if (!found) continue;
         try {
             if (bLoad) {
+                if (key == u"sump") {
+                    // Weighed once the prices are read: a total typed before the save stays.
+                    storedSumP = RowValues::Number(RowValues::Text(rs.Value(i)));
+                    continue;
+                }
                 if (!found->load || (key == u"code" && clCodeRead)) continue;
                 if (key == u"uamount2") {
                     // The quantity is summed from the units once every unit
@@ -193,5 +200,6 @@ QStringList clsMtl::Serial(bool bLoad, Recordset& rs) {
         }
     }
     if (sumUnits) CalcSumAmount();
+    if (storedSumP) KeepStoredSumP(*storedSumP);
     return refused;
 }

@@ -206,6 +206,19 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
     return ok;
 }
 
+bool TakeLinesOff(const clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines, QString* error) {
+    return InOneTransaction("ProcAddDelMtl", bill.Code, [&] {
+        lock(bill);
+        const QString table = TableName(lineTable);
+        for (const clsMtl* line : lines)
+            if (line->IsSaved)
+                Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where ID=") + Sql::Num(line->ID) +
+                     QStringLiteral(" And BillCode=") + Sql::Text(bill.Code));
+        if (!lines.isEmpty()) StockStep(bill, lines);
+        return true;
+    }, error);
+}
+
 bool DeleteBill(clsOrder& bill, QString* error) { return removeBill(bill, false, error); }
 bool VoidBill(clsOrder& bill, QString* error) { return removeBill(bill, true, error); }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+class clsMtl;
 class clsOrder;
 
 namespace mdlJxc {
@@ -32,6 +33,11 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error = nullptr);
 // Deletes or voids a stored bill, then recomputes the source bills its lines
 // named and the stock of its goods without them.
 bool DeleteBill(clsOrder& bill, QString* error = nullptr);
+// Lines taken off a stored bill in the bill window: the stored ones
+// (IsSaved) leave the line table and the stock of every line's goods is
+// recomputed, under the bill's lock as a save takes it, all or nothing.
+bool TakeLinesOff(const clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines,
+                  QString* error = nullptr);
 bool VoidBill(clsOrder& bill, QString* error = nullptr);
 
 }  // namespace mdlJxc

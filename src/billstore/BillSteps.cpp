@@ -15,9 +15,13 @@ StepProbe& probe() {
     return p;
 }
 
+// The user reads why a statement was refused; the statement itself goes to
+// the log only.
 QString refused(const QString& sql) {
-    const QString why = gDbAdo ? gDbAdo->LastErrorText() : QString();
-    return (why.isEmpty() ? QStringLiteral("语句执行失败") : why) + QStringLiteral(" SQL:") + sql;
+    QString why = gDbAdo ? gDbAdo->LastErrorText() : QString();
+    if (why.isEmpty()) why = QStringLiteral("语句执行失败");
+    mdlFile::WriteErrLog("mdlJXC", QStringLiteral("BillStore"), sql, why);
+    return why;
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ bool GridDispImpExpSingle(int direction, int keyValue, const QString& masterTabl
     if (!gDbSys || !gDbSys->IsOpen()) return logged(QStringLiteral("系统库未打开"));
     const QString master = Sql::Name(masterTable), detail = Sql::Name(detailTable), keyField_ = Sql::Name(keyField);
     if (master.isEmpty() || detail.isEmpty() || keyField_.isEmpty()) return logged(QStringLiteral("表名或字段名不合法"));
+    // The other database's layout tables are read or written as tables only,
+    // never through a view it brings along.
+    if (!other.TableExists(master) || !other.TableExists(detail))
+        return logged(QStringLiteral("没有数据表 ") + master + QStringLiteral(" 或 ") + detail);
     DbLink& from = direction == 1 ? other : *gDbSys;
     DbLink& to = direction == 1 ? *gDbSys : other;
     if (!to.BeginTrans()) return logged(to.LastErrorText());

@@ -15,7 +15,8 @@ namespace mdlGridEx {
 // rows consecutive ids above the table's largest; with direction -1 the ids
 // are kept. Runs in one transaction of the target; the target's rows change
 // only when the source's master and detail rows could be read. A key of 0
-// does nothing. False on any failure, which is also logged.
+// does nothing. The other database must hold both as tables (a view of the
+// same name is never read). False on any failure, which is also logged.
 bool GridDispImpExpSingle(int direction, int keyValue, const QString& masterTable, const QString& detailTable,
                           const QString& keyField, DbLink& other);
 

@@ -7,12 +7,15 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QEvent>
 #include <QSplitter>
 
 namespace mdlControl {
 namespace {
 
 constexpr int kCollapsedTwips = 20;
+// An open part narrower than this counts as hidden.
+constexpr int kShownPanePixels = 50;
 
 QString sizeColumn(int kind) { return kind == kPanelRowKind ? QStringLiteral("Height") : QStringLiteral("Width"); }
 
@@ -28,26 +31,53 @@ int number(const Recordset& rs, const QString& column) {
     return int(Vb::Val(rs.ValueOr(column).toString()));
 }
 
+// The part at index takes the wanted size and its neighbour the difference,
+// so that the other parts keep theirs; a size that would leave an open part
+// (or the neighbour) too narrow to use is not taken.
+bool applySize(QSplitter* panel, int index, int wanted) {
+    QList<int> sizes = panel->sizes();
+    const int neighbour = index + 1 < sizes.size() ? index + 1 : index - 1;
+    if (neighbour < 0) return false;
+    const int rest = sizes[neighbour] + sizes[index] - wanted;
+    if ((wanted != 0 && wanted < kShownPanePixels) || rest < kShownPanePixels) return false;
+    sizes[neighbour] = rest;
+    sizes[index] = wanted;
+    panel->setSizes(sizes);
+    return true;
+}
+
+class RetryAtShow : public QObject {
+public:
+    RetryAtShow(QSplitter* panel, int index, int wanted) : QObject(panel), panel_(panel), index_(index), wanted_(wanted) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == panel_ && event->type() == QEvent::Show) {
+            panel_->removeEventFilter(this);
+            if (index_ < panel_->count()) applySize(panel_, index_, wanted_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QSplitter* panel_;
+    int index_, wanted_;
+};
+
 }  // namespace
 
 void RegLoadSaveElasticPos(const QString& key, QSplitter* panel, int kind, int index, int& state) {
     if (!panel || index < 0 || index >= panel->count()) return;
     try {
         const RecordsetPtr rs = openRow(key);
-        QList<int> sizes = panel->sizes();
-        int pixels = sizes[index];
-        if (rs->RecordCount() > 0) {
-            state = number(*rs, QStringLiteral("State"));
-            pixels = number(*rs, sizeColumn(kind)) / mdlReg::kTwipsPerPixel;
-        } else {
+        if (rs->RecordCount() < 1) {
             state = 1;
+            return;
         }
-        const int wanted = state == 1 ? pixels : 0;
-        // The neighbour takes up the difference, so that the other parts keep their sizes.
-        const int neighbour = index + 1 < sizes.size() ? index + 1 : index - 1;
-        if (neighbour >= 0) sizes[neighbour] = std::max(0, sizes[neighbour] + sizes[index] - wanted);
-        sizes[index] = wanted;
-        panel->setSizes(sizes);
+        state = number(*rs, QStringLiteral("State"));
+        const int wanted = state == 1 ? number(*rs, sizeColumn(kind)) / mdlReg::kTwipsPerPixel : 0;
+        applySize(panel, index, wanted);
+        // Before it is first shown a panel has no size of its own: the kept size is tried again then.
+        if (!panel->isVisible()) panel->installEventFilter(new RetryAtShow(panel, index, wanted));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlControl", QStringLiteral("RegLoadSaveElasticPos"), {}, e);
     }

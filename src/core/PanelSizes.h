@@ -15,8 +15,12 @@ constexpr int kPanelRowKind = 4;
 constexpr int kPanelColumnKind = 5;
 
 // Restores the size and returns the state: a key without a row keeps the
-// designed size and gives 1. A failed query is logged; the panel keeps its
-// size and state is left alone.
+// designed size and gives 1. A kept open size that would leave that part or
+// its neighbour narrower than 50 pixels is not restored (the designed
+// sizes stay); on a panel not shown yet it is tried again at its first
+// showing, when the panel has its real size. A collapsed state collapses
+// the part. A failed query is logged; the panel keeps its size and state
+// is left alone.
 void RegLoadSaveElasticPos(const QString& key, QSplitter* panel, int kind, int index, int& state);
 // Keeps the state and, when the part is open (more than 20 twips), its size;
 // a collapsed part keeps its last open size in the table.

@@ -62,6 +62,13 @@ bool CheckLoginConflict(const QString& userName, const QString& ip) {
                                    QStringLiteral(" And Resultion='1' And Action='Login' And BillCode>") +
                                    Sql::Text(gStartTimeText) + QStringLiteral(" Order By BillCode"));
     if (!rs) {
+        // An open connection makes itself again at its next statement once the
+        // server is back; replacing it here would fail every save until the
+        // next tick, and would pull it from under an operation that runs events.
+        if (gDbAdo && gDbAdo->IsOpen()) {
+            mdlFile::WriteErrLog("mdlSystem", QStringLiteral("CheckLoginConflict"), {}, gDbAdo->LastErrorText());
+            return true;
+        }
         const auto& reconnect = reconnectHook();
         if (!reconnect || !reconnect())
             Ui::MsgBox(QStringLiteral("因为长时间不动，PostgreSQL连接自动断开了,请关闭软件之后再重新打开！"),

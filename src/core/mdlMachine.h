@@ -36,8 +36,9 @@ bool CheckLoginConflict(const QString& userName, const QString& ip);
 // Logins are never refused on this ground.
 bool IsUserOnline(const QString& userName, const QString& ip);
 
-// Connects the account set again after its connection was lost; installed
-// by the account-set layer. Unset, a reconnection fails.
+// Connects the account set again when its connection is not open (an open
+// one makes itself again); installed by the account-set layer. Unset, a
+// reconnection fails.
 void SetAccountReconnect(std::function<bool()> reconnect);
 
 bool Is64BitWindows();

@@ -173,15 +173,19 @@ int GetAccountDbVersion(DbLink& db) {
     return gDBVer;
 }
 
-void CreateGroupView(DbLink& db, const QString& groupTable, const QString& mainTable, const QString& viewName,
-                     const QString& keyColumn) {
+bool CreateGroupView(DbLink& db, const QString& groupTable, const QString& mainTable, const QString& viewName,
+                     const QString& keyColumn, bool replace) {
     const QString view = Sql::Name(viewName), group = Sql::Name(groupTable), main = Sql::Name(mainTable),
                   key = Sql::Name(keyColumn);
-    if (view.isEmpty() || group.isEmpty() || main.isEmpty() || key.isEmpty() || db.ViewExists(view)) return;
-    db.ExecuteSql(QStringLiteral(" Create View ") + view + QStringLiteral(" As ") +
-                      QStringLiteral("SELECT G.Code As GroupCode, G.Name As GroupName, M.*  FROM ") + group +
-                      QStringLiteral(" AS G RIGHT JOIN ") + main + QStringLiteral(" AS M ON G.ID = M.") + key,
-                  600);
+    if (view.isEmpty() || group.isEmpty() || main.isEmpty() || key.isEmpty()) return false;
+    if (db.ViewExists(view)) {
+        if (!replace) return true;
+        if (!db.ExecuteSql(QStringLiteral("Drop View ") + view, 600)) return false;
+    }
+    return db.ExecuteSql(QStringLiteral(" Create View ") + view + QStringLiteral(" As ") +
+                             QStringLiteral("SELECT G.Code As GroupCode, G.Name As GroupName, M.*  FROM ") + group +
+                             QStringLiteral(" AS G RIGHT JOIN ") + main + QStringLiteral(" AS M ON G.ID = M.") + key,
+                         600);
 }
 
 QString DataScriptPath(const QString& dataFolderName) {

@@ -47,10 +47,12 @@ int GetSysConfigVersion(DbLink& db);
 // The account set's structure version, kept in gDBVer; 15 or more sets gUsePermGroup.
 int GetAccountDbVersion(DbLink& db);
 
-// Creates the view of the main table joined to its group table, unless the
-// view exists already (its definition is then left as it is).
-void CreateGroupView(DbLink& db, const QString& groupTable, const QString& mainTable, const QString& viewName,
-                     const QString& keyColumn);
+// Creates the view of the main table joined to its group table. A view of
+// that name is left as it is, or with replace (a file from outside, whose
+// own view could read anything) dropped and made anew. False when the view
+// could not be made (the reason is the connection's LastErrorText).
+bool CreateGroupView(DbLink& db, const QString& groupTable, const QString& mainTable, const QString& viewName,
+                     const QString& keyColumn, bool replace = false);
 
 // --- shipped databases on the server
 // Names of the template account set and of the manager database in run mode 1.

@@ -109,9 +109,10 @@ void dlgImpData::InitEx(QWidget* frmP, QObject* grid, int lngGridType, const QSt
 }
 
 bool dlgImpData::LoadFile(const QString& file) {
-    const auto rows = mdlIO::ReadTable(file);
+    QString why;
+    const auto rows = mdlIO::ReadTable(file, &why);
     if (!rows || rows->empty()) {
-        warn(QStringLiteral("无法读取文件：") + file);
+        warn(QStringLiteral("无法读取文件：") + file + (why.isEmpty() ? QString() : u'\r' + why));
         return false;
     }
     txtFile->setText(file);

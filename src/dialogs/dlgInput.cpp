@@ -10,6 +10,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "users/AuthNames.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -231,16 +232,22 @@ void dlgInput::layOut(int mode) {
                                 QStringLiteral("Select ID, Code,Name From Pub_Vender   Order By OrderNo"),
                                 QStringLiteral("dlgInputcmbEdit"));
         break;
-    case 21:
+    case 21: {
         show(false, true, false);
         // The user's name, and the mark of the flows open to everyone, are
-        // matched as they are written, never as patterns.
-        Dialogs::FillComboBySql(*cmbEdit, gDbAdo.get(),
-                                QStringLiteral("select  * from v_OA_FlowList  where  DBID=") + Sql::Num(gridType_) +
-                                    QStringLiteral("  And (UserListPerm Like ") + Sql::LikeText(gUserName) +
-                                    QStringLiteral(" Or UserListPerm Like ") +
-                                    Sql::LikeText(QStringLiteral("[所有人]")) + QStringLiteral(") Order By StepS "));
+        // matched as they are written, never as patterns; the query narrows,
+        // and a flow is offered only when its list names the user whole.
+        const RecordsetPtr rs =
+            gDbAdo ? gDbAdo->OpenRecordset(QStringLiteral("select  * from v_OA_FlowList  where  DBID=") + Sql::Num(gridType_) +
+                                           QStringLiteral("  And (UserListPerm Like ") + Sql::LikeText(gUserName) +
+                                           QStringLiteral(" Or UserListPerm Like ") +
+                                           Sql::LikeText(AuthNames::kEveryone) + QStringLiteral(") Order By StepS "))
+                   : nullptr;
+        for (; rs && !rs->IsEOF(); rs->MoveNext())
+            if (AuthNames::Admits(rs->ValueOr(QStringLiteral("UserListPerm")).toString(), gUserName))
+                cmbEdit->addItem(rs->ValueOr(QStringLiteral("Name")).toString(), rs->ValueOr(QStringLiteral("ID")).toInt());
         break;
+    }
     case 22:
         show(false, true, false);
         Dialogs::FillComboBySql(*cmbEdit, gDbAdo.get(), QStringLiteral("Select * From Sys_Users Where IsTemp=1"));

@@ -130,6 +130,20 @@ DeleteResult DeleteGoods(DbLink& db, int id) {
     return result;
 }
 
+bool MoveToGroup(DbLink& db, const QString& table, const std::vector<int>& ids, int group, QString* error) {
+    const QString name = Sql::Name(table);
+    if (ids.empty()) return true;
+    QStringList list;
+    for (const int id : ids) list << Sql::Num(id);
+    const QString sql = QStringLiteral("Update ") + name + QStringLiteral(" Set GroupID = ") + Sql::Num(group) +
+                        QStringLiteral(" Where ID In (") + list.join(u',') + u')';
+    if (!name.isEmpty() && db.ExecuteSql(sql)) return true;
+    const QString why = name.isEmpty() ? QStringLiteral("数据表名不合法") : db.LastErrorText();
+    mdlFile::WriteErrLog("frmGoods", QStringLiteral("MoveToGroup"), sql, why);
+    if (error) *error = why;
+    return false;
+}
+
 bool UpdateMtl(DbLink& db, const clsMtl& goods) {
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From Pub_CJB Where ID=") + Sql::Num(goods.ID));
     try {

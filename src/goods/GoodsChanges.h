@@ -5,6 +5,7 @@
 // record back from its line object. Each runs in one transaction of the
 // open account set.
 #include <QString>
+#include <vector>
 
 class clsMtl;
 class DbLink;
@@ -26,6 +27,10 @@ enum class DeleteResult { Deleted, NoId, Used, Failed };
 // The goods of the ID and its pictures; refused for goods that bill lines
 // or a bill of material use, and for a row without ID.
 DeleteResult DeleteGoods(DbLink& db, int id);
+
+// The goods of the IDs move to the group in one statement: all of them or,
+// on failure (its reason in error), none.
+bool MoveToGroup(DbLink& db, const QString& table, const std::vector<int>& ids, int group, QString* error = nullptr);
 
 // The record of the goods' ID takes every field of the line object.
 bool UpdateMtl(DbLink& db, const clsMtl& goods);

@@ -32,7 +32,7 @@ QString IdList(const QString& ids) {
 QString ListSql(const QString& condition, const ListScope& scope) {
     const QString from = QStringLiteral("Select * From ") + scope.view;
     QString sql;
-    if (condition.left(3).toLower() == QLatin1String("and")) sql = from + QStringLiteral(" Where 1=1") + condition;
+    if (condition.left(3).toLower() == QLatin1String("and")) sql = from + QStringLiteral(" Where 1=1 ") + condition;
     else if (!condition.isEmpty()) sql = from + QStringLiteral(" Where ") + condition;
     else if (!scope.nodeIds.isEmpty()) sql = from + QStringLiteral(" where GroupID In(") + IdList(scope.nodeIds) + u')';
     else sql = from + QStringLiteral(" Where 1=1 ");

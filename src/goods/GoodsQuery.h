@@ -18,7 +18,7 @@ struct ListScope {
 };
 
 // The goods list: condition is the search condition (already trimmed); one
-// that starts with "and" follows "1=1" directly.
+// that starts with "and" follows "1=1 ".
 QString ListSql(const QString& condition, const ListScope& scope);
 
 // Goods with a lower or upper stock limit in a warehouse of ckList (any

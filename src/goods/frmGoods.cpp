@@ -676,11 +676,14 @@ void frmGoods::NodeClick(TreeNode* node) {
 void frmGoods::DropOnGroup(TreeNode* target) {
     auto* grid = qobject_cast<Flex::FlexGrid*>(gDragGrid);
     if (grid && target && mDbAdo && !denied(3)) {
-        const int group = mdlIndex::GroupIdOf(target->Key());
-        for (const int row : SelectedRows(*grid))
-            mDbAdo->ExecuteSql(QStringLiteral("Update ") + mstrTable + QStringLiteral(" Set GroupID = ") + Sql::Num(group) +
-                               QStringLiteral(" Where ID = ") + Sql::Num(CellId(*grid, row)));
-        treeGroup->SetSelectedItem(target);
+        std::vector<int> ids;
+        for (const int row : SelectedRows(*grid)) ids.push_back(CellId(*grid, row));
+        QString error;
+        if (GoodsChanges::MoveToGroup(*mDbAdo, mstrTable, ids, mdlIndex::GroupIdOf(target->Key()), &error))
+            treeGroup->SetSelectedItem(target);
+        else
+            Ui::MsgBox(QStringLiteral("商品未能移到分组[") + target->Text() + QStringLiteral("]：") + error, Ui::Buttons::Ok,
+                       Ui::Icon::Warning);
     }
     NodeClick(treeGroup->SelectedItem());
     treeGroup->SetDropHighlight(nullptr);
@@ -860,15 +863,17 @@ void frmGoods::ProcEditMtl() {
             return;
         }
         if (mCurGroupIndex == -1) mCurGroupIndex = 0;
+        // The lines, bills of material and stock follow the record in its own save.
+        const mdlDoc::SaveStep carry = [this, oldCode](Recordset& saved, QString* error) {
+            clsMtl goods;
+            goods.Serial(true, saved);
+            return GoodsChanges::CarryGoodsChange(*mDbAdo, oldCode, goods, error);
+        };
         if (mdlDoc::ObjectAddEdit(3, mCurGroupIndex, grdPage, mlngGridType, mstrTable, {}, nullptr, mstrTableGroup, 0,
-                                  mDbAdo) != 1)
+                                  mDbAdo, 0, 0, 0, 0, carry) != 1)
             return;
         const MtlPtr mtl = rowGoods(row, true);
         mdlMtl::UpdateGridRowToMtl(*grdPage, row, *mtl);
-        QString error;
-        if (!GoodsChanges::CarryGoodsChange(*mDbAdo, oldCode, *mtl, &error))
-            Ui::MsgBox(QStringLiteral("商品资料已保存，但未能更新单据和物料结构中的商品：") + error, Ui::Buttons::Ok,
-                       Ui::Icon::Warning);
         mCurMtl = mtl;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kName, QStringLiteral("ProcEditMtl"), {}, e);

@@ -7,6 +7,7 @@
 #include "grid/GridCells.h"
 #include "grid/mdlIO.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "stock/PriceFile.h"
@@ -64,7 +65,8 @@ bool OpenFile(DbLink& link, const QString& path, QString& error) {
         return false;
     }
     link.DataSource = path;
-    if (!link.Open()) {
+    // A library may come from anyone: its triggers never run and every read is bounded.
+    if (!SqliteFile::OpenForeign(link)) {
         error = link.LastErrorText();
         return false;
     }
@@ -80,8 +82,14 @@ bool OpenFile(DbLink& link, const QString& path, QString& error) {
 std::unique_ptr<DbLink> OpenForBrowsing(const QString& path, QString& error) {
     auto link = std::make_unique<DbLink>();
     if (!OpenFile(*link, path, error)) return nullptr;
-    mdlSystem::CreateGroupView(*link, QStringLiteral("Pub_CJGroup"), QStringLiteral("Pub_CJB"), QStringLiteral("v_Pub_CJB"),
-                               QStringLiteral("GroupID"));
+    // The window lists the goods through this view: the file's own is never trusted.
+    const QString view = QStringLiteral("v_Pub_CJB");
+    if (link->TableExists(view) ||
+        !mdlSystem::CreateGroupView(*link, QStringLiteral("Pub_CJGroup"), QStringLiteral("Pub_CJB"), view,
+                                    QStringLiteral("GroupID"), true)) {
+        error = QStringLiteral("商品库文件中的 ") + view + QStringLiteral(" 无法建立：") + link->LastErrorText();
+        return nullptr;
+    }
     return link;
 }
 

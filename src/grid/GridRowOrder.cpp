@@ -7,6 +7,9 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/Prompt.h"
+
+#include <vector>
 
 using Flex::FlexGrid;
 
@@ -24,6 +27,10 @@ bool RunLogged(DbLink& link, const QString& sql, const QString& procName) {
     if (link.ExecuteSql(sql)) return true;
     mdlFile::WriteErrLog("mdlGridEx", procName, sql, link.LastErrorText());
     return false;
+}
+
+void TellNotStored(const QString& why) {
+    Ui::MsgBox(QStringLiteral("新的序号未能保存：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
 }
 
 int TargetRow(const FlexGrid& grid, const QString& position) {
@@ -73,21 +80,53 @@ void NextLine(FlexGrid& grid) {
     OpenCol(grid, QStringLiteral("CLCode"));
 }
 
+// The order of the data rows before a move, so that they can be put back
+// when the new order cannot be stored. Each row carries its old place in
+// the data of its column-0 cell for the snapshot's lifetime.
+class RowOrderSnapshot {
+public:
+    explicit RowOrderSnapshot(FlexGrid& grid) : grid_(grid) {
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            kept_.push_back(grid.Cell(Flex::CellProp::Data, r, 0));
+            grid.SetCell(Flex::CellProp::Data, r, 0, r);
+        }
+    }
+    ~RowOrderSnapshot() {
+        for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
+            const size_t place = size_t(oldPlace(r) - grid_.FixedRows());
+            grid_.SetCell(Flex::CellProp::Data, r, 0, place < kept_.size() ? kept_[place] : QVariant());
+        }
+    }
+    void Restore() {
+        for (int place = grid_.FixedRows(); place < grid_.Rows(); ++place)
+            for (int r = place; r < grid_.Rows(); ++r)
+                if (oldPlace(r) == place) {
+                    grid_.SetRowPosition(r, place);
+                    break;
+                }
+    }
+
+private:
+    int oldPlace(int r) const { return grid_.Cell(Flex::CellProp::Data, r, 0).toInt(); }
+    FlexGrid& grid_;
+    std::vector<QVariant> kept_;
+};
+
 }  // namespace
 
-void ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table) {
+bool ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table) {
     GridCells::WaitCursor wait;
     GridCells::RedrawOff quiet(grid);
     const int r = grid.Row();
-    if (!IsDataRow(grid, r)) return;
+    if (!IsDataRow(grid, r)) return false;
     int first = r, last = r;
     switch (moveKind) {
     case Flex::MoveUp:
-        if (r == grid.FixedRows()) return;
+        if (r == grid.FixedRows()) return false;
         first = r - 1;
         break;
     case Flex::MoveDown:
-        if (grid.GetNodeRow(r, Flex::NodeLastSibling) == r) return;
+        if (grid.GetNodeRow(r, Flex::NodeLastSibling) == r) return false;
         last = r + 1;
         break;
     case Flex::MoveFirst:
@@ -98,33 +137,47 @@ void ProcGridMove(FlexGrid& grid, int moveKind, bool save, DbLink* link, const Q
         break;
     default:
         if (grid.SelectedRows() > 0) grid.SetRow(grid.SelectedRow(0));
-        return;
+        return false;
     }
+    RowOrderSnapshot before(grid);
     grid.GetNode(r).Move(moveKind);
-    RefreshOrderNo(grid, first, last, save, link, table);
+    const bool stored = RefreshOrderNo(grid, first, last, save, link, table);
+    if (!stored) before.Restore();
     if (grid.SelectedRows() > 0) grid.SetRow(grid.SelectedRow(0));
+    return stored;
 }
 
-void RefreshOrderNo(FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table) {
+bool RefreshOrderNo(FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table) {
     Ui::ProgressScope progress(QStringLiteral("正在更新 序号"));
     if (table.isEmpty()) table = grid.Cell(Flex::CellProp::Data, 1, 1).toString();
     const QString safeTable = Sql::Name(table);
     if (firstRow == 0) firstRow = grid.FixedRows();
     if (lastRow == 0) lastRow = grid.Rows() - 1;
-    const int idCol = grid.ColIndex(QStringLiteral("ID"));
-    const int total = lastRow - firstRow + 1;
-    for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r) {
-        grid.SetTextMatrix(r, 0, QString::number(r));
-        if (save && link) {
+    lastRow = std::min(lastRow, grid.Rows() - 1);
+    if (save && link) {
+        // The new numbers are stored together, or none is and the grid keeps its own.
+        const int idCol = grid.ColIndex(QStringLiteral("ID"));
+        QString why = link->BeginTrans() ? QString() : link->LastErrorText();
+        for (int r = firstRow; why.isEmpty() && r <= lastRow; ++r) {
             qlonglong id = grid.RowData(r).toLongLong();
             if (id == 0 && idCol > 0) id = WholeNumber(grid.TextMatrix(r, idCol));
-            RunLogged(*link,
-                      QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
-                          QStringLiteral(" where id=") + Sql::Num(id),
-                      QStringLiteral("RefreshOrderNo"));
+            if (!RunLogged(*link,
+                           QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
+                               QStringLiteral(" where id=") + Sql::Num(id),
+                           QStringLiteral("RefreshOrderNo"))) {
+                why = link->LastErrorText();
+                link->RollbackTrans();
+            }
+            progress.Set(r - firstRow + 1, lastRow - firstRow + 1);
         }
-        progress.Set(r - firstRow + 1, total);
+        if (why.isEmpty() && !link->CommitTrans()) why = link->LastErrorText();
+        if (!why.isEmpty()) {
+            TellNotStored(why);
+            return false;
+        }
     }
+    for (int r = firstRow; r <= lastRow; ++r) grid.SetTextMatrix(r, 0, QString::number(r));
+    return true;
 }
 
 bool GridGotoPos(FlexGrid& grid, const QString& position, DbLink& link, const QString& table) {
@@ -133,26 +186,35 @@ bool GridGotoPos(FlexGrid& grid, const QString& position, DbLink& link, const QS
         mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {}, QStringLiteral("没有 ID 或 OrderNo 列"));
         return false;
     }
+    RowOrderSnapshot before(grid);
+    const int current = grid.Row();
     MoveCurrentRow(grid, position);
     Ui::ProgressScope progress(QStringLiteral("正在进行新的排序，请稍后！"));
     const QString safeTable = Sql::Name(table);
-    // The new order is written whole or not at all.
-    link.BeginTrans();
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    // The new order is written whole or not at all; the grid follows the table.
+    QString why = link.BeginTrans() ? QString() : link.LastErrorText();
+    for (int r = grid.FixedRows(); why.isEmpty() && r < grid.Rows(); ++r) {
         const std::optional<int> id = Vb::ToLong(grid.TextMatrix(r, idCol));
         const QString sql = QStringLiteral("Update ") + safeTable + QStringLiteral(" Set OrderNo=") + Sql::Num(r) +
                             QStringLiteral(" Where ID=") + Sql::Num(id.value_or(0)) + QLatin1Char(' ');
-        if (!id || !RunLogged(link, sql, QStringLiteral("GridGotoPos"))) {
-            if (!id)
-                mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {},
-                                     QStringLiteral("ID 不是整数：") + grid.TextMatrix(r, idCol));
-            link.RollbackTrans();
-            return false;
+        if (!id) {
+            why = QStringLiteral("ID 不是整数：") + grid.TextMatrix(r, idCol);
+            mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridGotoPos"), {}, why);
+        } else if (!RunLogged(link, sql, QStringLiteral("GridGotoPos"))) {
+            why = link.LastErrorText();
         }
-        grid.SetTextMatrix(r, orderCol, QString::number(r));
+        if (!why.isEmpty()) link.RollbackTrans();
         progress.Set(r - grid.FixedRows() + 1, grid.Rows() - grid.FixedRows());
     }
-    return link.CommitTrans();
+    if (why.isEmpty() && !link.CommitTrans()) why = link.LastErrorText();
+    if (!why.isEmpty()) {
+        before.Restore();
+        grid.SetRow(current);
+        TellNotStored(why);
+        return false;
+    }
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetTextMatrix(r, orderCol, QString::number(r));
+    return true;
 }
 
 bool GridGotoPosEx(FlexGrid& grid, const QString& position) {

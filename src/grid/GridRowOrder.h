@@ -9,16 +9,19 @@ namespace Flex { class FlexGrid; }
 namespace mdlGridEx {
 
 // Moves the current node (kind 2 up, 3 down, 4 first, 5 last among its
-// siblings) and renumbers the rows between its old and new place.
-void ProcGridMove(Flex::FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table);
+// siblings) and renumbers the rows between its old and new place. When the
+// new numbers cannot be stored the rows go back where they were: false.
+bool ProcGridMove(Flex::FlexGrid& grid, int moveKind, bool save, DbLink* link, const QString& table);
 // Column 0 of rows first..last (0: the first data row, the last row) becomes
 // the row index; with save the table's OrderNo too, by the row data's id (or
-// the "ID" cell when the row data is 0). An empty table name is taken from
-// the cell data of row 1, column 1.
-void RefreshOrderNo(Flex::FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table);
+// the "ID" cell when the row data is 0), all in one transaction. An empty
+// table name is taken from the cell data of row 1, column 1. A failed store
+// is told, changes neither the table nor the grid and answers false.
+bool RefreshOrderNo(Flex::FlexGrid& grid, int firstRow, int lastRow, bool save, DbLink* link, QString table);
 // Moves the current row to "first"/"top", "pre"/"up", "next"/"down" or
 // "last"/"bottom" and writes every row's index into its "OrderNo" cell and
-// the table. False when a row could not be written.
+// the table, in one transaction. False when a row could not be written: the
+// failure is told and the grid keeps its rows where they were.
 bool GridGotoPos(Flex::FlexGrid& grid, const QString& position, DbLink& link, const QString& table);
 // The same move in the grid only, with column 0 renumbered.
 bool GridGotoPosEx(Flex::FlexGrid& grid, const QString& position);

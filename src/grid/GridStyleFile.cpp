@@ -6,7 +6,9 @@
 #include "core/mdlFile.h"
 #include "core/mdlSystemDb.h"
 #include "grid/GridStyle.h"
+#include "grid/LayoutRight.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 
@@ -29,11 +31,11 @@ struct Hourglass {
     }
 };
 
+// A style file may come from anyone: it is opened as a foreign file.
 bool openStyleFile(DbLink& link, const QString& path) {
     if (path.isEmpty()) return false;
-    link.DbType = DbEngine::SQLite;
     link.DataSource = path;
-    return link.Open();
+    return SqliteFile::OpenForeign(link);
 }
 
 QString askImportFile() { return mdlFile::ShowFileDialog(QString(), QStringLiteral("grd")); }
@@ -82,7 +84,9 @@ QString StyleTemplatePath() { return mdlFile::JoinPath(mdlSystem::DataFolder(), 
 
 void GridDispImpExp(int direction, Flex::FlexGrid* grid, int gridType, int billId, int recordId) {
     if (direction != 1 && direction != -1) return;
-    if (direction == -1 && grid && gridType != 0) SaveGridColWidth(grid, gridType);
+    if (direction == 1 && !CheckDesignRight()) return;
+    // The widths on screen go into the shared layout only for a user who may design it.
+    if (direction == -1 && grid && gridType != 0 && MayDesignLayouts()) SaveGridColWidth(grid, gridType);
     const QString path = direction == 1 ? askImportFile() : prepareExportFile(QString::number(gridType));
     DbLink link;
     if (!openStyleFile(link, path)) return;
@@ -114,12 +118,17 @@ void GridDispImpExp(int direction, Flex::FlexGrid* grid, int gridType, int billI
 
 void GridDispImpExpList(int direction, const QString& condition) {
     if (direction != 1 && direction != -1) return;
-    if (!gDbSys) return;
+    if (!gDbSys || (direction == 1 && !CheckDesignRight())) return;
     const QString path = direction == 1 ? askImportFile() : prepareExportFile(QString());
     DbLink link;
     if (!openStyleFile(link, path)) return;
     Hourglass hourglass;
     DbLink& source = direction == 1 ? link : *gDbSys;
+    if (!source.TableExists(QStringLiteral("GridList"))) {
+        mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridDispImpExp"), path, QStringLiteral("样式文件中没有数据表 GridList"));
+        Ui::MsgBox(QStringLiteral("不是设计样式文件：") + path, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
     QString sql = QStringLiteral("Select * From GridList");
     const QString trimmed = condition.trimmed();
     if (direction == -1 && !trimmed.isEmpty())

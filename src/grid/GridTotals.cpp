@@ -10,8 +10,9 @@ namespace mdlGridEx {
 
 void SumOrderGrid(FlexGrid& page, FlexGrid& total) {
     const int stockIO = page.ColIndex(QStringLiteral("StockIO"));
-    for (int c = page.FixedCols(); c < page.Cols(); ++c)
-        if (c < total.Cols()) total.SetTextMatrix(0, c, QStringLiteral("0"));
+    // A sum stands only under a column that adds up; codes, names and prices get none.
+    for (int c = page.FixedCols(); c < page.Cols() && c < total.Cols(); ++c)
+        total.SetTextMatrix(0, c, AddsUp(page, c) && !IsPriceCol(page, c) ? QStringLiteral("0") : QString());
     if (page.Rows() <= page.FixedRows()) return;
     const int labelCol = LabelCol(page);
     if (labelCol > 0) total.SetTextMatrix(0, labelCol, kTotalLabel);

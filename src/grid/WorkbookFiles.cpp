@@ -3,6 +3,8 @@
 #include "platform/flexgrid/GridFile.h"
 #include "platform/office/XlsxFile.h"
 
+#include <algorithm>
+
 namespace mdlIO {
 
 namespace {
@@ -21,8 +23,8 @@ bool WriteSheet(const QString& file, const Flex::Sheet& sheet) {
         for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
             const Flex::SheetCell& in = sheet.rows[r][c];
             Office::Cell& cell = out.At(int(r), int(c));
-            // Headings stay texts; a figure in the body becomes a number a spreadsheet sums.
-            const auto number = int(r) >= sheet.fixedRows ? Office::PlainNumber(in.text) : std::nullopt;
+            // Headings and text columns stay texts; a figure in the body becomes a number a spreadsheet sums.
+            const auto number = int(r) >= sheet.fixedRows && !in.isText ? Office::PlainNumber(in.text) : std::nullopt;
             cell.value = number ? QVariant(*number) : QVariant(in.text);
             cell.bold = in.bold;
             cell.back = in.back;
@@ -31,13 +33,32 @@ bool WriteSheet(const QString& file, const Flex::Sheet& sheet) {
     return Office::WriteXlsx(file, book);
 }
 
-std::optional<std::vector<QStringList>> ReadSheet(const QString& file, int sheetIndex) {
-    const auto book = Office::ReadXlsx(file);
-    if (!book || sheetIndex < 0 || sheetIndex >= int(book->sheets.size())) return std::nullopt;
+// A table of texts takes every cell of its rectangle: a sheet whose few
+// cells lie far apart is refused rather than spread over the memory.
+constexpr qint64 kMaxTableCells = 5'000'000;
+
+std::optional<std::vector<QStringList>> ReadSheet(const QString& file, int sheetIndex, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<std::vector<QStringList>> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    QString why;
+    const auto book = Office::ReadXlsx(file, &why);
+    if (!book) return fail(why);
+    if (sheetIndex < 0 || sheetIndex >= int(book->sheets.size())) return fail(QStringLiteral("工作簿中没有这个工作表"));
+    const Office::Worksheet& sheet = book->sheets[sheetIndex];
+    int width = 0;
+    for (const Office::Row& row : sheet.rows) width = std::max(width, row.size());
+    if (qint64(width) * qint64(sheet.rows.size()) > kMaxTableCells)
+        return fail(QStringLiteral("工作表太大：%1 行 × %2 列，最多可读 %3 个单元格")
+                        .arg(sheet.rows.size())
+                        .arg(width)
+                        .arg(kMaxTableCells));
     std::vector<QStringList> rows;
-    for (const auto& row : book->sheets[sheetIndex].rows) {
-        QStringList texts;
-        for (const Office::Cell& cell : row) texts << CellText(cell.value);
+    rows.reserve(sheet.rows.size());
+    for (const Office::Row& row : sheet.rows) {
+        QStringList texts(row.size());
+        for (const auto& [col, cell] : row.Cells()) texts[col] = CellText(cell.value);
         rows.push_back(texts);
     }
     return rows;
@@ -47,12 +68,14 @@ std::optional<std::vector<QStringList>> ReadSheet(const QString& file, int sheet
 
 void InstallWorkbookFiles() {
     Flex::SetWorkbookWriter(WriteSheet);
-    Flex::SetWorkbookReader(ReadSheet);
+    Flex::SetWorkbookReader([](const QString& file, int sheetIndex) { return ReadSheet(file, sheetIndex, nullptr); });
 }
 
-std::optional<std::vector<QStringList>> ReadTable(const QString& file) {
-    if (file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return Flex::ReadCsv(file);
-    return ReadSheet(file, 0);
+std::optional<std::vector<QStringList>> ReadTable(const QString& file, QString* error) {
+    if (!file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return ReadSheet(file, 0, error);
+    auto rows = Flex::ReadCsv(file);
+    if (!rows && error) *error = QStringLiteral("文件无法读取");
+    return rows;
 }
 
 }  // namespace mdlIO

@@ -13,7 +13,8 @@ namespace mdlIO {
 void InstallWorkbookFiles();
 
 // The first sheet of a .xlsx file, or a .csv file, as rows of texts
-// (numbers written as they read); nothing when the file cannot be read.
-std::optional<std::vector<QStringList>> ReadTable(const QString& file);
+// (numbers written as they read); nothing, with the reason in error, when
+// the file cannot be read or its sheet's rectangle passes 5,000,000 cells.
+std::optional<std::vector<QStringList>> ReadTable(const QString& file, QString* error = nullptr);
 
 }  // namespace mdlIO

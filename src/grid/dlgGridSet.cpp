@@ -16,7 +16,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
-#include "users/mdlPermission.h"
+#include "grid/LayoutRight.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,9 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kOperatorManager = 1073;
-constexpr int kAdminCommand = 1249;
 
 const QString kDataTypes = QStringLiteral("#0;自动型|#8;字符串|#5;数字型|#11;布尔型|#7;日期型");
 const QString kAlignments = QStringLiteral("#1;左对齐|#4;居中|#7;右对齐");
@@ -57,10 +54,6 @@ const QStringList kColumnView{"Width", "DataType", "Format", "Alignment"};
 const QStringList kSortView{"SqlNo", "SortMode"};
 // Keys the layouts cannot do without.
 const QStringList kSystemKeys{"id", "groupid", "orderno", "code", "name", "seqno"};
-
-bool administrator() {
-    return !mdlSystem::IsOperDenied(kOperatorManager, 1) && !mdlSystem::IsOperDenied(kAdminCommand, 1);
-}
 
 // A check-box text as true or false; what reads as neither gives the fallback.
 bool ReadsBool(const QString& text, bool fallback) {
@@ -179,7 +172,7 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
         cancel = !editable.contains(grdCols->ColKey(col));
     });
     connect(grdCols, &Flex::FlexGrid::ValidateEdit, this, [this](int, int col, QString&, const QString&, bool& cancel) {
-        if (grdCols->ColKey(col) == QLatin1String("SQLFlag") && !administrator()) {
+        if (grdCols->ColKey(col) == QLatin1String("SQLFlag") && !mdlGridEx::MayDesignLayouts()) {
             Ui::MsgBox(QStringLiteral("只有管理员权限才能设置查询标志！"), Ui::Buttons::Ok, Ui::Icon::Warning);
             cancel = true;
         }
@@ -220,11 +213,7 @@ void dlgGridSet::showEvent(QShowEvent* event) {
 }
 
 bool dlgGridSet::load() {
-    if (!administrator()) {
-        Ui::MsgBox(QStringLiteral("您没有权限执行此项操作，只有管理员才有此权限！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
-        return false;
-    }
+    if (!mdlGridEx::CheckDesignRight()) return false;
     // The window edits the grid type it was opened for.
     cmbGrid->setEnabled(mlngGridType <= 0);
     chkShow->setChecked(mdlReg::GetRegSetting(showSetting(), 0).toInt() != 0);

@@ -19,7 +19,9 @@
 #include "lookups/SysParms.h"
 #include "lookups/TypeLists.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "pickers/ListPicker.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusNote.h"
 #include "records/Pickers.h"
 #include "stock/GoodsGrid.h"
 #include "users/mdlPermission.h"
@@ -183,6 +185,9 @@ void dlgOrder::clickList(ControlItem& item) {
 void dlgOrder::clickButton(ControlItem& item) {
     const QString lower = item.FieldName.toLower();
     const QString base = mdlControl::GetBaseFieldName(lower).toLower();
+    const bool listWindow = base == QStringLiteral("vender") || base == QStringLiteral("customer") ||
+                            base == QStringLiteral("oldcode") || base == QStringLiteral("empman");
+    if (listWindow && !mdlDoc::HasListPicker()) return pickWithoutListWindow(item);
     if (base == QStringLiteral("vender")) {
         mstrCurField = QStringLiteral("Vender");
         mdlDoc::ShowObjPickerCaption(this, 0, {});
@@ -211,6 +216,22 @@ void dlgOrder::clickButton(ControlItem& item) {
         mdlDoc::ShowTypeDetailPicker(*mCtrlItems, *input);
     }
     mbChanged = true;
+}
+
+// Until the list window is installed, a party or an employee is picked from
+// the pick list of the text typed in its field, as Enter there does; any
+// other list says in the status bar that it is missing. Never a window in
+// the middle of the entry.
+void dlgOrder::pickWithoutListWindow(ControlItem& button) {
+    ControlItem* input = mCtrlItems->GetItem(button.FieldName);
+    const QString name = input ? input->FieldName.toLower() : QString();
+    if (input != &button &&
+        (name == QStringLiteral("customer") || name == QStringLiteral("vender") || name == QStringLiteral("empman"))) {
+        int enter = 13;
+        mCtrlItems_KeyPress(input, enter);
+        return;
+    }
+    Ui::ShowStatusNote(QStringLiteral("选择列表尚未提供，请在字段中直接输入。"));
 }
 
 void dlgOrder::SetControlText(const QString& code, const QString& text, int id) {

@@ -182,12 +182,12 @@ bool dlgOrder::validateGoodsCell(int row, int col, QString& editText, const QStr
     } else if (key == QLatin1String("JF")) {
         L.JF = normalize(editText);
     } else if (key == QLatin1String("Unit")) {
-        const double factor = mdlJxc::ConvertUnit(L.Unit, editText);
-        if (factor > 0) {
-            L.Unit = editText.trimmed();
-            const Money f = Money::FromDouble(factor);
-            L.SetAmount(L.Amount().Times(f));
-            L.SetOriginPrice(L.OriginPrice().DividedBy(f));
+        // Both units as base units, so the line converts by their exact ratio.
+        QString fromBase, toBase;
+        const double from = mdlJxc::GetBaseUnit(L.Unit, fromBase);
+        const double to = mdlJxc::GetBaseUnit(editText, toBase);
+        if (fromBase == toBase && from > 0 && to > 0) {
+            L.ChangeUnit(editText.trimmed(), Money::FromDouble(from), Money::FromDouble(to));
         } else {
             const QString question = QStringLiteral("不支持单位") + L.Unit + QStringLiteral(" 到 ") + editText +
                                      QStringLiteral("换算，确信要更改吗？") + QStringLiteral("\r\r") +

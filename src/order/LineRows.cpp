@@ -5,8 +5,7 @@
 #include "order/OrderWindowName.h"
 
 #include "accounts/AccountHooks.h"
-#include "billstore/BillSteps.h"
-#include "billstore/GoodsLines.h"
+#include "billstore/BillActions.h"
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
@@ -14,7 +13,6 @@
 #include "dialogs/dlgInput.h"
 #include "grid/mdlGridEx.h"
 #include "order/FeeRowData.h"
-#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
@@ -83,20 +81,10 @@ void dlgOrder::deleteGoodsRows() {
     if (!mdlGridEx::ConfirmDelRows(*grdPage, {}, 0)) return;
     CalcOrderMtlPrice();
     if (!mOrder || !mdlJxc::IsExistOrder(*mOrder)) return;
-    // Every line taken off a stored bill leaves the stock cache, and a stored
-    // line its table, together or not at all.
+    QList<clsMtl*> lines;
+    for (const TakenRow& t : taken) lines << t.line.get();
     QString error;
-    const bool stored = BillStore::InOneTransaction("ProcAddDelMtl", mOrder->Code, [&] {
-        for (const TakenRow& t : taken) {
-            if (t.line->IsSaved)
-                BillStore::Exec(QStringLiteral("Delete From ") + BillStore::TableName(mstrTableProp) +
-                                QStringLiteral(" Where ID=") + Sql::Num(t.line->ID) + QStringLiteral(" And BillCode=") +
-                                Sql::Text(mOrder->Code));
-            QString stepError;
-            if (!mdlJxc::UpdateStockByOrderLine(*mOrder, *t.line, &stepError)) throw BillStore::StoreError(stepError);
-        }
-        return true;
-    }, &error);
+    const bool stored = mdlJxc::TakeLinesOff(*mOrder, mstrTableProp, lines, &error);
     if (stored) return;
     for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
         grdPage->AddItem(QString(), std::min(it->row, grdPage->Rows()));

@@ -75,6 +75,7 @@ void dlgOrder::buildAttachPanel() {
     lstProp->setWrapping(false);
     lstProp->setIconSize(QSize(96, 96));  // the thumbnails of the attachment list
     lstProp->setFixedHeight(124);
+    lstProp->hide();  // until the bill shown has attachments
     box->addWidget(lstProp);
     connect(lstProp, &QListWidget::itemDoubleClicked, this, [this] { lstProp_DblClick(); });
     // Under the line grids, above the strip of makers and dates.
@@ -86,6 +87,7 @@ QString dlgOrder::AttachTable() const { return mstrTableName + QStringLiteral("F
 void dlgOrder::LoadAttachments() {
     if (!lstProp) return;
     lstProp->clear();
+    showAttachList();
     try {
         if (!gDbAdo || mlngOrderID <= 0 || mstrTableName.isEmpty()) return;
         const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(AttachTable()) +
@@ -95,7 +97,10 @@ void dlgOrder::LoadAttachments() {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("LoadAttachments"), {}, e);
     }
+    showAttachList();
 }
+
+void dlgOrder::showAttachList() { lstProp->setVisible(lstProp->count() > 0); }
 
 void dlgOrder::tbrPropEx_ButtonClick(const QString& buttonKey) {
     try {
@@ -114,6 +119,7 @@ void dlgOrder::tbrPropEx_ButtonClick(const QString& buttonKey) {
         } else {
             mdlDraw::ListViewDelPic(*lstProp, *gDbAdo, table);
         }
+        showAttachList();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("tbrPropEx_ButtonClick"), {}, e);
     }

@@ -182,7 +182,7 @@ void dlgOrder::ProcAuth(int lngMode) {
         if (lngMode == 2) {
             if (!askInput(this, 16, 0, opinion, unused)) return;
             int id = 0;
-            InOneTransaction("ProcAuth", QStringLiteral("cOrder"), [&] {
+            const bool stored = InOneTransaction("ProcAuth", QStringLiteral("cOrder"), [&] {
                 id = NewId(QStringLiteral("JXC_OrderAuth"));
                 const RecordsetPtr rs = Open(QStringLiteral("Select * From JXC_OrderAuth Where 1=-1"));
                 rs->AddNew();
@@ -194,6 +194,8 @@ void dlgOrder::ProcAuth(int lngMode) {
                 Store(*rs);
                 return true;
             });
+            // Only a stored opinion is shown: the grid never claims one the bill lacks.
+            if (!stored) return OrderPrompts::Warn(QStringLiteral("评审意见保存失败！"));
             const int row = grdDetail->Rows();
             grdDetail->SetRows(row + 1);
             setCell(row, "ID", QString::number(id));
@@ -226,6 +228,21 @@ void dlgOrder::ProcAuth(int lngMode) {
     }
 }
 
+void dlgOrder::rememberShownAuthStep() {
+    mShownAuthStep = {};
+    if (mlngOpenForAuth != 1 || !mOrder || mOrder->ID == 0 || !gDbAdo) return;
+    const mdlDoc::LastAuthStep last = mdlDoc::GetLastAuthStep(*gDbAdo, mOrder->ID, mlngGridType, mOrder->FlowID);
+    if (last.ok) mShownAuthStep = {mOrder->ID, mOrder->FlowID, last.stepNo};
+}
+
+// The step shown with this bill in its flow; an unknown one is read now.
+int dlgOrder::shownAuthStep() const {
+    if (!gDbAdo) return -1;
+    if (mShownAuthStep.billId == mOrder->ID && mShownAuthStep.flowId == mOrder->FlowID) return mShownAuthStep.step;
+    const mdlDoc::LastAuthStep last = mdlDoc::GetLastAuthStep(*gDbAdo, mOrder->ID, mlngGridType, mOrder->FlowID);
+    return last.ok ? last.stepNo : -1;
+}
+
 void dlgOrder::SaveAuthInfo() {
     try {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 5) || !mOrder) return;
@@ -246,10 +263,20 @@ void dlgOrder::SaveAuthInfo() {
         } else if (!writeBill()) {
             return;
         }
-        mdlDoc::SaveAuthInfoOne(mstrCaption, mOrder->FlowID, mlngGridType, mstrTableName, mOrder->ID, result, {}, {});
+        mbChanged = false;
+        const mdlDoc::AuthAction action{mstrCaption, mOrder->FlowID, mlngGridType, mstrTableName, mOrder->ID, result,
+                                        {}, {}, mlngOpenForAuth == 1 ? shownAuthStep() : -1};
+        const mdlDoc::AuthOutcome outcome =
+            gDbAdo ? mdlDoc::RecordAuthAction(*gDbAdo, gUserName, action) : mdlDoc::AuthOutcome::Failed;
+        const QString told = mdlDoc::AuthOutcomeText(outcome, gUserName, action);
+        if (outcome != mdlDoc::AuthOutcome::Recorded) {
+            // The window stays on the bill: the user sees why, and may try again.
+            if (!told.isEmpty()) OrderPrompts::Warn(told);
+            return;
+        }
         if (OrderPeers::OrderListReceiver* list = OrderPeers::ListReceiverOf(mfrmOpener))
             list->LoadOrderToGridByRow(*mOrder, mlngMsgID);
-        mbChanged = false;
+        OrderPrompts::Inform(told);
         close();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("SaveAuthInfo"), QStringLiteral("cOrder"), e);

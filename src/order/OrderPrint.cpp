@@ -105,10 +105,14 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         // Marked once the bill was shown or printed: a missing template or a
         // failed print leaves it as it was.
         if (mark && (outcome == frmPreview::Outcome::Previewed || outcome == frmPreview::Outcome::Printed)) {
-            mOrder->FlagE += 1;
             strSql = QStringLiteral("Update ") + Sql::Name(mstrTableName) + QStringLiteral(" Set FlagE =1 Where Code=") +
                      Sql::Text(mOrder->Code);
-            gDbAdo->ExecuteSql(strSql, 600);
+            // The window shows the mark only once the table holds it.
+            if (!gDbAdo->ExecuteSql(strSql, 600)) {
+                mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcPrintPreview"), strSql, gDbAdo->LastErrorText());
+                return OrderPrompts::Warn(QStringLiteral("打印标记保存失败：") + gDbAdo->LastErrorText());
+            }
+            mOrder->FlagE += 1;
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcPrintPreview"), strSql, e);

@@ -51,6 +51,20 @@ Money voucherSum(const Flex::FlexGrid& grid, const char* key, const char* stored
     return OrderLineRows::VisibleColumnSum(grid, k);
 }
 
+// The bill leaves the books and its party's totals follow it, in one
+// transaction: a refused total leaves the bill stored as it was.
+bool removeWithPartyTotals(clsOrder& bill, bool voiding, QString* error) {
+    const clsOrder before = bill;
+    const bool ok = InOneTransaction(voiding ? "VoidOrder" : "DelOrder", bill.Code, [&] {
+        QString why;
+        if (!(voiding ? mdlJxc::VoidBill(bill, &why) : mdlJxc::DeleteBill(bill, &why))) throw StoreError(why);
+        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw StoreError(why);
+        return true;
+    }, error);
+    if (!ok) bill = before;
+    return ok;
+}
+
 // The window takes no input while a save writes: the line writer reports
 // progress, and a click or a header event meanwhile would act on a bill
 // half way through its write.
@@ -80,6 +94,10 @@ private:
 bool dlgOrder::ProcSaveOrder(bool bAddNew) {
     if (mbSaving || !mOrder) return false;
     try {
+        // Saving a bill never stored adds one, and so does the new bill that follows.
+        const bool adding = mOrder->ID == 0 && mOrder->OperType == 2;
+        if ((adding || bAddNew) && mdlSystem::CheckOperPerm(mlngMsgID, 2)) return false;
+        if (!adding && mdlSystem::CheckOperPerm(mlngMsgID, 3)) return false;
         if (mOrder->CheckFlag == 1) {
             OrderPrompts::Inform(QStringLiteral("单据已经审核过，不能修改!"));
             return false;
@@ -98,13 +116,18 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
         if (mCtrlItems && !mdlControl::IsValidData(*mCtrlItems)) return false;
         // A bill never stored is added, whoever took its number meanwhile:
         // the store gives it the next free one inside the save.
-        if (mOrder->ID != 0 || mOrder->OperType != 2) {
-            if (mdlSystem::CheckOperPerm(mlngMsgID, 3) || !procChangeOrder(false)) return false;
+        if (!adding) {
+            if (!procChangeOrder(false)) return false;
         } else {
+            const QString shownCode = mOrder->Code;
             if (!writeBill()) return false;
             txtCode->setText(mOrder->Code);
             mlngOperType = 3;
-            OrderPrompts::Inform(QStringLiteral("已经成功保存到数据库中!"));
+            OrderPrompts::Inform(mOrder->Code == shownCode
+                                     ? QStringLiteral("已经成功保存到数据库中!")
+                                     : QStringLiteral("已经成功保存到数据库中!\r单据号[") + shownCode +
+                                           QStringLiteral("]已被其他用户使用，本单据的单据号改为[") + mOrder->Code +
+                                           QStringLiteral("]"));
             mbSaved = true;
             mbChanged = false;
         }
@@ -139,6 +162,7 @@ bool dlgOrder::writeBill() {
         grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
         if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) line->IsSaved = true;
     }
+    ShowOrderFlags();
     return true;
 }
 
@@ -177,6 +201,7 @@ bool dlgOrder::IsValidMtl() {
     const int t = mlngOrderType;
     if (!((t >= 11 && t <= 59) || mlngMsgID == 1164) || t == 56 || t == 58) return true;
     bool valid = true;
+    bool checked = true;  // false when a stock test could not run: that stops the save whatever the reminder
     try {
         Ui::ProgressScope progress(QStringLiteral("开始检验数据！"));
         OrderLineRows::GridGoodsRows rows(*grdPage);
@@ -198,7 +223,10 @@ bool dlgOrder::IsValidMtl() {
                 lines.push_back(&line);
             }
             const auto test = [&](const QString& warehouse, int sense) {
-                return valid && (valid = mdlMtl::IsValidMtlsEx(warehouse, lines, sense));
+                if (!valid) return;
+                const mdlMtl::StockTest result = mdlMtl::TestMtlsStock(warehouse, lines, sense);
+                valid = result == mdlMtl::StockTest::Passed;
+                checked = result != mdlMtl::StockTest::NotRun;
             };
             if (t == 55) {
                 const QString ck = hasField(QStringLiteral("InCK")) ? fieldText(QStringLiteral("InCK")) : QString();
@@ -224,7 +252,10 @@ bool dlgOrder::IsValidMtl() {
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("IsValidMtl"), QStringLiteral("cOrder"), e);
+        OrderPrompts::Warn(QStringLiteral("商品检验没有完成：") + QString::fromUtf8(e.what()));
+        checked = false;
     }
+    if (!checked) return false;
     // With the stock reminder off the messages are shown and the save goes on.
     return gAutoCKTip == 0 ? true : valid;
 }
@@ -289,13 +320,12 @@ void dlgOrder::procDeleteOrder() {
     bool ok = false;
     {
         const SavingScope saving(*this);
-        ok = mdlJxc::DeleteBill(*mOrder, &error);
+        ok = removeWithPartyTotals(*mOrder, false, &error);
     }
     if (!ok) return OrderPrompts::Warn(QStringLiteral("删除失败") + error);
     mdlControl::ResetFormInputs(this);
     grdPage->SetRows(grdPage->FixedRows());
     mbChanged = false;
-    mdlJxc::UpdateCrmInfoByOrder(*mOrder);
     mOrder.reset();
     FindOrder(2);
 }
@@ -314,14 +344,13 @@ void dlgOrder::procVoidOrder() {
     bool ok = false;
     {
         const SavingScope saving(*this);
-        ok = mdlJxc::VoidBill(*mOrder, &error);
+        ok = removeWithPartyTotals(*mOrder, true, &error);
     }
     mbChanged = false;
     if (!ok) return OrderPrompts::Warn(QStringLiteral("作废失败") + error);
     lblFlag->setText(QStringLiteral("作废"));
     lblFlag->setStyleSheet(QStringLiteral("color: red"));
     LockOrderControls(true);
-    mdlJxc::UpdateCrmInfoByOrder(*mOrder);
 }
 
 // ---- the lines ----
@@ -354,7 +383,7 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
                 mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
             if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
         }
-        mdlJxc::UpdateCrmInfoByOrder(cOrder);
+        if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
         if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail &&
             !mdlJxc::SaveDetail(*grdDetail, cOrder))
             throw StoreError(QStringLiteral("防伪码保存失败"));

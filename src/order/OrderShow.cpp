@@ -83,18 +83,11 @@ bool dlgOrder::LoadUIFromOrder(clsOrder* cOrder) {
     } else {
         if (b.FlagE > 0) lblFlag->setText(lblFlag->text() + QStringLiteral("[已执行]"));
         if (mlngOrderType == 9 && b.AuthStatus == QStringLiteral("办理审结")) LockOrderControls(true);
-        if (mlngOrderType == 31 || mlngOrderType == 41) {
-            const Money unpaid = b.WSFMoney();
-            lblSFK->setText(unpaid.IsZero() ? QStringLiteral("无欠款")
-                                            : QStringLiteral("未收付款：") + unpaid.RoundHalfEven(2).ToText());
-            setColour(lblSFK, !unpaid.IsZero());
-            lblSFK->show();
-        } else {
-            lblSFK->hide();
-        }
+        showPaymentState(b);
     }
     lblFlagF->setText(b.FlagF == 1 ? QStringLiteral("已被引用") : QStringLiteral("未引用"));
     mOrderOld = std::make_unique<clsOrder>(b.Clone());
+    rememberShownAuthStep();
     if (mCtrlItems) mdlJxc::SerialOrderControls(mCtrlItems.get(), &b);
     LoadProp(b, *grdPage);
     return false;
@@ -114,11 +107,24 @@ void dlgOrder::LockOrderControls(bool bLock) {
     }
 }
 
+// The labels follow the bill as it stands after each save and audit, not
+// only when a bill is opened.
 void dlgOrder::ShowOrderFlags() {
     if (!mOrder) return;
     QString caption = mOrder->CheckFlag == 1 ? QStringLiteral("已审核") : QStringLiteral("未审核");
     if (mOrder->FlagE > 0) caption += QStringLiteral("[已执行]");
     lblFlag->setText(caption);
+    if (mOrder->FlagE != -1) showPaymentState(*mOrder);
+}
+
+// What a purchase receipt or a sales issue still has to pay or receive.
+void dlgOrder::showPaymentState(const clsOrder& b) {
+    if (mlngOrderType != 31 && mlngOrderType != 41) return lblSFK->hide();
+    const Money unpaid = b.WSFMoney();
+    lblSFK->setText(unpaid.IsZero() ? QStringLiteral("无欠款")
+                                    : QStringLiteral("未收付款：") + unpaid.RoundHalfEven(2).ToText());
+    setColour(lblSFK, !unpaid.IsZero());
+    lblSFK->show();
 }
 
 void dlgOrder::LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd) {

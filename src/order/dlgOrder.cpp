@@ -27,10 +27,12 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "records/Pickers.h"
 #include "stock/BomExpand.h"
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
 #include "stock/StockCache.h"
+#include "users/mdlPermission.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,9 +42,11 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -140,6 +144,7 @@ bool dlgOrder::Init(const clsOrder* cOrder, int lngID, int lngModal, int lngObjI
 void dlgOrder::buildControls() {
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(3);  // the height goes to the lines
     buildToolbars();
     auto* bars = new QHBoxLayout;
     bars->addWidget(tbrTop0);
@@ -254,6 +259,12 @@ void dlgOrder::buildControls() {
 
     connect(txtBarCode, &QLineEdit::returnPressed, this, &dlgOrder::InsertMtlByCode);
     connect(txtCLCode, &QLineEdit::returnPressed, this, &dlgOrder::LookUpPanelCode);
+    connect(cmdBrow, &QToolButton::clicked, this, [this] {
+        // The goods window's choice comes back through SetMtl into this panel.
+        mstrCurField = QStringLiteral("clcode");
+        mlngPickForPanel = 1;
+        mdlDoc::ShowGoodsEditPicker(this, mlngModal);
+    });
     connect(txtAmount, &QLineEdit::returnPressed, this, [this] {
         if (mdlReg::GetRegSetting(QStringLiteral("KeyEnter"), 0).toInt() != 0) {
             txtPrice->clear();
@@ -424,6 +435,7 @@ void dlgOrder::Form_Load() {
         if (mlngSeeMode == 2) caption += QStringLiteral("[查找模式]");
         setWindowTitle(caption);
         mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
+        fitLineGrid();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Load"), {}, e);
     }
@@ -442,8 +454,15 @@ void dlgOrder::InitDynamicControl() {
         if (QWidget* picker = mCtrlItems->GetDtpickMain()) picker->hide();
         mCtrlItems->SetRemarkTextBox(this, 3);
         mdlControl::InitControls(*mCtrlItems, *rs);
+        // The field buttons are for the mouse: Enter and Tab go from field to
+        // field, so the key typed next reaches a field, never a button.
+        for (ControlItem* field : mCtrlItems->Fields()) {
+            if (!field->cmdButton) continue;
+            field->cmdButton->setAutoDefault(false);
+            field->cmdButton->setFocusPolicy(Qt::NoFocus);
+        }
         connectHeaderEvents();
-        frameLine->setMinimumHeight(std::max(60, mCtrlItems->rows * 28 + 12));
+        fitHeaderFrame();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InitDynamicControl"), {}, e);
     }
@@ -465,6 +484,7 @@ void dlgOrder::LoadStartOrder() {
             const clsOrder given = mOrder->Clone();
             mOrder.reset();
             ProcOrder(2, true);
+            if (!mOrder) return;  // the add right was refused: the window shows no bill
             mOrder->Customer = given.Customer;
             mOrder->Vender = given.Vender;
             mOrder->CustomerCode = given.CustomerCode;
@@ -490,6 +510,7 @@ void dlgOrder::LoadStartOrder() {
 void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
     if (lngOperType != 2) return procOrderStored(lngOperType, bCollect);
     try {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 2)) return;
         if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
         if (mbChanged && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
                                     Ui::Icon::Question) == Ui::Answer::Yes)
@@ -568,9 +589,14 @@ bool dlgOrder::Form_Unload() {
         const bool asks = mOrder && mOrder->CheckFlag == 0 && mbChanged && mlngSeeMode == 0 &&
                           std::find(std::begin(kNoQuestion), std::end(kNoQuestion), mlngOrderType) ==
                               std::end(kNoQuestion);
-        if (asks && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
-                               Ui::Icon::Question) == Ui::Answer::Yes)
-            return false;
+        // 是 saves and closes once the bill is stored, 否 closes without it,
+        // 取消 (and Esc) goes back to the bill: no answer loses it unasked.
+        if (asks) {
+            const Ui::Answer answer = Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"),
+                                                 Ui::Buttons::YesNoCancel, Ui::Icon::Question);
+            if (answer != Ui::Answer::Yes && answer != Ui::Answer::No) return false;
+            if (answer == Ui::Answer::Yes && !ProcSaveOrder(false)) return false;
+        }
         mdlReg::SaveFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
         if (mlngGridTypeC != 0) mdlGridEx::SaveGridColWidth(grdPage, mlngGridTypeC);
         writeOptions();
@@ -582,6 +608,13 @@ bool dlgOrder::Form_Unload() {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Unload"), {}, e);
     }
     return true;
+}
+
+void dlgOrder::keyPressEvent(QKeyEvent* event) {
+    // Enter belongs to the field or box it was typed in (a look-up, the next
+    // field, a scan); the bill window has no default button for it to press.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->accept();
+    QDialog::keyPressEvent(event);
 }
 
 void dlgOrder::closeEvent(QCloseEvent* event) {
@@ -654,14 +687,23 @@ int dlgOrder::insertLine(const clsMtl& tMtl, bool bAddRow) {
                 if (grdPage->TextMatrix(r, col) == line->Code) return -1;
         }
         const int row = mdlGridEx::GridAddRow(grdPage, bAddRow);
-        line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
-        line->SetAgio(Money::FromInt(1));  // outside the hotel layout a new line starts undiscounted
+        // A rate the header shows is the rate of the bill's totals: a line
+        // added after it was chosen takes it as the lines before it did.
+        const bool ratedBill = !mbHotel && mOrder && hasField(QStringLiteral("Agio")) &&
+                               grdPage->ColIndex(QStringLiteral("Agio")) >= 0;
+        if (ratedBill) {
+            takeBillAgio(*line, mOrder->Agio.IsZero() ? Money::FromInt(1) : mOrder->Agio);
+        } else {
+            line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
+            line->SetAgio(Money::FromInt(1));
+        }
         mdlMtl::UpdateMtlToGrid(*grdPage, line, row, true);
         if (mlngOrderType == 56) {
             line->PDAmount = line->Amount();
             mdlMtl::UpdateCKKC(*grdPage, fieldText(QStringLiteral("InCK")), *line, row, txtCode->text());
         }
         mdlMtl::UpdateTailGridByRow(*grdPage, row);
+        mbChanged = true;  // a bill of added lines alone is asked for before it closes
         return row;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("InsertMtl"), {}, e);
@@ -794,9 +836,7 @@ void dlgOrder::ApplyOrderAgio(const QString& colKey, Money value) {
             if (colKey == QStringLiteral("Cess")) {
                 line->SetCess(value);
             } else if (colKey == QStringLiteral("Agio")) {
-                line->AgioFlag = mdlGridEx::GetMtlAgioFlag(line->Code);
-                line->SetAgio(line->AgioFlag == 1 ? value : Money::FromInt(1));
-                if (mOrder) UpdateMtlAgio(*line, line->Agio(), mOrder->Remark);
+                takeBillAgio(*line, value);
             } else if (colKey == QStringLiteral("Amount")) {
                 line->SetAmount(value.Times(line->Amount()));
             }
@@ -806,6 +846,14 @@ void dlgOrder::ApplyOrderAgio(const QString& colKey, Money value) {
         }
     }
     CalcOrderMtlPrice();
+}
+
+// Goods that take discounts get the bill's rate, the others 1; the bill's
+// per-group list decides last.
+void dlgOrder::takeBillAgio(clsMtl& line, Money rate) {
+    line.AgioFlag = mdlGridEx::GetMtlAgioFlag(line.Code);
+    line.SetAgio(line.AgioFlag == 1 ? rate : Money::FromInt(1));
+    if (mOrder) UpdateMtlAgio(line, line.Agio(), mOrder->Remark);
 }
 
 void dlgOrder::UpdateMtlAgio(clsMtl& mtl, Money dAgio, const QString& strAgioList) {
@@ -862,6 +910,7 @@ int dlgOrder::scanOne(const QString& code, Money quantity, RunningTotals::RowFig
                 line->SetAmount(line->Amount() + quantity);
                 mdlMtl::UpdateMtlToGrid(*grdPage, line, r, true);
             }
+            mbChanged = true;
             return r;
         }
         MtlPtr found = mdlGridEx::LoadMtlByField(code, mlngBusinessType, {}, QStringLiteral("BarCode"));

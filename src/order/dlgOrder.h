@@ -58,7 +58,7 @@ public:
 
     // Builds the window for its bill type and shows the first bill; run once.
     void Form_Load();
-    // False when the window stays open (the user chose to save first).
+    // False when the window stays open: the user went back to the bill, or its save failed.
     bool Form_Unload();
     void LoadStartOrder();
     void InitDynamicControl();
@@ -141,6 +141,7 @@ public:
     void LockOrderControls(bool bLock);
     void LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd);
     void ShowOrderFlags();
+    void showPaymentState(const clsOrder& b);
     void FindOrder(int lngType);
     void ProcAudit(int lngFlag);
     void ProcExecute(int lngFlag);
@@ -297,10 +298,12 @@ public:
     bool enterFigure(const QString& name, ControlItem& item);
     void clickList(ControlItem& item);
     void clickButton(ControlItem& item);
+    void pickWithoutListWindow(ControlItem& button);
     void addRoom(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -317,6 +320,7 @@ private:
     QString optionKey(const QString& word) const;
     // The row the line went into, -1 when none was added.
     int insertLine(const clsMtl& tMtl, bool bAddRow);
+    void takeBillAgio(clsMtl& line, Money rate);
     // The row a scan changed or added, with what it added to the totals before; -1 when none.
     int scanOne(const QString& code, Money quantity, RunningTotals::RowFigures& before);
     void showTotals();
@@ -336,9 +340,20 @@ private:
     void initDetailGrid();
     void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
     bool writeFlag(const QString& column, int value);
+    // The approval step the bill stood at when it was shown for approval:
+    // the action is refused when another approver has moved it meanwhile.
+    void rememberShownAuthStep();
+    int shownAuthStep() const;
+    struct ShownAuthStep {
+        int billId = 0, flowId = 0, step = -1;
+    } mShownAuthStep;
     // Line toolbars, unit-code lists and anti-counterfeit scanning.
     void buildLineTools();
     void buildAttachPanel();
+    // The list folds away while the bill has no attachments.
+    void showAttachList();
+    void fitHeaderFrame();
+    void fitLineGrid();
     void buildUnitOptions();
     // The stored content of the selected attachment, opened after the user agreed.
     bool openAttachment();

@@ -20,6 +20,8 @@ ListPickerFactory SetListPickerFactory(ListPickerFactory f) {
 
 std::unique_ptr<ListPicker> NewListPicker() { return factory() ? factory()() : nullptr; }
 
+bool HasListPicker() { return bool(factory()); }
+
 bool HandToParent(QObject* frmParent, const QString& code, const QString& text, int id) {
     return frmParent && QMetaObject::invokeMethod(frmParent, "SetControlText", Q_ARG(QString, code), Q_ARG(QString, text),
                                                   Q_ARG(int, id));

@@ -44,6 +44,8 @@ using ListPickerFactory = std::function<std::unique_ptr<ListPicker>()>;
 ListPickerFactory SetListPickerFactory(ListPickerFactory factory);
 // A fresh list window, or null while none is registered.
 std::unique_ptr<ListPicker> NewListPicker();
+// Whether a list window is registered (without making one).
+bool HasListPicker();
 
 // The hand-back of every list and tree picker: the form's
 // SetControlText(code, text, id), called by name (declare it Q_INVOKABLE

@@ -20,8 +20,10 @@
 namespace mdlDoc {
 namespace {
 
+std::unique_ptr<RecordDialog> entryDialog() { return std::unique_ptr<RecordDialog>(new dlgInputEx()); }
+
 RecordDialogFactory& factory() {
-    static RecordDialogFactory f = [] { return std::unique_ptr<RecordDialog>(new dlgInputEx()); };
+    static RecordDialogFactory f = entryDialog;
     return f;
 }
 
@@ -54,7 +56,7 @@ QWidget* ownerOf(Flex::FlexGrid* grid, int* showSelObj) {
 
 RecordDialogFactory SetRecordDialogFactory(RecordDialogFactory f) {
     RecordDialogFactory previous = factory();
-    factory() = std::move(f);
+    factory() = f ? std::move(f) : RecordDialogFactory(entryDialog);
     return previous;
 }
 
@@ -62,7 +64,7 @@ int PermissionOperation(int lngOperType) { return lngOperType == 8 ? 2 : lngOper
 
 int ObjectAddEdit(int lngOperType, int lParentID, Flex::FlexGrid* grid, int lngGridType, const QString& strTable,
                   const QString& strObjDetail, Recordset* rsParent, const QString& strTableGroup, int lMsgID,
-                  DbLink* dbAdo, int lAddChild, int lngRelID, int lNeedAuth, int lngID) {
+                  DbLink* dbAdo, int lAddChild, int lngRelID, int lNeedAuth, int lngID, const SaveStep& alsoInSave) {
     if (lMsgID > 0 && mdlSystem::CheckOperPerm(lMsgID, PermissionOperation(lngOperType))) return 0;
     int id = 0, level = 0;
     QString code;
@@ -92,6 +94,7 @@ int ObjectAddEdit(int lngOperType, int lParentID, Flex::FlexGrid* grid, int lngG
     if (dbAdo) dialog->SetDbAdo(dbAdo);
     dialog->Init(lngOperType, lngGridType, lParentID, grid, rs, strObjDetail, rsParent, strTableGroup, lMsgID);
     dialog->SetNeedAuth(lNeedAuth);
+    if (alsoInSave) dialog->SetSaveStep(alsoInSave);
     if (lAddChild == 1) {
         if (level > 0) {
             Ui::MsgBox(QStringLiteral("只能增加一个层次的子节点，请移动到该节点的父节点再点击增加子节点！"), Ui::Buttons::Ok,
@@ -138,6 +141,7 @@ int ObjectEditFind(Flex::FlexGrid* grid, DbLink* dbAdo, int lMsgID) {
     const int tableCol = grid->ColIndex(QStringLiteral("TableName"));
     const QString table = tableCol < 0 ? QString() : grid->TextMatrix(row, tableCol).trimmed();
     if (orderId < 1) return 0;
+    if (lMsgID > 0 && mdlSystem::CheckOperPerm(lMsgID, 3)) return 0;
     if (!IsConfiguredTable(table)) {
         mdlFile::WriteErrLog("mdlDoc", QStringLiteral("ObjectEditFind"), table, QStringLiteral("不是已配置的表"));
         Ui::MsgBox(QStringLiteral("表[") + table + QStringLiteral("]不是已配置的表，无法打开！"), Ui::Buttons::Ok,

@@ -1,9 +1,11 @@
 #include "records/dlgInputEx.h"
 
 #include "core/DbGlobals.h"
+#include "core/VbConvert.h"
 #include "core/mdlIndex.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
+#include "forms/Controls.h"
 #include "forms/FormBuilder.h"
 #include "grid/GridLoad.h"
 #include "platform/db/DbLink.h"
@@ -58,6 +60,7 @@ void dlgInputEx::Init(int lngOperType, int lngGridType, int lParentID, Flex::Fle
                       const QString&, Recordset*, const QString&, int lMsgID) {
     oper_ = lngOperType;
     gridType_ = lngGridType;
+    group_ = lParentID;
     parentId_ = lParentID;
     grid_ = grid;
     msgId_ = lMsgID;
@@ -86,7 +89,13 @@ void dlgInputEx::loadLayout() {
         QStringLiteral("Select F.*, L.lblWidth, L.ColWidth, L.RowHeight, L.SpaceColWidth, L.SpaceRowHeight From DBTblField F "
                        "Inner Join DBTblList L On F.ObjID = L.ID Where L.ID=") +
         Sql::Num(gridType_) + QStringLiteral(" Order By F.[Row], F.Col"));
-    if (rs && !rs->IsEOF()) mdlControl::InitControls(*items_, *rs);
+    if (!rs || rs->IsEOF()) return;
+    mdlControl::InitControls(*items_, *rs);
+    // The frame holds the whole form with the form's own margin around it.
+    const QRect form = fraMain->childrenRect();
+    const int margin = Twips::ToPixels(120);
+    fraMain->setMinimumSize(std::max(fraMain->minimumWidth(), form.right() + 1 + margin),
+                            std::max(fraMain->minimumHeight(), form.bottom() + 1 + margin));
 }
 
 void dlgInputEx::loadRecord() {
@@ -95,6 +104,44 @@ void dlgInputEx::loadRecord() {
     for (ControlItem* field : items_->Fields()) {
         if (rs_->HasField(field->FieldName)) field->SetText(rs_->Value(field->FieldName).toString());
     }
+}
+
+bool dlgInputEx::fieldValues(const Recordset& rs, std::vector<std::pair<QString, QVariant>>& values) {
+    for (ControlItem* field : items_->Fields()) {
+        const int index = rs.FieldIndex(field->FieldName);
+        if (index < 0) continue;
+        const QString text = field->Text().trimmed();
+        QVariant value = text;
+        if (numeric(rs.Field(index).Type) && !text.isEmpty()) {
+            const std::optional<double> number = Vb::ToDouble(text);
+            if (!number) {
+                QString title = field->Caption;
+                if (title.endsWith(u'*')) title.chop(1);
+                Ui::MsgBox(title + QStringLiteral("必须是数字！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+                field->SetFocus();
+                return false;
+            }
+            value = *number;
+        } else if (numeric(rs.Field(index).Type)) {
+            value = 0;
+        }
+        values.emplace_back(field->FieldName, value);
+    }
+    return true;
+}
+
+bool dlgInputEx::store(Recordset& rs, bool adding, const std::vector<std::pair<QString, QVariant>>& values) {
+    if (adding) {
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), mdlIndex::GetNewID(db(), Sql::Name(table_)));
+        if (rs.HasField(QStringLiteral("ParentID"))) rs.SetValue(QStringLiteral("ParentID"), parentId_ > 0 ? parentId_ : 0);
+        if (relId_ > 0 && rs.HasField(QStringLiteral("ObjID"))) rs.SetValue(QStringLiteral("ObjID"), relId_);
+        // A new record lands in the group the opener shows, unless the form lets the user choose one.
+        if (group_ > 0 && rs.HasField(QStringLiteral("GroupID")) && !items_->GetItem(QStringLiteral("GroupID")))
+            rs.SetValue(QStringLiteral("GroupID"), group_);
+    }
+    for (const auto& [column, value] : values) rs.SetValue(column, value);
+    return rs.Update();
 }
 
 bool dlgInputEx::Save() {
@@ -117,24 +164,25 @@ bool dlgInputEx::Save() {
         Ui::MsgBox(QStringLiteral("记录无法打开：") + db().LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Warning);
         return false;
     }
-    try {
-        if (adding) {
-            rs->AddNew();
-            rs->SetValue(QStringLiteral("ID"), mdlIndex::GetNewID(db(), table));
-            if (rs->HasField(QStringLiteral("ParentID"))) rs->SetValue(QStringLiteral("ParentID"), parentId_ > 0 ? parentId_ : 0);
-            if (relId_ > 0 && rs->HasField(QStringLiteral("ObjID"))) rs->SetValue(QStringLiteral("ObjID"), relId_);
+    std::vector<std::pair<QString, QVariant>> values;
+    if (!fieldValues(*rs, values)) return false;
+    // The record and the writes that go with it are stored together or not at all.
+    QString why;
+    bool saved = false;
+    if (!db().BeginTrans()) {
+        why = db().LastErrorText();
+    } else {
+        try {
+            if (!store(*rs, adding, values)) why = rs->LastError();
+            else saved = !saveStep_ || saveStep_(*rs, &why);
+        } catch (const std::exception& e) {
+            why = QString::fromStdString(e.what());
         }
-        for (ControlItem* field : items_->Fields()) {
-            const int index = rs->FieldIndex(field->FieldName);
-            if (index < 0) continue;
-            const QString text = field->Text().trimmed();
-            QVariant value = text;
-            if (numeric(rs->Field(index).Type)) value = text.isEmpty() ? QVariant(0) : QVariant(text.toDouble());
-            rs->SetValue(field->FieldName, value);
-        }
-        if (!rs->Update()) throw std::runtime_error(rs->LastError().toStdString());
-    } catch (const std::exception& e) {
-        Ui::MsgBox(QStringLiteral("保存失败：") + QString::fromStdString(e.what()), Ui::Buttons::Ok, Ui::Icon::Warning);
+        if (!saved) db().RollbackTrans();
+        else if (!db().CommitTrans()) saved = false, why = db().LastErrorText();
+    }
+    if (!saved) {
+        Ui::MsgBox(QStringLiteral("保存失败：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
         return false;
     }
     id_ = rs->Value(QStringLiteral("ID")).toInt();

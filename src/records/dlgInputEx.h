@@ -1,12 +1,17 @@
 #pragma once
 // The record entry dialog in its plain form: the fields of the input
 // layout (DBTblList with DBTblField), loaded from the record buffer, saved
-// into the record's table (a new record gets the next ID), and the caller's
-// grid row rewritten after each save. mRet is 1 once a save succeeded.
+// into the record's table (a new record gets the next ID and, when the
+// layout shows no group, the opener's group), and the caller's grid row
+// rewritten after each save. The field frame is as large as the form. A
+// number field holding no number refuses the save. mRet is 1 once a save
+// succeeded.
 #include "records/RecordOpen.h"
 
 #include <QDialog>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ControlItems;
 class QPushButton;
@@ -24,6 +29,7 @@ public:
     void SetPID(int lParentID) override;
     void SetRelID(int lngRelID) override { relId_ = lngRelID; }
     void SetShowSelObj(int lShowSelObj) override { showSelObj_ = lShowSelObj; }
+    void SetSaveStep(mdlDoc::SaveStep step) override { saveStep_ = std::move(step); }
     int ShowModal(QWidget* owner) override;
 
     // Saves the fields; false (with the reason shown) when nothing was saved.
@@ -39,11 +45,19 @@ private:
     DbLink& db() const;
     void loadLayout();
     void loadRecord();
+    // The column values of the fields; false, with the field's message shown,
+    // when a number column's field holds no number.
+    bool fieldValues(const Recordset& rs, std::vector<std::pair<QString, QVariant>>& values);
+    bool store(Recordset& rs, bool adding, const std::vector<std::pair<QString, QVariant>>& values);
 
     DbLink* db_ = nullptr;
     std::unique_ptr<ControlItems> items_;
     RecordsetPtr rs_;
+    mdlDoc::SaveStep saveStep_;
     Flex::FlexGrid* grid_ = nullptr;
     QString table_;
-    int oper_ = 2, gridType_ = 0, parentId_ = 0, msgId_ = 0, needAuth_ = 0, relId_ = 0, showSelObj_ = 0, id_ = 0;
+    // group_: the opener's group (Init); parentId_: the same until SetPID
+    // makes the record a child of another.
+    int oper_ = 2, gridType_ = 0, group_ = 0, parentId_ = 0, msgId_ = 0, needAuth_ = 0, relId_ = 0, showSelObj_ = 0,
+        id_ = 0;
 };

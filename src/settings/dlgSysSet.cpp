@@ -1,5 +1,6 @@
 #include "settings/dlgSysSet.h"
 
+#include "accounts/ServerProbe.h"
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
@@ -442,8 +443,8 @@ QWidget* dlgSysSet::BuildVersionPage() {
     QGroupBox* version = Frame(QStringLiteral("版本"), page);
     optVersion = new QButtonGroup(this);
     optVersion->setObjectName(QStringLiteral("optVersion"));
-    Option(optVersion, 0, QStringLiteral("单机版(Access)"), version);
-    Option(optVersion, 1, QStringLiteral("网络版(MS SQLServer)"), version);
+    Option(optVersion, 0, QStringLiteral("单机版(SQLite)"), version);
+    Option(optVersion, 1, QStringLiteral("网络版(PostgreSQL)"), version);
     QGroupBox* connection = Frame(QStringLiteral("连接设置"), page);
     connection->setObjectName(QStringLiteral("fraConnect"));
     fraConnect = connection;
@@ -701,24 +702,23 @@ void dlgSysSet::SetBackColor() {
 void dlgSysSet::ResetColors() { mdlColor::LoadColorTable(*grdColor); }
 
 void dlgSysSet::TestConnection() {
-    DbLink link;
-    link.DbType = 1;
-    link.Password = edit("txtPwd")->text();
-    link.UserName = edit("txtUserName")->text().trimmed();
-    link.DataSource = edit("txtServer")->text();
-    // The server's own maintenance database answers for the server.
-    link.DatabaseName = QStringLiteral("postgres");
-    if (!link.Open()) {
-        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定SQLServer服务器是否开启以及网络连接是否正确!错误信息：") +
-                       link.LastErrorText(),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
-        return;
-    }
+    QString error;
     const QString name = edit("txtDBName")->text();
-    if (!link.DatabaseExists(name.trimmed()))
+    const ServerProbe::TestResult result = ServerProbe::TestServer(
+        edit("txtServer")->text(), edit("txtUserName")->text().trimmed(), edit("txtPwd")->text(), name.trimmed(), &error);
+    failedTest_ = result == ServerProbe::TestResult::Failed ? ConnectionTyped() : QStringList();
+    if (result == ServerProbe::TestResult::Connected)
+        Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!如果要应用新的连接设置，则必须重新启动程序！"));
+    else if (result == ServerProbe::TestResult::NoDatabase)
         Ui::MsgBox(QStringLiteral("连接服务器成功，但是数据库") + name + QStringLiteral("并不存在，建议先创建数据库！"));
     else
-        Ui::MsgBox(QStringLiteral("连接服务器和数据库成功!如果要应用新的连接设置，则必须重新启动程序！"));
+        Ui::MsgBox(QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：") + error,
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
+QStringList dlgSysSet::ConnectionTyped() const {
+    return {edit("txtServer")->text().trimmed(), edit("txtUserName")->text().trimmed(),
+            edit("txtPwd")->text().trimmed()};
 }
 
 void dlgSysSet::cmdApply_Click() {
@@ -730,7 +730,11 @@ void dlgSysSet::cmdApply_Click() {
 void dlgSysSet::SaveDBSet() {
     gIniFile.WriteString(kDBSet, QStringLiteral("DBSource"), edit("txtServer")->text().trimmed());
     gIniFile.WriteString(kDBSet, QStringLiteral("DBUser"), edit("txtUserName")->text().trimmed());
-    gIniFile.WriteString(kDBSet, QStringLiteral("DBPwd"), mdlString::EncodePwd(edit("txtPwd")->text().trimmed()));
+    // A password that just failed its test is not kept in place of the saved one.
+    if (ConnectionTyped() != failedTest_)
+        gIniFile.WriteString(kDBSet, QStringLiteral("DBPwd"), mdlString::EncodePwd(edit("txtPwd")->text().trimmed()));
+    else
+        Ui::MsgBox(QStringLiteral("测试连接失败的密码没有保存！"), Ui::Buttons::Ok, Ui::Icon::Warning);
     gIniFile.WriteString(kDBSet, QStringLiteral("DBProj"), edit("txtDBName")->text().trimmed());
     // The version goes in with the other keys, so that the read below
     // finds the chosen one rather than the one an earlier save left.

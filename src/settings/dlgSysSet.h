@@ -4,6 +4,7 @@
 // pages chosen from a tree. Only administrators may open it.
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 
 class QButtonGroup;
 class QCheckBox;
@@ -58,6 +59,8 @@ private:
     void SetBackColor();
     void ResetColors();
     void TestConnection();
+    // Server, user and password as they will be saved.
+    QStringList ConnectionTyped() const;
     void SaveDBSet();
     void SaveSysSetting();
     void SaveParmSet();
@@ -69,6 +72,7 @@ private:
     QLineEdit* edit(const char* name) const;
 
     QString mstrCurSysKey;
+    QStringList failedTest_;  // the connection typed when its test failed last
     QTreeWidget* treeNavigate = nullptr;
     QLabel* lblCaption = nullptr;
     QStackedWidget* TabMain = nullptr;

@@ -3,10 +3,13 @@
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
+#include "lookups/NumberingLock.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/AccountQuery.h"
 
 #include <QHash>
+#include <QSet>
+#include <functional>
 #include <optional>
 
 namespace mdlMtl {
@@ -43,23 +46,63 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
     return balances;
 }
 
-QString UpdateSql(const QString& ck, const QString& code, Money balance) {
-    return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount = ") + Sql::Num(balance.ToDouble()) +
-           PairCondition(ck, code);
+// The stock lines' lock that every bill save takes (see NumberingLock.h).
+const QString kStockLines = QStringLiteral("JXC_IOCKCJB");
+
+// Runs work under the stock lines' lock, inside the caller's transaction or
+// one of its own: a balance read under it counts every line another
+// workstation committed, and no other writer of the cache can write an
+// older balance over it before this transaction ends.
+bool UnderStockLock(const std::function<bool()>& work) {
+    DbLink& db = *gDbAdo;
+    const bool own = !db.InTransaction();
+    if (own && !db.BeginTrans()) return false;
+    const bool done = mdlSystem::LockNumbering(db, kStockLines) && work();
+    if (!own) return done;
+    if (done) return db.CommitTrans();
+    const QString why = db.LastErrorText();
+    db.RollbackTrans();
+    mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UnderStockLock"), {}, why);
+    return false;
 }
 
-// The cache row of the goods takes the balance; it is added when missing.
-bool WriteCacheRow(const QString& ck, const QString& code, Money balance) {
+constexpr int kRowsPerStatement = 200;
+
+// The cache rows of the goods take their balances in one statement per 200
+// goods: a row that is there keeps its ID, a missing one is added with the
+// next IDs, drawn once, and a row another workstation adds meanwhile (a limit
+// set in the goods window) takes the balance through the unique key instead
+// of failing the transaction.
+bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& balances) {
     DbLink& db = *gDbAdo;
-    if (!db.ExecuteSql(UpdateSql(ck, code, balance))) return false;
-    if (db.RowsAffected() > 0) return true;
-    const QString insert = QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values (") +
-                           Sql::Num(mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"))) + u',' + Sql::Text(ck) + u',' +
-                           Sql::Text(code) + u',' + Sql::Num(balance.ToDouble()) + QStringLiteral(",'1')");
-    // Another workstation may have added the row in between: the unique key
-    // refuses the second one, and the row is updated instead.
-    if (db.ExecuteSql(insert)) return true;
-    return db.ExecuteSql(UpdateSql(ck, code, balance)) && db.RowsAffected() > 0;
+    for (int from = 0; from < balances.size(); from += kRowsPerStatement) {
+        const QList<std::pair<QString, Money>> part = balances.mid(from, kRowsPerStatement);
+        QStringList codes;
+        for (const auto& [code, balance] : part) codes << Sql::Text(code);
+        const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Min(ID) From JXC_CKCJB Where CKName =") + Sql::Text(ck) +
+                                          QStringLiteral(" And CLCode In (") + codes.join(u',') +
+                                          QStringLiteral(") Group By CLCode"));
+        if (!rs) return false;
+        QHash<QString, int> ids;
+        for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
+        int next = 0;
+        QStringList rows;
+        for (const auto& [code, balance] : part) {
+            int id = ids.value(code);
+            if (!ids.contains(code)) {
+                bool ok = true;
+                if (next == 0) next = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
+                if (!ok) return false;
+                id = next++;
+            }
+            rows << u'(' + Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
+                        Sql::Num(balance.ToDouble()) + QStringLiteral(",'1')");
+        }
+        if (!db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values ") + rows.join(u',') +
+                           QStringLiteral(" On Conflict (CKName, CLCode) Do Update Set GG='1', Amount=excluded.Amount")))
+            return false;
+    }
+    return true;
 }
 
 void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
@@ -77,21 +120,30 @@ bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrde
     strCKName = strCKName.trimmed();
     if (!RefreshesCache(lngOrderType) || mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
-    const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
-    if (!balances) return false;
-    for (clsMtl* mtl : mtls) {
-        mtl->CurCkSumAmount = balances->value(mtl->Code);
-        if (!WriteCacheRow(strCKName, mtl->Code, mtl->CurCkSumAmount)) return false;
-    }
-    return true;
+    return UnderStockLock([&] {
+        const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
+        if (!balances) return false;
+        QList<std::pair<QString, Money>> rows;
+        QSet<QString> seen;
+        for (clsMtl* mtl : mtls) {
+            mtl->CurCkSumAmount = balances->value(mtl->Code);
+            if (seen.contains(mtl->Code)) continue;
+            seen.insert(mtl->Code);
+            rows << std::pair{mtl->Code, mtl->CurCkSumAmount};
+        }
+        return WriteCacheRows(strCKName, rows);
+    });
 }
 
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {
-    const std::optional<Money> book = Balance(strCKName, mtl.Code, strBillCode);
-    const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(strCKName, mtl.Code);
-    if (!book || !all ||
-        !gDbAdo->ExecuteSql(QStringLiteral("Update JXC_CKCJB  Set Amount =") + Sql::Num(all->ToDouble()) +
-                            PairCondition(strCKName, mtl.Code))) {
+    std::optional<Money> book;
+    if (!gDbAdo || !UnderStockLock([&] {
+            book = Balance(strCKName, mtl.Code, strBillCode);
+            const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(strCKName, mtl.Code);
+            return book && all &&
+                   gDbAdo->ExecuteSql(QStringLiteral("Update JXC_CKCJB  Set Amount =") + Sql::Num(all->ToDouble()) +
+                                      PairCondition(strCKName, mtl.Code));
+        })) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateCKKC"), {}, gDbAdo ? gDbAdo->LastErrorText() : QString());
         return false;
     }

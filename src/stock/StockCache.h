@@ -1,7 +1,10 @@
 #pragma once
 // The stock cache JXC_CKCJB (one row per warehouse and goods code, a unique
 // key): the balance refreshed after a bill line is saved, and the book stock
-// of the lines of a stock count.
+// of the lines of a stock count. Every write of a balance reads it and writes
+// it under the stock lines' lock that bill saves take, in the caller's
+// transaction or one of its own, so that two workstations never leave an
+// older balance behind.
 #include "stock/GoodsRowData.h"
 
 #include <QList>

@@ -24,6 +24,12 @@ QString NegativeStockText(const clsMtl& mtl, const QString& ck, Money balance, M
                           "\r\r您可以在【系统维护】-【系统选项】中的【常规】设置中 【仓库选项设置】中设置 是否运行负库存出库！");
 }
 
+// A test that could not run is no pass: the user learns why nothing happened.
+void TellNotRun(const QString& ck, const QString& why) {
+    Ui::MsgBox(QStringLiteral("无法读取仓库 [") + ck + QStringLiteral("] 的库存，库存检验没有完成：") + why, Ui::Buttons::Ok,
+               Ui::Icon::Warning, Ui::AppTitle());
+}
+
 class StockQueryFailed : public std::runtime_error {
 public:
     StockQueryFailed(const QString& sql, const QString& why) : std::runtime_error(why.toStdString()), Sql(sql) {}
@@ -94,8 +100,8 @@ bool TestQuantity(const QString& ck, clsMtl& mtl, int ioType, Money quantity, co
 
 }  // namespace
 
-bool IsValidMtlsEx(const QString& sCkName, const std::vector<clsMtl*>& lines, int lngIOType) {
-    if (lngIOType == 1) return true;
+StockTest TestMtlsStock(const QString& sCkName, const std::vector<clsMtl*>& lines, int lngIOType) {
+    if (lngIOType == 1) return StockTest::Passed;
     std::vector<std::vector<clsMtl*>> byCode;
     for (clsMtl* line : lines) {
         auto same = std::find_if(byCode.begin(), byCode.end(), [line](const auto& g) { return g[0]->Code == line->Code; });
@@ -121,16 +127,22 @@ bool IsValidMtlsEx(const QString& sCkName, const std::vector<clsMtl*>& lines, in
                 line->DownAmount = first.DownAmount;
                 line->KCFlag = first.KCFlag;
             }
-            if (!passed) return false;
+            if (!passed) return StockTest::Refused;
         }
     } catch (const StockQueryFailed& e) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("IsValidMtlEx"), e.Sql, QString::fromUtf8(e.what()));
-        return false;
+        TellNotRun(sCkName, QString::fromUtf8(e.what()));
+        return StockTest::NotRun;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("IsValidMtlEx"), {}, e);
-        return false;
+        TellNotRun(sCkName, QString::fromUtf8(e.what()));
+        return StockTest::NotRun;
     }
-    return true;
+    return StockTest::Passed;
+}
+
+bool IsValidMtlsEx(const QString& sCkName, const std::vector<clsMtl*>& lines, int lngIOType) {
+    return TestMtlsStock(sCkName, lines, lngIOType) == StockTest::Passed;
 }
 
 bool IsValidMtlEx(const QString& sCkName, clsMtl& mtl, int lngIOType) {

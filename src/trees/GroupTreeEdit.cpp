@@ -100,25 +100,28 @@ void addGroup(const char* proc, TreeView& tv, DbLink& db, int lAddType) {
             return;
         }
         loadChildren(parent);
-        // The ID is drawn inside the transaction that writes it, and the same
-        // ID makes the path and the node.
+        // The ID is drawn inside the transaction that writes it, the same ID
+        // makes the path and the node, and the siblings' new numbers go with
+        // the new row: a failure leaves neither the row nor the node.
         if (!db.BeginTrans()) throw GroupSqlError(db.LastErrorText().toStdString());
-        QString idText;
+        TreeNode* node = nullptr;
         try {
-            idText = QString::number(NextGroupId(db, table));
+            const QString idText = QString::number(NextGroupId(db, table));
             RunStatements(db, {QStringLiteral("Insert Into ") + table +
                                QStringLiteral(" (ID, ParentID, Code, Name, RelKey) Values (") + idText + u',' +
                                QString::number(parentId) + u',' + Sql::Text(code) + u',' + Sql::Text(name) + u',' +
                                Sql::Text(parentRel + u',' + idText) + u')'});
-        } catch (...) {
-            db.RollbackTrans();
+            node = tv.Add(parent, TreeView::Relation::Child, idText + u'K', name, 1, 2);
+            node->Tag = parent->Tag.toInt() + 1;
+            if (!RenumberOrderNo(tv, node, db)) throw GroupSqlError("分组序号未能保存");
+            if (!db.CommitTrans()) throw GroupSqlError(db.LastErrorText().toStdString());
+        } catch (const std::exception& e) {
+            if (db.InTransaction()) db.RollbackTrans();
+            if (node) tv.Remove(node);
+            warn(QStringLiteral("分组[") + name + QStringLiteral("]未能增加：") + QString::fromUtf8(e.what()));
             throw;
         }
-        if (!db.CommitTrans()) throw GroupSqlError(db.LastErrorText().toStdString());
-        TreeNode* node = tv.Add(parent, TreeView::Relation::Child, idText + u'K', name, 1, 2);
-        node->Tag = parent->Tag.toInt() + 1;
         tv.SetSelectedItem(node);
-        RenumberOrderNo(tv, node, db);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kIndexModule, QString::fromLatin1(proc), QString(), e);
     }

@@ -60,5 +60,7 @@ int GetPropPermId(const Prop& prop) {
 // True when the logged-in user counts as an administrator: command 1073
 // (operator manager) and command 1249 may both be opened.
 bool IsAdministrator();
+// As IsAdministrator; a refusal is told to the user.
+bool CheckAdministrator();
 
 }  // namespace mdlSystem

@@ -2,6 +2,7 @@
 // columns of the current template that it lacks, once.
 #include "AccountTestEnv.h"
 #include "accounts/AccountUpgrade.h"
+#include "accounts/AccountUpgradeIndexes.h"
 #include "accounts/mdlAccountOpen.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
@@ -136,6 +137,74 @@ TEST_P(AccountUpgradeTest, OpeningTellsOfAFailureAndStillOpens) {
     }
     EXPECT_TRUE(link->TableExists(QStringLiteral("Pub_CJImg")));
     EXPECT_TRUE(link->ColumnExists(QStringLiteral("Pub_CJPrice"), QStringLiteral("CostPrice")));
+}
+
+// The template's indexes by lower-case name, as the shipped file holds them.
+QMap<QString, AccountUpgrade::IndexInfo> templateIndexes() {
+    DbLink file;
+    file.DbType = DbEngine::SQLite;
+    file.DataSource = templateFile();
+    QMap<QString, AccountUpgrade::IndexInfo> out;
+    if (!file.Open()) return out;
+    for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(file))
+        if (!i.Name.startsWith(QLatin1String("sqlite_"))) out.insert(i.Name.toLower(), i);
+    return out;
+}
+
+QString lower(const QStringList& names) { return names.join(u',').toLower(); }
+
+// A set made before the template had its indexes: the demo shop without the
+// stock index, the ID indexes of the line and cache tables, and the unique
+// bill number, two bills of which now share a number. Opening it makes every
+// index of the template (the bill number's as a plain one) and nothing else
+// changes.
+TEST_P(AccountUpgradeTest, AnOlderSetGainsTheTemplatesIndexesWhenItOpens) {
+    AccountTestEnv env(GetParam());
+    TestDb::FreshDb set(GetParam(), TestDb::DemoShopData());
+    for (const char* index : {"ix_JXC_IOCKCJB_Stock", "ix_JXC_IOCKCJB_ID", "ix_JXC_CKCJB_ID", "ix_JXC_IOCK_Code"})
+        ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Drop Index ") + QLatin1String(index))) << set->LastErrorText().toStdString();
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Update JXC_IOCK Set Code='RK20261202001' Where Code='DB20261203001'")))
+        << set->LastErrorText().toStdString();
+    const QStringList tables = set->TableNames();
+    const QString rows = TestDb::Snapshot(set.Link(), tables);
+    if (GetParam() == DbEngine::SQLite) gDBSource = set->DataSource;
+    gDBName = set.Name();
+
+    std::unique_ptr<DbLink> link;
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        ASSERT_TRUE(mdlSystem::DBAdoConnect(link));
+    }
+    bool ok = false;
+    QMap<QString, AccountUpgrade::IndexInfo> have;
+    for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(*link, &ok)) have.insert(i.Name.toLower(), i);
+    ASSERT_TRUE(ok);
+    const auto wanted = templateIndexes();
+    ASSERT_TRUE(wanted.contains(QStringLiteral("ix_jxc_iockcjb_stock")));
+    for (auto w = wanted.cbegin(); w != wanted.cend(); ++w) {
+        ASSERT_TRUE(have.contains(w.key())) << w.key().toStdString();
+        EXPECT_EQ(lower(have[w.key()].Columns), lower(w.value().Columns)) << w.key().toStdString();
+        EXPECT_EQ(have[w.key()].Unique, w.value().Unique && w.key() != QLatin1String("ix_jxc_iock_code"))
+            << w.key().toStdString();
+    }
+    EXPECT_EQ(TestDb::Snapshot(*link, tables), rows);
+}
+
+// Every table of the template reads its greatest ID (the next record's ID
+// less one) from an index: ID leads one of its indexes or is its key.
+TEST_P(AccountUpgradeTest, EveryTableOfTheTemplateHasItsIdIndexed) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    QSet<QString> led;
+    for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(set.Link()))
+        if (i.Columns.first().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) led.insert(i.Table.toLower());
+    int tables = 0;
+    for (const QList<DbSchema::Column>& columns : DbSchema::Tables(set.Link()))
+        for (const DbSchema::Column& c : columns)
+            if (c.Name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+                ++tables;
+                EXPECT_TRUE(c.Key || led.contains(c.Table.toLower())) << c.Table.toStdString();
+            }
+    EXPECT_GT(tables, 50);
 }
 
 OSTREL_ON_EVERY_ENGINE(AccountUpgradeTest);

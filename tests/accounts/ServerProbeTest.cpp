@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,49 @@ TEST_F(ServerProbeTest, AServerThatAnswersIsConnected) {
     DbLink link;
     TestDb::ApplyServer(link, "master");
     EXPECT_TRUE(link.Open()) << link.LastErrorText().toStdString();
+}
+
+// Counts the paints of the wait window.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window()->objectName() == "dlgServerWait")
+            ++paints;
+        return false;
+    }
+};
+
+// A server that takes the connection and never answers the login: the
+// login waits off the window's thread, so the wait window repaints, and 取消
+// (pressed once the login request has arrived, unanswered) ends the wait
+// while the login still hangs.
+TEST_F(ServerProbeTest, CancelEndsTheWaitForAServerThatNeverAnswers) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    PaintCount count;
+    qApp->installEventFilter(&count);
+    int paintsBeforeCancel = -1;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        QTcpSocket* client = silent.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, &silent, [&] {
+            if (paintsBeforeCancel >= 0) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "dlgServerWait" && w->isVisible()) {
+                    paintsBeforeCancel = count.paints;
+                    w->findChild<QPushButton*>()->click();
+                }
+        });
+    });
+    DbLink link;
+    link.DbType = DbEngine::PostgreSQL;
+    link.DataSource = "127.0.0.1:" + QString::number(silent.serverPort());
+    link.DatabaseName = "master";
+    EXPECT_FALSE(link.Open());
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(link.LastErrorText(), "无法连接服务器 " + link.DataSource + ": 连接已取消");
+    EXPECT_GT(paintsBeforeCancel, 0) << "the wait window did not repaint while the login waited";
 }
 
 // A server that keeps silent: the wait window shows, and 取消 ends the wait.

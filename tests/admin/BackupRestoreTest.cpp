@@ -13,7 +13,9 @@
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "support/TestModals.h"
+#include "support/TestProgramFolder.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,31 @@
 
 namespace {
 
-class BackupRestoreTest : public AdminTest {};
+// A restore compares the backup with the template of account sets: the
+// program folder here holds the shipped one.
+class BackupRestoreTest : public AdminTest {
+protected:
+    void SetUp() override {
+        AdminTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(program.Bin() + QStringLiteral("/Data")));
+        ASSERT_TRUE(QFile::copy(TestFolders::Shipped(QStringLiteral("Data/tmpqz.sys")),
+                                program.Bin() + QStringLiteral("/Data/tmpqz.sys")));
+        App::SetPath(program.Bin());
+    }
+    void TearDown() override {
+        App::SetPath({});
+        AdminTest::TearDown();
+    }
+    // The files beside a SQLite set other than the set itself (copies left behind).
+    QStringList filesBesideTheSet() const {
+        if (GetParam() != DbEngine::SQLite) return {};
+        const QFileInfo live(gDbAdo->DataSource);
+        QStringList files = live.dir().entryList(QDir::Files);
+        files.removeAll(live.fileName());
+        return files;
+    }
+    TestProgramFolder program;
+};
 
 TEST_P(BackupRestoreTest, ABackupRestoresTheSetTableByTable) {
     const auto before = Contents(*gDbAdo);
@@ -34,7 +60,7 @@ TEST_P(BackupRestoreTest, ABackupRestoresTheSetTableByTable) {
     ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Update Sys_Users Set Name='改过'")));
 
     ASSERT_EQ(AccountBackup::Restore(*gDbAdo, file), QString());
-    ASSERT_TRUE(gDbAdo->Open()) << gDbAdo->LastErrorText().toStdString();
+    ASSERT_TRUE(gDbAdo->IsOpen() || gDbAdo->Open()) << gDbAdo->LastErrorText().toStdString();
     const auto after = Contents(*gDbAdo);
     EXPECT_EQ(after.keys(), before.keys());
     for (const QString& table : before.keys()) EXPECT_EQ(after.value(table), before.value(table)) << table.toStdString();
@@ -61,6 +87,51 @@ TEST_P(BackupRestoreTest, ADamagedBackupLeavesTheLiveSetUntouched) {
         if (!gDbAdo->IsOpen()) ASSERT_TRUE(gDbAdo->Open());
         EXPECT_EQ(Contents(*gDbAdo), before);
     }
+}
+
+// Intact files that are no account set: a goods library (SQLite), a server
+// backup of a database with one table. Each is refused with the reason and
+// the set stays as it was, with no copy or staged set left behind.
+TEST_P(BackupRestoreTest, ABackupThatIsNoAccountSetIsRefused) {
+    const auto before = Contents(*gDbAdo);
+    const auto systemBefore = Contents(*gDbSys);
+    const QStringList besideBefore = filesBesideTheSet();
+    const QString file = GetParam() == DbEngine::SQLite
+                             ? TestFolders::Shipped(QStringLiteral("Data/qzMtl.mtl"))
+                             : TestDb::SourceDir() + QStringLiteral("/tests/accounts/fixtures/not_a_set.bak");
+    const QString reason = AccountBackup::Restore(*gDbAdo, file);
+    EXPECT_TRUE(reason.contains(QStringLiteral("备份文件不是帐套的备份：没有帐套的版本标记（Sys_DBInfo）")))
+        << reason.toStdString();
+    if (!gDbAdo->IsOpen()) ASSERT_TRUE(gDbAdo->Open());
+    EXPECT_EQ(Contents(*gDbAdo), before);
+    EXPECT_EQ(Contents(*gDbSys), systemBefore);
+    EXPECT_EQ(filesBesideTheSet(), besideBefore);
+    if (GetParam() == DbEngine::PostgreSQL) {
+        const QString mine = gDbAdo->DatabaseName.toLower().left(40) + u'_';
+        const RecordsetPtr names = gDbAdo->OpenRecordset(QStringLiteral("Select datname From pg_database"));
+        ASSERT_TRUE(names);
+        for (; !names->IsEOF(); names->MoveNext())
+            EXPECT_FALSE(names->Value(0).toString().startsWith(mine)) << names->Value(0).toString().toStdString();
+    }
+}
+
+// A set that lacks a table of the template is refused too; a successful
+// restore opens the restored set and drops the copy of the one it replaced.
+TEST_P(BackupRestoreTest, ARestoreOpensTheRestoredSetAndKeepsNoCopy) {
+    const QString full = QDir(folder.path()).filePath(QStringLiteral("full.bak"));
+    ASSERT_EQ(AccountBackup::Backup(*gDbAdo, full), QString());
+    const QStringList besideBefore = filesBesideTheSet();
+    ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Drop Table Sys_Info")));
+    const QString partial = QDir(folder.path()).filePath(QStringLiteral("partial.bak"));
+    ASSERT_EQ(AccountBackup::Backup(*gDbAdo, partial), QString());
+    const QString reason = AccountBackup::Restore(*gDbAdo, partial);
+    EXPECT_TRUE(reason.contains(QStringLiteral("缺少数据表 Sys_Info"))) << reason.toStdString();
+    if (!gDbAdo->IsOpen()) ASSERT_TRUE(gDbAdo->Open());
+
+    ASSERT_EQ(AccountBackup::Restore(*gDbAdo, full), QString());
+    EXPECT_TRUE(gDbAdo->IsOpen());
+    EXPECT_TRUE(gDbAdo->TableExists(QStringLiteral("Sys_Info")));
+    EXPECT_EQ(filesBesideTheSet(), besideBefore);
 }
 
 TEST_P(BackupRestoreTest, CompactingReportsItsOutcome) {
@@ -144,14 +215,34 @@ TEST_P(BackupRestoreTest, TheBackupFoldersComeBackWithTheSavedChoice) {
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("cmbFilePath"))->currentText(), QStringLiteral("/srv/b"));
 }
 
-// The restore entry asks first; on Yes the set is closed and the active
-// child window unloaded before the dialog shows; a restore that did not
-// happen leaves the set open again.
-TEST_P(BackupRestoreTest, ARestoreUnloadsTheActiveChildWindowFirst) {
+// A child window that notes whether the set was still open when it was asked
+// to close (it would save then), and may refuse to close.
+class ClosingChild : public QWidget {
+public:
+    explicit ClosingChild(QList<bool>& asked) : asked_(asked) {}
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        asked_ << (gDbAdo && gDbAdo->IsOpen());
+        if (refuse) event->ignore();
+        else event->accept();
+    }
+
+private:
+    QList<bool>& asked_;
+};
+
+// The restore entry asks first; on Yes every child window is asked to close
+// while the set is still open (each may save), and only then is the set
+// closed and the dialog shown. A child that stays open stops the restore; a
+// restore that did not happen leaves the set open again.
+TEST_P(BackupRestoreTest, ARestoreClosesTheChildWindowsBeforeTheSet) {
     AdminWindows::Register();
     frmMain main;
-    auto* other = new QWidget;
-    auto* active = new QWidget;
+    QList<bool> askedWhileOpen;
+    auto* other = new ClosingChild(askedWhileOpen);
+    auto* active = new ClosingChild(askedWhileOpen);
     main.ShowChild(other);
     main.ShowChild(active);
     const QPointer<QWidget> otherChild(other), activeChild(active);
@@ -166,6 +257,17 @@ TEST_P(BackupRestoreTest, ARestoreUnloadsTheActiveChildWindowFirst) {
     EXPECT_TRUE(gDbAdo->IsOpen());
     EXPECT_EQ(main.ActiveChild(), active);
 
+    // A window that will not close (its user kept the unsaved work) stops the restore.
+    other->refuse = true;
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Yes);
+        mdlNav::OpenWindow(restore);  // an unscripted dialog would fail the test
+    }
+    EXPECT_TRUE(gDbAdo->IsOpen());
+    ASSERT_FALSE(otherChild.isNull());
+
+    other->refuse = false;
     bool closedBeforeShowing = false;
     {
         Ui::PromptScript prompts;
@@ -173,13 +275,14 @@ TEST_P(BackupRestoreTest, ARestoreUnloadsTheActiveChildWindowFirst) {
         TestModals modals;
         modals.On<dlgBackRestore>([&](dlgBackRestore&) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            closedBeforeShowing = !gDbAdo->IsOpen() && activeChild.isNull();
+            closedBeforeShowing = !gDbAdo->IsOpen() && activeChild.isNull() && otherChild.isNull();
         });
         mdlNav::OpenWindow(restore);
     }
     EXPECT_TRUE(closedBeforeShowing);
-    EXPECT_FALSE(otherChild.isNull());
     EXPECT_TRUE(gDbAdo->IsOpen());
+    EXPECT_GE(askedWhileOpen.size(), 3);
+    EXPECT_FALSE(askedWhileOpen.contains(false));
 }
 
 TEST(BackupFileNameTest, NamesTheSetAndTheTime) {

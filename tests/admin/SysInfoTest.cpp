@@ -40,6 +40,38 @@ TEST_P(SysInfoTest, AnEditedValueIsSavedAndTheOrderKept) {
     EXPECT_EQ(Sql::Num(g.RowData(r + 1).toLongLong()), id);
 }
 
+// Moving a row rewrites every row's position in one transaction: when one
+// statement fails, no position changes, the user is told, and the grid
+// shows the stored order again.
+TEST_P(SysInfoTest, AMoveThatFailsHalfWayChangesNoPosition) {
+    if (GetParam() != DbEngine::SQLite) GTEST_SKIP() << "the failing statement comes from a SQLite trigger";
+    dlgSysInfo w;
+    ASSERT_TRUE(w.Load());
+    Flex::FlexGrid& g = *w.grdPage;
+    const int first = g.FixedRows(), last = g.Rows() - 1;
+    ASSERT_GT(last - first, 1);
+    const QString orders = QStringLiteral("Select ID, OrderNo From Sys_Info Order By ID");
+    const auto stored = [&] {
+        QStringList rows;
+        for (RecordsetPtr rs = gDbAdo->OpenRecordset(orders); rs && !rs->IsEOF(); rs->MoveNext())
+            rows << rs->Value(0).toString() + u'=' + rs->Value(1).toString();
+        return rows;
+    };
+    const QStringList before = stored();
+    const QString firstId = Sql::Num(g.RowData(first).toLongLong());
+    ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Create Trigger NoLast Before Update On Sys_Info When Old.ID = ") +
+                                   Sql::Num(g.RowData(last).toLongLong()) +
+                                   QStringLiteral(" Begin Select Raise(Abort, 'locked'); End")));
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    g.SetRow(first);
+    w.ButtonClick(QStringLiteral("down"));
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith(QStringLiteral("保存失败！"))) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(Sql::Num(g.RowData(first).toLongLong()), firstId);
+}
+
 // A value is added under a code of its own and put last; it is deleted after
 // the question; the export lists the values. Opened by a command, adding
 // needs that command's add right.

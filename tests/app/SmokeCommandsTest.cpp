@@ -4,7 +4,6 @@
 #include "SmokeProcess.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,8 +15,8 @@ TEST(Smoke, CommandsOpenTheirWindowsOneAfterAnother) {
     ASSERT_TRUE(QDir().mkpath(folder));
     QProcessEnvironment env;
     env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), folder + QStringLiteral("/main.png"));
-    // A bill, a modal window, a message only, the goods window (1175), and
-    // the bill again: the first window was closed, so it opens anew.
+    // A bill, a modal window, a message only, the goods window, and the bill
+    // again: the first window was closed, so it opens anew.
     env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1221,1292,1419,1175,1084"));
     const SmokeResult run = RunSmoke(program, env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -1,6 +1,6 @@
 #include "ApprovalFixture.h"
 
-#include "approval/AuthNames.h"
+#include "users/AuthNames.h"
 #include "approval/mdlDocFlow.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
@@ -121,6 +121,12 @@ TEST_P(FlowLookupTest, ASubmissionBeyondTheFirstStepIsRefusedWithAWarning) {
     EXPECT_FALSE(mdlDoc::CheckFlowAlreadyPassed(set.Link(), 1, 900));
     EXPECT_EQ(prompts.AskedTexts(),
               QStringList{"当前单据已经通过流程审核，除非下一流程有不通过才能重新发起申请，所有审核流程重新开始！"});
+    // A check that cannot run lets nothing through.
+    Exec("Drop Table OA_FlowAuthList");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlDoc::CheckFlowAlreadyPassed(set.Link(), 1, 900));
+    ASSERT_EQ(prompts.AskedTexts().size(), 2);
+    EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("无法读取审批记录，暂时不能提交："));
 }
 
 OSTREL_ON_EVERY_ENGINE(FlowLookupTest);

@@ -53,7 +53,7 @@ TEST_P(PartyTotals, SupplierTotalsComeFromAllItsCountingBills) {
     for (int type : {31, 33, 71}) {
         Exec("Update Pub_Vender Set TotalJE=0, TotalYSFMoney=0, TotalWSFMoney=0");
         clsOrder order = Order(type, "V01", "新华书店");
-        EXPECT_EQ(mdlJxc::UpdateCrmInfoByOrder(order), 0);
+        EXPECT_TRUE(mdlJxc::UpdateCrmInfoByOrder(order));
         EXPECT_EQ(Totals("Pub_Vender", "V01"), "800/500/300") << type;
         EXPECT_EQ(Totals("Pub_Vender", "V02"), "0/0/0") << "a party is found by code and name";
     }
@@ -91,7 +91,9 @@ TEST_P(PartyTotals, AnUnreadableSumKeepsTheOldTotals) {
     Exec("Update Pub_Vender Set TotalJE=1, TotalYSFMoney=1, TotalWSFMoney=1");
     Exec("Drop Table JXC_SFB");
     clsOrder order = Order(31, "V01", "新华书店");
-    mdlJxc::UpdateCrmInfoByOrder(order);
+    QString why;
+    EXPECT_FALSE(mdlJxc::UpdateCrmInfoByOrder(order, &why));
+    EXPECT_EQ(why, QStringLiteral("往来单位合计无法读取"));
     EXPECT_EQ(Totals("Pub_Vender", "V01"), "1/1/1");
 }
 

@@ -69,6 +69,24 @@ TEST_P(clsMtlSerialTest, ALineGoesThroughEveryLineTableAndBack) {
     }
 }
 
+TEST_P(clsMtlSerialTest, ATypedTotalComesBackFromTheTable) {
+    MoneyLen two(2);
+    clsMtl line = SampleLine();
+    line.SetAmount(M("1000"));
+    line.CalcFJAmount();
+    ASSERT_TRUE(line.UpdateSumP(M("123.45")));
+    RecordsetPtr rs = NewRow("JXC_IOCKCJB");
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(line.Serial(false, *rs).isEmpty());
+    ASSERT_TRUE(rs->Update()) << rs->LastError().toStdString();
+    rs = Rows("JXC_IOCKCJB");
+    EXPECT_DOUBLE_EQ(rs->Value("SumP").toDouble(), 123.45);
+    clsMtl back;
+    EXPECT_TRUE(back.Serial(true, *rs).isEmpty());
+    EXPECT_EQ(back.CJPrice(), line.CJPrice());
+    EXPECT_EQ(back.SumP(), M("123.45"));
+}
+
 TEST_P(clsMtlSerialTest, LaterColumnsWinWherePropertiesRecompute) {
     ASSERT_TRUE(db->ExecuteSql("Create Table T1 (CLCode Text(20), Code Text(20), FZUnit Text(20), Amount Double, "
                                "UAmount1 Double, UBAmount Double, UAmount2 Double, CJPrice Double, OriginPrice Double, "
@@ -84,7 +102,7 @@ TEST_P(clsMtlSerialTest, LaterColumnsWinWherePropertiesRecompute) {
     EXPECT_EQ(m.Amount(), M("24"));        // uamount2 after amount: 12 × 2
     EXPECT_EQ(m.CJPrice(), M("100"));      // originprice and agio after cjprice; agio 0 counts as 1
     EXPECT_EQ(m.CheckFlag, 0);             // Null
-    EXPECT_EQ(m.SumP(), M("2400"));        // the stored sump is never read; agio 0 counts as 1
+    EXPECT_EQ(m.SumP(), M("2400"));        // a stored sump the prices do not give is not kept; agio 0 counts as 1
 
     clsMtl n;
     rs = Rows("T2");

@@ -73,6 +73,63 @@ TEST(clsMtlUnits, UnitPricesSetTheDealPrice) {
     EXPECT_EQ(none.CJPrice(), M("0"));
 }
 
+// 12 units of 39 into a unit of the factor and back, and one of 468 into
+// single units and back: the exact ratio, the total kept, the round trip
+// returning the figures.
+TEST(clsMtlUnits, AUnitChangeConvertsByTheExactRatioAndBack) {
+    MoneyLen two(2);
+    struct Case {
+        int factor;
+        const char* upAmount;
+        const char* upPrice;
+        const char* downPrice;
+    } cases[] = {
+        {3, "4", "117", "156"},          {6, "2", "234", "78"},   {7, "1.7143", "273", "66.8571"},
+        {12, "1", "468", "39"},          {24, "0.5", "936", "19.5"}, {1000, "0.012", "39000", "0.468"},
+    };
+    const Money one = M("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        const Money factor = Money::FromInt(c.factor);
+        clsMtl up;
+        up.Unit = QStringLiteral("本");
+        up.SetOriginPrice(M("39"));
+        up.SetAmount(M("12"));
+        up.ChangeUnit(QStringLiteral("箱"), one, factor);
+        EXPECT_EQ(up.Unit, QStringLiteral("箱"));
+        EXPECT_EQ(up.Amount(), M(c.upAmount));
+        EXPECT_EQ(up.OriginPrice(), M(c.upPrice));
+        EXPECT_EQ(up.SumP(), M("468"));
+        up.ChangeUnit(QStringLiteral("本"), factor, one);
+        EXPECT_EQ(up.Amount(), M("12"));
+        EXPECT_EQ(up.OriginPrice(), M("39"));
+        EXPECT_EQ(up.SumP(), M("468"));
+
+        clsMtl down;
+        down.Unit = QStringLiteral("箱");
+        down.SetOriginPrice(M("468"));
+        down.SetAmount(one);
+        down.ChangeUnit(QStringLiteral("本"), factor, one);
+        EXPECT_EQ(down.Amount(), factor);
+        EXPECT_EQ(down.OriginPrice(), M(c.downPrice));
+        EXPECT_EQ(down.SumP(), M("468"));
+        down.ChangeUnit(QStringLiteral("箱"), one, factor);
+        EXPECT_EQ(down.Amount(), one);
+        EXPECT_EQ(down.OriginPrice(), M("468"));
+        EXPECT_EQ(down.SumP(), M("468"));
+    }
+    // A quantity typed between the two changes is converted, not replaced.
+    clsMtl edited;
+    edited.SetOriginPrice(M("39"));
+    edited.SetAmount(M("12"));
+    edited.ChangeUnit(QStringLiteral("扎"), one, M("7"));
+    edited.SetAmount(M("2"));
+    edited.ChangeUnit(QStringLiteral("本"), M("7"), one);
+    EXPECT_EQ(edited.Amount(), M("14"));
+    EXPECT_EQ(edited.OriginPrice(), M("39"));
+    EXPECT_EQ(edited.SumP(), M("546"));
+}
+
 TEST(clsMtlPrices, TheTriangleKeepsItself) {
     clsMtl m;
     m.SetOriginPrice(M("100"));
@@ -119,12 +176,46 @@ TEST(clsMtlPrices, PriceWithTaxAndExtraCharge) {
     m.SetAmount(M("-10"));
     EXPECT_EQ(m.Price(), M("11.3"));
     EXPECT_EQ(m.SumP(), M("-113"));
+}
 
-    m.SetAmount(M("10"));
-    m.SetCJPrice(M("7"));
-    EXPECT_TRUE(m.UpdateSumP(M("133")));
-    EXPECT_EQ(m.CJPrice(), M("10"));
-    EXPECT_EQ(m.SumP(), M("133"));
+// The typed total is what the line keeps, at any quantity; the deal price
+// follows from it with one rounding.
+TEST(clsMtlPrices, ATypedTotalStaysAndThePriceFollowsFromIt) {
+    MoneyLen two(2);
+    struct Case {
+        const char* amount;
+        const char* total;
+        const char* cess;
+        const char* charge;
+        const char* dealPrice;
+    } cases[] = {
+        {"1", "123.45", "0", "0", "123.45"},
+        {"10", "133", "13", "20", "10"},
+        {"1000", "123.45", "0", "0", "0.1234"},  // 0.12345, half to even
+        {"3000", "1000", "0", "0", "0.3333"},
+        {"250", "99.99", "0", "0", "0.4"},
+        {"7", "100", "13", "0", "12.6422"},
+        {"100000", "0.01", "0", "0", "0"},
+        {"100000", "987654.32", "13", "0", "8.7403"},
+        {"3", "10", "6.5", "1.5", "2.6604"},
+        {"0.3333", "1", "0", "0", "3.0003"},
+        {"-5", "-12.34", "0", "0", "2.468"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " × ? = " + c.total);
+        clsMtl m;
+        m.SetOriginPrice(M("7"));
+        ASSERT_TRUE(m.SetCess(M(c.cess)));
+        m.YSFY = M(c.charge);
+        m.SetAmount(M(c.amount));
+        ASSERT_TRUE(m.UpdateSumP(M(c.total)));
+        EXPECT_EQ(m.CJPrice(), M(c.dealPrice));
+        EXPECT_EQ(m.SumP(), M(c.total));
+        if (m.YSFY.IsZero()) EXPECT_EQ(m.Clone().SumP(), M(c.total)) << "a copy keeps it";  // a copy has no charge
+        // A new quantity makes the total follow the price again.
+        m.SetAmount(m.Amount() + M("1"));
+        EXPECT_EQ(m.SumP(), m.Amount().Times(m.Price(), 2));
+    }
 }
 
 TEST(clsMtlPrices, TotalsRoundHalfToEvenAtMoneyLen) {

@@ -89,10 +89,18 @@ TEST_P(LoginRowTest, OnlyALaterLoginFromAnotherAddressForcesThisRunOut) {
     EXPECT_TRUE(mdlSystem::CheckLoginConflict(QStringLiteral("other"), QStringLiteral("1.2.3.4")));
 }
 
+// A failed check on an open connection leaves it to make itself again at
+// its next statement (the connection object stays); a connection that is not
+// open is connected again, and the user told when that fails.
 TEST_P(LoginRowTest, AFailedQueryReconnectsAndTheRunGoesOn) {
     ASSERT_TRUE(db->Link().ExecuteSql(QStringLiteral("Drop Table Sys_Log")));
     int reconnects = 0;
     mdlSystem::SetAccountReconnect([&] { return ++reconnects > 0; });
+    const DbLink* before = gDbAdo.get();
+    EXPECT_TRUE(mdlSystem::CheckLoginConflict({}, {}));
+    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(gDbAdo.get(), before);
+    gDbAdo->Close();
     EXPECT_TRUE(mdlSystem::CheckLoginConflict({}, {}));
     EXPECT_EQ(reconnects, 1);
     EXPECT_TRUE(prompts.Asked().empty());

@@ -3,6 +3,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/office/XlsxFile.h"
 #include "shell/WindowRequest.h"
+#include "support/TestDb.h"
 #include "support/TestWindows.h"
 
 #include <QComboBox>
@@ -151,6 +152,35 @@ TEST_F(ImportWindowTest, PictureOfADemoCodeList) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DrawnPixels(shot, 4), 1000);
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgImpData.png"))));
+}
+
+}  // namespace
+
+namespace {
+
+// Crafted workbooks: each is refused with the reason, and the window, with
+// the file it had loaded, stays usable.
+TEST_F(ImportWindowTest, CraftedWorkbooksAreRefusedWithTheReason) {
+    dlgImpData w;
+    Open(w);
+    ASSERT_TRUE(w.LoadFile(Csv("卡号\nK0001\n")));
+    const QString fixtures = TestDb::SourceDir() + QStringLiteral("/tests/platform/office/fixtures/");
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"row_two_billion.xlsx", "超出了工作表的范围"},
+                 {"five_letter_column.xlsx", "超出了工作表的范围"},
+                 {"seven_letter_column.xlsx", "超出了工作表的范围"},
+                 {"last_column_each_row.xlsx", "工作表太大：401 行 × 16384 列"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(w.LoadFile(fixtures + QString::fromLatin1(c.file)));
+        const QString told = prompts.AskedTexts().last();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("无法读取文件：")) && told.contains(QString::fromUtf8(c.reason)))
+            << told.toStdString();
+        EXPECT_EQ(w.grdData->TextMatrix(1, 1), QStringLiteral("K0001"));
+    }
 }
 
 }  // namespace

@@ -204,6 +204,13 @@ TEST_P(InputTest, QueryListsCarryTheRowIdsAndQuoteTheUserName) {
     dlg.Init(21);
     EXPECT_EQ(Items(dlg.cmbEdit), QStringList({"公开流程", "主管审核"}));
     EXPECT_EQ(dlg.cmbEdit->itemData(1).toInt(), 1);
+    // A part of a listed name is no name of the list.
+    for (const char* part : {"李", "Neil", "O'Ne"}) {
+        gUserName = QString::fromUtf8(part);
+        dlg.Init(21);
+        EXPECT_EQ(Items(dlg.cmbEdit), QStringList({"公开流程"})) << part;
+    }
+    gUserName = QStringLiteral("O'Neil");
 
     Exec(shop, "Insert Into Sys_Users (ID, Name, ParentID, IsTemp, OrderNo) Values (801, '模板甲', 1, 1, 1)");
     dlg.Init(22);

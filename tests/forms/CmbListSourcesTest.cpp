@@ -100,7 +100,7 @@ TEST_P(CmbListSourcesTest, ListsFromPubTypeDetailCarryIdsAndTheirListInTheTag) {
     const Entries pay = Fill("skmode");
     EXPECT_EQ(pay.texts.first(), "现金");
     EXPECT_EQ(pay.selected, 0);
-    EXPECT_EQ(FormCtrl::Tag(box), "12");
+    EXPECT_EQ(FormCtrl::Tag(box), "83");
     const Entries ship = Fill("ShipType");
     EXPECT_EQ(ship.texts, QStringList({"快递", "物流托运", "邮政印刷品", "上门自提"}));
     EXPECT_EQ(Fill("MoneyType").texts, QStringList({"人民币", "港币", "美元"}));

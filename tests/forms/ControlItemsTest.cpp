@@ -161,7 +161,8 @@ TEST_F(ControlItemsTest, EventsRelayWithTheirArguments) {
     });
     QObject::connect(&items(), &ControlItems::LostFocus, [&](ControlItem* f) { heard << "lost:" + f->FieldName; });
     host.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window) || true);
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
     text->SetFocus();
     QTest::keyClicks(text->txtBox, "bxa");
     EXPECT_EQ(text->Text(), "bA");

@@ -6,7 +6,11 @@
 #include "shell/WindowRequest.h"
 #include "order/OrderPeers.h"
 #include "platform/treeview/TreeView.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
 #include "records/RecordOpen.h"
+#include "records/dlgInputEx.h"
+#include "support/RefusedUpdates.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 
@@ -14,6 +18,7 @@
 #include <functional>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace {
@@ -234,6 +239,72 @@ TEST_P(GoodsWindowTest, DraggedRowsMoveToTheDroppedGroupWithTheEditRight) {
     gDragGrid = nullptr;
 }
 
+TEST_P(GoodsWindowTest, ADropThatFailsMovesNoneAndSaysSo) {
+    auto w = Window();
+    Click(*w, "5K");
+    ASSERT_GE(Rows(*w->grdPage), 3);
+    TestDb::RefuseUpdates(*gDbAdo, QStringLiteral("Pub_CJB"), QStringLiteral("Old.ID = ") + Cell(*w->grdPage, 3, "ID"));
+    const int before = Value(QStringLiteral("Select Count(*) From Pub_CJB Where GroupID=7")).toInt();
+    w->grdPage->Select(1, 1, 3, 1);
+    gDragGrid = w->grdPage;
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->DropOnGroup(w->treeGroup->Find(QStringLiteral("7K")));
+    gDragGrid = nullptr;
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJB Where GroupID=7")).toInt(), before);
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("商品未能移到分组"))) << prompts.Asked()[0].text.toStdString();
+}
+
+TEST_P(GoodsWindowTest, ANewBookLandsInTheSelectedGroup) {
+    auto w = Window();
+    Click(*w, "5K");  // 小说
+    Ui::ModalScript modal;
+    modal.Then(QStringLiteral("dlgInputEx"), [](QDialog& d) {
+        auto& form = dynamic_cast<dlgInputEx&>(d);
+        form.Fields().GetItem(QStringLiteral("Code"))->SetText(QStringLiteral("9787020000005"));
+        form.Fields().GetItem(QStringLiteral("Name"))->SetText(QStringLiteral("边城"));
+        form.Fields().GetItem(QStringLiteral("BarCode"))->SetText(QStringLiteral("9787020000005"));
+        form.Fields().GetItem(QStringLiteral("SalePrice"))->SetText(QStringLiteral("26.00"));
+        form.cmdSave->click();
+    });
+    w->ProcAddMtl(2);
+    EXPECT_EQ(Value(QStringLiteral("Select GroupID From Pub_CJB Where Code='9787020000005'")).toInt(), 5);
+    Click(*w, "2K");
+    Click(*w, "5K");
+    EXPECT_TRUE(Column(*w->grdPage, "Name").contains(QStringLiteral("边城")));
+}
+
+TEST_P(GoodsWindowTest, ACodeChangeWhoseLinesCannotFollowLeavesTheGoodsAsTheyWere) {
+    auto w = Window();
+    Click(*w, "5K");
+    const int row = Column(*w->grdPage, "Code").indexOf(kWeiCheng) + w->grdPage->FixedRows();
+    ASSERT_GE(row, w->grdPage->FixedRows());
+    w->grdPage->SetRow(row);
+    const int lines = Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where CLCode=") + Sql::Text(kWeiCheng)).toInt();
+    ASSERT_GT(lines, 0);
+    TestDb::RefuseUpdates(*gDbAdo, QStringLiteral("JXC_IOCKCJB"));
+    Ui::ModalScript modal;
+    modal.Then(QStringLiteral("dlgInputEx"), [](QDialog& d) {
+        auto& form = dynamic_cast<dlgInputEx&>(d);
+        form.Fields().GetItem(QStringLiteral("Code"))->SetText(QStringLiteral("WC-1"));
+        form.cmdSave->click();
+    });
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcEditMtl();
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("保存失败"))) << prompts.Asked()[0].text.toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJB Where Code='WC-1'")).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where CLCode=") + Sql::Text(kWeiCheng)).toInt(), lines);
+    EXPECT_EQ(Cell(*w->grdPage, row, "Code"), kWeiCheng);
+}
+
+TEST_P(GoodsWindowTest, TheAdvancedQueryConditionListsItsGoods) {
+    auto w = Window();
+    QString condition = QStringLiteral(" and Name like '%围城%'");
+    EXPECT_TRUE(w->LoadMainRSToGrid(condition));
+    EXPECT_EQ(Column(*w->grdPage, "Code"), QStringList{kWeiCheng});
+}
+
 TEST_P(GoodsWindowTest, PopupMenusByKind) {
     auto w = Window();
     Bars::PopupScript script;
@@ -315,6 +386,30 @@ TEST_P(GoodsWindowTest, TheDispatcherOpensTheCatalogueAndPickers) {
     picker->PickRow(picker->grdPage->Row());
     EXPECT_EQ(bill.set.size(), 1u);
     picker->close();
+}
+
+// Closing the window keeps its panel sizes; reopening it restores them only
+// when they leave every pane in sight.
+TEST_P(GoodsWindowTest, ReopenedFiveTimesItKeepsItsPanes) {
+    for (int time = 1; time <= 5; ++time) {
+        SCOPED_TRACE(time);
+        QPointer<frmGoods> w = GoodsWindows::OpenGoods(0, 1175, nullptr, nullptr, false, false);
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        for (QWidget* pane : {static_cast<QWidget*>(w->grdPage), static_cast<QWidget*>(w->TabProp),
+                              w->cmbField->parentWidget(), static_cast<QWidget*>(w->treeGroup)}) {
+            EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
+            EXPECT_GE(pane->width(), 100) << pane->objectName().toStdString();
+        }
+        EXPECT_GE(w->grdPage->height(), 100);
+        EXPECT_GE(w->TabProp->height(), 100);
+        if (time == 5) {
+            EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-window-reopened")));
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w);
+    }
 }
 
 TEST_P(GoodsWindowTest, ShowsTheDemoCatalogue) {

@@ -110,6 +110,30 @@ TEST_P(GoodsLibraryTest, AFileOpenedForBrowsingListsItsGoodsWithTheirGroups) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// Crafted libraries: the file's own endless goods view is replaced by the
+// program's, its trigger never runs, and a goods "table" that is a view is
+// refused; importing from them leaves the account set as it was.
+TEST_P(GoodsLibraryTest, ACraftedLibraryIsReadThroughItsTablesOnly) {
+    const QString fixtures = TestDb::SourceDir() + QStringLiteral("/tests/core/fixtures/");
+    const QString crafted = File(QStringLiteral("crafted.mtl")), viewed = File(QStringLiteral("viewed.mtl"));
+    ASSERT_TRUE(QFile::copy(fixtures + QStringLiteral("crafted_library.mtl"), crafted));
+    ASSERT_TRUE(QFile::copy(fixtures + QStringLiteral("view_library.mtl"), viewed));
+    const Catalogue before = Of(*gDbAdo);
+    QString error;
+    {
+        const auto file = GoodsLibrary::OpenForBrowsing(crafted, error);
+        ASSERT_TRUE(file) << error.toStdString();
+        EXPECT_EQ(file->Scalar(QStringLiteral("Select Count(*) From v_Pub_CJB")).toInt(), 2);
+        EXPECT_EQ(file->Scalar(QStringLiteral("Select GroupName From v_Pub_CJB Where ID=2")).toString(), QStringLiteral("文学"));
+        ASSERT_TRUE(file->ExecuteSql(QStringLiteral("Insert Into Pub_CJB (ID, GroupID, Code, Name) Values (3, 1, 'X3', '西游记')")));
+        EXPECT_EQ(file->Scalar(QStringLiteral("Select Count(*) From Trapped")).toInt(), 0);
+    }
+    EXPECT_FALSE(GoodsLibrary::OpenForBrowsing(viewed, error));
+    EXPECT_EQ(error, QStringLiteral("不是商品库文件，缺少表Pub_CJB"));
+    EXPECT_EQ(GoodsLibrary::ImportCatalogue(viewed, *gDbAdo), QStringLiteral("不是商品库文件，缺少表Pub_CJB"));
+    EXPECT_EQ(Of(*gDbAdo), before);
+}
+
 TEST_P(GoodsLibraryTest, AFailedExportLeavesNoNewFile) {
     const QString path = File(QStringLiteral("导出.mtl"));
     Exec(QStringLiteral("Drop Table SC_BOM"));

@@ -3,6 +3,7 @@
 #include "ItemsFixture.h"
 #include "grid/GoodsLinePort.h"
 #include "grid/GridRowOrder.h"
+#include "support/RefusedUpdates.h"
 
 using namespace GridTest;
 using Flex::FlexGrid;
@@ -63,6 +64,31 @@ TEST_P(RowOrder, RefreshWritesColumnZeroAndOptionallyTheTable) {
     EXPECT_EQ(OrderNos({7, 8, 9}), (QStringList{"1", "2", "3"}));
 }
 
+// A new order that the table refuses is stored for no row; the grid keeps
+// the rows where they were and the user is told.
+TEST_P(RowOrder, AnOrderTheTableRefusesLeavesGridAndTableAsTheyWere) {
+    FlexGrid grid;
+    Nodes(grid, 5);
+    for (int r = 1; r < grid.Rows(); ++r) grid.SetCell(Flex::CellProp::Data, r, 0, QStringLiteral("d%1").arg(r));
+    TestDb::RefuseUpdates(db.Link(), "Items", "Old.ID = 10");
+    const struct {
+        int move, row;
+    } moves[] = {{Flex::MoveUp, 4}, {Flex::MoveFirst, 5}, {Flex::MoveLast, 1}, {Flex::MoveDown, 1}};
+    for (const auto& m : moves) {
+        grid.SetRow(m.row);
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok);
+        const bool touchesRefused = m.move != Flex::MoveUp;
+        EXPECT_EQ(mdlGridEx::ProcGridMove(grid, m.move, true, &db.Link(), "Items"), !touchesRefused) << m.move;
+        if (!touchesRefused) continue;
+        EXPECT_EQ(Column(grid, "ID"), (QStringList{"10", "20", "40", "30", "50"})) << m.move;
+        EXPECT_EQ(OrderNos({10, 20, 30, 40, 50}), (QStringList{"0", "0", "4", "3", "0"})) << m.move;
+        EXPECT_EQ(grid.Cell(Flex::CellProp::Data, 3, 0).toString(), "d4") << "each row keeps its own cell data";
+        ASSERT_EQ(prompts.Asked().size(), 1u);
+        EXPECT_TRUE(prompts.Asked()[0].text.startsWith("新的序号未能保存")) << prompts.Asked()[0].text.toStdString();
+    }
+}
+
 TEST_P(RowOrder, GotoPosMovesAndRewritesEveryRow) {
     FlexGrid grid;
     Rows(grid, {1, 2, 3, 4, 5});
@@ -76,11 +102,16 @@ TEST_P(RowOrder, GotoPosMovesAndRewritesEveryRow) {
     EXPECT_EQ(Column(grid, "ID"), (QStringList{"1", "3", "4", "5", "2"}));
     EXPECT_EQ(OrderNos({2, 5}), (QStringList{"5", "4"}));
 
-    // An id that is no whole number writes nothing at all.
+    // An id that is no whole number writes nothing at all, and the grid keeps its order.
     grid.SetTextMatrix(3, 1, "x");
     grid.SetRow(1);
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlGridEx::GridGotoPos(grid, "bottom", db.Link(), "Items"));
     EXPECT_EQ(Field("OrderNo", 1), "1");
+    EXPECT_EQ(Column(grid, "ID"), (QStringList{"1", "3", "x", "5", "2"}));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"新的序号未能保存：ID 不是整数：x"});
 }
 
 TEST_P(RowOrder, GotoPosExRenumbersTheGridOnly) {

@@ -141,8 +141,10 @@ TEST_F(GridSums, BillTotalsSignedByStockSenseAtLevelZero) {
     Shape(total, 0, keys, types);
     total.SetRows(1);
     page.SetColWidth(0, 777);
-    mdlGridEx::SumOrderGrid(page, total);  // no lines: zeros, no label
-    EXPECT_EQ(total.TextMatrix(0, 1), "0");
+    mdlGridEx::SumOrderGrid(page, total);  // no lines: zeros under the sums, no label
+    EXPECT_EQ(total.TextMatrix(0, 1), "");
+    EXPECT_EQ(total.TextMatrix(0, 2), "0");
+    EXPECT_EQ(total.TextMatrix(0, 3), "") << "a price adds up to nothing";
     EXPECT_EQ(total.TextMatrix(0, 7), "0");
 
     const QStringList rows[] = {{"a", "10", "9.5", "1", "20", "80", "20"},
@@ -157,7 +159,7 @@ TEST_F(GridSums, BillTotalsSignedByStockSenseAtLevelZero) {
     mdlGridEx::SumOrderGrid(page, total);
     EXPECT_EQ(total.TextMatrix(0, 1), "合计：");
     EXPECT_EQ(total.TextMatrix(0, 2), "6");
-    EXPECT_EQ(total.TextMatrix(0, 3), "0");  // price columns stay 0
+    EXPECT_EQ(total.TextMatrix(0, 3), "");  // no sum under a price
     EXPECT_EQ(total.TextMatrix(0, 5), "30");
     EXPECT_EQ(total.TextMatrix(0, 6), "120");
     EXPECT_EQ(total.TextMatrix(0, 7), "25");

@@ -50,7 +50,8 @@ class WorkbookFiles : public testing::Test {
 protected:
     void SetUp() override {
         mdlIO::InstallWorkbookFiles();
-        Shape(grid, 1, {"CLCode", "CLName", "Amount", "Price"});
+        // Typed as the shipped layouts type them: codes and names texts, figures numbers.
+        Shape(grid, 1, {"CLCode", "CLName", "Amount", "Price"}, {Flex::DtString, Flex::DtString, Flex::DtDouble, Flex::DtDouble});
     }
     void TearDown() override {
         Flex::SetWorkbookWriter({});

@@ -169,7 +169,9 @@ TEST_P(AntiCodeScanTest, ShowsAReceiptWithItsCodesBesideTheLines) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DrawnPixels(w->grdDetail->grab().toImage(), 4), 200);
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder_anticode.png"))));
+    prompts.ThenButton(Ui::Answer::No);  // scanned lines are a change: closing asks first
     w->close();
+    EXPECT_FALSE(w->isVisible());
 }
 
 OSTREL_ON_EVERY_ENGINE(AntiCodeScanTest);

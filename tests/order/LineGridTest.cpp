@@ -139,6 +139,61 @@ TEST_P(LineGridTest, AUnitChangeConvertsQuantityAndPriceOrAsks) {
     EXPECT_EQ(prompts.AskedTexts(), (QStringList{question, question}));
 }
 
+TEST_P(LineGridTest, TwelveBooksGoIntoEveryLargerUnitExactlyAndBack) {
+    const struct {
+        const char* unit;
+        int factor;
+        const char* amount;
+        const char* price;
+    } units[] = {{"盒", 3, "4", "117"},   {"板", 6, "2", "234"},     {"扎", 7, "1.7143", "273"},
+                 {"打", 12, "1", "468"},  {"双打", 24, "0.5", "936"}, {"件", 1000, "0.012", "39000"}};
+    int id = 91;
+    for (const auto& u : units)
+        if (u.factor != 12)
+            Exec(QStringLiteral("Insert Into Sys_UnitTran (ID, BaseUnit, Name, XS, OrderNo) Values (%1, '本', '%2', %3, %1)")
+                     .arg(id++)
+                     .arg(QString::fromUtf8(u.unit))
+                     .arg(u.factor));
+    mdlSystem::InitSysParms();
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        auto w = Window(41);
+        clsMtl books = Book();
+        books.SetOriginPrice(M("39"));
+        books.SetAmount(M("12"));
+        w->InsertMtl(books, true);
+        w->CalcOrderMtlPrice();
+        Type(*w, First(*w), "Unit", QString::fromUtf8(u.unit));
+        EXPECT_EQ(Line(*w, 0)->Amount(), M(u.amount));
+        EXPECT_EQ(Line(*w, 0)->OriginPrice(), M(u.price));
+        EXPECT_EQ(Line(*w, 0)->SumP(), M("468"));
+        EXPECT_EQ(w->mOrder->TotalPrice, M("468"));
+        Type(*w, First(*w), "Unit", QStringLiteral("本"));
+        EXPECT_EQ(Line(*w, 0)->Amount(), M("12"));
+        EXPECT_EQ(Line(*w, 0)->OriginPrice(), M("39"));
+        EXPECT_EQ(Cell(*w, First(*w), "Amount"), "12");
+        EXPECT_EQ(w->mOrder->TotalPrice, M("468"));
+    }
+}
+
+TEST_P(LineGridTest, ATypedTotalStaysAtLargeQuantities) {
+    const struct {
+        const char* amount;
+        const char* total;
+    } cases[] = {{"1000", "123.45"}, {"3000", "1000"}, {"250", "99.99"}, {"100000", "987654.32"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        auto w = Window(41);
+        clsMtl books = Book();
+        books.SetAmount(M(c.amount));
+        w->InsertMtl(books, true);
+        Type(*w, First(*w), "SumP", QString::fromLatin1(c.total));
+        EXPECT_EQ(Line(*w, 0)->SumP(), M(c.total));
+        EXPECT_EQ(Cell(*w, First(*w), "SumP"), QString::fromLatin1(c.total));
+        EXPECT_EQ(w->mOrder->TotalPrice, M(c.total));
+    }
+}
+
 TEST_P(LineGridTest, ATypedCodeComparesTheWholeCode) {
     auto w = Window(41);
     w->InsertMtl(Book(), true);

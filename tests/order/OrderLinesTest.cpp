@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 #include "bills/MoneyLiteral.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -274,10 +275,15 @@ TEST_P(OrderLinesTest, ShowsANewSaleOfTheShopWithThreeScannedBooks) {
     for (int c = 0; c < w->grdSum->Cols(); ++c) labelled |= w->grdSum->TextMatrix(0, c) == QStringLiteral("合计：");
     EXPECT_TRUE(labelled);
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), "192");
+    QApplication::processEvents();
+    EXPECT_GE(w->grdPage->viewport()->height(), 11 * Flex::TwipsToPixels(w->grdPage->RowHeight(1)))
+        << "room for the caption row and ten lines";
     const QImage shot = w->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder.png"))));
+    prompts.ThenButton(Ui::Answer::No);  // scanned lines are a change: closing asks first
     w->close();
+    EXPECT_FALSE(w->isVisible());
 }
 
 OSTREL_ON_EVERY_ENGINE(OrderLinesTest);

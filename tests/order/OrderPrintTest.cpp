@@ -73,6 +73,21 @@ TEST_P(PrintTest, AMissingTemplateOrAFailedPrintLeavesTheBillUnmarked) {
     EXPECT_EQ(w->mOrder->FlagE, 0);
 }
 
+TEST_P(PrintTest, APrintMarkTheTableRefusesIsToldAndNotShown) {
+    gPrintExec = 1;
+    Exec(gDbAdo->DbType == DbEngine::PostgreSQL
+             ? QStringLiteral("Alter Table JXC_IOCK Add Constraint no_print_mark Check (FlagE < 1)")
+             : QStringLiteral("Create Trigger NoPrintMark Before Update Of FlagE On JXC_IOCK "
+                              "Begin Select Raise(Abort, 'no print mark'); End"));
+    auto w = Sale();
+    modals.On<frmPreview>([](frmPreview& p) { p.accept(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->ProcPrintPreview(0, 0, 0, 0);
+    EXPECT_TRUE(prompts.Asked().back().text.startsWith(QStringLiteral("打印标记保存失败："))) << prompts.Asked().back().text.toStdString();
+    EXPECT_EQ(StoredFlagE(), 0);
+    EXPECT_EQ(w->mOrder->FlagE, 0);
+}
+
 TEST_P(PrintTest, ThePrintRightIsTestedInEveryMode) {
     Deny(1084, 7);
     auto w = Sale();

@@ -1,6 +1,7 @@
 #include "StoredBillFixture.h"
 #include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
+#include "bills/RowValues.h"
 #include "core/StartupGlobals.h"
 
 #include <QSet>
@@ -86,6 +87,8 @@ TEST_P(OrderSaveTest, ANumberTakenMeanwhileGetsTheNextAndTheMakerStays) {
     ASSERT_TRUE(w->ProcSaveOrder(false));
     EXPECT_NE(w->mOrder->Code, shown);
     EXPECT_EQ(w->txtCode->text(), w->mOrder->Code);
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!\r单据号[" + shown + "]已被其他用户使用，本单据的单据号改为[" +
+                                               w->mOrder->Code + "]");
     EXPECT_EQ(Count("JXC_IOCKCJB Where BillCode='" + shown + "'"), 0);
     gUserName = QStringLiteral("李四");
     Ok();
@@ -187,6 +190,63 @@ TEST_P(OrderSaveTest, DeletingAndVoidingAskFirstAndGiveTheStockBack) {
     ASSERT_TRUE(d->mOrder);  // with no bill left on screen, "next" is the oldest
     EXPECT_EQ(d->mOrder->Code, "XS20261205001");
     EXPECT_DOUBLE_EQ(Text(stock).toDouble(), before);
+}
+
+TEST_P(OrderSaveTest, AStockTestThatCannotRunStopsTheSaveAndSaysSo) {
+    std::vector<std::unique_ptr<dlgOrder>> sales;
+    for (int i = 0; i < 2; ++i) {
+        sales.push_back(Window(41));
+        Field(*sales.back(), "Customer", QStringLiteral("文三路小学"));
+        Field(*sales.back(), "OutCK", QStringLiteral("门市库"));
+        Add(*sales.back(), kWeiCheng, "1");
+    }
+    Exec("Drop View v_cjkc");
+    Exec("Drop View v_cjio");
+    const int bills = Count("JXC_IOCK");
+    for (const int tip : {1, 0}) {  // the stock reminder cannot let an unknown stock pass
+        SCOPED_TRACE(tip);
+        gAutoCKTip = tip;
+        dlgOrder& w = *sales[tip];
+        Ok();
+        EXPECT_FALSE(w.ProcSaveOrder(false));
+        EXPECT_TRUE(prompts.AskedTexts().last().startsWith(QStringLiteral("无法读取仓库 [门市库] 的库存，库存检验没有完成：")))
+            << prompts.AskedTexts().last().toStdString();
+        EXPECT_EQ(Count("JXC_IOCK"), bills);
+        EXPECT_EQ(Lines(w), 1);  // the bill stays on screen as entered
+        EXPECT_EQ(w.mlngOperType, 2);
+    }
+}
+
+TEST_P(OrderSaveTest, APartyTotalThatCannotFollowKeepsTheBillAsItWas) {
+    const QString totals = "Select TotalJE From Pub_Customer Where Name='文三路小学'";
+    for (const int op : {4, 9}) {
+        SCOPED_TRACE(op);
+        auto w = Window(41);
+        Field(*w, "Customer", QStringLiteral("文三路小学"));
+        Field(*w, "OutCK", QStringLiteral("门市库"));
+        Add(*w, kHuoZhe, "2");
+        Ok();
+        ASSERT_TRUE(w->ProcSaveOrder(false));
+        const QString code = w->mOrder->Code;
+        const Money sold = w->mOrder->TotalPrice;
+        const Money before = RowValues::Number(Text(totals));
+        const QString stored = Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB", "Pub_Customer"});
+        BillStore::SetStepProbe([](const QString& step) { return step != QStringLiteral("party totals"); });
+        prompts.ThenButton(Ui::Answer::Yes);
+        Ok();
+        w->ProcOrder(op, true);
+        EXPECT_TRUE(prompts.AskedTexts().last().startsWith(op == 4 ? "删除失败" : "作废失败"))
+            << prompts.AskedTexts().last().toStdString();
+        EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB", "Pub_Customer"}), stored);
+        ASSERT_TRUE(w->mOrder);
+        EXPECT_EQ(w->mOrder->Code, code);
+        BillStore::SetStepProbe({});
+        prompts.ThenButton(Ui::Answer::Yes);
+        w->ProcOrder(op, true);
+        EXPECT_EQ(Count("JXC_IOCK Where Code='" + code + "' And FlagE=0"), 0);
+        // A voided bill stops counting from version 11 of the set on.
+        EXPECT_EQ(RowValues::Number(Text(totals)), op == 9 && gDBVer <= 10 ? before : before - sold);
+    }
 }
 
 // The rows each stock bill type stores for its lines.

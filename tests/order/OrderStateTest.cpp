@@ -1,4 +1,5 @@
 #include "StoredBillFixture.h"
+#include "approval/mdlDocAuthAction.h"
 #include "dialogs/dlgInput.h"
 #include "support/TestModals.h"
 
@@ -306,10 +307,84 @@ TEST_P(OrderStateTest, AnApprovalStepNeedsTheAuditRightAndKeepsAnAuditedBillsLin
             d.cmbEdit->setCurrentText(QStringLiteral("通过"));
             d.cmdOK->click();
         });
+        Ok();  // flow 7 names no approver: the refusal is told
         w->SaveAuthInfo();
     }
+    EXPECT_EQ(prompts.AskedTexts().last(), "张三无审批该流程权限,请联系管理员开通此审批流程权限！");
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(Text("Select FlowID From JXC_Order Where Code='SQ20261210002'"), "7");
+}
+
+TEST_P(OrderStateTest, AnApprovalActsOnTheStepShownAndSaysWhatHappened) {
+    const QString code = QStringLiteral("CG20261201001");
+    const int layout = Stored(1, code)->mlngGridType;
+    Exec(QStringLiteral("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values "
+                        "(90, '采购审批', %1, 'JXC_Order', '[所有人]', 9)").arg(layout));
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (90, 90, 1, '店长审核', '张三,李四')");
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (91, 90, 2, '财务审核', '张三,李四')");
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (92, 90, 3, '总经理审核', '张三')");
+    Exec("Update JXC_Order Set FlowID=90 Where Code='" + code + "'");
+    const qlonglong id = Text("Select ID From JXC_Order Where Code='" + code + "'").toLongLong();
+    const auto act = [&](const QString& user, const QString& action) {
+        return mdlDoc::RecordAuthAction(*gDbAdo, user, {QStringLiteral("采购订单"), 90, layout, "JXC_Order", id, action, {}, {}});
+    };
+    const auto forApproval = [&] {
+        auto w = std::make_unique<dlgOrder>();
+        clsOrder given;
+        given.Code = code;
+        given.SetOrderType(1);
+        given.OperType = 5;
+        EXPECT_TRUE(w->Init(&given, 1, 0, 0, {}));
+        w->Form_Load();
+        return w;
+    };
+    const auto pass = [](dlgOrder& w) {
+        TestModals modals;
+        modals.On<dlgInput>([](dlgInput& d) {
+            d.cmbEdit->setCurrentText(QStringLiteral("通过"));
+            d.cmdOK->click();
+        });
+        w.SaveAuthInfo();
+    };
+    const auto steps = [&] { return Count("OA_AuthStep Where ObjID=" + QString::number(id) + " And FlowID=90"); };
+    ASSERT_EQ(act(QStringLiteral("张三"), {}), mdlDoc::AuthOutcome::Recorded);  // submitted: step 0
+
+    auto seen = forApproval();  // shows the bill at step 0
+    ASSERT_EQ(act(QStringLiteral("李四"), mdlDoc::kAuthPass), mdlDoc::AuthOutcome::Recorded);  // step 1, unseen
+    const int recorded = steps();
+    Ok();
+    pass(*seen);
+    EXPECT_EQ(prompts.AskedTexts().last(),
+              "该单据的审批已被他人办理到其他步骤，本次审批没有保存，请重新打开单据后再审批！");
+    EXPECT_EQ(steps(), recorded);
+    ASSERT_TRUE(seen->mOrder);  // the window stays on the bill
+
+    auto fresh = forApproval();  // shows step 1
+    Ok();
+    pass(*fresh);
+    EXPECT_EQ(prompts.AskedTexts().last(), "审批已通过！");
+    EXPECT_EQ(steps(), recorded + 1);
+    EXPECT_EQ(Text("Select Max(StepNo) From OA_AuthStep Where ObjID=" + QString::number(id) + " And FlowID=90"), "2");
+}
+
+TEST_P(OrderStateTest, AReviewOpinionThatWasNotStoredIsNotShown) {
+    Exec("Insert Into JXC_Order (ID, Code, OrderType, InOutType, InCK, TotalPrice, BillDate, BillMan) "
+         "Values (60, 'SQ20261210001', 9, 1, '总仓', 0, '2026-12-10', 'Admin')");
+    auto w = Stored(9, QStringLiteral("SQ20261210001"));
+    ASSERT_TRUE(w->grdDetail);
+    const int rows = w->grdDetail->Rows();
+    Exec("Drop Table JXC_OrderAuth");
+    {
+        TestModals modals;
+        modals.On<dlgInput>([](dlgInput& d) {
+            d.cmbEdit->setCurrentText(QStringLiteral("再议"));
+            d.cmdOK->click();
+        });
+        Ok();
+        w->ProcAuth(2);
+    }
+    EXPECT_EQ(prompts.AskedTexts().last(), "评审意见保存失败！");
+    EXPECT_EQ(w->grdDetail->Rows(), rows);
 }
 
 TEST_P(OrderStateTest, ShowsADemoReceiptSavedAuditedAndReopenedLocked) {

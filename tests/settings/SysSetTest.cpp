@@ -11,6 +11,7 @@
 #include "dialogs/mdlColor.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "support/TestModals.h"
+#include "support/TestWindows.h"
 #include "settings/dlgSysSet.h"
 #include "support/TestDb.h"
 #include "users/UserGlobals.h"
@@ -158,6 +159,32 @@ TEST_P(SysSetTest, ApplyWritesEveryKindOfOptionAndReadsThemBack) {
     dlgSysSet again;
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(again.CurrentKey(), QStringLiteral("04K"));
+}
+
+// A password whose connection test failed is not saved in place of the one
+// that works; another one is.
+TEST_P(SysSetTest, APasswordWhoseTestFailedIsNotSaved) {
+    gIniFile.WriteString(QStringLiteral("DBSet"), QStringLiteral("DBPwd"), mdlString::EncodePwd(QStringLiteral("kept")));
+    dlgSysSet dlg;
+    ASSERT_TRUE(dlg.Load());
+    Option(dlg, "optVersion_1")->setChecked(true);
+    Edit(dlg, "txtServer")->setText(QStringLiteral("127.0.0.1:1"));
+    Edit(dlg, "txtPwd")->setText(QStringLiteral("tried"));
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        Click(dlg, "cmdTest");
+        Click(dlg, "cmdApply");
+        ASSERT_EQ(prompts.AskedTexts().size(), 2u);
+        EXPECT_TRUE(prompts.AskedTexts()[0].startsWith(
+            QStringLiteral("连接服务器错误，请确定PostgreSQL服务器是否开启以及网络连接是否正确!错误信息：无法连接服务器 127.0.0.1:1: ")))
+            << prompts.AskedTexts()[0].toStdString();
+        EXPECT_EQ(prompts.AskedTexts()[1], QStringLiteral("测试连接失败的密码没有保存！"));
+    }
+    EXPECT_EQ(mdlString::DecodePwd(Ini("DBPwd")), QStringLiteral("kept"));
+    Edit(dlg, "txtPwd")->setText(QStringLiteral("other"));
+    Click(dlg, "cmdApply");
+    EXPECT_EQ(mdlString::DecodePwd(Ini("DBPwd")), QStringLiteral("other"));
 }
 
 TEST_P(SysSetTest, CancelKeepsEverythingButAPageKeyGivenToInit) {

@@ -152,13 +152,20 @@ TEST_P(StockCheckTest, ManyGoodsEachTakeTheirOwnStockAndLimits) {
     EXPECT_EQ(lines.back().DownAmount, M("0"));
 }
 
-TEST_P(StockCheckTest, AMissingViewFailsSilentlyWithALogLine) {
+TEST_P(StockCheckTest, AStockThatCannotBeReadIsNoPassAndTheUserIsTold) {
     ErrorLogFolder folder;
     Exec("Drop View v_cjkc");
     Exec("Drop View v_cjio");
     clsMtl line = Outgoing("1");
+    prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlMtl::IsValidMtlEx("Main", line, -1));
     EXPECT_TRUE(folder.ErrorLog().contains(QStringLiteral("mdlMtlIsValidMtlEx(Select CLCode, Sum(Amount*IOType)")));
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith(QStringLiteral("无法读取仓库 [Main] 的库存，库存检验没有完成：")));
+    prompts.ThenButton(Ui::Answer::Ok);
+    clsMtl again = Outgoing("1");
+    EXPECT_EQ(mdlMtl::TestMtlsStock("Main", {&again}, -1), mdlMtl::StockTest::NotRun);
+    EXPECT_EQ(mdlMtl::TestMtlsStock("Main", {&again}, 1), mdlMtl::StockTest::Passed);  // incoming: nothing to read
 }
 
 OSTREL_ON_EVERY_ENGINE(StockCheckTest);

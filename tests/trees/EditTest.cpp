@@ -2,6 +2,7 @@
 
 #include "trees/GroupSql.h"
 #include "trees/GroupTreeEdit.h"
+#include "support/RefusedUpdates.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ TEST_P(EditTest, AddBelowWritesPathOrderAndNode) {
     EXPECT_EQ(Node("10K")->Text(), "教辅");
     EXPECT_EQ(Node("10K")->Parent(), Node("5K"));
     EXPECT_EQ(Node("10K")->Tag.toInt(), 2);
+}
+
+// The siblings' numbers belong to the add: when they cannot be written the
+// new group is neither stored nor shown, and the user is told.
+TEST_P(EditTest, AnAddWhoseRenumberingFailsLeavesNoGroup) {
+    BookGroups();
+    Select("5K");
+    TestDb::RefuseUpdates(db.Link(), "Grp", "Old.ID = 7");
+    Ui::ModalScript modals;
+    modals.Then("dlgInputDB", FillCodeAndName("0103", "教辅"));
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    IndexAdd(tv, db.Link(), 1);
+    EXPECT_EQ(Rows("Name='教辅'"), 0);
+    EXPECT_EQ(ChildKeys(Node("5K")), QStringList({"6K", "7K"}));
+    EXPECT_EQ(Cell("OrderNo", 7).toInt(), 1);
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith("分组[教辅]未能增加")) << prompts.Asked()[0].text.toStdString();
 }
 
 TEST_P(EditTest, AddBesideUnderAParentNotYetOpened) {

@@ -2,6 +2,7 @@
 #include "platform/db/DbSchema.h"
 
 #include "platform/db/DbLinkShared.h"
+#include "platform/db/DbLinkWait.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlDialectDates.h"
 
@@ -17,6 +18,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QRegularExpression>
+#include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <memory>
 #include <optional>
@@ -41,6 +44,40 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     const QVariant v = db.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(v.constData());
     return nullptr;
+}
+
+PGconn* pgConnection(const QSqlDatabase& db) {
+    if (!db.isValid() || !db.driver()) return nullptr;
+    const QVariant v = db.driver()->handle();
+    // The driver names the type by the library's own struct.
+    if (v.isValid() && (qstrcmp(v.typeName(), "PGconn*") == 0 || qstrcmp(v.typeName(), "pg_conn*") == 0))
+        return *static_cast<PGconn* const*>(v.constData());
+    return nullptr;
+}
+
+// What a statement on a dropped server connection reports, in place of the
+// driver's text (often empty) and of the statement, which tells the user
+// nothing.
+const QString kLost = QStringLiteral("与服务器的连接已断开，请稍后再试");
+const QString kLostInTrans = QStringLiteral("与服务器的连接已断开，本次保存已全部撤销，请再保存一次");
+const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，不能确定本次保存是否完成，请查看后再试");
+
+// A whole login with these settings on the calling thread, through the
+// server's own client library: empty when the server let us in, else why not.
+QString tryLogin(const QString& host, int port, const QString& database, const QString& user,
+                 const QString& password, int timeoutSeconds) {
+    const QByteArray values[] = {host.toUtf8(), QByteArray::number(port), database.toUtf8(), user.toUtf8(),
+                                 password.toUtf8(), QByteArray::number(timeoutSeconds)};
+    const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+    const char* given[] = {values[0].constData(), values[1].constData(), values[2].constData(),
+                           values[3].isEmpty() ? nullptr : values[3].constData(), values[4].constData(),
+                           values[5].constData(), nullptr};
+    PGconn* conn = PQconnectdbParams(keys, given, 0);
+    QString why;
+    if (PQstatus(conn) != CONNECTION_OK)
+        why = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("内存不足");
+    PQfinish(conn);
+    return why;
 }
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
@@ -434,6 +471,7 @@ DbLinkShared::~DbLinkShared() {
 
 bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     if (!open) { error = QStringLiteral("连接未打开"); return false; }
+    if (transLost) { error = kLostInTrans; return false; }
     if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout) {
         QSqlQuery set(database());
         if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
@@ -444,8 +482,15 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
 
 bool DbLinkShared::failed(const QSqlQuery& query, QString& error) {
     error = errorText(query.lastError());
-    if (error.isEmpty()) error = QStringLiteral("语句执行失败");
     if (dbType == 1 && transDepth > 0) transDoomed = true;  // PostgreSQL aborts the transaction
+    if (dbType == 1 && statementTimeout > 0 && query.lastError().nativeErrorCode() == QLatin1String("57014"))
+        error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
+    if (endedBy(query.lastError())) {
+        lostNow = true;
+        transLost = transDepth > 0;
+        error = transLost ? kLostInTrans : kLost;
+    }
+    if (error.isEmpty()) error = QStringLiteral("语句执行失败");
     return false;
 }
 
@@ -580,6 +625,49 @@ void DbLinkShared::forgetSchema() {
     tableCacheValid = false;
 }
 
+bool DbLinkShared::dropped() {
+    if (dbType != DbEngine::PostgreSQL) return false;
+    if (broken) return true;
+    PGconn* conn = pgConnection(database());
+    if (!conn || PQstatus(conn) == CONNECTION_BAD) return true;
+    // Between statements the server sends nothing unless it is closing the
+    // connection (or has a notice): reading what is there tells which.
+    pollfd socket{PQsocket(conn), POLLIN, 0};
+    for (int reads = 0; reads < 4 && ::poll(&socket, 1, 0) > 0; ++reads)
+        if (!PQconsumeInput(conn)) break;
+    return PQstatus(conn) == CONNECTION_BAD;
+}
+
+bool DbLinkShared::endedBy(const QSqlError& error) {
+    // The server's shutdown and connection failures (the socket may not
+    // have told yet).
+    const QString code = error.nativeErrorCode();
+    if (dbType == DbEngine::PostgreSQL && (code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08"))))
+        broken = true;
+    return dropped();
+}
+
+bool DbLinkShared::reconnect(QString& error) {
+    broken = false;
+    forgetStatements();
+    statementTimeout = -1;
+    lostNow = false;
+    QSqlDatabase db = database();
+    db.close();
+    if (!db.open()) {
+        error = QStringLiteral("与服务器的连接已断开，重新连接失败：") + errorText(db.lastError());
+        return false;
+    }
+    setUpSession(db);
+    return true;
+}
+
+void DbLinkShared::setUpSession(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET client_min_messages = warning"));
+    for (const QString& s : SqlDialect::PostgresSessionSetup()) q.exec(s);
+}
+
 QString DbLinkShared::quoteName(const QString& name) const {
     QString n = name;
     n.replace(u'"', QStringLiteral("\"\""));
@@ -621,6 +709,23 @@ void DbLink::succeed() { lastError_.clear(); }
 
 bool DbLink::IsOpen() const { return shared_ && shared_->open; }
 
+bool DbLink::usable() {
+    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    DbLinkShared& s = *shared_;
+    s.lostNow = false;
+    if (s.transLost) return fail(kLostInTrans);
+    if (!s.dropped()) return true;
+    if (s.transDepth > 0) {
+        s.transLost = s.transDoomed = true;
+        return fail(kLostInTrans);
+    }
+    // Outside a transaction nothing is lost: the statement runs on a new connection.
+    QString error;
+    return s.reconnect(error) || fail(error);
+}
+
+bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
+
 bool DbLink::Open() {
     Close();
     auto shared = std::make_shared<DbLinkShared>();
@@ -649,24 +754,27 @@ bool DbLink::Open() {
             if (ok) { port = p; host = host.left(sep); }
         }
         if (host.isEmpty() || host == QLatin1String("(local)") || host == QLatin1String(".")) host = QStringLiteral("127.0.0.1");
+        QString name = DatabaseName.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
+                           ? QStringLiteral("postgres") : DatabaseName.toLower();
+        if (name.isEmpty()) name = QStringLiteral("postgres");
+        // An unreachable server fails within seconds rather than holding the window.
+        constexpr int connectTimeout = 5;
         if (const ServerGate& gate = serverGate()) {
+            const LoginAttempt attempt = [host, port, name, user = UserName, password = Password] {
+                return tryLogin(host, port, name, user, password, connectTimeout);
+            };
             QString why;
-            if (!gate(host, port, &why)) return fail(why);
+            if (!gate(host + u':' + QString::number(port), attempt, &why)) return fail(why);
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), shared->connName);
         db.setHostName(host);
         db.setPort(port);
-        const QString name = DatabaseName.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
-                                 ? QStringLiteral("postgres") : DatabaseName.toLower();
-        db.setDatabaseName(name.isEmpty() ? QStringLiteral("postgres") : name);
+        db.setDatabaseName(name);
         db.setUserName(UserName);
         db.setPassword(Password);
-        // An unreachable server fails within seconds rather than holding the window.
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(connectTimeout));
         if (!db.open()) return fail(errorText(db.lastError()));
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SET client_min_messages = warning"));
-        for (const QString& s : SqlDialect::PostgresSessionSetup()) q.exec(s);
+        DbLinkShared::setUpSession(db);
     } else {
         return fail(QStringLiteral("不支持的数据库类型：%1").arg(DbType));
     }
@@ -683,6 +791,7 @@ void DbLink::Close() {
         shared_->transDepth = 0;
     }
     shared_->open = false;
+    shared_->transLost = false;
     shared_->forgetStatements();
     { QSqlDatabase db = shared_->database(); if (db.isValid()) db.close(); }
     shared_.reset();  // recordsets keep the state alive but see it closed
@@ -695,7 +804,15 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 }
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
-    if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return nullptr; }
+    if (!usable()) return nullptr;
+    const StatementWait wait(DbType);
+    RecordsetPtr rs = openRecordsetOnce(sql, timeoutSeconds);
+    // A read that met a dropped connection runs once more on a new one.
+    if (!rs && lostOutsideTransaction() && usable()) rs = openRecordsetOnce(sql, timeoutSeconds);
+    return rs;
+}
+
+RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
         return OpenRecordsetFrom(k->query, k->table, k->located, k);
@@ -798,7 +915,9 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
     } else {
         while (query.next()) readRow([&query](int i) { return query.value(i); });
         if (query.lastError().isValid()) {
-            fail(errorText(query.lastError()));
+            QString error;
+            shared_->failed(query, error);
+            fail(error);
             return nullptr;
         }
     }
@@ -807,7 +926,8 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
 }
 
 bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
-    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    if (!usable()) return false;
+    const StatementWait wait(DbType);
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
@@ -842,7 +962,7 @@ bool DbLink::ClearTable(const QString& table, int timeoutSeconds) {
 }
 
 bool DbLink::TableExists(const QString& table) {
-    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    if (!usable()) return false;
     shared_->tableCacheValid = false;
     const bool found = shared_->isBaseTable(table);
     succeed();
@@ -850,7 +970,7 @@ bool DbLink::TableExists(const QString& table) {
 }
 
 bool DbLink::ViewExists(const QString& view) {
-    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    if (!usable()) return false;
     for (const QString& v : shared_->database().tables(QSql::Views))
         if (v.compare(view, Qt::CaseInsensitive) == 0) { succeed(); return true; }
     succeed();
@@ -864,13 +984,13 @@ bool DbLink::ColumnExists(const QString& table, const QString& column) {
 }
 
 QStringList DbLink::TableNames() {
-    if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return {}; }
+    if (!usable()) return {};
     succeed();
     return shared_->database().tables(QSql::Tables);
 }
 
 QStringList DbLink::ColumnNames(const QString& table) {
-    if (!IsOpen()) { fail(QStringLiteral("连接未打开")); return {}; }
+    if (!usable()) return {};
     shared_->columnCache.remove(table.toLower());
     succeed();
     return shared_->columnsOf(table);
@@ -885,7 +1005,7 @@ bool DbLink::DatabaseExists(const QString& database) {
         succeed();
         return found;
     }
-    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    if (!usable()) return false;
     QSqlQuery query(shared_->database());
     QString error;
     if (!shared_->run(query, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
@@ -906,9 +1026,16 @@ QVariant DbLink::Scalar(const QString& sql, const QVariant& def, bool* ok) {
 qlonglong DbLink::RowsAffected() const { return shared_ ? shared_->rowsAffected : 0; }
 
 bool DbLink::BeginTrans() {
-    if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
+    if (!usable()) return false;
     if (shared_->transDepth == 0) {
-        if (!shared_->database().transaction()) return fail(errorText(shared_->database().lastError()));
+        bool begun = shared_->database().transaction();
+        // A transaction not yet begun loses nothing: it begins on a new connection.
+        if (!begun && shared_->endedBy(shared_->database().lastError())) {
+            QString error;
+            if (!shared_->reconnect(error)) return fail(error);
+            begun = shared_->database().transaction();
+        }
+        if (!begun) return fail(errorText(shared_->database().lastError()));
         shared_->transDoomed = false;
     }
     ++shared_->transDepth;
@@ -919,15 +1046,21 @@ bool DbLink::BeginTrans() {
 bool DbLink::CommitTrans() {
     if (!IsOpen() || shared_->transDepth == 0) return fail(QStringLiteral("没有进行中的事务"));
     if (--shared_->transDepth > 0) { succeed(); return true; }
+    if (shared_->transLost) {
+        shared_->transLost = false;
+        return fail(kLostInTrans);
+    }
     QSqlDatabase db = shared_->database();
     if (shared_->transDoomed) {
         db.rollback();
         shared_->forgetSchema();
+        shared_->statementTimeout = -1;  // a time limit set inside is undone with it
         return fail(QStringLiteral("事务中有语句失败，已全部撤销"));
     }
     if (!db.commit()) {
-        const QString e = errorText(db.lastError());
+        const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit : errorText(db.lastError());
         db.rollback();
+        shared_->statementTimeout = -1;
         return fail(e);
     }
     succeed();
@@ -941,8 +1074,10 @@ bool DbLink::RollbackTrans() {
         succeed();
         return true;
     }
-    shared_->database().rollback();
+    // After a dropped connection the server has undone it already.
+    if (!std::exchange(shared_->transLost, false)) shared_->database().rollback();
     shared_->forgetSchema();
+    shared_->statementTimeout = -1;  // a time limit set inside is undone with it
     succeed();
     return true;
 }

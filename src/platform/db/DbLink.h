@@ -43,17 +43,27 @@ public:
     // unless CreateIfMissing was set on purpose.
     bool Open();
     bool CreateIfMissing = false;
-    // While set, asked before every server connection with the server's host
-    // and port: false (with the reason, which becomes LastErrorText) gives up
-    // before the driver tries. Returns the gate it replaces.
-    using ServerGate = std::function<bool(const QString& host, int port, QString* reason)>;
+    // While set, asked before every server connection with the server's
+    // "host:port" and a whole login attempt with the connection's settings,
+    // which blocks for up to the connection time-out, may run on any thread
+    // and returns empty on success, else why not. False (with the reason,
+    // which becomes LastErrorText) gives up before the driver tries.
+    // Returns the gate it replaces.
+    using LoginAttempt = std::function<QString()>;
+    using ServerGate = std::function<bool(const QString& where, const LoginAttempt& attempt, QString* reason)>;
     static ServerGate SetServerGate(ServerGate gate);
     bool IsOpen() const;
     void Close();
 
     // A snapshot of the query's rows, or nullptr on failure. The cursor and
     // lock arguments are accepted as the callers pass them; every recordset is
-    // a client-side, updatable snapshot.
+    // a client-side, updatable snapshot. On a server the time-out is the
+    // statement's time limit there.
+    //
+    // A server connection that dropped (a restart, a network fault) is made
+    // again at the next operation; a read that met the drop runs once more,
+    // and so does the begin of a transaction. A statement inside a
+    // transaction on a dropped connection fails with its transaction.
     RecordsetPtr OpenRecordset(const QString& sql, int cursorType = 2, int lockType = 3,
                                int cursorLocation = 3, int timeoutSeconds = 300);
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
@@ -93,6 +103,10 @@ public:
 
 private:
     bool fail(const QString& text);
+    // Open, with a dropped server connection made again where that loses nothing.
+    bool usable();
+    bool lostOutsideTransaction() const;
+    RecordsetPtr openRecordsetOnce(const QString& sql, int timeoutSeconds);
     void succeed();
     RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,
                                    struct KeptStatement* kept = nullptr);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -38,6 +39,11 @@ struct DbLinkShared {
     bool open = false;
     int transDepth = 0;
     bool transDoomed = false;  // an inner rollback: the outermost commit rolls back
+    // The server connection dropped inside the transaction: the server has
+    // undone it, and the rest of it must not run outside one.
+    bool transLost = false;
+    bool lostNow = false;  // the last statement failed because the connection dropped
+    bool broken = false;   // the server ended the session; the connection must be made again
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
@@ -81,9 +87,23 @@ struct DbLinkShared {
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
 
+    // The server dropped the connection (a restart, a network fault): known
+    // from a failed statement or from the socket, which the server closed.
+    bool dropped();
+    // Whether the error ended the session: dropped from then on.
+    bool endedBy(const QSqlError& error);
+    // Connects to the server again, with the session set up as at Open;
+    // the statements kept for the old connection are gone.
+    bool reconnect(QString& error);
+    // The settings every new server session gets.
+    static void setUpSession(const QSqlDatabase& db);
+
+    // False, with the driver's text in error, or the connection's loss in
+    // words when that was the cause.
+    bool failed(const QSqlQuery& query, QString& error);
+
 private:
     bool ready(int timeoutSeconds, QString& error);
-    bool failed(const QSqlQuery& query, QString& error);
     bool reusable(const QString& sql) const;
     bool appendSqlite(const QString& sql, const QVariantList& binds, QString& error);
 };

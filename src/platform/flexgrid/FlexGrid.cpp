@@ -792,6 +792,9 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
         if (!RowHidden(r))
             rows.push_back(r);
 
+    std::vector<bool> textColumns;
+    for (int c : cols)
+        textColumns.push_back(ColDataType(c) == DtString);
     if (format == FileCommaText) {
         std::vector<QStringList> lines;
         lines.reserve(rows.size());
@@ -801,7 +804,7 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
                 fields << data_.Text(r, c);
             lines.push_back(fields);
         }
-        return WriteCsv(file, lines);
+        return WriteCsv(file, lines, textColumns);
     }
     if (format == FileWorkbook) {
         const WorkbookWriter& writer = CurrentWorkbookWriter();
@@ -815,8 +818,10 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
         for (int r : rows) {
             sheet.rowHeights.push_back(RowHeight(r));
             std::vector<SheetCell> line;
-            for (int c : cols) {
+            for (size_t i = 0; i < cols.size(); ++i) {
+                const int c = cols[i];
                 SheetCell out;
+                out.isText = textColumns[i];
                 if (const GridCell* cell = data_.Cell(r, c)) {
                     out.text = cell->text;
                     if (cell->extra) {

@@ -1,6 +1,7 @@
 #include "platform/flexgrid/GridFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -22,10 +23,29 @@ void SetWorkbookReader(WorkbookReader reader) { Reader() = std::move(reader); }
 const WorkbookWriter& CurrentWorkbookWriter() { return Writer(); }
 const WorkbookReader& CurrentWorkbookReader() { return Reader(); }
 
-QString CsvLine(const QStringList& fields) {
+namespace {
+
+bool formulaLead(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+bool plainNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+}  // namespace
+
+bool ReadsAsFormula(const QString& text, bool isText) {
+    return !text.isEmpty() && formulaLead(text.front()) && (isText || !plainNumber(text));
+}
+
+QString CsvLine(const QStringList& fields, const std::vector<bool>& textColumns) {
     QStringList out;
     out.reserve(fields.size());
-    for (const QString& f : fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const bool isText = size_t(i) < textColumns.size() && textColumns[size_t(i)];
+        const QString f = ReadsAsFormula(fields[i], isText) ? u'\'' + fields[i] : fields[i];
         const bool quote = f.contains(QLatin1Char(',')) || f.contains(QLatin1Char('"')) ||
                            f.contains(QLatin1Char('\n')) || f.contains(QLatin1Char('\r')) ||
                            (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace()));
@@ -40,13 +60,13 @@ QString CsvLine(const QStringList& fields) {
     return out.join(QLatin1Char(','));
 }
 
-bool WriteCsv(const QString& file, const std::vector<QStringList>& rows) {
+bool WriteCsv(const QString& file, const std::vector<QStringList>& rows, const std::vector<bool>& textColumns) {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QStringList& row : rows) {
-        bytes += CsvLine(row).toUtf8();
+        bytes += CsvLine(row, textColumns).toUtf8();
         bytes += "\r\n";
     }
     return out.write(bytes) == bytes.size() && out.commit();
@@ -117,7 +137,11 @@ std::optional<std::vector<QStringList>> ReadCsv(const QString& file) {
             text = QString::fromLocal8Bit(bytes);
         }
     }
-    return ParseCsv(text);
+    std::vector<QStringList> rows = ParseCsv(text);
+    for (QStringList& row : rows)
+        for (QString& field : row)
+            if (field.size() > 1 && field.front() == u'\'' && formulaLead(field[1])) field.remove(0, 1);
+    return rows;
 }
 
 }  // namespace Flex

@@ -12,6 +12,7 @@ namespace Flex {
 
 struct SheetCell {
     QString text;
+    bool isText = false;  // the column holds texts: written as text even when it reads as a number
     QColor back;  // invalid: none
     QColor fore;
     bool bold = false;
@@ -36,14 +37,22 @@ void SetWorkbookReader(WorkbookReader reader);
 const WorkbookWriter& CurrentWorkbookWriter();
 const WorkbookReader& CurrentWorkbookReader();
 
+// True for a text a spreadsheet program would take for a formula: it starts
+// with "=", "+", "-", "@", a tab or a carriage return, and (unless it is
+// known to be a text) does not read as a plain number.
+bool ReadsAsFormula(const QString& text, bool isText);
 // One line of comma-separated text: fields with a comma, a quote, a line
-// break or blanks at either end are quoted, inner quotes doubled.
-QString CsvLine(const QStringList& fields);
+// break or blanks at either end are quoted, inner quotes doubled. A field
+// that would read as a formula gets a leading apostrophe, the mark of a
+// text in spreadsheet programs; textColumns (by field, may be shorter)
+// marks the fields that are texts even where they read as numbers.
+QString CsvLine(const QStringList& fields, const std::vector<bool>& textColumns = {});
 // Writes UTF-8 with a byte-order mark, so that spreadsheet programs read
 // the Chinese texts right. False when the file cannot be written.
-bool WriteCsv(const QString& file, const std::vector<QStringList>& rows);
+bool WriteCsv(const QString& file, const std::vector<QStringList>& rows, const std::vector<bool>& textColumns = {});
 // Reads UTF-8 (with or without mark), else GB18030 text; nothing when the
-// file cannot be read.
+// file cannot be read. The apostrophe that marks a formula-like text as
+// text is taken off again.
 std::optional<std::vector<QStringList>> ReadCsv(const QString& file);
 std::vector<QStringList> ParseCsv(const QString& text);
 

@@ -1,18 +1,35 @@
 #include "platform/office/Workbook.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Office {
 
+namespace {
+bool columnBefore(const std::pair<int, Cell>& cell, int col) { return cell.first < col; }
+}  // namespace
+
+const Cell& Row::operator[](int col) const {
+    static const Cell none;
+    const auto it = std::lower_bound(cells_.begin(), cells_.end(), col, columnBefore);
+    return it != cells_.end() && it->first == col ? it->second : none;
+}
+
+Cell& Row::At(int col) {
+    // Cells mostly arrive left to right: the end is the usual place.
+    if (cells_.empty() || cells_.back().first < col) return cells_.emplace_back(col, Cell{}).second;
+    const auto it = std::lower_bound(cells_.begin(), cells_.end(), col, columnBefore);
+    if (it->first == col) return it->second;
+    return cells_.insert(it, {col, Cell{}})->second;
+}
+
 Cell& Worksheet::At(int row, int col) {
     if (int(rows.size()) <= row) rows.resize(row + 1);
-    auto& line = rows[row];
-    if (int(line.size()) <= col) line.resize(col + 1);
-    return line[col];
+    return rows[row].At(col);
 }
 
 QString Worksheet::Text(int row, int col) const {
-    if (row < 0 || row >= int(rows.size()) || col < 0 || col >= int(rows[row].size())) return {};
+    if (row < 0 || row >= int(rows.size())) return {};
     return rows[row][col].value.toString();
 }
 
@@ -40,6 +57,7 @@ int ColumnIndex(const QString& letters) {
         const char16_t u = c.toUpper().unicode();
         if (u < u'A' || u > u'Z') break;
         n = n * 26 + (u - u'A' + 1);
+        if (n > kMaxColumns) return kMaxColumns;  // stops before any overflow
     }
     return n - 1;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Office {
@@ -17,9 +18,31 @@ struct Cell {
     QColor fore;
 };
 
+// The largest sheet the format knows: rows 1 to 1,048,576, columns A to XFD.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+// One row of a sheet. Only the cells present are kept, in column order, so
+// a row with one cell far to the right costs one cell.
+class Row {
+public:
+    // One past the last column present; 0 for an empty row.
+    int size() const { return cells_.empty() ? 0 : cells_.back().first + 1; }
+    bool empty() const { return cells_.empty(); }
+    // The cell at col; an empty cell where none is.
+    const Cell& operator[](int col) const;
+    // The cell at col, added when missing.
+    Cell& At(int col);
+    // The cells present with their columns, left to right.
+    const std::vector<std::pair<int, Cell>>& Cells() const { return cells_; }
+
+private:
+    std::vector<std::pair<int, Cell>> cells_;
+};
+
 struct Worksheet {
     QString name;
-    std::vector<std::vector<Cell>> rows;
+    std::vector<Row> rows;
     std::vector<int> colWidthsTwips;  // 0 or missing: the program's default
     int frozenRows = 0;
 
@@ -38,7 +61,8 @@ struct Workbook {
 // so codes and ISBNs stay texts); nothing otherwise.
 std::optional<double> PlainNumber(const QString& text);
 
-// Column letters of a 0-based column ("A", "Z", "AA") and back; -1 for no letters.
+// Column letters of a 0-based column ("A", "Z", "AA") and back; -1 for no
+// letters, kMaxColumns for letters beyond XFD (however many).
 QString ColumnName(int col);
 int ColumnIndex(const QString& letters);
 

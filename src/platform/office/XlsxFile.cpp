@@ -56,6 +56,8 @@ bool Fail(QString* error, const QString& why) {
     return false;
 }
 
+constexpr quint64 kMaxPartBytes = quint64(512) << 20;
+
 // The package, opened for reading its parts; closed when it goes.
 class ZipPackage {
 public:
@@ -71,6 +73,8 @@ public:
         if (!zip_ || unzLocateFile(zip_, name.toUtf8().constData(), 1) != UNZ_OK) return std::nullopt;
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
+        // The size is the file's own word: a part beyond any real sheet is refused unread.
+        if (info.uncompressed_size > kMaxPartBytes) return std::nullopt;
         if (unzOpenCurrentFile(zip_) != UNZ_OK) return std::nullopt;
         QByteArray bytes(qsizetype(info.uncompressed_size), Qt::Uninitialized);
         const int read = bytes.isEmpty() ? 0 : unzReadCurrentFile(zip_, bytes.data(), unsigned(bytes.size()));
@@ -109,14 +113,32 @@ QStringList SharedStrings(const QByteArray& bytes) {
     return out;
 }
 
-void ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sheet) {
+// A row number as the file gives it (1-based), checked against the format's limit.
+std::optional<int> rowNumber(QStringView text) {
+    bool ok = false;
+    const qlonglong r = text.toLongLong(&ok);
+    if (!ok || r < 1 || r > kMaxRows) return std::nullopt;
+    return int(r);
+}
+
+QString beyondLimits(QStringView where) {
+    return QStringLiteral("单元格 %1 超出了工作表的范围（最多 %2 行，列到 XFD）").arg(where.toString()).arg(kMaxRows);
+}
+
+// The empty text, or why the sheet cannot be read.
+QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sheet) {
     QXmlStreamReader xml(bytes);
     int nextRow = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("row")) {
-            const int r = xml.attributes().value(QLatin1String("r")).toInt();
-            nextRow = r > 0 ? r - 1 : nextRow;
+            const QString r = xml.attributes().value(QLatin1String("r")).toString();
+            if (!r.isEmpty()) {
+                const auto number = rowNumber(r);
+                if (!number) return beyondLimits(QStringLiteral("第 ") + r.left(20) + QStringLiteral(" 行"));
+                nextRow = *number - 1;
+            }
+            if (nextRow >= kMaxRows) return beyondLimits(QStringLiteral("第 %1 行").arg(qlonglong(nextRow) + 1));
             int nextCol = 0;
             while (xml.readNextStartElement()) {
                 if (xml.name() != QLatin1String("c")) {
@@ -126,6 +148,7 @@ void ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sh
                 const QString ref = xml.attributes().value(QLatin1String("r")).toString();
                 const QString type = xml.attributes().value(QLatin1String("t")).toString();
                 const int col = ref.isEmpty() ? nextCol : ColumnIndex(ref);
+                if (col >= kMaxColumns) return beyondLimits(ref.isEmpty() ? ColumnName(col) : ref.left(20));
                 QString raw;
                 bool has = false;
                 while (xml.readNextStartElement()) {
@@ -156,6 +179,9 @@ void ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sh
             ++nextRow;
         }
     }
+    if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        return QStringLiteral("工作表无法读取：") + xml.errorString();
+    return {};
 }
 
 // The sheets of the workbook part in their order, with the part each one lives in.
@@ -203,8 +229,7 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
                 worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(sheet.colWidthsTwips[c]), nullptr);
         if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
         for (size_t r = 0; r < sheet.rows.size(); ++r)
-            for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
-                const Cell& cell = sheet.rows[r][c];
+            for (const auto& [c, cell] : sheet.rows[r].Cells()) {
                 lxw_format* f = formats.Of(cell);
                 const QMetaType::Type t = QMetaType::Type(cell.value.typeId());
                 const bool number = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
@@ -227,17 +252,22 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
     return true;
 }
 
-std::optional<Workbook> ReadXlsx(const QString& file) {
+std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<Workbook> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
     ZipPackage zip(file);
-    if (!zip.IsOpen()) return std::nullopt;
+    if (!zip.IsOpen()) return fail(QStringLiteral("不是 Excel 工作簿（.xlsx）"));
     const auto workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
     const auto rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!workbook || !rels) return std::nullopt;
+    if (!workbook || !rels) return fail(QStringLiteral("工作簿中缺少工作表目录"));
     const QStringList shared = SharedStrings(zip.Part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
     Workbook book;
     for (const auto& [name, part] : SheetParts(*workbook, *rels)) {
         Worksheet& sheet = book.AddSheet(name);
-        if (const auto bytes = zip.Part(part)) ReadSheet(*bytes, shared, sheet);
+        if (const auto bytes = zip.Part(part))
+            if (const QString why = ReadSheet(*bytes, shared, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
     }
     return book;
 }

@@ -13,7 +13,9 @@ namespace Office {
 bool WriteXlsx(const QString& file, const Workbook& book, QString* error = nullptr);
 
 // Every sheet with its cell values (numbers as doubles, the rest as texts);
-// nothing when the file is no readable workbook.
-std::optional<Workbook> ReadXlsx(const QString& file);
+// nothing, with the reason in error, when the file is no readable workbook
+// or a cell lies beyond the format's limits (kMaxRows, kMaxColumns). Only
+// the cells present take memory, and no part is read whose size passes 512 MiB.
+std::optional<Workbook> ReadXlsx(const QString& file, QString* error = nullptr);
 
 }  // namespace Office

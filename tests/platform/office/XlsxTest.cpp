@@ -1,4 +1,5 @@
 #include "platform/office/XlsxFile.h"
+#include "support/TestDb.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,4 +82,41 @@ TEST(Xlsx, FailuresAreReported) {
     QString error;
     EXPECT_FALSE(WriteXlsx(dir.filePath("no/such/folder/x.xlsx"), Workbook{}, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Workbook, ColumnLettersBeyondTheLastColumnSayBeyond) {
+    EXPECT_EQ(ColumnIndex("XFD1"), kMaxColumns - 1);
+    for (const char* letters : {"XFE", "ZZZZZ", "ZZZZZZZ", "ZZZZZZZZZZZZZZZZ"}) EXPECT_EQ(ColumnIndex(letters), kMaxColumns) << letters;
+}
+
+// Crafted workbooks: addresses past the format's limits are refused with the
+// reason; cells far apart are read as the few cells they are.
+TEST(Xlsx, CraftedAddressesAreRefusedAndFarCellsReadSparsely) {
+    const QString fixtures = TestDb::SourceDir() + "/tests/platform/office/fixtures/";
+    for (const char* file : {"row_two_billion.xlsx", "five_letter_column.xlsx", "seven_letter_column.xlsx"}) {
+        SCOPED_TRACE(file);
+        QString error;
+        EXPECT_FALSE(ReadXlsx(fixtures + file, &error));
+        EXPECT_TRUE(error.contains("超出了工作表的范围")) << error.toStdString();
+    }
+    const auto far = ReadXlsx(fixtures + "last_column_each_row.xlsx");
+    ASSERT_TRUE(far);
+    const Worksheet& s = far->sheets.at(0);
+    ASSERT_EQ(s.rows.size(), 401u);
+    for (size_t r = 1; r < s.rows.size(); ++r) {
+        ASSERT_EQ(s.rows[r].Cells().size(), 1u) << r;
+        EXPECT_EQ(s.rows[r].Cells()[0].first, kMaxColumns - 1);
+    }
+    EXPECT_EQ(s.Text(400, kMaxColumns - 1), "401");
+}
+
+TEST(Workbook, RowsKeepTheirCellsInColumnOrder) {
+    Row row;
+    for (int col : {5, 1, 9, 1, 3}) row.At(col).value = col;
+    std::vector<int> cols;
+    for (const auto& [c, cell] : row.Cells()) cols.push_back(c);
+    EXPECT_EQ(cols, (std::vector<int>{1, 3, 5, 9}));
+    EXPECT_EQ(row.size(), 10);
+    EXPECT_EQ(row[3].value.toInt(), 3);
+    EXPECT_FALSE(row[4].value.isValid());
 }

@@ -1,4 +1,4 @@
-#include "approval/AuthNames.h"
+#include "users/AuthNames.h"
 
 namespace AuthNames {
 

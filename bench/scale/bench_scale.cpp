@@ -1,0 +1,363 @@
+// The program's heavy paths on a shop's set at scale, each beside its bare
+// floor: the same work on the bare driver, prepared, on the same indexes and
+// with the same varied keys. One engine and size a run:
+//   OSTREL_SCALE_LINES=10000|100000|1000000 (goods lines; books a tenth)
+//   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
+// The set is made on the first run and kept (see ScaleSet.h).
+#include "../BenchRatio.h"
+#include "ScaleSet.h"
+#include "billlist/ListQuery.h"
+#include "billstore/BillActions.h"
+#include "bills/clsMtl.h"
+#include "bills/clsOrder.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "core/mdlSysSetting.h"
+#include "order/StockCountAnalysis.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kSaveLines = 200;
+
+struct Fixture {
+    ScaleSet::Size size;
+    QString engine;
+    int saves = 0;
+    Fixture() {
+        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
+        if (size.lines <= 0) size.lines = 10000;
+        engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
+        gDbAdo = std::make_unique<DbLink>();
+        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
+        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
+            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
+            std::exit(1);
+        }
+        gDBVer = 15;
+        gAutoLog = 1;
+        gGoodsPriceCalcType = 0;
+        gUserName = QStringLiteral("张三");
+        RecordsetPtr rs;  // the analysis makes its work table on its first run
+        mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0);
+    }
+    QSqlDatabase Bare() const { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
+
+    // The books of the n-th save: 200 distinct ones, spread over the catalogue.
+    QList<int> Books(int n) const {
+        const int books = size.Books(), step = books / kSaveLines, start = (n * 211) % books;
+        QList<int> out;
+        for (int k = 0; k < kSaveLines; ++k) out << (start + k * step) % books;
+        return out;
+    }
+    QString Warehouse(int n) const { return ScaleSet::Warehouse(n % ScaleSet::kWarehouses); }
+    QString SaveCode(int n) const { return QStringLiteral("BS%1").arg(n, 8, 10, QLatin1Char('0')); }
+
+    // Between two timed saves: the saved bill goes again (the set keeps its
+    // size), and for a first sale the books' cache rows in the warehouse too.
+    void Reset(int n, bool firstSale) {
+        QSqlQuery q(Bare());
+        q.exec(QStringLiteral("DELETE FROM JXC_IOCKCJB WHERE BillCode='") + SaveCode(n) + u'\'');
+        q.exec(QStringLiteral("DELETE FROM JXC_IOCK WHERE Code='") + SaveCode(n) + u'\'');
+        if (!firstSale) return;
+        QStringList codes;
+        for (int book : Books(n + 1)) codes << u'\'' + ScaleSet::BookCode(book) + u'\'';
+        q.exec(QStringLiteral("DELETE FROM JXC_CKCJB WHERE CKName='") + Warehouse(n + 1) + QStringLiteral("' AND CLCode IN (") +
+               codes.join(u',') + u')');
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+clsMtl SaleLine(int book, int k) {
+    clsMtl m;
+    m.Code = ScaleSet::BookCode(book);
+    m.Name = QStringLiteral("图书%1").arg(book);
+    m.Unit = QStringLiteral("本");
+    m.SetAmount(Money::FromInt(1 + k % 3));
+    m.UpdatePrice(Money::FromInt(20 + book % 30));
+    m.ID = -1;
+    return m;
+}
+
+void ProgramSave(benchmark::State& state, bool firstSale) {
+    Fixture& f = fixture();
+    f.Reset(f.saves, firstSale);
+    for (auto _ : state) {
+        const int n = ++f.saves;
+        mdlJxc::GoodsList rows;
+        const QList<int> books = f.Books(n);
+        for (int k = 0; k < books.size(); ++k) rows.Lines << SaleLine(books[k], k);
+        clsOrder bill;
+        bill.SetOrderType(41);
+        bill.Code = f.SaveCode(n);
+        bill.OrderCaption = QStringLiteral("销售出库单");
+        bill.InOutType = -1;
+        bill.OutCK = f.Warehouse(n);
+        bill.CustomerCode = QStringLiteral("C1");
+        bill.Customer = QStringLiteral("客户1");
+        bill.BillDate = QStringLiteral("2026-12-15");
+        bill.OperType = 2;
+        mdlJxc::BillLines lines;
+        lines.Goods = &rows;
+        QString error;
+        if (!mdlJxc::SaveBill(bill, lines, &error)) state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        f.Reset(n, firstSale);
+        state.ResumeTiming();
+    }
+}
+
+// The same save on the bare driver: header, the 200 full line rows, the
+// books' balances in one grouped query, their cache rows by one prepared
+// upsert, the log row; one transaction.
+void BareSave(benchmark::State& state, bool firstSale) {
+    Fixture& f = fixture();
+    f.Reset(f.saves, firstSale);
+    QSqlDatabase db = f.Bare();
+    const bool pg = gDbAdo->DbType == DbEngine::PostgreSQL;
+    // Every column of a line as the program writes it, from one line.
+    QSqlRecord shape = db.record(pg ? QStringLiteral("jxc_iockcjb") : QStringLiteral("JXC_IOCKCJB"));
+    QStringList columns, marks;
+    for (int c = 0; c < shape.count(); ++c) columns << shape.fieldName(c), marks << QStringLiteral("?");
+    const RecordsetPtr row = gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJB Where 1=2"));
+    row->AddNew();
+    clsMtl base = SaleLine(0, 0);
+    base.Serial(false, *row);
+    QVariantList values;
+    for (const QString& c : columns) values << row->Value(c);
+    row->CancelUpdate();
+    auto at = [&](const char* name) { return int(columns.indexOf(QRegularExpression(QLatin1String(name), QRegularExpression::CaseInsensitiveOption))); };
+    const int cId = at("^id$"), cBill = at("^billcode$"), cCode = at("^clcode$"), cName = at("^clname$"), cCk = at("^ckname$"),
+              cIo = at("^iotype$"), cAmount = at("^amount$"), cPrice = at("^price$"), cNo = at("^orderno$");
+    QSqlQuery header(db), line(db), sums(db), newId(db), cache(db), log(db);
+    header.prepare(QStringLiteral("INSERT INTO JXC_IOCK (ID, Code, OrderType, OrderCaption, InOutType, OutCK, CustomerCode, "
+                                  "Customer, BillMan, TotalPrice, FlagE, CheckFlag, BillDate) VALUES (?,?,41,?,-1,?,?,?,?,?,0,0,?)"));
+    line.prepare(QStringLiteral("INSERT INTO JXC_IOCKCJB (") + columns.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')');
+    QStringList in;
+    for (int k = 0; k < kSaveLines; ++k) in << QStringLiteral("?");
+    sums.prepare(QStringLiteral("SELECT CLCode, Sum(Amount*IOType) FROM JXC_IOCKCJB WHERE CKName=? AND EditFlag>-1 AND CLCode IN (") +
+                 in.join(u',') + QStringLiteral(") GROUP BY CLCode"));
+    cache.prepare(QStringLiteral("INSERT INTO JXC_CKCJB (ID, CKName, CLCode, Amount, GG) VALUES (?,?,?,?,'1') "
+                                 "ON CONFLICT (CKName, CLCode) DO UPDATE SET Amount=excluded.Amount, GG='1'"));
+    log.prepare(QStringLiteral("INSERT INTO Sys_Log (BillCode, Action, Operation, LoginUserName, Resultion) VALUES (?,'Add','销售出库单',?,'1')"));
+    for (auto _ : state) {
+        const int n = ++f.saves;
+        const QList<int> books = f.Books(n);
+        const QString ck = f.Warehouse(n), code = f.SaveCode(n);
+        db.transaction();
+        newId.exec(QStringLiteral("SELECT max(ID) FROM JXC_IOCK"));
+        newId.next();
+        const int billId = newId.value(0).toInt() + 1;
+        for (const QVariant& v : QVariantList{billId, code, QStringLiteral("销售出库单"), ck, QStringLiteral("C1"), QStringLiteral("客户1"),
+                                              gUserName, 100, QStringLiteral("2026-12-15 00:00:00")})
+            header.addBindValue(v);
+        header.exec();
+        newId.exec(QStringLiteral("SELECT max(ID) FROM JXC_IOCKCJB"));
+        newId.next();
+        int lineId = newId.value(0).toInt() + 1;
+        for (int k = 0; k < books.size(); ++k) {
+            values[cId] = lineId++;
+            values[cBill] = code;
+            values[cCode] = ScaleSet::BookCode(books[k]);
+            values[cName] = QStringLiteral("图书%1").arg(books[k]);
+            values[cCk] = ck;
+            values[cIo] = -1;
+            values[cAmount] = 1 + k % 3;
+            values[cPrice] = 20 + books[k] % 30;
+            values[cNo] = k + 1;
+            for (int c = 0; c < values.size(); ++c) line.bindValue(c, values[c]);
+            line.exec();
+        }
+        sums.addBindValue(ck);
+        for (int book : books) sums.addBindValue(ScaleSet::BookCode(book));
+        sums.exec();
+        QHash<QString, double> balance;
+        while (sums.next()) balance.insert(sums.value(0).toString(), sums.value(1).toDouble());
+        newId.exec(QStringLiteral("SELECT max(ID) FROM JXC_CKCJB"));
+        newId.next();
+        int cacheId = newId.value(0).toInt() + 1;
+        for (int book : books) {
+            const QString goods = ScaleSet::BookCode(book);
+            for (const QVariant& v : QVariantList{cacheId++, ck, goods, balance.value(goods)}) cache.addBindValue(v);
+            if (!cache.exec()) state.SkipWithError(qPrintable(cache.lastError().text()));
+        }
+        log.addBindValue(code);
+        log.addBindValue(gUserName);
+        log.exec();
+        db.commit();
+        state.PauseTiming();
+        f.Reset(n, firstSale);
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveFirstSale(benchmark::State& s) { ProgramSave(s, true); }
+void BM_BareSaveFirstSale(benchmark::State& s) { BareSave(s, true); }
+void BM_SaveCached(benchmark::State& s) { ProgramSave(s, false); }
+void BM_BareSaveCached(benchmark::State& s) { BareSave(s, false); }
+
+// The stock of every book in one warehouse, a different warehouse each time.
+void BM_StockPerWarehouse(benchmark::State& state) {
+    Fixture& f = fixture();
+    int n = 0;
+    for (auto _ : state) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select CLCode, Sum(Amount*IOType) As SumAmount From v_cjkc Where CKName=") +
+                                                      Sql::Text(f.Warehouse(n++)) + QStringLiteral(" Group By CLCode"));
+        double sum = 0;
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) sum += rs->Value(1).toDouble();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_BareStockPerWarehouse(benchmark::State& state) {
+    Fixture& f = fixture();
+    QSqlQuery q(f.Bare());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT CLCode, Sum(Amount*IOType) FROM JXC_IOCKCJB WHERE CKName=? AND EditFlag>-1 GROUP BY CLCode"));
+    int n = 0;
+    for (auto _ : state) {
+        q.addBindValue(f.Warehouse(n++));
+        q.exec();
+        double sum = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0).toString());
+            sum += q.value(1).toDouble();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_AnlyPDCKCJB(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0))
+            state.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(rs->RecordCount());
+    }
+}
+
+// The analysis on the bare driver: the user's rows out, the bare join into
+// the work table, the rows read back.
+void BM_BareJoinAnalysis(benchmark::State& state) {
+    Fixture& f = fixture();
+    QSqlDatabase db = f.Bare();
+    QSqlQuery del(db), ins(db), read(db);
+    // The day in the text, as the analysis writes it: a bound one would leave
+    // the server planning for any date.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
+    ins.prepare(QStringLiteral(
+        "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
+        "SELECT ?, L.CKName, L.CLCode, L.CLName, Max(L.CostPrice), Sum(L.Amount*L.IOType), Sum(L.Amount*L.CostPrice*L.IOType), "
+        "Sum(L.CusVal1*L.IOType), Sum(L.CusVal2*L.IOType), Sum(L.CusVal3*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
+        "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate < '") + today +
+                QStringLiteral("' GROUP BY L.CKName, L.CLCode, L.CLName"));
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
+    for (auto _ : state) {
+        del.addBindValue(gUserName);
+        del.exec();
+        ins.addBindValue(gUserName);
+        if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
+        read.addBindValue(gUserName);
+        read.exec();
+        int rows = 0;
+        const int columns = read.record().count();
+        while (read.next()) {
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(read.value(c));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// The sales issues of a month (a different one each time) or of a year.
+BillListQuery::ListFilter ListOf(int n, bool year) {
+    BillListQuery::ListFilter filter;
+    filter.orderType = 41;
+    filter.table = QStringLiteral("JXC_IOCK");
+    const int y = 2025 + n % 2, m = 1 + n % 12;
+    filter.start = year ? QDate(y, 1, 1) : QDate(y, m, 1);
+    filter.end = year ? QDate(y, 12, 31) : QDate(y, m, 1).addMonths(1).addDays(-1);
+    return filter;
+}
+
+void ProgramList(benchmark::State& state, bool year) {
+    fixture();
+    int n = 0, rows = 0;
+    for (auto _ : state) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(BillListQuery::ListSql(ListOf(n++, year)));
+        rows = 0;
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+            for (int c = 0; c < rs->FieldCount(); ++c) benchmark::DoNotOptimize(rs->Value(c));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void BareList(benchmark::State& state, bool year) {
+    Fixture& f = fixture();
+    QSqlQuery q(f.Bare());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM JXC_IOCK WHERE OrderType=41 AND BillDate>=? AND BillDate<=? AND FlagE>-1"));
+    int n = 0, rows = 0;
+    for (auto _ : state) {
+        const BillListQuery::ListFilter filter = ListOf(n++, year);
+        q.addBindValue(filter.start.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+        q.addBindValue(filter.end.toString(QStringLiteral("yyyy-MM-dd 23:59:59")));
+        q.exec();
+        rows = 0;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_BillListMonth(benchmark::State& s) { ProgramList(s, false); }
+void BM_BareBillListMonth(benchmark::State& s) { BareList(s, false); }
+void BM_BillListYear(benchmark::State& s) { ProgramList(s, true); }
+void BM_BareBillListYear(benchmark::State& s) { BareList(s, true); }
+
+}  // namespace
+
+// A minimum time per benchmark, so that a slow first run is never the only one.
+BENCHMARK(BM_SaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareJoinAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    // A benchmark with a minimum time reports under its name with the time.
+    auto timed = [](const char* name) { return std::string(name) + "/min_time:2.000"; };
+    return BenchRatio::Main(argc, argv,
+                            {{timed("BM_SaveFirstSale"), timed("BM_BareSaveFirstSale"), 2.0},
+                             {timed("BM_SaveCached"), timed("BM_BareSaveCached"), 2.0},
+                             {timed("BM_StockPerWarehouse"), timed("BM_BareStockPerWarehouse"), 1.5},
+                             {timed("BM_AnlyPDCKCJB"), timed("BM_BareJoinAnalysis"), 2.0},
+                             {timed("BM_BillListMonth"), timed("BM_BareBillListMonth"), 1.5},
+                             {timed("BM_BillListYear"), timed("BM_BareBillListYear"), 1.5}},
+                            [] { gDbAdo.reset(); });
+}

@@ -1,0 +1,73 @@
+// 商品库存统计 on the demo shop: the book stock and its cost per warehouse and
+// goods over the lines of the bills dated before today, the same figures as
+// the sums over each line's bill looked up by itself.
+#include "order/StockCountAnalysis.h"
+#include "platform/db/SqlQuote.h"
+#include "support/DemoShop.h"
+
+#include <QDate>
+#include <QMap>
+#include <cmath>
+
+namespace {
+
+class StockCountAnalysisTest : public DemoShopFixture {
+protected:
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
+};
+
+using Figures = QMap<QString, std::pair<double, double>>;  // "warehouse|goods" -> quantity, cost
+
+// To the 4 places the figures keep: sums in another order differ below that.
+double Places4(const QVariant& v) { return std::round(v.toDouble() * 1e4) / 1e4; }
+
+Figures Read(const QString& sql) {
+    Figures out;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    EXPECT_TRUE(rs) << sql.toStdString() << gDbAdo->LastErrorText().toStdString();
+    for (; rs && !rs->IsEOF(); rs->MoveNext())
+        out.insert(rs->Value(0).toString() + u'|' + rs->Value(1).toString(),
+                   {Places4(rs->Value(2)), Places4(rs->Value(3))});
+    return out;
+}
+
+TEST_P(StockCountAnalysisTest, CountsTheLinesOfBillsBeforeTodayPerWarehouseAndGoods) {
+    const QString today = Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // A receipt dated today and a line of a missing bill count nowhere; a
+    // deleted line neither.
+    Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, InCK, BillDate) Values (9001, 'RK-TODAY', 31, '门市库', ") +
+         today + u')');
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, IOType, Amount, CostPrice, EditFlag) "
+         "Values (9001, 'RK-TODAY', '9787020024759', '门市库', 1, 7, 20, 0)");
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, IOType, Amount, CostPrice, EditFlag) "
+         "Values (9002, 'NOBILL', '9787020024759', '门市库', 1, 5, 20, 0)");
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, IOType, Amount, CostPrice, EditFlag) "
+         "Values (9003, 'RK20261202001', '9787020024759', '门市库', 1, 9, 20, -1)");
+
+    RecordsetPtr rs;
+    ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0));
+    const Figures analysed = Read(QStringLiteral("Select CKName, CLCode, QMAmount, QMSumPrice From Anly_CKCJB Where UserName=") +
+                                  Sql::Text(gUserName));
+    const Figures expected = Read(
+        QStringLiteral("Select L.CKName, L.CLCode, Sum(L.Amount*L.IOType), Sum(L.Amount*L.CostPrice*L.IOType) From JXC_IOCKCJB L "
+                       "Where L.EditFlag > -1 And (Select H.BillDate From JXC_IOCK H Where H.Code = L.BillCode) < ") +
+        today + QStringLiteral(" Group By L.CKName, L.CLCode"));
+    EXPECT_GT(expected.size(), 10);
+    EXPECT_EQ(analysed, expected);
+
+    // A condition narrows it to one warehouse.
+    ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, QStringLiteral("CKName='门市库'"), QStringLiteral("CLCode"), 0, 0));
+    Figures shop;
+    for (auto f = expected.cbegin(); f != expected.cend(); ++f)
+        if (f.key().startsWith(QStringLiteral("门市库|"))) shop.insert(f.key(), f.value());
+    EXPECT_EQ(Read(QStringLiteral("Select CKName, CLCode, QMAmount, QMSumPrice From Anly_CKCJB Where UserName=") +
+                   Sql::Text(gUserName)),
+              shop);
+}
+
+OSTREL_ON_EVERY_ENGINE(StockCountAnalysisTest);
+
+}  // namespace
