@@ -395,7 +395,7 @@ void goodsWorkbook(Day& day) {
     bool weiCheng = false, bianCheng = false;
     for (const auto& row : book->sheets.front().rows) {
         QStringList cells;
-        for (const Office::Cell& c : row) cells << c.value.toString();
+        for (const auto& [col, c] : row.Cells()) cells << c.value.toString();
         weiCheng |= cells.contains(QStringLiteral("围城")) && cells.contains(kWeiCheng);
         bianCheng |= cells.contains(QStringLiteral("边城")) && cells.contains(kBianCheng);
     }
