@@ -18,7 +18,7 @@ ostrel_library(shell shell DEPS Qt6::Svg core users lookups platform_commandbars
 ostrel_library(accounts accounts DEPS core users lookups grid dialogs shell platform_commandbars platform_flexgrid platform_os platform_ui platform_db)
 ostrel_library(trees trees DEPS core users dialogs grid platform_treeview platform_flexgrid platform_db platform_ui)
 ostrel_library(formbind formbind DEPS core users lookups forms grid trees platform_treeview platform_flexgrid platform_db platform_ui)
-ostrel_library(usermgr usermgr DEPS core users dialogs trees shell platform_treeview platform_flexgrid platform_commandbars platform_db platform_ui)
+ostrel_library(usermgr usermgr DEPS core users dialogs trees shell accounts platform_treeview platform_flexgrid platform_commandbars platform_db platform_ui)
 ostrel_library(settings settings DEPS core users shell accounts platform_commandbars platform_ui platform_db lookups forms dialogs platform_flexgrid platform_os)
 ostrel_library(admin admin DEPS core users grid shell accounts platform_commandbars platform_flexgrid platform_os platform_ui platform_db SQLite::SQLite3)
 ostrel_library(pickers pickers DEPS core users dialogs trees platform_treeview platform_db platform_ui)

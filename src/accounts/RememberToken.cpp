@@ -17,9 +17,16 @@ QString digest(const QString& setCode, const QString& userId, const QString& sto
     return QString::fromLatin1(QCryptographicHash::hash(material.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+QString ofUserAnywhere(const QString& userId) {
+    return QStringLiteral(" Where UserID=") + QString::number(userId.toLongLong());
+}
+
 QString ofUser(const QString& userId) {
-    return QStringLiteral(" Where UserID=") + QString::number(userId.toLongLong()) +
-           QStringLiteral(" And Workstation=") + Sql::Text(Workstation());
+    return ofUserAnywhere(userId) + QStringLiteral(" And Workstation=") + Sql::Text(Workstation());
+}
+
+void deleteRows(DbLink& set, const QString& where) {
+    if (set.TableExists(kTable)) set.ExecuteSql(QStringLiteral("Delete From ") + kTable + where, 600);
 }
 
 bool sameText(const QString& a, const QString& b) {
@@ -68,8 +75,8 @@ bool Matches(DbLink& set, const QString& setCode, const QString& userId, const Q
     return found;
 }
 
-void Revoke(DbLink& set, const QString& userId) {
-    if (set.TableExists(kTable)) set.ExecuteSql(QStringLiteral("Delete From ") + kTable + ofUser(userId), 600);
-}
+void Revoke(DbLink& set, const QString& userId) { deleteRows(set, ofUser(userId)); }
+
+void RevokeEverywhere(DbLink& set, const QString& userId) { deleteRows(set, ofUserAnywhere(userId)); }
 
 }  // namespace RememberToken

@@ -21,5 +21,8 @@ bool Matches(DbLink& set, const QString& setCode, const QString& userId, const Q
              const QString& token);
 // Forgets the user's token of this workstation.
 void Revoke(DbLink& set, const QString& userId);
+// Forgets the user's tokens of every workstation: a changed password ends
+// them all.
+void RevokeEverywhere(DbLink& set, const QString& userId);
 
 }  // namespace RememberToken

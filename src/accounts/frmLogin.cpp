@@ -15,6 +15,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenCentre.h"
+#include "users/UserPassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,8 +144,24 @@ void frmLogin::LoadRememberedPassword(const QString& userName) {
     if (typedOnly_ || !chkIsSave->isChecked()) return;
     const QString token = mdlReg::GetRegSetting(RememberedSetting(userName), QString()).toString();
     if (token.isEmpty()) return;
+    // A token the set no longer takes (the password changed since) is
+    // dropped: showing it would offer a login that is refused.
+    if (!gDbAdo ||
+        LoginCheck::Check(*gDbAdo, userName.trimmed(), {}, token, gDBName).outcome != LoginCheck::Outcome::Accepted) {
+        mdlReg::SaveRegSetting(RememberedSetting(userName), QString());
+        return;
+    }
     rememberedToken_ = token;
     txtPwd->setText(kRememberedMark);
+}
+
+// The first-login note tells of the administrator's empty password; once
+// one is set, the note would be false.
+bool frmLogin::AdministratorHasNoPassword() {
+    if (!gDbAdo) return true;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Pwd From Sys_Users Where Name='Admin'"));
+    if (!rs || rs->IsEOF()) return false;
+    return mdlSystem::PasswordMatchesStored(QString(), rs->ValueOr(QStringLiteral("Pwd")).toString().trimmed());
 }
 
 void frmLogin::FormLoad() {
@@ -165,7 +182,7 @@ void frmLogin::FormLoad() {
     chkIsSave->setChecked(mdlReg::GetRegSetting(Setting(QStringLiteral("IsSave")), 1).toInt() != 0);
     LoadRememberedPassword(cmbUserID->currentText());
     imgBanner->hide();
-    lblNote->show();
+    lblNote->setVisible(AdministratorHasNoPassword());
     loaded_ = true;
     mdlReg::ApplyLanCaption(this, QStringLiteral("frmLogin"), windowTitle());
     mdlReg::LoadCtrlFont(this);
@@ -219,9 +236,10 @@ void frmLogin::cmdOKClick() {
     QString token;
     if (!chkIsSave->isChecked())
         RememberToken::Revoke(*gDbAdo, check.userId);
-    else
-        token = rememberedToken_.isEmpty() ? RememberToken::Issue(*gDbAdo, gDBName, check.userId, check.storedPwd)
-                                           : rememberedToken_;
+    else if (!rememberedToken_.isEmpty())
+        token = rememberedToken_;
+    else if (!check.storedPwd.isEmpty())  // an empty password has nothing to remember
+        token = RememberToken::Issue(*gDbAdo, gDBName, check.userId, check.storedPwd);
     mdlReg::SaveRegSetting(RememberedSetting(typedName), token);
     if (!chkLoadDB->isChecked()) {
         bool listed = false;

@@ -42,6 +42,7 @@ private:
     void cmdCancelClick();
     static QString Setting(const QString& name);
     static QString RememberedSetting(const QString& userName);
+    static bool AdministratorHasNoPassword();
 
     bool loaded_ = false;
     bool shown_ = false;

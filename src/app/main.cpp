@@ -1,4 +1,5 @@
 // The entry procedure: the start-up sequence, then the event loop.
+#include "ShopDay.h"
 #include "SmokeRun.h"
 #include "accounts/AccountHooks.h"
 #include "accounts/MainWindowOpen.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     hooks.ShowWzdFile = [] {
         mdlSystem::ShowWzdFile();
         SmokeRun::AfterChooser();
+        ShopDay::AfterChooser();
     };
     mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
         return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
@@ -83,5 +85,6 @@ int main(int argc, char** argv) {
     BillListWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
+    ShopDay::Start();
     return mdlMain::SubMain(hooks);
 }

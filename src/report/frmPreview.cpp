@@ -11,9 +11,11 @@
 #include "platform/ui/Prompt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,9 +23,40 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmPreview");
 
+// The printers are asked for only when the user opens the list: asking the
+// print system can take seconds, and a preview that is only looked at, or
+// printed on the default printer (the empty entry), needs none of them.
+class PrinterList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void Choose(const QString& name) {
+        if (findText(name) < 0) addItem(name);
+        setCurrentIndex(findText(name));
+    }
+
+protected:
+    void showPopup() override {
+        if (!filled_) {
+            filled_ = true;
+            const QString chosen = currentText();
+            for (const QString& name : Os::Printers::Names())
+                if (findText(name) < 0) addItem(name);
+            if (chosen.isEmpty()) Choose(Os::Printers::DefaultName());
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool filled_ = false;
+};
+
 }  // namespace
 
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
+    // Reading the template and laying out the pages take a while: the user
+    // sees that the click was taken until the window shows.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy_ = true;
     setObjectName(kWindow);
     setWindowTitle(QStringLiteral("打印预览"));
     auto* layout = new QVBoxLayout(this);
@@ -37,20 +70,35 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
         a->setObjectName(key);
         connect(a, &QAction::triggered, this, [this, key = key] { buttonClick(key); });
         if (key == QStringLiteral("Print")) {
-            cmbPrinter = new QComboBox(tbrTop);
+            cmbPrinter = new PrinterList(tbrTop);
             cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
-            cmbPrinter->addItems(Os::Printers::Names());
-            cmbPrinter->setCurrentText(Os::Printers::DefaultName());
+            cmbPrinter->setMinimumContentsLength(16);
+            cmbPrinter->addItem(QString());  // the default printer
             tbrTop->addWidget(cmbPrinter);
         }
     }
     view = new Report::ReportView(this);
     layout->addWidget(tbrTop);
     layout->addWidget(view, 1);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblStatus);
     resize(900, 700);
 }
 
-frmPreview::~frmPreview() = default;
+frmPreview::~frmPreview() { endBusy(); }
+
+void frmPreview::endBusy() {
+    if (!busy_) return;
+    busy_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPreview::showEvent(QShowEvent* event) {
+    endBusy();
+    QDialog::showEvent(event);
+}
 
 void frmPreview::Init(int viewType, const QString& templatePath, const QString& connection, RecordsetPtr head,
                       RecordsetPtr lines) {
@@ -71,7 +119,7 @@ void frmPreview::SetExportExcel(int flag, const QString& file) {
 
 void frmPreview::SetPrinterName(const QString& name) {
     mstrPrinter = name;
-    if (!name.isEmpty()) cmbPrinter->setCurrentText(name);
+    if (!name.isEmpty()) static_cast<PrinterList*>(cmbPrinter)->Choose(name);
 }
 
 void frmPreview::SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid*) {
@@ -85,6 +133,7 @@ bool frmPreview::build() {
     QString error;
     tpl_ = Report::LoadTemplate(mstrTemplate, &error);
     if (!tpl_) {
+        endBusy();
         mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadReport"), mstrTemplate, error);
         Ui::MsgBox(QStringLiteral("报表文件[") + mstrTemplate + QStringLiteral("]无法读取：") + error, Ui::Buttons::Ok,
                    Ui::Icon::Warning);
@@ -99,7 +148,10 @@ bool frmPreview::build() {
 
 frmPreview::Outcome frmPreview::Run() {
     printed_ = false;
-    if (!build()) return Outcome::Failed;
+    const bool built = build();
+    // A message, a print or an export comes next: no busy cursor over it.
+    endBusy();
+    if (!built) return Outcome::Failed;
     if (mlngExport == 1) return SaveWorkbook(mstrExportFile) ? Outcome::Exported : Outcome::Failed;
     if (mlngDirect == 1) return Print() ? Outcome::Printed : Outcome::Failed;
     Ui::ExecModal(*this);
@@ -149,7 +201,8 @@ void frmPreview::buttonClick(const QString& key) {
     } else if (key == QStringLiteral("Pdf")) {
         const QString file =
             Ui::GetSaveFileName(QStringLiteral("保存为PDF"), stem + QStringLiteral(".pdf"), QStringLiteral("PDF 文件 (*.pdf)"));
-        if (!file.isEmpty()) SavePdf(file);
+        if (!file.isEmpty() && SavePdf(file))
+            lblStatus->setText(QStringLiteral("PDF已保存到：") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     } else if (key == QStringLiteral("Excel")) {
         const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), stem + QStringLiteral(".xlsx"),
                                                  QStringLiteral("Excel 文件 (*.xlsx)"));

@@ -51,9 +51,14 @@ public:
     Report::ReportView* view = nullptr;
     QToolBar* tbrTop = nullptr;
     QComboBox* cmbPrinter = nullptr;
+    QLabel* lblStatus = nullptr;  // where a saved PDF went
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool build();
+    void endBusy();
     void buttonClick(const QString& key);
 
     int mlngViewType = 0, mlngDirect = 0, mlngExport = 0;
@@ -63,4 +68,5 @@ private:
     Report::ReportData data_;
     std::vector<Report::Page> pages_;
     bool printed_ = false;
+    bool busy_ = false;  // the wait cursor is shown
 };

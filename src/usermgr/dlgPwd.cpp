@@ -1,5 +1,6 @@
 #include "usermgr/dlgPwd.h"
 
+#include "accounts/RememberToken.h"
 #include "core/mdlFile.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -84,6 +85,8 @@ void dlgPwd::cmdOkClick() {
                             600))
         return fail(mDbAdo->LastErrorText());
     if (mDbAdo->RowsAffected() < 1) return fail(QStringLiteral("用户") + mstrUserName + QStringLiteral("的密码没有改变"));
+    // A remembered login stands for the old password: it ends with it.
+    RememberToken::RevokeEverywhere(*mDbAdo, userId);
     ModalResult = 1;
     accept();
     Ui::MsgBox(QStringLiteral("修改密码成功！"), Ui::Buttons::Ok, Ui::Icon::Information);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -161,7 +162,9 @@ TEST_P(LoginTest, ARememberedTokenOpensOnlyItsSetForItsUserOnItsWorkstation) {
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok);
     w.show();
-    EXPECT_FALSE(w.findChild<QLineEdit*>("txtPwd")->text().isEmpty());
+    // A token this set does not take is not offered, and is forgotten.
+    EXPECT_TRUE(w.findChild<QLineEdit*>("txtPwd")->text().isEmpty());
+    EXPECT_EQ(mdlReg::GetRegSetting("testerUserPwdAdmin@" + B, "none").toString(), "");
     w.findChild<QPushButton*>("cmdOK")->click();
     EXPECT_NE(w.Modal, 1);
     EXPECT_EQ(prompts.AskedTexts(), QStringList{"用户Admin不存在或者密码错误，输入错误，请重新输入"});
@@ -215,6 +218,7 @@ TEST_P(LoginTest, ASuccessfulLoginMarksTheRunAndRemembersTheName) {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok);
         w.show();
+        EXPECT_TRUE(w.findChild<QLineEdit*>("txtPwd")->text().isEmpty()) << "the changed password's token is offered";
         w.findChild<QPushButton*>("cmdOK")->click();
         EXPECT_NE(w.Modal, 1);
         EXPECT_EQ(prompts.AskedTexts(), QStringList{"用户王五不存在或者密码错误，输入错误，请重新输入"});
@@ -228,6 +232,18 @@ TEST_P(LoginTest, ASuccessfulLoginMarksTheRunAndRemembersTheName) {
         EXPECT_EQ(w.Modal, 1);
     }
     EXPECT_EQ(mdlReg::GetRegSetting("testerUserPwd  王五 @" + A, "none").toString(), "");
+}
+
+// The first-login note tells of Admin's empty password: it goes with it.
+TEST_P(LoginTest, TheFirstLoginNoteShowsOnlyWhileAdminHasNoPassword) {
+    for (const bool empty : {true, false}) {
+        if (!empty)
+            ASSERT_TRUE(gDbAdo->ExecuteSql("Update Sys_Users Set Pwd=" + Sql::Text(PasswordHash::Make("店长", 1000)) +
+                                           " Where Name='Admin'"));
+        frmLogin w;
+        w.show();
+        EXPECT_EQ(w.findChild<QLabel*>("lblNote")->isVisible(), empty);
+    }
 }
 
 TEST_P(LoginTest, TheUserListComesFromTheAccountSet) {

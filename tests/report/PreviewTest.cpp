@@ -2,11 +2,19 @@
 // head rows standing in for missing lines.
 #include "platform/office/XlsxFile.h"
 #include "platform/report/ReportTemplate.h"
+#include "platform/os/Printers.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "report/frmPreview.h"
 #include "support/TestDb.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -76,6 +84,45 @@ TEST_F(PreviewTest, FailuresAreToldAndReportedAsFailed) {
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_EQ(preview.Run(), frmPreview::Outcome::Failed);
     EXPECT_TRUE(prompts.Asked().back().text.startsWith("报表文件["));
+}
+
+TEST_F(PreviewTest, BusyUntilShownAndASavedPdfSaysWhereItWent) {
+    ASSERT_NE(QApplication::overrideCursor(), nullptr) << "no busy cursor while the window is made";
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    const QString pdf = dir.filePath("销售出库单.pdf");
+    prompts.ThenText(pdf);
+    Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    modals.Then("frmPreview", [&](QDialog& shown) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "still busy once the pages show";
+        shown.findChild<QAction*>("Pdf")->trigger();
+        EXPECT_TRUE(shown.findChild<QLabel*>("lblStatus")->text().contains(QDir::toNativeSeparators(pdf)));
+        shown.findChild<QAction*>("Exit")->trigger();
+    });
+    EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Previewed);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewTest, ThePrintersAreAskedForOnlyWhenTheListOpens) {
+    // The empty entry prints on the default printer; nothing else is known yet.
+    EXPECT_EQ(preview.cmbPrinter->count(), 1);
+    EXPECT_TRUE(preview.cmbPrinter->currentText().isEmpty());
+    preview.SetPrinterName("前台打印机");
+    EXPECT_EQ(preview.cmbPrinter->currentText(), "前台打印机");
+    preview.cmbPrinter->showPopup();
+    preview.cmbPrinter->hidePopup();
+    for (const QString& name : Os::Printers::Names()) EXPECT_GE(preview.cmbPrinter->findText(name), 0) << name.toStdString();
+    EXPECT_EQ(preview.cmbPrinter->currentText(), "前台打印机") << "opening the list keeps the chosen printer";
+}
+
+TEST_F(PreviewTest, NoBusyCursorOutlivesAFailure) {
+    QFile f(dir.filePath("bill.tab"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a template");
+    f.close();
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Failed);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

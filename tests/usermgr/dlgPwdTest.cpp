@@ -1,5 +1,7 @@
 #include "UserMgrFixture.h"
 
+#include "accounts/RememberToken.h"
+#include "core/StartupGlobals.h"
 #include "accounts/LoginCheck.h"
 #include "usermgr/dlgPwd.h"
 
@@ -80,6 +82,23 @@ TEST_P(dlgPwdTest, ScreenshotShowsTheAdministratorsNoteOnlyForType1) {
     dlg.Init(gDbAdo.get(), "张三", 1);
     dlg.show();
     EXPECT_TRUE(dlg.findChild<QLabel*>("lblNote2")->isVisible());
+}
+
+// A remembered login stands for the password it was made with: a change
+// ends the user's tokens on every workstation, and no one else's.
+TEST_P(dlgPwdTest, APasswordChangeEndsTheUsersRememberedLogins) {
+    ASSERT_FALSE(RememberToken::Issue(*gDbAdo, "demo", "3", "stored").isEmpty());
+    ASSERT_FALSE(RememberToken::Issue(*gDbAdo, "demo", "4", "stored").isEmpty());
+    const QString machine = gComputerName;
+    gComputerName = "other-pc";
+    ASSERT_FALSE(RememberToken::Issue(*gDbAdo, "demo", "3", "stored").isEmpty());
+    gComputerName = machine;
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    Submit("张三", 1, "", "店长密码", "店长密码");
+    ASSERT_EQ(dlg.ModalResult, 1);
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Sys_LoginToken Where UserID=3").toInt(), 0);
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Sys_LoginToken Where UserID=4").toInt(), 1);
 }
 
 OSTREL_ON_EVERY_ENGINE(dlgPwdTest);

@@ -1,9 +1,11 @@
 #include "platform/report/ReportRender.h"
 
+#include "platform/report/PdfTextMapping.h"
 #include "platform/report/ReportError.h"
 
 #include "platform/os/Printers.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,6 +24,17 @@ void PaintAll(QPainter& painter, QPagedPaintDevice& device, const std::vector<Pa
         if (i > 0) device.newPage();
         PaintPage(painter, pages[i], dotsPerMm);
     }
+}
+
+// Mends the written file's glyph-to-text entries so that its text reads
+// back as it was drawn.
+bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadWrite)) return false;
+    const QByteArray written = pdf.readAll();
+    const QByteArray mapped = MapRadicalsToIdeographs(written, ideographs);
+    if (mapped == written) return true;
+    return pdf.seek(0) && pdf.write(mapped) == mapped.size();
 }
 
 }  // namespace
@@ -64,7 +77,12 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
     QPainter painter;
     if (!painter.begin(&writer)) return Failed(error, QStringLiteral("cannot write ") + file);
     PaintAll(painter, writer, pages, writer.resolution() / 25.4);
-    return painter.end() || Failed(error, QStringLiteral("cannot write ") + file);
+    QFont bold = painter.font();
+    bold.setBold(true);
+    RadicalIdeographs ideographs = RadicalIdeographsOf(painter.font());
+    ideographs.insert(RadicalIdeographsOf(bold));
+    if (!painter.end()) return Failed(error, QStringLiteral("cannot write ") + file);
+    return searchableText(file, ideographs) || Failed(error, QStringLiteral("cannot write ") + file);
 }
 
 bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,

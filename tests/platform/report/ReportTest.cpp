@@ -1,7 +1,10 @@
+#include "platform/report/PdfTextMapping.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportRender.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,46 @@ TEST(ReportRender, PdfAndPictureOfThePages) {
     for (int y = 0; y < image.height() && !ink; ++y)
         for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_TRUE(ink);
+}
+
+// The text a reader takes from the file, as pdftotext gives it.
+QString PdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext is missing: run scripts/setup";
+    QProcess p;
+    p.start(tool, {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(ReportRender, ThePdfTextReadsBackAsDrawn) {
+    QTemporaryDir dir;
+    const Template tpl = Sample();
+    ReportData data = Bill(2);
+    data.SetHead({{"Code", "日期 2026-12-16 金额 山西 页"}, {"Customer", "文三路小学"}});
+    const QString pdf = dir.filePath("bill.pdf");
+    ASSERT_TRUE(WritePdf(pdf, Layout(tpl, data), tpl.page));
+    const QString text = PdfText(pdf);
+    for (const char* word : {"日期", "金额", "文三路小学", "山西", "第1页/共1页", "晨光书店", "书2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " not in: " << text.toStdString();
+}
+
+TEST(PdfTextMapping, LookAlikesNameTheirIdeographsInPlace) {
+    const RadicalIdeographs ideographs{{0x2F47, 0x65E5}, {0x2EC4, 0x897F}, {0x2F42, 0x6587}};
+    const QByteArray cmap = "3 beginbfrange\n"
+                            "<0000> <0000> <0000>\n"
+                            "<0001> <0003> [<2F47> <671F> <2EC4> ]\n"
+                            "<0004> <0004> <2F42>\n"
+                            "<0005> <000F> <2F42>\n"
+                            "endbfrange\n"
+                            "<0010> <0010> <2F47>\n";
+    const QByteArray mapped = MapRadicalsToIdeographs(cmap, ideographs);
+    EXPECT_EQ(mapped.size(), cmap.size());
+    EXPECT_TRUE(mapped.contains("[<65E5> <671F> <897F> ]")) << mapped.toStdString();
+    EXPECT_TRUE(mapped.contains("<0004> <0004> <6587>"));
+    // A run stays a run; outside the entries nothing changes.
+    EXPECT_TRUE(mapped.contains("<0005> <000F> <2F42>"));
+    EXPECT_TRUE(mapped.contains("<0010> <0010> <2F47>"));
 }
 
 TEST(ReportRender, AMissingPrinterIsRefusedWithItsName) {

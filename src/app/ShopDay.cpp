@@ -1,0 +1,114 @@
+#include "ShopDay.h"
+
+#include "ShopDaySteps.h"
+#include "UserHands.h"
+
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace ShopDay {
+namespace {
+
+QString folder() { return qEnvironmentVariable("OSTREL_SHOP_DAY"); }
+
+Day& day() {
+    static Day value = [] {
+        Day d;
+        d.folder = folder();
+        return d;
+    }();
+    return value;
+}
+
+void say(const QString& line) {
+    std::printf("shop day: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int& stepNumber() {
+    static int number = 0;
+    return number;
+}
+
+QString picturePath(int number, const QString& step) {
+    return QDir(day().folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QChar(u'0')).arg(step));
+}
+
+// Runs one step; a failure is told with the step's name and pictured.
+bool runStep(const QString& name, const std::function<void()>& run) {
+    // The login runs inside the chooser's turn: each step keeps its number.
+    const int number = ++stepNumber();
+    try {
+        run();
+        UserHands::Settle(100);
+        UserHands::ThrowNoted();
+        UserHands::Picture(picturePath(number, name));
+        say(name + QStringLiteral(" ok"));
+        return true;
+    } catch (const UserHands::StepFailure& failure) {
+        UserHands::Picture(picturePath(number, name + QStringLiteral("-failed")));
+        say(name + QStringLiteral(" FAILED: ") + failure.what);
+        return false;
+    }
+}
+
+bool& startFailed() {
+    static bool value = false;
+    return value;
+}
+
+// A modal window's turn as a step of the day.
+Ui::ModalScript::Act asStep(const QString& name, void (*answer)(QDialog&)) {
+    return [name, answer](QDialog& dialog) {
+        if (!runStep(name, [&] {
+                UserHands::AwaitShown(&dialog);
+                answer(dialog);
+            }))
+            startFailed() = true;
+    };
+}
+
+}  // namespace
+
+bool Active() { return !folder().isEmpty(); }
+
+void Start() {
+    if (!Active()) return;
+    QDir().mkpath(day().folder);
+    // Both live for the whole run: a window or message that no step
+    // scripted fails the step that was running.
+    auto* modals = new Ui::ModalScript([](const QString& what) { UserHands::NoteFailure(what); });
+    new Ui::PromptScript([](const QString& what) { UserHands::NoteFailure(QStringLiteral("unscripted message: ") + what); });
+    modals->Then(QStringLiteral("dlgWzdFile"), asStep(QStringLiteral("choose-demo-set"), ChooseDemoSet));
+    modals->Then(QStringLiteral("frmLogin"), asStep(QStringLiteral("log-in"), LogIn));
+}
+
+void AfterChooser() {
+    if (!Active()) return;
+    QTimer::singleShot(0, qApp, [] {
+        frmMain* main = frmMain::Instance();
+        if (startFailed() || !main || !main->FileOpened()) {
+            say(QStringLiteral("no account set was opened"));
+            QApplication::exit(1);
+            return;
+        }
+        UserHands::Settle(500);
+        for (const Step& step : DaySteps()) {
+            if (!runStep(step.name, [&] { step.run(day()); })) {
+                QApplication::exit(1);
+                return;
+            }
+        }
+        say(QStringLiteral("done"));
+        QApplication::exit(0);  // quit() would ask the closing question
+    });
+}
+
+}  // namespace ShopDay

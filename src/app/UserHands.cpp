@@ -1,0 +1,245 @@
+#include "UserHands.h"
+
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+namespace UserHands {
+namespace {
+
+QStringList& noted() {
+    static QStringList failures;
+    return failures;
+}
+
+QString plain(QString caption) { return caption.remove(u'&'); }
+
+QWidget* focused() {
+    QWidget* w = QApplication::focusWidget();
+    Require(w != nullptr, QStringLiteral("no control has the keyboard focus"));
+    return w;
+}
+
+// After every action: the program had its turn, and nothing went wrong
+// out of the step's sight.
+void done(int ms = 30) {
+    Settle(ms);
+    ThrowNoted();
+}
+
+void clickAt(QWidget* widget, const QPoint& at) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    done();
+}
+
+QMenu* openPopup() {
+    QMenu* menu = nullptr;
+    WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000);
+    return menu;
+}
+
+QAction* entry(const QList<QAction*>& actions, const QString& caption) {
+    for (QAction* a : actions)
+        if (a->isVisible() && plain(a->text()) == plain(caption)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+void Require(bool ok, const QString& what) {
+    if (!ok) throw StepFailure{what};
+}
+
+void NoteFailure(const QString& what) { noted() << what; }
+
+void ThrowNoted() {
+    if (noted().isEmpty()) return;
+    const QString first = noted().first();
+    noted().clear();
+    throw StepFailure{first};
+}
+
+void Settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (clock.elapsed() < ms);
+}
+
+bool WaitUntil(const std::function<bool()>& ready, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready()) {
+        if (clock.elapsed() > ms) return false;
+        Settle(20);
+    }
+    return true;
+}
+
+QWidget* Find(QWidget* root, const QString& objectName) {
+    const QList<QWidget*> roots = root ? QList<QWidget*>{root} : QApplication::topLevelWidgets();
+    for (QWidget* top : roots) {
+        if (top->objectName() == objectName && top->isVisible()) return top;
+        for (QWidget* w : top->findChildren<QWidget*>(objectName))
+            if (w->isVisible()) return w;
+    }
+    // Names what there is, for whoever reads the failure.
+    QStringList shown;
+    if (root)
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                shown << w->objectName();
+    shown.removeDuplicates();
+    throw StepFailure{QStringLiteral("no visible control %1%2")
+                          .arg(objectName, shown.isEmpty() ? QString()
+                                                           : QStringLiteral(" (%1 shows %2)")
+                                                                 .arg(root->objectName(), shown.mid(0, 40).join(u' ')))};
+}
+
+void Click(QWidget* widget) {
+    Require(widget->isVisible() && widget->isEnabled(),
+            QStringLiteral("%1 cannot be clicked (hidden or disabled)").arg(widget->objectName()));
+    // What a user cannot see, he cannot click nor read: the field's start
+    // and middle must show.
+    const QRegion seen = widget->visibleRegion();
+    Require(seen.contains(QPoint(2, widget->height() / 2)) && seen.contains(widget->rect().center()),
+            QStringLiteral("%1 lies (partly) outside its window %2").arg(widget->objectName(), widget->window()->objectName()));
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) widget = combo->lineEdit();
+    clickAt(widget, widget->rect().center());
+}
+
+void ClickCell(Flex::FlexGrid* grid, int row, int col) {
+    Require(row >= 0 && row < grid->Rows() && col >= 0 && col < grid->Cols(),
+            QStringLiteral("%1 has no cell %2,%3").arg(grid->objectName()).arg(row).arg(col));
+    if (grid->RowPos(row) < 0) grid->SetTopRow(row);  // the wheel, in one turn
+    Settle();
+    Require(grid->RowPos(row) >= 0 && grid->ColPos(col) >= 0,
+            QStringLiteral("the cell %1,%2 of %3 cannot be brought into sight").arg(row).arg(col).arg(grid->objectName()));
+    const QPoint at(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
+                    Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
+    clickAt(grid->viewport(), at);
+}
+
+void AwaitShown(QWidget* window) {
+    WaitUntil([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 5000);
+    Settle(300);
+}
+
+QAction* Action(QWidget* root, const QString& nameOrCaption) {
+    for (QAction* a : root->findChildren<QAction*>())
+        if (a->objectName() == nameOrCaption || plain(a->text()) == plain(nameOrCaption)) return a;
+    throw StepFailure{QStringLiteral("%1 has no command %2").arg(root->objectName(), nameOrCaption)};
+}
+
+void ClickButton(QAction* action) {
+    const QString name = plain(action->text());
+    Require(action->isVisible(), QStringLiteral("the button %1 is hidden").arg(name));
+    Require(action->isEnabled(), QStringLiteral("the button %1 is disabled").arg(name));
+    for (QObject* o : action->associatedObjects()) {
+        auto* button = qobject_cast<QToolButton*>(o);
+        if (button && button->isVisible()) {
+            clickAt(button, button->rect().center());
+            return;
+        }
+    }
+    throw StepFailure{QStringLiteral("the button %1 is on no visible toolbar").arg(name)};
+}
+
+void ChooseMenu(const QStringList& captions) {
+    QMenuBar* bar = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QMenuBar* b : top->findChildren<QMenuBar*>())
+            if (b->isVisible() && !bar) bar = b;
+    Require(bar != nullptr, QStringLiteral("no menu bar is shown"));
+    QAction* a = entry(bar->actions(), captions.value(0));
+    Require(a != nullptr, QStringLiteral("the menu bar has no menu %1").arg(captions.value(0)));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(a).center());
+    for (int i = 1; i < captions.size(); ++i) {
+        QMenu* menu = openPopup();
+        Require(menu != nullptr, QStringLiteral("the menu %1 did not open").arg(captions[i - 1]));
+        a = entry(menu->actions(), captions[i]);
+        Require(a != nullptr, QStringLiteral("the menu %1 has no entry %2").arg(captions[i - 1], captions[i]));
+        Require(a->isEnabled(), QStringLiteral("the menu entry %1 is disabled").arg(captions[i]));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+    }
+    done();
+}
+
+void ClickWorkbench(const QString& caption) {
+    QWidget* bench = Find(nullptr, QStringLiteral("frmDocument"));
+    auto* tabs = Find<QTabBar>(bench, QStringLiteral("qt_tabwidget_tabbar"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        for (const char* name : {"lstNav", "lstRelFunc"}) {
+            auto* list = Find<QListWidget>(bench, QLatin1String(name));
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem* item = list->item(i);
+                if (item->isHidden() || item->text() != caption) continue;
+                list->scrollToItem(item);
+                clickAt(list->viewport(), list->visualItemRect(item).center());
+                return;
+            }
+        }
+        if (tab + 1 < tabs->count()) clickAt(tabs, tabs->tabRect(tab + 1).center());
+    }
+    throw StepFailure{QStringLiteral("no workbench icon %1").arg(caption)};
+}
+
+void Type(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* target = focused();
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            // What an input method sends when the user picks the word.
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(target, &commit);
+        }
+        done(5);
+    }
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focused(), Qt::Key(key), modifiers);
+    done();
+}
+
+void Fill(QWidget* field, const QString& text) {
+    Click(field);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Type(text);
+    const QString shown = TextOf(field);
+    Require(shown == text,
+            QStringLiteral("typed \"%1\" into %2, it shows \"%3\"").arg(text, field->objectName(), shown));
+}
+
+QString TextOf(QWidget* field) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(field)) return label->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) return spin->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(field)) return button->text();
+    return {};
+}
+
+void Picture(const QString& file) { QGuiApplication::primaryScreen()->grabWindow(0).save(file); }
+
+}  // namespace UserHands

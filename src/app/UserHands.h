@@ -1,0 +1,74 @@
+#pragma once
+// A user's hands on the real windows, for the shop day: keys typed into the
+// widget that has the focus (Chinese text as an input method commits it),
+// mouse clicks on the widgets, the menus and the workbench icons, and the
+// checks that tell a step what went wrong. A failed check throws
+// StepFailure with the reason; nothing here calls a window's own functions.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <QWidget>
+
+class QAction;
+class QDialog;
+namespace Flex { class FlexGrid; }
+
+namespace UserHands {
+
+struct StepFailure {
+    QString what;
+};
+
+// Throws StepFailure(what) unless ok.
+void Require(bool ok, const QString& what);
+
+// Lets the program work for the given time (events processed).
+void Settle(int ms = 50);
+// Waits up to ms for done; false when it never came.
+bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
+
+// The visible widget with the object name under root (the whole program
+// when root is null); throws when there is none.
+QWidget* Find(QWidget* root, const QString& objectName);
+template <class T>
+T* Find(QWidget* root, const QString& objectName) {
+    auto* w = qobject_cast<T*>(Find(root, objectName));
+    Require(w != nullptr, QStringLiteral("%1 is not the kind of control expected").arg(objectName));
+    return w;
+}
+
+void Click(QWidget* widget);
+// Clicks the grid's cell, scrolling to it first when it is out of sight.
+void ClickCell(Flex::FlexGrid* grid, int row, int col);
+// Waits until the window is on the screen and painted.
+void AwaitShown(QWidget* window);
+// Clicks the button that shows the action on its toolbar.
+void ClickButton(QAction* action);
+// The action of the toolbar or menu bar under root with this object name
+// or caption; throws when there is none.
+QAction* Action(QWidget* root, const QString& nameOrCaption);
+// Opens the menu bar's menus along the captions and clicks the last entry.
+void ChooseMenu(const QStringList& captions);
+// Clicks the icon with the caption on the workbench, trying its tabs.
+void ClickWorkbench(const QString& caption);
+
+// Types into the focus widget; then the field must show what was typed.
+void Type(const QString& text);
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks the field, selects what it holds, types the text and checks it
+// arrived whole (a lost key fails the step).
+void Fill(QWidget* field, const QString& text);
+
+// The text a field shows (line edit, combo box, label).
+QString TextOf(QWidget* field);
+
+// What went wrong out of a step's sight (a window nobody scripted, a failed
+// check inside a scripted window): the next action of the step fails with it.
+void NoteFailure(const QString& what);
+// Throws the first noted failure, if any, and forgets them.
+void ThrowNoted();
+
+// Pictures the whole screen into the file.
+void Picture(const QString& file);
+
+}  // namespace UserHands
