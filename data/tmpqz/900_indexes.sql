@@ -9,6 +9,7 @@ Create Index ix_Sys_PermGroup_ID On Sys_PermGroup (ID);
 Create Index ix_Sys_Roles_ID On Sys_Roles (ID);
 Create Index ix_Pub_TypeList_ID On Pub_TypeList (ID);
 Create Index ix_Pub_TypeDetail_ID On Pub_TypeDetail (ID);
+Create Index ix_GZ_GZSZ_ID On GZ_GZSZ (ID);
 Create Index ix_Pub_CJGroup_ID On Pub_CJGroup (ID);
 Create Index ix_Pub_CusGroup_ID On Pub_CusGroup (ID);
 Create Index ix_Sys_UnitTran_ID On Sys_UnitTran (ID);
