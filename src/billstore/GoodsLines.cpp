@@ -32,6 +32,25 @@ void costOf(const clsOrder& bill, const QString& goods) {
          Sql::Text(bill.Code) + QStringLiteral(" And CLCode=") + Sql::Text(goods));
 }
 
+// The cache rows of the warehouses a bill moves besides the issuing one of
+// 41, 44 and 51 (a receipt's, a transfer's): the goods window shows the
+// cache as the stock, so a receipt must raise it too. Worked on copies, so
+// the lines keep the balance their bill type hands them.
+void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct) {
+    QList<clsMtl> copies;
+    for (const clsMtl* line : distinct) copies << *line;
+    QList<clsMtl*> refs;
+    for (clsMtl& copy : copies) refs << &copy;
+    QStringList done;
+    if (refreshesCache(bill.OrderType())) done << bill.OutCK.trimmed();
+    for (const QString& warehouse : {bill.OutCK.trimmed(), bill.InCK.trimmed()}) {
+        if (warehouse.isEmpty() || done.contains(warehouse)) continue;
+        done << warehouse;
+        if (!mdlMtl::RefreshCacheRows(warehouse, refs))
+            throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
+    }
+}
+
 }  // namespace
 
 void DropEmptyRows(mdlJxc::GoodsRows& rows) {
@@ -59,6 +78,7 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines) {
         for (const clsMtl* line : distinct) costOf(bill, line->Code);
     }
     for (clsMtl* line : lines) line->CurCkSumAmount = first.value(line->Code)->CurCkSumAmount;
+    otherWarehouses(bill, distinct);
     Step(QStringLiteral("stock"));
 }
 

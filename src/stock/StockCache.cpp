@@ -117,8 +117,13 @@ bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
 }
 
 bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType) {
+    if (!RefreshesCache(lngOrderType)) return true;
+    return RefreshCacheRows(strCKName, mtls);
+}
+
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
     strCKName = strCKName.trimmed();
-    if (!RefreshesCache(lngOrderType) || mtls.isEmpty()) return true;
+    if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
     return UnderStockLock([&] {
         const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);

@@ -20,6 +20,9 @@ namespace mdlMtl {
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
 // The same for lines of distinct goods codes, their balances read in one query.
 bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType);
+// The same for any bill type: every warehouse a bill moves keeps its cache
+// row equal to the sum of its lines.
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls);
 
 // A stock-count line of the warehouse: its book quantity is the balance
 // without the count bill's own saved lines (strBillCode, empty for none); an
