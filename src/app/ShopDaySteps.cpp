@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -371,10 +372,17 @@ void stockOfTheDay(Day& day) {
 void findBills(Day& day) {
     ClickWorkbench(QStringLiteral("业务查找"));
     QWidget* finder = awaitWindow(QStringLiteral("dlgFindOrder"), QStringLiteral("业务查找"));
-    ClickButton(Action(finder, QStringLiteral("FindOrder")));
+    auto* types = Find<QComboBox>(finder, QStringLiteral("cmbType"));
     auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
-    for (const QString& code : {day.receiptCode, day.saleCode})
+    // The finder lists one bill type at a time: the user picks each bill's type, then 查找.
+    for (const QString& code : {day.receiptCode, day.saleCode}) {
+        const int type = gDbAdo ? gDbAdo->Scalar(QStringLiteral("Select OrderType From JXC_IOCK Where Code=") + Sql::Text(code)).toInt() : 0;
+        const int item = types->findData(type);
+        Require(item >= 0, QStringLiteral("业务查找 offers no type %1 for %2").arg(type).arg(code));
+        Choose(types, types->itemText(item));
+        ClickButton(Action(finder, QStringLiteral("FindOrder")));
         Require(rowOf(*list, QStringLiteral("Code"), code) >= 0, QStringLiteral("业务查找 does not list %1").arg(code));
+    }
     closeWindow(finder);
 }
 

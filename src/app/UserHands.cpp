@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
@@ -219,6 +220,19 @@ void Type(const QString& text) {
 void Press(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focused(), Qt::Key(key), modifiers);
     done();
+}
+
+void Choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    Require(index >= 0, QStringLiteral("%1 offers no \"%2\"").arg(combo->objectName(), text));
+    Click(combo);
+    Require(WaitUntil([combo] { return combo->view()->isVisible(); }, 2000),
+            QStringLiteral("the list of %1 did not open").arg(combo->objectName()));
+    Press(Qt::Key_Home);
+    for (int i = 0; i < index; ++i) Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Require(combo->currentText() == text,
+            QStringLiteral("chose \"%1\" in %2, it shows \"%3\"").arg(text, combo->objectName(), combo->currentText()));
 }
 
 void Fill(QWidget* field, const QString& text) {

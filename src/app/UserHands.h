@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QDialog;
 namespace Flex { class FlexGrid; }
 
@@ -58,6 +59,9 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the field, selects what it holds, types the text and checks it
 // arrived whole (a lost key fails the step).
 void Fill(QWidget* field, const QString& text);
+// Opens the drop-down list with a click and picks the entry by its text with
+// the arrow keys and Enter, as a user does.
+void Choose(QComboBox* combo, const QString& text);
 
 // The text a field shows (line edit, combo box, label).
 QString TextOf(QWidget* field);
