@@ -113,6 +113,20 @@ TEST_P(BillSave, EachKindWritesItsWarehouseAndStockSense) {
     EXPECT_EQ(Number("Select CostPrice From JXC_IOCKCJB Where BillCode='XT1'"), 7);
 }
 
+// The goods window shows the cache as the stock: a receipt raises its
+// warehouse's row and a transfer both of its warehouses', not only issues.
+TEST_P(BillSave, EveryWarehouseABillMovesKeepsItsCacheRowTrue) {
+    clsOrder receipt = Head(31, QStringLiteral("SH1"), 1);
+    ASSERT_TRUE(Save(receipt, {Line("A", 3, 10)}));
+    EXPECT_EQ(Cache("总仓", "A"), 3);
+    clsOrder transfer = Head(57, QStringLiteral("DB1"), 0);
+    transfer.OutCK = QStringLiteral("总仓");
+    transfer.InCK = QStringLiteral("门市库");
+    ASSERT_TRUE(Save(transfer, {Line("A", 1, 10)}));
+    EXPECT_EQ(Cache("总仓", "A"), 2);
+    EXPECT_EQ(Cache("门市库", "A"), 1);
+}
+
 TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     clsOrder receipt = Head(31, QStringLiteral("SH1"), 1);
     receipt.InCK = QStringLiteral("门市库");
