@@ -3,7 +3,6 @@
 #include "UserHands.h"
 
 #include "core/DbGlobals.h"
-#include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -203,10 +202,8 @@ QString saveAndAudit(QWidget* bill) {
         ClickButton(Action(bill, QStringLiteral("Save")));
         requireAsked(prompts, {QStringLiteral("已经成功保存到数据库中!")});
     }
-    // Read off the window, as the user reads it (the box has no name of its own).
-    auto* window = qobject_cast<dlgOrder*>(bill);
-    Require(window != nullptr && window->txtCode, QStringLiteral("the bill window shows no bill number box"));
-    const QString code = window->txtCode->text();
+    // Read off the window, as the user reads it.
+    const QString code = TextOf(Find(bill, QStringLiteral("txtCode")));
     Require(!code.isEmpty(), QStringLiteral("the saved bill shows no number"));
     {
         Ui::PromptScript prompts(noteFailure());

@@ -166,6 +166,7 @@ void dlgOrder::buildControls() {
     dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), this);
     dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     txtCode = lockedBox(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
     title->addWidget(lblOrderName);
     title->addWidget(lblFlag);
     title->addWidget(lblFlagF);
@@ -208,6 +209,7 @@ void dlgOrder::buildControls() {
     frameInput[0] = new QGroupBox(QStringLiteral("F3定位条码输入,F4定位数量"), this);
     auto* scan = new QHBoxLayout(frameInput[0]);
     txtBarCode = new QLineEdit(frameInput[0]);
+    txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
     cmbSep = new QComboBox(frameInput[0]);
     cmbSep->addItems({QStringLiteral("Tab键"), QStringLiteral("逗号")});
     chkBarCodeMode = new QCheckBox(QStringLiteral("带防伪码混合输入"), frameInput[0]);
