@@ -212,9 +212,9 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
         case ID_WINDOW_CASCADE: main.MdiArea()->cascadeSubWindows(); return true;
         case ID_VIEW_STATUS_BAR: main.statusBar()->setVisible(!main.statusBar()->isVisible()); return true;
         default:
-            // The entries of the active child window do nothing for a child that cannot act on them.
+            // The entries of the window in use do nothing for a window that cannot act on them.
             if (!mdlChildCommands::ActsOnActiveChild(id)) return false;
-            mdlChildCommands::Run(main.ActiveChild(), id);
+            mdlChildCommands::Run(main.WorkingChild(), id);
             return true;
     }
 }

@@ -19,13 +19,20 @@ bool isBookmark(int id) {
     return id == ID_BOOKMARK_SET || id == ID_BOOKMARK_PRE || id == ID_BOOKMARK_NEXT || id == ID_BOOKMARK_CLEARALL;
 }
 
-// The grid the bookmark entries act on: the focused one of the child, else
-// its first visible grid.
-Flex::FlexGrid* gridOf(QWidget* child) {
-    if (!child) return nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+Flex::FlexGrid* focusedGrid(QWidget* child, QWidget* focus) {
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
         if (auto* grid = qobject_cast<Flex::FlexGrid*>(w); grid && child->isAncestorOf(grid)) return grid;
     }
+    return nullptr;
+}
+
+// The grid the bookmark entries act on: the focused one of the child (the
+// one that had the focus when the child is a window of its own that gave it
+// up to the main window's toolbar), else its first visible grid.
+Flex::FlexGrid* gridOf(QWidget* child) {
+    if (!child) return nullptr;
+    if (Flex::FlexGrid* grid = focusedGrid(child, QApplication::focusWidget())) return grid;
+    if (Flex::FlexGrid* grid = focusedGrid(child, child->focusWidget())) return grid;
     for (Flex::FlexGrid* grid : child->findChildren<Flex::FlexGrid*>())
         if (grid->isVisibleTo(child)) return grid;
     return nullptr;

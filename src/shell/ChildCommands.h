@@ -1,10 +1,12 @@
 #pragma once
-// The main window's entries that act on the active child window: 上移 and
-// 下移 (1041, 1042), the four bookmark entries (1066 to 1069), 导出到Excel
-// (1094), 统计查询 (1077), 显示隐藏列 (1142) and 显示隐藏属性 (1158). A child
-// window that offers them implements ChildCommands; the bookmark entries
-// also work on the grid of any other child window. An entry that the active
-// child cannot carry out is disabled, so it never does something else.
+// The main window's entries that act on the window the user works in (a
+// child window of the frame, or a bill, goods or list window of its own,
+// frmMain::WorkingChild): 上移 and 下移 (1041, 1042), the four bookmark
+// entries (1066 to 1069), 导出到Excel (1094), 统计查询 (1077), 显示隐藏列
+// (1142) and 显示隐藏属性 (1158). A window that offers them implements
+// ChildCommands with its own commands; the bookmark entries also work on
+// the grid of any other window. An entry that the window cannot carry out
+// is disabled, so it never does something else.
 #include <QList>
 
 class QWidget;

@@ -11,6 +11,7 @@
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
 #include "shell/ShellGlobals.h"
+#include "shell/WorkingWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +58,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName(QStringLiteral("mdiClient"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
+    working_ = new WorkingWindow(*this, *mdiArea_);
     BuildStatusBar();
 
     timDog_ = new QTimer(this);
@@ -79,6 +81,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdlMainMenus::BuildMainBars(*cmdBars_);
     connect(cmdBars_, &Bars::CommandBars::Execute, this, &frmMain::OnExecute);
     connect(cmdBars_, &Bars::CommandBars::Update, this, &frmMain::OnUpdate);
+    // The entries that act on the window in use follow it at once.
+    connect(working_, &WorkingWindow::Changed, cmdBars_, &Bars::CommandBars::UpdateVisibleBars);
     if (Bars::CommandBar* windows = windowMenu(*cmdBars_)) {
         connect(windows->Menu(), &QMenu::aboutToShow, this, &frmMain::RefreshWindowList);
     }
@@ -131,6 +135,7 @@ void frmMain::BuildStatusBar() {
 
 QMdiSubWindow* frmMain::ShowChild(QWidget* window) {
     if (!window) return nullptr;
+    working_->UseFrame();
     for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
         if (sub->widget() == window) {
             sub->show();
@@ -151,6 +156,8 @@ QWidget* frmMain::ActiveChild() const {
     QMdiSubWindow* sub = mdiArea_->currentSubWindow();
     return sub ? sub->widget() : nullptr;
 }
+
+QWidget* frmMain::WorkingChild() const { return working_->Current(); }
 
 QWidget* frmMain::GetActiveDoc() const {
     QWidget* child = ActiveChild();
@@ -246,7 +253,7 @@ void frmMain::OnUpdate(int id, Bars::ControlState& state) {
     const mdlMainMenus::UpdateContext context{ActiveChild() != nullptr, gDBType, gShowDebug, gSoftID,
                                               int(gLanKind)};
     mdlMainMenus::ApplyUpdateRule(id, state, context);
-    if (mdlChildCommands::ActsOnActiveChild(id)) state.enabled = mdlChildCommands::CanRun(ActiveChild(), id);
+    if (mdlChildCommands::ActsOnActiveChild(id)) state.enabled = mdlChildCommands::CanRun(WorkingChild(), id);
 }
 
 void frmMain::OnExecute(int id, const QString& caption) {

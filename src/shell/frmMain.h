@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class WorkingWindow;
 
 class frmMain : public QMainWindow, public Ui::ProgressDisplay {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
     QMdiSubWindow* ShowChild(QWidget* window);
     // The child window that is current, or null.
     QWidget* ActiveChild() const;
+    // The window the user works in, for the entries that act on it: an owned
+    // window (a bill, the goods, a list) while it is in use, else the current
+    // child window (WorkingWindow).
+    QWidget* WorkingChild() const;
     // The workbench page when it is the active child window; null otherwise.
     QWidget* GetActiveDoc() const;
     // The first loaded window whose name is exactly the text.
@@ -97,6 +102,7 @@ private:
 
     Bars::CommandBars* cmdBars_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
+    WorkingWindow* working_ = nullptr;
     QLabel* panes_[7] = {};
     QStackedWidget* pane2_ = nullptr;
     QProgressBar* pgbProgress_ = nullptr;

@@ -13,7 +13,10 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
@@ -52,6 +55,15 @@ protected:
         QStringList names;
         for (const WindowRequest& r : requests) names << r.window;
         return names;
+    }
+
+    // The state an entry shows: the toolbar's at once, a menu's when it opens.
+    bool Enabled(int id) {
+        Bars::Control* c = main.CmdBars().Bar(1)->Find(id);
+        if (!c) c = main.CmdBars().MenuBar().Find(id);
+        if (!c) return false;
+        main.CmdBars().UpdateControls(c->Parent());
+        return c->Enabled();
     }
 
     frmMain main;
@@ -146,27 +158,24 @@ TEST_F(MainWindowCommandsTest, LanguageSwitchAndStatusBar) {
     EXPECT_FALSE(main.statusBar()->isHidden());
 }
 
-// A child window that offers two of the entries.
-class ExportingChild : public QWidget, public ChildCommands {
+// A window that offers two of the entries: a child window of the frame, or
+// a window of its own as the bill and goods windows are.
+template <class Base>
+class Exporting : public Base, public ChildCommands {
 public:
+    using Base::Base;
     bool CanRunMainCommand(int id) const override { return id == ID_FILE_EXPORTEXCEL || id == ID_OBJECT_SHOWHIDECOL; }
     void RunMainCommand(int id) override { ran << id; }
     QList<int> ran;
 };
+using ExportingChild = Exporting<QWidget>;
 
 // The entries of the active child window act on it or are disabled: none of
 // them opens a window of its own (导出到Excel is no stock transfer bill, 下一书签
 // no category list).
 TEST_F(MainWindowCommandsTest, ChildEntriesActOnTheActiveChildOrAreDisabled) {
     main.show();
-    // The state an entry shows: the toolbar's at once, a menu's when it opens.
-    const auto enabled = [this](int id) {
-        Bars::Control* c = main.CmdBars().Bar(1)->Find(id);
-        if (!c) c = main.CmdBars().MenuBar().Find(id);
-        if (!c) return false;
-        main.CmdBars().UpdateControls(c->Parent());
-        return c->Enabled();
-    };
+    const auto enabled = [this](int id) { return Enabled(id); };
     for (int id : mdlChildCommands::Ids()) {
         EXPECT_FALSE(enabled(id)) << id;
         EXPECT_TRUE(Run(id).isEmpty()) << id;
@@ -179,6 +188,51 @@ TEST_F(MainWindowCommandsTest, ChildEntriesActOnTheActiveChildOrAreDisabled) {
     Run(ID_OBJECT_SHOWHIDECOL);
     Run(ID_GROUP_MOVEUP);
     EXPECT_EQ(child->ran, (QList<int>{ID_FILE_EXPORTEXCEL, ID_OBJECT_SHOWHIDECOL}));
+}
+
+// A bill or goods window is a window of its own beside the frame, whose
+// current child stays the workbench page: the entries follow the window the
+// user works in, and the child window again once he goes back to it.
+TEST_F(MainWindowCommandsTest, ChildEntriesFollowTheOwnWindowInUse) {
+    main.show();
+    auto* page = new QWidget;
+    auto* field = new QLineEdit(page);
+    (new QVBoxLayout(page))->addWidget(field);
+    main.ShowChild(page);
+    ASSERT_EQ(main.WorkingChild(), page);
+    EXPECT_FALSE(Enabled(ID_FILE_EXPORTEXCEL));
+
+    auto* bill = new Exporting<QDialog>(&main);
+    bill->setAttribute(Qt::WA_DeleteOnClose);
+    bill->show();
+    bill->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bill));
+    EXPECT_EQ(main.ActiveChild(), page);
+    EXPECT_EQ(main.WorkingChild(), bill);
+    EXPECT_TRUE(Enabled(ID_FILE_EXPORTEXCEL));
+    Run(ID_FILE_EXPORTEXCEL);
+    EXPECT_EQ(bill->ran, QList<int>{ID_FILE_EXPORTEXCEL});
+
+    // A modal window over it (a message, a chooser) leaves it the window in use.
+    {
+        QDialog question(bill);
+        question.setModal(true);
+        question.show();
+        question.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+        EXPECT_EQ(main.WorkingChild(), bill);
+    }
+    // A click into the frame's child window; then a key typed into the bill.
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_EQ(main.WorkingChild(), page);
+    EXPECT_FALSE(Enabled(ID_FILE_EXPORTEXCEL));
+    QTest::keyClick(bill, Qt::Key_Shift);
+    EXPECT_EQ(main.WorkingChild(), bill);
+    // Closed, it leaves the child window in use.
+    bill->close();
+    EXPECT_EQ(main.WorkingChild(), page);
+    EXPECT_FALSE(Enabled(ID_FILE_EXPORTEXCEL));
+    Run(ID_FILE_EXPORTEXCEL);
 }
 
 // The bookmarks work on the grid of any child window.
