@@ -7,6 +7,7 @@
 #include "billlist/ListQuery.h"
 #include "bills/clsMtl.h"
 #include "order/OrderPeers.h"
+#include "shell/ChildCommands.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,7 +26,7 @@ class QToolBar;
 class QWidget;
 namespace Flex { class FlexGrid; }
 
-class dlgFindOrder : public QDialog, public OrderPeers::OrderListReceiver {
+class dlgFindOrder : public QDialog, public OrderPeers::OrderListReceiver, public ChildCommands {
     Q_OBJECT
 public:
     explicit dlgFindOrder(QWidget* parent = nullptr);
@@ -52,6 +53,14 @@ public:
     QString GetSqlContent();
     void LoadRsOrderToGrid();
     void UpdateWSFMoney(Flex::FlexGrid& grid, int lType);
+
+    // The main window's entries on this window (ListMainCommands.cpp):
+    // 导出到Excel exports the list, 统计查询 prints it through its report,
+    // 显示隐藏列 chooses its columns and 显示隐藏属性 shows or hides the
+    // attachments of the selected bill. The list has no order to change:
+    // 上移 and 下移 stay disabled.
+    bool CanRunMainCommand(int id) const override;
+    void RunMainCommand(int id) override;
 
     // Commands. The list grid's pop-up entries by the window's use.
     QList<std::pair<int, QString>> ListMenuItems() const;

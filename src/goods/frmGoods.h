@@ -5,6 +5,7 @@
 // material of the current goods. The same window is the goods picker of
 // the other windows (mode 1): a double click hands the row's goods to the
 // window that opened it.
+#include "shell/ChildCommands.h"
 #include "stock/GoodsRowData.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ class TreeView;
 namespace Bars { class CommandBars; struct ControlState; }
 namespace Flex { class FlexGrid; }
 
-class frmGoods : public QDialog {
+class frmGoods : public QDialog, public ChildCommands {
     Q_OBJECT
 public:
     explicit frmGoods(QWidget* owner = nullptr);
@@ -60,6 +61,13 @@ public:
     void NodeClick(TreeNode* node);
     // Moves the selected goods rows of the dragged grid into the group.
     void DropOnGroup(TreeNode* target);
+
+    // The main window's entries on this window (GoodsMainCommands.cpp): 上移
+    // and 下移 move the selected group among its siblings, 导出到Excel exports
+    // the list, 统计查询 previews its print, 显示隐藏列 chooses the list
+    // columns and 显示隐藏属性 shows or hides the pane of tabs and pictures.
+    bool CanRunMainCommand(int id) const override;
+    void RunMainCommand(int id) override;
 
     // Commands.
     void ButtonClick(const QString& key);

@@ -136,8 +136,9 @@ void dlgOrder::CmdBars_Execute(int id, const QString&) {
                 mdlMtl::ProcBacthEdit(*grdPage);
                 mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
                 break;
-            case 31: mdlGridEx::GridGotoPosEx(*grdPage, QStringLiteral("pre")); break;
-            case 32: mdlGridEx::GridGotoPosEx(*grdPage, QStringLiteral("next")); break;
+            // The lines keep their order when stored: a move is a change to save.
+            case 31: if (mdlGridEx::GridGotoPosEx(*grdPage, QStringLiteral("pre"))) mbChanged = true; break;
+            case 32: if (mdlGridEx::GridGotoPosEx(*grdPage, QStringLiteral("next"))) mbChanged = true; break;
             case 38: {
                 if (mbChanged && Ui::MsgBox(QStringLiteral("单据已经改变，重新排序将放弃未保存的修改，是否继续?"),
                                             Ui::Buttons::YesNo, Ui::Icon::Question) != Ui::Answer::Yes)

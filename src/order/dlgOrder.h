@@ -13,6 +13,7 @@
 #include "lookups/Dictionary.h"
 #include "platform/db/Recordset.h"
 #include "platform/commandbars/CommandBars.h"
+#include "shell/ChildCommands.h"
 #include "stock/GoodsRowData.h"
 
 #include <QDialog>
@@ -38,7 +39,10 @@ class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
 
-class dlgOrder : public QDialog, public OrderPeers::GoodsLineReceiver, public DataImport::CodeListTarget {
+class dlgOrder : public QDialog,
+                 public OrderPeers::GoodsLineReceiver,
+                 public DataImport::CodeListTarget,
+                 public ChildCommands {
     Q_OBJECT
 public:
     explicit dlgOrder(QWidget* parent = nullptr);
@@ -83,6 +87,13 @@ public:
     void InsertMtlByInputPanel();
     void LookUpPanelCode();
     void SetInputFocus(int lMode);
+
+    // The main window's entries on this window (OrderMainCommands.cpp): 上移
+    // and 下移 move the current goods line, 导出到Excel exports the lines,
+    // 统计查询 previews the bill, 显示隐藏列 chooses the line columns and
+    // 显示隐藏属性 shows or hides the attachment panel.
+    bool CanRunMainCommand(int id) const override;
+    void RunMainCommand(int id) override;
 
     // Commands shown.
     void InitToolbarButtons();

@@ -74,11 +74,12 @@ void retag(TreeNode* node) {
     }
 }
 
+bool isMovable(const TreeNode* node) { return node->Key() != QLatin1String("0K") && IsGroupNode(node); }
+
 TreeNode* movableSelection(const TreeView& tv) {
     TreeNode* node = tv.SelectedItem();
     if (!node) throw std::runtime_error("没有选中的分组");
-    if (node->Key() == QLatin1String("0K") || !IsGroupNode(node)) return nullptr;
-    return node;
+    return isMovable(node) ? node : nullptr;
 }
 
 }  // namespace
@@ -117,6 +118,11 @@ void IndexMove(TreeView& treeIndex, DbLink& dbAdo, int lDirection) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kIndexModule, QStringLiteral("IndexMove"), QString(), e);
     }
+}
+
+bool CanIndexMoveTo(const TreeView& treeIndex, int lDirection) {
+    const TreeNode* node = treeIndex.SelectedItem();
+    return node && isMovable(node) && IsGroupNode(lDirection < 1 ? node->Previous() : node->Next());
 }
 
 void IndexMoveTo(TreeView& treeIndex, DbLink& dbAdo, int lDirection) {

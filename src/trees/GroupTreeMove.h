@@ -23,6 +23,9 @@ namespace mdlIndex {
 void IndexMove(TreeView& treeIndex, DbLink& dbAdo, int lDirection);
 // lDirection below 1: one place up; otherwise one place down.
 void IndexMoveTo(TreeView& treeIndex, DbLink& dbAdo, int lDirection);
+// Whether IndexMoveTo has a place to go: a group is selected (not the root)
+// and a sibling group lies before it (lDirection below 1) or after it.
+bool CanIndexMoveTo(const TreeView& treeIndex, int lDirection);
 // OrderNo of the node and its sibling groups in tree order: 1, 2 ... at the
 // top level, 0, 1 ... below a parent. False when a statement failed (the
 // numbers then stay as they were).

@@ -5,12 +5,17 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 #include "core/mdlReg.h"
+#include "grid/dlgGridSet.h"
+#include "platform/flexgrid/GridFile.h"
+#include "shell/ChildCommands.h"
+#include "shell/MainCommandIds.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSplitter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -281,6 +286,43 @@ TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
     EXPECT_GT(DrawnPixels(shot, 4), 1000);
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgFindOrder.png"))));
     w->close();
+}
+
+// The main window's entries on the list: its export, column chooser and
+// attachment panel; a list has no order of its own to change.
+TEST_P(BillListTest, TheMainWindowsEntriesExportTheListAndShowTheAttachments) {
+    using mdlChildCommands::CanRun;
+    using mdlChildCommands::Run;
+    auto w = List(41, 1404);
+    w->dtpStart->setDate(QDate(2026, 12, 1));
+    w->dtpEnd->setDate(QDate(2026, 12, 31));
+    EXPECT_FALSE(CanRun(w.get(), ID_OBJECT_SHOWDETAIL));  // no bill listed yet
+    w->LoadRsOrderToGrid();
+    const QStringList codes = Codes(*w);
+    ASSERT_TRUE(codes.contains(QStringLiteral("XS20261205001")));
+    for (int id : {ID_GROUP_MOVEUP, ID_GROUP_MOVEDOWN}) EXPECT_FALSE(CanRun(w.get(), id)) << id;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("应收管理.csv"));
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    ASSERT_TRUE(Run(w.get(), ID_FILE_EXPORTEXCEL));
+    const auto rows = Flex::ReadCsv(file);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), size_t(codes.size() + 1));
+    for (int i = 0; i < codes.size(); ++i) EXPECT_TRUE((*rows)[size_t(i) + 1].contains(codes[i])) << i;
+
+    ASSERT_TRUE(Run(w.get(), ID_OBJECT_SHOWHIDECOL));
+    auto* columns = ShownWindow<dlgGridSet>();
+    ASSERT_NE(columns, nullptr);
+    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=%1").arg(w->mlngGridType)));
+    columns->close();
+
+    w->grdPage->SetRow(w->grdPage->FixedRows() + codes.indexOf(QStringLiteral("XS20261205001")));
+    ASSERT_TRUE(Run(w.get(), ID_OBJECT_SHOWDETAIL));
+    EXPECT_FALSE(w->grdProp->isHidden());
+    EXPECT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);  // the school's order letter
+    Run(w.get(), ID_OBJECT_SHOWDETAIL);
+    EXPECT_TRUE(w->grdProp->isHidden());
 }
 
 OSTREL_ON_EVERY_ENGINE(BillListTest);

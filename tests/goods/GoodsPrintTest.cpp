@@ -6,6 +6,8 @@
 #include "goods/frmGoods.h"
 #include "platform/treeview/TreeView.h"
 #include "report/frmPreview.h"
+#include "shell/ChildCommands.h"
+#include "shell/MainCommandIds.h"
 #include "support/DrawnPixels.h"
 
 #include <QAction>
@@ -127,6 +129,15 @@ TEST_P(GoodsPrintTest, ThreeSelectedBooksPrintThreeLabelsOnASheetAsPdfAndPicture
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(DrawnPixels(page, 4), 2000);
     EXPECT_TRUE(page.save(QDir::temp().filePath(QStringLiteral("ostrel-goods-labels.png"))));
+}
+
+// The main window's 统计查询 is the window's 打印.
+TEST_P(GoodsPrintTest, TheMainWindowsStatisticsEntryPrintsTheSelectedBooks) {
+    auto w = ThreeSelected();
+    w->cmbFile->setEditText({});
+    ASSERT_TRUE(mdlChildCommands::CanRun(w.get(), ID_FILE_PREVIEW));
+    const QStringList texts = Printed([&] { mdlChildCommands::Run(w.get(), ID_FILE_PREVIEW); });
+    EXPECT_EQ(Starting(texts, QStringLiteral("编码：")).size(), 3);
 }
 
 TEST_P(GoodsPrintTest, TheTemplateNameIsTheBoxTextReducedToItsBaseNameInTheWarehouseFolder) {

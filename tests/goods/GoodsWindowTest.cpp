@@ -3,6 +3,11 @@
 #include "goods/GoodsTabs.h"
 #include "goods/GoodsWindows.h"
 #include "goods/frmGoods.h"
+#include "grid/WorkbookFiles.h"
+#include "grid/dlgGridSet.h"
+#include "grid/mdlIO.h"
+#include "shell/ChildCommands.h"
+#include "shell/MainCommandIds.h"
 #include "shell/WindowRequest.h"
 #include "order/OrderPeers.h"
 #include "platform/treeview/TreeView.h"
@@ -19,6 +24,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 namespace {
@@ -42,6 +49,14 @@ protected:
         return w;
     }
     static void Click(frmGoods& w, const char* key) { w.NodeClick(w.treeGroup->Find(QLatin1String(key))); }
+    // The group chosen as a click on it does.
+    static void SelectGroup(frmGoods& w, const char* key) {
+        TreeNode* node = w.treeGroup->Find(QLatin1String(key));
+        ASSERT_TRUE(node) << key;
+        w.treeGroup->SetSelectedItem(node);
+        w.NodeClick(node);
+    }
+    int GroupOrderNo(int group) { return Value(QStringLiteral("Select OrderNo From Pub_CJGroup Where ID=%1").arg(group)).toInt(); }
     static void ChooseField(frmGoods& w, const QString& caption) {
         const int index = w.cmbField->findText(caption);
         ASSERT_GE(index, 0) << caption.toStdString();
@@ -425,6 +440,80 @@ TEST_P(GoodsWindowTest, ShowsTheDemoCatalogue) {
     EXPECT_GT(w->tbrGroup->height(), 15);
     EXPECT_GT(w->TabProp->height(), 100);
     EXPECT_TRUE(Screenshot(*w, QStringLiteral("goods-window")));
+    w->close();
+}
+
+// The main window's entries on the goods window: its own group moves, export,
+// column chooser, and the tabs folded away.
+TEST_P(GoodsWindowTest, MainEntryUpAndDownMoveTheSelectedGroupAmongItsSiblings) {
+    auto w = Window();
+    struct Case {
+        const char* group;
+        bool up, down;
+    } cases[] = {
+        {"5K", false, true},  // 小说, the first of 文学's two
+        {"6K", true, false},  // 诗歌散文, the last
+        {"3K", true, true},   // 少儿, between 文学 and 教辅
+        {"1K", false, true},  // 图书, the first of the top level
+    };
+    for (const Case& c : cases) {
+        SelectGroup(*w, c.group);
+        EXPECT_EQ(mdlChildCommands::CanRun(w.get(), ID_GROUP_MOVEUP), c.up) << c.group;
+        EXPECT_EQ(mdlChildCommands::CanRun(w.get(), ID_GROUP_MOVEDOWN), c.down) << c.group;
+    }
+    SelectGroup(*w, "5K");
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_GROUP_MOVEDOWN));
+    TreeNode* novels = w->treeGroup->Find(QStringLiteral("5K"));
+    EXPECT_EQ(novels->Parent()->Child(1), novels);
+    EXPECT_EQ(w->treeGroup->SelectedItem(), novels);
+    EXPECT_GT(GroupOrderNo(5), GroupOrderNo(6));
+    EXPECT_FALSE(mdlChildCommands::CanRun(w.get(), ID_GROUP_MOVEDOWN));
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_GROUP_MOVEUP));
+    EXPECT_LT(GroupOrderNo(5), GroupOrderNo(6));
+}
+
+// Workbooks are written and read as in the program, for the test's time.
+struct WorkbookFilesScope {
+    WorkbookFilesScope() { mdlIO::InstallWorkbookFiles(); }
+    ~WorkbookFilesScope() {
+        Flex::SetWorkbookWriter({});
+        Flex::SetWorkbookReader({});
+    }
+};
+
+TEST_P(GoodsWindowTest, MainEntryExportWritesTheListedGoodsIntoAWorkbook) {
+    WorkbookFilesScope workbooks;
+    auto w = Window();
+    SelectGroup(*w, "5K");
+    ASSERT_EQ(Rows(*w->grdPage), 8);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
+    EXPECT_EQ(prompts.AskedTexts().value(1), QStringLiteral("导出成功：") + file + QStringLiteral("\r是否打开该文件？"));
+    const auto rows = mdlIO::ReadTable(file);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 9u);  // the captions and the eight books
+    const QStringList codes = Column(*w->grdPage, "Code");
+    for (size_t r = 1; r < rows->size(); ++r) EXPECT_TRUE((*rows)[r].contains(codes[int(r) - 1])) << r;
+}
+
+TEST_P(GoodsWindowTest, MainEntryColumnsOpenTheListLayoutAndPropertiesFoldTheTabsAway) {
+    auto w = Window();
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));
+    auto* columns = ShownWindow<dlgGridSet>();
+    ASSERT_NE(columns, nullptr);
+    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=4"))) << columns->windowTitle().toStdString();
+    columns->close();
+
+    w->show();
+    QWidget* tabs = w->elcRight->widget(1);
+    ASSERT_TRUE(tabs->isVisible());
+    mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWDETAIL);
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_TRUE(w->grdPage->isVisible());
+    mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWDETAIL);
+    EXPECT_TRUE(tabs->isVisible());
     w->close();
 }
 

@@ -18,15 +18,6 @@ protected:
         BillStore::SetStepProbe({});
         StoredBillTest::TearDown();
     }
-    // A new purchase receipt into the counter with two books, not saved.
-    std::unique_ptr<dlgOrder> NewReceipt() {
-        auto w = Window(31);
-        Field(*w, "Vender", QStringLiteral("人民文学出版社"));
-        Field(*w, "InCK", QStringLiteral("门市库"));
-        Add(*w, kWeiCheng, "5");
-        Add(*w, kHuoZhe, "2");
-        return w;
-    }
 };
 
 TEST_P(OrderSaveTest, ANewReceiptIsStoredWithItsLinesAndStockAndSavingAgainChangesNothing) {

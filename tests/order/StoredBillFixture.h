@@ -40,6 +40,15 @@ protected:
         w->Form_Load();
         return w;
     }
+    // A new purchase receipt into the counter with 5 of 围城 and 2 of 活着, not saved.
+    std::unique_ptr<dlgOrder> NewReceipt() {
+        auto w = Window(31);
+        Field(*w, "Vender", QStringLiteral("人民文学出版社"));
+        Field(*w, "InCK", QStringLiteral("门市库"));
+        Add(*w, kWeiCheng, "5");
+        Add(*w, kHuoZhe, "2");
+        return w;
+    }
     static void Field(dlgOrder& w, const char* field, const QString& text) {
         ControlItem* item = w.mCtrlItems ? w.mCtrlItems->GetItem(QString::fromLatin1(field)) : nullptr;
         ASSERT_TRUE(item) << field;

@@ -1,0 +1,113 @@
+// The main window's entries on a bill window: they run the window's own
+// line, export, preview and column commands.
+#include "PrintFixture.h"
+#include "StoredBillFixture.h"
+#include "grid/dlgGridSet.h"
+#include "platform/flexgrid/GridFile.h"
+#include "shell/ChildCommands.h"
+#include "shell/MainCommandIds.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using mdlChildCommands::CanRun;
+
+class OrderMainCommandsTest : public StoredBillTest {
+protected:
+    static QStringList Codes(const dlgOrder& w) {
+        QStringList codes;
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r) codes << Cell(w, r, "CLCode");
+        return codes;
+    }
+};
+
+TEST_P(OrderMainCommandsTest, MovingALineChangesTheBillAndTheSavedOrder) {
+    auto w = NewReceipt();
+    const int first = w->grdPage->FixedRows();
+    w->grdPage->SetRow(first);
+    EXPECT_FALSE(CanRun(w.get(), ID_GROUP_MOVEUP));
+    ASSERT_TRUE(CanRun(w.get(), ID_GROUP_MOVEDOWN));
+    w->mbChanged = false;
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_GROUP_MOVEDOWN));
+    EXPECT_EQ(Codes(*w), (QStringList{kHuoZhe, kWeiCheng}));
+    EXPECT_EQ(w->grdPage->Row(), first + 1);  // the line keeps the cursor
+    EXPECT_EQ(w->grdPage->TextMatrix(first, 0), QStringLiteral("1"));
+    EXPECT_TRUE(w->mbChanged);  // closing asks to save it
+    EXPECT_FALSE(CanRun(w.get(), ID_GROUP_MOVEDOWN));
+    EXPECT_TRUE(CanRun(w.get(), ID_GROUP_MOVEUP));
+
+    Ok();
+    ASSERT_TRUE(w->ProcSaveOrder(false));
+    const RecordsetPtr rs = gDbAdo->OpenRecordset("Select CLCode From JXC_IOCKCJB Where BillCode=" + Sql::Text(w->mOrder->Code) +
+                                                  " Order By OrderNo");
+    QStringList stored;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) stored << rs->Value(0).toString();
+    EXPECT_EQ(stored, (QStringList{kHuoZhe, kWeiCheng}));
+
+    // An audited bill keeps its lines as they are.
+    w->LockOrderControls(true);
+    EXPECT_FALSE(CanRun(w.get(), ID_GROUP_MOVEUP));
+    EXPECT_FALSE(CanRun(w.get(), ID_GROUP_MOVEDOWN));
+}
+
+TEST_P(OrderMainCommandsTest, ExportColumnsAndAttachmentsActOnTheLines) {
+    auto w = NewReceipt();
+    for (int id : {ID_FILE_EXPORTEXCEL, ID_FILE_PREVIEW, ID_OBJECT_SHOWHIDECOL, ID_OBJECT_SHOWDETAIL})
+        EXPECT_TRUE(CanRun(w.get(), id)) << id;
+
+    // 导出到Excel is the line toolbar's 导出: the lines, through the save door.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lines.csv"));
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
+    EXPECT_EQ(prompts.Asked().front().text, QStringLiteral("导出到Excel"));
+    const auto rows = Flex::ReadCsv(file);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_TRUE((*rows)[1].contains(kWeiCheng));
+    EXPECT_TRUE((*rows)[2].contains(kHuoZhe));
+
+    // 显示隐藏列 opens the column chooser on the line layout.
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));
+    auto* columns = ShownWindow<dlgGridSet>();
+    ASSERT_NE(columns, nullptr);
+    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=%1").arg(w->mlngGridTypeC)))
+        << columns->windowTitle().toStdString();
+    columns->close();
+
+    // 显示隐藏属性 folds the attachment panel away and back.
+    w->show();
+    ASSERT_TRUE(w->elcPic->isVisible());
+    mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWDETAIL);
+    EXPECT_FALSE(w->elcPic->isVisible());
+    mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWDETAIL);
+    EXPECT_TRUE(w->elcPic->isVisible());
+    w->mbChanged = false;
+    w->close();
+}
+
+TEST_P(OrderMainCommandsTest, AFeeBillHasNoGoodsLinesToMove) {
+    auto w = Window(81);
+    ASSERT_NE(w->mlngPropType, 1);
+    w->tbrProp_ButtonClick(QStringLiteral("Add"));
+    w->tbrProp_ButtonClick(QStringLiteral("Add"));
+    w->grdPage->SetRow(w->grdPage->FixedRows());
+    EXPECT_FALSE(CanRun(w.get(), ID_GROUP_MOVEDOWN));
+}
+
+OSTREL_ON_EVERY_ENGINE(OrderMainCommandsTest);
+
+using OrderMainPreviewTest = PrintTest;
+
+TEST_P(OrderMainPreviewTest, StatisticsPreviewTheBillAsItsOwnButtonDoes) {
+    auto w = Sale();
+    ASSERT_TRUE(CanRun(w.get(), ID_FILE_PREVIEW));
+    modals.On<frmPreview>([](frmPreview& p) { p.accept(); });
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_PREVIEW));
+    EXPECT_EQ(modals.Pending(), 0u);
+}
+
+OSTREL_ON_EVERY_ENGINE(OrderMainPreviewTest);
+
+}  // namespace
