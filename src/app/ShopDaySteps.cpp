@@ -383,17 +383,17 @@ void findBills(Day& day) {
     closeWindow(finder);
 }
 
-void goodsWorkbook(Day& day) {
-    QWidget* goods = openGoodsWindow();
-    clickGroup(goods, QStringLiteral("图书"));
-    const QString file = filePath(day, QStringLiteral("goods.xlsx"));
+// Exports the goods list of 图书 with the button into the file and reads
+// the workbook back: 围城 and 边城 are there with their barcodes.
+void exportBooks(QAction* button, const QString& file) {
+    const QString name = button->text();
     {
         Ui::PromptScript prompts(noteFailure());
         prompts.ThenText(file).ThenButton(Ui::Answer::No);  // not opened in another program
-        ClickButton(Action(goods, QStringLiteral("Export")));
-        Require(prompts.Pending() == 0, QStringLiteral("导出 asked for no file or did not say it was done"));
+        ClickButton(button);
+        Require(prompts.Pending() == 0, name + QStringLiteral(" asked for no file or did not say it was done"));
         Require(prompts.AskedTexts().value(1).startsWith(QStringLiteral("导出成功：") + file),
-                QStringLiteral("导出 said \"%1\"").arg(prompts.AskedTexts().value(1)));
+                QStringLiteral("%1 said \"%2\"").arg(name, prompts.AskedTexts().value(1)));
     }
     const auto book = Office::ReadXlsx(file);
     Require(book.has_value() && !book->sheets.empty(), QStringLiteral("%1 cannot be read back").arg(file));
@@ -405,7 +405,52 @@ void goodsWorkbook(Day& day) {
         bianCheng |= cells.contains(QStringLiteral("边城")) && cells.contains(kBianCheng);
     }
     Require(weiCheng && bianCheng, QStringLiteral("the workbook lacks 围城 or 边城 with their barcodes"));
+}
+
+void goodsWorkbook(Day& day) {
+    QWidget* goods = openGoodsWindow();
+    clickGroup(goods, QStringLiteral("图书"));
+    exportBooks(Action(goods, QStringLiteral("Export")), filePath(day, QStringLiteral("goods.xlsx")));
     closeWindow(goods);
+}
+
+// ---- the main window's entries on the window in use
+
+QWidget* mainWindow() { return Find(nullptr, QStringLiteral("frmMain")); }
+
+// The goods window is a window of its own: the main toolbar's 导出到Excel
+// exports its list while the user works in it.
+void goodsWorkbookByMainToolbar(Day& day) {
+    QWidget* goods = openGoodsWindow();
+    clickGroup(goods, QStringLiteral("图书"));
+    exportBooks(Action(mainWindow(), QStringLiteral("导出到Excel")), filePath(day, QStringLiteral("goods-main-toolbar.xlsx")));
+    closeWindow(goods);
+}
+
+// 视图 → 显示隐藏列 of the main window opens the column settings of the
+// lines of the bill in use, listing every column the lines show.
+void billColumnsByMainMenu(Day& day) {
+    QWidget* bill = openBill(QStringLiteral("采购收货"));
+    ChooseMenu({QStringLiteral("视图(&V)"), QStringLiteral("显示隐藏列")});
+    QWidget* chooser = awaitWindow(QStringLiteral("dlgGridSet"), QStringLiteral("显示隐藏列"));
+    AwaitShown(chooser);
+    auto* columns = Find<Flex::FlexGrid>(chooser, QStringLiteral("grdCols"));
+    auto* lines = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
+    QStringList listed;
+    for (int r = columns->FixedRows(); r < columns->Rows(); ++r)
+        for (int c = 0; c < columns->Cols(); ++c) listed << columns->TextMatrix(r, c);
+    QStringList missing;
+    for (int c = lines->FixedCols(); c < lines->Cols(); ++c) {
+        const QString caption = lines->TextMatrix(0, c);
+        if (!lines->ColHidden(c) && !caption.isEmpty() && !listed.contains(caption)) missing << caption;
+    }
+    Require(!listed.isEmpty() && missing.isEmpty(),
+            QStringLiteral("the column settings do not list the bill's columns %1").arg(missing.join(u',')));
+    Picture(filePath(day, QStringLiteral("bill-columns.png")));
+    const QPointer<QWidget> open(chooser);
+    ClickButton(Action(chooser, QStringLiteral("Cancel")));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the column settings stayed open"));
+    closeWindow(bill);
 }
 
 }  // namespace
@@ -437,7 +482,9 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("sale-pdf"), salePdf},
             {QStringLiteral("stock"), stockOfTheDay},
             {QStringLiteral("find-bills"), findBills},
-            {QStringLiteral("goods-xlsx"), goodsWorkbook}};
+            {QStringLiteral("goods-xlsx"), goodsWorkbook},
+            {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
+            {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
 }
 
 }  // namespace ShopDay
