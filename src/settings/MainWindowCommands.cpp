@@ -56,11 +56,15 @@ void DenialMessage() { Ui::MsgBox(mdlSystem::OperDeniedMessage(), Ui::Buttons::O
 
 void Web(QString text) { mdlSystem::GoWebURL(text); }
 
-// The focused control of the active child window.
+// The focused control of the window in use; of a window of its own (a
+// bill), the control that had the focus before a click on the main window
+// took it.
 QWidget* ActiveControl(frmMain& main) {
-    QWidget* child = main.ActiveChild();
-    QWidget* focus = QApplication::focusWidget();
-    return child && focus && child->isAncestorOf(focus) ? focus : nullptr;
+    QWidget* child = main.WorkingChild();
+    if (!child) return nullptr;
+    for (QWidget* focus : {QApplication::focusWidget(), child->focusWidget()})
+        if (focus && child->isAncestorOf(focus)) return focus;
+    return nullptr;
 }
 
 void EditAction(frmMain& main, int id) {

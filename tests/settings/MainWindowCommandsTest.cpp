@@ -13,6 +13,7 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -233,6 +234,30 @@ TEST_F(MainWindowCommandsTest, ChildEntriesFollowTheOwnWindowInUse) {
     EXPECT_EQ(main.WorkingChild(), page);
     EXPECT_FALSE(Enabled(ID_FILE_EXPORTEXCEL));
     Run(ID_FILE_EXPORTEXCEL);
+}
+
+// 全选 and 复制 of the main window reach the field of the bill window in use,
+// also once a click on the main window took the focus from it.
+TEST_F(MainWindowCommandsTest, EditEntriesActOnTheFieldOfTheWindowInUse) {
+    main.show();
+    auto* page = new QWidget;
+    auto* pageField = new QLineEdit(QStringLiteral("page"), page);
+    main.ShowChild(page);
+    auto* bill = new QDialog(&main);
+    bill->setAttribute(Qt::WA_DeleteOnClose);
+    auto* field = new QLineEdit(QStringLiteral("9787020024759"), bill);
+    bill->show();
+    bill->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bill));
+    field->setFocus();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    Run(ID_EDIT_SELECTALL);
+    EXPECT_EQ(field->selectedText(), field->text());
+    EXPECT_FALSE(pageField->hasSelectedText());
+    Run(ID_EDIT_COPY);
+    EXPECT_EQ(QApplication::clipboard()->text(), field->text());
+    bill->close();
 }
 
 // The bookmarks work on the grid of any child window.
