@@ -58,9 +58,10 @@ public:
     // 导出到Excel exports the list, 统计查询 prints it through its report,
     // 显示隐藏列 chooses its columns and 显示隐藏属性 shows or hides the
     // attachments of the selected bill. The list has no order to change:
-    // 上移 and 下移 stay disabled.
+    // 上移 and 下移 stay disabled. The bookmarks mark bills of the list.
     bool CanRunMainCommand(int id) const override;
     void RunMainCommand(int id) override;
+    Flex::FlexGrid* BookmarkGrid() const override { return grdPage; }
 
     // Commands. The list grid's pop-up entries by the window's use.
     QList<std::pair<int, QString>> ListMenuItems() const;

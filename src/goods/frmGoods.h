@@ -65,9 +65,11 @@ public:
     // The main window's entries on this window (GoodsMainCommands.cpp): 上移
     // and 下移 move the selected group among its siblings, 导出到Excel exports
     // the list, 统计查询 previews its print, 显示隐藏列 chooses the list
-    // columns and 显示隐藏属性 shows or hides the pane of tabs and pictures.
+    // columns and 显示隐藏属性 shows or hides the pane of tabs and pictures;
+    // the bookmarks mark goods of the list (or of the tab grid in use).
     bool CanRunMainCommand(int id) const override;
     void RunMainCommand(int id) override;
+    Flex::FlexGrid* BookmarkGrid() const override { return grdPage; }
 
     // Commands.
     void ButtonClick(const QString& key);

@@ -91,9 +91,10 @@ public:
     // The main window's entries on this window (OrderMainCommands.cpp): 上移
     // and 下移 move the current goods line, 导出到Excel exports the lines,
     // 统计查询 previews the bill, 显示隐藏列 chooses the line columns and
-    // 显示隐藏属性 shows or hides the attachment panel.
+    // 显示隐藏属性 shows or hides the attachment panel; the bookmarks mark lines.
     bool CanRunMainCommand(int id) const override;
     void RunMainCommand(int id) override;
+    Flex::FlexGrid* BookmarkGrid() const override { return grdPage; }
 
     // Commands shown.
     void InitToolbarButtons();

@@ -28,11 +28,14 @@ Flex::FlexGrid* focusedGrid(QWidget* child, QWidget* focus) {
 
 // The grid the bookmark entries act on: the focused one of the child (the
 // one that had the focus when the child is a window of its own that gave it
-// up to the main window's toolbar), else its first visible grid.
+// up to the main window's toolbar), else the one the child names, else its
+// first visible grid.
 Flex::FlexGrid* gridOf(QWidget* child) {
     if (!child) return nullptr;
     if (Flex::FlexGrid* grid = focusedGrid(child, QApplication::focusWidget())) return grid;
     if (Flex::FlexGrid* grid = focusedGrid(child, child->focusWidget())) return grid;
+    if (auto* own = dynamic_cast<ChildCommands*>(child))
+        if (Flex::FlexGrid* grid = own->BookmarkGrid()) return grid;
     for (Flex::FlexGrid* grid : child->findChildren<Flex::FlexGrid*>())
         if (grid->isVisibleTo(child)) return grid;
     return nullptr;

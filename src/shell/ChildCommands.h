@@ -18,6 +18,9 @@ public:
     // True when the window can carry out the main window's command now.
     virtual bool CanRunMainCommand(int id) const = 0;
     virtual void RunMainCommand(int id) = 0;
+    // The grid the bookmark entries act on while none of the window's grids
+    // has the focus; null leaves it to the first visible grid.
+    virtual Flex::FlexGrid* BookmarkGrid() const { return nullptr; }
 };
 
 namespace mdlChildCommands {

@@ -288,8 +288,8 @@ TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
     w->close();
 }
 
-// The main window's entries on the list: its export, column chooser and
-// attachment panel; a list has no order of its own to change.
+// The main window's entries on the list: its export, bookmarks, column
+// chooser and attachment panel; a list has no order of its own to change.
 TEST_P(BillListTest, TheMainWindowsEntriesExportTheListAndShowTheAttachments) {
     using mdlChildCommands::CanRun;
     using mdlChildCommands::Run;
@@ -317,7 +317,10 @@ TEST_P(BillListTest, TheMainWindowsEntriesExportTheListAndShowTheAttachments) {
     EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=%1").arg(w->mlngGridType)));
     columns->close();
 
-    w->grdPage->SetRow(w->grdPage->FixedRows() + codes.indexOf(QStringLiteral("XS20261205001")));
+    const int school = w->grdPage->FixedRows() + codes.indexOf(QStringLiteral("XS20261205001"));
+    w->grdPage->SetRow(school);
+    ASSERT_TRUE(Run(w.get(), ID_BOOKMARK_SET));
+    EXPECT_EQ(mdlChildCommands::Bookmarks(*w->grdPage), QList<int>{school});
     ASSERT_TRUE(Run(w.get(), ID_OBJECT_SHOWDETAIL));
     EXPECT_FALSE(w->grdProp->isHidden());
     EXPECT_EQ(w->grdProp->Rows() - w->grdProp->FixedRows(), 1);  // the school's order letter

@@ -472,6 +472,15 @@ TEST_P(GoodsWindowTest, MainEntryUpAndDownMoveTheSelectedGroupAmongItsSiblings) 
     EXPECT_LT(GroupOrderNo(5), GroupOrderNo(6));
 }
 
+TEST_P(GoodsWindowTest, MainEntryBookmarksMarkTheGoodsList) {
+    auto w = Window();
+    SelectGroup(*w, "5K");
+    w->grdPage->SetRow(3);
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_BOOKMARK_SET));
+    EXPECT_EQ(mdlChildCommands::Bookmarks(*w->grdPage), QList<int>{3});
+    for (Flex::FlexGrid* tab : w->grdProp) EXPECT_TRUE(mdlChildCommands::Bookmarks(*tab).isEmpty());
+}
+
 // Workbooks are written and read as in the program, for the test's time.
 struct WorkbookFilesScope {
     WorkbookFilesScope() { mdlIO::InstallWorkbookFiles(); }

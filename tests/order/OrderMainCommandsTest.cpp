@@ -68,6 +68,11 @@ TEST_P(OrderMainCommandsTest, ExportColumnsAndAttachmentsActOnTheLines) {
     EXPECT_TRUE((*rows)[1].contains(kWeiCheng));
     EXPECT_TRUE((*rows)[2].contains(kHuoZhe));
 
+    // The bookmarks mark lines.
+    w->grdPage->SetRow(w->grdPage->FixedRows() + 1);
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_BOOKMARK_SET));
+    EXPECT_EQ(mdlChildCommands::Bookmarks(*w->grdPage), QList<int>{w->grdPage->FixedRows() + 1});
+
     // 显示隐藏列 opens the column chooser on the line layout.
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));
     auto* columns = ShownWindow<dlgGridSet>();
