@@ -1,6 +1,7 @@
 #include "accounts/AccountUpgrade.h"
 
 #include "accounts/AccountUpgradeIndexes.h"
+#include "accounts/AccountUpgradeViews.h"
 
 #include "core/mdlFile.h"
 #include "core/mdlSystemDb.h"
@@ -29,6 +30,7 @@ struct TemplateSchema {
     qint64 size = -1;
     QMap<QString, QList<DbSchema::Column>> tables;
     QStringList indexes;  // the names of the script's indexes, lower case
+    QHash<QString, QString> views;  // lower-case name to the statement the file keeps
     QString mark;
 };
 
@@ -47,8 +49,9 @@ const TemplateSchema* templateSchema(const QString& path) {
     auto tables = DbSchema::Tables(db, &ok);
     bool indexesOk = false;
     const QList<IndexInfo> indexes = Indexes(db, &indexesOk);
+    const std::optional<QHash<QString, QString>> views = Views(db);
     db.Close();
-    if (!ok || !indexesOk || tables.isEmpty()) return nullptr;
+    if (!ok || !indexesOk || !views || tables.isEmpty()) return nullptr;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
         hash.addData(t.key().toUtf8() + '\n');
@@ -59,10 +62,13 @@ const TemplateSchema* templateSchema(const QString& path) {
         hash.addData((QStringLiteral("index ") + i.Name.toLower() + u' ' + i.Table.toLower() + u' ' +
                       i.Columns.join(u',').toLower() + (i.Unique ? QStringLiteral(" unique") : QString()) + u'\n')
                          .toUtf8());
+    QStringList viewNames = views->keys();
+    viewNames.sort();
+    for (const QString& v : viewNames) hash.addData((QStringLiteral("view ") + v + u' ' + views->value(v) + u'\n').toUtf8());
     QStringList indexNames;
     for (const IndexInfo& i : indexes)
         if (!i.Name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) indexNames << i.Name.toLower();
-    cached = {path, info.lastModified(), info.size(), std::move(tables), indexNames,
+    cached = {path, info.lastModified(), info.size(), std::move(tables), indexNames, *views,
               QString::fromLatin1(hash.result().toHex())};
     return &cached;
 }
@@ -77,6 +83,7 @@ struct ScriptStatements {
     bool read = false;
     QHash<QString, TableStatements> tables;
     QList<IndexStatement> indexes;  // every index of the script, in its order
+    QList<ViewStatement> views;     // every view of the script, in its order
 };
 
 ScriptStatements scriptStatements(const QString& scriptFile) {
@@ -86,7 +93,9 @@ ScriptStatements scriptStatements(const QString& scriptFile) {
     if (!file.open(QIODevice::ReadOnly)) return out;
     static const QRegularExpression create(QStringLiteral("^Create\\s+Table\\s+\\[?(\\w+)\\]?\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
-    for (const QString& stmt : DbSchema::ScriptStatements(QString::fromUtf8(file.readAll()))) {
+    const QStringList statements = DbSchema::ScriptStatements(QString::fromUtf8(file.readAll()));
+    out.views = ViewStatements(statements);
+    for (const QString& stmt : statements) {
         if (const auto m = create.match(stmt); m.hasMatch()) {
             TableStatements& t = out.tables[m.captured(1).toLower()];
             if (t.create.isEmpty()) t.create = stmt;
@@ -153,6 +162,22 @@ bool recordMark(DbLink& set, const QString& mark) {
                           Sql::Text(mark) + u')');
 }
 
+// The views after the tables they read, in a transaction of their own: a set
+// whose views cannot be made again keeps its old ones and what was added,
+// and is compared again at its next opening, as its mark stays unrecorded.
+void remakeViews(DbLink& set, const TemplateSchema& tmpl, const QList<ViewStatement>& views, Result& r) {
+    QString error;
+    QList<ViewStatement> remake;
+    if (set.BeginTrans() && ViewsToRemake(set, views, tmpl.views, &remake, &error) &&
+        RemakeViews(set, remake, &error) && recordMark(set, tmpl.mark) && set.CommitTrans()) {
+        for (const ViewStatement& v : remake) r.remadeViews << v.Name;
+        return;
+    }
+    if (error.isEmpty()) error = set.LastErrorText();
+    if (set.InTransaction()) set.RollbackTrans();
+    r.viewsError = error;
+}
+
 }  // namespace
 
 QString TemplateMark(const QString& templateFile) {
@@ -215,9 +240,10 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
         }
     }
     if (!addMissingIndexes(set, tmpl->indexes, scripts, scriptFile, r, error)) return fail(error);
-    if (!recordMark(set, tmpl->mark)) return fail(set.LastErrorText());
     if (!set.CommitTrans()) return fail(set.LastErrorText());
     r.outcome = Outcome::Upgraded;
+    if (!scripts.read) scripts = scriptStatements(scriptFile);
+    remakeViews(set, *tmpl, scripts.views, r);
     return r;
 }
 
@@ -230,6 +256,9 @@ Result UpgradeOpenedSet(DbLink& set) {
         Ui::MsgBox(QStringLiteral("账套升级到当前版本失败，账套保持原样，部分新功能可能无法使用。") +
                        QStringLiteral("\r\r") + QStringLiteral("错误信息：") + r.error,
                    Ui::Buttons::Ok, Ui::Icon::Warning);
+    } else if (!r.viewsError.isEmpty()) {
+        mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountViews"), set.DataSource + u' ' + set.DatabaseName,
+                             r.viewsError);
     }
     return r;
 }

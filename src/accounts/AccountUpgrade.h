@@ -1,7 +1,8 @@
 #pragma once
 // Brings an account set made by an earlier build up to the current template:
 // every table, column and index of the template that the set lacks is added,
-// in one transaction, and nothing is dropped, retyped or rewritten. The template's
+// in one transaction, and nothing is dropped, retyped or rewritten; then, in
+// a second one, each template view whose definition differs is made again. The template's
 // schema is read from the shipped template file (tmpqz.sys); a table is made
 // with its statement of the shipped script (tmpqz.sql), so that it takes the
 // engine's own types. The set records the schema it was brought up to in
@@ -22,9 +23,13 @@ struct Result {
     Outcome outcome = Outcome::Current;
     QStringList added;  // "Table", "Table.Column" or "Table.Index", in the order added
     QString error;
+    QStringList remadeViews;  // in the order made
+    // Why the views could not be made again (the set keeps its old ones and
+    // stays unmarked, so that its next opening tries again); empty otherwise.
+    QString viewsError;
 };
 
-// The mark of the template's schema: a hash of its tables, columns and indexes.
+// The mark of the template's schema: a hash of its tables, columns, indexes and views.
 // Empty when the template file cannot be read.
 QString TemplateMark(const QString& templateFile);
 // The mark recorded in the set; empty when it has none.
@@ -33,7 +38,8 @@ QString RecordedMark(DbLink& set);
 Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile);
 
 // Run on the shipped template of the program folder; on failure tells the
-// user and writes the error log. The set opens either way.
+// user and writes the error log; views that could not be made again are only
+// logged. The set opens either way.
 Result UpgradeOpenedSet(DbLink& set);
 
 }  // namespace AccountUpgrade

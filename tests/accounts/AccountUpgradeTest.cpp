@@ -3,6 +3,7 @@
 #include "AccountTestEnv.h"
 #include "accounts/AccountUpgrade.h"
 #include "accounts/AccountUpgradeIndexes.h"
+#include "accounts/AccountUpgradeViews.h"
 #include "accounts/mdlAccountOpen.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
@@ -11,6 +12,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -77,6 +79,8 @@ TEST_P(AccountUpgradeTest, SetsOfTheCurrentTemplateOpenUnchanged) {
         const AccountUpgrade::Result r = AccountUpgrade::Run(set.Link(), templateFile(), scriptFile());
         ASSERT_EQ(r.outcome, AccountUpgrade::Outcome::Upgraded) << r.error.toStdString();
         EXPECT_TRUE(r.added.isEmpty()) << r.added.join(u',').toStdString();
+        EXPECT_TRUE(r.remadeViews.isEmpty()) << r.remadeViews.join(u',').toStdString();
+        EXPECT_TRUE(r.viewsError.isEmpty()) << r.viewsError.toStdString();
         EXPECT_EQ(TestDb::Snapshot(set.Link(), names), rows);
         auto after = DbSchema::Tables(set.Link());
         EXPECT_TRUE(after.remove(QStringLiteral("sys_schemamark")));
@@ -139,6 +143,16 @@ TEST_P(AccountUpgradeTest, OpeningTellsOfAFailureAndStillOpens) {
     EXPECT_TRUE(link->ColumnExists(QStringLiteral("Pub_CJPrice"), QStringLiteral("CostPrice")));
 }
 
+// The set opened as the program opens the chosen set, with no message.
+std::unique_ptr<DbLink> openSilently(TestDb::FreshDb& set) {
+    if (set.DbType() == DbEngine::SQLite) gDBSource = set->DataSource;
+    gDBName = set.Name();
+    std::unique_ptr<DbLink> link;
+    Ui::PromptScript prompts = StrictPrompts();
+    if (!mdlSystem::DBAdoConnect(link)) link.reset();
+    return link;
+}
+
 // The template's indexes by lower-case name, as the shipped file holds them.
 QMap<QString, AccountUpgrade::IndexInfo> templateIndexes() {
     DbLink file;
@@ -167,14 +181,8 @@ TEST_P(AccountUpgradeTest, AnOlderSetGainsTheTemplatesIndexesWhenItOpens) {
         << set->LastErrorText().toStdString();
     const QStringList tables = set->TableNames();
     const QString rows = TestDb::Snapshot(set.Link(), tables);
-    if (GetParam() == DbEngine::SQLite) gDBSource = set->DataSource;
-    gDBName = set.Name();
-
-    std::unique_ptr<DbLink> link;
-    {
-        Ui::PromptScript prompts = StrictPrompts();
-        ASSERT_TRUE(mdlSystem::DBAdoConnect(link));
-    }
+    const std::unique_ptr<DbLink> link = openSilently(set);
+    ASSERT_TRUE(link);
     bool ok = false;
     QMap<QString, AccountUpgrade::IndexInfo> have;
     for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(*link, &ok)) have.insert(i.Name.toLower(), i);
@@ -205,6 +213,99 @@ TEST_P(AccountUpgradeTest, EveryTableOfTheTemplateHasItsIdIndexed) {
                 EXPECT_TRUE(c.Key || led.contains(c.Table.toLower())) << c.Table.toStdString();
             }
     EXPECT_GT(tables, 50);
+}
+
+QList<AccountUpgrade::ViewStatement> templateViews() {
+    QFile script(scriptFile());
+    if (!script.open(QIODevice::ReadOnly)) return {};
+    return AccountUpgrade::ViewStatements(DbSchema::ScriptStatements(QString::fromUtf8(script.readAll())));
+}
+
+QString viewSql(const QString& name, const QString& as) {
+    for (const AccountUpgrade::ViewStatement& v : templateViews())
+        if (v.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return QString(v.Sql).replace(QRegularExpression(QStringLiteral("^Create\\s+View\\s+\\w+"),
+                                                    QRegularExpression::CaseInsensitiveOption),
+                                 QStringLiteral("Create View ") + as);
+    return {};
+}
+
+// The views of a set made by an earlier build: the stock lines with a
+// sub-select per line for each bill column (as v_cjkc still reads), the
+// goods view without its group columns under the view that reads it, and no
+// equipment disposal view at all.
+void makeOlderViews(DbLink& set) {
+    for (const char* drop : {"v_cjio", "v_PubCJB", "v_Pub_CJB", "v_Equip_ZCCZ"})
+        ASSERT_TRUE(set.ExecuteSql(QStringLiteral("Drop View ") + QLatin1String(drop))) << set.LastErrorText().toStdString();
+    const QString oldLines = viewSql(QStringLiteral("v_cjkc"), QStringLiteral("v_cjio"));
+    ASSERT_FALSE(oldLines.isEmpty());
+    for (const QString& sql : {oldLines, QStringLiteral("Create View v_Pub_CJB As Select C.* From Pub_CJB C"),
+                               QStringLiteral("Create View v_PubCJB As Select * From v_Pub_CJB")})
+        ASSERT_TRUE(set.ExecuteSql(sql)) << set.LastErrorText().toStdString();
+}
+
+QString linesView(DbLink& set) {
+    return AccountUpgrade::Views(set).value_or(QHash<QString, QString>{}).value(QStringLiteral("v_cjio"));
+}
+
+// Opening such a set makes those views again (the reading view after the
+// one it reads), and the set then reads as one made from the template.
+TEST_P(AccountUpgradeTest, AnOlderSetReadsTheTemplatesViewsWhenItOpens) {
+    AccountTestEnv env(GetParam());
+    TestDb::FreshDb set(GetParam(), TestDb::DemoShopData());
+    const QString sumBefore = set->Scalar(QStringLiteral("Select Sum(Amount * IOType) From v_cjio")).toString();
+    makeOlderViews(set.Link());
+    ASSERT_FALSE(linesView(set.Link()).contains(QStringLiteral("join"), Qt::CaseInsensitive));
+    const QStringList tables = set->TableNames();
+    const QString rows = TestDb::Snapshot(set.Link(), tables);
+    const std::unique_ptr<DbLink> link = openSilently(set);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(linesView(*link).contains(QStringLiteral("join"), Qt::CaseInsensitive)) << linesView(*link).toStdString();
+    EXPECT_EQ(link->Scalar(QStringLiteral("Select Sum(Amount * IOType) From v_cjio")).toString(), sumBefore);
+    bool ok = false;
+    EXPECT_GT(link->Scalar(QStringLiteral("Select Count(*) From v_PubCJB Where GroupName Is Not Null"), 0, &ok).toInt(), 0)
+        << link->LastErrorText().toStdString();
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(link->ViewExists(QStringLiteral("v_Equip_ZCCZ")));
+    EXPECT_EQ(AccountUpgrade::RecordedMark(*link), AccountUpgrade::TemplateMark(templateFile()));
+    EXPECT_EQ(TestDb::Snapshot(*link, tables), rows);
+
+    // Compared once more, nothing differs from the template.
+    ASSERT_TRUE(link->ExecuteSql(QStringLiteral("Delete From Sys_SchemaMark")));
+    const AccountUpgrade::Result again = AccountUpgrade::Run(*link, templateFile(), scriptFile());
+    EXPECT_TRUE(again.remadeViews.isEmpty()) << again.remadeViews.join(u',').toStdString();
+    EXPECT_TRUE(again.viewsError.isEmpty()) << again.viewsError.toStdString();
+}
+
+// A view that cannot be made again (a table of an earlier build holds its
+// name): the set opens with the views it had and the tables it gained, the
+// failure is in the error log, no message stops the opening, and the next
+// opening tries again.
+TEST_P(AccountUpgradeTest, ViewsThatCannotBeMadeAgainLeaveTheSetOpenAndLogged) {
+    AccountTestEnv env(GetParam());
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    makeOlder(set.Link());
+    makeOlderViews(set.Link());
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Create Table v_Equip_ZCCZ (ID Long)"))) << set->LastErrorText().toStdString();
+    const QString oldLines = linesView(set.Link());
+    const std::unique_ptr<DbLink> link = openSilently(set);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->IsOpen());
+    EXPECT_FALSE(link->InTransaction());
+    EXPECT_TRUE(link->TableExists(QStringLiteral("Pub_CJImg")));
+    EXPECT_EQ(linesView(*link), oldLines);
+    EXPECT_TRUE(AccountUpgrade::RecordedMark(*link).isEmpty());
+    QFile log(env.Bin() + QStringLiteral("/Log/ErrorOper.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("UpgradeAccountViews")) && logged.contains(QStringLiteral("v_Equip_ZCCZ")))
+        << logged.toStdString();
+
+    ASSERT_TRUE(link->ExecuteSql(QStringLiteral("Drop Table v_Equip_ZCCZ")));
+    const AccountUpgrade::Result next = AccountUpgrade::Run(*link, templateFile(), scriptFile());
+    EXPECT_TRUE(next.viewsError.isEmpty()) << next.viewsError.toStdString();
+    EXPECT_TRUE(next.remadeViews.contains(QStringLiteral("v_cjio"))) << next.remadeViews.join(u',').toStdString();
+    EXPECT_TRUE(linesView(*link).contains(QStringLiteral("join"), Qt::CaseInsensitive));
 }
 
 OSTREL_ON_EVERY_ENGINE(AccountUpgradeTest);
