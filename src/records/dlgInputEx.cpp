@@ -87,7 +87,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     cmbFile = new QComboBox(this);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setMinimumWidth(140);
-    tbrTop->addWidget(cmbFile);
+    fileListAction_ = tbrTop->addWidget(cmbFile);
     cmdOK = tbrTop->addAction(QStringLiteral("确定"));
     cmdOK->setObjectName(QStringLiteral("OK"));
     cmdCancel = tbrTop->addAction(QStringLiteral("取消"));
@@ -333,6 +333,8 @@ void dlgInputEx::LoadRptFiles() {
                                    QStringLiteral("FileName"), regName, true);
     if (cmbFile->count() > 0 && cmbFile->currentIndex() < 0) cmbFile->setCurrentIndex(0);
     mLayout.RptFileName = cmbFile->currentText();
+    // A layout without report templates has nothing to choose from.
+    fileListAction_->setVisible(!mLayout.RptFileName.isEmpty());
 }
 
 // ---------------------------------------------------------------- lifecycle

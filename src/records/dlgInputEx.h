@@ -148,6 +148,7 @@ private:
     // The codes the dialog proposed, by column: only these may be replaced
     // without asking when another save took them meanwhile.
     QHash<QString, QString> mProposedCodes;
+    QAction* fileListAction_ = nullptr;
     int mlngScrollValue = 0;
     bool mbUnloaded = false;
 };

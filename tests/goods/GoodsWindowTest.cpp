@@ -288,6 +288,7 @@ TEST_P(GoodsWindowTest, ACodeChangeWhoseLinesCannotFollowLeavesTheGoodsAsTheyWer
         auto& form = dynamic_cast<dlgInputEx&>(d);
         form.Fields().GetItem(QStringLiteral("Code"))->SetText(QStringLiteral("WC-1"));
         form.cmdOK->trigger();
+        form.cmdCancel->trigger();  // the refused change is given up
     });
     prompts.ThenButton(Ui::Answer::Ok);
     w->ProcEditMtl();

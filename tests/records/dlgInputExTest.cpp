@@ -516,6 +516,22 @@ TEST_P(dlgInputExTest, ARecordWithoutLayoutRowsWarnsExceptInLookUp) {
     EXPECT_EQ(prompts.Asked().size(), 1u);
 }
 
+TEST_P(dlgInputExTest, TheReportListFollowsItsOrderAndTheFirstIsTheTemplate) {
+    auto prompts = StrictPrompts();
+    ASSERT_TRUE(gDbSys->ExecuteSql("Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (3, 4, '总目录.tab', 0)"));
+    auto w = Open(2, 4, "Pub_CJB", -1, 1);
+    ASSERT_EQ(w->cmbFile->count(), 3);
+    EXPECT_EQ(w->cmbFile->itemText(0), "总目录.tab");
+    EXPECT_EQ(w->cmbFile->itemText(2), "商品清单.tab");
+    EXPECT_EQ(w->Layout().RptFileName, "总目录.tab");
+    EXPECT_TRUE(w->chkAddType->isVisibleTo(w.get()));
+    auto edit = Open(3, kCustomers, "Pub_Customer", 1);
+    EXPECT_FALSE(edit->chkAddType->isVisibleTo(edit.get()));
+    EXPECT_EQ(edit->cmbFile->count(), 0);
+    EXPECT_FALSE(edit->cmbFile->isVisibleTo(edit.get()));
+    EXPECT_TRUE(w->cmbFile->isVisibleTo(w.get()));
+}
+
 TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
     MakeProbe();
     auto prompts = StrictPrompts();
