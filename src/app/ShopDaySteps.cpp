@@ -246,13 +246,13 @@ void addBook(Day& day) {
     Ui::PromptScript prompts(noteFailure());
     Ui::ModalScript modals(noteFailure());
     modals.Then(QStringLiteral("dlgInputEx"), guarded([&day](QDialog& form) {
-                    Fill(Find(&form, QStringLiteral("fraMainCode")), kBianCheng);
-                    Fill(Find(&form, QStringLiteral("fraMainName")), QStringLiteral("边城"));
-                    Fill(Find(&form, QStringLiteral("fraMainBarCode")), kBianCheng);
-                    Fill(Find(&form, QStringLiteral("fraMainSalePrice")), QStringLiteral("26.00"));
+                    Fill(Find(&form, QStringLiteral("frameParentCode")), kBianCheng);
+                    Fill(Find(&form, QStringLiteral("frameParentName")), QStringLiteral("边城"));
+                    Fill(Find(&form, QStringLiteral("frameParentBarCode")), kBianCheng);
+                    Fill(Find(&form, QStringLiteral("frameParentSalePrice")), QStringLiteral("26.00"));
                     Picture(filePath(day, QStringLiteral("add-book-form.png")));
-                    Click(Find(&form, QStringLiteral("cmdSave")));
-                    Require(!form.isVisible(), QStringLiteral("the goods form stayed open after 保存"));
+                    ClickButton(Action(&form, QStringLiteral("OK")));
+                    Require(!form.isVisible(), QStringLiteral("the goods form stayed open after 确定"));
                 }));
     ClickButton(Action(goods, QStringLiteral("Add")));
     Require(modals.Pending() == 0, QStringLiteral("增加 opened no goods form"));

@@ -280,7 +280,7 @@ TEST_P(GoodsWindowTest, ANewBookLandsInTheSelectedGroup) {
         form.Fields().GetItem(QStringLiteral("Name"))->SetText(QStringLiteral("边城"));
         form.Fields().GetItem(QStringLiteral("BarCode"))->SetText(QStringLiteral("9787020000005"));
         form.Fields().GetItem(QStringLiteral("SalePrice"))->SetText(QStringLiteral("26.00"));
-        form.cmdSave->click();
+        form.cmdOK->trigger();
     });
     w->ProcAddMtl(2);
     EXPECT_EQ(Value(QStringLiteral("Select GroupID From Pub_CJB Where Code='9787020000005'")).toInt(), 5);
@@ -302,7 +302,8 @@ TEST_P(GoodsWindowTest, ACodeChangeWhoseLinesCannotFollowLeavesTheGoodsAsTheyWer
     modal.Then(QStringLiteral("dlgInputEx"), [](QDialog& d) {
         auto& form = dynamic_cast<dlgInputEx&>(d);
         form.Fields().GetItem(QStringLiteral("Code"))->SetText(QStringLiteral("WC-1"));
-        form.cmdSave->click();
+        form.cmdOK->trigger();
+        form.cmdCancel->trigger();  // the refused change is given up
     });
     prompts.ThenButton(Ui::Answer::Ok);
     w->ProcEditMtl();

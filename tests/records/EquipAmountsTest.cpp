@@ -78,7 +78,7 @@ TEST_P(EquipAmountsTest, TheMovementWindowRecomputesOnSave) {
     modal.Then("dlgInputEx", [](QDialog& d) {
         auto& w = dynamic_cast<dlgInputEx&>(d);
         w.Fields().GetItem("ZCIOType")->SetText("出库");
-        w.cmdSave->click();
+        w.cmdOK->trigger();
     });
     Flex::FlexGrid grid;
     Fill(grid, {"ID", "Code"}, {{"1", "SBRK0001"}});
