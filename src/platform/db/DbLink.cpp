@@ -3,8 +3,10 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/DbLinkWait.h"
+#include "platform/db/PgResultRows.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlDialectDates.h"
+#include "platform/db/SqlLiterals.h"
 
 #include <QAtomicInt>
 #include <QCache>
@@ -220,83 +222,21 @@ AdaptedSql adapted(const QString& sql, int dbType) {
     return recent.get(sql, dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL : SqlDialect::Engine::SQLite);
 }
 
-// A select that compares columns with plain texts after its FROM (a look-up
-// by code, by name) comes again and again with other texts. Its shape, the
-// texts taken out, is adapted once and kept prepared on SQLite, the texts
-// bound: a text literal and a bound text compare alike there, and the select
-// list, which names the fields, is left as it is.
-struct ShapedSql {
-    QString shape;           // the caller's text with each text taken out marked
-    QVariantList literals;   // the texts taken out, in order
-};
-
-constexpr QChar kSlotMark = QChar(0x1);
-
-bool isPlainLiteral(QStringView text) {
-    if (text.isEmpty() || text.size() > 64) return false;
-    for (const QChar c : text)
-        if (!c.isLetterOrNumber()) return false;
-    return true;
-}
-
-std::optional<ShapedSql> shapeOf(const QString& sql) {
-    if (sql.contains(u'?') || sql.contains(kSlotMark)) return std::nullopt;
-    const QVector<Word> words = topLevelWords(sql);
-    if (words.isEmpty() || !words[0].is(QLatin1String("select"))) return std::nullopt;
-    qsizetype from = -1;
-    for (const Word& w : words)
-        if (w.is(QLatin1String("from"))) { from = w.pos; break; }
-    if (from < 0) return std::nullopt;
-    ShapedSql shaped;
-    qsizetype copied = 0;
-    QChar quote;
-    const qsizetype n = sql.size();
-    for (qsizetype i = from; i < n; ++i) {
-        const QChar c = sql[i];
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-            continue;
-        }
-        if (c == u'"' || c == u'`') { quote = c; continue; }
-        if (c == u'[') { quote = u']'; continue; }
-        if (c != u'\'') continue;
-        qsizetype end = i + 1;  // the closing quote; doubled quotes stay inside
-        while (end < n && (sql[end] != u'\'' || (end + 1 < n && sql[end + 1] == u'\'' && ++end))) ++end;
-        if (end >= n) return std::nullopt;
-        const QStringView text = QStringView(sql).mid(i + 1, end - i - 1);
-        qsizetype before = i - 1, after = end + 1;
-        while (before >= 0 && sql[before].isSpace()) --before;
-        while (after < n && sql[after].isSpace()) ++after;
-        const bool compared = before > 0 && sql[before] == u'=' && !QStringLiteral("<>!=").contains(sql[before - 1]);
-        const bool ends = after >= n || sql[after] == u')' || sql[after].isLetter();
-        if (compared && ends && isPlainLiteral(text)) {
-            shaped.shape += QStringView(sql).mid(copied, i - copied);
-            shaped.shape += u'\'';
-            shaped.shape += kSlotMark;
-            shaped.shape += u'\'';
-            shaped.literals << text.toString();
-            copied = end + 1;
-        }
-        i = end;
-    }
-    if (shaped.literals.isEmpty()) return std::nullopt;
-    shaped.shape += QStringView(sql).mid(copied);
-    return shaped;
-}
-
-// The shape as it runs with its texts bound, or unusable.
+// A statement that comes again and again with other literals (a look-up by
+// id or code, an insert of another row) runs as its shape, adapted once and
+// kept prepared, with the literals bound (see SqlLiterals.h).
 struct ShapeTemplate {
     bool usable = false;
-    QString text, located, table;
+    QString text, located, table;  // as AdaptedSql, with parameter markers in the slots
 };
 
-// Replaces the n slot texts of the form 'ostrelslotKx' in adapted by the
-// given pieces; false unless each is there exactly once, in order.
-bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) {
+// Replaces each stand-in of adapted, in order, by the piece of the same
+// number; false unless each stand-in is there exactly once.
+bool fillSlots(const QString& adapted, const QStringList& standIns, const QStringList& pieces, QString& out) {
     out.clear();
     qsizetype at = 0;
-    for (int k = 0; k < pieces.size(); ++k) {
-        const QString slot = QStringLiteral("'ostrelslot%1x'").arg(k);
+    for (qsizetype k = 0; k < standIns.size(); ++k) {
+        const QString& slot = standIns[k];
         const qsizetype found = adapted.indexOf(slot, at);
         if (found < 0 || adapted.indexOf(slot, found + slot.size()) >= 0) return false;
         out += QStringView(adapted).mid(at, found - at);
@@ -307,41 +247,57 @@ bool fillSlots(const QString& adapted, const QStringList& pieces, QString& out) 
     return true;
 }
 
-// Adapts the shape once with stand-in texts, and accepts it only when the
-// caller's own text adapts to the same statement with its texts in the slots.
-ShapeTemplate templateOf(const QString& sql, const ShapedSql& shaped) {
+// Adapts the shape once with stand-in literals, and accepts it only when the
+// caller's own text adapts to the same statement with its literals in the
+// slots: the translator reads a literal of one kind alike whatever its value,
+// so the shape then stands for every statement of it.
+ShapeTemplate templateOf(const QString& sql, const QString& shape, SqlDialect::Engine engine) {
     ShapeTemplate t;
-    QString stand = shaped.shape;
-    QStringList marks, quoted;
-    for (int k = 0; k < shaped.literals.size(); ++k) {
-        stand.replace(stand.indexOf(kSlotMark), 1, QStringLiteral("ostrelslot%1x").arg(k));
-        marks << QStringLiteral("?");
-        quoted << QStringLiteral("'") + shaped.literals[k].toString() + QStringLiteral("'");
+    QStringList written;
+    if (!SqlLiterals::Shape(sql, engine, &written)) return t;
+    QString stand;
+    QStringList standIns, markers;
+    qsizetype copied = 0;
+    for (qsizetype i = shape.indexOf(SqlLiterals::kSlot); i >= 0; i = shape.indexOf(SqlLiterals::kSlot, copied)) {
+        const SqlLiterals::Kind kind = SqlLiterals::KindAt(shape, i + 1);
+        stand += QStringView(shape).mid(copied, i - copied);
+        standIns << SqlLiterals::StandIn(kind, int(standIns.size()));
+        stand += standIns.last();
+        markers << SqlLiterals::Marker(kind, engine);
+        copied = i + 2;
     }
-    const AdaptedSql a = adaptedNow(stand, SqlDialect::Engine::SQLite);
-    const AdaptedSql real = adapted(sql, DbEngine::SQLite);
+    stand += QStringView(shape).mid(copied);
+    if (standIns.size() != written.size()) return t;
+    const AdaptedSql a = adaptedNow(stand, engine);
+    const AdaptedSql real = adaptedNow(sql, engine);
     if (!a.error.isEmpty() || !real.error.isEmpty() || a.table != real.table) return t;
     QString check;
-    if (!fillSlots(a.text, quoted, check) || check != real.text) return t;
-    if (!a.table.isEmpty() && (!fillSlots(a.located, quoted, check) || check != real.located)) return t;
-    if (!fillSlots(a.text, marks, t.text) || (!a.table.isEmpty() && !fillSlots(a.located, marks, t.located))) return t;
+    if (!fillSlots(a.text, standIns, written, check) || check != real.text) return t;
+    if (!a.table.isEmpty() && (!fillSlots(a.located, standIns, written, check) || check != real.located)) return t;
+    if (!fillSlots(a.text, standIns, markers, t.text) ||
+        (!a.table.isEmpty() && !fillSlots(a.located, standIns, markers, t.located)))
+        return t;
     t.table = a.table;
     t.usable = true;
     return t;
 }
 
-ShapeTemplate shapeTemplate(const QString& sql, const ShapedSql& shaped) {
+ShapeTemplate shapeTemplate(const QString& sql, const QString& shape, int dbType) {
+    const SqlDialect::Engine engine = dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
+                                                                     : SqlDialect::Engine::SQLite;
     static QMutex mutex;
-    static QCache<QString, ShapeTemplate> known(1024 * 1024);  // bounded by the characters kept
+    static QCache<QString, ShapeTemplate> known[2]{QCache<QString, ShapeTemplate>(1024 * 1024),
+                                                   QCache<QString, ShapeTemplate>(1024 * 1024)};  // by characters kept
+    QCache<QString, ShapeTemplate>& cache = known[dbType == DbEngine::PostgreSQL ? 1 : 0];
     {
         QMutexLocker lock(&mutex);
-        if (const ShapeTemplate* t = known.object(shaped.shape)) return *t;
+        if (const ShapeTemplate* t = cache.object(shape)) return *t;
     }
-    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shaped));
+    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shape, engine));
     const ShapeTemplate copy = *t;
-    const qsizetype cost = shaped.shape.size() + t->text.size() + t->located.size();
+    const qsizetype cost = shape.size() + t->text.size() + t->located.size();
     QMutexLocker lock(&mutex);
-    known.insert(shaped.shape, t.release(), cost);
+    cache.insert(shape, t.release(), cost);
     return copy;
 }
 
@@ -407,11 +363,14 @@ QVariant sqliteValue(sqlite3_stmt* stmt, int i) {
     }
 }
 
-// SQLite keeps dates as text; give callers dates as PostgreSQL does.
-QVariant dateFromText(const QVariant& v) {
-    if (v.isNull() || v.typeId() != QMetaType::QString) return v;
-    const QDateTime dt = SqlDialect::ReadStoredDate(v.toString());
-    return dt.isValid() ? QVariant(dt) : v;
+// SQLite keeps dates as text; give callers dates as PostgreSQL does, read
+// from the engine's own bytes (a text that is no date stays a text).
+QVariant sqliteDateValue(sqlite3_stmt* stmt, int i) {
+    if (sqlite3_column_type(stmt, i) != SQLITE_TEXT) return sqliteValue(stmt, i);
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const int size = sqlite3_column_bytes(stmt, i);
+    const QDateTime dt = SqlDialect::ReadStoredDate(QByteArrayView(text, size));
+    return dt.isValid() ? QVariant(dt) : QVariant(QString::fromUtf8(text, size));
 }
 
 // A value bound as Qt's SQLite driver binds it, so that a row appended
@@ -455,7 +414,7 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
 
 }  // namespace
 
-AppendStatement::~AppendStatement() {
+SqliteStatement::~SqliteStatement() {
     if (stmt) sqlite3_finalize(stmt);
 }
 
@@ -480,12 +439,12 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     return true;
 }
 
-bool DbLinkShared::failed(const QSqlQuery& query, QString& error) {
-    error = errorText(query.lastError());
+bool DbLinkShared::failed(const QSqlError& e, QString& error) {
+    error = errorText(e);
     if (dbType == 1 && transDepth > 0) transDoomed = true;  // PostgreSQL aborts the transaction
-    if (dbType == 1 && statementTimeout > 0 && query.lastError().nativeErrorCode() == QLatin1String("57014"))
+    if (dbType == 1 && statementTimeout > 0 && e.nativeErrorCode() == QLatin1String("57014"))
         error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
-    if (endedBy(query.lastError())) {
+    if (endedBy(e)) {
         lostNow = true;
         transLost = transDepth > 0;
         error = transLost ? kLostInTrans : kLost;
@@ -524,7 +483,10 @@ DbLinkShared::Kept* DbLinkShared::keptWrite(const QString& sql) {
 
 bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
     if (!ready(600, error)) return false;
-    if (dbType == 0) return appendSqlite(sql, binds, error);
+    if (dbType == 0) {
+        SqliteStatement* kept = sqliteStatement(appends, sql, sql, error);
+        return kept && stepSqlite(kept->stmt, binds, error);
+    }
     Kept* kept = keptWrite(sql);
     if (!run(kept->query, sql, binds, 600, error)) return false;
     kept->query.finish();
@@ -532,29 +494,39 @@ bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString
 }
 
 // Straight on SQLite's handle, in the transaction the connection is in.
-bool DbLinkShared::appendSqlite(const QString& sql, const QVariantList& binds, QString& error) {
-    AppendStatement* kept = appends.object(sql);
-    if (!kept) {
-        sqlite3* h = sqliteHandle(database());
-        if (!h) { error = QStringLiteral("连接未打开"); return false; }
-        auto fresh = std::make_unique<AppendStatement>();
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &fresh->stmt, nullptr) !=
-            SQLITE_OK) {
-            error = QString::fromUtf8(sqlite3_errmsg(h));
-            return false;
-        }
-        kept = fresh.get();
-        appends.insert(sql, fresh.release());
+SqliteStatement* DbLinkShared::sqliteStatement(QCache<QString, SqliteStatement>& cache, const QString& key,
+                                               const QString& sql, QString& error) {
+    if (SqliteStatement* kept = cache.object(key)) return kept;
+    sqlite3* h = sqliteHandle(database());
+    if (!h) { error = QStringLiteral("连接未打开"); return nullptr; }
+    auto fresh = std::make_unique<SqliteStatement>();
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &fresh->stmt, nullptr) !=
+        SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(h));
+        return nullptr;
     }
-    sqlite3_stmt* stmt = kept->stmt;
+    SqliteStatement* kept = fresh.get();
+    cache.insert(key, fresh.release());
+    return kept;
+}
+
+bool DbLinkShared::bindAllSqlite(sqlite3_stmt* stmt, const QVariantList& values, QString& error) {
     int rc = SQLITE_OK;
-    for (qsizetype i = 0; i < binds.size() && rc == SQLITE_OK; ++i) rc = bindSqlite(stmt, int(i) + 1, binds[i]);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    for (qsizetype i = 0; i < values.size() && rc == SQLITE_OK; ++i) rc = bindSqlite(stmt, int(i) + 1, values[i]);
+    if (rc != SQLITE_OK) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    return rc == SQLITE_OK;
+}
+
+bool DbLinkShared::stepSqlite(sqlite3_stmt* stmt, const QVariantList& values, QString& error) {
+    bool ok = bindAllSqlite(stmt, values, error);
+    if (ok) {
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        if (!ok) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);  // the texts bound in place belong to the caller
+    if (ok) rowsAffected = sqlite3_changes64(sqlite3_db_handle(stmt));
     return ok;
 }
 
@@ -817,32 +789,23 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
         return OpenRecordsetFrom(k->query, k->table, k->located, k);
     if (!error.isEmpty()) { fail(error); return nullptr; }
-    // On SQLite, a select of a known shape runs as it with its texts bound;
-    // when it has none or it fails, the text itself runs (and tells why).
-    const std::optional<ShapedSql> shaped = DbType == DbEngine::SQLite ? shapeOf(sql) : std::nullopt;
-    if (const ShapeTemplate t = shaped ? shapeTemplate(sql, *shaped) : ShapeTemplate(); t.usable) {
-        const bool located = !t.table.isEmpty() && shared_->isBaseTable(t.table);
-        const QString& runSql = located ? t.located : t.text;
-        const QString key = kSlotMark + runSql;  // no caller's text starts so
-        DbLinkShared::Kept* kept = shared_->reads.object(key);
-        if (!kept) {
-            kept = new DbLinkShared::Kept(shared_->database());
-            kept->table = located ? t.table : QString();
-            kept->located = located;
-            shared_->reads.insert(key, kept);
-        }
-        if (shared_->run(kept->query, runSql, shaped->literals, timeoutSeconds, error)) {
-            if (RecordsetPtr rs = OpenRecordsetFrom(kept->query, kept->table, kept->located, kept)) return rs;
-        } else {
-            shared_->reads.remove(key);
-        }
-        error.clear();
-    }
+    // On SQLite a select of a known shape runs as it with its literals
+    // bound; when it has none or it fails, the text itself runs (and tells
+    // why). PostgreSQL keeps no select prepared (see reusable).
+    if (DbType == DbEngine::SQLite)
+        if (RecordsetPtr rs = openShaped(sql)) return rs;
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
     const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
     const QString table = withLocator ? a.table : QString();
     const QString& runSql = withLocator ? a.located : a.text;
+    if (DbType == DbEngine::PostgreSQL) {
+        if (const std::optional<RecordsetPtr> rs = readServer(runSql, table, withLocator, timeoutSeconds)) {
+            if (*rs || !withLocator || shared_->lostNow) return *rs;
+            // The locator could not be added: read-only by original values.
+            if (const std::optional<RecordsetPtr> plain = readServer(a.text, table, false, timeoutSeconds)) return *plain;
+        }
+    }
     std::optional<QSqlQuery> scratch;
     if (QSqlQuery* query = shared_->execute(shared_->reads, sql, runSql, timeoutSeconds, scratch, error, table, withLocator))
         return OpenRecordsetFrom(*query, table, withLocator);
@@ -853,28 +816,108 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
     return OpenRecordsetFrom(*plain, table, false);
 }
 
-RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptStatement* kept) {
-    sqlite3_stmt* stmt = nullptr;
+RecordsetPtr DbLink::openShaped(const QString& sql) {
+    const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::SQLite);
+    if (!shaped) return nullptr;
+    SqliteStatement* kept = shared_->sqliteShaped.object(shaped->shape);
+    QString error;
+    if (!kept) {
+        const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
+        if (!t.usable) return nullptr;
+        const bool located = !t.table.isEmpty() && shared_->isBaseTable(t.table);
+        kept = shared_->sqliteStatement(shared_->sqliteShaped, shaped->shape, located ? t.located : t.text, error);
+        if (!kept) return nullptr;
+        kept->table = located ? t.table : QString();
+        kept->located = located;
+    }
+    if (!DbLinkShared::bindAllSqlite(kept->stmt, shaped->values, error)) {
+        sqlite3_clear_bindings(kept->stmt);
+        return nullptr;
+    }
+    RecordsetPtr rs = readSqlite(kept->stmt, kept->table, kept->located, kept, true);
+    if (!rs) shared_->sqliteShaped.remove(shaped->shape);
+    return rs;
+}
+
+std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
+                                               int timeoutSeconds) {
+    PGconn* conn = pgConnection(shared_->database());
+    // A query of the driver's still reading its rows holds the connection.
+    if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return std::nullopt;
+    QString error;
+    if (!shared_->ready(timeoutSeconds, error)) {
+        fail(error);
+        return RecordsetPtr();
+    }
+    const QByteArray text = sql.toUtf8();
+    // One statement, its whole result at once (without parameters the
+    // server would run several statements of one text).
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(
+        PQexecParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const QString message =
+            QString::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(conn)).trimmed();
+        const QString code = result ? QString::fromLatin1(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)) : QString();
+        shared_->failed(QSqlError(QStringLiteral("Unable to create query"), message, QSqlError::StatementError, code),
+                        error);
+        fail(error);
+        return RecordsetPtr();
+    }
+    const int total = PQnfields(result.get());
+    const int visible = withLocator ? total - 1 : total;
+    QVector<FieldInfo> fields;
+    fields.reserve(visible);
+    for (const PgResultRows::Column& c : PgResultRows::Columns(result.get(), visible))
+        fields.push_back({c.name, adoTypeOf(c.type, QString()), c.length});
+    QVector<QVector<QVariant>> rows = PgResultRows::Rows(result.get());
+    succeed();
+    return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
+}
+
+RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptRead* kept) {
     if (DbType == DbEngine::SQLite) {
         const QVariant h = query.result()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
-            stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
+            return readSqlite(*static_cast<sqlite3_stmt* const*>(h.constData()), table, withLocator, kept, false);
     }
-    // On SQLite the fields come from the statement too (the driver's record
-    // costs a look-up of one row as much as its query).
-    const bool known = stmt && kept && !kept->fields.isEmpty();
-    const QSqlRecord rec = stmt ? QSqlRecord() : query.record();
-    const int total = stmt ? sqlite3_column_count(stmt) : rec.count();
+    const QSqlRecord rec = query.record();
+    const int total = rec.count();
     const int visible = withLocator ? total - 1 : total;
+    QVector<FieldInfo> fields;
+    for (int i = 0; i < visible; ++i) {
+        const QSqlField f = rec.field(i);
+        fields.push_back({f.name(), adoTypeOf(f.metaType(), QString()), f.length() > 0 ? f.length() : 0});
+    }
+    QVector<QVector<QVariant>> rows;
+    while (query.next()) {
+        QVector<QVariant> row;
+        row.reserve(total);
+        for (int i = 0; i < total; ++i) row.append(query.value(i));
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        QString error;
+        shared_->failed(query, error);
+        fail(error);
+        return nullptr;
+    }
+    succeed();
+    return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
+}
+
+RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool withLocator, KeptRead* kept, bool own) {
+    // The fields come from the statement too (the driver's record costs a
+    // look-up of one row as much as its query).
+    const int total = sqlite3_column_count(stmt);
+    const int visible = withLocator ? total - 1 : total;
+    // Fields kept from an earlier run hold while the statement reads as many
+    // columns (another connection may have changed the table).
+    const bool known = kept && kept->fields.size() == visible && visible > 0;
     QVector<FieldInfo> fields = known ? kept->fields : QVector<FieldInfo>();
     QVector<bool> isDateText = known ? kept->dateText : QVector<bool>(visible, false);
-    bool declared = stmt != nullptr;  // every column's type is declared: the fields never change
+    bool declared = true;  // every column's type is declared: the fields never change
     for (int i = 0; i < visible && !known; ++i) {
-        if (!stmt) {
-            const QSqlField f = rec.field(i);
-            fields.push_back({f.name(), adoTypeOf(f.metaType(), QString()), f.length() > 0 ? f.length() : 0});
-            continue;
-        }
         const QString decl = QString::fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
         declared = declared && !decl.isEmpty();
         QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
@@ -888,39 +931,26 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
         kept->fields = fields;
         kept->dateText = isDateText;
     }
+    // Straight from the statement: Qt's driver would have SQLite convert
+    // every text to UTF-16 and copy each value through a cache of its own,
+    // which made a snapshot cost half as much again as the read itself.
+    // The driver has run its statement to its first row (or reset it when
+    // there was none); the values are those the driver would give.
     QVector<QVector<QVariant>> rows;
-    auto readRow = [&](auto valueAt) {
+    int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
+    for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) {
         QVector<QVariant> row;
         row.reserve(total);
-        for (int i = 0; i < total; ++i) {
-            QVariant v = valueAt(i);
-            if (i < visible && isDateText[i]) v = dateFromText(v);
-            row.append(std::move(v));
-        }
+        for (int i = 0; i < total; ++i)
+            row.append(i < visible && isDateText[i] ? sqliteDateValue(stmt, i) : sqliteValue(stmt, i));
         rows.push_back(std::move(row));
-    };
-    if (stmt) {
-        // Straight from the statement: Qt's driver would have SQLite convert
-        // every text to UTF-16 and copy each value through a cache of its own,
-        // which made a snapshot cost half as much again as the read itself.
-        // The driver has run the statement to its first row (or reset it
-        // when there was none); the values are those the driver would give.
-        int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
-        for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) readRow([stmt](int i) { return sqliteValue(stmt, i); });
-        if (step != SQLITE_DONE) {
-            fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
-            sqlite3_reset(stmt);  // so that a kept statement runs again
-            return nullptr;
-        }
-    } else {
-        while (query.next()) readRow([&query](int i) { return query.value(i); });
-        if (query.lastError().isValid()) {
-            QString error;
-            shared_->failed(query, error);
-            fail(error);
-            return nullptr;
-        }
     }
+    const bool done = step == SQLITE_DONE;
+    if (!done) fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+    // A statement of ours, or one that failed, is reset so that it runs again.
+    if (own || !done) sqlite3_reset(stmt);
+    if (own) sqlite3_clear_bindings(stmt);
+    if (!done) return nullptr;
     succeed();
     return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
 }
@@ -935,6 +965,7 @@ bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
         return true;
     }
     if (!error.isEmpty()) return fail(error);
+    if (const std::optional<bool> ran = executeShaped(sql, timeoutSeconds)) return *ran;
     const QString adapted = Adapt(sql, &error);
     if (!error.isEmpty()) return fail(error);
     std::optional<QSqlQuery> scratch;
@@ -945,6 +976,53 @@ bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
         shared_->forgetSchema();
+    succeed();
+    return true;
+}
+
+std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds) {
+    const SqlDialect::Engine engine = DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
+                                                                     : SqlDialect::Engine::SQLite;
+    if (firstWord(sql).compare(u"select", Qt::CaseInsensitive) == 0) return std::nullopt;
+    const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, engine);
+    if (!shaped) return std::nullopt;
+    QString error;
+    if (DbType == DbEngine::SQLite) {
+        SqliteStatement* kept = shared_->sqliteShaped.object(shaped->shape);
+        if (!kept) {
+            const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
+            if (!t.usable) return std::nullopt;
+            kept = shared_->sqliteStatement(shared_->sqliteShaped, shaped->shape, t.text, error);
+            if (!kept) return std::nullopt;  // the text itself runs and tells why
+        }
+        if (!shared_->stepSqlite(kept->stmt, shaped->values, error)) return fail(error);
+        succeed();
+        return true;
+    }
+    DbLinkShared::Kept* kept = shared_->serverShaped.object(shaped->shape);
+    if (!kept) {
+        const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
+        if (!t.usable) return std::nullopt;
+        if (!shared_->ready(timeoutSeconds, error)) return fail(error);
+        auto fresh = std::make_unique<DbLinkShared::Kept>(shared_->database());
+        fresh->query.setForwardOnly(true);
+        if (!fresh->query.prepare(t.text)) {
+            shared_->failed(fresh->query, error);
+            // Outside a transaction nothing is lost: the text itself runs.
+            if (shared_->transDepth == 0 && !shared_->lostNow) return std::nullopt;
+            return fail(error);
+        }
+        kept = fresh.get();
+        shared_->serverShaped.insert(shaped->shape, fresh.release());
+    }
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error);
+    for (const QVariant& v : shaped->values) kept->query.addBindValue(v);
+    if (!kept->query.exec()) {
+        shared_->failed(kept->query, error);
+        shared_->serverShaped.remove(shaped->shape);
+        return fail(error);
+    }
+    shared_->rowsAffected = kept->query.numRowsAffected();
     succeed();
     return true;
 }

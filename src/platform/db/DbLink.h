@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace DbEngine {
 constexpr int SQLite = 0;
@@ -109,7 +110,23 @@ private:
     RecordsetPtr openRecordsetOnce(const QString& sql, int timeoutSeconds);
     void succeed();
     RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,
-                                   struct KeptStatement* kept = nullptr);
+                                   struct KeptRead* kept = nullptr);
+    // The rows of a statement on SQLite's handle, run to its end; own: the
+    // statement is ours, to be reset after.
+    RecordsetPtr readSqlite(struct sqlite3_stmt* stmt, const QString& table, bool withLocator, KeptRead* kept,
+                            bool own);
+    // The rows of a select read on the server's own client library, whole;
+    // nullptr when it failed (LastErrorText says why), nothing when the
+    // connection is busy with a query of the driver's.
+    std::optional<RecordsetPtr> readServer(const QString& sql, const QString& table, bool withLocator,
+                                           int timeoutSeconds);
+    // The statement run as its shape with its literals bound; nullptr when
+    // it has no usable shape or the shape failed (error then empty: the
+    // text itself runs and tells why).
+    RecordsetPtr openShaped(const QString& sql);
+    // The write run as its shape: true or false when it ran, nothing when it
+    // has no usable shape.
+    std::optional<bool> executeShaped(const QString& sql, int timeoutSeconds);
     std::shared_ptr<DbLinkShared> shared_;
     QString lastError_;
 };

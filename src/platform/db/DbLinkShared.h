@@ -15,22 +15,28 @@
 
 struct sqlite3_stmt;
 
-// A statement kept prepared for a caller's text that comes again.
-struct KeptStatement {
-    explicit KeptStatement(const QSqlDatabase& db) : query(db) {}
-    QSqlQuery query;
-    QString table;         // for a recordset: the table it reads, or empty
-    bool located = false;  // for a recordset: it reads the row locator too
-    // The recordset's fields, once read when every column has a declared type.
+// What a kept statement read as a recordset: the table it reads (or
+// empty), whether it reads the row locator too, and its fields, once read
+// when every column has a declared type.
+struct KeptRead {
+    QString table;
+    bool located = false;
     QVector<FieldInfo> fields;
     QVector<bool> dateText;
 };
 
-// An insert kept prepared on SQLite's own handle, for rows written without
-// reading them back (the driver would copy every value once more).
-struct AppendStatement {
+// A statement kept prepared for a caller's text that comes again.
+struct KeptStatement : KeptRead {
+    explicit KeptStatement(const QSqlDatabase& db) : query(db) {}
+    QSqlQuery query;
+};
+
+// A statement kept prepared on SQLite's own handle: inserts of rows written
+// without reading them back, and statements of one shape run with their
+// literals bound (the driver would copy every value once more).
+struct SqliteStatement : KeptRead {
     sqlite3_stmt* stmt = nullptr;
-    ~AppendStatement();
+    ~SqliteStatement();
 };
 
 struct DbLinkShared {
@@ -52,12 +58,19 @@ struct DbLinkShared {
     using Kept = KeptStatement;
     using KeptStatements = QCache<QString, Kept>;  // by the caller's text, before adapting
     KeptStatements reads{128}, writes{128};       // OpenRecordset's, ExecuteSql's
-    QCache<QString, AppendStatement> appends{32};  // SQLite's appended rows, by the statement
+    QCache<QString, SqliteStatement> appends{32};  // SQLite's appended rows, by the statement
+    // Statements of one shape, by the shape (see SqlLiterals.h): SQLite's
+    // reads and writes, PostgreSQL's writes.
+    QCache<QString, SqliteStatement> sqliteShaped{256};
+    KeptStatements serverShaped{128};
 
     ~DbLinkShared();
 
     QSqlDatabase database() const { return QSqlDatabase::database(connName, false); }
 
+    // Whether a statement may run now (open, not in a lost transaction),
+    // with the server's time limit set to timeoutSeconds; else why not in error.
+    bool ready(int timeoutSeconds, QString& error);
     // Runs an already adapted statement with bound values; on failure returns
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
@@ -67,6 +80,17 @@ struct DbLinkShared {
     // Runs an insert of ours that returns no rows, with bound values, on a
     // statement kept prepared for it; false with the engine's text in error.
     bool append(const QString& sql, const QVariantList& binds, QString& error);
+    // The statement kept in cache under key, prepared from sql on SQLite's
+    // handle when there is none; nullptr with the engine's text in error.
+    SqliteStatement* sqliteStatement(QCache<QString, SqliteStatement>& cache, const QString& key, const QString& sql,
+                                     QString& error);
+    // Binds the values to the statement's parameters in order; false with
+    // the engine's text in error. Texts are bound in place: the values must
+    // outlive the statement's run, and the bindings be cleared after it.
+    static bool bindAllSqlite(sqlite3_stmt* stmt, const QVariantList& values, QString& error);
+    // Runs a statement that returns no rows on SQLite's handle, with bound
+    // values, and leaves it ready to run again; rowsAffected is set.
+    bool stepSqlite(sqlite3_stmt* stmt, const QVariantList& values, QString& error);
     // Runs the statement kept for the caller's text again: it, or nullptr
     // when none is kept (error empty) or it failed (the driver's text in error).
     Kept* runKept(KeptStatements& kept, const QString& key, int timeoutSeconds, QString& error);
@@ -83,6 +107,8 @@ struct DbLinkShared {
         reads.clear();
         writes.clear();
         appends.clear();
+        sqliteShaped.clear();
+        serverShaped.clear();
     }
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
@@ -100,10 +126,9 @@ struct DbLinkShared {
 
     // False, with the driver's text in error, or the connection's loss in
     // words when that was the cause.
-    bool failed(const QSqlQuery& query, QString& error);
+    bool failed(const QSqlError& e, QString& error);
+    bool failed(const QSqlQuery& query, QString& error) { return failed(query.lastError(), error); }
 
 private:
-    bool ready(int timeoutSeconds, QString& error);
     bool reusable(const QString& sql) const;
-    bool appendSqlite(const QString& sql, const QVariantList& binds, QString& error);
 };

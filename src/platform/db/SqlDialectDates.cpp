@@ -21,11 +21,15 @@ bool readTime(const QString& hh, const QString& mm, const QString& ss, const QSt
     return out->isValid();
 }
 
+char16_t charAt(const QString& text, int i) { return text[i].unicode(); }
+char16_t charAt(QByteArrayView text, int i) { return char16_t(uchar(text[i])); }
+
 // The number written in text[at, at + count), or -1 when those are not all digits.
-int digitsAt(const QString& text, int at, int count) {
+template <class Text>
+int digitsAt(const Text& text, int at, int count) {
     int v = 0;
     for (int i = at; i < at + count; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = charAt(text, i);
         if (c < u'0' || c > u'9') return -1;
         v = v * 10 + (c - u'0');
     }
@@ -52,22 +56,41 @@ QDateTime localMoment(const QDate& d, const QTime& t) {
 
 }  // namespace
 
-QDateTime ReadStoredDate(const QString& text) {
-    const int n = text.size();
-    const int year = n >= 10 && text[4] == u'-' && text[7] == u'-' ? digitsAt(text, 0, 4) : -1;
-    if (year >= 0) {
-        const QDate d(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-        if (d.isValid() && n == 10) return localMoment(d, QTime(0, 0));
-        const bool timeSep = n >= 19 && (text[10] == u' ' || text[10] == u'T') && text[13] == u':' && text[16] == u':';
-        const bool fraction = n == 19 || (n > 20 && n <= 29 && text[19] == u'.' && digitsAt(text, 20, n - 20) >= 0);
-        if (d.isValid() && timeSep && fraction) {
-            const QTime t(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-            if (t.isValid()) return localMoment(d, t);
-        }
-    }
+namespace {
+
+// The common forms read digit by digit; invalid when the text is none of them.
+template <class Text>
+QDateTime readCommonDate(const Text& text) {
+    const int n = int(text.size());
+    const int year = n >= 10 && charAt(text, 4) == u'-' && charAt(text, 7) == u'-' ? digitsAt(text, 0, 4) : -1;
+    if (year < 0) return {};
+    const QDate d(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (!d.isValid()) return {};
+    if (n == 10) return localMoment(d, QTime(0, 0));
+    const bool timeSep = n >= 19 && (charAt(text, 10) == u' ' || charAt(text, 10) == u'T') && charAt(text, 13) == u':' &&
+                         charAt(text, 16) == u':';
+    const bool fraction = n == 19 || (n > 20 && n <= 29 && charAt(text, 19) == u'.' && digitsAt(text, 20, n - 20) >= 0);
+    if (!timeSep || !fraction) return {};
+    const QTime t(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    return t.isValid() ? localMoment(d, t) : QDateTime();
+}
+
+QDateTime readOtherDate(const QString& text) {
     QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
     return dt;
+}
+
+}  // namespace
+
+QDateTime ReadStoredDate(const QString& text) {
+    const QDateTime dt = readCommonDate(text);
+    return dt.isValid() ? dt : readOtherDate(text);
+}
+
+QDateTime ReadStoredDate(QByteArrayView text) {
+    const QDateTime dt = readCommonDate(text);
+    return dt.isValid() ? dt : readOtherDate(QString::fromUtf8(text));
 }
 
 QDateTime ParseDateText(const QString& text, bool* hasTime) {

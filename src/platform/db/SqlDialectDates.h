@@ -1,5 +1,6 @@
 #pragma once
 // Date texts as the translated SQL and the SQLite functions read and write them.
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -19,5 +20,7 @@ QString StoredDateText(const QDateTime& value);
 // calls this per cell, so the common forms are read digit by digit and the
 // zone's offset is looked up once per day.
 QDateTime ReadStoredDate(const QString& text);
+// The same, from the UTF-8 bytes of the text.
+QDateTime ReadStoredDate(QByteArrayView text);
 
 }  // namespace SqlDialect
