@@ -271,6 +271,27 @@ TEST_P(ListWindowTest, TheDispatcherSharesOneWindowForItsLists) {
     for (dlgCustomer* w : lists) delete w;
 }
 
+TEST_P(ListWindowTest, TheBasicDataListsOfTheWorkbench) {
+    RecordListWindows::Register();
+    const struct {
+        int command;
+        const char* caption;
+        int rows;
+    } lists[] = {{1206, "出版社", 22}, {1610, "图书分类", Count("Select Count(*) From Pub_TypeDetail Where ObjID=17")}};
+    for (const auto& l : lists) {
+        mdlNav::WinCmdMsg(l.command);
+        dlgCustomer* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* list = qobject_cast<dlgCustomer*>(w); list && list->isVisible()) shown = list;
+        ASSERT_NE(shown, nullptr) << l.command;
+        EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(l.caption));
+        EXPECT_EQ(shown->grdPage->Rows() - shown->grdPage->FixedRows(), l.rows) << l.command;
+        EXPECT_FALSE(shown->mbShowNav);
+        shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(ListWindowTest, PictureOfTheCustomerList) {
     mdlReg::SaveRegSetting("dlgCustomerPageSize", 10);
     mdlReg::SaveRegSetting("dlgCustomerchkShowSum", 1);
