@@ -112,10 +112,11 @@ QWidget* openGoodsWindow() {
     return awaitWindow(QStringLiteral("frmGoods"), QStringLiteral("商品资料"));
 }
 
-void clickGroup(QWidget* goods, const QString& group) {
-    auto* tree = Find<QTreeWidget>(goods, QStringLiteral("treeGroup"));
+// A group of the window's group tree, clicked as a user does.
+void clickGroup(QWidget* window, const QString& group) {
+    auto* tree = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> found = tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive);
-    Require(!found.isEmpty(), QStringLiteral("the goods tree has no group %1").arg(group));
+    Require(!found.isEmpty(), QStringLiteral("the group tree of %1 has no group %2").arg(window->objectName(), group));
     for (QTreeWidgetItem* up = found.first()->parent(); up; up = up->parent()) up->setExpanded(true);
     tree->scrollToItem(found.first());
     Settle();
@@ -383,6 +384,17 @@ void findBills(Day& day) {
     closeWindow(finder);
 }
 
+// The customer list from the workbench: the primary schools list the shop's first customer.
+void customerList(Day&) {
+    ClickWorkbench(QStringLiteral("客户资料"));
+    QWidget* list = awaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
+    clickGroup(list, QStringLiteral("中小学"));
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    Require(rowOf(*grid, QStringLiteral("Name"), QStringLiteral("文三路小学")) >= 0,
+            QStringLiteral("客户资料 does not list 文三路小学 under 中小学"));
+    closeWindow(list);
+}
+
 // Exports the goods list of 图书 with the button into the file and reads
 // the workbook back: 围城 and 边城 are there with their barcodes.
 void exportBooks(QAction* button, const QString& file) {
@@ -482,6 +494,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("sale-pdf"), salePdf},
             {QStringLiteral("stock"), stockOfTheDay},
             {QStringLiteral("find-bills"), findBills},
+            {QStringLiteral("customer-list"), customerList},
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};

@@ -23,6 +23,7 @@
 #include "goods/GoodsWindows.h"
 #include "order/OrderWindows.h"
 #include "billlist/dlgFindOrder.h"
+#include "recordlist/RecordListWindows.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     };
     AdminWindows::Register();
     ApprovalWindows::Register();
+    RecordListWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
     WorkstationCommands::Register();

@@ -14,17 +14,22 @@ bool isApprovalList(const mdlNav::WindowRequest& r) {
     return r.Arg(QStringLiteral("InitEx")).toInt() == frmAuthList::kLayout && r.Has(QStringLiteral("SetAuthAuthBatch"));
 }
 
+// Until the list window registers itself, its other lists say they are missing.
 void openListWindow(const mdlNav::WindowRequest& r) {
-    // The other lists of the list window are not built yet.
-    if (!isApprovalList(r) || !gDbAdo) return frmPlaceholder::Open(r);
+    if (!OpenIfApprovalList(r)) frmPlaceholder::Open(r);
+}
+
+}  // namespace
+
+bool OpenIfApprovalList(const mdlNav::WindowRequest& r) {
+    if (!isApprovalList(r) || !gDbAdo) return false;
     auto* window = new frmAuthList(mdlSystem::MainWindowOrNull());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Init(r.msgId, gDbAdo.get(), gUserName);
     window->show();
     window->raise();
+    return true;
 }
-
-}  // namespace
 
 void Register() { mdlNav::RegisterWindowOpener(QStringLiteral("dlgCustomer"), openListWindow); }
 

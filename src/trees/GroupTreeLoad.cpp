@@ -230,7 +230,8 @@ void LoadIndexChild(TreeView& tv, DbLink& db, const QString& strSource, const QS
             const QString key = ndParent->Key() + QString::number(idOf(*rs)) + u'C';
             if (IsExistNodeKey(key, tv)) continue;
             TreeNode* node = tv.Add(ndParent, TreeView::Relation::Child, key, text, 1, 2);
-            node->Tag = textOf(*rs, "Code");
+            // A list kept in a table without codes (Mem_Grade) tags its items with nothing.
+            node->Tag = rs->ValueOr(QStringLiteral("Code")).toString();
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kIndexModule, QStringLiteral("LoadIndexChild"), QStringLiteral("ndParent"), e);

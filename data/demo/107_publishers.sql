@@ -1,0 +1,23 @@
+-- The publishers of the demo shop's books.
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (1, 'P001', '人民文学出版社', 1);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (2, 'P002', '上海人民出版社', 2);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (3, 'P003', '上海译文出版社', 3);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (4, 'P004', '中信出版社', 4);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (5, 'P005', '中华书局', 5);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (6, 'P006', '云南人民出版社', 6);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (7, 'P007', '人民教育出版社', 7);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (8, 'P008', '作家出版社', 8);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (9, 'P009', '北京十月文艺出版社', 9);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (10, 'P010', '北京大学出版社', 10);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (11, 'P011', '南海出版公司', 11);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (12, 'P012', '商务印书馆', 12);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (13, 'P013', '天津人民出版社', 13);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (14, 'P014', '少年儿童出版社', 14);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (15, 'P015', '江苏凤凰少年儿童出版社', 15);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (16, 'P016', '浙江人民出版社', 16);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (17, 'P017', '浙江少年儿童出版社', 17);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (18, 'P018', '浙江教育出版社', 18);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (19, 'P019', '生活·读书·新知三联书店', 19);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (20, 'P020', '辽宁教育出版社', 20);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (21, 'P021', '重庆出版社', 21);
+Insert Into Pub_Publisher (ID, Code, Name, OrderNo) Values (22, 'P022', '长江文艺出版社', 22);

@@ -1,0 +1,44 @@
+#pragma once
+// The list statement of a list window, built from the window's
+// configuration and the condition of the caller. Written in the Access form
+// the connection adapts to each engine: its date literals (#yyyy-mm-dd#)
+// become the engine's own there, and a "#" inside a quoted value stays text.
+#include <QString>
+
+namespace ListStatement {
+
+struct Input {
+    QString tableName;   // the listed table
+    QString viewName;    // read instead of the table when not empty
+    QString tableGroup;  // group table; empty without groups
+    QString tgField;     // group field of the layout row
+    QString parentKey;   // field of a row holding its group id
+    QString nodeIndexs;  // ids of the selected groups; empty for all
+    QString sqlCont;     // the window's fixed condition
+    QString condition;   // the caller's WHERE body, or a whole SELECT statement
+    int rowLimit = 0;    // above 0: only the newest rows
+    // The layout's sort part (" Order By ...") for a list without a row
+    // limit, its columns prefixed with "M." in the joined form; empty gives
+    // the order by ID.
+    QString sortSql;
+    // The bill-maker or group-permission condition; empty for none.
+    QString restriction;
+};
+
+// The group field of the join: the layout's, else the row's group field.
+QString GroupField(const Input& in);
+// True when the list joins its group table (group codes and names in
+// front); the joined rows are read as the table "M".
+bool JoinsGroups(const Input& in);
+// The alias of the listed table in the statement: "M" joined, else empty.
+QString TableAlias(const Input& in);
+// The WHERE body: the trimmed condition (" 1=1 " before one that begins
+// with "and"), else the selected groups, else "1=1"; then the fixed
+// condition and the restriction, each after " and ".
+QString Body(const Input& in);
+// The whole statement. A body that is itself a SELECT statement is run as
+// it is: the window's fixed condition and restriction cannot be joined to
+// its end, so they wrap it as a subquery instead.
+QString Build(const Input& in);
+
+}  // namespace ListStatement

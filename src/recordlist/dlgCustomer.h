@@ -1,0 +1,135 @@
+#pragma once
+// The list window of a configured table: the rows of customers, suppliers,
+// members, employees or any table with a configuration row, page by page,
+// beside the table's group tree and navigation lists. A caller sets it up
+// (Init or InitEx, then the setters), then Form_Load builds the display
+// from that state and the user's kept options; closing keeps them again.
+#include "recordlist/ListState.h"
+
+#include <QDialog>
+
+class DbLink;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class TreeNode;
+class TreeView;
+namespace Flex { class FlexGrid; }
+
+class dlgCustomer : public QDialog, public ListState {
+    Q_OBJECT
+    // Read by the record entry dialog this window opens.
+    Q_PROPERTY(int ShowSelObj READ GetShowSelObj)
+public:
+    explicit dlgCustomer(QWidget* parent = nullptr);
+
+    void Init(int lType, QObject* frmP);
+    void InitEx(int lType, const QString& strTable, QObject* frmP);
+    void InitDBTbl();
+    void SetCaption(const QString& s) { mstrCaption = s; }
+    void SetParm(const QString& s) { mstrCaption = s; }
+    void SetSqlCont(const QString& s) { mstrSqlCont = s; }
+    void SetAuthState(int v) { mlngAuthState = v; }
+    void SetAuthStateZH(int v) { mlngAuthStateZH = v; }
+    void SetAuthAuthBatch(int v) { mlngAuthBatch = v; }
+    void SetBrowState(int v) { mlngBrowState = v; }
+    void SetSelState(int v) { mlngSelState = v; }
+    void SetNeedAuth(int v) { mlngNeedAuth = v; }
+    void SetHideToolBar(int v) { mlngHideToolBar = v; }
+    void SetHideTreeGroup(int v) { mlngHideTreeGroup = v; }
+    void SetShowSelObj(int v) { mlngShowSelObj = v; }
+    void SetPropID(int v) { mlngPropID = v; }
+    void SetMsgID(int v) { mlngMsgID = v; }
+    void SetShowProp(bool v) { mbShowProp = v; }
+    void SetShowNav(bool v) { mbShowNav = v; }
+    void SetShowTree(int v) { mlngShowTree = v; }
+    void SetLoadAll(int v) { mlngLoadAll = v; }
+    void SetMulInsert(int v) { mlngMulInsert = v; }
+    // Other windows ask these by name.
+    Q_INVOKABLE int GetMsgID() const { return mlngMsgID; }
+    int GetAuthState() const { return mlngAuthState; }
+    int GetShowSelObj() const { return mlngShowSelObj; }
+    Q_INVOKABLE QString GetTableGroup() const { return mstrTableGroup; }
+    Q_INVOKABLE QString GetTableName() const { return mstrTableName; }
+    int GetGridTye() const { return mlngGridType; }
+
+    // The load handler: display set-up, panels, buttons, first rows.
+    void Form_Load();
+    // Fills grdPage with the first page of the list statement; false when
+    // the statement failed (the user was told).
+    bool LoadMainRSToGrid(const QString& condition, int rowLimit);
+    // A page button: "First", "Pre", "Next", "Last".
+    void tbrPage_ButtonClick(const QString& key);
+    // The group of the node restricts the list (the node of the group that
+    // is current already changes nothing).
+    void treeGroup_NodeClick(TreeNode* node);
+    // Rows of source dropped on the tree's highlighted group move into it,
+    // when source is this window's list and the user may edit and use it.
+    void treeGroup_OLEDragDrop(QObject* source);
+    void treeNavigate_NodeClick(TreeNode* node);
+    // The group and navigation commands of the window's menus and bars.
+    void WinCmdMsg(int commandId);
+    void UpdateUI();
+    // The group's own layout, or the window's when the group has none.
+    void UpdateDisp(int groupId);
+
+    // Controls, by their names.
+    QToolBar* tbrTop0 = nullptr;   // batch submit, printing and the report file box
+    QToolBar* tbrTop1 = nullptr;   // the editing row
+    QToolBar* tbrGroup = nullptr;
+    QToolBar* tbrPage = nullptr;
+    QSplitter* elcMain = nullptr;
+    QSplitter* elcLeft = nullptr;
+    QSplitter* elcRight = nullptr;
+    QTabWidget* TabNav = nullptr;
+    TreeView* treeGroup = nullptr;
+    TreeView* treeNavigate = nullptr;
+    Flex::FlexGrid* grdPage = nullptr;
+    Flex::FlexGrid* grdSum = nullptr;
+    QComboBox* cmbField = nullptr;
+    QComboBox* cmbFile = nullptr;
+    QDateEdit* dtpStart = nullptr;
+    QDateEdit* dtpEnd = nullptr;
+    QLineEdit* txtPageSize = nullptr;
+    QLabel* lblPageInfo = nullptr;
+    QCheckBox* chkShowSum = nullptr;
+    QCheckBox* chkShowSelGroup = nullptr;
+    QCheckBox* chkSqlUnion = nullptr;
+    QCheckBox* chkSelType = nullptr;
+
+    QAction* Button(QToolBar* bar, const QString& key) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildQueryBar();
+    QWidget* buildNavigation();
+    QWidget* buildList();
+    void InitDisp();
+    void loadGroupTree();
+    void applyButtonModes();
+    void layoutMain();
+    void layoutLeft();
+    void InitRptFileList();
+    void fillQueryFields();
+    void styleGrids();
+    void showPageCaption();
+    void saveSettings();
+    void ProcNavigateSet();
+    void groupDelete();
+    void recordCommand(int operType);
+    void startRowDrag();
+    QString formPosKey() const;
+
+    DbLink* mDbAdo = nullptr;  // the account set, taken at load
+    QString groupFilter_;      // the groups of the tree the user may see
+};

@@ -1,0 +1,124 @@
+// The list statements, as text and run on each engine over the demo shop.
+#include "recordlist/ListNavigation.h"
+#include "recordlist/ListStatement.h"
+#include "support/DemoShop.h"
+
+namespace {
+
+class ListStatementTest : public DemoShopFixture {
+protected:
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
+    // The ids the statement lists, in its order; fails the test when it does not run.
+    QStringList Ids(const QString& sql) {
+        QStringList ids;
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+        EXPECT_TRUE(rs) << sql.toStdString() << "\n" << gDbAdo->LastErrorText().toStdString();
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->Value(QStringLiteral("ID")).toString();
+        return ids;
+    }
+    static ListStatement::Input Customers() {
+        ListStatement::Input in;
+        in.tableName = "Pub_Customer";
+        in.tableGroup = "Pub_CusGroup";
+        in.parentKey = "GroupID";
+        return in;
+    }
+};
+
+TEST_P(ListStatementTest, ACustomerListJoinsItsGroupsAndNamesThem) {
+    ListStatement::Input in = Customers();
+    in.sortSql = " Order By M.Code";
+    const QString sql = ListStatement::Build(in);
+    EXPECT_EQ(sql, "Select * From (Select G.Code As GroupCode,G.Name As GroupName, M.* From Pub_CusGroup  As G RIGHT Join   "
+                   "Pub_Customer As M On G.ID=M.GroupID ) As M  Where 1=1 Order By M.Code");
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    ASSERT_TRUE(rs) << gDbAdo->LastErrorText().toStdString();
+    EXPECT_EQ(rs->RecordCount(), 30);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Value("Code").toString(), "C001");
+    EXPECT_EQ(rs->Value("GroupName").toString(), "中小学");
+}
+
+TEST_P(ListStatementTest, BodiesOnEachEngine) {
+    struct Case {
+        const char* name;
+        std::function<void(ListStatement::Input&)> set;
+        const char* bodyPart;  // text the statement holds
+        QStringList ids;       // what it lists; empty: all 30
+    };
+    const Case cases[] = {
+        {"selected groups", [](auto& in) { in.nodeIndexs = "3,4,2"; }, "GroupID In (3,4,2)",
+         {"1", "4", "5", "6", "7", "10", "11", "12", "13", "19", "20", "21", "22", "23", "27", "28", "29", "30"}},
+        {"a condition replaces the groups", [](auto& in) { in.nodeIndexs = "5"; in.condition = "Area ='滨江区' and GroupID=3"; },
+         "Where Area ='滨江区'", {"5", "10", "21"}},
+        {"a leading and gets 1=1", [](auto& in) { in.condition = " and Code='C002'"; }, " 1=1 and Code='C002'", {"2"}},
+        {"groups then the fixed condition", [](auto& in) { in.nodeIndexs = "5"; in.sqlCont = "Area='西湖区'"; },
+         "GroupID In (5) and Area='西湖区'", {"2"}},
+        {"the restriction last", [](auto& in) { in.sqlCont = "Area='上城区'"; in.restriction = "GroupID In (5,0)"; },
+         "and Area='上城区' and GroupID In (5,0)", {"9", "26"}},
+        {"a quoted # stays text, a date literal is a date",
+         [](auto& in) { in.condition = "Name <> 'A#1#' and #2026-01-01# < #2026-12-31# and Code='C003'"; }, "'A#1#'", {"3"}},
+        {"a whole statement keeps the fixed condition",
+         [](auto& in) { in.condition = "Select * From Pub_Customer Where Area='拱墅区'"; in.sqlCont = "GroupID=1"; },
+         "Select * From (Select * From Pub_Customer", {"3", "15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListStatement::Input in = Customers();
+        c.set(in);
+        const QString sql = ListStatement::Build(in);
+        EXPECT_TRUE(sql.contains(QString::fromUtf8(c.bodyPart))) << sql.toStdString();
+        QStringList ids = Ids(sql);
+        ids.sort();
+        QStringList expected = c.ids;
+        expected.sort();
+        EXPECT_EQ(ids, expected);
+    }
+}
+
+TEST_P(ListStatementTest, ARowLimitTakesTheNewestRows) {
+    ListStatement::Input members;
+    members.tableName = "Member";
+    members.rowLimit = 3;
+    EXPECT_EQ(ListStatement::Build(members), "Select Top 3 * From Member Where 1=1 Order By ID desc");
+    EXPECT_EQ(Ids(ListStatement::Build(members)), QStringList({"50", "49", "48"}));
+
+    // Joined, the limit only orders: every row, the newest first.
+    ListStatement::Input customers = Customers();
+    customers.rowLimit = 50;
+    const QString joined = ListStatement::Build(customers);
+    EXPECT_FALSE(joined.contains("Top"));
+    EXPECT_TRUE(joined.endsWith(" Order By M.ID desc"));
+    EXPECT_EQ(Ids(joined).first(), "30");
+}
+
+TEST_P(ListStatementTest, AnUpperCaseAndIsLeftAsItIsAndTheStatementFails) {
+    ListStatement::Input in = Customers();
+    in.condition = "AND Code='C002'";
+    EXPECT_FALSE(gDbAdo->OpenRecordset(ListStatement::Build(in)));
+}
+
+TEST_P(ListStatementTest, NavigationValuesStayOneQuotedValue) {
+    ListNavigation::Click click;
+    click.nodeKey = "25K25001C";
+    click.listField = "Area";
+    click.nodeText = "西湖区' Or '1'='1";
+    click.parentKey = "GroupID";
+    ListStatement::Input in = Customers();
+    in.condition = ListNavigation::Condition(click);
+    EXPECT_TRUE(Ids(ListStatement::Build(in)).isEmpty());
+    click.nodeText = "西湖区";
+    click.sqlUnion = 1;
+    click.nodeIndexs = "3";
+    in.condition = ListNavigation::Condition(click);
+    QStringList ids = Ids(ListStatement::Build(in));
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"1", "20", "4"}));
+}
+
+OSTREL_ON_EVERY_ENGINE(ListStatementTest);
+
+}  // namespace
