@@ -14,9 +14,8 @@ bool isApprovalList(const mdlNav::WindowRequest& r) {
     return r.Arg(QStringLiteral("InitEx")).toInt() == frmAuthList::kLayout && r.Has(QStringLiteral("SetAuthAuthBatch"));
 }
 
-void openListWindow(const mdlNav::WindowRequest& r) {
-    // The other lists of the list window are not built yet.
-    if (!isApprovalList(r) || !gDbAdo) return frmPlaceholder::Open(r);
+void openApprovalList(const mdlNav::WindowRequest& r) {
+    if (!gDbAdo) return frmPlaceholder::Open(r);
     auto* window = new frmAuthList(mdlSystem::MainWindowOrNull());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Init(r.msgId, gDbAdo.get(), gUserName);
@@ -26,6 +25,12 @@ void openListWindow(const mdlNav::WindowRequest& r) {
 
 }  // namespace
 
-void Register() { mdlNav::RegisterWindowOpener(QStringLiteral("dlgCustomer"), openListWindow); }
+// The approval list is one list of the list window; the window's own opener
+// (or its placeholder) keeps every other list.
+void Register() {
+    static const bool registered =
+        (mdlNav::RegisterWindowOpenerFor(QStringLiteral("dlgCustomer"), isApprovalList, openApprovalList), true);
+    (void)registered;
+}
 
 }  // namespace ApprovalWindows
