@@ -465,6 +465,63 @@ void billColumnsByMainMenu(Day& day) {
     closeWindow(bill);
 }
 
+// ---- money
+
+// 应收管理: the open amount of today's sale to 文三路小学 typed into 本次收款,
+// then 生成 builds its receipt, and the reloaded list shows nothing open.
+void receiptFromTheList(Day& day) {
+    Require(!day.saleCode.isEmpty(), QStringLiteral("no sale of the day to receive"));
+    ClickWorkbench(QStringLiteral("应收管理"));
+    QWidget* list = awaitWindow(QStringLiteral("dlgFindOrder"), QStringLiteral("应收管理"));
+    Require(list->windowTitle().contains(QStringLiteral("应收管理")),
+            QStringLiteral("应收管理 opened \"%1\"").arg(list->windowTitle()));
+    ClickButton(Action(list, QStringLiteral("FindOrder")));
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    int row = rowOf(*grid, QStringLiteral("Code"), day.saleCode);
+    Require(row >= 0, QStringLiteral("应收管理 does not list the sale %1").arg(day.saleCode));
+    Require(cell(*grid, row, QStringLiteral("Customer")) == QStringLiteral("文三路小学"),
+            QStringLiteral("the sale is listed for %1").arg(cell(*grid, row, QStringLiteral("Customer"))));
+    const Money open = moneyOf(cell(*grid, row, QStringLiteral("WSFMoney")));
+    const Money stored = Money::FromDouble(gDbAdo->Scalar(QStringLiteral("Select TotalPrice - YSFMoney From JXC_IOCK Where Code=") +
+                                                          Sql::Text(day.saleCode)).toDouble()).RoundHalfUp(2);
+    Require(open > Money() && open == stored,
+            QStringLiteral("the list shows %1 open of the sale, the bill %2").arg(open.ToText(), stored.ToText()));
+    ClickCell(grid, row, grid->ColIndex(QStringLiteral("BCSFMoney")));
+    Type(open.ToText());
+    Press(Qt::Key_Return);
+    Require(moneyOf(cell(*grid, row, QStringLiteral("BCSFMoney"))) == open,
+            QStringLiteral("本次收款 shows \"%1\" after typing %2").arg(cell(*grid, row, QStringLiteral("BCSFMoney")), open.ToText()));
+    const int receiptsBefore = gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt();
+    {
+        Ui::PromptScript prompts(noteFailure());
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);  // not opened in a bill window
+        ClickButton(Action(list, QStringLiteral("Build")));
+        ThrowNoted();
+        requireAsked(prompts, {QStringLiteral("本次收款额为:") + open.ToText() + QStringLiteral("是否确认收款？"),
+                               QStringLiteral("已经成功生成收款单，是否查看生成的收款单")});
+    }
+    Picture(filePath(day, QStringLiteral("receipt-list.png")));
+    const QString where = QStringLiteral(" From JXC_SFB Where OrderType=81 And OldCode=") + Sql::Text(day.saleCode);
+    Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_SFB Where OrderType=81")).toInt() == receiptsBefore + 1,
+            QStringLiteral("生成 wrote no single receipt"));
+    const Money receipt = Money::FromDouble(gDbAdo->Scalar(QStringLiteral("Select TotalPrice") + where).toDouble()).RoundHalfUp(2);
+    Require(receipt == open, QStringLiteral("the receipt is of %1, not %2").arg(receipt.ToText(), open.ToText()));
+    Require(gDbAdo->Scalar(QStringLiteral("Select Customer") + where).toString() == QStringLiteral("文三路小学"),
+            QStringLiteral("the receipt is not 文三路小学's"));
+    row = rowOf(*grid, QStringLiteral("Code"), day.saleCode);
+    Require(row < 0 || moneyOf(cell(*grid, row, QStringLiteral("WSFMoney"))) == Money(),
+            QStringLiteral("the reloaded list still shows the sale open"));
+    // The customer's running totals count the new receipt.
+    const Money received = Money::FromDouble(
+        gDbAdo->Scalar(QStringLiteral("Select TotalYSFMoney From Pub_Customer Where Name='文三路小学'")).toDouble()).RoundHalfUp(2);
+    const Money allReceipts = Money::FromDouble(
+        gDbAdo->Scalar(QStringLiteral("Select Sum(TotalPrice) From JXC_SFB Where OrderType=81 And Customer='文三路小学' And FlagE>-1"))
+            .toDouble()).RoundHalfUp(2);
+    Require(received == allReceipts, QStringLiteral("文三路小学 has %1 received in its totals, its receipts %2")
+                                         .arg(received.ToText(), allReceipts.ToText()));
+    closeWindow(list);
+}
+
 }  // namespace
 
 void ChooseDemoSet(QDialog& chooser) {
@@ -494,6 +551,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("sale-pdf"), salePdf},
             {QStringLiteral("stock"), stockOfTheDay},
             {QStringLiteral("find-bills"), findBills},
+            {QStringLiteral("receipt"), receiptFromTheList},
             {QStringLiteral("customer-list"), customerList},
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},

@@ -14,8 +14,7 @@ bool isApprovalList(const mdlNav::WindowRequest& r) {
     return r.Arg(QStringLiteral("InitEx")).toInt() == frmAuthList::kLayout && r.Has(QStringLiteral("SetAuthAuthBatch"));
 }
 
-// Until the list window registers itself, its other lists say they are missing.
-void openListWindow(const mdlNav::WindowRequest& r) {
+void openApprovalList(const mdlNav::WindowRequest& r) {
     if (!OpenIfApprovalList(r)) frmPlaceholder::Open(r);
 }
 
@@ -31,6 +30,12 @@ bool OpenIfApprovalList(const mdlNav::WindowRequest& r) {
     return true;
 }
 
-void Register() { mdlNav::RegisterWindowOpener(QStringLiteral("dlgCustomer"), openListWindow); }
+// The approval list is one list of the list window; the window's own opener
+// keeps every other list.
+void Register() {
+    static const bool registered =
+        (mdlNav::RegisterWindowOpenerFor(QStringLiteral("dlgCustomer"), isApprovalList, openApprovalList), true);
+    (void)registered;
+}
 
 }  // namespace ApprovalWindows

@@ -2,6 +2,7 @@
 
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
+#include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
@@ -125,12 +126,18 @@ QStringList Write(const Kind& kind, const QList<Group>& groups, QString* error) 
                          {QStringLiteral("BCSFMoney"), row.now.ToText()}};
             lines.Fees.append(fee);
         }
+        // The receipt and its party's totals are kept together or not at all.
         QString why;
-        if (!mdlJxc::SaveBill(bill, lines, &why)) {
+        const bool stored = BillStore::InOneTransaction("ProcBuildOrder", bill.Code, [&] {
+            QString step;
+            if (!mdlJxc::SaveBill(bill, lines, &step) || !mdlJxc::UpdateCrmInfoByOrder(bill, &step))
+                throw BillStore::StoreError(step);
+            return true;
+        }, &why);
+        if (!stored) {
             if (error && error->isEmpty()) *error = why;
             continue;
         }
-        mdlJxc::UpdateCrmInfoByOrder(bill);
         written << bill.Code;
     }
     return written;

@@ -412,12 +412,14 @@ void dlgFindOrder::onFieldClick(const QString& fieldName) {
     // The pickers are modal over the main window and hand their choice back
     // by name: SetControlText from the list window, SetMtl from the goods window.
     const QString name = fieldName.toLower();
+    const ControlItem* field = mCtrlItems ? mCtrlItems->GetItem(fieldName) : nullptr;
+    QWidget* typedIn = field && field->ControlType != CtrlKind::CommandButton ? field->TypingWidget() : nullptr;
     if (name == QStringLiteral("vender")) {
         mstrCurField = QStringLiteral("Vender");
-        mdlDoc::ShowObjPickerCaption(this, 0, {});
+        mdlDoc::ShowObjPickerCaption(this, 0, {}, typedIn);
     } else if (name == QStringLiteral("customer")) {
         mstrCurField = QStringLiteral("Customer");
-        mdlDoc::ShowObjPickerByType(this, 0, {}, 0);
+        mdlDoc::ShowObjPickerByType(this, 0, {}, 0, typedIn);
     } else if (name == QStringLiteral("clcode")) {
         mstrCurField = QStringLiteral("clcode");
         mdlDoc::ShowGoodsEditPicker(this, 1);

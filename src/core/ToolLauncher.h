@@ -17,4 +17,11 @@ QString ToolProgramPath();
 // warning that names its full path, whatever the command.
 void RunToolExe(int msgId);
 
+// 计算器 (1026) and 记事本 (1185) start the desktop's calculator and text
+// editor: the program that "CalcProgram" or "EditorProgram" of the SysInfo
+// settings names, else the first usual one installed. None installed gives a
+// warning that names the programs looked for.
+bool IsDesktopToolCommand(int msgId);
+void RunDesktopTool(int msgId);
+
 }  // namespace mdlSystem

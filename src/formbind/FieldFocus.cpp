@@ -22,15 +22,6 @@ namespace mdlControl {
 
 namespace {
 
-QString GroupFilter(const QString& groupTable) {
-    QString filter;
-    try {
-        filter = mdlSystem::GetGroupFilterSql(groupTable, QStringLiteral("GroupID"));
-    } catch (const std::exception&) {
-    }
-    return filter.isEmpty() ? QStringLiteral(" 1=1") : filter;
-}
-
 void LoadBySql(ControlItem& item, DbLink* db, const QString& sql, bool restorePos) {
     if (!db) return;
     QString regName;
@@ -76,7 +67,7 @@ bool LoadList(ControlItem& item, const QString& base, int listArg) {
         LoadBySql(item, gDbAdo.get(),
                   gIsSoftID22 == 1 ? QStringLiteral("Select Top 50 * From Member Where  1=1")
                                    : QStringLiteral("Select Top 50 * From Pub_Customer Where ") +
-                                         GroupFilter(QStringLiteral("Pub_CusGroup")),
+                                         mdlSystem::VisibleGroupsCondition(QStringLiteral("Pub_CusGroup")),
                   false);
     else if (base == QStringLiteral("vender") || base == QStringLiteral("y_corpname"))
         LoadBySql(item, gDbAdo.get(), QStringLiteral("Select Top 50 * From Pub_Vender"), false);
@@ -113,7 +104,7 @@ void Lookup(ControlItems& items, ControlItem& item, const LookupTable& t, bool v
                                             t.column + u'=' + Sql::Text(x) + QStringLiteral(" And ") + t.filter);
     if (!rs) return;
     if (rs->RecordCount() == 0) {
-        QWidget* under = item.cmbBox ? static_cast<QWidget*>(item.cmbBox) : item.txtBox ? item.txtBox : item.mCtrl;
+        QWidget* under = item.TypingWidget();
         QString name = x;
         if (!under || !mdlGridEx::ShowPopCodeListByTextBoxEx(*under, x, t.table, name, t.filter)) return;
         item.SetText(name);
@@ -154,10 +145,10 @@ void FieldKeyPressLookup(ControlItems& items, ControlItem& item, int& keyAscii) 
         return;
     const QString name = item.FieldName.toLower();
     if (name == QStringLiteral("empman"))
-        Lookup(items, item, {QStringLiteral("RS_Employee"), QStringLiteral("Code"), GroupFilter(QStringLiteral("RS_EmpGroup"))},
+        Lookup(items, item, {QStringLiteral("RS_Employee"), QStringLiteral("Code"), mdlSystem::VisibleGroupsCondition(QStringLiteral("RS_EmpGroup"))},
                false);
     else if (name == QStringLiteral("vender") || name == QStringLiteral("skcorp") || name == QStringLiteral("factory"))
-        Lookup(items, item, {QStringLiteral("Pub_Vender"), QStringLiteral("Name"), GroupFilter(QStringLiteral("Pub_VenGroup"))},
+        Lookup(items, item, {QStringLiteral("Pub_Vender"), QStringLiteral("Name"), mdlSystem::VisibleGroupsCondition(QStringLiteral("Pub_VenGroup"))},
                true);
     else if (name == QStringLiteral("equiptype"))
         Lookup(items, item, {QStringLiteral("Equip_Type"), QStringLiteral("Name"), QStringLiteral(" 1=1")}, false);

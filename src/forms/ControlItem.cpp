@@ -190,6 +190,12 @@ void ControlItem::SetContainer(QWidget* frame) {
     mCtrl->raise();
 }
 
+QWidget* ControlItem::TypingWidget() const {
+    if (cmbBox) return cmbBox;
+    if (txtBox) return txtBox;
+    return mCtrl;
+}
+
 QString ControlItem::Text() const {
     switch (ControlType) {
     case CtrlKind::TextBox:

@@ -61,6 +61,8 @@ public:
     void SetContainer(QWidget* frame);
 
     QString Text() const;
+    // The control the text is typed into, for a pick list to open under.
+    QWidget* TypingWidget() const;
     // A check box takes the rounded leading number (raises the invalid-value
     // error outside 0 to 2); a date picker only a valid date text.
     void SetText(const QString& text);

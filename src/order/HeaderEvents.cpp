@@ -19,9 +19,7 @@
 #include "lookups/SysParms.h"
 #include "lookups/TypeLists.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "pickers/ListPicker.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/StatusNote.h"
 #include "records/Pickers.h"
 #include "stock/GoodsGrid.h"
 #include "users/mdlPermission.h"
@@ -185,15 +183,15 @@ void dlgOrder::clickList(ControlItem& item) {
 void dlgOrder::clickButton(ControlItem& item) {
     const QString lower = item.FieldName.toLower();
     const QString base = mdlControl::GetBaseFieldName(lower).toLower();
-    const bool listWindow = base == QStringLiteral("vender") || base == QStringLiteral("customer") ||
-                            base == QStringLiteral("oldcode") || base == QStringLiteral("empman");
-    if (listWindow && !mdlDoc::HasListPicker()) return pickWithoutListWindow(item);
+    // The field the button belongs to: its typed text stands in for a missing list window.
+    ControlItem* field = mCtrlItems->GetItem(item.FieldName);
+    QWidget* typedIn = field && field != &item ? field->TypingWidget() : nullptr;
     if (base == QStringLiteral("vender")) {
         mstrCurField = QStringLiteral("Vender");
-        mdlDoc::ShowObjPickerCaption(this, 0, {});
+        mdlDoc::ShowObjPickerCaption(this, 0, {}, typedIn);
     } else if (base == QStringLiteral("customer")) {
         mstrCurField = QStringLiteral("Customer");
-        mdlDoc::ShowObjPickerByType(this, 0, {}, 0);
+        mdlDoc::ShowObjPickerByType(this, 0, {}, 0, typedIn);
     } else if (base == QStringLiteral("oldcode")) {
         mstrCurField = QStringLiteral("OldCode");
         mdlDoc::ShowObjectPickerEx(this, 4, 0);
@@ -205,7 +203,7 @@ void dlgOrder::clickButton(ControlItem& item) {
         mdlDoc::ShowTypeDetailPicker(*mCtrlItems, item);
     } else if (base == QStringLiteral("empman")) {
         mstrCurField = lower;
-        mdlDoc::ShowObjPicker(this, 0);
+        mdlDoc::ShowObjPicker(this, 0, typedIn);
     } else {
         if (item.cmdButton && item.cmdButton->text() == QStringLiteral("X")) return;
         ControlItem* input = mCtrlItems->GetItem(item.FieldName);
@@ -216,22 +214,6 @@ void dlgOrder::clickButton(ControlItem& item) {
         mdlDoc::ShowTypeDetailPicker(*mCtrlItems, *input);
     }
     mbChanged = true;
-}
-
-// Until the list window is installed, a party or an employee is picked from
-// the pick list of the text typed in its field, as Enter there does; any
-// other list says in the status bar that it is missing. Never a window in
-// the middle of the entry.
-void dlgOrder::pickWithoutListWindow(ControlItem& button) {
-    ControlItem* input = mCtrlItems->GetItem(button.FieldName);
-    const QString name = input ? input->FieldName.toLower() : QString();
-    if (input != &button &&
-        (name == QStringLiteral("customer") || name == QStringLiteral("vender") || name == QStringLiteral("empman"))) {
-        int enter = 13;
-        mCtrlItems_KeyPress(input, enter);
-        return;
-    }
-    Ui::ShowStatusNote(QStringLiteral("选择列表尚未提供，请在字段中直接输入。"));
 }
 
 void dlgOrder::SetControlText(const QString& code, const QString& text, int id) {

@@ -31,23 +31,6 @@ namespace {
 
 constexpr int kEnter = 13;
 
-QWidget* listAnchor(ControlItem& item) {
-    if (item.cmbBox) return item.cmbBox;
-    if (item.txtBox) return item.txtBox;
-    return item.mCtrl;
-}
-
-// The groups of the party table the user may see, as a condition.
-QString groupCondition(const QString& groupTable) {
-    QString condition;
-    try {
-        condition = mdlSystem::GetGroupFilterSql(groupTable, QStringLiteral("GroupID"), 0, 0, 0);
-    } catch (const std::exception&) {
-        condition = QStringLiteral("GroupID In (0)");  // rights that cannot be read show only ungrouped rows
-    }
-    return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
-}
-
 }  // namespace
 
 void dlgOrder::sendTab() { focusNextChild(); }
@@ -110,14 +93,14 @@ bool dlgOrder::lookUpParty(ControlItem& item, bool vender) {
     if (!gDbAdo) return false;
     const bool members = !vender && (mbHotel || gIsSoftID22 == 1);
     const QString table = vender ? QStringLiteral("Pub_Vender") : members ? QStringLiteral("Member") : QStringLiteral("Pub_Customer");
-    const QString condition = groupCondition(vender ? QStringLiteral("Pub_VenGroup")
+    const QString condition = mdlSystem::VisibleGroupsCondition(vender ? QStringLiteral("Pub_VenGroup")
                                                     : members ? QStringLiteral("Mem_Group") : QStringLiteral("Pub_CusGroup"));
     QString text = item.Text();
     RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Name=") +
                                             Sql::Text(text) + QStringLiteral(" And ") + condition);
     if (!rs) return false;
     if (rs->RecordCount() == 0) {
-        QWidget* anchor = listAnchor(item);
+        QWidget* anchor = item.TypingWidget();
         QString name;
         if (!anchor || !mdlGridEx::ShowPopCodeListByTextBoxEx(*anchor, text, table, name, condition)) return false;
         item.SetText(name);

@@ -310,7 +310,6 @@ public:
     bool enterFigure(const QString& name, ControlItem& item);
     void clickList(ControlItem& item);
     void clickButton(ControlItem& item);
-    void pickWithoutListWindow(ControlItem& button);
     void addRoom(const QString& code);
 
 protected:

@@ -8,39 +8,103 @@
 #include "forms/ControlItems.h"
 #include "lookups/TypeLists.h"
 #include "masterdata/dlgTypeSet.h"
+#include "grid/GridPopList.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/StatusNote.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
+#include "users/DataScope.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QObject>
 
 namespace mdlDoc {
 namespace {
 
 const QString kLayouts = QStringLiteral("DBTblList");
+const QString kListWindow = QStringLiteral("dlgCustomer");
 
-// Until the list window is installed, a picker request tells the user so
-// (the dispatcher's placeholder) instead of doing nothing.
-std::unique_ptr<ListPicker> newPickerOrSay() {
-    std::unique_ptr<ListPicker> window = NewListPicker();
-    if (!window) {
-        mdlNav::WindowRequest request;
-        request.window = QStringLiteral("dlgCustomer");
-        request.modal = true;
-        mdlNav::OpenWindow(request);
+// The list window as the window openers reach it: the set-up calls go into
+// the request, with the form that asked beside the entry, as the list
+// window's own Init and InitEx take it. It hands no record back.
+class RequestedListPicker : public ListPicker {
+public:
+    RequestedListPicker() {
+        request_.window = kListWindow;
+        request_.modal = true;
     }
-    return window;
+    void Init(int entry, QObject* frmParent) override {
+        request_.Call(QStringLiteral("Init"), {entry, QVariant::fromValue(frmParent)});
+    }
+    void InitEx(int row, const QString& table, QObject* frmParent) override {
+        request_.Call(QStringLiteral("InitEx"), {row, table, QVariant::fromValue(frmParent)});
+    }
+    void SetShowNav(bool show) override { request_.Call(QStringLiteral("SetShowNav"), {show}); }
+    void SetShowProp(bool show) override { request_.Call(QStringLiteral("SetShowProp"), {show}); }
+    void SetShowTree(int tree) override { request_.Call(QStringLiteral("SetShowTree"), {tree}); }
+    void SetHideToolBar(int hide) override { request_.Call(QStringLiteral("SetHideToolBar"), {hide}); }
+    void SetMulInsert(int mulInsert) override { request_.Call(QStringLiteral("SetMulInsert"), {mulInsert}); }
+    void SetParm(const QString& caption) override { request_.Call(QStringLiteral("SetParm"), {caption}); }
+    void SetSqlCont(const QString& condition) override { request_.Call(QStringLiteral("SetSqlCont"), {condition}); }
+    void SetBrowState(int browse) override { request_.Call(QStringLiteral("SetBrowState"), {browse}); }
+    void SetSelState(int select) override { request_.Call(QStringLiteral("SetSelState"), {select}); }
+    void ShowModal(QWidget*) override { mdlNav::OpenWindow(request_); }
+    RecordsetPtr HeldRecord() const override { return nullptr; }
+
+    bool Opens() const { return mdlNav::HasWindowOpener(request_); }
+
+private:
+    mdlNav::WindowRequest request_;
+};
+
+// A party or employee table to look the typed text up in; the table is
+// empty for pickers without one.
+struct TypedLookup {
+    QWidget* field = nullptr;
+    QString table, groupTable;
+};
+
+QString typedText(QWidget* field) {
+    if (auto* box = qobject_cast<QLineEdit*>(field)) return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
+    return {};
+}
+
+// No list window to open: the pick list of the typed text, handed back as
+// the list window hands a row, or one line in the status bar.
+void pickWithoutListWindow(const TypedLookup& typed, QObject* frmParent) {
+    if (!typed.field || typed.table.isEmpty() || !gDbAdo) {
+        Ui::ShowStatusNote(QStringLiteral("选择列表尚未提供，请在字段中直接输入。"));
+        return;
+    }
+    const QString text = typedText(typed.field);
+    QString code = text, name = text;
+    if (!mdlGridEx::ShowPopCodeListByTextBoxEx(*typed.field, code, typed.table, name,
+                                               mdlSystem::VisibleGroupsCondition(typed.groupTable)))
+        return;
+    const QVariant id =
+        gDbAdo->Scalar(QStringLiteral("Select ID From ") + typed.table + QStringLiteral(" Where Code=") + Sql::Text(code));
+    HandToParent(frmParent, code, name, id.toInt());
 }
 
 // The shared sequence: a fresh list window, its entry, its settings, shown
-// modally; it is released when the call returns.
-void pick(const std::function<void(ListPicker&)>& setUp, QWidget* owner = nullptr) {
-    const std::unique_ptr<ListPicker> window = newPickerOrSay();
-    if (!window) return;
-    setUp(*window);
-    window->ShowModal(owner ? owner : frmMain::Instance());
+// modally; it is released when the call returns. The record it held, if any.
+RecordsetPtr pick(const std::function<void(ListPicker&)>& setUp, QObject* frmParent, const TypedLookup& typed = {},
+                  QWidget* owner = nullptr) {
+    if (const std::unique_ptr<ListPicker> window = NewListPicker()) {
+        setUp(*window);
+        window->ShowModal(owner ? owner : frmMain::Instance());
+        return window->HeldRecord();
+    }
+    RequestedListPicker requested;
+    setUp(requested);
+    if (requested.Opens()) requested.ShowModal(owner);
+    else pickWithoutListWindow(typed, frmParent);
+    return nullptr;
 }
 
 GoodsPickerFactory& goodsFactory() {
@@ -56,7 +120,7 @@ void ShowTableListPicker(QObject* frmParent) {
         w.SetShowNav(true);
         w.SetHideToolBar(1);
         w.SetShowProp(false);
-    });
+    }, frmParent);
 }
 
 void ShowTableListPickerEx(QObject* frmParent) {
@@ -64,7 +128,7 @@ void ShowTableListPickerEx(QObject* frmParent) {
         w.InitEx(PickerEntry::TableListEx, kLayouts, frmParent);
         w.SetShowNav(true);
         w.SetShowProp(false);
-    });
+    }, frmParent);
 }
 
 void ShowObjPickerSql(QObject* frmParent, int mulInsert, const QString& sqlCont) {
@@ -74,15 +138,15 @@ void ShowObjPickerSql(QObject* frmParent, int mulInsert, const QString& sqlCont)
         w.SetMulInsert(mulInsert);
         w.SetShowProp(false);
         w.SetSqlCont(sqlCont);
-    });
+    }, frmParent);
 }
 
-void ShowObjPicker(QObject* frmParent, int mulInsert) {
+void ShowObjPicker(QObject* frmParent, int mulInsert, QWidget* typedIn) {
     pick([&](ListPicker& w) {
         w.Init(PickerEntry::Employees, frmParent);
         w.SetShowProp(false);
         w.SetMulInsert(mulInsert);
-    });
+    }, frmParent, {typedIn, QStringLiteral("RS_Employee"), QStringLiteral("RS_EmpGroup")});
 }
 
 void ShowUserPicker(QObject* frmParent, int mulInsert) {
@@ -92,7 +156,7 @@ void ShowUserPicker(QObject* frmParent, int mulInsert) {
         w.SetShowNav(groups);
         w.SetMulInsert(mulInsert);
         w.SetHideToolBar(1);
-    });
+    }, frmParent);
 }
 
 void ShowUserPickerEx(QObject* frmParent) {
@@ -108,20 +172,25 @@ void ShowUserPickerEx(QObject* frmParent) {
             }
             w.SetHideToolBar(1);
         },
-        qobject_cast<QWidget*>(frmParent));
+        frmParent, {}, qobject_cast<QWidget*>(frmParent));
 }
 
-void ShowObjPickerByType(QObject* frmParent, int mulInsert, const QString& caption, int layout) {
+void ShowObjPickerByType(QObject* frmParent, int mulInsert, const QString& caption, int layout, QWidget* typedIn) {
     if (gSoftID == 22) gIsSoftID22 = 1;
+    const bool members = gIsSoftID22 != 0;
+    // A layout of its own lists another table than the party's.
+    const TypedLookup typed = layout > 0 ? TypedLookup{}
+                              : members  ? TypedLookup{typedIn, QStringLiteral("Member"), QStringLiteral("Mem_Group")}
+                                         : TypedLookup{typedIn, QStringLiteral("Pub_Customer"), QStringLiteral("Pub_CusGroup")};
     pick([&](ListPicker& w) {
-        w.Init(gIsSoftID22 != 0 ? PickerEntry::Members : PickerEntry::Customers, frmParent);
+        w.Init(members ? PickerEntry::Members : PickerEntry::Customers, frmParent);
         if (layout > 0) w.InitEx(layout, kLayouts, frmParent);
         if (!caption.isEmpty()) w.SetParm(caption);
         w.SetShowNav(true);
         w.SetHideToolBar(1);
         w.SetMulInsert(mulInsert);
         w.SetShowProp(false);
-    });
+    }, frmParent, typed);
 }
 
 void ShowObjectPickerEx(QObject* frmParent, int layout, int mulInsert) {
@@ -130,34 +199,33 @@ void ShowObjectPickerEx(QObject* frmParent, int layout, int mulInsert) {
         w.SetShowNav(true);
         w.SetMulInsert(mulInsert);
         w.SetHideToolBar(1);
-    });
+    }, frmParent);
 }
 
-void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& caption) {
+void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& caption, QWidget* typedIn) {
     pick([&](ListPicker& w) {
         w.Init(PickerEntry::Suppliers, frmParent);
         if (!caption.isEmpty()) w.SetParm(caption);
         w.SetHideToolBar(1);
         w.SetShowProp(false);
         w.SetMulInsert(mulInsert);
-    });
+    }, frmParent, {typedIn, QStringLiteral("Pub_Vender"), QStringLiteral("Pub_VenGroup")});
 }
 
 int ShowParentPicker(int layout) {
-    int id = 0;
-    const std::unique_ptr<ListPicker> window = newPickerOrSay();
-    if (!window) return 0;
-    window->InitEx(layout, kLayouts, nullptr);
-    window->SetSqlCont(QStringLiteral(" ParentID =0 "));
-    window->SetMulInsert(0);
-    window->SetBrowState(1);
-    window->SetSelState(1);
-    window->SetHideToolBar(1);
-    window->ShowModal(frmMain::Instance());
+    const RecordsetPtr rs = pick(
+        [&](ListPicker& w) {
+            w.InitEx(layout, kLayouts, nullptr);
+            w.SetSqlCont(QStringLiteral(" ParentID =0 "));
+            w.SetMulInsert(0);
+            w.SetBrowState(1);
+            w.SetSelState(1);
+            w.SetHideToolBar(1);
+        },
+        nullptr);
     // A window closed without a choice holds no record: no parent.
-    if (const RecordsetPtr rs = window->HeldRecord(); rs && !rs->IsEOF() && !rs->IsBOF())
-        id = Vb::RoundToLong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString()));
-    return id;
+    if (!rs || rs->IsEOF() || rs->IsBOF()) return 0;
+    return Vb::RoundToLong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString()));
 }
 
 bool ShowTypeDetailPicker(ControlItems& items, ControlItem& field) {

@@ -4,7 +4,13 @@
 // list window (pickers/ListPicker.h) and the goods window hand the chosen
 // rows to that form themselves (SetControlText, SetMtl); the category
 // picker writes the chosen name into the field; the parent picker returns
-// the chosen record's ID. A window that is not registered yet opens nothing.
+// the chosen record's ID. The list window is the registered list picker, or
+// else the "dlgCustomer" window opener, which gets the set-up calls in its
+// request. With neither there is no window to open in the middle of an
+// entry: a party or employee picker given the field it was asked for shows
+// the pick list of the text typed there and hands the choice back as the
+// list window would; any other picker says in the status bar that the list
+// is missing.
 #include "pickers/ListPicker.h"
 
 #include <QString>
@@ -29,18 +35,20 @@ constexpr int TableList = 4018, TableListEx = 4139, GroupUsers = 523, Users = 53
 void ShowTableListPicker(QObject* frmParent);
 void ShowTableListPickerEx(QObject* frmParent);
 void ShowObjPickerSql(QObject* frmParent, int mulInsert, const QString& sqlCont);
-void ShowObjPicker(QObject* frmParent, int mulInsert);
+void ShowObjPicker(QObject* frmParent, int mulInsert, QWidget* typedIn = nullptr);
 void ShowUserPicker(QObject* frmParent, int mulInsert);
 // Owned by the parent form rather than the main window.
 void ShowUserPickerEx(QObject* frmParent);
 // Customers, or members once the edition 22 has run (gIsSoftID22); a layout
 // number above 0 opens that layout row instead. An empty caption keeps the
 // entry's own.
-void ShowObjPickerByType(QObject* frmParent, int mulInsert, const QString& caption, int layout);
+void ShowObjPickerByType(QObject* frmParent, int mulInsert, const QString& caption, int layout,
+                         QWidget* typedIn = nullptr);
 void ShowObjectPickerEx(QObject* frmParent, int layout, int mulInsert);
-void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& caption);
+void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& caption, QWidget* typedIn = nullptr);
 // The ID of the chosen top-level record of the layout (ParentID 0); 0 when
-// nothing was chosen or no list window is registered.
+// nothing was chosen or the list window cannot hand its record back (none
+// registered, or only its window opener).
 int ShowParentPicker(int layout);
 // The category window on the entries of the field's drop-down list (its id
 // cached in the field's Tag); a choice reloads the field's combo list and

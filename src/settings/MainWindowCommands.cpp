@@ -138,7 +138,7 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
         case ID_HELP_MANUAL: mdlSystem::ShowHelp(&main); return true;
         case ID_HELP_UPDATEONLINE: return true;  // no outside update program is run
         case ID_TOOL_CALC:
-        case ID_TOOL_NOTEPAD: Open(id, "CompanionProgram"); return true;
+        case ID_TOOL_NOTEPAD: mdlSystem::RunDesktopTool(id); return true;
         case ID_TOOL_QUERYMOBILE:
         case ID_TOOL_QUERYIP:
         case ID_TOOL_QUERYTIME:

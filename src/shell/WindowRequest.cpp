@@ -12,6 +12,15 @@ QHash<QString, WindowOpener>& openers() {
     return table;
 }
 
+struct PartialOpener {
+    RequestTest accepts;
+    WindowOpener open;
+};
+QMultiHash<QString, PartialOpener>& partialOpeners() {
+    static QMultiHash<QString, PartialOpener> table;
+    return table;
+}
+
 WindowOpener& scopedOpener() {
     static WindowOpener opener;
     return opener;
@@ -38,11 +47,29 @@ QVariant WindowRequest::Arg(const QString& call, int index) const {
     return {};
 }
 
+namespace {
+
+// The opener that takes the request; none when only the placeholder would.
+WindowOpener openerOf(const WindowRequest& request) {
+    if (const WindowOpener& scoped = scopedOpener()) return scoped;
+    const auto partial = partialOpeners().equal_range(request.window);
+    for (auto it = partial.first; it != partial.second; ++it)
+        if (it->accepts(request)) return it->open;
+    return openers().value(request.window);
+}
+
+}  // namespace
+
 void RegisterWindowOpener(const QString& window, WindowOpener opener) { openers().insert(window, std::move(opener)); }
 
+void RegisterWindowOpenerFor(const QString& window, RequestTest accepts, WindowOpener opener) {
+    partialOpeners().insert(window, {std::move(accepts), std::move(opener)});
+}
+
+bool HasWindowOpener(const WindowRequest& request) { return bool(openerOf(request)); }
+
 void OpenWindow(const WindowRequest& request) {
-    if (const WindowOpener& scoped = scopedOpener()) return scoped(request);
-    if (const WindowOpener opener = openers().value(request.window)) return opener(request);
+    if (const WindowOpener opener = openerOf(request)) return opener(request);
     frmPlaceholder::Open(request);
 }
 

@@ -32,8 +32,17 @@ struct WindowRequest {
 
 using WindowOpener = std::function<void(const WindowRequest&)>;
 
+using RequestTest = std::function<bool(const WindowRequest&)>;
+
 // A window's folder registers how its window is set up and shown.
 void RegisterWindowOpener(const QString& window, WindowOpener opener);
+// An opener that serves only the requests it accepts (one list of a shared
+// window, say): asked before the window's own opener; the rest go on to that
+// one, or to the placeholder while there is none.
+void RegisterWindowOpenerFor(const QString& window, RequestTest accepts, WindowOpener opener);
+// Whether an opener (a test's scope included) would take the request rather
+// than the placeholder.
+bool HasWindowOpener(const WindowRequest& request);
 // Hands the request to the opener of its window, or to the placeholder.
 void OpenWindow(const WindowRequest& request);
 

@@ -83,6 +83,16 @@ QString GetGroupFilterSql(const QString& table, const QString& field, int offset
     return condition;
 }
 
+QString VisibleGroupsCondition(const QString& groupTable) {
+    QString condition;
+    try {
+        condition = GetGroupFilterSql(groupTable, QStringLiteral("GroupID"));
+    } catch (const std::exception&) {
+        return QStringLiteral("GroupID In (0)");
+    }
+    return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
+}
+
 QString GetUserCKList() {
     gUserCKList = QString::fromLatin1(NoWarehouseList);  // until the rights are read whole
     const QString condition = GetGroupFilterSql(QStringLiteral("JXC_CK"), QStringLiteral("ID"), 0, 0, 0);

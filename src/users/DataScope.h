@@ -18,6 +18,10 @@ inline constexpr const char* NoWarehouseList = "Null";
 // none. Raises when a query fails.
 QString GetGroupFilterSql(const QString& table, const QString& field, int offset = 0, int unused = 0,
                           int withAncestors = 0);
+// The rows of a party table (GroupID) in the groups of groupTable the user
+// may see, for use after " And ": " 1=1" for no limit; only the rows without
+// a group when the rights cannot be read.
+QString VisibleGroupsCondition(const QString& groupTable);
 // Sets gUserCKList from the warehouse rights; on failure it is left at
 // NoWarehouseList and the error is raised. The result is always "".
 QString GetUserCKList();

@@ -1,6 +1,7 @@
 #include "billlist/ListReceipts.h"
 #include "billlist/dlgFindOrder.h"
 #include "order/OrderFixture.h"
+#include "support/RefusedUpdates.h"
 #include "users/DataScope.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
@@ -218,6 +219,42 @@ TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney)
     EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T02'")).toDouble(), 30);
     // The list is loaded again with the new open amounts.
     EXPECT_EQ(Cell(*w, 1, "WSFMoney"), QStringLiteral("0"));
+}
+
+// 文三路小学's credit sale of the demo shop (680 of 1180 open), 100 of it received now.
+TEST_P(BillListTest, AReceiptAndItsCustomersTotalsAreWrittenTogetherOrNotAtAll) {
+    const QString sale = QStringLiteral("XS20261205001");
+    const auto build = [&] {
+        auto w = List(41, 1404);
+        w->dtpStart->setDate(QDate(2026, 12, 5));
+        w->dtpEnd->setDate(QDate(2026, 12, 5));
+        w->LoadRsOrderToGrid();
+        EXPECT_TRUE(Codes(*w).contains(sale));
+        Mark(*w, sale, "100");
+        w->ProcBuildOrder();
+    };
+    const auto received = [&] {
+        return Stored(QStringLiteral("Select TotalYSFMoney From Pub_Customer Where Code='C001'")).toDouble();
+    };
+    const int before = Receipts();
+    // The customer's totals are refused: no receipt, the source bill as it was, and the user is told.
+    TestDb::RefuseUpdates(*gDbAdo, QStringLiteral("Pub_Customer"));
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    build();
+    ASSERT_EQ(prompts.AskedTexts().size(), 2) << prompts.AskedTexts().join(" | ").toStdString();
+    EXPECT_TRUE(prompts.AskedTexts().at(1).startsWith(QStringLiteral("收款单未能全部生成："))) << prompts.AskedTexts().at(1).toStdString();
+    EXPECT_EQ(Receipts(), before);
+    EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='XS20261205001'")).toDouble(), 500);
+    // Allowed again, the receipt counts in the customer's totals at once.
+    Exec(QStringLiteral("Drop Trigger refuse_pub_customer") +
+         (gDbAdo->DbType == DbEngine::PostgreSQL ? QStringLiteral(" On Pub_Customer") : QString()));
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
+    build();
+    EXPECT_EQ(Receipts(), before + 1);
+    EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='XS20261205001'")).toDouble(), 600);
+    const double allReceipts =
+        Stored(QStringLiteral("Select Sum(TotalPrice) From JXC_SFB Where OrderType=81 And CustomerCode='C001' And FlagE>-1")).toDouble();
+    EXPECT_EQ(received(), allReceipts);
 }
 
 TEST_P(BillListTest, NothingMarkedWritesNothing) {

@@ -9,10 +9,13 @@
 #include "masterdata/dlgTypeSet.h"
 #include "records/Pickers.h"
 #include "shell/WindowRequest.h"
+#include "grid/popBillCode.h"
 #include "support/TestModals.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 
 // A form that asks for records and goods lines, as the entry dialogs do.
 class AskingForm : public QWidget {
@@ -129,18 +132,78 @@ TEST_P(PickersTest, TheParentPickerAnswersTheHeldRecord) {
     EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
     log.held.reset();
     EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
-    // No list window registered yet: the user is told (the placeholder of
-    // the list window), nothing is chosen.
+}
+
+TEST_P(PickersTest, WithoutAListPickerTheListWindowOpenerGetsTheSetUpCalls) {
     mdlDoc::SetListPickerFactory({});
-    log.calls.clear();
-    QStringList asked;
-    mdlNav::WindowOpenerScope windows([&](const mdlNav::WindowRequest& r) {
-        asked << r.window + (r.modal ? QStringLiteral(" modal") : QString());
-    });
-    mdlDoc::ShowObjPicker(&form, 0);
-    EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);
-    EXPECT_TRUE(log.calls.isEmpty());
-    EXPECT_EQ(asked, (QStringList{"dlgCustomer modal", "dlgCustomer modal"}));
+    QList<mdlNav::WindowRequest> asked;
+    mdlNav::WindowOpenerScope windows([&](const mdlNav::WindowRequest& r) { asked << r; });
+    mdlDoc::ShowObjPickerByType(&form, 1, "往来单位", 0);
+    EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0);  // the opener hands no record back
+    ASSERT_EQ(asked.size(), 2);
+    const mdlNav::WindowRequest& customers = asked[0];
+    EXPECT_EQ(customers.window, "dlgCustomer");
+    EXPECT_TRUE(customers.modal);
+    QStringList calls;
+    for (const mdlNav::SetupCall& c : customers.calls) calls << c.name;
+    EXPECT_EQ(calls, (QStringList{"Init", "SetParm", "SetShowNav", "SetHideToolBar", "SetMulInsert", "SetShowProp"}));
+    EXPECT_EQ(customers.Arg("Init").toInt(), mdlDoc::PickerEntry::Customers);
+    EXPECT_EQ(customers.Arg("Init", 1).value<QObject*>(), &form) << "the window hands its rows to the form";
+    EXPECT_EQ(customers.Arg("SetParm").toString(), "往来单位");
+    EXPECT_EQ(asked[1].Arg("InitEx").toInt(), 6001);
+    EXPECT_EQ(asked[1].Arg("SetSqlCont").toString(), " ParentID =0 ");
+}
+
+// With no list window at all, nothing modal opens in the middle of an entry:
+// a party field's typed text gets its pick list, the rest a status line.
+TEST_P(PickersTest, WithoutAnyListWindowThePickListOrTheStatusBarStandsIn) {
+    mdlDoc::SetListPickerFactory({});
+    QMainWindow main;
+    main.show();
+    auto* typed = new QLineEdit(&form);
+    const QString westLake = Value("Select Name From Pub_Customer Where Code='C002'").toString();
+    const int westLakeId = Value("Select ID From Pub_Customer Where Code='C002'").toInt();
+    ASSERT_FALSE(westLake.isEmpty());
+    {
+        TestModals modals;
+        QStringList listed;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            const int name = pop.grdPage->ColIndex("Name");
+            for (int r = pop.grdPage->FixedRows(); r < pop.grdPage->Rows(); ++r) listed << pop.grdPage->TextMatrix(r, name);
+            for (int r = pop.grdPage->FixedRows(); r < pop.grdPage->Rows(); ++r)
+                if (pop.grdPage->TextMatrix(r, name) == "西湖区图书馆") pop.grdPage->SetRow(r);
+            pop.ModalResult = 1;
+            pop.accept();
+        });
+        typed->setText("图书馆");
+        mdlDoc::ShowObjPickerByType(&form, 0, {}, 0, typed);
+        EXPECT_TRUE(listed.contains(westLake));
+        EXPECT_EQ(listed.filter("图书馆"), listed) << "the list holds the customers the typed text names";
+    }
+    EXPECT_EQ(form.got, QStringList{QStringLiteral("C002|%1|%2").arg(westLake).arg(westLakeId)});
+    // A cancelled list hands nothing back.
+    form.got.clear();
+    typed->setText("出版社");
+    {
+        TestModals modals;
+        modals.On<popBillCode>([](popBillCode& pop) { pop.reject(); });
+        mdlDoc::ShowObjPickerCaption(&form, 0, {}, typed);
+    }
+    EXPECT_TRUE(form.got.isEmpty());
+    // Pickers with no typed look-up say it in the status bar, with no window.
+    const std::function<void()> silent[] = {
+        [&] { mdlDoc::ShowObjPickerByType(&form, 0, {}, 0); },
+        [&] { mdlDoc::ShowObjectPickerEx(&form, 4, 0); },
+        [&] { EXPECT_EQ(mdlDoc::ShowParentPicker(6001), 0); },
+        [&] { mdlDoc::ShowObjPickerByType(&form, 0, {}, 4021, typed); },  // a layout of its own: no party table
+    };
+    for (const auto& picker : silent) {
+        TestModals none;
+        main.statusBar()->clearMessage();
+        picker();
+        EXPECT_EQ(main.statusBar()->currentMessage(), "选择列表尚未提供，请在字段中直接输入。");
+    }
+    EXPECT_TRUE(form.got.isEmpty());
 }
 
 TEST_P(PickersTest, TheCategoryPickerWritesTheChosenNameIntoTheField) {

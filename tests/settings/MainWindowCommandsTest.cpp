@@ -5,6 +5,7 @@
 #include "DenyRight.h"
 #include "core/clsIniFile.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/DesktopTools.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
@@ -111,7 +112,6 @@ TEST_F(MainWindowCommandsTest, TheWindowsOfTheTable) {
         {1189, "会员管理", {"dlgCustomer"}},
         {1205, "设备出库", {"ObjectAddEdit"}},
         {ID_HELP_UPDATEONLINE, "", {}},  // no outside update program is run
-        {ID_TOOL_CALC, "", {"CompanionProgram"}},
         {4321, "", {}},  // no workbench page: an id outside the table does nothing
     };
     for (const auto& c : cases) EXPECT_EQ(Run(c.id, QString::fromUtf8(c.caption)), c.windows) << c.id;
@@ -121,6 +121,19 @@ TEST_F(MainWindowCommandsTest, TheWindowsOfTheTable) {
     EXPECT_EQ(requests.value(0).Arg(QStringLiteral("ObjectAddEdit"), 3).toInt(), 6027);
     Run(1205, QStringLiteral("设备入库"));
     EXPECT_EQ(requests.value(0).Arg(QStringLiteral("ObjectAddEdit"), 3).toInt(), 6073);
+}
+
+TEST_F(MainWindowCommandsTest, CalculatorAndNotepadStartTheDesktopsProgramsAndOpenNoWindow) {
+    gIniFile.WriteString(QStringLiteral("SysInfo"), QStringLiteral("CalcProgram"), QStringLiteral("/bin/true"));
+    gIniFile.WriteString(QStringLiteral("SysInfo"), QStringLiteral("EditorProgram"), QStringLiteral("/bin/true"));
+    QStringList started;
+    Os::DesktopTools::StarterScope recorder([&](const QString& program) {
+        started << program;
+        return true;
+    });
+    EXPECT_TRUE(Run(ID_TOOL_CALC).isEmpty());
+    EXPECT_TRUE(Run(ID_TOOL_NOTEPAD).isEmpty());
+    EXPECT_EQ(started, (QStringList{"/bin/true", "/bin/true"}));
 }
 
 TEST_F(MainWindowCommandsTest, TheAdministratorAndClearingTestsOfTheirOwn) {

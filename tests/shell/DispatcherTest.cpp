@@ -291,4 +291,27 @@ TEST_F(DispatcherTest, TheMainWindowHandsCommandsOnOnlyWhileTheWorkbenchIsActive
     EXPECT_EQ(opened, 1);
 }
 
+// One list of a shared window may have an opener of its own; every other
+// request still counts as a window not there yet, until the window's own
+// opener is registered.
+TEST_F(DispatcherTest, AnOpenerForSomeRequestsLeavesTheRestToTheWindowsOwn) {
+    const QString shared = QStringLiteral("dlgSharedForTest");
+    static QStringList opened;  // the openers stay registered after the test
+    opened.clear();
+    mdlNav::RegisterWindowOpenerFor(
+        shared, [](const WindowRequest& r) { return r.Arg("InitEx").toInt() == 4213; },
+        [](const WindowRequest&) { opened << "approval"; });
+    WindowRequest approval{shared};
+    approval.Call("InitEx", {4213});
+    WindowRequest other{shared};
+    other.Call("Init", {2});
+    EXPECT_TRUE(mdlNav::HasWindowOpener(approval));
+    EXPECT_FALSE(mdlNav::HasWindowOpener(other));
+    mdlNav::RegisterWindowOpener(shared, [](const WindowRequest&) { opened << "own"; });
+    EXPECT_TRUE(mdlNav::HasWindowOpener(other));
+    mdlNav::OpenWindow(other);
+    mdlNav::OpenWindow(approval);
+    EXPECT_EQ(opened, (QStringList{"own", "approval"}));
+}
+
 }  // namespace
