@@ -15,8 +15,8 @@ namespace {
 
 constexpr char kSourceProperty[] = "goodsListSource";
 
-// Ids a statement: short enough for any engine's statement, long enough
-// that a catalogue takes few round trips.
+// Ids a read: short enough for any engine's statement, long enough that a
+// catalogue takes few round trips.
 constexpr size_t kIdsPerRead = 2000;
 
 bool IsDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
@@ -39,14 +39,29 @@ bool ReadGoodsRecords(DbLink& db, const QString& source, const std::vector<int>&
                       const std::function<void(Recordset&)>& each) {
     const QString from = Sql::Name(source);
     if (from.isEmpty()) return false;
-    for (size_t first = 0; first < ids.size(); first += kIdsPerRead) {
-        QStringList list;
-        const size_t end = std::min(ids.size(), first + kIdsPerRead);
-        for (size_t i = first; i < end; ++i) list << QString::number(ids[i]);
-        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + from + QStringLiteral(" Where ID In (") +
-                                                 list.join(u',') + u')');
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (size_t first = 0; first < sorted.size(); first += kIdsPerRead) {
+        const auto begin = sorted.begin() + qsizetype(first);
+        const auto end = sorted.begin() + qsizetype(std::min(sorted.size(), first + kIdsPerRead));
+        const qint64 count = end - begin, span = qint64(*(end - 1)) - *begin + 1;
+        // Ids close together (a whole group, the whole catalogue) are read as
+        // their range: a long list of ids costs more to prepare than the
+        // few records in between that nobody asked for.
+        QString where;
+        if (span <= 2 * count) {
+            where = QStringLiteral("ID>=") + QString::number(*begin) + QStringLiteral(" And ID<=") + QString::number(*(end - 1));
+        } else {
+            QStringList list;
+            for (auto it = begin; it != end; ++it) list << QString::number(*it);
+            where = QStringLiteral("ID In (") + list.join(u',') + u')';
+        }
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + from + QStringLiteral(" Where ") + where);
         if (!rs) return false;
-        for (; !rs->IsEOF(); rs->MoveNext()) each(*rs);
+        const int idField = rs->FieldIndex(QStringLiteral("ID"));
+        for (; !rs->IsEOF(); rs->MoveNext())
+            if (idField < 0 || std::binary_search(begin, end, rs->Value(idField).toInt())) each(*rs);
     }
     return true;
 }
