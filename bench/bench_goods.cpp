@@ -86,7 +86,7 @@ void BM_GroupIntoGrid(benchmark::State& state) {
     mdlGridEx::InitGrid(&grid, 4, true, 0);
     const QString sql = groupSql();
     for (auto _ : state) {
-        mdlMtl::LoadMtlRsToGrid(grid, *gDbAdo, sql);
+        mdlMtl::LoadGoodsRsToGrid(grid, *gDbAdo, sql, QStringLiteral("v_Pub_CJB"));
         benchmark::DoNotOptimize(grid.Rows());
     }
     state.counters["rows"] = grid.Rows() - 1;

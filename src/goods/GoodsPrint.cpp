@@ -145,7 +145,7 @@ void frmGoods::ProcPrintMain(int viewType, bool direct) {
         if (!gDbAdo || !GoodsWindow::IsDataRow(*grdPage, grdPage->Row())) return;  // the previous print's records again
         // A current row without a marked selection prints its own label.
         QStringList ids;
-        for (const int row : GoodsWindow::SelectedRows(*grdPage)) ids << Sql::Num(rowGoods(row, true)->ID);
+        for (const int row : GoodsWindow::SelectedRows(*grdPage)) ids << Sql::Num(mdlMtl::RowGoodsId(*grdPage, row));
         mPrintHead = gDbAdo->OpenRecordset(QStringLiteral("Select * From v_Pub_Cjb Where ID In ( ") +
                                            ids.join(u',') + QStringLiteral(" )"));
         mPrintLines = mPrintHead;

@@ -152,12 +152,11 @@ void frmGoods::grdProp_ValidateEdit(int tab, int row, int col, QString& editText
             const double value = Vb::Val(editText);
             editText = GoodsTabs::PlainNumber(value);
             const QString warehouse = CellText(grid, row, "CKName");
-            const std::vector<int> goodsRows = SelectedRows(*grdPage);
+            const std::vector<MtlPtr> selected = mdlMtl::ListedGoods(*grdPage, SelectedRows(*grdPage), mDbAdo, true);
             // One limit for all the selected goods: all of them or none.
             if (!db.BeginTrans()) throw std::runtime_error(db.LastErrorText().toStdString());
             std::vector<MtlPtr> changed;
-            for (const int goodsRow : goodsRows) {
-                const MtlPtr goods = rowGoods(goodsRow, true);
+            for (const MtlPtr& goods : selected) {
                 const QString sql = QStringLiteral("Update JXC_CKCJB Set ") + key + QStringLiteral(" = ") + Sql::Num(value) +
                                     QStringLiteral(" Where  CkName=") + Sql::Text(warehouse) +
                                     QStringLiteral(" And CLCode = ") + Sql::Text(goods->Code) + u' ';

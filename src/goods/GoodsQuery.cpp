@@ -17,7 +17,8 @@ QString StockCondition(const QString& ckList) {
 }
 
 QString StockJoin(const QString& stock, const QString& goods) {
-    return QStringLiteral("SELECT C.*, J.CLCode FROM v_PubCJB AS C INNER JOIN (Select CLCode From JXC_CKCJB  Where ") +
+    return QStringLiteral("SELECT C.ID FROM ") + QLatin1String(kStockLimitSource) +
+           QStringLiteral(" AS C INNER JOIN (Select CLCode From JXC_CKCJB  Where ") +
            stock + QStringLiteral(" Group By CLCode ) AS J ON C.Code = J.CLCode Where ") + goods;
 }
 
@@ -30,7 +31,7 @@ QString IdList(const QString& ids) {
 }  // namespace
 
 QString ListSql(const QString& condition, const ListScope& scope) {
-    const QString from = QStringLiteral("Select * From ") + scope.view;
+    const QString from = QStringLiteral("Select ID From ") + scope.view;
     QString sql;
     if (condition.left(3).toLower() == QLatin1String("and")) sql = from + QStringLiteral(" Where 1=1 ") + condition;
     else if (!condition.isEmpty()) sql = from + QStringLiteral(" Where ") + condition;
@@ -66,7 +67,7 @@ QString QueryCondition(const QueryBar& bar) {
 }
 
 QString PickerListSql(int groupId) {
-    const QString from = QStringLiteral("Select * From Pub_CJB");
+    const QString from = QStringLiteral("Select ID From Pub_CJB");
     const QString where = groupId > 1 ? QStringLiteral(" where GroupID=") + Sql::Num(groupId) : QStringLiteral(" ");
     return from + where + QStringLiteral(" Order By Code ");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The statements behind the goods lists: the goods of a group or of a
 // search condition, the goods with stock limits, and the query bar's
-// condition. Everything a user typed reaches the text only quoted.
+// condition. Each list statement selects the goods' ids in list order (the
+// rows are filled from their records, see mdlMtl::LoadGoodsRsToGrid).
+// Everything a user typed reaches the text only quoted.
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -41,6 +43,10 @@ QString QueryCondition(const QueryBar& bar);
 
 // The goods of one group (0 and 1: every goods) for the pop-up picker.
 QString PickerListSql(int groupId);
+// The table the picker's rows are filled from, and the view of the goods
+// with stock limits (of the window and the picker).
+inline constexpr char kPickerSource[] = "Pub_CJB";
+inline constexpr char kStockLimitSource[] = "v_PubCJB";
 // Its stock-limit list; nothing when all goods are asked for and the node
 // has more than 20 child groups.
 std::optional<QString> PickerStockLimitSql(int groupId, int selectedChildren, const QString& ckList);

@@ -4,6 +4,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "core/VbConvert.h"
 #include "stock/GoodsGrid.h"
+#include "stock/ListedGoods.h"
 
 #include <QString>
 #include <vector>

@@ -519,17 +519,19 @@ bool frmGoods::LoadMainRSToGrid(QString& strSql) {
         GoodsQuery::ListScope scope{mstrView, mstrNodeIndexs,
                                     mdlSystem::GetGroupFilterSql(mstrTableGroup, QStringLiteral("GroupID")),
                                     mdlGridEx::GetGridSortSql(mlngGridType, true, {})};
+        QString source = mstrView;
         if (mlngShowCK == 1) {
             const std::optional<QString> stock =
                 GoodsQuery::StockLimitSql(scope, selectedChildren(), gUserCKList, scope.sortSql);
             if (!stock) return false;
             sql = *stock;
+            source = QLatin1String(GoodsQuery::kStockLimitSource);
         } else {
             sql = GoodsQuery::ListSql(strSql, scope);
         }
-        if (mDbAdo) loaded = mdlMtl::LoadMtlRsToGrid(*grdPage, *mDbAdo, sql);
+        if (mDbAdo) loaded = mdlMtl::LoadGoodsRsToGrid(*grdPage, *mDbAdo, sql, source);
         if (IsDataRow(*grdPage, grdPage->Row())) {
-            mCurMtl = rowGoods(grdPage->Row(), false);
+            mCurMtl = rowGoods(grdPage->Row(), true);
             LoadProp(mlngCurTab, mCurMtl);
         }
     } catch (const std::exception& e) {
@@ -640,20 +642,12 @@ void frmGoods::ProcAdvSearch() {
     }
 }
 
-MtlPtr frmGoods::rowGoods(int row, bool keep) {
-    if (!IsDataRow(*grdPage, row)) return nullptr;
-    MtlPtr mtl = mdlMtl::RowMtl(*grdPage, row);
-    if (mtl) return mtl;
-    mtl = std::make_shared<clsMtl>();
-    mdlMtl::UpdateGridRowToMtl(*grdPage, row, *mtl);
-    if (keep) mdlMtl::SetRowMtl(*grdPage, row, mtl);
-    return mtl;
-}
+MtlPtr frmGoods::rowGoods(int row, bool keep) { return mdlMtl::ListedGoods(*grdPage, row, mDbAdo, keep); }
 
 void frmGoods::rowChanged(int oldRow, int newRow) {
     if (newRow <= 0 || newRow >= grdPage->Rows() || newRow == oldRow) return;
     try {
-        mCurMtl = rowGoods(newRow, false);
+        mCurMtl = rowGoods(newRow, true);
         LoadProp(mlngCurTab, mCurMtl);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kName, QStringLiteral("grdPage_AfterRowColChange"), {}, e);
@@ -926,7 +920,8 @@ void frmGoods::PickRow(int row) {
 void frmGoods::ProcInsertMtl() {
     try {
         if (!mfrmParent) return;
-        for (const int row : SelectedRows(*grdPage)) handToParent(*rowGoods(row, true), false);
+        for (const MtlPtr& mtl : mdlMtl::ListedGoods(*grdPage, SelectedRows(*grdPage), mDbAdo, true))
+            handToParent(*mtl, false);
         if (auto* grid = mfrmParent->findChild<Flex::FlexGrid*>(QStringLiteral("grdPage")))
             mdlGridEx::RenumberGridRows(*grid);
     } catch (const std::exception& e) {

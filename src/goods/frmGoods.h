@@ -193,6 +193,10 @@ private:
     void loadTree();
     void expandNode(TreeNode* node);
     void rowChanged(int oldRow, int newRow);
+    // The goods line of a list row (nullptr outside the data rows), read
+    // from the list's source unless the row keeps one; see ListedGoods.h.
+    // The current row keeps its line: it is the current goods (mCurMtl)
+    // that the window's commands change.
     MtlPtr rowGoods(int row, bool keep);
     void handToParent(const clsMtl& mtl, bool byDoubleClick);
     void showAuditState();

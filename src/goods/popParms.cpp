@@ -11,6 +11,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "stock/GoodsGrid.h"
+#include "stock/ListedGoods.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeNav.h"
 #include "users/UserGlobals.h"
@@ -195,28 +196,26 @@ void popParms::LoadMtlList() {
     if (!db_) return;
     if (curGroup_ <= 1) curGroup_ = 1;
     QString sql = GoodsQuery::PickerListSql(curGroup_);
+    QString source = QLatin1String(GoodsQuery::kPickerSource);
     if (showCK_ == 1) {
         const TreeNode* node = treeGroup->SelectedItem();
         const std::optional<QString> stock = GoodsQuery::PickerStockLimitSql(
             curGroup_, node ? node->Children() : treeGroup->topLevelItemCount(), gUserCKList);
         if (!stock) return;
         sql = *stock;
+        source = QLatin1String(GoodsQuery::kStockLimitSource);
     }
-    mdlMtl::LoadMtlRsToGrid(*grdPage, *db_, sql);
+    mdlMtl::LoadGoodsRsToGrid(*grdPage, *db_, sql, source);
     const int row = grdPage->Row();
     if (row >= grdPage->FixedRows() && row < grdPage->Rows()) {
-        curMtl_ = mdlMtl::RowMtl(*grdPage, row);
+        curMtl_ = mdlMtl::ListedGoods(*grdPage, row, db_, false);
         LoadProp(curTab_, curMtl_);
     }
 }
 
 void popParms::rowChanged(int oldRow, int newRow) {
     if (newRow < 1 || newRow >= grdPage->Rows() || newRow == oldRow) return;
-    curMtl_ = mdlMtl::RowMtl(*grdPage, newRow);
-    if (!curMtl_) {
-        curMtl_ = std::make_shared<clsMtl>();
-        mdlMtl::UpdateGridRowToMtl(*grdPage, newRow, *curMtl_);
-    }
+    curMtl_ = mdlMtl::ListedGoods(*grdPage, newRow, db_, false);
     LoadProp(curTab_, curMtl_);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
+#include "stock/ListedGoods.h"
 #include "stock/StockCache.h"
 #include "users/mdlPermission.h"
 
@@ -97,9 +98,14 @@ bool UpdateMtlIO(Flex::FlexGrid& grid, SyncField field, int msgId) {
     if (!gDbAdo->BeginTrans()) return false;
     try {
         GridCells::WaitCursor wait;
-        const int n = grid.SelectedRows();
-        for (int i = 0; i < n; ++i) {
-            const MtlPtr goods = mdlMtl::RowMtl(grid, grid.SelectedRow(i));
+        std::vector<int> rows;
+        for (int i = 0; i < grid.SelectedRows(); ++i) {
+            const int row = grid.SelectedRow(i);
+            // A row with neither a line nor a goods id names no goods.
+            if (!mdlMtl::RowMtl(grid, row) && mdlMtl::RowGoodsId(grid, row) <= 0) throw std::runtime_error("没有商品资料");
+            rows.push_back(row);
+        }
+        for (const MtlPtr& goods : mdlMtl::ListedGoods(grid, rows, gDbAdo.get(), false)) {
             if (!goods) throw std::runtime_error("没有商品资料");
             if (goods->Code.isEmpty()) continue;
             const bool done =
@@ -124,15 +130,16 @@ bool LoadDuplicates(Flex::FlexGrid& goodsGrid, DbLink& db, const QString& field,
     if (field != QStringLiteral("Code") && field != QStringLiteral("Name")) return false;
     const QString v = Sql::Name(view);
     if (v.isEmpty()) return false;
-    return mdlMtl::LoadMtlRsToGrid(goodsGrid, db,
-                                   QStringLiteral("select * from ") + v + QStringLiteral(" where ") + field +
-                                       QStringLiteral(" in ( select ") + field + QStringLiteral(" from ") + v +
-                                       QStringLiteral(" group by ") + field + QStringLiteral(" having(count(*))>1 )"));
+    return mdlMtl::LoadGoodsRsToGrid(goodsGrid, db,
+                                     QStringLiteral("select ID from ") + v + QStringLiteral(" where ") + field +
+                                         QStringLiteral(" in ( select ") + field + QStringLiteral(" from ") + v +
+                                         QStringLiteral(" group by ") + field + QStringLiteral(" having(count(*))>1 )"),
+                                     v);
 }
 
 bool TakeDefaultPrices(Flex::FlexGrid& goodsGrid, Flex::FlexGrid& priceGrid, DbLink& db, const QString& table) {
     const int row = goodsGrid.Row();
-    const MtlPtr goods = row >= goodsGrid.FixedRows() ? mdlMtl::RowMtl(goodsGrid, row) : nullptr;
+    const MtlPtr goods = mdlMtl::ListedGoods(goodsGrid, row, &db, true);
     const int priceRow = priceGrid.Row();
     const QString t = Sql::Name(table);
     if (!goods || priceRow < priceGrid.FixedRows() || priceRow >= priceGrid.Rows() || t.isEmpty()) return false;

@@ -6,6 +6,7 @@
 #include "stock/GoodsRowData.h"
 
 #include <QString>
+#include <memory>
 
 class DbLink;
 
@@ -16,9 +17,34 @@ namespace mdlMtl {
 // bUpdateTail the computed columns follow. False (nothing written) without a line.
 bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bUpdateTail);
 
+// Writes lines into rows as UpdateMtlToGrid does (the row number, the
+// cells, the colours), not the row's data, for a run of rows: the columns
+// are looked up once, and a text equal to the one written above it in its
+// column shares that one's storage.
+class LineCellWriter {
+public:
+    explicit LineCellWriter(Flex::FlexGrid& grd);
+    ~LineCellWriter();
+    // False (logged) when a cell cannot be written; the cells before it stay.
+    bool Write(clsMtl& mtl, int row);
+
+private:
+    struct Columns;
+    Flex::FlexGrid& grd_;
+    std::unique_ptr<Columns> columns_;
+};
+
 // Replaces the data rows by one saved line per record of the query, with the
 // main window's progress shown; false when the query fails or finds nothing.
 bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql);
+
+// Replaces the data rows by the goods of a list: idsSql selects their ids
+// in list order, and each row gets the cells of its goods' record in source
+// as LoadMtlRsToGrid writes a saved line, and the goods id as its data, not
+// a line (see ListedGoods.h). The records are read a few thousand at a time
+// and let go once written. A goods deleted between the two reads leaves the
+// list. False when a read fails or the list is empty.
+bool LoadGoodsRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& idsSql, const QString& source);
 
 // Rewrites the computed columns (unit quantities, tax-inclusive price, sums)
 // of the row from the line it holds.

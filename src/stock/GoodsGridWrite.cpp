@@ -6,7 +6,9 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 #include "stock/GoodsGrid.h"
+#include "stock/ListedGoods.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -180,24 +182,12 @@ void ColourByState(Flex::FlexGrid& grd, const clsMtl& mtl, int row) {
     if (mtl.EditFlag == 1) grd.SetCell(Flex::CellProp::BackColor, row, 0, row, grd.Cols() - 1, kChangedColour);
 }
 
-bool WriteLine(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, const std::vector<PlacedCell>& cells) {
-    SetRowMtl(grd, lngRow, mtl);
-    grd.SetTextMatrix(lngRow, 0, QString::number(lngRow - grd.FixedRows() + 1));
-    try {
-        for (const PlacedCell& cell : cells) grd.SetTextMatrix(lngRow, cell.col, (*cell.text)(*mtl));
-    } catch (const std::exception& e) {
-        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateMtlToGrid"), {}, e);
-        return false;
-    }
-    ColourByState(grd, *mtl, lngRow);
-    return true;
-}
-
 }  // namespace
 
 bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bUpdateTail) {
     if (!mtl) return false;
-    if (!WriteLine(grd, mtl, lngRow, PlaceCells(grd, LineCells()))) return false;
+    SetRowMtl(grd, lngRow, mtl);
+    if (!LineCellWriter(grd).Write(*mtl, lngRow)) return false;
     if (bUpdateTail) UpdateTailGridByRow(grd, lngRow);
     return true;
 }
@@ -214,25 +204,47 @@ void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow) {
     }
 }
 
-bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql) {
+struct LineCellWriter::Columns {
+    std::vector<PlacedCell> cells;
+    std::vector<QString> above;  // the text last written in each column
+};
+
+LineCellWriter::LineCellWriter(Flex::FlexGrid& grd) : grd_(grd), columns_(std::make_unique<Columns>()) {
+    columns_->cells = PlaceCells(grd, LineCells());
+    columns_->above.resize(columns_->cells.size());
+}
+
+LineCellWriter::~LineCellWriter() = default;
+
+bool LineCellWriter::Write(clsMtl& mtl, int row) {
+    grd_.SetTextMatrix(row, 0, QString::number(row - grd_.FixedRows() + 1));
+    try {
+        for (size_t i = 0; i < columns_->cells.size(); ++i) {
+            QString text = (*columns_->cells[i].text)(mtl);
+            QString& above = columns_->above[i];
+            if (text == above) text = above;  // shares the one above's storage
+            else above = text;
+            grd_.SetTextMatrix(row, columns_->cells[i].col, text);
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateMtlToGrid"), {}, e);
+        return false;
+    }
+    ColourByState(grd_, mtl, row);
+    return true;
+}
+
+namespace {
+
+// Empties the data rows and fills them with drawing held, then the first row
+// is the current one; false when fill found nothing or failed.
+bool RefillRows(Flex::FlexGrid& grd, const char* proc, const std::function<bool(Ui::ProgressScope&)>& fill) {
     Ui::ProgressScope progress(QStringLiteral("正在加载分部分项数据到网格"));
     grd.SetRows(grd.FixedRows());
     grd.SetRedraw(false);
     bool loaded = false;
     try {
-        const RecordsetPtr rs = db.OpenRecordset(strSql);
-        if (rs && rs->RecordCount() >= 1) {
-            const int total = rs->RecordCount();
-            const std::vector<PlacedCell> cells = PlaceCells(grd, LineCells());
-            for (; !rs->IsEOF(); rs->MoveNext()) {
-                const int row = grd.Rows();
-                grd.SetRows(row + 1);
-                auto mtl = std::make_shared<clsMtl>();
-                mtl->Serial(true, *rs);
-                mtl->IsSaved = true;
-                WriteLine(grd, mtl, row, cells);
-                progress.Set(row, total);
-            }
+        if (fill(progress)) {
             if (grd.Rows() > grd.FixedRows()) {
                 grd.SetRow(grd.FixedRows());
                 grd.ShowCell(grd.Row(), grd.Col());
@@ -240,10 +252,88 @@ bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql) {
             loaded = true;
         }
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("LoadMtlRsToGrid"), {}, e);
+        mdlFile::WriteErrLog("mdlMtl", QLatin1String(proc), {}, e);
     }
     grd.SetRedraw(true);
     return loaded;
+}
+
+// The ids the statement lists, in its order.
+std::vector<int> ListedIds(DbLink& db, const QString& idsSql) {
+    const RecordsetPtr rs = db.OpenRecordset(idsSql);
+    if (!rs) throw std::runtime_error(db.LastErrorText().toStdString());
+    std::vector<int> ids;
+    ids.reserve(size_t(rs->RecordCount()));
+    for (; !rs->IsEOF(); rs->MoveNext()) ids.push_back(rs->Value(0).toInt());
+    return ids;
+}
+
+}  // namespace
+
+bool LoadMtlRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& strSql) {
+    return RefillRows(grd, "LoadMtlRsToGrid", [&](Ui::ProgressScope& progress) {
+        const RecordsetPtr rs = db.OpenRecordset(strSql);
+        if (!rs || rs->RecordCount() < 1) return false;
+        const int total = rs->RecordCount();
+        LineCellWriter writer(grd);
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const int row = grd.Rows();
+            grd.SetRows(row + 1);
+            auto mtl = std::make_shared<clsMtl>();
+            mtl->Serial(true, *rs);
+            mtl->IsSaved = true;
+            SetRowMtl(grd, row, mtl);
+            writer.Write(*mtl, row);
+            progress.Set(row, total);
+        }
+        return true;
+    });
+}
+
+bool LoadGoodsRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& idsSql, const QString& source) {
+    SetListSource(grd, source);
+    return RefillRows(grd, "LoadGoodsRsToGrid", [&](Ui::ProgressScope& progress) {
+        const std::vector<int> ids = ListedIds(db, idsSql);
+        if (ids.empty()) return false;
+        const int first = grd.FixedRows();
+        grd.SetRows(first + int(ids.size()));
+        std::vector<std::pair<int, int>> rowsOf;  // goods id, row
+        rowsOf.reserve(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            grd.SetRowData(first + int(i), ids[i]);
+            rowsOf.push_back({ids[i], first + int(i)});
+        }
+        std::sort(rowsOf.begin(), rowsOf.end());
+        std::vector<bool> filled(size_t(grd.Rows()), false);
+        LineCellWriter writer(grd);
+        clsMtl line;  // one for all: a listed row keeps no line
+        qint64 done = 0;
+        const bool read = ReadGoodsRecords(db, source, ids, [&](Recordset& rs) {
+            line = clsMtl();
+            line.Serial(true, rs);
+            line.IsSaved = true;
+            const auto same = std::equal_range(rowsOf.begin(), rowsOf.end(), std::pair{line.ID, 0},
+                                               [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto it = same.first; it != same.second; ++it) {
+                writer.Write(line, it->second);
+                filled[size_t(it->second)] = true;
+                progress.Set(++done, qint64(ids.size()));
+            }
+        });
+        if (!read) {
+            grd.SetRows(first);
+            throw std::runtime_error(db.LastErrorText().toStdString());
+        }
+        // Goods deleted between the two reads leave the list.
+        std::vector<int> gone;
+        for (int r = first; r < grd.Rows(); ++r)
+            if (!filled[size_t(r)]) gone.push_back(r);
+        if (!gone.empty()) {
+            grd.RemoveRows(gone);
+            for (int r = first; r < grd.Rows(); ++r) grd.SetTextMatrix(r, 0, QString::number(r - first + 1));
+        }
+        return grd.Rows() > first;
+    });
 }
 
 }  // namespace mdlMtl

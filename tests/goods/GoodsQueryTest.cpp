@@ -44,7 +44,7 @@ TEST_P(GoodsQueryTest, ListStatementsRunOnTheEngine) {
     }
     EXPECT_GT(Count(QStringLiteral("Name Like '%围城%'")), 0);
     group.nodeIds = QStringLiteral("5,1) Or (1=1");
-    EXPECT_EQ(GoodsQuery::ListSql({}, group), QStringLiteral("Select * From v_Pub_CJB where GroupID In(5,0) Order By OrderNo"));
+    EXPECT_EQ(GoodsQuery::ListSql({}, group), QStringLiteral("Select ID From v_Pub_CJB where GroupID In(5,0) Order By OrderNo"));
     EXPECT_EQ(Listed(GoodsQuery::ListSql({}, group)), Count(QStringLiteral("GroupID In (5,0)")));
 }
 
@@ -76,7 +76,7 @@ TEST(GoodsQuery, StockLimitModeRefusesAWideNodeAndKeepsTheGroupFilter) {
     EXPECT_FALSE(GoodsQuery::StockLimitSql(kAll, 21, {}, {}));
     const std::optional<QString> twenty = GoodsQuery::StockLimitSql(limited, 20, QStringLiteral("'门市库'"), {});
     ASSERT_TRUE(twenty);
-    EXPECT_EQ(*twenty, QStringLiteral("SELECT C.*, J.CLCode FROM v_PubCJB AS C INNER JOIN (Select CLCode From JXC_CKCJB  "
+    EXPECT_EQ(*twenty, QStringLiteral("SELECT C.ID FROM v_PubCJB AS C INNER JOIN (Select CLCode From JXC_CKCJB  "
                                       "Where  ( DownAmount<>0 Or UpAmount<>0 )  And  CKName In ('门市库') Group By CLCode ) "
                                       "AS J ON C.Code = J.CLCode Where 1=1 and GroupID In (3,5,0)"));
     GoodsQuery::ListScope group = kAll;
@@ -110,8 +110,8 @@ TEST(GoodsQuery, QueryBarConditions) {
 }
 
 TEST(GoodsQuery, PickerLists) {
-    EXPECT_EQ(GoodsQuery::PickerListSql(5), QStringLiteral("Select * From Pub_CJB where GroupID=5 Order By Code "));
-    EXPECT_EQ(GoodsQuery::PickerListSql(1), QStringLiteral("Select * From Pub_CJB  Order By Code "));
+    EXPECT_EQ(GoodsQuery::PickerListSql(5), QStringLiteral("Select ID From Pub_CJB where GroupID=5 Order By Code "));
+    EXPECT_EQ(GoodsQuery::PickerListSql(1), QStringLiteral("Select ID From Pub_CJB  Order By Code "));
     EXPECT_EQ(GoodsQuery::PickerListSql(0), GoodsQuery::PickerListSql(1));
     EXPECT_FALSE(GoodsQuery::PickerStockLimitSql(1, 21, {}));
     EXPECT_TRUE(GoodsQuery::PickerStockLimitSql(1, 20, {}));

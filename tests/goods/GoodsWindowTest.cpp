@@ -8,6 +8,7 @@
 #include "grid/mdlIO.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
+#include "stock/ListedGoods.h"
 #include "shell/WindowRequest.h"
 #include "order/OrderPeers.h"
 #include "platform/treeview/TreeView.h"
@@ -79,7 +80,9 @@ TEST_P(GoodsWindowTest, AGroupListsItsGoodsAndThoseBelowItOnce) {
     auto w = Window();
     Click(*w, "2K");  // 文学: 小说 and 诗歌散文
     EXPECT_EQ(Rows(*w->grdPage), 16);
-    EXPECT_TRUE(mdlMtl::RowMtl(*w->grdPage, 1));
+    // A listed row holds its goods id, not a line of its own.
+    EXPECT_FALSE(mdlMtl::RowMtl(*w->grdPage, 2));
+    EXPECT_EQ(QString::number(mdlMtl::RowGoodsId(*w->grdPage, 2)), Cell(*w->grdPage, 2, "ID"));
     w->grdPage->SetTextMatrix(1, w->grdPage->ColIndex(QStringLiteral("Name")), QStringLiteral("marked"));
     Click(*w, "2K");
     EXPECT_EQ(Cell(*w->grdPage, 1, "Name"), QStringLiteral("marked"));

@@ -5,6 +5,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/GoodsRecords.h"
 #include "stock/GoodsRowData.h"
+#include "stock/ListedGoods.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_P(GoodsMaintenanceTest, DuplicateNamesListEveryRowOfEachName) {
     grid.SetColKey(2, QStringLiteral("Name"));
     ASSERT_TRUE(GoodsMaintenance::LoadDuplicates(grid, *gDbAdo, QStringLiteral("Name"), QStringLiteral("v_Pub_CJB")));
     QStringList codes;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) codes << mdlMtl::RowMtl(grid, r)->Code;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) codes << mdlMtl::ListedGoods(grid, r, gDbAdo.get(), false)->Code;
     codes.sort();
     EXPECT_EQ(codes, (QStringList{kWeiCheng, "WC-2"}));
     EXPECT_FALSE(GoodsMaintenance::LoadDuplicates(grid, *gDbAdo, QStringLiteral("Name;Drop"), QStringLiteral("v_Pub_CJB")));
