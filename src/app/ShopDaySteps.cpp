@@ -443,6 +443,9 @@ void goodsWorkbookByMainToolbar(Day& day) {
 // lines of the bill in use, listing every column the lines show.
 void billColumnsByMainMenu(Day& day) {
     QWidget* bill = openBill(QStringLiteral("采购收货"));
+    // The user clicks into it (its 备注) before he turns to the menu: the
+    // window manager may not have made the new window the active one yet.
+    Click(Find(bill, QStringLiteral("frameLineRemark")));
     ChooseMenu({QStringLiteral("视图(&V)"), QStringLiteral("显示隐藏列")});
     QWidget* chooser = awaitWindow(QStringLiteral("dlgGridSet"), QStringLiteral("显示隐藏列"));
     AwaitShown(chooser);
