@@ -12,4 +12,4 @@ Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, Pa
 Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (2, '客户资料', '客户资料', 'Pub_CusGroup', 'Pub_Customer', '', 'GroupID', 2013, '25');
 Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (3, '会员资料', '会员资料', 'Mem_Group', 'Member', '', 'GroupID', 3001, '21');
 Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (5, '会员资料', '会员资料', 'Mem_Group', 'Member', '', 'GroupID', 3001, '21');
-Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (7, '员工资料', '员工资料', 'RS_EmpGroup', 'RS_Employee', '', 'GroupID', 7001, '26');
+Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (7, '员工资料', '员工资料', 'RS_EmpGroup', 'RS_Employee', '', 'GroupID', 7001, '');

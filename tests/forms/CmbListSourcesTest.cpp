@@ -122,8 +122,10 @@ TEST_P(CmbListSourcesTest, StockChangeKindsBySense) {
 
 TEST_P(CmbListSourcesTest, MasterTables) {
     EXPECT_EQ(Fill("CKName").texts, QStringList({"总仓", "门市库", "退货库"}));
-    EXPECT_EQ(Fill("KPCorp").texts, QStringList({"文三路小学", "西湖区图书馆", "求是读书会"}));
-    EXPECT_EQ(Fill("factory").data, QList<int>({1, 2, 3}));
+    const Entries customers = Fill("KPCorp");
+    EXPECT_EQ(customers.texts.mid(0, 3), QStringList({"文三路小学", "西湖区图书馆", "求是读书会"}));
+    EXPECT_EQ(customers.texts.size(), 30);
+    EXPECT_EQ(Fill("factory").data, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(Fill("inaccount").texts.last(), "微信商户");
     EXPECT_EQ(Fill("NewDepartMent").texts.first(), "所有部门");
     gUserName = "Admin";

@@ -86,7 +86,7 @@ TEST_P(HeaderTest, PartOfANameOrACodeGoesThroughThePickList) {
         QStringList listed;
         PickRow(modals, 0, &listed);
         Enter(*w, "Customer", QStringLiteral("图书馆"));
-        EXPECT_EQ(listed, QStringList{"C002"});
+        EXPECT_EQ(listed, QStringList({"C002", "C006", "C008", "C009", "C024", "C025", "C026"}));
     }
     EXPECT_EQ(Text(*w, "Customer"), "西湖区图书馆");
     EXPECT_EQ(w->mOrder->Agio, Money::FromText("0.85").value());

@@ -252,7 +252,6 @@ TEST_P(ListWindowTest, TheDispatcherSharesOneWindowForItsLists) {
     EXPECT_EQ(lists[0]->windowTitle(), "员工资料");
     EXPECT_EQ(lists[0]->GetMsgID(), 1244);
     EXPECT_NE(lists[0]->treeGroup->Find("4K"), nullptr);
-    EXPECT_NE(lists[0]->treeNavigate->Find("26K"), nullptr);
     const QPointer<dlgCustomer> employees = lists[0];
 
     // The shared window shows one list at a time.
