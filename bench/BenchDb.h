@@ -4,12 +4,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 
 inline void OpenBenchFile(DbLink& link, const QString& path, bool create = false) {
     link.DataSource = path;
     link.CreateIfMissing = create;
     link.Open();
+}
+
+// The server settings of OSTREL_PG ("host=… port=… user=… password=…").
+inline void ApplyBenchServer(DbLink& link, const QString& database) {
+    QHash<QString, QString> s;
+    for (const QString& part : qEnvironmentVariable("OSTREL_PG").split(u' ', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(u'=');
+        if (eq > 0) s.insert(part.left(eq), part.mid(eq + 1));
+    }
+    link.DbType = DbEngine::PostgreSQL;
+    link.DataSource = s.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) +
+                      (s.contains(QStringLiteral("port")) ? u':' + s.value(QStringLiteral("port")) : QString());
+    link.UserName = s.value(QStringLiteral("user"), QStringLiteral("postgres"));
+    link.Password = s.value(QStringLiteral("password"));
+    link.DatabaseName = database;
+}
+
+// A new empty database of that name on the server of OSTREL_PG, opened on link.
+inline bool CreateBenchServerDb(DbLink& link, const QString& database) {
+    DbLink admin;
+    ApplyBenchServer(admin, QStringLiteral("master"));
+    if (!admin.Open()) return false;
+    admin.ExecuteSql(QStringLiteral("Drop Database If Exists ") + database);
+    if (!admin.ExecuteSql(QStringLiteral("Create Database ") + database)) return false;
+    ApplyBenchServer(link, database);
+    return link.Open();
 }
 
 // The same file on the bare Qt driver, opened once under the connection name.
