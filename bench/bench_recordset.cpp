@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 
 namespace {
 
@@ -19,13 +18,9 @@ constexpr int kRows = 100000;
 constexpr int kFields = 6;
 const char* kQuery = "Select ID, Code, Name, Qty, Price, BillDate From Goods";
 
-struct Fixture {
-    QTemporaryDir dir;
-    int engine;
-    DbLink owner;  // holds the table's database open
-    explicit Fixture(int dbType) : engine(dbType) {
-        if (engine == DbEngine::SQLite) OpenBenchFile(owner, dir.filePath("bench.sys"), true);
-        else CreateBenchServerDb(owner, QStringLiteral("ostrel_bench_recordset"));
+struct Fixture : BenchDatabase {
+    explicit Fixture(int engine) : BenchDatabase(engine, QStringLiteral("ostrel_bench_recordset")) {
+        DbLink& owner = Owner();
         owner.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, "
                          "Price Double, BillDate DateTime)");
         owner.BeginTrans();
@@ -43,24 +38,9 @@ struct Fixture {
         }
         owner.CommitTrans();
     }
-    // Another connection to the same database.
-    void Connect(DbLink& link) {
-        if (engine == DbEngine::SQLite) OpenBenchFile(link, owner.DataSource);
-        else {
-            ApplyBenchServer(link, owner.DatabaseName);
-            link.Open();
-        }
-    }
 };
 
-// Closed before the application goes, with the driver's connections.
-std::map<int, std::unique_ptr<Fixture>> fixtures;
-
-Fixture& fixture(int engine) {
-    auto& f = fixtures[engine];
-    if (!f) f = std::make_unique<Fixture>(engine);
-    return *f;
-}
+Fixture& fixture(int engine) { return BenchFixture<Fixture>(engine); }
 
 // Uses a value without converting it, so that only reading it counts.
 void consume(const QVariant& v, qint64& sum) {
@@ -96,18 +76,13 @@ void BM_BareQtDriver(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void engines(benchmark::internal::Benchmark* b) {
-    b->Arg(DbEngine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("OSTREL_PG")) b->Arg(DbEngine::PostgreSQL);
-}
-
 }  // namespace
 
-BENCHMARK(BM_BareQtDriver)->Apply(engines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
-BENCHMARK(BM_Recordset)->Apply(engines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareQtDriver)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_Recordset)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv, {{"BM_Recordset/0", "BM_BareQtDriver/0", 1.5},
                                          {"BM_Recordset/1", "BM_BareQtDriver/1", 1.5}},
-                            [] { fixtures.clear(); });
+                            [] { BenchFixtures<Fixture>().clear(); });
 }

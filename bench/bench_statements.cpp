@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 
 namespace {
 
@@ -20,13 +19,9 @@ constexpr int kRows = 10000;
 constexpr int kKeys = 5000;     // the look-ups go round these ids, spread over the table
 constexpr int kInserts = 2000;  // one benchmark iteration
 
-struct Fixture {
-    QTemporaryDir dir;
-    int engine;
-    DbLink owner;  // holds the tables' database open
-    explicit Fixture(int dbType) : engine(dbType) {
-        if (engine == DbEngine::SQLite) OpenBenchFile(owner, dir.filePath("bench.sys"), true);
-        else CreateBenchServerDb(owner, QStringLiteral("ostrel_bench_statements"));
+struct Fixture : BenchDatabase {
+    explicit Fixture(int engine) : BenchDatabase(engine, QStringLiteral("ostrel_bench_statements")) {
+        DbLink& owner = Owner();
         owner.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
         owner.ExecuteSql("Create Table Sales (ID Counter Primary Key, GoodsID Long, Qty Long, Price Double, Note Text(50))");
         owner.BeginTrans();
@@ -41,24 +36,9 @@ struct Fixture {
         }
         owner.CommitTrans();
     }
-    // Another connection to the same database.
-    void Connect(DbLink& link) {
-        if (engine == DbEngine::SQLite) OpenBenchFile(link, owner.DataSource);
-        else {
-            ApplyBenchServer(link, owner.DatabaseName);
-            link.Open();
-        }
-    }
 };
 
-// Closed before the application goes, with the driver's connections.
-std::map<int, std::unique_ptr<Fixture>> fixtures;
-
-Fixture& fixture(int engine) {
-    auto& f = fixtures[engine];
-    if (!f) f = std::make_unique<Fixture>(engine);
-    return *f;
-}
+Fixture& fixture(int engine) { return BenchFixture<Fixture>(engine); }
 
 int keyAt(int i) { return 1 + SpreadKey(i, kKeys, kRows); }
 
@@ -150,18 +130,13 @@ void BM_AdaptManyCalls(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SqlDialect::Adapt(sql, SqlDialect::Engine::SQLite));
 }
 
-void engines(benchmark::internal::Benchmark* b) {
-    b->Arg(DbEngine::SQLite);
-    if (!qEnvironmentVariableIsEmpty("OSTREL_PG")) b->Arg(DbEngine::PostgreSQL);
-}
-
 }  // namespace
 
-BENCHMARK(BM_BareLookup)->Apply(engines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Lookup)->Apply(engines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LookupNewTexts)->Apply(engines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareInsert)->Apply(engines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExecuteSqlInsert)->Apply(engines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLookup)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lookup)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupNewTexts)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareInsert)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteSqlInsert)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdaptManyCalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -170,5 +145,5 @@ int main(int argc, char** argv) {
                              {"BM_ExecuteSqlInsert/0", "BM_BareInsert/0", 2.0},
                              {"BM_Lookup/1", "BM_BareLookup/1", 1.5},
                              {"BM_ExecuteSqlInsert/1", "BM_BareInsert/1", 2.0}},
-                            [] { fixtures.clear(); });
+                            [] { BenchFixtures<Fixture>().clear(); });
 }
