@@ -903,16 +903,18 @@ RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& 
     return Recordset::FromQuery(shared_, std::move(fields), PgResultRows::Rows(result), table, withLocator);
 }
 
-std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
-                                               int timeoutSeconds) {
+PGconn* DbLink::freeServerConnection() const {
     PGconn* conn = pgConnection(shared_->database());
     // A query of the driver's still reading its rows holds the connection.
-    if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return std::nullopt;
+    return conn && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
+}
+
+std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
+                                               int timeoutSeconds) {
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
     QString error;
-    if (!shared_->ready(timeoutSeconds, error)) {
-        fail(error);
-        return RecordsetPtr();
-    }
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
     const QByteArray text = sql.toUtf8();
     // One statement, its whole result at once (without parameters the
     // server would run several statements of one text).
@@ -930,13 +932,10 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
     if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape))
         return std::nullopt;
-    PGconn* conn = pgConnection(shared_->database());
-    if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return std::nullopt;
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
     QString error;
-    if (!shared_->ready(timeoutSeconds, error)) {
-        fail(error);
-        return RecordsetPtr();
-    }
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
     // A failure inside a transaction has aborted it: said at once; outside
     // one the text itself runs and tells.
     const auto failedNow = [&](const PGresult* result) -> std::optional<RecordsetPtr> {

@@ -124,6 +124,8 @@ private:
     // its literals bound: nothing when it has no usable shape (or failed
     // where the text itself may run), else the rows or nullptr on failure.
     std::optional<RecordsetPtr> openServerShaped(const QString& sql, int timeoutSeconds);
+    // The server connection when a statement of ours may run on it now.
+    struct pg_conn* freeServerConnection() const;
     RecordsetPtr recordsetFromServer(const struct pg_result* result, const QString& table, bool withLocator);
     // The statement run as its shape with its literals bound; nullptr when
     // it has no usable shape or the shape failed (error then empty: the
