@@ -103,6 +103,7 @@ TEST_P(DbLinkLiteralsTest, WritesChangeWhatTheStatementAsWrittenChanges) {
         "Insert Into Goods (Code, Name, Qty, Price, Total) Values ('N2', '', 7, 2.5, 0)",
         "Insert Into Goods (Code, Qty, Price) Values ('N3', 2.5, -3)",
         "Insert Into Goods (Code, Qty, BillDate) Values ('N4', 1, #2024-03-01 08:00:00#)",
+        "Insert Into Goods (Code, Name, BillDate) Values ('N5', 'C:\\书\\x''y', '2024-03-02')",
         "Update Goods Set Qty = 9, Name = '新名' Where ID = 2",
         "Update Goods Set Price = -0.1 Where Code In ('A1', 'B2')",
         "Update Goods Set Total = Total * 2 Where Qty >= 3",
