@@ -1,7 +1,9 @@
 // A 100,000-row query with a date column opened as a Recordset and scanned
-// field by field, beside the same query through the bare Qt driver. Both
-// read every value (the driver gives the date as its stored text; the
-// Recordset gives a date, which is the conversion measured here).
+// field by field, beside the same query through the bare Qt driver, on
+// SQLite and (when OSTREL_PG names a server) on PostgreSQL. Both read every
+// value; on SQLite the driver gives the date as its stored text and the
+// Recordset a date, which is the conversion measured there; on the server
+// both give dates.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 
@@ -16,17 +18,13 @@ constexpr int kRows = 100000;
 constexpr int kFields = 6;
 const char* kQuery = "Select ID, Code, Name, Qty, Price, BillDate From Goods";
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString path;
-    Fixture() {
-        path = dir.filePath("bench.sys");
-        DbLink link;
-        OpenBenchFile(link, path, true);
-        link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, "
-                        "Price Double, BillDate DateTime)");
-        link.BeginTrans();
-        QSqlQuery ins(QSqlDatabase::database(link.QtConnectionName()));
+struct Fixture : BenchDatabase {
+    explicit Fixture(int engine) : BenchDatabase(engine, QStringLiteral("ostrel_bench_recordset")) {
+        DbLink& owner = Owner();
+        owner.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, "
+                         "Price Double, BillDate DateTime)");
+        owner.BeginTrans();
+        QSqlQuery ins(QSqlDatabase::database(owner.QtConnectionName()));
         ins.prepare("INSERT INTO Goods (Code, Name, Qty, Price, BillDate) VALUES (?, ?, ?, ?, ?)");
         const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 0; i < kRows; ++i) {
@@ -38,14 +36,11 @@ struct Fixture {
             ins.addBindValue(start.addSecs(qint64(i) * 1597).toString("yyyy-MM-dd HH:mm:ss"));
             ins.exec();
         }
-        link.CommitTrans();
+        owner.CommitTrans();
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
+Fixture& fixture(int engine) { return BenchFixture<Fixture>(engine); }
 
 // Uses a value without converting it, so that only reading it counts.
 void consume(const QVariant& v, qint64& sum) {
@@ -55,7 +50,7 @@ void consume(const QVariant& v, qint64& sum) {
 
 void BM_Recordset(benchmark::State& state) {
     DbLink link;
-    OpenBenchFile(link, fixture().path);
+    fixture(int(state.range(0))).Connect(link);
     for (auto _ : state) {
         RecordsetPtr rs = link.OpenRecordset(kQuery);
         qint64 sum = 0;
@@ -67,13 +62,10 @@ void BM_Recordset(benchmark::State& state) {
 }
 
 void BM_BareQtDriver(benchmark::State& state) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
-        db.setDatabaseName(fixture().path);
-        db.open();
-    }
+    DbLink link;  // only for its connection, used bare
+    fixture(int(state.range(0))).Connect(link);
     for (auto _ : state) {
-        QSqlQuery q(QSqlDatabase::database("bare"));
+        QSqlQuery q(QSqlDatabase::database(link.QtConnectionName()));
         q.setForwardOnly(true);
         q.exec(kQuery);
         qint64 sum = 0;
@@ -86,9 +78,11 @@ void BM_BareQtDriver(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareQtDriver)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
-BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareQtDriver)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_Recordset)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_Recordset", "BM_BareQtDriver", 1.5}});
+    return BenchRatio::Main(argc, argv, {{"BM_Recordset/0", "BM_BareQtDriver/0", 1.5},
+                                         {"BM_Recordset/1", "BM_BareQtDriver/1", 1.5}},
+                            [] { BenchFixtures<Fixture>().clear(); });
 }

@@ -1,5 +1,5 @@
 // Statements through DbLink beside the same statements prepared once on the
-// bare Qt driver: single-row look-ups through OpenRecordset over 5,000
+// bare Qt driver, on SQLite and (when OSTREL_PG names a server) PostgreSQL: single-row look-ups through OpenRecordset over 5,000
 // different ids (far more than the link keeps prepared), and inserts through
 // ExecuteSql whose values change from row to row, each side in one
 // transaction. BM_LookupNewTexts adds a condition that makes every text new.
@@ -19,17 +19,13 @@ constexpr int kRows = 10000;
 constexpr int kKeys = 5000;     // the look-ups go round these ids, spread over the table
 constexpr int kInserts = 2000;  // one benchmark iteration
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString path;
-    Fixture() {
-        path = dir.filePath("bench.sys");
-        DbLink link;
-        OpenBenchFile(link, path, true);
-        link.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
-        link.ExecuteSql("Create Table Sales (ID Counter Primary Key, GoodsID Long, Qty Long, Price Double, Note Text(50))");
-        link.BeginTrans();
-        QSqlQuery ins(QSqlDatabase::database(link.QtConnectionName()));
+struct Fixture : BenchDatabase {
+    explicit Fixture(int engine) : BenchDatabase(engine, QStringLiteral("ostrel_bench_statements")) {
+        DbLink& owner = Owner();
+        owner.ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Name Text(50), Qty Long, Price Double)");
+        owner.ExecuteSql("Create Table Sales (ID Counter Primary Key, GoodsID Long, Qty Long, Price Double, Note Text(50))");
+        owner.BeginTrans();
+        QSqlQuery ins(QSqlDatabase::database(owner.QtConnectionName()));
         ins.prepare("INSERT INTO Goods (Code, Name, Qty, Price) VALUES (?, ?, ?, ?)");
         for (int i = 0; i < kRows; ++i) {
             ins.addBindValue(QStringLiteral("C%1").arg(i));
@@ -38,14 +34,11 @@ struct Fixture {
             ins.addBindValue(i * 0.25);
             ins.exec();
         }
-        link.CommitTrans();
+        owner.CommitTrans();
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
+Fixture& fixture(int engine) { return BenchFixture<Fixture>(engine); }
 
 int keyAt(int i) { return 1 + SpreadKey(i, kKeys, kRows); }
 
@@ -57,11 +50,10 @@ struct Sale {
 };
 Sale saleAt(int i) { return {1 + i % kRows, 1 + i % 9, 10.0 + (i % 50) * 0.5, QStringLiteral("门市%1").arg(i % 100)}; }
 
-void openBare() { OpenBareFile("bare", fixture().path); }
-
 void BM_BareLookup(benchmark::State& state) {
-    openBare();
-    QSqlQuery q(QSqlDatabase::database("bare"));
+    DbLink link;  // only for its connection, used bare
+    fixture(int(state.range(0))).Connect(link);
+    QSqlQuery q(QSqlDatabase::database(link.QtConnectionName()));
     q.setForwardOnly(true);
     q.prepare("SELECT Code, Name, Qty, Price FROM Goods WHERE ID = ?");
     int i = 0;
@@ -77,7 +69,7 @@ void BM_BareLookup(benchmark::State& state) {
 
 void lookups(benchmark::State& state, bool newTexts) {
     DbLink link;
-    OpenBenchFile(link, fixture().path);
+    fixture(int(state.range(0))).Connect(link);
     int i = 0;
     for (auto _ : state) {
         // A new text each time: the key and a condition that is always true.
@@ -94,8 +86,9 @@ void BM_Lookup(benchmark::State& state) { lookups(state, false); }
 void BM_LookupNewTexts(benchmark::State& state) { lookups(state, true); }
 
 void BM_BareInsert(benchmark::State& state) {
-    openBare();
-    QSqlDatabase db = QSqlDatabase::database("bare");
+    DbLink link;  // only for its connection, used bare
+    fixture(int(state.range(0))).Connect(link);
+    QSqlDatabase db = QSqlDatabase::database(link.QtConnectionName());
     QSqlQuery q(db);
     q.prepare("INSERT INTO Sales (GoodsID, Qty, Price, Note) VALUES (?, ?, ?, ?)");
     for (auto _ : state) {
@@ -115,7 +108,7 @@ void BM_BareInsert(benchmark::State& state) {
 
 void BM_ExecuteSqlInsert(benchmark::State& state) {
     DbLink link;
-    OpenBenchFile(link, fixture().path);
+    fixture(int(state.range(0))).Connect(link);
     for (auto _ : state) {
         link.BeginTrans();
         for (int i = 0; i < kInserts; ++i) {
@@ -139,14 +132,18 @@ void BM_AdaptManyCalls(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareLookup)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Lookup)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LookupNewTexts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExecuteSqlInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLookup)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lookup)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupNewTexts)->Apply(BenchEngines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareInsert)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteSqlInsert)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdaptManyCalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_Lookup", "BM_BareLookup", 1.5},
-                                                {"BM_ExecuteSqlInsert", "BM_BareInsert", 2.0}});
+    return BenchRatio::Main(argc, argv,
+                            {{"BM_Lookup/0", "BM_BareLookup/0", 1.5},
+                             {"BM_ExecuteSqlInsert/0", "BM_BareInsert/0", 2.0},
+                             {"BM_Lookup/1", "BM_BareLookup/1", 1.5},
+                             {"BM_ExecuteSqlInsert/1", "BM_BareInsert/1", 2.0}},
+                            [] { BenchFixtures<Fixture>().clear(); });
 }

@@ -4,6 +4,7 @@
 // goods lines, and the stock cache of every book in every warehouse. Kept
 // between runs (a file under the benchmark folder, or a database on the
 // server named by OSTREL_PG) and made again when the template changes.
+#include "../BenchDb.h"
 #include "platform/db/DbLink.h"
 
 #include <QCryptographicHash>
@@ -38,21 +39,6 @@ inline QDateTime BillTime(int b, int bills) {
     return QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(span * b / std::max(1, bills));
 }
 inline bool IsReceipt(int b) { return b % 3 == 0; }
-
-// The server settings of OSTREL_PG ("host=… port=… user=… password=…").
-inline void ApplyServer(DbLink& link, const QString& database) {
-    QHash<QString, QString> s;
-    for (const QString& part : qEnvironmentVariable("OSTREL_PG").split(u' ', Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf(u'=');
-        if (eq > 0) s.insert(part.left(eq), part.mid(eq + 1));
-    }
-    link.DbType = DbEngine::PostgreSQL;
-    link.DataSource = s.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) +
-                      (s.contains(QStringLiteral("port")) ? u':' + s.value(QStringLiteral("port")) : QString());
-    link.UserName = s.value(QStringLiteral("user"), QStringLiteral("postgres"));
-    link.Password = s.value(QStringLiteral("password"));
-    link.DatabaseName = database;
-}
 
 // Rows bound to one prepared insert of up to `batch` rows a statement.
 class BulkInsert {
@@ -158,15 +144,10 @@ inline bool Open(DbLink& link, const QString& engine, const Size& size, const QS
                link.Scalar(QStringLiteral("Select Mark From Bench_ScaleMark")).toString() == mark;
     };
     if (engine == QLatin1String("pg")) {
-        ApplyServer(link, name);
+        ApplyBenchServer(link, name);
         if (link.Open() && current()) return true;
         link.Close();
-        DbLink admin;
-        ApplyServer(admin, QStringLiteral("master"));
-        if (!admin.Open()) return false;
-        admin.ExecuteSql(QStringLiteral("Drop Database If Exists ") + name);
-        if (!admin.ExecuteSql(QStringLiteral("Create Database ") + name)) return false;
-        if (!link.Open()) return false;
+        if (!CreateBenchServerDb(link, name)) return false;
     } else {
         QDir().mkpath(folder);
         link.DbType = DbEngine::SQLite;

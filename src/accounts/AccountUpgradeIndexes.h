@@ -1,7 +1,9 @@
 #pragma once
-// The indexes of an account set, and adding the template's indexes that an
-// older set lacks: without them the stock sums, the bill lists and the next
-// record ID read whole tables.
+// Adding the template's indexes that an older account set lacks: without
+// them the stock sums, the bill lists and the next record ID read whole
+// tables. The indexes a set has are read by DbSchema::Indexes.
+#include "platform/db/DbSchema.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,16 +13,8 @@ class DbLink;
 
 namespace AccountUpgrade {
 
-struct IndexInfo {
-    QString Name;  // as the engine spells it
-    QString Table;
-    QStringList Columns;  // in key order
-    bool Unique = false;
-};
-
-// Every index of the set's own tables, the primary keys' included; ok (when
-// given) says whether the list could be read, the reason then in error.
-QList<IndexInfo> Indexes(DbLink& set, bool* ok = nullptr, QString* error = nullptr);
+using IndexInfo = DbSchema::Index;
+using DbSchema::Indexes;
 
 // One "Create [Unique] Index name On table (columns)" statement of the
 // template's script; nothing for any other statement.

@@ -421,7 +421,7 @@ SqliteStatement::~SqliteStatement() {
 // ---------------------------------------------------------------- shared state
 
 DbLinkShared::~DbLinkShared() {
-    forgetStatements();
+    forgetSession();
     if (QSqlDatabase::contains(connName)) {
         { QSqlDatabase db = database(); if (db.isOpen()) db.close(); }
         QSqlDatabase::removeDatabase(connName);
@@ -591,6 +591,15 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
     return cols;
 }
 
+void DbLinkShared::deallocateUnused() {
+    PGconn* conn = pgConnection(database());
+    if (serverUnused.isEmpty() || !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) return;
+    QByteArray sql;
+    for (const QByteArray& name : serverUnused) sql += "DEALLOCATE " + name + ";";
+    PQclear(PQexec(conn, sql.constData()));
+    serverUnused.clear();
+}
+
 void DbLinkShared::forgetSchema() {
     forgetStatements();
     columnCache.clear();
@@ -621,7 +630,7 @@ bool DbLinkShared::endedBy(const QSqlError& error) {
 
 bool DbLinkShared::reconnect(QString& error) {
     broken = false;
-    forgetStatements();
+    forgetSession();
     statementTimeout = -1;
     lostNow = false;
     QSqlDatabase db = database();
@@ -764,7 +773,7 @@ void DbLink::Close() {
     }
     shared_->open = false;
     shared_->transLost = false;
-    shared_->forgetStatements();
+    shared_->forgetSession();
     { QSqlDatabase db = shared_->database(); if (db.isValid()) db.close(); }
     shared_.reset();  // recordsets keep the state alive but see it closed
 }
@@ -789,11 +798,15 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->reads, sql, timeoutSeconds, error))
         return OpenRecordsetFrom(k->query, k->table, k->located, k);
     if (!error.isEmpty()) { fail(error); return nullptr; }
-    // On SQLite a select of a known shape runs as it with its literals
-    // bound; when it has none or it fails, the text itself runs (and tells
-    // why). PostgreSQL keeps no select prepared (see reusable).
-    if (DbType == DbEngine::SQLite)
+    // A select of a known shape runs as it with its literals bound; when it
+    // has none or it fails, the text itself runs (and tells why). On
+    // PostgreSQL only a select that names its fields is kept prepared (see
+    // namesItsFields), and not by its text (see reusable).
+    if (DbType == DbEngine::SQLite) {
         if (RecordsetPtr rs = openShaped(sql)) return rs;
+    } else if (const std::optional<RecordsetPtr> rs = openServerShaped(sql, timeoutSeconds)) {
+        return *rs;
+    }
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) { fail(a.error); return nullptr; }
     const bool withLocator = !a.table.isEmpty() && shared_->isBaseTable(a.table);
@@ -839,40 +852,131 @@ RecordsetPtr DbLink::openShaped(const QString& sql) {
     return rs;
 }
 
-std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
-                                               int timeoutSeconds) {
-    PGconn* conn = pgConnection(shared_->database());
-    // A query of the driver's still reading its rows holds the connection.
-    if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return std::nullopt;
-    QString error;
-    if (!shared_->ready(timeoutSeconds, error)) {
-        fail(error);
-        return RecordsetPtr();
+namespace {
+
+using ServerResult = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// The driver's form of a failed statement, for DbLinkShared::failed.
+QSqlError serverError(const PGresult* result, PGconn* conn) {
+    const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(conn)).trimmed();
+    const QString code = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
+    return QSqlError(QStringLiteral("Unable to create query"), message, QSqlError::StatementError, code);
+}
+
+// Whether the select names every field it reads: a "*" would read a column
+// another connection adds, and the server then refuses a statement prepared
+// before ("cached plan must not change result type").
+bool namesItsFields(const QString& select) {
+    qsizetype from = select.size();
+    for (const Word& w : topLevelWords(select))
+        if (w.is(QLatin1String("from"))) { from = w.pos; break; }
+    for (qsizetype i = select.indexOf(u'*'); i >= 0 && i < from; i = select.indexOf(u'*', i + 1)) {
+        qsizetype before = i;
+        while (before > 0 && select[before - 1].isSpace()) --before;
+        if (before == 0 || select[before - 1] != u'(') return false;
     }
-    const QByteArray text = sql.toUtf8();
-    // One statement, its whole result at once (without parameters the
-    // server would run several statements of one text).
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(
-        PQexecParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        const QString message =
-            QString::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(conn)).trimmed();
-        const QString code = result ? QString::fromLatin1(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)) : QString();
-        shared_->failed(QSqlError(QStringLiteral("Unable to create query"), message, QSqlError::StatementError, code),
-                        error);
-        fail(error);
-        return RecordsetPtr();
+    return true;
+}
+
+// The template's "?" markers as the server's numbered parameters.
+QString numberedParameters(const QString& text, int* count) {
+    QString out;
+    out.reserve(text.size() + 16);
+    *count = 0;
+    for (const QChar c : text) {
+        if (c == u'?') out += u'$' + QString::number(++*count);
+        else out += c;
     }
-    const int total = PQnfields(result.get());
+    return out;
+}
+
+}  // namespace
+
+RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
+    const int total = PQnfields(result);
     const int visible = withLocator ? total - 1 : total;
     QVector<FieldInfo> fields;
     fields.reserve(visible);
-    for (const PgResultRows::Column& c : PgResultRows::Columns(result.get(), visible))
+    for (const PgResultRows::Column& c : PgResultRows::Columns(result, visible))
         fields.push_back({c.name, adoTypeOf(c.type, QString()), c.length});
-    QVector<QVector<QVariant>> rows = PgResultRows::Rows(result.get());
     succeed();
-    return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
+    return Recordset::FromQuery(shared_, std::move(fields), PgResultRows::Rows(result), table, withLocator);
+}
+
+PGconn* DbLink::freeServerConnection() const {
+    PGconn* conn = pgConnection(shared_->database());
+    // A query of the driver's still reading its rows holds the connection.
+    return conn && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
+}
+
+std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
+                                               int timeoutSeconds) {
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
+    QString error;
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
+    const QByteArray text = sql.toUtf8();
+    // One statement, its whole result at once (without parameters the
+    // server would run several statements of one text).
+    const ServerResult result(PQexecParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        shared_->failed(serverError(result.get(), conn), error);
+        fail(error);
+        return RecordsetPtr();
+    }
+    return recordsetFromServer(result.get(), table, withLocator);
+}
+
+std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int timeoutSeconds) {
+    const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
+    if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape))
+        return std::nullopt;
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
+    QString error;
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
+    // A failure inside a transaction has aborted it: said at once; outside
+    // one the text itself runs and tells.
+    const auto failedNow = [&](const PGresult* result) -> std::optional<RecordsetPtr> {
+        shared_->failed(serverError(result, conn), error);
+        if (shared_->transDepth == 0 && !shared_->lostNow) return std::nullopt;
+        fail(error);
+        return RecordsetPtr();
+    };
+    ServerStatement* kept = shared_->serverReads.object(shaped->shape);
+    if (!kept) {
+        const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
+        if (!t.usable) return std::nullopt;
+        const bool located = !t.table.isEmpty() && shared_->isBaseTable(t.table);
+        int parameters = 0;
+        const QByteArray text = numberedParameters(located ? t.located : t.text, &parameters).toUtf8();
+        if (parameters != shaped->values.size()) return std::nullopt;
+        shared_->deallocateUnused();
+        const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
+        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) return failedNow(prepared.get());
+        auto fresh = std::make_unique<ServerStatement>();
+        fresh->name = name;
+        fresh->parameters = parameters;
+        fresh->table = located ? t.table : QString();
+        fresh->located = located;
+        fresh->unused = &shared_->serverUnused;
+        kept = fresh.get();
+        shared_->serverReads.insert(shaped->shape, fresh.release());
+    }
+    QByteArrayList texts;
+    QVector<const char*> values;
+    for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
+    for (const QByteArray& t : texts) values << t.constData();
+    const ServerResult result(
+        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
+    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        std::optional<RecordsetPtr> outcome = failedNow(result.get());
+        shared_->serverReads.remove(shaped->shape);
+        return outcome;
+    }
+    return recordsetFromServer(result.get(), kept->table, kept->located);
 }
 
 RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptRead* kept) {

@@ -120,6 +120,13 @@ private:
     // connection is busy with a query of the driver's.
     std::optional<RecordsetPtr> readServer(const QString& sql, const QString& table, bool withLocator,
                                            int timeoutSeconds);
+    // A select of a known shape on the server, prepared there once, run with
+    // its literals bound: nothing when it has no usable shape (or failed
+    // where the text itself may run), else the rows or nullptr on failure.
+    std::optional<RecordsetPtr> openServerShaped(const QString& sql, int timeoutSeconds);
+    // The server connection when a statement of ours may run on it now.
+    struct pg_conn* freeServerConnection() const;
+    RecordsetPtr recordsetFromServer(const struct pg_result* result, const QString& table, bool withLocator);
     // The statement run as its shape with its literals bound; nullptr when
     // it has no usable shape or the shape failed (error then empty: the
     // text itself runs and tells why).

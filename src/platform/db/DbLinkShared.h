@@ -39,6 +39,18 @@ struct SqliteStatement : KeptRead {
     ~SqliteStatement();
 };
 
+// A select kept prepared on the server under a name of ours, for statements
+// of one shape; its name is handed back to `unused` when it is dropped, to
+// be deallocated on the server when the connection is free.
+struct ServerStatement : KeptRead {
+    QByteArray name;
+    int parameters = 0;
+    QByteArrayList* unused = nullptr;
+    ~ServerStatement() {
+        if (unused) unused->append(name);
+    }
+};
+
 struct DbLinkShared {
     QString connName;
     int dbType = 0;
@@ -63,6 +75,11 @@ struct DbLinkShared {
     // reads and writes, PostgreSQL's writes.
     QCache<QString, SqliteStatement> sqliteShaped{256};
     KeptStatements serverShaped{128};
+    // PostgreSQL's selects of one shape, by the shape; the names of those
+    // dropped wait in serverUnused (declared first: it outlives them).
+    QByteArrayList serverUnused;
+    QCache<QString, ServerStatement> serverReads{128};
+    int serverNamesGiven = 0;
 
     ~DbLinkShared();
 
@@ -109,7 +126,16 @@ struct DbLinkShared {
         appends.clear();
         sqliteShaped.clear();
         serverShaped.clear();
+        serverReads.clear();
     }
+    // The session is gone, and with it the server's statements.
+    void forgetSession() {
+        forgetStatements();
+        serverUnused.clear();
+    }
+    // Deallocates the server statements dropped, when no transaction or
+    // query is under way (a failure would abort the transaction).
+    void deallocateUnused();
     // A name as the engine spells it in statements we build ourselves.
     QString quoteName(const QString& name) const;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The tables of a database with their columns, read in one query: what an
-// account set is compared with when it is brought up to the current template.
+// The tables of a database with their columns, and its indexes, each read in
+// one query: what an account set is compared with when it is brought up to
+// the current template.
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -22,6 +23,17 @@ struct Column {
 // name, each with its columns in their order. ok (when given) says whether
 // the listing could be read; the reason is then in error.
 QMap<QString, QList<Column>> Tables(DbLink& db, bool* ok = nullptr, QString* error = nullptr);
+
+struct Index {
+    QString Name;  // as the engine spells it
+    QString Table;
+    QStringList Columns;  // in key order
+    bool Unique = false;
+};
+
+// Every index of the database's own tables, the primary keys' included; ok
+// (when given) says whether the list could be read, the reason then in error.
+QList<Index> Indexes(DbLink& db, bool* ok = nullptr, QString* error = nullptr);
 
 // The statements of a script, separated by ";" outside quotes, with "--"
 // comments left out and empty statements dropped: as DbLink::ExecuteScript

@@ -103,6 +103,7 @@ TEST_P(DbLinkLiteralsTest, WritesChangeWhatTheStatementAsWrittenChanges) {
         "Insert Into Goods (Code, Name, Qty, Price, Total) Values ('N2', '', 7, 2.5, 0)",
         "Insert Into Goods (Code, Qty, Price) Values ('N3', 2.5, -3)",
         "Insert Into Goods (Code, Qty, BillDate) Values ('N4', 1, #2024-03-01 08:00:00#)",
+        "Insert Into Goods (Code, Name, BillDate) Values ('N5', 'C:\\书\\x''y', '2024-03-02')",
         "Update Goods Set Qty = 9, Name = '新名' Where ID = 2",
         "Update Goods Set Price = -0.1 Where Code In ('A1', 'B2')",
         "Update Goods Set Total = Total * 2 Where Qty >= 3",
@@ -140,5 +141,37 @@ TEST_P(DbLinkLiteralsTest, AFailedWriteOfAKeptShapeReportsItAndTheNextRuns) {
 }
 
 OSTREL_ON_EVERY_ENGINE(DbLinkLiteralsTest);
+
+}  // namespace
+
+namespace {
+
+// A select kept prepared on the server still reads after another connection
+// changed its table, inside a transaction too, and the statements the
+// connection drops do not pile up on the server.
+TEST(DbLinkServerShapes, KeptSelectsFollowOtherConnectionsAndStayBounded) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    FreshDb db(DbEngine::PostgreSQL);
+    ASSERT_TRUE(db->ExecuteSql("Create Table Goods (ID Counter Primary Key, Code Text(20), Qty Long)"));
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Goods (Code, Qty) Values ('C%1', %1)").arg(i)));
+    const char* lookup = "Select Code, Qty From Goods Where ID = %1";
+    EXPECT_EQ(db->Scalar(QString::fromUtf8(lookup).arg(1)).toString(), QStringLiteral("C1"));
+
+    const std::unique_ptr<DbLink> other = db.Connect();
+    ASSERT_TRUE(other->ExecuteSql("Alter Table Goods Add Column Note Text(20)"));
+    ASSERT_TRUE(other->ExecuteSql("Create Index ix_Goods_Qty On Goods (Qty)"));
+    ASSERT_TRUE(db->BeginTrans());
+    EXPECT_EQ(db->Scalar(QString::fromUtf8(lookup).arg(2)).toString(), QStringLiteral("C2")) << db->LastErrorText().toStdString();
+    ASSERT_TRUE(db->ExecuteSql("Update Goods Set Qty = 9 Where ID = 3"));
+    EXPECT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+
+    // Far more shapes than the connection keeps (the alias makes each new).
+    for (int n = 1; n <= 300; ++n)
+        ASSERT_TRUE(db->OpenRecordset(QStringLiteral("Select Code As C%1 From Goods Where ID = %1").arg(n)))
+            << db->LastErrorText().toStdString();
+    const int onServer = db->Scalar("Select Count(*) From pg_prepared_statements").toInt();
+    EXPECT_LE(onServer, 150);
+}
 
 }  // namespace
