@@ -10,6 +10,7 @@
 #include "records/EditionActions.h"
 #include "records/RecordOpen.h"
 #include "records/dlgInputEx.h"
+#include "formbind/FieldActions.h"
 #include "forms/FieldNames.h"
 #include "users/PasswordHash.h"
 #include "users/mdlPermission.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kCustomers = 2001;
+constexpr int kCustomers = 2101;
 constexpr int kProbe = 9901;  // a layout of the test's own table with every system column
 
 class dlgInputExTest : public RecordsTest {
@@ -167,8 +168,8 @@ TEST_P(dlgInputExTest, EveryShippedPartyLayoutNumbersAndRequires) {
     struct Case {
         int layout;
         QString table, code;
-    } cases[] = {{1001, "Pub_Vender", "V004"}, {1201, "JXC_CK", "04"}, {2001, "Pub_Customer", "C004"},
-                 {3001, "Member", "M0004"}, {7001, "RS_Employee", "E004"}};
+    } cases[] = {{1101, "Pub_Vender", "V004"}, {1201, "JXC_CK", "04"}, {2101, "Pub_Customer", "C004"},
+                 {3101, "Member", "M0004"}, {7101, "RS_Employee", "E004"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
         Ui::PromptScript prompts;
@@ -291,8 +292,8 @@ TEST_P(dlgInputExTest, SaveRefusesInItsOrderAndStoresNothing) {
 }
 
 TEST_P(dlgInputExTest, AFlowChoiceIsNeverStored) {
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set ID=5101 Where ID=2001"));
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblField Set ObjID=5101 Where ObjID=2001"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set ID=5101 Where ID=2101"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblField Set ObjID=5101 Where ObjID=2101"));
     auto w = Open(2, 5101, "Pub_Customer", -1, 1);
     Set(*w, "Name", "流程");
     Ui::PromptScript prompts;
@@ -404,8 +405,8 @@ TEST_P(dlgInputExTest, AddLikeCopiesTheRecordWithNewCodesAndClearedApproval) {
 }
 
 TEST_P(dlgInputExTest, StrictAndMaskedFieldsFollowTheRightsAndTheMode) {
-    mdlSystem::SetParmValue("fieldstrict2001", "Code|Name|");
-    mdlSystem::SetParmValue("fieldcrypt2001", "Phone|GroupID|");
+    mdlSystem::SetParmValue("fieldstrict2101", "Code|Name|");
+    mdlSystem::SetParmValue("fieldcrypt2101", "Phone|GroupID|");
     Deny(2001, 10);
     Deny(2001, 11);
     struct Case {
@@ -458,7 +459,7 @@ TEST_P(dlgInputExTest, TheCloseQuestionSavesDiscardsOrStays) {
 }
 
 TEST_P(dlgInputExTest, AnAddWithoutAFlowToStartClosesAtOnce) {
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set NeedAuth=1 Where ID=2001"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set NeedAuth=1 Where ID=2101"));
     auto w = std::make_unique<dlgInputEx>();
     w->Init(2, kCustomers, 1, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=-1"), {}, nullptr, {}, 0);
     w->SetNeedAuth(1);
@@ -492,10 +493,10 @@ TEST_P(dlgInputExTest, TheLayoutSetsCaptionScrollingAndAuditMark) {
             EXPECT_EQ(w->Field("Code")->mCtrl->y(), top);
         }
     }
-    gCheckList = "12001,";
+    gCheckList = "12101,";
     auto notListed = Open(3, kCustomers, "Pub_Customer", 1);
     EXPECT_FALSE(notListed->lblFlag->isVisibleTo(notListed.get()));
-    gCheckList = "4,2001,";
+    gCheckList = "4,2101,";
     auto listed = Open(3, kCustomers, "Pub_Customer", 1);
     EXPECT_TRUE(listed->lblFlag->isVisibleTo(listed.get()));
     EXPECT_EQ(listed->lblFlag->text(), "未审核");
@@ -530,6 +531,31 @@ TEST_P(dlgInputExTest, TheReportListFollowsItsOrderAndTheFirstIsTheTemplate) {
     EXPECT_EQ(edit->cmbFile->count(), 0);
     EXPECT_FALSE(edit->cmbFile->isVisibleTo(edit.get()));
     EXPECT_TRUE(w->cmbFile->isVisibleTo(w.get()));
+}
+
+TEST_P(dlgInputExTest, ANewRecordWithoutAGroupTakesTheGroupOfTheUsersDepartment) {
+    gUserDept = "图书馆";
+    auto w = Open(2, kCustomers, "Pub_Customer", -1, 0);
+    EXPECT_EQ(w->Field("GroupID")->cmbBox->currentText(), "图书馆");
+    EXPECT_EQ(w->mlngObjID, 5);
+    gUserDept = "没有的部门";
+    auto none = Open(2, kCustomers, "Pub_Customer", -1, 0);
+    EXPECT_LT(none->Field("GroupID")->cmbBox->currentIndex(), 0);
+    Set(*none, "Name", "无组");
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(none->SaveData(true));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"请选定分组！"});
+    EXPECT_EQ(Count("Pub_Customer", "Name='无组'"), 0);
+}
+
+TEST_P(dlgInputExTest, AContractPickedIntoTheFieldsBecomesTheOwner) {
+    auto prompts = StrictPrompts();
+    auto w = Open(2, kCustomers, "Pub_Customer", -1, 1);
+    int id = 0;
+    mdlControl::SetCtrlTextById("Pub_Customer", w->Fields(), "西湖区图书馆", id);
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(w->mlngObjID, 2);
 }
 
 TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
