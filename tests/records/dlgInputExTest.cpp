@@ -574,6 +574,23 @@ TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
     EXPECT_EQ(Text(*w, "Total"), "6");
 }
 
+TEST_P(dlgInputExTest, AProjectFillsItsFieldsByIdOrByName) {
+    MakeProbe("xmname,HTCust1,XMVal2");
+    Exec("Create Table HT_XMB (ID Long, Name Text(50), HTCust1 Text(50), XMVal2 Text(50))");
+    Exec("Insert Into HT_XMB (ID, Name, HTCust1, XMVal2) Values (7, '校园书展', '学校', '12')");
+    auto prompts = StrictPrompts();
+    auto w = Open(2, kProbe, "Probe", -1);
+    EXPECT_TRUE(mdlControl::LoadXmbFields(w->Fields(), {}, 7));
+    EXPECT_EQ(Text(*w, "xmname"), "校园书展");
+    EXPECT_EQ(w->Field("xmname")->Tag().toInt(), 7);
+    EXPECT_EQ(Text(*w, "HTCust1"), "学校");
+    EXPECT_EQ(Text(*w, "XMVal2"), "12");
+    w->Field("xmname")->SetTag(0);
+    EXPECT_TRUE(mdlControl::LoadXmbFields(w->Fields(), "校园书展", 0));
+    EXPECT_EQ(w->Field("xmname")->Tag().toInt(), 7);
+    EXPECT_FALSE(mdlControl::LoadXmbFields(w->Fields(), "没有的项目", 0));
+}
+
 OSTREL_ON_EVERY_ENGINE(dlgInputExTest);
 
 }  // namespace
