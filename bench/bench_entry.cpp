@@ -53,7 +53,7 @@ Fixture& fixture() {
 void BM_DialogSavesNewCustomer(benchmark::State& state) {
     fixture();
     dlgInputEx w;
-    w.Init(2, 2001, 1, nullptr, gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_Customer Where ID=-1")), {},
+    w.Init(2, 2101, 1, nullptr, gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_Customer Where ID=-1")), {},
            nullptr, {}, 0);
     w.Form_Load();
     w.chkAddType->setChecked(true);  // each save proposes the next code

@@ -83,10 +83,14 @@ void SetCtrlTextById(const QString& table, ControlItems& items, const QString& n
         gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(table) + QStringLiteral(" Where ") + where);
     if (!rs || rs->IsEOF()) return;
     id = Vb::RoundToLong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString()));
+    if (auto* owner = dynamic_cast<RecordOwnerWindow*>(items.mForm)) owner->SetObjID(id);
     setField(items, "htcode", rs->ValueOr(QStringLiteral("Code")));
     setField(items, "projname", rs->ValueOr(QStringLiteral("Name")));
     for (const char* column : {"Custom1", "Custom2", "Custom3"})
         if (rs->HasField(QString::fromLatin1(column))) setField(items, column, rs->ValueOr(QString::fromLatin1(column)));
+    if (table.compare(QLatin1String("HT_SB"), Qt::CaseInsensitive) == 0)
+        for (const char* column : {"BQPrice", "CQPrice1", "CQPrice2"})
+            if (rs->HasField(QString::fromLatin1(column))) setField(items, column, rs->ValueOr(QString::fromLatin1(column)));
 }
 
 }  // namespace mdlControl

@@ -10,11 +10,21 @@ class ControlItems;
 
 namespace mdlControl {
 
+// The window that owns the fields, when it keeps the record's owner: a
+// contract picked into its fields becomes that owner.
+class RecordOwnerWindow {
+public:
+    virtual ~RecordOwnerWindow() = default;
+    virtual void SetObjID(int lngObjID) = 0;
+};
+
 // A field without a rule of its own changes nothing; a failure is logged.
 void CtrlItems_Click(ControlItems& items, ControlItem& item);
 // The row of the table with the id, or with the name when the id is below 1;
 // id takes the row's ID, and "htcode", "projname", "Custom1" to "Custom3"
-// its Code, Name and Custom1 to Custom3 where the form has them.
+// its Code, Name and Custom1 to Custom3 where the form has them (for HT_SB
+// also BQPrice, CQPrice1 and CQPrice2); a window of the fields that keeps
+// an owner is told the id.
 void SetCtrlTextById(const QString& table, ControlItems& items, const QString& name, int& id);
 
 }  // namespace mdlControl

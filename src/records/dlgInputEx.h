@@ -11,6 +11,7 @@
 // stores the record, its system columns, the edition's after-save work and
 // the caller's extra writes in one transaction: either all of it is stored
 // or nothing, and a failed store keeps the dialog open with the reason shown.
+#include "formbind/FieldActions.h"
 #include "lookups/OrderCode.h"
 #include "records/InputLayout.h"
 #include "records/RecordOpen.h"
@@ -32,7 +33,7 @@ class QScrollBar;
 class QToolBar;
 class QTreeWidget;
 
-class dlgInputEx : public QDialog, public mdlDoc::RecordDialog {
+class dlgInputEx : public QDialog, public mdlDoc::RecordDialog, public mdlControl::RecordOwnerWindow {
     Q_OBJECT
 public:
     explicit dlgInputEx(QWidget* parent = nullptr);
@@ -51,7 +52,7 @@ public:
     // Also sets ParentID of the handed record when it has a row.
     void SetPID(int lParentID) override;
     void SetRelID(int lngRelID) override { mlngRelID = lngRelID; }
-    void SetObjID(int lngObjID) { mlngObjID = lngObjID; }
+    void SetObjID(int lngObjID) override { mlngObjID = lngObjID; }
     void SetCaptionFlag(const QString& strCaptionFlag) { mstrCaptionFlag = strCaptionFlag; }
     void SetSaveStep(mdlDoc::SaveStep step) override { mSaveStep = std::move(step); }
     int ShowModal(QWidget* owner) override;

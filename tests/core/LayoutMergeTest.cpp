@@ -32,6 +32,7 @@ protected:
             "Insert Into DBTblField (ID, ObjID, Code) Values (40, 7, 'Other');\n"
             "Insert Into DBTblField (ID, ObjID, Code) Values (12, 2013, 'OldField')"));
         largestCell = gDbSys->Scalar("Select Max(ID) From OrderField").toInt();
+        largestField = gDbSys->Scalar("Select Max(ID) From DBTblField").toInt();
     }
     void TearDown() override { gDftCfgFile.clear(); }
     int Count(const QString& table, const QString& where) {
@@ -39,7 +40,8 @@ protected:
     }
     int Flag() { return gDbSys->Scalar("Select ValueF From SysInfo").toInt(); }
     ProgramFolder folder;
-    int largestCell = 0;  // of the shipped bill cells
+    int largestCell = 0;   // of the shipped bill cells
+    int largestField = 0;  // of the shipped and added record cells
 };
 
 TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
@@ -52,8 +54,8 @@ TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
     EXPECT_EQ(Count("GridDisp", "GridType=5"), 1);
     // Record and bill cells take consecutive ids above the table's largest.
     EXPECT_EQ(Count("DBTblField", "ObjID=2013"), 2);
-    EXPECT_EQ(gDbSys->Scalar("Select Min(ID) From DBTblField Where ObjID=2013").toInt(), 41);
-    EXPECT_EQ(gDbSys->Scalar("Select ID From DBTblField Where Code='Phone'").toInt(), 42);
+    EXPECT_EQ(gDbSys->Scalar("Select Min(ID) From DBTblField Where ObjID=2013").toInt(), largestField + 1);
+    EXPECT_EQ(gDbSys->Scalar("Select ID From DBTblField Where ObjID=2013 And Code='Phone'").toInt(), largestField + 2);
     EXPECT_EQ(Count("DBTblField", "ObjID=7"), 1);
     EXPECT_EQ(gDbSys->Scalar("Select Caption From OrderList Where ID=31").toString(), "图书进货单");
     EXPECT_EQ(gDbSys->Scalar("Select ID From OrderField Where ObjID=31").toInt(), largestCell + 1);
@@ -124,7 +126,11 @@ TEST_F(DefaultLayouts, ExportingALayoutKeepsItsIds) {
     ASSERT_TRUE(LoadFolder(other.Link(), "dftcfg59"));
     ASSERT_TRUE(other->ExecuteSql("Delete From GridDisp"));
     EXPECT_TRUE(mdlGridEx::GridDispImpExpSingle(-1, 2013, "DBTblList", "DBTblField", "ObjID", other.Link()));
-    EXPECT_EQ(other->Scalar("Select Count(*) From DBTblField Where ObjID=2013 And ID In (41, 42)").toInt(), 2);
+    EXPECT_EQ(other->Scalar(QString("Select Count(*) From DBTblField Where ObjID=2013 And ID In (%1, %2)")
+                                .arg(largestField + 1)
+                                .arg(largestField + 2))
+                  .toInt(),
+              2);
     EXPECT_EQ(other->Scalar("Select Caption From DBTblList Where ID=2013").toString(), "客户");
     EXPECT_FALSE(mdlGridEx::GridDispImpExpSingle(-1, 777, "DBTblList", "DBTblField", "ObjID", other.Link()));
     EXPECT_TRUE(mdlGridEx::GridDispImpExpSingle(1, 0, "DBTblList", "DBTblField", "ObjID", other.Link()));

@@ -12,7 +12,7 @@ class InputLayoutTest : public RecordsTest {
 protected:
     // The customer layout row, changed in the snapshot only.
     RecordsetPtr Row(const std::vector<std::pair<QString, QVariant>>& changes = {}) {
-        RecordsetPtr row = gDbSys->OpenRecordset("Select * From DBTblList Where ID=2001");
+        RecordsetPtr row = gDbSys->OpenRecordset("Select * From DBTblList Where ID=2101");
         EXPECT_TRUE(row && !row->IsEOF());
         for (const auto& [column, value] : changes) row->SetValue(column, value);
         return row;

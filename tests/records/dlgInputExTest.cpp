@@ -10,6 +10,7 @@
 #include "records/EditionActions.h"
 #include "records/RecordOpen.h"
 #include "records/dlgInputEx.h"
+#include "formbind/FieldActions.h"
 #include "forms/FieldNames.h"
 #include "users/PasswordHash.h"
 #include "users/mdlPermission.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kCustomers = 2001;
+constexpr int kCustomers = 2101;
 constexpr int kProbe = 9901;  // a layout of the test's own table with every system column
 
 class dlgInputExTest : public RecordsTest {
@@ -167,8 +168,8 @@ TEST_P(dlgInputExTest, EveryShippedPartyLayoutNumbersAndRequires) {
     struct Case {
         int layout;
         QString table, code;
-    } cases[] = {{1001, "Pub_Vender", "V004"}, {1201, "JXC_CK", "04"}, {2001, "Pub_Customer", "C004"},
-                 {3001, "Member", "M0004"}, {7001, "RS_Employee", "E004"}};
+    } cases[] = {{1101, "Pub_Vender", "V004"}, {1201, "JXC_CK", "04"}, {2101, "Pub_Customer", "C004"},
+                 {3101, "Member", "M0004"}, {7101, "RS_Employee", "E004"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
         Ui::PromptScript prompts;
@@ -291,8 +292,8 @@ TEST_P(dlgInputExTest, SaveRefusesInItsOrderAndStoresNothing) {
 }
 
 TEST_P(dlgInputExTest, AFlowChoiceIsNeverStored) {
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set ID=5101 Where ID=2001"));
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblField Set ObjID=5101 Where ObjID=2001"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set ID=5101 Where ID=2101"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblField Set ObjID=5101 Where ObjID=2101"));
     auto w = Open(2, 5101, "Pub_Customer", -1, 1);
     Set(*w, "Name", "流程");
     Ui::PromptScript prompts;
@@ -404,8 +405,8 @@ TEST_P(dlgInputExTest, AddLikeCopiesTheRecordWithNewCodesAndClearedApproval) {
 }
 
 TEST_P(dlgInputExTest, StrictAndMaskedFieldsFollowTheRightsAndTheMode) {
-    mdlSystem::SetParmValue("fieldstrict2001", "Code|Name|");
-    mdlSystem::SetParmValue("fieldcrypt2001", "Phone|GroupID|");
+    mdlSystem::SetParmValue("fieldstrict2101", "Code|Name|");
+    mdlSystem::SetParmValue("fieldcrypt2101", "Phone|GroupID|");
     Deny(2001, 10);
     Deny(2001, 11);
     struct Case {
@@ -458,7 +459,7 @@ TEST_P(dlgInputExTest, TheCloseQuestionSavesDiscardsOrStays) {
 }
 
 TEST_P(dlgInputExTest, AnAddWithoutAFlowToStartClosesAtOnce) {
-    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set NeedAuth=1 Where ID=2001"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set NeedAuth=1 Where ID=2101"));
     auto w = std::make_unique<dlgInputEx>();
     w->Init(2, kCustomers, 1, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=-1"), {}, nullptr, {}, 0);
     w->SetNeedAuth(1);
@@ -492,10 +493,10 @@ TEST_P(dlgInputExTest, TheLayoutSetsCaptionScrollingAndAuditMark) {
             EXPECT_EQ(w->Field("Code")->mCtrl->y(), top);
         }
     }
-    gCheckList = "12001,";
+    gCheckList = "12101,";
     auto notListed = Open(3, kCustomers, "Pub_Customer", 1);
     EXPECT_FALSE(notListed->lblFlag->isVisibleTo(notListed.get()));
-    gCheckList = "4,2001,";
+    gCheckList = "4,2101,";
     auto listed = Open(3, kCustomers, "Pub_Customer", 1);
     EXPECT_TRUE(listed->lblFlag->isVisibleTo(listed.get()));
     EXPECT_EQ(listed->lblFlag->text(), "未审核");
@@ -532,6 +533,31 @@ TEST_P(dlgInputExTest, TheReportListFollowsItsOrderAndTheFirstIsTheTemplate) {
     EXPECT_TRUE(w->cmbFile->isVisibleTo(w.get()));
 }
 
+TEST_P(dlgInputExTest, ANewRecordWithoutAGroupTakesTheGroupOfTheUsersDepartment) {
+    gUserDept = "图书馆";
+    auto w = Open(2, kCustomers, "Pub_Customer", -1, 0);
+    EXPECT_EQ(w->Field("GroupID")->cmbBox->currentText(), "图书馆");
+    EXPECT_EQ(w->mlngObjID, 5);
+    gUserDept = "没有的部门";
+    auto none = Open(2, kCustomers, "Pub_Customer", -1, 0);
+    EXPECT_LT(none->Field("GroupID")->cmbBox->currentIndex(), 0);
+    Set(*none, "Name", "无组");
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(none->SaveData(true));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"请选定分组！"});
+    EXPECT_EQ(Count("Pub_Customer", "Name='无组'"), 0);
+}
+
+TEST_P(dlgInputExTest, AContractPickedIntoTheFieldsBecomesTheOwner) {
+    auto prompts = StrictPrompts();
+    auto w = Open(2, kCustomers, "Pub_Customer", -1, 1);
+    int id = 0;
+    mdlControl::SetCtrlTextById("Pub_Customer", w->Fields(), "西湖区图书馆", id);
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(w->mlngObjID, 2);
+}
+
 TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
     MakeProbe();
     auto prompts = StrictPrompts();
@@ -546,6 +572,23 @@ TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
     Set(*w, "Name", "x");
     mdlControl::ParseWhereTokens(w->Fields(), *rs, "total=amount*2 where [Name]='x'");
     EXPECT_EQ(Text(*w, "Total"), "6");
+}
+
+TEST_P(dlgInputExTest, AProjectFillsItsFieldsByIdOrByName) {
+    MakeProbe("xmname,HTCust1,XMVal2");
+    Exec("Create Table HT_XMB (ID Long, Name Text(50), HTCust1 Text(50), XMVal2 Text(50))");
+    Exec("Insert Into HT_XMB (ID, Name, HTCust1, XMVal2) Values (7, '校园书展', '学校', '12')");
+    auto prompts = StrictPrompts();
+    auto w = Open(2, kProbe, "Probe", -1);
+    EXPECT_TRUE(mdlControl::LoadXmbFields(w->Fields(), {}, 7));
+    EXPECT_EQ(Text(*w, "xmname"), "校园书展");
+    EXPECT_EQ(w->Field("xmname")->Tag().toInt(), 7);
+    EXPECT_EQ(Text(*w, "HTCust1"), "学校");
+    EXPECT_EQ(Text(*w, "XMVal2"), "12");
+    w->Field("xmname")->SetTag(0);
+    EXPECT_TRUE(mdlControl::LoadXmbFields(w->Fields(), "校园书展", 0));
+    EXPECT_EQ(w->Field("xmname")->Tag().toInt(), 7);
+    EXPECT_FALSE(mdlControl::LoadXmbFields(w->Fields(), "没有的项目", 0));
 }
 
 OSTREL_ON_EVERY_ENGINE(dlgInputExTest);
