@@ -166,6 +166,10 @@ bool recordMark(DbLink& set, const QString& mark) {
 // whose views cannot be made again keeps its old ones and what was added,
 // and is compared again at its next opening, as its mark stays unrecorded.
 void remakeViews(DbLink& set, const TemplateSchema& tmpl, const QList<ViewStatement>& views, Result& r) {
+    if (views.isEmpty() && !tmpl.views.isEmpty()) {
+        r.viewsError = QStringLiteral("模板脚本中没有视图的定义");
+        return;
+    }
     QString error;
     QList<ViewStatement> remake;
     if (set.BeginTrans() && ViewsToRemake(set, views, tmpl.views, &remake, &error) &&

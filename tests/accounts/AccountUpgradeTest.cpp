@@ -109,6 +109,21 @@ TEST_P(AccountUpgradeTest, FailureLeavesTheSetAsItWas) {
     EXPECT_EQ(priceRow(set.Link()), rows);
 }
 
+// Without the script's views nothing can be compared: the set keeps its
+// views and stays unmarked, so that an opening with the script compares them.
+TEST_P(AccountUpgradeTest, WithoutTheScriptsViewsTheSetStaysUnmarked) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    QTemporaryDir dir;
+    QFile script(dir.filePath(QStringLiteral("tmpqz.sql")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+
+    const AccountUpgrade::Result r = AccountUpgrade::Run(set.Link(), templateFile(), script.fileName());
+    EXPECT_EQ(r.outcome, AccountUpgrade::Outcome::Upgraded) << r.error.toStdString();
+    EXPECT_FALSE(r.viewsError.isEmpty());
+    EXPECT_TRUE(AccountUpgrade::RecordedMark(set.Link()).isEmpty());
+}
+
 // The connection of every opening: a failed upgrade is told and logged, and
 // the set opens as before.
 TEST_P(AccountUpgradeTest, OpeningTellsOfAFailureAndStillOpens) {

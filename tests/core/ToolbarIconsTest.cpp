@@ -5,6 +5,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QAction>
+#include <QThread>
 #include <QToolBar>
 
 namespace {

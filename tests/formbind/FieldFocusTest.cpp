@@ -6,6 +6,7 @@
 #include "forms/Controls.h"
 #include "support/TestDb.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -12,6 +12,8 @@
 #include "stock/GoodsLines.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateEdit>

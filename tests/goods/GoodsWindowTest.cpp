@@ -20,6 +20,7 @@
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <functional>
 #include <QDateEdit>

@@ -5,6 +5,7 @@
 #include "order/dlgOrder.h"
 #include "platform/treeview/TreeView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTabWidget>

@@ -4,6 +4,7 @@
 #include "shell/frmAbout.h"
 #include "support/TestModals.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -14,6 +14,7 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>

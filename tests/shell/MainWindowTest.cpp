@@ -9,6 +9,7 @@
 #include "shell/frmMain.h"
 #include "support/TestDb.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>

@@ -21,6 +21,7 @@
 #include "support/TestDb.h"
 #include "users/UserGlobals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
