@@ -136,7 +136,7 @@ TEST_P(dlgInputExTest, ADemoCustomerIsAddedWithItsCodeThenReopenedAndEdited) {
     {
         auto w = Open(2, kCustomers, "Pub_Customer", -1, 2);
         EXPECT_EQ(w->windowTitle(), "客户资料_增加");
-        EXPECT_EQ(Text(*w, "Code"), "C004");
+        EXPECT_EQ(Text(*w, "Code"), "C031");
         Set(*w, "Name", "翠苑中学");
         Set(*w, "LinkMan", "钱老师");
         EXPECT_TRUE(Screenshot(*w, "customer-entry"));
@@ -145,13 +145,13 @@ TEST_P(dlgInputExTest, ADemoCustomerIsAddedWithItsCodeThenReopenedAndEdited) {
         EXPECT_EQ(w->mRet, 1);
     }
     EXPECT_EQ(Count("Pub_Customer"), before + 1);
-    const int id = Value("Select ID From Pub_Customer Where Code='C004'").toInt();
+    const int id = Value("Select ID From Pub_Customer Where Code='C031'").toInt();
     EXPECT_EQ(Value("Select Name From Pub_Customer Where ID=" + QString::number(id)).toString(), "翠苑中学");
     EXPECT_EQ(Value("Select GroupID From Pub_Customer Where ID=" + QString::number(id)).toInt(), 2);
     EXPECT_EQ(Value("Select BillMan From Pub_Customer Where ID=" + QString::number(id)).toString(), "张三");
 
     Flex::FlexGrid grid;
-    Fill(grid, {"ID", "Code", "Name"}, {{QString::number(id), "C004", "翠苑中学"}});
+    Fill(grid, {"ID", "Code", "Name"}, {{QString::number(id), "C031", "翠苑中学"}});
     grid.SetRow(1);
     auto w = Open(3, kCustomers, "Pub_Customer", id, 0, &grid);
     EXPECT_EQ(w->windowTitle(), "客户资料_修改");
@@ -168,8 +168,8 @@ TEST_P(dlgInputExTest, EveryShippedPartyLayoutNumbersAndRequires) {
     struct Case {
         int layout;
         QString table, code;
-    } cases[] = {{1101, "Pub_Vender", "V004"}, {1201, "JXC_CK", "04"}, {2101, "Pub_Customer", "C004"},
-                 {3101, "Member", "M0004"}, {7101, "RS_Employee", "E004"}};
+    } cases[] = {{1101, "Pub_Vender", "V011"}, {1201, "JXC_CK", "04"}, {2101, "Pub_Customer", "C031"},
+                 {3101, "Member", "M0051"}, {7101, "RS_Employee", "E009"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
         Ui::PromptScript prompts;
@@ -194,10 +194,10 @@ TEST_P(dlgInputExTest, ContinuousAddStoresThreeRecordsWithSuccessiveCodes) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->mRet, 1);
     }
-    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C004'").toString(), "甲");
-    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C005'").toString(), "乙");
-    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C006'").toString(), "丙");
-    EXPECT_EQ(Text(*w, "Code"), "C007");
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C031'").toString(), "甲");
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C032'").toString(), "乙");
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C033'").toString(), "丙");
+    EXPECT_EQ(Text(*w, "Code"), "C034");
 
     // In edit mode the option has no effect: the dialog closes after the save.
     auto edit = Open(3, kCustomers, "Pub_Customer", 1);
@@ -218,18 +218,18 @@ TEST_P(dlgInputExTest, ASecondOkStoresOnlyWhatWasEditedSince) {
     Set(*w, "LinkMan", "打印后改");
     EXPECT_TRUE(w->SaveData(true));
     EXPECT_EQ(Count("Pub_Customer"), before + 1);
-    EXPECT_EQ(Value("Select LinkMan From Pub_Customer Where Code='C004'").toString(), "打印后改");
+    EXPECT_EQ(Value("Select LinkMan From Pub_Customer Where Code='C031'").toString(), "打印后改");
 }
 
 TEST_P(dlgInputExTest, AnotherSavesCodeIsReplacedButATypedOneIsAskedAbout) {
     auto w = Open(2, kCustomers, "Pub_Customer", -1, 1);
     Set(*w, "Name", "后存");
-    Exec("Insert Into Pub_Customer (ID, Code, Name) Values (50, 'C004', '先存')");  // another workstation
+    Exec("Insert Into Pub_Customer (ID, Code, Name) Values (50, 'C031', '先存')");  // another workstation
     {
         auto prompts = StrictPrompts();
         EXPECT_TRUE(w->SaveData(false));
     }
-    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C005'").toString(), "后存");
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C032'").toString(), "后存");
 
     auto typed = Open(2, kCustomers, "Pub_Customer", -1, 1);
     Set(*typed, "Code", "C001");
