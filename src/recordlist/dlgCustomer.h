@@ -105,6 +105,22 @@ public:
 
     QAction* Button(QToolBar* bar, const QString& key) const;
 
+    // Records of the list through the entry dialog (operation 2 add, 3 edit,
+    // 8 copy-add) and the text describing the current record.
+    void ObjectAddDelEx(int operType, int addChild);
+    QString GetDetailInfo();
+    // The pop-up menu of a pane, by its kind.
+    void ShowPopupMenu(int kind);
+    // Rows whose value of field occurs more than once.
+    void FindDuplicateRows(const QString& field);
+    // The current property tab's records (2 add, 3 edit, 4 delete).
+    void ProcProp(int operType, int addFlag = 0);
+    void PropPropCopy();
+    // Picker answers and the bills of a list of bill types.
+    void ProcSelObj(int what);
+    void ProcOpenOrder(int operType, int orderType, Flex::FlexGrid* grid);
+    int ShowOrderModal(int commandId, Flex::FlexGrid* grid);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
