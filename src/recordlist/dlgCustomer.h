@@ -121,6 +121,14 @@ public:
     void ProcOpenOrder(int operType, int orderType, Flex::FlexGrid* grid);
     int ShowOrderModal(int commandId, Flex::FlexGrid* grid);
 
+    // --- the top toolbar (dlgCustomerToolbar.cpp)
+
+    // --- the command handler (dlgCustomerCommands.cpp)
+
+    // --- main grid events and inline editing (dlgCustomerGrid.cpp)
+
+    // --- inline approval (dlgCustomerAuth.cpp)
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +153,20 @@ private:
     void recordCommand(int operType);
     void startRowDrag();
     QString formPosKey() const;
+
+    // records (dlgCustomerRecords.cpp)
+
+    // toolbar (dlgCustomerToolbar.cpp)
+
+    // commands and menus (dlgCustomerCommands.cpp, dlgCustomerMenus.cpp)
+
+    // query bar and grid events (dlgCustomerQuery.cpp, dlgCustomerGrid.cpp)
+
+    // property tabs (dlgCustomerProps.cpp)
+
+    // picker mode (dlgCustomerPick.cpp)
+
+    // inline approval (dlgCustomerAuth.cpp)
 
     DbLink* mDbAdo = nullptr;  // the account set, taken at load
     QString groupFilter_;      // the groups of the tree the user may see

@@ -79,6 +79,14 @@ public:
     void RefreshGridRow(int lRow);
     void cmdAddLike_Click();
 
+    // --- fields: picks, change rules, click, key and focus actions (dlgInputExFields.cpp)
+
+    // --- the child-record grid, its totals and goods lines (dlgInputExChild.cpp)
+
+    // --- toolbar commands, audit and execute, printing (dlgInputExCommands.cpp)
+
+    // --- the approval panel and approver lists (dlgInputExAuth.cpp)
+
     ControlItems& Fields() { return *mCtrlItems; }
     ControlItem* Field(const QString& name) const;
     const InputLayout::Settings& Layout() const { return mLayout; }
@@ -137,6 +145,14 @@ private:
     QString orderCode(const QString& column, const QString& pattern) const;
     void setFieldText(const QString& name, const QString& text);
     void scrollFields(int value);
+
+    // fields (dlgInputExFields.cpp)
+
+    // child grid (dlgInputExChild.cpp)
+
+    // commands (dlgInputExCommands.cpp)
+
+    // approval panel (dlgInputExAuth.cpp)
 
     InputLayout::Settings mLayout;
     std::unique_ptr<ControlItems> mCtrlItems;
