@@ -113,6 +113,10 @@ public:
     void ShowPopupMenu(int kind);
     // Rows whose value of field occurs more than once.
     void FindDuplicateRows(const QString& field);
+    // 查询: the list by the query bar's condition, all rows when it is empty.
+    void FindByQueryBar();
+    // The advanced query dialog (0) or the query page's condition fields (1).
+    void ProcAdvSearch(int mode);
     // The current property tab's records (2 add, 3 edit, 4 delete).
     void ProcProp(int operType, int addFlag = 0);
     void PropPropCopy();

@@ -2,3 +2,5 @@
 #include "recordlist/dlgCustomer.h"
 
 void dlgCustomer::FindDuplicateRows(const QString&) {}
+void dlgCustomer::FindByQueryBar() {}
+void dlgCustomer::ProcAdvSearch(int) {}
