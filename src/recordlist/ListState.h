@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class ControlItems;
 class QObject;
 
 struct ListState {
@@ -68,4 +69,7 @@ struct ListState {
     int mlngPageCount = 0;
     int mlngPageNo = 0;
     QString mstrListSql;
+
+    // Records of the list: adding, editing and the insert keys.
+    ControlItems* mCtrlItems = nullptr;  // the window's input fields; none when it has none
 };

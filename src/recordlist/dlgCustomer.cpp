@@ -16,7 +16,6 @@
 #include "grid/GridLoad.h"
 #include "grid/GridStyle.h"
 #include "grid/GridTotals.h"
-#include "grid/mdlIO.h"
 #include "lookups/WorkstationHelpers.h"
 #include "masterdata/dlgTypeSet.h"
 #include "platform/db/DbLink.h"
@@ -31,7 +30,6 @@
 #include "recordlist/ListPaging.h"
 #include "recordlist/ListSetup.h"
 #include "recordlist/ListStatement.h"
-#include "records/RecordDelete.h"
 #include "records/RecordOpen.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
@@ -143,36 +141,12 @@ QAction* dlgCustomer::Button(QToolBar* bar, const QString& key) const {
 // ---- controls
 
 void dlgCustomer::buildControls() {
-    tbrTop0 = new QToolBar(this);
-    tbrTop0->setObjectName(QStringLiteral("tbrTop0"));
-    tbrTop0->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(addButton(tbrTop0, "BatchSubmit", "批量提交"), &QAction::triggered, this, [this] {
-        mdlDoc::SaveAuthInfoAll(mlngAuthState, mstrCaption, *grdPage, mlngGridType, mstrTableName);
-        LoadMainRSToGrid({}, 0);
-    });
-    addButton(tbrTop0, "PrintPreview", "打印");
+    buildTopBars();
     cmbFile = new QComboBox(this);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setMinimumContentsLength(16);
     tbrTop0->addWidget(cmbFile)->setObjectName(QStringLiteral("cmbFileItem"));
     connect(cmbFile, &QComboBox::activated, this, [this] { mstrRptFileName = cmbFile->currentText(); });
-
-    tbrTop1 = new QToolBar(this);
-    tbrTop1->setObjectName(QStringLiteral("tbrTop1"));
-    tbrTop1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(addButton(tbrTop1, "Add", "增加"), &QAction::triggered, this, [this] { recordCommand(2); });
-    connect(addButton(tbrTop1, "AddLike", "复制增加"), &QAction::triggered, this, [this] { recordCommand(8); });
-    connect(addButton(tbrTop1, "Edit", "修改"), &QAction::triggered, this, [this] { recordCommand(3); });
-    connect(addButton(tbrTop1, "Delete", "删除"), &QAction::triggered, this, [this] {
-        mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, {}, {});
-    });
-    connect(addButton(tbrTop1, "Audit", "审核"), &QAction::triggered, this, [this] { recordCommand(5); });
-    Button(tbrTop1, QStringLiteral("Audit"))->setVisible(false);
-    connect(addButton(tbrTop1, "Export", "导出"), &QAction::triggered, this, [this] {
-        if (!mdlSystem::CheckOperPerm(mlngMsgID, 7)) mdlIO::ProcExport(this, *grdPage, mstrCaption);
-    });
-    connect(addButton(tbrTop1, "Refresh", "刷新"), &QAction::triggered, this, [this] { LoadMainRSToGrid({}, 0); });
-    connect(addButton(tbrTop1, "Exit", "退出"), &QAction::triggered, this, &QDialog::close);
 
     auto* bars = new QHBoxLayout;
     bars->setContentsMargins(0, 0, 0, 0);
@@ -230,6 +204,7 @@ QWidget* dlgCustomer::buildQueryBar() {
     row->addWidget(chkShowSelGroup);
     row->addWidget(chkShowSum);
     row->addStretch(1);
+    row->addWidget(tbrTop2);
     bar->setMaximumHeight(bar->sizeHint().height());
     return bar;
 }
@@ -318,6 +293,7 @@ QWidget* dlgCustomer::buildNavigation() {
     chkSelType = checkBox(searchPage, "chkSelType", "模糊查询");
     connect(chkSelType, &QCheckBox::toggled, this, [this](bool on) { mlngSelType = on ? 1 : 0; });
     searchColumn->addWidget(chkSelType);
+    searchColumn->addWidget(tbrTop3);
     searchColumn->addStretch(1);
     TabNav->addTab(searchPage, QStringLiteral("查询"));
     return TabNav;
@@ -440,6 +416,7 @@ void dlgCustomer::InitDisp() {
     }
     applyButtonModes();
     InitRptFileList();
+    hideCommandsNotBuilt();
 }
 
 void dlgCustomer::styleGrids() {
@@ -550,17 +527,22 @@ void dlgCustomer::layoutLeft() {
 
 // ---- the list
 
-bool dlgCustomer::LoadMainRSToGrid(const QString& condition, int rowLimit) {
-    Ui::ProgressScope progress(QStringLiteral("正在加载数据"));
-    mlngCurObjID = -1;
-    grdPage->SetRows(grdPage->FixedRows());
-    grdPage->SetRedraw(false);
+ListStatement::Input dlgCustomer::listSource() const {
     ListStatement::Input in;
     in.tableName = mstrTableName;
     in.viewName = mstrViewName;
     in.tableGroup = mstrTableGroup;
     in.tgField = mstrTGField;
     in.parentKey = mstrParentKey;
+    return in;
+}
+
+bool dlgCustomer::LoadMainRSToGrid(const QString& condition, int rowLimit) {
+    Ui::ProgressScope progress(QStringLiteral("正在加载数据"));
+    mlngCurObjID = -1;
+    grdPage->SetRows(grdPage->FixedRows());
+    grdPage->SetRedraw(false);
+    ListStatement::Input in = listSource();
     in.nodeIndexs = mstrNodeIndexs;
     in.sqlCont = mstrSqlCont;
     in.condition = condition;

@@ -5,6 +5,7 @@
 // (Init or InitEx, then the setters), then Form_Load builds the display
 // from that state and the user's kept options; closing keeps them again.
 #include "recordlist/ListState.h"
+#include "recordlist/ListStatement.h"
 
 #include <QDialog>
 
@@ -21,6 +22,7 @@ class QToolBar;
 class TreeNode;
 class TreeView;
 namespace Flex { class FlexGrid; }
+namespace ListToolbarKeys { struct Action; }
 
 class dlgCustomer : public QDialog, public ListState {
     Q_OBJECT
@@ -109,6 +111,14 @@ public:
     // 8 copy-add) and the text describing the current record.
     void ObjectAddDelEx(int operType, int addChild);
     QString GetDetailInfo();
+    // A blank record straight into the table and a new grid row (operation 2).
+    void ObjectAddDel(int operType);
+    // load true: the current record mAdoRs into the input fields; false: the
+    // fields into a new record (operation 2) or mAdoRs's first, written at once.
+    bool SerialControls(bool load, int operType);
+    Flex::FlexGrid* GetActiveGrid() const { return grdPage; }
+    // The list grid's keys after cell editing: Insert and Down add blank rows.
+    void grdPage_KeyDownEx(Flex::FlexGrid* grid, int keyCode, int shift);
     // The pop-up menu of a pane, by its kind.
     void ShowPopupMenu(int kind);
     // Rows whose value of field occurs more than once.
@@ -126,6 +136,12 @@ public:
     int ShowOrderModal(int commandId, Flex::FlexGrid* grid);
 
     // --- the top toolbar (dlgCustomerToolbar.cpp)
+    QToolBar* tbrTop2 = nullptr;  // 查询 and 高级, at the end of the query bar
+    QToolBar* tbrTop3 = nullptr;  // 按选定条件查询, on the query page
+    // A button of any of the four bars, or an item of a button's drop-down
+    // list, by its key (the object name); the bar's index is not used.
+    void tbrTop_ButtonClick(int index, QAction* button);
+    void tbrTop_ButtonMenuClick(int index, QAction* item);
 
     // --- the command handler (dlgCustomerCommands.cpp)
 
@@ -157,10 +173,20 @@ private:
     void recordCommand(int operType);
     void startRowDrag();
     QString formPosKey() const;
+    // The table or view of the list and the join of its groups.
+    ListStatement::Input listSource() const;
 
     // records (dlgCustomerRecords.cpp)
+    void showAddedRecords(const QList<int>& ids);
 
     // toolbar (dlgCustomerToolbar.cpp)
+    void buildTopBars();
+    void hideCommandsNotBuilt();
+    void runToolbarAction(const ListToolbarKeys::Action& action, const QString& procName);
+    void runToolbarKind(const ListToolbarKeys::Action& action);
+    void exportList();
+    void designLayout();
+    void batchSubmit();
 
     // commands and menus (dlgCustomerCommands.cpp, dlgCustomerMenus.cpp)
 

@@ -11,6 +11,7 @@
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -52,6 +53,16 @@ protected:
         return texts;
     }
     int Count(const QString& sql) { return gDbAdo->Scalar(sql).toInt(); }
+    // An offscreen picture of the shown window, named after the engine, in
+    // the build's screenshot folder; false when it shows next to nothing.
+    bool Picture(const QString& name) const {
+        const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+        const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        const QImage shot = window->grab().toImage();
+        return DrawnPixels(shot, 4) > 2000 &&
+               shot.save(folder + QStringLiteral("/dlgCustomer-%1-%2.png").arg(name, TestDb::EngineName(GetParam())));
+    }
 
     QTemporaryDir home;
     std::unique_ptr<dlgCustomer> window;

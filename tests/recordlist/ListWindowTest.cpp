@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -304,12 +303,7 @@ TEST_P(ListWindowTest, PictureOfTheCustomerList) {
     EXPECT_TRUE(window->grdSum->isVisible());
     EXPECT_TRUE(window->treeNavigate->isVisible());
 
-    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
-    const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    const QImage shot = window->grab().toImage();
-    EXPECT_GT(DrawnPixels(shot, 4), 2000);
-    EXPECT_TRUE(shot.save(folder + QStringLiteral("/dlgCustomer-customers-%1.png").arg(TestDb::EngineName(GetParam()))));
+    EXPECT_TRUE(Picture("customers"));
 }
 
 OSTREL_ON_EVERY_ENGINE(ListWindowTest);
