@@ -547,7 +547,7 @@ void LogIn(QDialog& login) {
 }
 
 std::vector<Step> DaySteps() {
-    return {{QStringLiteral("set-password"), setPassword},
+    std::vector<Step> day{{QStringLiteral("set-password"), setPassword},
             {QStringLiteral("add-book"), addBook},
             {QStringLiteral("purchase-receipt"), purchaseReceipt},
             {QStringLiteral("sales-issue"), salesIssue},
@@ -559,6 +559,9 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
+    const auto append = [&day](std::vector<Step> more) { day.insert(day.end(), more.begin(), more.end()); };
+    append(ListSteps());
+    return day;
 }
 
 }  // namespace ShopDay

@@ -31,5 +31,7 @@ void LogIn(QDialog& login);
 
 // The day after the login, in order.
 std::vector<Step> DaySteps();
+// The steps of one area of the program, in the day's order (ShopDay<Area>Steps.cpp).
+std::vector<Step> ListSteps();
 
 }  // namespace ShopDay

@@ -1,0 +1,120 @@
+// The shop day in the customer list: a new school typed into the entry
+// form, found in the list, edited there and moved up one row.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kSchool = QStringLiteral("翠苑中学");
+
+// The list's data row of the customer; -1 when the list does not show it.
+int listRow(const Flex::FlexGrid& list, const QString& name) {
+    const int col = list.ColIndex(QStringLiteral("Name"));
+    Require(col >= 0, QStringLiteral("the customer list has no column Name"));
+    for (int r = list.FixedRows(); r < list.Rows(); ++r)
+        if (list.TextMatrix(r, col) == name) return r;
+    return -1;
+}
+
+QVariant stored(const QString& column) {
+    Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
+    return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From Pub_Customer Where Name=") +
+                          Sql::Text(kSchool));
+}
+
+// The entry form the button opens, filled by the user's keys and confirmed with 确定.
+void inEntryForm(QAction* button, const std::function<void(QDialog&)>& type) {
+    const QString caption = button->text();
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    Ui::ModalScript forms([](const QString& what) { NoteFailure(what); });
+    forms.Then(QStringLiteral("dlgInputEx"), [type](QDialog& form) {
+        try {
+            AwaitShown(&form);
+            type(form);
+            ClickButton(Action(&form, QStringLiteral("OK")));
+            Require(!form.isVisible(), QStringLiteral("the customer form stayed open after 确定"));
+        } catch (const StepFailure& failure) {
+            NoteFailure(QStringLiteral("dlgInputEx: ") + failure.what);
+        }
+    });
+    ClickButton(button);
+    Require(forms.Pending() == 0, caption + QStringLiteral(" opened no customer form"));
+    ThrowNoted();
+}
+
+void customerRecords(Day& day) {
+    ClickWorkbench(QStringLiteral("客户资料"));
+    QWidget* window = nullptr;
+    Require(WaitUntil([&] {
+                try {
+                    window = Find(nullptr, QStringLiteral("dlgCustomer"));
+                } catch (const StepFailure&) {
+                }
+                return window != nullptr;
+            }),
+            QStringLiteral("客户资料 opened no list"));
+    // The schools the shop supplies.
+    auto* groups = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
+    const QList<QTreeWidgetItem*> schools = groups->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);
+    Require(!schools.isEmpty(), QStringLiteral("the customer groups have no 中小学"));
+    groups->scrollToItem(schools.first());
+    Settle();
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier, groups->visualItemRect(schools.first()).center());
+    Settle(200);
+    auto* list = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage"));
+    const int schoolsBefore = list->Rows() - list->FixedRows();
+    Require(schoolsBefore > 1, QStringLiteral("中小学 lists %1 customers").arg(schoolsBefore));
+
+    inEntryForm(Action(window, QStringLiteral("Add")), [&day](QDialog& form) {
+        Fill(Find(&form, QStringLiteral("frameParentName")), kSchool);
+        Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("钱老师"));
+        Fill(Find(&form, QStringLiteral("frameParentPhone")), QStringLiteral("0571-88860001"));
+        Picture(QDir(day.folder).filePath(QStringLiteral("customer-form.png")));
+    });
+    const int row = listRow(*list, kSchool);
+    Require(row == list->Rows() - 1, QStringLiteral("the list does not show %1 as its last row").arg(kSchool));
+    Require(stored(QStringLiteral("GroupID")).toInt() == 3, QStringLiteral("%1 is not stored under 中小学").arg(kSchool));
+
+    ClickCell(list, row, list->ColIndex(QStringLiteral("Name")));
+    inEntryForm(Action(window, QStringLiteral("Edit")), [](QDialog& form) {
+        Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("孙老师"));
+    });
+    Require(list->TextMatrix(row, list->ColIndex(QStringLiteral("LinkMan"))) == QStringLiteral("孙老师"),
+            QStringLiteral("the list does not show the new contact of %1").arg(kSchool));
+    Require(stored(QStringLiteral("LinkMan")).toString() == QStringLiteral("孙老师"),
+            QStringLiteral("the new contact of %1 is not stored").arg(kSchool));
+
+    ClickButton(Action(window, QStringLiteral("Up")));
+    Settle(200);
+    Require(listRow(*list, kSchool) == row - 1, QStringLiteral("向上 did not move %1 up one row").arg(kSchool));
+    Require(stored(QStringLiteral("OrderNo")).toInt() == row - 1,
+            QStringLiteral("%1 keeps OrderNo %2, not %3").arg(kSchool).arg(stored(QStringLiteral("OrderNo")).toInt()).arg(row - 1));
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-list-moved.png")));
+
+    const QPointer<QWidget> open(window);
+    ClickButton(Action(window, QStringLiteral("Exit")));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("客户资料 stayed open after 退出"));
+}
+
+}  // namespace
+
+std::vector<Step> ListSteps() { return {{QStringLiteral("customer-records"), customerRecords}}; }
+
+}  // namespace ShopDay
