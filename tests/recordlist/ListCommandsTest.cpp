@@ -4,6 +4,8 @@
 // the panes show them, the e-mail to chosen rows and a picture of the menu.
 #include "ListFixture.h"
 
+#include "core/DbGlobals.h"
+#include "core/mdlSysSetting.h"
 #include "grid/GridRowOrder.h"
 #include "grid/dlgGridSet.h"
 #include "platform/commandbars/CommandBars.h"
@@ -254,6 +256,51 @@ TEST_P(ListCommandsTest, ApprovalListsAndPickersOfferTheirOwnItems) {
     emit window->grdPage->MouseDown(Flex::ButtonRight, 0, 10, 10);
     ASSERT_EQ(script.Shown().size(), 2u);
     EXPECT_EQ(ShownIds(script, 1), (std::vector<int>{1145, 1142}));
+}
+
+TEST_P(ListCommandsTest, TheTabCommandsWorkOnTheCurrentTab) {
+    dlgCustomer& w = Suppliers();
+    Flex::FlexGrid related, pictures;
+    ListPropTab tab;
+    tab.gridType = 0;
+    tab.grdProp = &related;
+    tab.grdPropPic = &pictures;
+    bool hasTab = false;
+    w.CurrentPropTab = [&]() -> std::optional<ListPropTab> { return hasTab ? std::optional(tab) : std::nullopt; };
+    auto prompts = StrictPrompts();
+    TestModals modals;
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope desktop([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    // Without a current tab the tab commands do nothing.
+    for (int id : {20, 1127, -3, 7, 1129, 1052, 1131, 22, 1044}) w.WinCmdMsg(id);
+    EXPECT_EQ(ShownWindow<dlgGridSet>(), nullptr);
+
+    // The sort order of a tab's grid type; a picture tab (grid type 0) has
+    // the picture grid's, 1002, which ships no layout.
+    hasTab = true;
+    for (const auto& [gridType, title] : {std::pair{1001, "列设置[供应商列表][GridType=1001]"}, std::pair{0, "表格设置"}}) {
+        tab.gridType = gridType;
+        w.WinCmdMsg(20);
+        dlgGridSet* settings = ShownWindow<dlgGridSet>();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->windowTitle(), QString::fromUtf8(title));
+        delete settings;
+    }
+
+    // Pictures kept as files open from their file: browse mode 0, and a tab
+    // without a layout row opens nothing.
+    gImgSaveMode = 0;
+    gImgBrowMode = 2;
+    tab.gridType = 987654;
+    w.WinCmdMsg(1131);
+    EXPECT_EQ(gImgBrowMode, 0);
+    EXPECT_TRUE(opened.isEmpty());
+    w.WinCmdMsg(21);
+    EXPECT_EQ(gImgSaveMode, 1);
+    gImgSaveMode = 0;
 }
 
 TEST_P(ListCommandsTest, MailToTheSelectedRows) {
