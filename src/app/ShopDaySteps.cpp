@@ -559,8 +559,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
-    const auto append = [&day](std::vector<Step> more) { day.insert(day.end(), more.begin(), more.end()); };
-    append(ListSteps());
+    for (std::vector<Step> more : {ListSteps(), MenuSteps()}) day.insert(day.end(), more.begin(), more.end());
     return day;
 }
 

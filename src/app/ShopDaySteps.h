@@ -33,5 +33,7 @@ void LogIn(QDialog& login);
 std::vector<Step> DaySteps();
 // The steps of one area of the program, in the day's order (ShopDay<Area>Steps.cpp).
 std::vector<Step> ListSteps();
+// The supplier list's pop-up menu (ShopDayMenuSteps.cpp).
+std::vector<Step> MenuSteps();
 
 }  // namespace ShopDay

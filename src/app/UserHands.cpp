@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -126,16 +127,43 @@ void Click(QWidget* widget) {
     clickAt(widget, widget->rect().center());
 }
 
-void ClickCell(Flex::FlexGrid* grid, int row, int col) {
+// The middle of the grid's cell, scrolled into sight first.
+static QPoint cellInSight(Flex::FlexGrid* grid, int row, int col) {
     Require(row >= 0 && row < grid->Rows() && col >= 0 && col < grid->Cols(),
             QStringLiteral("%1 has no cell %2,%3").arg(grid->objectName()).arg(row).arg(col));
     if (grid->RowPos(row) < 0) grid->SetTopRow(row);  // the wheel, in one turn
     Settle();
     Require(grid->RowPos(row) >= 0 && grid->ColPos(col) >= 0,
             QStringLiteral("the cell %1,%2 of %3 cannot be brought into sight").arg(row).arg(col).arg(grid->objectName()));
-    const QPoint at(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
-                    Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
-    clickAt(grid->viewport(), at);
+    return QPoint(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
+                  Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
+}
+
+void ClickCell(Flex::FlexGrid* grid, int row, int col) { clickAt(grid->viewport(), cellInSight(grid, row, col)); }
+
+void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption) {
+    const QPoint at = cellInSight(grid, row, col);
+    // The menu waits in its own loop for the choice, so the choice is made
+    // from inside that loop.
+    QString failure;
+    bool chosen = false;
+    QTimer::singleShot(0, grid, [&] {
+        QMenu* menu = openPopup();
+        QAction* a = menu ? entry(menu->actions(), caption) : nullptr;
+        if (!a || !a->isEnabled()) {
+            failure = menu ? QStringLiteral("the pop-up menu of %1 offers no %2").arg(grid->objectName(), caption)
+                           : QStringLiteral("a right click on %1 opened no menu").arg(grid->objectName());
+            if (menu) menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+        chosen = true;
+    });
+    QTest::mousePress(grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    Require(WaitUntil([&] { return chosen || !failure.isEmpty(); }, 4000), QStringLiteral("the pop-up menu never closed"));
+    Require(failure.isEmpty(), failure);
+    done();
 }
 
 void AwaitShown(QWidget* window) {

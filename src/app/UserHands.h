@@ -41,6 +41,9 @@ T* Find(QWidget* root, const QString& objectName) {
 void Click(QWidget* widget);
 // Clicks the grid's cell, scrolling to it first when it is out of sight.
 void ClickCell(Flex::FlexGrid* grid, int row, int col);
+// Right-clicks the grid's cell and chooses the entry with the caption from
+// the pop-up menu that opens.
+void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption);
 // Waits until the window is on the screen and painted.
 void AwaitShown(QWidget* window);
 // Clicks the button that shows the action on its toolbar.

@@ -184,8 +184,9 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
 dlgGridSet::~dlgGridSet() = default;
 
 void dlgGridSet::Open(QWidget* parent, Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum,
-                      bool modal) {
+                      bool modal, int lMsgID) {
     auto* settings = new dlgGridSet(parent);
+    settings->SetMsgID(lMsgID);
     settings->Init(grid, lGridType, lShowSqlNo, gridSum);
     if (modal) {
         Ui::ExecModal(*settings);

@@ -26,8 +26,9 @@ public:
     // grid of the same grid type (may be null).
     void Init(Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum);
     // Opens the window over a grid: modal (gone on return) or left open on its own.
+    // lMsgID: the command whose rights the window tests (0: none).
     static void Open(QWidget* parent, Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum,
-                     bool modal);
+                     bool modal, int lMsgID = 0);
     void SetMsgID(int lMsgID) { mlngMsgID = lMsgID; }
 
     // A toolbar button by its key, in any letter case ("OK", "Apply", "Up", ...).

@@ -31,7 +31,6 @@
 #include "recordlist/ListSetup.h"
 #include "recordlist/ListStatement.h"
 #include "records/RecordOpen.h"
-#include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
@@ -39,7 +38,6 @@
 #include "users/GroupPerm.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
-#include "usermgr/OperatorManager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,7 +49,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -98,10 +95,6 @@ void setPanelSize(QSplitter* panel, int index, int size) {
     panel->setSizes(sizes);
 }
 
-// A denied group edit of the tree's pop-up menu, as the operator rights
-// (1073) and the user rights (1249) guard it.
-bool groupAdminDenied() { return mdlSystem::IsOperDenied(1073, 1) || mdlSystem::IsOperDenied(1249, 1); }
-
 // The one top-level group of a tree stands for every row.
 bool isSingleTopGroup(const TreeNode* node) {
     if (node->Parent()) return false;
@@ -119,6 +112,7 @@ dlgCustomer::dlgCustomer(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1100, 640);
     buildControls();
+    installMenus();
     // F3 puts the focus into the query box.
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { WinCmdMsg(65532); });
@@ -225,15 +219,12 @@ QWidget* dlgCustomer::buildNavigation() {
     } groupButtons[] = {{"GroupAdd", "同级", "增加同级分组", 1035},
                         {"GroupAddChild", "下级", "增加下级分组", 1036},
                         {"GroupEdit", "修改", "修改分组名称", 1038},
-                        {"GroupDel", "删除", "删除分组", 0}};
+                        {"GroupDel", "删除", "删除分组", 1037}};
     for (const auto& b : groupButtons) {
         QAction* a = addButton(tbrGroup, b.key, b.caption);
         a->setToolTip(QString::fromUtf8(b.tip));
         const int command = b.command;
-        connect(a, &QAction::triggered, this, [this, command] {
-            if (command) WinCmdMsg(command);
-            else groupDelete();
-        });
+        connect(a, &QAction::triggered, this, [this, command] { WinCmdMsg(command); });
     }
     elcLeft->addWidget(tbrGroup);
 
@@ -271,20 +262,6 @@ QWidget* dlgCustomer::buildNavigation() {
     elcLeft->setStretchFactor(1, 1);
     elcLeft->setStretchFactor(2, 1);
 
-    const auto menu = [this](TreeView* tree, QList<std::pair<int, const char*>> items) {
-        connect(tree, &QWidget::customContextMenuRequested, this, [this, tree, items](const QPoint& pos) {
-            QMenu popup(this);
-            for (const auto& [id, caption] : items) {
-                if (!ListModes::CommandAllowed(*this, id)) continue;
-                const int command = id;
-                popup.addAction(QString::fromUtf8(caption), this, [this, command] { WinCmdMsg(command); });
-            }
-            if (!popup.isEmpty()) popup.exec(tree->viewport()->mapToGlobal(pos));
-        });
-    };
-    menu(treeGroup, {{1035, "增加分组"}, {1036, "增加子分组"}, {1037, "删除分组"}, {1038, "重命名分组"},
-                     {1041, "分组上移"}, {1042, "分组下移"}, {1034, "查看权限设置"}});
-    menu(treeNavigate, {{1123, "导航显示设置"}});
 
     TabNav->addTab(elcLeft, QStringLiteral("导航"));
     auto* searchPage = new QWidget(TabNav);
@@ -663,16 +640,6 @@ void dlgCustomer::treeGroup_OLEDragDrop(QObject* source) {
     treeGroup->SetDropHighlight(nullptr);
 }
 
-// The tree bar and the pop-up menu test the same rights.
-void dlgCustomer::groupDelete() {
-    if (groupAdminDenied()) {
-        Ui::MsgBox(QStringLiteral("您没有权限执行此项操作，请联系管理员为您开通此权限， 只有管理员才有此权限！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
-        return;
-    }
-    if (mDbAdo) mdlIndex::IndexDelete(*treeGroup, *mDbAdo, mstrTableName, true, false);
-}
-
 // ---- navigation lists
 
 void dlgCustomer::treeNavigate_NodeClick(TreeNode* node) {
@@ -716,38 +683,6 @@ void dlgCustomer::ProcNavigateSet() {
 }
 
 // ---- commands
-
-void dlgCustomer::WinCmdMsg(int commandId) {
-    if (!ListModes::CommandAllowed(*this, commandId) || !mDbAdo) return;
-    try {
-        switch (commandId) {
-            case 1035: mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 0); break;
-            case 1036: mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 1); break;
-            case 1037: groupDelete(); break;
-            case 1038: mdlIndex::IndexReName(*treeGroup, *mDbAdo, QString()); break;
-            case 1041: mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 0); break;
-            case 1042: mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 1); break;
-            case 1039: mdlIndex::ExpandNode(*treeGroup); break;
-            case 1040: mdlIndex::ColapseNode(*treeGroup); break;
-            case 1034:
-                if (groupAdminDenied()) {
-                    Ui::MsgBox(mdlSystem::OperDeniedMessage(), Ui::Buttons::Ok, Ui::Icon::Warning);
-                    break;
-                }
-                OperatorManager::OpenGroupSettings(mstrTableGroup, window());
-                break;
-            case 1123: ProcNavigateSet(); break;
-            case 1216:
-                ListNavigation::LoadNavigate(*treeNavigate, *mDbAdo, mstrNavIndex);
-                LoadMainRSToGrid({}, 0);
-                break;
-            case 65532: cmbField->setFocus(); break;
-            default: break;
-        }
-    } catch (const std::exception& e) {
-        mdlFile::WriteErrLog(this, QStringLiteral("WinCmdMsg"), QString::number(commandId), e);
-    }
-}
 
 void dlgCustomer::recordCommand(int operType) {
     mdlDoc::ObjectAddEdit(operType, std::max(mCurGroupIndex, 0), grdPage, mlngGridType, mstrTableName, {}, nullptr,

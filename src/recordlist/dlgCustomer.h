@@ -4,10 +4,16 @@
 // beside the table's group tree and navigation lists. A caller sets it up
 // (Init or InitEx, then the setters), then Form_Load builds the display
 // from that state and the user's kept options; closing keeps them again.
+#include "recordlist/ListPropTab.h"
 #include "recordlist/ListState.h"
 #include "recordlist/ListStatement.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class DbLink;
 class QAction;
@@ -21,6 +27,11 @@ class QTabWidget;
 class QToolBar;
 class TreeNode;
 class TreeView;
+namespace Bars {
+class CommandBar;
+class CommandBars;
+struct ControlState;
+}  // namespace Bars
 namespace Flex { class FlexGrid; }
 namespace ListToolbarKeys { struct Action; }
 
@@ -75,8 +86,6 @@ public:
     // when source is this window's list and the user may edit and use it.
     void treeGroup_OLEDragDrop(QObject* source);
     void treeNavigate_NodeClick(TreeNode* node);
-    // The group and navigation commands of the window's menus and bars.
-    void WinCmdMsg(int commandId);
     void UpdateUI();
     // The group's own layout, or the window's when the group has none.
     void UpdateDisp(int groupId);
@@ -144,6 +153,20 @@ public:
     void tbrTop_ButtonMenuClick(int index, QAction* item);
 
     // --- the command handler (dlgCustomerCommands.cpp)
+    // The one door of the window's numeric commands: its menus, bars and
+    // keys send them here. Only 1124 reads wParam (1: add a pinyin-coded row).
+    void WinCmdMsg(int commandId, const QVariant& wParam = {});
+    // The current property tab, as the property area shows it; the tab
+    // commands do nothing while it is unset or gives no tab.
+    std::function<std::optional<ListPropTab>()> CurrentPropTab;
+    // One e-mail to the selected rows' addresses (1) or to the records of the
+    // selected group (0), handed to the user's mail program.
+    void SendEmail(int type);
+    // The pop-up menu of a kind (ListMenus::Kind), built for the window's
+    // present state with its items offered to the update step; null for a
+    // kind without items.
+    std::unique_ptr<Bars::CommandBar> BuildPopupMenu(int kind);
+    Bars::CommandBars* CmdBars = nullptr;
 
     // --- main grid events and inline editing (dlgCustomerGrid.cpp)
 
@@ -169,7 +192,6 @@ private:
     void showPageCaption();
     void saveSettings();
     void ProcNavigateSet();
-    void groupDelete();
     void recordCommand(int operType);
     void startRowDrag();
     QString formPosKey() const;
@@ -189,6 +211,17 @@ private:
     void batchSubmit();
 
     // commands and menus (dlgCustomerCommands.cpp, dlgCustomerMenus.cpp)
+    void runCommand(int commandId, const QVariant& wParam);
+    int currentRecordId() const;
+    void openGridSet(Flex::FlexGrid* grid, int gridType, int sortFlag, bool modal);
+    void toggleTreeCollapse();
+    void togglePropArea();
+    void tabSortOrder(const ListPropTab& tab);
+    void openTabAttachment(const ListPropTab& tab);
+    QStringList groupAddresses();
+    // The command bars of the pop-up menus and the panes' right clicks.
+    void installMenus();
+    void updateMenuItem(int id, Bars::ControlState& state);
 
     // query bar and grid events (dlgCustomerQuery.cpp, dlgCustomerGrid.cpp)
 

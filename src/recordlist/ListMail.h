@@ -1,0 +1,12 @@
+#pragma once
+// One e-mail to chosen records: their addresses joined for a "mailto:" address.
+#include <QString>
+#include <QStringList>
+
+namespace ListMail {
+
+// The addresses joined by ";", starting at the first non-empty one; an
+// empty address after it still adds its ";".
+QString AddressList(const QStringList& addresses);
+
+}  // namespace ListMail
