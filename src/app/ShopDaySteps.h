@@ -31,5 +31,7 @@ void LogIn(QDialog& login);
 
 // The day after the login, in order.
 std::vector<Step> DaySteps();
+// The supplier list's query bar.
+std::vector<Step> QuerySteps();
 
 }  // namespace ShopDay

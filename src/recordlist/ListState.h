@@ -68,4 +68,8 @@ struct ListState {
     int mlngPageCount = 0;
     int mlngPageNo = 0;
     QString mstrListSql;
+
+    // The query bar and the list grid's editing.
+    int mlngValueKind = 0;      // kind of the chosen query field: 0 date range, 1 value
+    QString mstrCtrlField;      // field the last value picker was opened for
 };
