@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QMenu>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -41,6 +44,15 @@ TEST_P(ListQueryBarTest, ChoosingAFieldShowsItsValueBox) {
     EXPECT_FALSE(w.FrameSql0->isVisibleTo(&w));
     EXPECT_TRUE(w.FrameSql1->isVisibleTo(&w));
     EXPECT_EQ(w.cmbValue->itemText(0), "所有");
+    // 查询 offers the report periods: one sets the dates and searches.
+    auto* find = qobject_cast<QToolButton*>(w.tbrTop2->widgetForAction(w.Button(w.tbrTop2, "Find")));
+    ASSERT_TRUE(find && find->menu());
+    EXPECT_EQ(find->menu()->actions().size(), 13);
+    w.cmbField->setCurrentIndex(w.cmbField->findText("供应商名称"));
+    w.cmbValue->setEditText("书局");
+    find->menu()->findChild<QAction*>("monthcur")->trigger();
+    EXPECT_EQ(w.dtpStart->date(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+    EXPECT_EQ(SortedIds(), QStringList({"4"}));
 }
 
 TEST_P(ListQueryBarTest, FindByANamePart) {
