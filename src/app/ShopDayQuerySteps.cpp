@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -32,7 +33,7 @@ QWidget* openSupplierList() {
     return list;
 }
 
-void searchSuppliersByName(Day&) {
+void searchSuppliersByName(Day& day) {
     QWidget* list = openSupplierList();
     Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("供应商名称"));
     Fill(Find<QComboBox>(list, QStringLiteral("cmbValue"))->lineEdit(), QStringLiteral("浙江"));
@@ -46,6 +47,7 @@ void searchSuppliersByName(Day&) {
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r) names << grid->TextMatrix(r, name);
     Require(names.size() == 4 && names.filter(QStringLiteral("浙江")).size() == 4,
             QStringLiteral("查询 浙江 listed: %1").arg(names.join(QStringLiteral("、"))));
+    Picture(QDir(day.folder).filePath(QStringLiteral("supplier-search.png")));
     const QPointer<QWidget> open(list);
     ClickButton(Action(list, QStringLiteral("Exit")));
     Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("供应商资料 stayed open"));
