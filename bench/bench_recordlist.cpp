@@ -4,12 +4,12 @@
 // joined rows a page at a time with a row limit (prepared, on the indexed
 // id, a different page each pass). The window reads the whole result once so
 // that its page moves query nothing: the first page pays for every row.
+#include "BenchCustomerList.h"
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "recordlist/dlgCustomer.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -43,10 +43,7 @@ struct Fixture {
             }
             gDbAdo->CommitTrans();
         });
-        window = std::make_unique<dlgCustomer>();
-        window->Init(2, nullptr);
-        window->SetShowNav(false);
-        window->Form_Load();
+        window = LoadedCustomerList();
     }
 };
 

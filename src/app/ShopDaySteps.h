@@ -35,5 +35,7 @@ std::vector<Step> DaySteps();
 std::vector<Step> ListSteps();
 // The supplier list's pop-up menu (ShopDayMenuSteps.cpp).
 std::vector<Step> MenuSteps();
+// The supplier list's query bar.
+std::vector<Step> QuerySteps();
 
 }  // namespace ShopDay

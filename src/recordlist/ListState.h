@@ -72,4 +72,7 @@ struct ListState {
 
     // Records of the list: adding, editing and the insert keys.
     ControlItems* mCtrlItems = nullptr;  // the window's input fields; none when it has none
+    // The query bar and the list grid's editing.
+    int mlngValueKind = 0;      // kind of the chosen query field: 0 date range, 1 value
+    QString mstrCtrlField;      // field the last value picker was opened for
 };

@@ -1,5 +1,6 @@
 #include "recordlist/ListStatement.h"
 
+#include "platform/db/SqlQuote.h"
 #include "trees/GroupTreeLoad.h"
 
 namespace ListStatement {
@@ -41,6 +42,23 @@ bool isSelect(const QString& body) { return body.left(6).toUpper() == QLatin1Str
 
 }  // namespace
 
+QString Render(const Condition& condition) {
+    if (condition.values.isEmpty()) return condition.text;
+    QString text;
+    text.reserve(condition.text.size() + 16 * condition.values.size());
+    qsizetype next = 0;
+    bool quoted = false;
+    for (const QChar c : condition.text) {
+        if (c == u'\'') quoted = !quoted;  // a doubled quote toggles twice
+        if (c == u'?' && !quoted && next < condition.values.size()) {
+            text += Sql::Value(condition.values.at(next++));
+            continue;
+        }
+        text += c;
+    }
+    return text;
+}
+
 QString GroupField(const Input& in) { return in.tgField.isEmpty() ? in.parentKey : in.tgField; }
 
 bool JoinsGroups(const Input& in) {
@@ -51,7 +69,7 @@ QString TableAlias(const Input& in) { return JoinsGroups(in) ? QStringLiteral("M
 
 QString Body(const Input& in) {
     QString body;
-    const QString condition = in.condition.trimmed();
+    const QString condition = Render(in.condition).trimmed();
     if (!condition.isEmpty()) {
         body = condition.left(3) == QLatin1String("and") ? QStringLiteral(" 1=1 ") + condition : condition;
     } else if (!in.nodeIndexs.isEmpty()) {

@@ -4,8 +4,26 @@
 // the connection adapts to each engine: its date literals (#yyyy-mm-dd#)
 // become the engine's own there, and a "#" inside a quoted value stays text.
 #include <QString>
+#include <QVariantList>
 
 namespace ListStatement {
+
+// A WHERE body whose values are kept apart from its text: each "?" outside
+// a quoted literal stands for the next value, which reaches the statement
+// only through the quoting helpers. A text from a caller without values is
+// taken as it stands.
+struct Condition {
+    QString text;
+    QVariantList values;
+    Condition() = default;
+    Condition(const QString& t) : text(t) {}
+    Condition(const char* t) : text(QString::fromUtf8(t)) {}
+    Condition(const QString& t, const QVariantList& v) : text(t), values(v) {}
+    bool isEmpty() const { return text.trimmed().isEmpty(); }
+};
+// The text with its values put in; a value without a "?" is left out, a
+// "?" without a value stays as it is.
+QString Render(const Condition& condition);
 
 struct Input {
     QString tableName;   // the listed table
@@ -15,7 +33,7 @@ struct Input {
     QString parentKey;   // field of a row holding its group id
     QString nodeIndexs;  // ids of the selected groups; empty for all
     QString sqlCont;     // the window's fixed condition
-    QString condition;   // the caller's WHERE body, or a whole SELECT statement
+    Condition condition;  // the caller's WHERE body, or a whole SELECT statement
     int rowLimit = 0;    // above 0: only the newest rows
     // The layout's sort part (" Order By ...") for a list without a row
     // limit, its columns prefixed with "M." in the joined form; empty gives

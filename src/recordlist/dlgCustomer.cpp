@@ -177,12 +177,6 @@ QWidget* dlgCustomer::buildQueryBar() {
     row->setContentsMargins(2, 2, 2, 2);
     cmbField = new QComboBox(bar);
     cmbField->setObjectName(QStringLiteral("cmbField"));
-    dtpStart = new QDateEdit(bar);
-    dtpStart->setObjectName(QStringLiteral("dtpStart"));
-    dtpStart->setCalendarPopup(true);
-    dtpEnd = new QDateEdit(bar);
-    dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
-    dtpEnd->setCalendarPopup(true);
     chkShowSum = checkBox(bar, "chkShowSum", "显示汇总");
     chkShowSelGroup = checkBox(bar, "chkShowSelGroup", "仅显示选定组");
     connect(chkShowSum, &QCheckBox::toggled, this, [this](bool on) {
@@ -192,9 +186,7 @@ QWidget* dlgCustomer::buildQueryBar() {
     connect(chkShowSelGroup, &QCheckBox::toggled, this, [this](bool on) { mlngShowSelGroup = on ? 1 : 0; });
     row->addWidget(new QLabel(QStringLiteral("查询字段"), bar));
     row->addWidget(cmbField);
-    row->addWidget(dtpStart);
-    row->addWidget(new QLabel(QStringLiteral("至"), bar));
-    row->addWidget(dtpEnd);
+    row->addWidget(buildQueryValue(bar));
     row->addWidget(chkShowSelGroup);
     row->addWidget(chkShowSum);
     row->addStretch(1);
@@ -283,12 +275,10 @@ QWidget* dlgCustomer::buildList() {
     grdPage->setObjectName(QStringLiteral("grdPage"));
     grdPage->SetSelectionMode(1);
     grdPage->viewport()->installEventFilter(this);
-    connect(grdPage, &Flex::FlexGrid::DblClick, this, [this] {
-        if (grdPage->Row() >= grdPage->FixedRows()) recordCommand(mlngAuthState == 1 ? 5 : 3);
-    });
     grdSum = new Flex::FlexGrid(list);
     grdSum->setObjectName(QStringLiteral("grdSum"));
     grdSum->setMaximumHeight(kSumRowHeight + 4);
+    connectGridEvents();
     connect(grdSum, &Flex::FlexGrid::AfterScroll, this,
             [this](int, int, int, int newLeftCol) { grdPage->SetLeftCol(newLeftCol); });
 
@@ -514,7 +504,7 @@ ListStatement::Input dlgCustomer::listSource() const {
     return in;
 }
 
-bool dlgCustomer::LoadMainRSToGrid(const QString& condition, int rowLimit) {
+bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, int rowLimit) {
     Ui::ProgressScope progress(QStringLiteral("正在加载数据"));
     mlngCurObjID = -1;
     grdPage->SetRows(grdPage->FixedRows());
@@ -777,6 +767,7 @@ void dlgCustomer::startRowDrag() {
 }
 
 bool dlgCustomer::eventFilter(QObject* watched, QEvent* event) {
+    if (dtPick && watched == dtPick && dtPickKey(event)) return true;
     if (grdPage && watched == grdPage->viewport() && event->type() == QEvent::MouseMove) {
         // Rows leave the list towards the tree when the pointer leaves it.
         const auto* mouse = static_cast<QMouseEvent*>(event);

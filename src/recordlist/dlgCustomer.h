@@ -75,8 +75,8 @@ public:
     // The load handler: display set-up, panels, buttons, first rows.
     void Form_Load();
     // Fills grdPage with the first page of the list statement; false when
-    // the statement failed (the user was told).
-    bool LoadMainRSToGrid(const QString& condition, int rowLimit);
+    // the statement failed (the user was told). A plain text converts.
+    bool LoadMainRSToGrid(const ListStatement::Condition& condition, int rowLimit);
     // A page button: "First", "Pre", "Next", "Last".
     void tbrPage_ButtonClick(const QString& key);
     // The group of the node restricts the list (the node of the group that
@@ -168,7 +168,32 @@ public:
     std::unique_ptr<Bars::CommandBar> BuildPopupMenu(int kind);
     Bars::CommandBars* CmdBars = nullptr;
 
+    // --- the query bar (dlgCustomerQuery.cpp)
+    // The condition of the query bar; empty when it asks for none.
+    ListStatement::Condition GetSqlContent();
+    // The query field chosen in cmbField: its value boxes and the field key.
+    void cmbField_Click();
+    // The answer of a value picker opened for mstrCtrlField.
+    Q_INVOKABLE void SetControlText(const QString& sCode, const QString& sText, int lID);
+    QWidget* FrameSql0 = nullptr;  // the date range
+    QWidget* FrameSql1 = nullptr;  // the value box
+    QComboBox* cmbValue = nullptr;
+
     // --- main grid events and inline editing (dlgCustomerGrid.cpp)
+    void grdPage_DblClick();
+    void grdPage_BeforeEdit(int row, int col, bool& cancel);
+    void grdPage_StartEdit(int row, int col, bool& cancel);
+    void grdPage_ValidateEdit(int row, int col, QString& editText, const QString& comboData, bool& cancel);
+    void grdPage_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void grdPage_KeyDown(int& keyCode, int shift);
+    void grdPage_KeyUp(int& keyCode, int shift);
+    void grdPage_MouseDown(int button, int shift, int x, int y);
+    void grdPage_MouseMove(int button, int shift, int x, int y);
+    void grdPage_Click();
+    // The in-cell date picker: Enter or leaving it writes the date once, Esc restores the cell.
+    QDateEdit* dtPick = nullptr;
+    void dtPick_Commit();
+    void dtPick_Cancel();
 
     // --- inline approval (dlgCustomerAuth.cpp)
 
@@ -224,6 +249,16 @@ private:
     void updateMenuItem(int id, Bars::ControlState& state);
 
     // query bar and grid events (dlgCustomerQuery.cpp, dlgCustomerGrid.cpp)
+    QWidget* buildQueryValue(QWidget* bar);
+    void connectGridEvents();
+    // Esc in the date picker; true when the key was taken.
+    bool dtPickKey(QEvent* event);
+    void runQuery(const ListStatement::Condition& condition);
+    // The edited cell's row id and key, -1 and empty outside the data rows.
+    qlonglong rowId(int row) const;
+    bool writeCell(int row, int col, const QString& sql, const QString& restoreText);
+    bool overLink_ = false;       // the pointer is the hand over a link cell
+    int pickRow_ = -1, pickCol_ = -1;  // the cell dtPick edits
 
     // property tabs (dlgCustomerProps.cpp)
 

@@ -1,4 +1,5 @@
 // The list statements, as text and run on each engine over the demo shop.
+#include "ListRows.h"
 #include "recordlist/ListNavigation.h"
 #include "recordlist/ListStatement.h"
 #include "support/DemoShop.h"
@@ -11,14 +12,7 @@ protected:
         gDbAdo.reset();
         gDbSys.reset();
     }
-    // The ids the statement lists, in its order; fails the test when it does not run.
-    QStringList Ids(const QString& sql) {
-        QStringList ids;
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
-        EXPECT_TRUE(rs) << sql.toStdString() << "\n" << gDbAdo->LastErrorText().toStdString();
-        for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->Value(QStringLiteral("ID")).toString();
-        return ids;
-    }
+    static QStringList Ids(const QString& sql) { return ListedIds(sql); }
     static ListStatement::Input Customers() {
         ListStatement::Input in;
         in.tableName = "Pub_Customer";

@@ -1,0 +1,60 @@
+// The shop day at the supplier list's query bar: the user picks the name as
+// the query field, types part of a name and presses 查询.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+// The supplier list the workbench icon opens.
+QWidget* openSupplierList() {
+    ClickWorkbench(QStringLiteral("供应商"));
+    QWidget* list = nullptr;
+    WaitUntil([&] {
+        try {
+            list = Find(nullptr, QStringLiteral("dlgCustomer"));
+        } catch (const StepFailure&) {
+        }
+        return list != nullptr;
+    });
+    Require(list != nullptr, QStringLiteral("供应商 opened no list"));
+    AwaitShown(list);
+    return list;
+}
+
+void searchSuppliersByName(Day& day) {
+    QWidget* list = openSupplierList();
+    Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("供应商名称"));
+    Fill(Find<QComboBox>(list, QStringLiteral("cmbValue"))->lineEdit(), QStringLiteral("浙江"));
+    ClickButton(Action(list, QStringLiteral("Find")));
+    Settle(200);
+    ThrowNoted();
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int name = grid->ColIndex(QStringLiteral("Name"));
+    Require(name >= 0, QStringLiteral("the supplier list has no name column"));
+    QStringList names;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) names << grid->TextMatrix(r, name);
+    Require(names.size() == 4 && names.filter(QStringLiteral("浙江")).size() == 4,
+            QStringLiteral("查询 浙江 listed: %1").arg(names.join(QStringLiteral("、"))));
+    Picture(QDir(day.folder).filePath(QStringLiteral("supplier-search.png")));
+    const QPointer<QWidget> open(list);
+    ClickButton(Action(list, QStringLiteral("Exit")));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("供应商资料 stayed open"));
+}
+
+}  // namespace
+
+std::vector<Step> QuerySteps() { return {{QStringLiteral("supplier-search"), searchSuppliersByName}}; }
+
+}  // namespace ShopDay
