@@ -527,6 +527,11 @@ void receiptFromTheList(Day& day) {
 
 }  // namespace
 
+QWidget* AwaitWindow(const QString& objectName, const QString& command) { return awaitWindow(objectName, command); }
+void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
+int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
+void CloseWindow(QWidget* window) { closeWindow(window); }
+
 void ChooseDemoSet(QDialog& chooser) {
     auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
     int demo = -1, nameCol = -1;
@@ -547,7 +552,7 @@ void LogIn(QDialog& login) {
 }
 
 std::vector<Step> DaySteps() {
-    return {{QStringLiteral("set-password"), setPassword},
+    std::vector<Step> steps = {{QStringLiteral("set-password"), setPassword},
             {QStringLiteral("add-book"), addBook},
             {QStringLiteral("purchase-receipt"), purchaseReceipt},
             {QStringLiteral("sales-issue"), salesIssue},
@@ -559,6 +564,8 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
+    for (Step& step : TabSteps()) steps.push_back(std::move(step));
+    return steps;
 }
 
 }  // namespace ShopDay

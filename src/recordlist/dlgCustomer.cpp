@@ -53,6 +53,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -188,9 +189,7 @@ void dlgCustomer::buildControls() {
     elcRight->setObjectName(QStringLiteral("elcRight"));
     elcRight->addWidget(buildQueryBar());
     elcRight->addWidget(buildList());
-    auto* propArea = new QWidget(elcRight);
-    propArea->setObjectName(QStringLiteral("elcPropEx"));
-    elcRight->addWidget(propArea);
+    elcRight->addWidget(buildProps());
     elcRight->setStretchFactor(1, 1);
     elcMain->addWidget(elcRight);
     elcMain->setStretchFactor(1, 1);
@@ -440,6 +439,8 @@ void dlgCustomer::InitDisp() {
     }
     applyButtonModes();
     InitRptFileList();
+    chkShowPropSum->setChecked(mlngShowPropSum == 1);
+    InitTabProp(0);
 }
 
 void dlgCustomer::styleGrids() {
@@ -554,6 +555,9 @@ bool dlgCustomer::LoadMainRSToGrid(const QString& condition, int rowLimit) {
     Ui::ProgressScope progress(QStringLiteral("正在加载数据"));
     mlngCurObjID = -1;
     grdPage->SetRows(grdPage->FixedRows());
+    grdProp->SetRows(grdProp->FixedRows());
+    lstProp->clear();
+    grdPropPic->SetRows(grdPropPic->FixedRows());
     grdPage->SetRedraw(false);
     ListStatement::Input in;
     in.tableName = mstrTableName;
@@ -594,6 +598,8 @@ bool dlgCustomer::LoadMainRSToGrid(const QString& condition, int rowLimit) {
         grdPage->ShowCell(grdPage->FixedRows(), std::max(grdPage->Col(), grdPage->FixedCols()));
     }
     grdPage->SetRedraw(true);
+    // The first row is the current one now: its record's tab shows.
+    if (grdPage->Rows() > grdPage->FixedRows()) LoadCurRowProp(-1, grdPage->Row());
     mdlGridEx::GridSetColor(*grdPage, mlngGridType);
     if (mlngAuthBatch == 1) mdlDoc::SetAuthGridColumns(mlngAuthState, *grdPage, mstrNavNodeText);
     if (grdSum->Cols() > 0 && grdPage->Cols() > 0) grdSum->SetColWidth(0, grdPage->ColWidth(0));
@@ -832,6 +838,7 @@ void dlgCustomer::saveSettings() {
     save(kWindow + QStringLiteral("PageSize"), ListPaging::TypedPageSize(txtPageSize->text()));
     save(kWindow + QStringLiteral("chkShowPropSum"), mlngShowPropSum);
     save(kWindow + QStringLiteral("cmbFile") + gridType, cmbFile->currentIndex());
+    save(QStringLiteral("CurTabPropEx") + QString::number(mlngSoftID), TabPropEx->currentIndex());
 }
 
 void dlgCustomer::closeEvent(QCloseEvent* event) {
@@ -844,6 +851,7 @@ void dlgCustomer::closeEvent(QCloseEvent* event) {
     }
     mbLoaded = false;
     mAdoRsPage.reset();
+    mColProp.reset();
     QDialog::closeEvent(event);
 }
 
