@@ -226,6 +226,7 @@ private:
     void saveLeftTab();
     void applyPropBar();
     void preparePicturePages();
+    void placeChildGrid();
     void procPropRecords(const clsProp& prop, int operType, const QString& code, const QString& name);
     void procPropPictures(const clsProp& prop, int operType, int addFlag, const QString& name);
     bool saveRemark();
@@ -234,6 +235,7 @@ private:
     QString photoFolder() const;
     int propMTab_ = -1;         // the main tab selected last
     int propExTab_ = -1;        // the per-object tab selected last
+    int childGridWidth_ = 1;    // pixels of the child grid beside the related records
     PropTabBar::State propBar_ = PropTabBar::Initial();
 
     // picker mode (dlgCustomerPick.cpp)

@@ -60,16 +60,20 @@ W* withName(W* widget, const char* name) {
     return widget;
 }
 
-// Tells the window when the remark box loses the focus.
-class RemarkFocusOut : public QObject {
+// Runs an action when its watched object gets an event of one type.
+class EventHook : public QObject {
 public:
-    RemarkFocusOut(QObject* parent, std::function<void()> act) : QObject(parent), act_(std::move(act)) {}
+    EventHook(QObject* watched, QEvent::Type type, std::function<void()> act)
+        : QObject(watched), type_(type), act_(std::move(act)) {
+        watched->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) act_();
+        if (event->type() == type_) act_();
         return false;
     }
 
 private:
+    QEvent::Type type_;
     std::function<void()> act_;
 };
 
@@ -189,7 +193,11 @@ QWidget* dlgCustomer::buildPropPages() {
     grdPropEx = withName(new Flex::FlexGrid(elcGrid), "grdPropEx");
     elcGrid->addWidget(records);
     elcGrid->addWidget(grdPropEx);
+    // The child grid keeps its width; the related records take what the window gains.
     elcGrid->setStretchFactor(0, 1);
+    elcGrid->setStretchFactor(1, 0);
+    // A tab arranged before the panel first shows gets its child width then.
+    new EventHook(elcGrid, QEvent::Show, [this] { placeChildGrid(); });
     lblTip = withName(new QLabel(QStringLiteral("提示"), grdProp), "lblTip");
     lblTip->setStyleSheet(QStringLiteral("background: yellow; border: 1px solid gray; padding: 2px"));
     lblTip->hide();
@@ -211,7 +219,7 @@ QWidget* dlgCustomer::buildPropPages() {
 
     rtfProp = withName(new QTextEdit(TabProp), "rtfProp");
     rtfProp->setAcceptRichText(false);
-    rtfProp->installEventFilter(new RemarkFocusOut(rtfProp, [this] { rtfProp_Validate(); }));
+    new EventHook(rtfProp, QEvent::FocusOut, [this] { rtfProp_Validate(); });
     TabProp->addWidget(rtfProp);
     TabProp->addWidget(withName(new QWidget(TabProp), "elcWord"));
     return TabProp;

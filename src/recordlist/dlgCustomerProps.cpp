@@ -89,6 +89,8 @@ void dlgCustomer::buildPropStrip(QTabBar* strip, const PropSet& props) {
         strip->setTabData(tab, p->TabData);
         strip->setTabVisible(tab, p->TabVisible);
     }
+    // A strip built before the window shows tells its layout its new height.
+    strip->updateGeometry();
 }
 
 void dlgCustomer::InitTabProp(int) {
@@ -311,6 +313,11 @@ void dlgCustomer::preparePicturePages() {
     TabPropPic->setProperty("lastPage", TabPropPic->currentIndex());
 }
 
+void dlgCustomer::placeChildGrid() {
+    const int total = elcGrid->width();
+    if (total > 2) elcGrid->setSizes({std::max(total - childGridWidth_, 1), std::min(childGridWidth_, total - 1)});
+}
+
 void dlgCustomer::LoadPropDisp(const clsProp& prop) {
     try {
         mdlGridEx::InitGrid(grdProp, prop.GridType, true, 0);
@@ -318,15 +325,11 @@ void dlgCustomer::LoadPropDisp(const clsProp& prop) {
         grdPropSum->SetRows(1);
         grdPropSum->SetFixedRows(0);
         mdlGridEx::InitGridComboList(*grdProp, prop.GridType, false);
-        QList<int> sizes = elcGrid->sizes();
-        const int total = std::max(sizes.value(0) + sizes.value(1), 2);
+        childGridWidth_ = prop.GridChild != 0 ? std::max(prop.GridChildWidth / PropTabs::kTwipsPerPixel, 1) : 1;
+        placeChildGrid();
         if (prop.GridChild != 0) {
-            const int child = std::min(prop.GridChildWidth / PropTabs::kTwipsPerPixel, total - 1);
-            elcGrid->setSizes({total - child, child});
             mdlGridEx::InitGrid(grdPropEx, prop.GridChild, true, 0);
             mdlGridEx::InitGridComboList(*grdPropEx, prop.GridChild, false);
-        } else {
-            elcGrid->setSizes({total - 1, 1});
         }
         if (prop.HasToolBar) preparePicturePages();
         PropTabBar::Arrange(propBar_, prop, gImgBrowMode, gRunInfo);

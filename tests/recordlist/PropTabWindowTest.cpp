@@ -290,6 +290,10 @@ TEST_P(PropTabWindowTest, PictureOfTheBillsTab) {
     window->grdProp->SetRow(window->grdProp->FixedRows());
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->grdProp->isVisible());
+    EXPECT_TRUE(window->TabPropEx->isVisible());
+    EXPECT_GT(window->TabPropEx->height(), 10);
+    // The bill's lines beside it, at the width the tab keeps.
+    EXPECT_GT(window->grdPropEx->width(), 200);
     EXPECT_TRUE(PropColumn("Code").contains("XS20261205001"));
     const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
     const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
