@@ -99,5 +99,5 @@ BENCHMARK(BM_BareBillsQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return CustomerListBenchMain(argc, argv, {{"BM_BillsTab", "BM_BareBillsQuery", 10.0}}, fixture);
+    return CustomerListBenchMain(argc, argv, {{"BM_BillsTab", "BM_BareBillsQuery", 4.0}}, fixture);
 }

@@ -51,7 +51,7 @@ void schoolTabs(Day& day) {
 
     clickTab(list, QStringLiteral("备注"));
     auto* remark = Find<QTextEdit>(list, QStringLiteral("rtfProp"));
-    Click(remark);
+    Click(remark->viewport());
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(kRemark);
     Require(remark->toPlainText() == kRemark, QStringLiteral("the remark box shows \"%1\"").arg(remark->toPlainText()));
