@@ -6,16 +6,12 @@
 // putting the first 600 into the same grid. Both alternate the two fields.
 #include "BenchCustomerList.h"
 #include "BenchDb.h"
-#include "BenchRatio.h"
-#include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,28 +20,21 @@ constexpr int kCustomers = 100000;
 constexpr int kPage = 600;
 const QString kFields[] = {QStringLiteral("Name"), QStringLiteral("Phone")};
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<dlgCustomer> window;
-    Fixture() {
-        OpenBenchShop(dir, [] {
-            // The rows made by the engine itself from a counter.
-            QSqlQuery fill(QSqlDatabase::database(gDbAdo->QtConnectionName()));
-            fill.exec(QStringLiteral("INSERT INTO Pub_Customer (ID, Code, Name, GroupID, Phone, Area) "
-                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
-                      QString::number(kCustomers) +
-                      QStringLiteral(") SELECT i, printf('C%06d', i), '客户' || (i % 95000), i % 5 + 1, "
-                                     "'0571-' || (80000000 + (i + 2500) % 95000), "
-                                     "CASE WHEN i % 2 = 1 THEN '西湖区' ELSE '滨江区' END FROM n"));
-            gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_name On Pub_Customer (Name)"));
-            gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_phone On Pub_Customer (Phone)"));
-        });
-        window = LoadedCustomerList();
-    }
-};
+// The rows made by the engine itself from a counter.
+void fillCustomers() {
+    QSqlQuery fill(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+    fill.exec(QStringLiteral("INSERT INTO Pub_Customer (ID, Code, Name, GroupID, Phone, Area) "
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+              QString::number(kCustomers) +
+              QStringLiteral(") SELECT i, printf('C%06d', i), '客户' || (i % 95000), i % 5 + 1, "
+                             "'0571-' || (80000000 + (i + 2500) % 95000), "
+                             "CASE WHEN i % 2 = 1 THEN '西湖区' ELSE '滨江区' END FROM n"));
+    gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_name On Pub_Customer (Name)"));
+    gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_phone On Pub_Customer (Phone)"));
+}
 
-Fixture& fixture() {
-    static Fixture f;
+CustomerListBench& fixture() {
+    static CustomerListBench f(fillCustomers);
     return f;
 }
 
@@ -98,8 +87,5 @@ BENCHMARK(BM_BareGroupedQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_FindDuplicateRows", "BM_BareGroupedQuery", 4.0}}, [] {
-        fixture().window.reset();
-        CloseBenchShop();
-    });
+    return CustomerListBenchMain(argc, argv, {{"BM_FindDuplicateRows", "BM_BareGroupedQuery", 4.0}}, fixture);
 }

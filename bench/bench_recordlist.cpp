@@ -6,15 +6,11 @@
 // that its page moves query nothing: the first page pays for every row.
 #include "BenchCustomerList.h"
 #include "BenchDb.h"
-#include "BenchRatio.h"
-#include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,33 +18,26 @@ namespace {
 constexpr int kCustomers = 100000;
 constexpr int kPage = 600;
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<dlgCustomer> window;
-    Fixture() {
-        OpenBenchShop(dir, [] {
-            gDbAdo->BeginTrans();
-            QSqlQuery ins(QSqlDatabase::database(gDbAdo->QtConnectionName()));
-            ins.prepare(QStringLiteral("INSERT INTO Pub_Customer (ID, Code, Name, GroupID, Phone, Area, TotalJE) "
-                                       "VALUES (?,?,?,?,?,?,?)"));
-            for (int i = 1; i <= kCustomers; ++i) {
-                ins.addBindValue(i);
-                ins.addBindValue(QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')));
-                ins.addBindValue(QStringLiteral("客户%1").arg(i));
-                ins.addBindValue(i % 5 + 1);
-                ins.addBindValue(QStringLiteral("0571-%1").arg(80000000 + i));
-                ins.addBindValue(i % 2 ? QStringLiteral("西湖区") : QStringLiteral("滨江区"));
-                ins.addBindValue(i % 1000);
-                ins.exec();
-            }
-            gDbAdo->CommitTrans();
-        });
-        window = LoadedCustomerList();
+void fillCustomers() {
+    gDbAdo->BeginTrans();
+    QSqlQuery ins(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+    ins.prepare(QStringLiteral("INSERT INTO Pub_Customer (ID, Code, Name, GroupID, Phone, Area, TotalJE) "
+                               "VALUES (?,?,?,?,?,?,?)"));
+    for (int i = 1; i <= kCustomers; ++i) {
+        ins.addBindValue(i);
+        ins.addBindValue(QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')));
+        ins.addBindValue(QStringLiteral("客户%1").arg(i));
+        ins.addBindValue(i % 5 + 1);
+        ins.addBindValue(QStringLiteral("0571-%1").arg(80000000 + i));
+        ins.addBindValue(i % 2 ? QStringLiteral("西湖区") : QStringLiteral("滨江区"));
+        ins.addBindValue(i % 1000);
+        ins.exec();
     }
-};
+    gDbAdo->CommitTrans();
+}
 
-Fixture& fixture() {
-    static Fixture f;
+CustomerListBench& fixture() {
+    static CustomerListBench f(fillCustomers);
     return f;
 }
 
@@ -107,11 +96,8 @@ BENCHMARK(BM_BareRowLimitPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main<QApplication>(argc, argv,
-                                          {{"BM_ListFirstPage", "BM_BareRowLimitPage", 1000.0},
-                                           {"BM_ListPageMove", "BM_BareRowLimitPage", 4.0}},
-                                          [] {
-                                              fixture().window.reset();
-                                              CloseBenchShop();
-                                          });
+    return CustomerListBenchMain(argc, argv,
+                                 {{"BM_ListFirstPage", "BM_BareRowLimitPage", 1000.0},
+                                  {"BM_ListPageMove", "BM_BareRowLimitPage", 4.0}},
+                                 fixture);
 }

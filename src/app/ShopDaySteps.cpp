@@ -527,6 +527,11 @@ void receiptFromTheList(Day& day) {
 
 }  // namespace
 
+QWidget* AwaitWindow(const QString& objectName, const QString& command) { return awaitWindow(objectName, command); }
+void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
+int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
+void CloseWindow(QWidget* window) { closeWindow(window); }
+
 void ChooseDemoSet(QDialog& chooser) {
     auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
     int demo = -1, nameCol = -1;
@@ -559,7 +564,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
-    for (std::vector<Step> more : {ListSteps(), MenuSteps(), QuerySteps()}) day.insert(day.end(), more.begin(), more.end());
+    for (std::vector<Step> more : {ListSteps(), MenuSteps(), QuerySteps(), TabSteps()}) day.insert(day.end(), more.begin(), more.end());
     return day;
 }
 

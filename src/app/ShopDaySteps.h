@@ -10,6 +10,8 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
+namespace Flex { class FlexGrid; }
 
 namespace ShopDay {
 
@@ -37,5 +39,16 @@ std::vector<Step> ListSteps();
 std::vector<Step> MenuSteps();
 // The supplier list's query bar.
 std::vector<Step> QuerySteps();
+
+// Hands the steps of other files share: the window a command opened, a
+// click on a group of a list's tree, the row with a text in a column (-1
+// for none) and 退出.
+QWidget* AwaitWindow(const QString& objectName, const QString& command);
+void ClickGroup(QWidget* window, const QString& group);
+int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text);
+void CloseWindow(QWidget* window);
+
+// A customer's property tabs: its bills and its remark (ShopDayTabSteps.cpp).
+std::vector<Step> TabSteps();
 
 }  // namespace ShopDay

@@ -14,7 +14,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QListWidget>
+#include <QLabel>
 #include <QPixmap>
+#include <QTextBrowser>
+#include <QUrl>
 
 namespace mdlDraw {
 
@@ -154,6 +157,177 @@ bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QStri
     }
     // Only a file inside the attachment folder of the account set is opened.
     return Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
+}
+
+namespace {
+
+const QStringList kPictureExts = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                  QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("svg")};
+
+QString freeName(const QDir& folder, const QString& fileName) {
+    const QFileInfo info(fileName);
+    QString name = info.fileName();
+    for (int n = 1; folder.exists(name); ++n)
+        name = info.completeBaseName() + u'_' + QString::number(n) + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
+    return name;
+}
+
+}  // namespace
+
+QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& folder) {
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    QString page = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>");
+    int n = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++n) {
+        const QString name = rs.ValueOr(QStringLiteral("FileName")).toString();
+        QString ext = rs.ValueOr(QStringLiteral("FileExt")).toString().toLower();
+        if (ext.isEmpty()) ext = QFileInfo(name).suffix().toLower();
+        QString file = rs.ValueOr(QStringLiteral("FilePath")).toString();
+        if (!QFileInfo::exists(file) && rs.HasField(QStringLiteral("ContB"))) {
+            file = dir.filePath(rs.ValueOr(QStringLiteral("ID")).toString() + u'_' + QFileInfo(name).fileName());
+            QFile out(file);
+            if (out.open(QIODevice::WriteOnly)) out.write(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
+        }
+        const QString link = QUrl::fromLocalFile(file).toString();
+        // Files that are no pictures show a document symbol.
+        const QString thumb = kPictureExts.contains(ext)
+                                  ? QStringLiteral("<img src=\"%1\" width=\"96\">").arg(link.toHtmlEscaped())
+                                  : QStringLiteral("<span style=\"font-size:48px\">&#128196;</span>");
+        if (n > 0 && n % 4 == 0) page += QStringLiteral("</tr><tr>");
+        page += QStringLiteral("<td align=\"center\"><a href=\"%1\">%2</a><br>%3</td>")
+                    .arg(link.toHtmlEscaped(), thumb, name.toHtmlEscaped());
+    }
+    page += QStringLiteral("</tr></table></body></html>");
+    const QString path = dir.filePath(QStringLiteral("index.html"));
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(page.toUtf8());
+    out.close();
+    browser.clearHistory();
+    browser.setSource(QUrl());
+    browser.setSource(QUrl::fromLocalFile(path));
+    rs.MoveFirst();
+    return path;
+}
+
+bool SavePhotoFile(QLabel& picture, DbLink& db, const QString& table, const QString& contentColumn,
+                   const QString& ownerColumn, int ownerId, const QString& folder) {
+    const QString t = Sql::Name(table);
+    const QString owner = Sql::Name(ownerColumn);
+    if (t.isEmpty() || owner.isEmpty()) return false;
+    const QString chosen = Ui::GetOpenFileName(QStringLiteral("选择图片文件"), {},
+                                               QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;所有文件 (*)"));
+    if (chosen.isEmpty()) return false;
+    QFile source(chosen);
+    if (!source.open(QIODevice::ReadOnly)) {
+        Ui::MsgBox(QStringLiteral("无法读取图片文件：") + chosen, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    const QByteArray content = source.readAll();
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    const QString copy = dir.filePath(freeName(dir, QFileInfo(chosen).fileName()));
+    // The old photo goes only when the new one is stored.
+    bool ok = db.BeginTrans() &&
+              db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ") + owner + u'=' + Sql::Num(ownerId));
+    QString error;
+    if (ok) {
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where 1=0"));
+        ok = rs != nullptr;
+        if (ok) try {
+            const QFileInfo info(copy);
+            rs->AddNew();
+            rs->SetValue(QStringLiteral("ID"), mdlIndex::GetNewID(db, table));
+            rs->SetValue(ownerColumn, ownerId);
+            rs->SetValue(QStringLiteral("FilePath"), copy);
+            rs->SetValue(QStringLiteral("FileName"), info.fileName());
+            if (rs->HasField(QStringLiteral("FileExt"))) rs->SetValue(QStringLiteral("FileExt"), info.suffix());
+            if (rs->HasField(QStringLiteral("FileLength"))) rs->SetValue(QStringLiteral("FileLength"), int(content.size()));
+            if (!contentColumn.isEmpty() && rs->HasField(contentColumn)) rs->SetValue(contentColumn, content);
+            ok = rs->Update();
+            if (!ok) error = rs->LastError();
+        } catch (const std::exception& e) {
+            // A table without the photo's columns.
+            ok = false;
+            error = QString::fromStdString(e.what());
+        }
+    }
+    if (ok) ok = QFile::copy(chosen, copy);
+    if (ok) ok = db.CommitTrans();
+    if (!ok) {
+        if (error.isEmpty()) error = db.LastErrorText();
+        if (db.InTransaction()) db.RollbackTrans();
+        QFile::remove(copy);
+        Ui::MsgBox(QStringLiteral("保存图片失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    QPixmap shown;
+    shown.loadFromData(content);
+    picture.setPixmap(shown.scaled(picture.size().expandedTo(QSize(kThumb, kThumb)), Qt::KeepAspectRatio,
+                                   Qt::SmoothTransformation));
+    picture.setProperty("Tag", copy);
+    return true;
+}
+
+bool ListViewSetImgUrl(QListWidget& list, DbLink& db, const QString& attachTable, int recordId, const QString& table) {
+    QListWidgetItem* item = selected(list);
+    const QString a = Sql::Name(attachTable);
+    const QString t = Sql::Name(table);
+    if (!item || a.isEmpty() || t.isEmpty()) return false;
+    const QVariant path = db.Scalar(QStringLiteral("Select FilePath From ") + a + QStringLiteral(" Where ID=") +
+                                    Sql::Num(itemId(item)));
+    if (!path.isValid()) return false;
+    return db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set ImgUrl =") + Sql::Text(path.toString()) +
+                         QStringLiteral(" Where ID=") + Sql::Num(recordId));
+}
+
+QString JoinPicPath(const QString& name, const QString& second, const QString& caption, int mode) {
+    switch (mode) {
+        case 0: return caption;
+        case 1: return name + u'/' + caption;
+        case 2: return name + u'_' + second;
+        default: return {};
+    }
+}
+
+int FtpAddFile() {
+    Ui::MsgBox(QStringLiteral("本程序不提供FTP附件服务，请使用列表模式管理附件！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+    return 0;
+}
+
+bool FtpEditFile(const Flex::FlexGrid& grid) {
+    if (grid.Row() < grid.FixedRows() || grid.Row() >= grid.Rows()) {
+        Ui::MsgBox(QStringLiteral("请选定要修改的行！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    FtpAddFile();
+    return false;
+}
+
+bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table) {
+    const QString t = Sql::Name(table);
+    const int idCol = grid.ColIndex(QStringLiteral("ID"));
+    std::vector<int> rows;
+    for (int i = 0; i < grid.SelectedRows(); ++i)
+        if (grid.SelectedRow(i) >= grid.FixedRows()) rows.push_back(grid.SelectedRow(i));
+    if (rows.empty()) {
+        Ui::MsgBox(QStringLiteral("请选定要删除的行！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    if (t.isEmpty() || idCol < 0) return false;
+    bool ok = db.BeginTrans();
+    for (int row : rows) {
+        if (!ok) break;
+        ok = db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ID=") +
+                           Sql::IntFrom(grid.TextMatrix(row, idCol)));
+    }
+    if (ok) ok = db.CommitTrans();
+    if (!ok) {
+        if (db.InTransaction()) db.RollbackTrans();
+        return false;
+    }
+    grid.RemoveRows(rows);
+    return true;
 }
 
 }  // namespace mdlDraw

@@ -6,7 +6,9 @@
 #include <QString>
 
 class DbLink;
+class QLabel;
 class QListWidget;
+class QTextBrowser;
 class Recordset;
 namespace Flex { class FlexGrid; }
 
@@ -31,5 +33,29 @@ bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const 
 // FileName, FileExt) under root; defaultFolder stands in for an empty
 // RelPath. Nothing without a current row.
 bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder);
+
+// Writes index.html into the folder (created when missing), one thumbnail
+// per attachment row linking to its file: pictures by their own file (a
+// stored content is written beside the page first), other files by a
+// symbol. The browser shows the page. The path of the page.
+QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& folder);
+// Asks for a picture file; when one is chosen, the owner's photo rows give
+// way to one new row (ID, FilePath, FileName, FileExt, FileLength, the
+// content) in one transaction, the file is copied into the folder under a
+// free name, and the picture box shows it (its "Tag" property the copy's
+// path). False when nothing was chosen or the save failed (reported).
+bool SavePhotoFile(QLabel& picture, DbLink& db, const QString& table, const QString& contentColumn,
+                   const QString& ownerColumn, int ownerId, const QString& folder);
+// The selected attachment's FilePath becomes ImgUrl of the record.
+bool ListViewSetImgUrl(QListWidget& list, DbLink& db, const QString& attachTable, int recordId, const QString& table);
+// The folder text of a picture: mode 0 the caption, 1 name "/" caption,
+// 2 name "_" second, any other mode nothing.
+QString JoinPicPath(const QString& name, const QString& second, const QString& caption, int mode);
+
+// Attachments on an FTP server are not offered here: adding and editing
+// say so. Deleting removes the rows of the grid's selected rows.
+int FtpAddFile();
+bool FtpEditFile(const Flex::FlexGrid& grid);
+bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table);
 
 }  // namespace mdlDraw

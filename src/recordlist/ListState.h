@@ -4,6 +4,7 @@
 // shows. A new window starts with every value empty, 0 or false; the
 // list's set-up (ListSetup.h) and the window fill it.
 #include "platform/db/Recordset.h"
+#include "recordlist/clsProp.h"
 
 #include <QString>
 
@@ -75,4 +76,10 @@ struct ListState {
     // The query bar and the list grid's editing.
     int mlngValueKind = 0;      // kind of the chosen query field: 0 date range, 1 value
     QString mstrCtrlField;      // field the last value picker was opened for
+    // property tabs (dlgCustomerProps.cpp)
+    PropSetPtr mColPropM;       // the main strip's tabs, built once
+    int mlngHasTabPropM = 0;    // 1 when the main strip has tabs
+    PropSetPtr mColProp;        // the per-object strip's tabs; null while none is built
+    PropPtr mcurProp;           // the tab loaded last
+    int mcurPropGroupID = 0;    // file group of new pictures
 };

@@ -49,6 +49,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -156,9 +158,7 @@ void dlgCustomer::buildControls() {
     elcRight->setObjectName(QStringLiteral("elcRight"));
     elcRight->addWidget(buildQueryBar());
     elcRight->addWidget(buildList());
-    auto* propArea = new QWidget(elcRight);
-    propArea->setObjectName(QStringLiteral("elcPropEx"));
-    elcRight->addWidget(propArea);
+    elcRight->addWidget(buildProps());
     elcRight->setStretchFactor(1, 1);
     elcMain->addWidget(elcRight);
     elcMain->setStretchFactor(1, 1);
@@ -384,6 +384,8 @@ void dlgCustomer::InitDisp() {
     applyButtonModes();
     InitRptFileList();
     hideCommandsNotBuilt();
+    chkShowPropSum->setChecked(mlngShowPropSum == 1);
+    InitTabProp(0);
 }
 
 void dlgCustomer::styleGrids() {
@@ -508,6 +510,9 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
     Ui::ProgressScope progress(QStringLiteral("正在加载数据"));
     mlngCurObjID = -1;
     grdPage->SetRows(grdPage->FixedRows());
+    grdProp->SetRows(grdProp->FixedRows());
+    lstProp->clear();
+    grdPropPic->SetRows(grdPropPic->FixedRows());
     grdPage->SetRedraw(false);
     ListStatement::Input in = listSource();
     in.nodeIndexs = mstrNodeIndexs;
@@ -543,6 +548,8 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
         grdPage->ShowCell(grdPage->FixedRows(), std::max(grdPage->Col(), grdPage->FixedCols()));
     }
     grdPage->SetRedraw(true);
+    // The first row is the current one now: its record's tab shows.
+    if (grdPage->Rows() > grdPage->FixedRows()) LoadCurRowProp(-1, grdPage->Row());
     mdlGridEx::GridSetColor(*grdPage, mlngGridType);
     if (mlngAuthBatch == 1) mdlDoc::SetAuthGridColumns(mlngAuthState, *grdPage, mstrNavNodeText);
     if (grdSum->Cols() > 0 && grdPage->Cols() > 0) grdSum->SetColWidth(0, grdPage->ColWidth(0));
@@ -739,6 +746,7 @@ void dlgCustomer::saveSettings() {
     save(kWindow + QStringLiteral("PageSize"), ListPaging::TypedPageSize(txtPageSize->text()));
     save(kWindow + QStringLiteral("chkShowPropSum"), mlngShowPropSum);
     save(kWindow + QStringLiteral("cmbFile") + gridType, cmbFile->currentIndex());
+    save(QStringLiteral("CurTabPropEx") + QString::number(mlngSoftID), TabPropEx->currentIndex());
 }
 
 void dlgCustomer::closeEvent(QCloseEvent* event) {
@@ -751,6 +759,7 @@ void dlgCustomer::closeEvent(QCloseEvent* event) {
     }
     mbLoaded = false;
     mAdoRsPage.reset();
+    mColProp.reset();
     QDialog::closeEvent(event);
 }
 

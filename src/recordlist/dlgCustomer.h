@@ -7,6 +7,7 @@
 #include "recordlist/ListPropTab.h"
 #include "recordlist/ListState.h"
 #include "recordlist/ListStatement.h"
+#include "recordlist/PropTabBar.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -19,6 +20,12 @@ class DbLink;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabBar;
+class QTextBrowser;
+class QTextEdit;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -197,6 +204,51 @@ public:
 
     // --- inline approval (dlgCustomerAuth.cpp)
 
+    // --- property tabs (dlgCustomerProps.cpp, dlgCustomerPropPages.cpp)
+    void InitTabProp(int lObjID);
+    void InitTabPropEx(int lObjID);
+    // The tables of the per-object tabs joined by "|"; throws while none is built.
+    QString GetTablePropList() const;
+    // Reloads the current record, then fills the page of the tab (arrange:
+    // the area is first laid out for it).
+    void LoadProp(int page, int& objId, bool arrange);
+    void LoadPropDisp(const clsProp& prop);
+    // The list's current row moved: its record's tab is loaded.
+    void LoadCurRowProp(int oldRow, int newRow);
+    void TabPropM_Switch(int oldTab, int newTab);
+    void TabPropEx_Switch(int oldTab, int newTab);
+    void TabPropPic_Switch(int oldPage, int newPage);
+    void tbrPropEx_ButtonClick(const QString& key);
+    void tbrPropEx_ButtonMenuClick(const QString& key);
+    void tbrProp_ButtonClick(const QString& key);
+    // The remark box lost the focus: the remark is saved.
+    void rtfProp_Validate();
+    void grdProp_AfterRowColChange(int oldRow, int newRow);
+    void grdProp_AfterSelChange(int newRow, int newCol);
+    void grdProp_Click(int row, int col);
+
+    QTabBar* TabPropM = nullptr;
+    QTabBar* TabPropEx = nullptr;
+    QToolBar* tbrTab = nullptr;
+    QToolBar* tbrPropEx = nullptr;
+    QCheckBox* chkShowPropSum = nullptr;
+    QStackedWidget* TabProp = nullptr;
+    QPlainTextEdit* txtRemark[3] = {};
+    QLabel* picPhoto = nullptr;
+    QToolBar* tbrProp = nullptr;
+    QPlainTextEdit* txtDetail = nullptr;
+    QPlainTextEdit* txtDetailEx = nullptr;
+    QSplitter* elcGrid = nullptr;
+    Flex::FlexGrid* grdProp = nullptr;
+    Flex::FlexGrid* grdPropSum = nullptr;
+    Flex::FlexGrid* grdPropEx = nullptr;
+    QLabel* lblTip = nullptr;
+    QTabWidget* TabPropPic = nullptr;
+    QListWidget* lstProp = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+    Flex::FlexGrid* grdPropPic = nullptr;
+    QTextEdit* rtfProp = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -260,7 +312,25 @@ private:
     bool overLink_ = false;       // the pointer is the hand over a link cell
     int pickRow_ = -1, pickCol_ = -1;  // the cell dtPick edits
 
-    // property tabs (dlgCustomerProps.cpp)
+    // property tabs (dlgCustomerProps.cpp, dlgCustomerPropPages.cpp)
+    QWidget* buildProps();
+    QWidget* buildPropPages();
+    void wirePropGrids();
+    void buildPropStrip(QTabBar* strip, const PropSet& props);
+    void saveLeftTab();
+    void applyPropBar();
+    void preparePicturePages();
+    void placeChildGrid();
+    void procPropRecords(const clsProp& prop, int operType, const QString& code, const QString& name);
+    void procPropPictures(const clsProp& prop, int operType, int addFlag, const QString& name);
+    bool saveRemark();
+    void openBill(const clsProp& prop, int operType, const QString& code, const QString& name);
+    void designPropTab(const clsProp& prop);
+    QString photoFolder() const;
+    int propMTab_ = -1;         // the main tab selected last
+    int propExTab_ = -1;        // the per-object tab selected last
+    int childGridWidth_ = 1;    // pixels of the child grid beside the related records
+    PropTabBar::State propBar_ = PropTabBar::Initial();
 
     // picker mode (dlgCustomerPick.cpp)
 

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 namespace {
@@ -118,6 +120,124 @@ TEST(DrawAttachments, TheCurrentRowsFileOpensInsideTheAttachmentFolder) {
     // A row naming a place outside the folder is refused.
     grid.SetRowTexts(1, 1, {QStringLiteral("/etc"), QString(), QStringLiteral("passwd"), QString()});
     EXPECT_FALSE(mdlDraw::OpenAttachFile(grid, root.path(), QStringLiteral("XS001")));
+}
+
+TEST_P(DrawTest, AnOwnersNewPhotoReplacesItsOldOneOnly) {
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Create Table Pub_CustomerPhoto (ID Long Default 0, ObjID Long Default 0, FileName Text(250), "
+        "FilePath Text(250), FileExt Text(20), FileLength Long Default 0, ContB LongBinary)")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CustomerPhoto (ID, ObjID, FileName) Values (1, 5, 'old.png')")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CustomerPhoto (ID, ObjID, FileName) Values (2, 6, 'other.png')")));
+    QLabel photo;
+    const QString folder = dir.filePath(QStringLiteral("Image"));
+    prompts.Then(Ui::Reply::Texts({Picture("face.png")}));
+    ASSERT_TRUE(mdlDraw::SavePhotoFile(photo, db.Link(), "Pub_CustomerPhoto", "ContB", "ObjID", 5, folder));
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CustomerPhoto Order By ObjID, ID"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Value("FileName").toString(), "face.png");
+    EXPECT_EQ(rs->Value("ID").toInt(), 3);
+    EXPECT_FALSE(rs->Value("ContB").toByteArray().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(photo.property("Tag").toString()));
+    EXPECT_FALSE(photo.pixmap().isNull());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Value("FileName").toString(), "other.png");
+    // A second photo of the same name gets a free name in the folder; a cancelled choice changes nothing.
+    prompts.Then(Ui::Reply::Texts({Picture("face.png")}));
+    ASSERT_TRUE(mdlDraw::SavePhotoFile(photo, db.Link(), "Pub_CustomerPhoto", "ContB", "ObjID", 5, folder));
+    EXPECT_EQ(QFileInfo(photo.property("Tag").toString()).fileName(), "face_1.png");
+    prompts.Then(Ui::Reply::Cancel());
+    EXPECT_FALSE(mdlDraw::SavePhotoFile(photo, db.Link(), "Pub_CustomerPhoto", "ContB", "ObjID", 5, folder));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerPhoto")).toInt(), 2);
+}
+
+TEST_P(DrawTest, AFailedPhotoSaveKeepsTheOldPhoto) {
+    // A table without a FilePath column refuses the new row.
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Create Table Pub_Photo (ID Long Default 0, ObjID Long Default 0, FileName Text(250))")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_Photo (ID, ObjID, FileName) Values (1, 5, 'old.png')")));
+    QLabel photo;
+    prompts.Then(Ui::Reply::Texts({Picture("face.png")})).ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlDraw::SavePhotoFile(photo, db.Link(), "Pub_Photo", "ContB", "ObjID", 5, dir.filePath("Image")));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select FileName From Pub_Photo Where ObjID=5")).toString(), "old.png");
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("保存图片失败"));
+}
+
+TEST_P(DrawTest, TheThumbnailPageLinksEveryAttachment) {
+    const QString path = Picture("d.png");
+    prompts.Then(Ui::Reply::Texts({path}));
+    ASSERT_EQ(mdlDraw::ListViewAddPic(list, db.Link(), "Pub_CJBFJ", "ContB", "ObjID", 3), 1);
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, ObjID, FileName, FileExt, FilePath) Values (7, 3, '合同.pdf', 'pdf', '')")));
+    QFile::remove(path);
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Order By ID"));
+    ASSERT_TRUE(rs);
+    QTextBrowser browser;
+    const QString page = mdlDraw::LoadHttpPic(browser, *rs, dir.filePath("web"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    // The stored picture is written beside the page; the document shows a symbol.
+    EXPECT_TRUE(html.contains("<img src=")) << html.toStdString();
+    EXPECT_TRUE(html.contains("合同.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("web/1_d.png")));
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(page));
+    EXPECT_FALSE(rs->IsEOF());
+}
+
+TEST_P(DrawTest, APictureBecomesTheRecordsPicture) {
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Create Table Pub_Customer (ID Long, ImgUrl Text(250))")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, ImgUrl) Values (4, '')")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath) Values (2, 4, 'x.png', '/pics/O''Neil.png')")));
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ"));
+    mdlDraw::LoadListViewPic(list, *rs);
+    list.setCurrentRow(0);
+    EXPECT_TRUE(mdlDraw::ListViewSetImgUrl(list, db.Link(), "Pub_CJBFJ", 4, "Pub_Customer"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select ImgUrl From Pub_Customer Where ID=4")).toString(), "/pics/O'Neil.png");
+}
+
+TEST_P(DrawTest, TheGridsChosenAttachmentsAreDeleted) {
+    for (int id : {1, 2, 3})
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CJBFJ (ID, ObjID) Values (%1, 3)").arg(id)));
+    Flex::FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(4);
+    grid.SetFixedRows(1);
+    grid.SetColKey(1, QStringLiteral("ID"));
+    for (int r = 1; r < 4; ++r) grid.SetTextMatrix(r, 1, QString::number(r));
+    grid.SetSelectionMode(1);
+    grid.Select(2, 1, 3, 1);
+    ASSERT_TRUE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select Count(*) From Pub_CJBFJ Where ID=1")).toInt(), 1);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(grid.Rows(), 2);
+    grid.Select(0, 1);
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ"));
+    EXPECT_EQ(prompts.AskedTexts().last(), "请选定要删除的行！");
+}
+
+TEST(DrawPicturePaths, TheFolderTextByMode) {
+    const struct {
+        int mode;
+        const char* expected;
+    } cases[] = {{0, "图片"}, {1, "文三路小学/图片"}, {2, "文三路小学_A"}, {3, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mdlDraw::JoinPicPath("文三路小学", "A", "图片", c.mode), QString::fromUtf8(c.expected)) << c.mode;
+}
+
+TEST(DrawFtp, WithoutAServerOnlyDeletingWorks) {
+    Ui::PromptScript prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_EQ(mdlDraw::FtpAddFile(), 0);
+    EXPECT_TRUE(prompts.AskedTexts().last().contains("FTP"));
+    Flex::FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(1);
+    grid.SetFixedRows(1);
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlDraw::FtpEditFile(grid));
+    EXPECT_EQ(prompts.AskedTexts().last(), "请选定要修改的行！");
 }
 
 OSTREL_ON_EVERY_ENGINE(DrawTest);
