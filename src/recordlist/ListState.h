@@ -68,4 +68,8 @@ struct ListState {
     int mlngPageCount = 0;
     int mlngPageNo = 0;
     QString mstrListSql;
+
+    // picker mode and links to bills (dlgCustomerPick.cpp)
+    bool mbPicked = false;       // a picker-mode pick left its record in mAdoRs
+    QString mstrPropTabTable;    // table of the current property tab's rows: picked goods lines are stored there
 };
