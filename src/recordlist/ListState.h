@@ -82,4 +82,7 @@ struct ListState {
     PropSetPtr mColProp;        // the per-object strip's tabs; null while none is built
     PropPtr mcurProp;           // the tab loaded last
     int mcurPropGroupID = 0;    // file group of new pictures
+    // picker mode and links to bills (dlgCustomerPick.cpp)
+    bool mbPicked = false;       // a picker-mode pick left its record in mAdoRs
+    QString mstrPropTabTable;    // table of the current property tab's rows: picked goods lines are stored there
 };

@@ -4,6 +4,7 @@
 #include "approval/ApprovalWindows.h"
 #include "core/DbGlobals.h"
 #include "platform/ui/Modal.h"
+#include "recordlist/ListPickerWindow.h"
 #include "recordlist/dlgCustomer.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmPlaceholder.h"
@@ -88,6 +89,8 @@ dlgCustomer* Open(const mdlNav::WindowRequest& request) {
 
 void Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgCustomer"), [](const mdlNav::WindowRequest& r) { Open(r); });
+    // The pickers of the bill window, the entry dialog and the others open a window of their own.
+    mdlDoc::SetListPickerFactory(ListPickerWindow::New);
 }
 
 }  // namespace RecordListWindows

@@ -2,7 +2,8 @@
 // The list window as the dispatcher opens it: the request's set-up calls
 // are made on a fresh window in their order, then it loads and shows. The
 // dispatcher's lists share one window: opening another list closes the one
-// shown before (keeping its settings), so every list starts clean.
+// shown before (keeping its settings), so every list starts clean. Register
+// also makes the list window the pickers' list.
 namespace mdlNav { struct WindowRequest; }
 class dlgCustomer;
 

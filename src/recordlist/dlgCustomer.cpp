@@ -59,6 +59,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,6 +94,8 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
 
 void setPanelSize(QSplitter* panel, int index, int size) {
     QList<int> sizes = panel->sizes();
+    // A panel not laid out yet has no sizes; all of them 0 would fold every part away.
+    if (std::all_of(sizes.cbegin(), sizes.cend(), [](int s) { return s == 0; })) sizes.fill(1);
     if (index < sizes.size()) sizes[index] = size;
     panel->setSizes(sizes);
 }

@@ -5,6 +5,8 @@
 // (Init or InitEx, then the setters), then Form_Load builds the display
 // from that state and the user's kept options; closing keeps them again.
 #include "recordlist/ListPropTab.h"
+#include "bills/clsMtl.h"
+#include "order/OrderPeers.h"
 #include "recordlist/ListState.h"
 #include "recordlist/ListStatement.h"
 #include "recordlist/PropTabBar.h"
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QPointer>
 
 class DbLink;
 class QAction;
@@ -39,10 +42,12 @@ class CommandBar;
 class CommandBars;
 struct ControlState;
 }  // namespace Bars
+class clsOrder;
+class dlgOrder;
 namespace Flex { class FlexGrid; }
 namespace ListToolbarKeys { struct Action; }
 
-class dlgCustomer : public QDialog, public ListState {
+class dlgCustomer : public QDialog, public ListState, public OrderPeers::OrderListReceiver {
     Q_OBJECT
     // Read by the record entry dialog this window opens.
     Q_PROPERTY(int ShowSelObj READ GetShowSelObj)
@@ -147,9 +152,29 @@ public:
     void ProcProp(int operType, int addFlag = 0);
     void PropPropCopy();
     // Picker answers and the bills of a list of bill types.
+    // 0: the current or selected rows go to the caller (or, in picker mode,
+    // the current row's record is kept in mAdoRs and the window hides);
+    // 1: the group tree's selected group goes to the caller.
     void ProcSelObj(int what);
+    // Operation 3 edits, 5 approves the bill of the grid's current row; any
+    // other opens a new bill of the type. Modal, after the open right.
     void ProcOpenOrder(int operType, int orderType, Flex::FlexGrid* grid);
+    // Shows the bill window the caller set up on PreparedOrder(): 0 when the
+    // command's open right is denied, 1 when the bill window ended with
+    // result 1, else 2. The bill window is released afterwards.
     int ShowOrderModal(int commandId, Flex::FlexGrid* grid);
+    // The bill window the next ShowOrderModal shows, made on first use.
+    dlgOrder& PreparedOrder();
+    // The current record again after a saved bill or record of the table:
+    // the party totals of a stock bill, the related totals and formulas,
+    // then the current row of the list from the stored record.
+    void RefreshCurRow(const QString& tableName, const clsOrder& order);
+    // The bill window's hand-back: the bill's row of the property grid,
+    // added after the current one for a new bill (operation 2).
+    void LoadOrderToGridByRow(const clsOrder& order, int operation) override;
+    // The goods window's hand-back: the goods line into the property grid
+    // and the current property tab's table, unless its code is listed.
+    Q_INVOKABLE void InsertMtl(const clsMtl& mtl);
 
     // --- the top toolbar (dlgCustomerToolbar.cpp)
     QToolBar* tbrTop2 = nullptr;  // 查询 and 高级, at the end of the query bar
@@ -333,6 +358,11 @@ private:
     PropTabBar::State propBar_ = PropTabBar::Initial();
 
     // picker mode (dlgCustomerPick.cpp)
+    Flex::FlexGrid* propGrid() const;
+    int currentDataRow(const Flex::FlexGrid& grid) const;
+    QWidget* billOwner(Flex::FlexGrid* grid);
+    void handRowsToCaller();
+    QPointer<dlgOrder> mPreparedOrder;
 
     // inline approval (dlgCustomerAuth.cpp)
 
