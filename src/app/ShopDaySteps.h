@@ -31,5 +31,7 @@ void LogIn(QDialog& login);
 
 // The day after the login, in order.
 std::vector<Step> DaySteps();
+// A customer edited with the keyboard in the record entry dialog.
+std::vector<Step> FieldSteps();
 
 }  // namespace ShopDay
