@@ -50,5 +50,7 @@ void CloseWindow(QWidget* window);
 
 // A customer's property tabs: its bills and its remark (ShopDayTabSteps.cpp).
 std::vector<Step> TabSteps();
+// A customer edited with the keyboard in the record entry dialog.
+std::vector<Step> FieldSteps();
 
 }  // namespace ShopDay

@@ -330,4 +330,29 @@ bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table) {
     return true;
 }
 
+bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, const QString& root,
+                        const QString& contentColumn) {
+    if (rs.IsEOF() || rs.IsBOF()) return false;
+    const QString stored = rs.ValueOr(QStringLiteral("FilePath")).toString();
+    const QString name = QFileInfo(stored).fileName();
+    QString path = stored;
+    if (!QFileInfo::exists(path) && !rs.ValueOr(QStringLiteral("RelPath")).toString().isEmpty())
+        path = QDir(QDir(root).filePath(rs.ValueOr(QStringLiteral("RelPath")).toString())).filePath(name);
+    QStringList allowed{root, QFileInfo(stored).absolutePath()};
+    if (!QFileInfo::exists(path) && !contentColumn.isEmpty()) {
+        const QString t = Sql::Name(table);
+        const RecordsetPtr row = t.isEmpty() ? nullptr
+                                             : db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
+                                                                Sql::Num(rs.ValueOr(QStringLiteral("ID")).toLongLong()));
+        if (!row || row->IsEOF() || !row->HasField(contentColumn)) return false;
+        const QString folder = QDir::temp().filePath(QStringLiteral("ostrel-attachments"));
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(row->ValueOr(QStringLiteral("ID")).toString() + u'_' + name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(row->ValueOr(contentColumn).toByteArray()) < 0) return false;
+        allowed = {folder};
+    }
+    return Os::Shell::OpenDocument(path, allowed) == Os::Shell::OpenResult::Opened;
+}
+
 }  // namespace mdlDraw

@@ -33,6 +33,13 @@ bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const 
 // FileName, FileExt) under root; defaultFolder stands in for an empty
 // RelPath. Nothing without a current row.
 bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder);
+// The file attached to the record's current row: its FilePath, else its
+// RelPath and file name under root. When neither holds the file and files
+// are kept in the database (contentColumn given), the row is read again by
+// ID from the table and its content written out first. Only a file inside
+// root or the extraction folder is opened. False when nothing was opened.
+bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, const QString& root,
+                        const QString& contentColumn = {});
 
 // Writes index.html into the folder (created when missing), one thumbnail
 // per attachment row linking to its file: pictures by their own file (a

@@ -114,6 +114,8 @@ GoodsPickerFactory& goodsFactory() {
 
 }  // namespace
 
+void ShowListWindow(QObject* frmParent, const std::function<void(ListPicker&)>& setUp) { pick(setUp, frmParent); }
+
 void ShowTableListPicker(QObject* frmParent) {
     pick([&](ListPicker& w) {
         w.InitEx(PickerEntry::TableList, kLayouts, frmParent);

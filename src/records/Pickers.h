@@ -32,6 +32,9 @@ constexpr int Suppliers = 1, Customers = 2, Members = 3, Equipment = 6, Employee
 constexpr int TableList = 4018, TableListEx = 4139, GroupUsers = 523, Users = 533, GroupUserTree = 5121;
 }  // namespace PickerEntry
 
+// A list window set up by the caller, shown modally over the main window,
+// handing the chosen rows to frmParent.
+void ShowListWindow(QObject* frmParent, const std::function<void(ListPicker&)>& setUp);
 void ShowTableListPicker(QObject* frmParent);
 void ShowTableListPickerEx(QObject* frmParent);
 void ShowObjPickerSql(QObject* frmParent, int mulInsert, const QString& sqlCont);

@@ -90,6 +90,8 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     fileListAction_ = tbrTop->addWidget(cmbFile);
     cmdOK = tbrTop->addAction(QStringLiteral("确定"));
     cmdOK->setObjectName(QStringLiteral("OK"));
+    // The record is saved from the keyboard as well: Enter only moves between fields.
+    cmdOK->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     cmdCancel = tbrTop->addAction(QStringLiteral("取消"));
     cmdCancel->setObjectName(QStringLiteral("Cancel"));
     connect(cmdOK, &QAction::triggered, this, [this] { SaveData(true); });
@@ -156,9 +158,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     layout->addWidget(panels, 1);
     layout->addLayout(bottom);
 
-    connect(mCtrlItems.get(), &ControlItems::Change, this, [this](ControlItem*) {
-        if (mbFormReady) mbChanged = true;
-    });
+    connectFieldEvents();
 }
 
 dlgInputEx::~dlgInputEx() { mCtrlItems->Clear(); }
@@ -364,7 +364,7 @@ bool dlgInputEx::Form_Load() {
         return false;
     }
     txtDetail->setVisible(mlngShowNav == -1 && !txtDetail->toPlainText().isEmpty());
-    mbFormReady = true;
+    fieldsReady();
     return true;
 }
 
@@ -892,7 +892,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     }
     if (mLayout.MsgID > 0 && mdlSystem::CheckOperPerm(mLayout.MsgID, mdlDoc::PermissionOperation(mlngOperType))) return false;
     if (mlngObjID == -3) return true;
-    if (!mdlControl::IsValidData(*mCtrlItems)) return false;
+    if (!mdlControl::IsValidData(*mCtrlItems) || !strictFieldsKept()) return false;
     // Once stored, a further OK stores again only what was edited since.
     if (!mbSaved || mbChanged) {
         if (mLayout.TableName.isEmpty()) {
@@ -930,7 +930,7 @@ bool dlgInputEx::SaveData(bool bHide) {
         // A movement record's type decides whether its lines count as receipts or issues.
         if (&db() == gDbAdo.get() && mLayout.TableName.compare(QLatin1String("Equip_IOM"), Qt::CaseInsensitive) == 0)
             mdlDoc::CalcEquipOfMovement(mlngID);
-        if (!mbFromTree && !adding && mGridSrc) RefreshGridRow(0);
+        if (!mbFromTree) UpdateCallerGridRow(adding ? mlngOperType : 3, mGridSrc);
     }
     mRet = 1;
     mbSaved = true;

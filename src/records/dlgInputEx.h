@@ -25,6 +25,7 @@ class ControlItems;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -80,6 +81,38 @@ public:
     void cmdAddLike_Click();
 
     // --- fields: picks, change rules, click, key and focus actions (dlgInputExFields.cpp)
+    // A picker's hand-back, one call per chosen row (called by name): into
+    // the field named by mstrCurField, into the child grid when none is
+    // named, or, in a viewer of records (mlngObjID -3), as the record shown.
+    Q_INVOKABLE void SetControlText(const QString& sCode, const QString& sText, int lID);
+    // A group of the list window's tree, into the field named by mstrCurField.
+    Q_INVOKABLE void SetSelGroup(int lID, const QString& sText, const QString& strTalbe);
+    // The caller's grid row that now shows the stored record: in the add
+    // modes a new row below the current one (and the next codes drawn),
+    // else the current row. 0 without a grid.
+    int UpdateCallerGridRow(int lMode, Flex::FlexGrid* grid);
+    // An unset recordset becomes the table's row with the id.
+    void UpdateObjectState(const QString& table, int id, RecordsetPtr& rs);
+    // Opens the owning-object picker of the main table.
+    void cmdSelObj_Click();
+    // The commission rows of the grid from the fields JSVal1 to JSVal20.
+    void GridCalcField(ControlItems& items, Flex::FlexGrid* grid);
+    // The field events: Change and Validate run the value rules, Click,
+    // KeyPress and GotFocus the choice, key and focus rules.
+    void mCtrlItems_Change(ControlItem* item);
+    void mCtrlItems_Validate(ControlItem* item, bool& cancel);
+    void mCtrlItems_Click(ControlItem* item);
+    void mCtrlItems_KeyPress(ControlItem* item, int& keyAscii);
+    void mCtrlItems_GotFocus(ControlItem* item);
+    // The dialog's shared date picker over a date field shown as text.
+    QDateTimeEdit* dtPickMain = nullptr;
+    // The field that receives the next pick, and where a picked user goes
+    // besides it (0 nowhere, 1 the child grid's cell, 2 the next approvers).
+    QString mstrCurField;
+    int mlngSelUserMode = 0;
+    // 0 while the inspection state is "在检": the child grid's inspection
+    // columns stay locked.
+    int mlngJYEditable = 0;
 
     // --- the child-record grid, its totals and goods lines (dlgInputExChild.cpp)
 
@@ -147,6 +180,34 @@ private:
     void scrollFields(int value);
 
     // fields (dlgInputExFields.cpp)
+    void connectFieldEvents();
+    // The record is in the fields: the rules run from now on, and the
+    // strictly controlled fields are remembered as loaded.
+    void fieldsReady();
+    // False (after saying so) when a strictly controlled field was changed
+    // by a user without the right to change it.
+    bool strictFieldsKept();
+    void changeDateText(ControlItem& item, const QString& name);
+    void changeValue(const QString& name);
+    void receiptPlan();
+    bool validateText(ControlItem& item, const QString& name);
+    void pickOwner(int id);
+    void pickSeal(const QString& code, const QString& text, int id);
+    void takeGroup(const QString& text, int id);
+    void loadGroupUsers(int groupId);
+    bool recalcFormulas(const ControlItem& item);
+    void clickList(ControlItem& item, const QString& name);
+    bool clickCheck(ControlItem& item, const QString& name);
+    void clickButton(ControlItem& item, const QString& name);
+    void clickTree(ControlItem& item, const QString& name);
+    void pressEnter(ControlItem& item, const QString& name, int& keyAscii);
+    void moveToNextField(ControlItem& item);
+    void focusList(ControlItem& item, const QString& name);
+    void openDatePicker(ControlItem& item);
+    void datePicked();
+    void showObjectList();
+    Flex::FlexGrid* childGrid() const;
+    QHash<QString, QString> mStrictTexts;
 
     // child grid (dlgInputExChild.cpp)
 

@@ -7,6 +7,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
+#include "forms/FieldNames.h"
 #include "grid/GridDispList.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
@@ -60,3 +61,14 @@ protected:
     }
 };
 
+// The record entry dialog on the current configuration version, for a
+// user without a department of his own.
+class EntryDialogTest : public RecordsTest {
+protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        if (HasFatalFailure()) return;
+        gSysVer = 7;
+        gUserDept.clear();
+    }
+};

@@ -27,17 +27,11 @@ namespace {
 constexpr int kCustomers = 2101;
 constexpr int kProbe = 9901;  // a layout of the test's own table with every system column
 
-class dlgInputExTest : public RecordsTest {
+class dlgInputExTest : public EntryDialogTest {
 protected:
-    void SetUp() override {
-        RecordsTest::SetUp();
-        if (HasFatalFailure()) return;
-        gSysVer = 7;
-        gUserDept.clear();
-    }
     void TearDown() override {
         mdlControl::RegisterAfterSave("Probe", {});
-        RecordsTest::TearDown();
+        EntryDialogTest::TearDown();
     }
 
     // A dialog set up on a record of the table (id -1 for a new one), loaded and shown.
