@@ -31,5 +31,7 @@ void LogIn(QDialog& login);
 
 // The day after the login, in order.
 std::vector<Step> DaySteps();
+// The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
+std::vector<Step> ContactSteps();
 
 }  // namespace ShopDay
