@@ -564,7 +564,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
-    for (std::vector<Step> more : {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps()}) day.insert(day.end(), more.begin(), more.end());
+    for (std::vector<Step> more : {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps()}) day.insert(day.end(), more.begin(), more.end());
     return day;
 }
 

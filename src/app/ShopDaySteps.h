@@ -52,5 +52,7 @@ void CloseWindow(QWidget* window);
 std::vector<Step> TabSteps();
 // A customer edited with the keyboard in the record entry dialog.
 std::vector<Step> FieldSteps();
+// The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
+std::vector<Step> ContactSteps();
 
 }  // namespace ShopDay

@@ -1,4 +1,5 @@
 #include "billlist/dlgFindOrder.h"
+#include "billlist/dlgRelOrder.h"
 
 #include "accounts/AccountHooks.h"
 #include "attach/mdlDraw.h"
@@ -804,6 +805,7 @@ namespace BillListWindows {
 
 void Register() {
     ListReportPrinter::Install();
+    RelOrderWindows::RegisterRelatedPicker();
     mdlNav::RegisterWindowOpener(kWindow, [](const mdlNav::WindowRequest& r) {
         auto* window = new dlgFindOrder(mdlSystem::MainWindowOrNull());
         window->setAttribute(Qt::WA_DeleteOnClose);

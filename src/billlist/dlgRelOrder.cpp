@@ -20,6 +20,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "records/Pickers.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
@@ -65,28 +66,14 @@ private:
     dlgOrder& window_;
 };
 
-class ChildTarget : public RelOrderTarget {
+// A record dialog's child grid: the dialog takes the rows itself.
+class ReceiverTarget : public RelOrderTarget {
 public:
-    explicit ChildTarget(Flex::FlexGrid& grid) : grid_(grid) {}
-    bool InsertRelOrderInfo(Flex::FlexGrid& grdSrc) override {
-        int count = 0;
-        for (const int r : selectedRows(grdSrc)) {
-            grid_.SetRows(grid_.Rows() + 1);
-            const int row = grid_.Rows() - 1;
-            for (int c = grdSrc.FixedCols(); c < grdSrc.Cols(); ++c) {
-                const int to = grid_.ColIndex(grdSrc.ColKey(c));
-                if (to > 0) grid_.SetTextMatrix(row, to, grdSrc.TextMatrix(r, c));
-            }
-            if (const int rel = grid_.ColIndex(QStringLiteral("RelID")); rel > 0)
-                grid_.SetTextMatrix(row, rel, pickedCell(grdSrc, r, QStringLiteral("ID")));
-            ++count;
-        }
-        Ui::MsgBox(QStringLiteral("成功导入") + QString::number(count) + QStringLiteral("条记录!"));
-        return true;
-    }
+    explicit ReceiverTarget(mdlDoc::RelatedRowsReceiver receiver) : receiver_(std::move(receiver)) {}
+    bool InsertRelOrderInfo(Flex::FlexGrid& grdSrc) override { return receiver_ && receiver_(grdSrc); }
 
 private:
-    Flex::FlexGrid& grid_;
+    mdlDoc::RelatedRowsReceiver receiver_;
 };
 
 GridDispList::LayoutPtr pickerLayout(int gridType) {
@@ -99,7 +86,6 @@ GridDispList::LayoutPtr pickerLayout(int gridType) {
 }  // namespace
 
 std::unique_ptr<RelOrderTarget> BillWindowTarget(dlgOrder& window) { return std::make_unique<BillTarget>(window); }
-std::unique_ptr<RelOrderTarget> ChildGridTarget(Flex::FlexGrid& childGrid) { return std::make_unique<ChildTarget>(childGrid); }
 
 dlgRelOrder::dlgRelOrder(QWidget* parent) : QDialog(parent) {
     setObjectName(kPickerWindow);
@@ -373,6 +359,16 @@ void OpenForBill(dlgOrder& window, int relOrderType) {
     picker.SetRelOrderType(relOrderType);
     picker.Form_Load();
     picker.exec();
+}
+
+void RegisterRelatedPicker() {
+    mdlDoc::SetRelatedPickerOpener([](const QString& tableRel, const QString& dateCode, int gridType,
+                                      mdlDoc::RelatedRowsReceiver receiver, QWidget* owner) {
+        dlgRelOrder picker(owner ? owner : mdlSystem::MainWindowOrNull());
+        picker.InitRel(tableRel, dateCode, gridType, std::make_unique<ReceiverTarget>(std::move(receiver)));
+        picker.Form_Load();
+        Ui::ExecModal(picker);
+    });
 }
 
 }  // namespace RelOrderWindows

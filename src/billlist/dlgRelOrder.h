@@ -29,9 +29,6 @@ public:
 
 // The bill window as the picker's target.
 std::unique_ptr<RelOrderTarget> BillWindowTarget(dlgOrder& window);
-// A record dialog's child grid as the picker's target: the selected rows
-// copied column by column by key, each source row's ID into RelID.
-std::unique_ptr<RelOrderTarget> ChildGridTarget(Flex::FlexGrid& childGrid);
 
 class dlgRelOrder : public QDialog {
     Q_OBJECT
@@ -82,4 +79,6 @@ private:
 namespace RelOrderWindows {
 // The picker over the bill window for the kind of source asked for, shown modally.
 void OpenForBill(dlgOrder& window, int relOrderType);
+// Start-up: the record dialogs' related-record picker (InitRel), shown modally.
+void RegisterRelatedPicker();
 }  // namespace RelOrderWindows

@@ -257,14 +257,40 @@ GoodsPickerFactory SetGoodsPickerFactory(GoodsPickerFactory f) {
     return previous;
 }
 
-void ShowGoodsEditPicker(QObject* frmParent, int modal) {
+namespace {
+void showGoodsPicker(QObject* frmParent, bool editTextBox, bool modal) {
     if (!goodsFactory()) return;
     std::unique_ptr<GoodsPicker> window = goodsFactory()();
     if (!window) return;
     window->Init(1, frmParent);
-    window->SetEditTextBox();
-    window->Show(modal == 1, frmMain::Instance());
-    if (modal != 1) (void)window.release();  // the open window owns itself
+    if (editTextBox) window->SetEditTextBox();
+    window->Show(modal, frmMain::Instance());
+    if (!modal) (void)window.release();  // the open window owns itself
+}
+}  // namespace
+
+void ShowGoodsEditPicker(QObject* frmParent, int modal) { showGoodsPicker(frmParent, true, modal == 1); }
+
+void ShowGoodsLinePicker(QObject* frmParent) { showGoodsPicker(frmParent, false, true); }
+
+namespace {
+RelatedPickerOpener& relatedOpener() {
+    static RelatedPickerOpener opener;
+    return opener;
+}
+}  // namespace
+
+RelatedPickerOpener SetRelatedPickerOpener(RelatedPickerOpener opener) {
+    RelatedPickerOpener previous = relatedOpener();
+    relatedOpener() = std::move(opener);
+    return previous;
+}
+
+bool ShowRelatedPicker(const QString& tableRel, const QString& dateCode, int gridType, RelatedRowsReceiver receiver,
+                       QWidget* owner) {
+    if (!relatedOpener()) return false;
+    relatedOpener()(tableRel, dateCode, gridType, std::move(receiver), owner);
+    return true;
 }
 
 bool HandMtlToParent(QObject* frmParent, const clsMtl& mtl) {

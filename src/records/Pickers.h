@@ -22,6 +22,7 @@ class ControlItems;
 class clsMtl;
 class QObject;
 class QWidget;
+namespace Flex { class FlexGrid; }
 
 namespace mdlDoc {
 
@@ -79,5 +80,19 @@ void ShowGoodsEditPicker(QObject* frmParent, int modal);
 // The goods window's hand-back: the form's SetMtl(const clsMtl&), called by
 // name (Q_INVOKABLE). False when the form has none.
 bool HandMtlToParent(QObject* frmParent, const clsMtl& mtl);
+// The goods window as a line picker for the parent form, modal: each pick
+// reaches the parent's InsertMtl.
+void ShowGoodsLinePicker(QObject* frmParent);
+
+// The related-record picker over a related table (the bill lists' picker,
+// which lies above this folder and registers its opener): the rows the user
+// confirms are handed to the receiver, shown modally over the owner.
+using RelatedRowsReceiver = std::function<bool(Flex::FlexGrid& grdSrc)>;
+using RelatedPickerOpener = std::function<void(const QString& tableRel, const QString& dateCode, int gridType,
+                                               RelatedRowsReceiver receiver, QWidget* owner)>;
+RelatedPickerOpener SetRelatedPickerOpener(RelatedPickerOpener opener);
+// False when no picker is registered.
+bool ShowRelatedPicker(const QString& tableRel, const QString& dateCode, int gridType, RelatedRowsReceiver receiver,
+                       QWidget* owner);
 
 }  // namespace mdlDoc

@@ -48,6 +48,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -156,6 +157,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     bottom->addWidget(tbrTop);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panels, 1);
+    layout->addWidget(BuildChildPanel(), 1);
     layout->addLayout(bottom);
 
     connectFieldEvents();
@@ -358,6 +360,7 @@ bool dlgInputEx::Form_Load() {
     }
     QString why;
     if (SerialControls(true, mlngOperType, &why)) {
+        InitChildGrid();
         InitFormState();
         ApplyFieldRights();
     } else if (mbUnloaded) {
@@ -854,7 +857,7 @@ bool dlgInputEx::storeInTransaction(QString* why) {
     bool stored = false;
     try {
         stored = mdlSystem::LockNumbering(db(), mLayout.TableName) || (*why = db().LastErrorText(), false);
-        stored = stored && claimCodes(why) && SerialControls(false, mlngOperType, why);
+        stored = stored && claimCodes(why) && SerialControls(false, mlngOperType, why) && SaveProp(why);
         const QString upper = mLayout.TableName.toUpper();
         const bool layoutWithoutRecord = mlngGridType == 4077 || mlngGridType == 4106;
         stored = stored && mdlControl::UpdateAfterSave(*mCtrlItems, mLayout.TableName, mlngObjID,

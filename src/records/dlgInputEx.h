@@ -11,6 +11,7 @@
 // stores the record, its system columns, the edition's after-save work and
 // the caller's extra writes in one transaction: either all of it is stored
 // or nothing, and a failed store keeps the dialog open with the reason shown.
+#include "bills/clsMtl.h"
 #include "formbind/FieldActions.h"
 #include "lookups/OrderCode.h"
 #include "records/InputLayout.h"
@@ -21,6 +22,9 @@
 #include <memory>
 
 class ControlItem;
+class QDateEdit;
+class QTabWidget;
+namespace Bars { class CommandBars; }
 class ControlItems;
 class QAction;
 class QCheckBox;
@@ -115,6 +119,33 @@ public:
     int mlngJYEditable = 0;
 
     // --- the child-record grid, its totals and goods lines (dlgInputExChild.cpp)
+    // The stored record's child rows into grdPage (no totals are figured).
+    void LoadProp();
+    // Asks, then takes the selected rows out of the grid and figures the
+    // totals again; stored rows leave the child table with the record's next
+    // save, so Cancel keeps them.
+    void DelProp();
+    // The header's total fields from the child grid's columns.
+    void CalcSubTotals();
+    // A copy of the goods line as a new row (after the current one with
+    // bAddRow), unless its goods code already has one; quantity 0 becomes 1.
+    Q_INVOKABLE void InsertMtl(const clsMtl& tMtl, bool bAddRow = true);
+    // The picker's selected rows appended, last selected first, cells by
+    // column key, ID "0" and RelID the source row's ID; false without a
+    // selected row or when a source ID is no whole number (nothing added).
+    bool InsertRelOrderInfo(Flex::FlexGrid& grdSrc);
+    // Enter in the barcode box: a goods code or barcode becomes a line.
+    void ProcBarCode();
+    void InsertMtlByCode();
+    void ShowPopupMenu(int lngKind, int lngIndex);
+    void ShowRelPicker();
+    QTabWidget* TabProp;
+    QToolBar* tbrProp;
+    QLabel* lblTXM;
+    QLineEdit* txtBarCode;
+    Flex::FlexGrid* grdPage;
+    QDateEdit* dtPick;
+    int mlngEditRow = -1, mlngEditCol = -1, mlngJYEditable = 0;
 
     // --- toolbar commands, audit and execute, printing (dlgInputExCommands.cpp)
 
@@ -156,6 +187,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DbLink& db() const;
@@ -210,6 +242,19 @@ private:
     QHash<QString, QString> mStrictTexts;
 
     // child grid (dlgInputExChild.cpp)
+    QWidget* BuildChildPanel();
+    void connectChildGrid();
+    void InitChildGrid();
+    // Inside the record's save: the grid's rows become the record's child rows.
+    bool SaveProp(QString* why);
+    void AddChildRow();
+    bool ChildCellEditable(int row, int col) const;
+    bool StartDateEdit(int row, int col);
+    void FinishDateEdit(bool restore);
+    void childToolbarClick(const QString& key);
+    Bars::CommandBars* mChildBars = nullptr;
+    // The grid holds the record's child rows (read, or a new record's): only then does the save rewrite them.
+    bool mbChildRowsKept = false;
 
     // commands (dlgInputExCommands.cpp)
 
