@@ -8,6 +8,7 @@
 #include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
 #include "billlist/ListReportPrinter.h"
+#include "billlist/dlgRelOrder.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 #include "core/AppInfo.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/Pickers.h"
+#include "records/RelatedPicker.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsLookups.h"
@@ -804,6 +806,13 @@ namespace BillListWindows {
 
 void Register() {
     ListReportPrinter::Install();
+    mdlDoc::SetRelatedPicker([](QWidget* owner, Flex::FlexGrid& childGrid, const QString& tableRel,
+                                const QString& dateCode, int gridType) {
+        dlgRelOrder picker(owner);
+        picker.InitRel(tableRel, dateCode, gridType, ChildGridTarget(childGrid));
+        picker.Form_Load();
+        Ui::ExecModal(picker);
+    });
     mdlNav::RegisterWindowOpener(kWindow, [](const mdlNav::WindowRequest& r) {
         auto* window = new dlgFindOrder(mdlSystem::MainWindowOrNull());
         window->setAttribute(Qt::WA_DeleteOnClose);
