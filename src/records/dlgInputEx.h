@@ -93,6 +93,9 @@ public:
     // The child toolbar's buttons by key.
     void tbrProp_ButtonClick(const QString& key);
     void cmbFile_Click();
+    // A command of the dialog's pop-up menus by its id: 3 the child grid's
+    // columns, 4 the approval history's columns.
+    void CmdBars_Execute(int id);
     // The date picker over a date cell of the child grid: the cell takes its
     // date; Esc gives the cell back the text it had, Enter keeps the date.
     void dtPick_Change();

@@ -15,7 +15,6 @@
 #include "forms/ControlItems.h"
 #include "grid/GridLoad.h"
 #include "grid/GridStyle.h"
-#include "grid/dlgGridSet.h"
 #include "pickers/ListPicker.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -144,7 +143,7 @@ void dlgInputEx::BuildAuthPanel() {
         if (button != 2) return;
         QMenu menu(this);
         QAction* columns = menu.addAction(QStringLiteral("显示隐藏列"));
-        if (menu.exec(QCursor::pos()) == columns) dlgGridSet::Open(this, grdAuth, kHistoryGridType, 0, nullptr, true);
+        if (menu.exec(QCursor::pos()) == columns) CmdBars_Execute(4);
     });
 }
 

@@ -270,6 +270,11 @@ void dlgInputEx::ShowSelPicker() {
     }
 }
 
+void dlgInputEx::CmdBars_Execute(int id) {
+    if (id == 3 && mCommandGrid) dlgGridSet::Open(this, mCommandGrid, mLayout.GridTypeC, 0, nullptr, true);
+    else if (id == 4) dlgGridSet::Open(this, grdAuth, 95, 0, nullptr, true);
+}
+
 void dlgInputEx::cmbFile_Click() { mLayout.RptFileName = cmbFile->currentText(); }
 
 // ---------------------------------------------------------------- the date picker
