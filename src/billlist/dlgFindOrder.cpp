@@ -9,6 +9,7 @@
 #include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
 #include "billlist/ListReportPrinter.h"
+#include "billlist/dlgRelOrder.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 #include "core/AppInfo.h"

@@ -228,6 +228,13 @@ public:
     void dtPick_Cancel();
 
     // --- inline approval (dlgCustomerAuth.cpp)
+    // After an edit of an approval tick of the row: approve and reject stay
+    // apart, a tick of the select-all row goes down the list. The approval
+    // state is passed and not used.
+    void GridAuthSel(Flex::FlexGrid& grid, const QString& key, int authState, int row);
+    // Opens the record behind the current row of a combined approval list
+    // (operation 5 to approve it, 1 to look at it).
+    void ProcAuthZH(int operType, Flex::FlexGrid& grid);
 
     // --- property tabs (dlgCustomerProps.cpp, dlgCustomerPropPages.cpp)
     void InitTabProp(int lObjID);

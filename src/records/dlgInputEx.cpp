@@ -97,6 +97,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     cmdCancel->setObjectName(QStringLiteral("Cancel"));
     connect(cmdOK, &QAction::triggered, this, [this] { SaveData(true); });
     connect(cmdCancel, &QAction::triggered, this, [this] { ProcCancel(); });
+    BuildCommands();
     connect(cmbFile, &QComboBox::currentTextChanged, this, [this](const QString& t) { mLayout.RptFileName = t; });
 
     chkAddType = new QCheckBox(QStringLiteral("连续增加"), this);
@@ -124,6 +125,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     frameAuth = new QWidget(this);
     frameAuth->setObjectName(QStringLiteral("frameAuth"));
     frameAuth->hide();
+    BuildAuthPanel();
     frameParent = new QWidget(this);
     frameParent->setObjectName(QStringLiteral("frameParent"));
     frameParent->setMinimumSize(560, 220);
@@ -242,6 +244,7 @@ QString dlgInputEx::GetRelPath() const {
 }
 
 bool dlgInputEx::IsHasStartFlow() {
+    DropApprovalWithoutFlows();
     if (mLayout.NeedAuth != 1 || mlngAuthFlag != 0) return true;
     try {
         mlngFlowID = gDbAdo ? mdlDoc::GetUserFlowList(*gDbAdo, gUserName, mlngGridType) : 0;
@@ -395,6 +398,8 @@ void dlgInputEx::InitFormState() {
     }
     if (width() < Twips::ToPixels(8658)) resize(Twips::ToPixels(9200), height());
     frameAuth->setVisible(mlngAuthFlag > 0 || mLayout.NeedAuth == 1);
+    if (mlngAuthFlag > 0 || mLayout.NeedAuth == 1) InitAuthPanel();
+    InitCommandState();
 }
 
 void dlgInputEx::ApplyFieldRights() {

@@ -17,9 +17,11 @@
 #include "records/InputLayout.h"
 #include "records/RecordOpen.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class ControlItem;
 class QDateEdit;
@@ -30,8 +32,10 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
@@ -144,12 +148,84 @@ public:
     QLabel* lblTXM;
     QLineEdit* txtBarCode;
     Flex::FlexGrid* grdPage;
-    QDateEdit* dtPick;
-    int mlngEditRow = -1, mlngEditCol = -1, mlngJYEditable = 0;
 
     // --- toolbar commands, audit and execute, printing (dlgInputExCommands.cpp)
+    // The bottom toolbar's buttons by key; OK and Cancel as their actions do.
+    void tbrTop_ButtonClick(const QString& key);
+    // A drop-down entry of the bottom toolbar by its key (any letter case).
+    void tbrTop_ButtonMenuClick(const QString& key);
+    // The child toolbar's buttons by key.
+    void tbrProp_ButtonClick(const QString& key);
+    void cmbFile_Click();
+    // A command of the dialog's pop-up menus by its id: 3 the child grid's
+    // columns, 4 the approval history's columns.
+    void CmdBars_Execute(int id);
+    // The date picker over a date cell of the child grid: the cell takes its
+    // date; Esc gives the cell back the text it had, Enter keeps the date.
+    void dtPick_Change();
+    void dtPick_KeyDown(int keyCode, int shift);
+    void dtPick_LostFocus();
+    // Opens the date picker on a cell of the grid, keeping the cell's text;
+    // it starts on the cell's date, or on start when one is given.
+    void ShowDatePicker(Flex::FlexGrid& grid, int row, int col, const std::optional<QDate>& start = std::nullopt);
+    // The remark boxes of a user without the edit right take no paste.
+    void txtRemark_KeyDown(int index, int& keyCode, int shift);
+    void txtRemark_KeyPress(int index, int& keyAscii);
+    void txtRemark_MouseDown(int index, int button, int shift, int x, int y);
+    void mnuEditCopy_Click();
+    // The contract's cost rows of a contract payment's print (HTParentID of the main row).
+    RecordsetPtr GetSubRs2(Recordset& main);
+
+    QAction* cmdPrint;
+    QAction* cmdExcel;
+    QAction* cmdSet;
+    QAction* cmdDesign;
+    QAction* cmdAudit;
+    QAction* cmdExec;
+    QAction* cmdBatchSubmit;
+    QDateEdit* dtPick;
+    QMenu* mnuEdit;
+    int mlngEditRow = -1, mlngEditCol = -1;
 
     // --- the approval panel and approver lists (dlgInputExAuth.cpp)
+    // Sets the panel up from the record, its flow and its history.
+    void LoadAuthInfo();
+    // The steps of the dialog's flow into the grid (grid type 8165).
+    void LoadAuthStep(Flex::FlexGrid& grid);
+    // Submits or approves the record; the dialog closes once it is recorded.
+    void SaveAuthInfo();
+    // A payment or receipt kept under a main record waits for its approval.
+    bool IsParentAuthDone();
+    // A child record in a second entry dialog of the child table.
+    void ProcProp(int lOperType);
+    void cmbFlow_Click();
+    void cmbAuthResult_Click();
+    void cmdSelAuth_Click();
+    void grdAuth_BeforeEdit(int row, int col, bool& cancel);
+    void grdAuth_CellButtonClick(int row, int col);
+    // A press on a user-list or execution cell of the child grid: the first
+    // shows the cell's button, a press on the button opens its picker.
+    void grdPage_BeforeMouseDown(Flex::FlexGrid& grid, int button, int shift, int x, int y);
+    // A picked user name into the list the pick mode names (1 the pressed
+    // child cell, 2 the next approvers), unless it is already one of its names.
+    void AddToAuthManList(int lMode, const QString& sName);
+
+    QComboBox* cmbFlow;
+    Flex::FlexGrid* grdAuthStep;
+    Flex::FlexGrid* grdAuth;
+    QLabel* lblStepNo;
+    QLabel* lblAuthStatus;
+    QLabel* lblAuthResult;
+    QComboBox* cmbAuthResult;
+    QLabel* lblAuthsug;
+    QComboBox* cmbAuthNote;
+    QLineEdit* txtAuthManList;
+    QLabel* lblAuthManList;
+    QLabel* lblAuthManListNext;
+    QLineEdit* txtNextAuthManList;
+    QPushButton* cmdSelAuth;
+    QLabel* lblAuthing;
+    QLabel* lblAuthed;
 
     ControlItems& Fields() { return *mCtrlItems; }
     ControlItem* Field(const QString& name) const;
@@ -187,7 +263,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DbLink& db() const;
@@ -250,15 +325,39 @@ private:
     void AddChildRow();
     bool ChildCellEditable(int row, int col) const;
     bool StartDateEdit(int row, int col);
-    void FinishDateEdit(bool restore);
-    void childToolbarClick(const QString& key);
     Bars::CommandBars* mChildBars = nullptr;
     // The grid holds the record's child rows (read, or a new record's): only then does the save rewrite them.
     bool mbChildRowsKept = false;
 
     // commands (dlgInputExCommands.cpp)
+    void BuildCommands();
+    // Which commands the record offers, once it is loaded.
+    void InitCommandState();
+    void GuardRemarkBoxes();
+    void ProcAudit(int state);
+    void ProcExecute(int state);
+    // The mark statement of audit or execute with its checks and messages;
+    // true when the record's mark changed.
+    bool SetRecordMark(bool audit, int state);
+    void ProcFieldSet(const QString& key);
+    bool FieldSetDenied();
+    void ShowSelPicker();
+    void ProcPrintPreview(int printType, int direct);
+    QString RecordTemplatePath() const;
+    Flex::FlexGrid* mDateGrid = nullptr;
 
     // approval panel (dlgInputExAuth.cpp)
+    void BuildAuthPanel();
+    // A layout that may go through approval needs none in an account set
+    // that has no flow for it: its records are kept and printed as any others.
+    void DropApprovalWithoutFlows();
+    // Once the record is loaded: the history grid styled, the panel set up,
+    // the results offered from the list "AuthResult".
+    void InitAuthPanel();
+    void ShowAuthFinished();
+    QString mstrAuthAuthor;
+    int mlngAuthLastStep = 0;  // the step of the record's newest approval action
+    Flex::FlexGrid* mUserListGrid = nullptr;  // the child grid whose list cell is picking
 
     InputLayout::Settings mLayout;
     std::unique_ptr<ControlItems> mCtrlItems;

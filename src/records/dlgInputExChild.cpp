@@ -75,7 +75,7 @@ QWidget* dlgInputEx::BuildChildPanel() {
     for (const auto& [key, caption] : buttons) {
         QAction* a = tbrProp->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(key));
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { childToolbarClick(k); });
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { tbrProp_ButtonClick(k); });
     }
     lblTXM = new QLabel(QStringLiteral("条码"), page);
     lblTXM->setObjectName(QStringLiteral("lblTXM"));
@@ -92,11 +92,6 @@ QWidget* dlgInputEx::BuildChildPanel() {
     grdPage->setObjectName(QStringLiteral("grdPage"));
     grdPage->setMinimumHeight(120);
     column->addWidget(grdPage, 1);
-    dtPick = new QDateEdit(grdPage->viewport());
-    dtPick->setObjectName(QStringLiteral("dtPick"));
-    dtPick->setCalendarPopup(true);
-    dtPick->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtPick->hide();
     TabProp->addTab(page, QStringLiteral("明细"));
     TabProp->hide();
     mChildBars = new Bars::CommandBars(page);
@@ -133,15 +128,6 @@ void dlgInputEx::connectChildGrid() {
             keyCode = 0;
         }
     });
-    // The picked date goes into the cell; Escape puts the old text back.
-    connect(dtPick, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (dtPick->isVisible() && isDataRow(*grdPage, mlngEditRow) && mlngEditCol >= 0) {
-            grdPage->SetTextMatrix(mlngEditRow, mlngEditCol, date.toString(QStringLiteral("yyyy-MM-dd")));
-            if (mbFormReady) mbChanged = true;
-        }
-    });
-    connect(dtPick, &QDateEdit::editingFinished, this, [this] { FinishDateEdit(false); });
-    dtPick->installEventFilter(this);
 }
 
 void dlgInputEx::InitChildGrid() {
@@ -256,39 +242,11 @@ bool dlgInputEx::ChildCellEditable(int row, int col) const {
 }
 
 bool dlgInputEx::StartDateEdit(int row, int col) {
-    const QRect cell(grdPage->ColPos(col) / 15, grdPage->RowPos(row) / 15, grdPage->ColWidth(col) / 15,
-                     grdPage->RowHeight(row) / 15);
-    if (cell.left() >= 0 && cell.top() >= 0) dtPick->setGeometry(cell);
     const std::optional<QDateTime> shown = FormCtrl::ParseDate(grdPage->TextMatrix(row, col).trimmed());
     QDate value = shown ? shown->date() : QDate::currentDate().addDays(-1);
     if (value == QDate(1901, 1, 1)) value = QDate::currentDate();
-    mlngEditRow = -1;  // setting the start value writes nothing into the cell
-    dtPick->setDate(value);
-    dtPick->setProperty("Tag", grdPage->TextMatrix(row, col));
-    dtPick->show();
-    dtPick->setFocus();
-    mlngEditRow = row;
-    mlngEditCol = col;
+    ShowDatePicker(*grdPage, row, col, value);
     return true;  // the grid's own editor stays closed
-}
-
-void dlgInputEx::FinishDateEdit(bool restore) {
-    if (!dtPick->isVisible()) return;
-    if (restore && isDataRow(*grdPage, mlngEditRow) && mlngEditCol >= 0)
-        grdPage->SetTextMatrix(mlngEditRow, mlngEditCol, dtPick->property("Tag").toString());
-    dtPick->hide();
-    mlngEditRow = mlngEditCol = -1;
-    grdPage->setFocus();
-    CalcSubTotals();
-}
-
-bool dlgInputEx::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dtPick && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FinishDateEdit(true);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- menus
@@ -312,22 +270,6 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("ShowPopupMenu"), {}, e);
-    }
-}
-
-void dlgInputEx::childToolbarClick(const QString& key) {
-    if (key == QLatin1String("Add")) {
-        clsMtl line;
-        line.EditFlag = 1;
-        InsertMtl(line, true);
-    } else if (key == QLatin1String("Sel")) {
-        static const int kGoodsPickers[] = {5003, 5073, 6003, 6112};
-        if (std::find(std::begin(kGoodsPickers), std::end(kGoodsPickers), mlngGridType) != std::end(kGoodsPickers))
-            mdlDoc::ShowGoodsLinePicker(this);
-        else
-            ShowRelPicker();
-    } else if (key == QLatin1String("Delete")) {
-        DelProp();
     }
 }
 

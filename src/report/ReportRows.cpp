@@ -34,4 +34,11 @@ void FillReportData(Report::ReportData& data, Recordset* head, Recordset* lines)
     lines->MoveFirst();
 }
 
+void AddPartVariables(Report::ReportData& data, Recordset& part, const QString& prefix) {
+    data.SetVariable(prefix + QStringLiteral("Count"), part.RecordCount());
+    if (part.RecordCount() == 0) return;
+    part.MoveFirst();
+    for (const auto& [name, value] : RowOf(part).asKeyValueRange()) data.SetVariable(prefix + name, value);
+}
+
 }  // namespace mdlRpt

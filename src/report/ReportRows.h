@@ -9,5 +9,8 @@ namespace mdlRpt {
 // head rows themselves when there is no lines recordset. Both recordsets are
 // left on their first row.
 void FillReportData(Report::ReportData& data, Recordset* head, Recordset* lines);
+// A further detail part as variables: prefix + "Count" its rows, prefix +
+// column the values of its first row. Leaves the part on its first row.
+void AddPartVariables(Report::ReportData& data, Recordset& part, const QString& prefix);
 
 }  // namespace mdlRpt

@@ -129,6 +129,11 @@ void frmPreview::SetParms(const Dictionary<QString>& parms, const QString& title
     if (!title.isEmpty()) setWindowTitle(title);
 }
 
+void frmPreview::SetDataRSSub(RecordsetPtr second, RecordsetPtr third) {
+    mSub2 = std::move(second);
+    mSub3 = std::move(third);
+}
+
 bool frmPreview::build() {
     QString error;
     tpl_ = Report::LoadTemplate(mstrTemplate, &error);
@@ -140,6 +145,8 @@ bool frmPreview::build() {
         return false;
     }
     mdlRpt::FillReportData(data_, mHead.get(), mLines.get());
+    for (const auto& [part, prefix] : {std::pair{mSub2.get(), "Sub2_"}, std::pair{mSub3.get(), "Sub3_"}})
+        if (part) mdlRpt::AddPartVariables(data_, *part, QString::fromLatin1(prefix));
     if (mlngViewType == 1) data_.ClearLines();  // the design view shows the head alone
     pages_ = Report::Layout(*tpl_, data_);
     view->SetPages(pages_, tpl_->page);

@@ -34,6 +34,11 @@ public:
     // default printer is never changed.
     void SetPrinterName(const QString& name);
     void SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid* source);
+    // The second and third detail parts (either may be null). Our templates
+    // have one detail band: a part's first row reaches the template through
+    // the variables "Sub2_" / "Sub3_" + column, its row count as "Sub2_Count"
+    // / "Sub3_Count".
+    void SetDataRSSub(RecordsetPtr second, RecordsetPtr third);
 
     enum class Outcome { Failed, Previewed, Printed, Exported };
     // Loads the template and fills it; then prints, exports or shows the
@@ -63,7 +68,7 @@ private:
 
     int mlngViewType = 0, mlngDirect = 0, mlngExport = 0;
     QString mstrTemplate, mstrConnection, mstrExportFile, mstrTitle, mstrPrinter;
-    RecordsetPtr mHead, mLines;
+    RecordsetPtr mHead, mLines, mSub2, mSub3;
     std::optional<Report::Template> tpl_;
     Report::ReportData data_;
     std::vector<Report::Page> pages_;

@@ -454,6 +454,8 @@ TEST_P(dlgInputExTest, TheCloseQuestionSavesDiscardsOrStays) {
 
 TEST_P(dlgInputExTest, AnAddWithoutAFlowToStartClosesAtOnce) {
     ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set NeedAuth=1 Where ID=2101"));
+    Exec("Insert Into OA_FlowList (ID, Code, Name, DBID, TblName, UserListPerm, StepS) Values (9, 'KH', '客户审批', 2101, "
+         "'Pub_Customer', '王小丽', 1)");
     auto w = std::make_unique<dlgInputEx>();
     w->Init(2, kCustomers, 1, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=-1"), {}, nullptr, {}, 0);
     w->SetNeedAuth(1);
@@ -520,6 +522,7 @@ TEST_P(dlgInputExTest, TheReportListFollowsItsOrderAndTheFirstIsTheTemplate) {
     EXPECT_EQ(w->cmbFile->itemText(2), "商品清单.tab");
     EXPECT_EQ(w->Layout().RptFileName, "总目录.tab");
     EXPECT_TRUE(w->chkAddType->isVisibleTo(w.get()));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Delete From DBTblDftRpt Where ObjID=2101"));
     auto edit = Open(3, kCustomers, "Pub_Customer", 1);
     EXPECT_FALSE(edit->chkAddType->isVisibleTo(edit.get()));
     EXPECT_EQ(edit->cmbFile->count(), 0);
