@@ -21,7 +21,6 @@ namespace {
 
 using namespace UserHands;
 
-const QString kSchool = QStringLiteral("文三路小学");
 const QString kContact = QStringLiteral("Qian");
 const QString kMobile = QStringLiteral("13700001111");
 

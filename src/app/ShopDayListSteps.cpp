@@ -22,7 +22,7 @@ namespace {
 
 using namespace UserHands;
 
-const QString kSchool = QStringLiteral("翠苑中学");
+const QString kNewSchool = QStringLiteral("翠苑中学");
 
 // The list's data row of the customer; -1 when the list does not show it.
 int listRow(const Flex::FlexGrid& list, const QString& name) {
@@ -36,7 +36,7 @@ int listRow(const Flex::FlexGrid& list, const QString& name) {
 QVariant stored(const QString& column) {
     Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
     return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From Pub_Customer Where Name=") +
-                          Sql::Text(kSchool));
+                          Sql::Text(kNewSchool));
 }
 
 // The entry form the button opens, filled by the user's keys and confirmed with 确定.
@@ -83,29 +83,29 @@ void customerRecords(Day& day) {
     Require(schoolsBefore > 1, QStringLiteral("中小学 lists %1 customers").arg(schoolsBefore));
 
     inEntryForm(Action(window, QStringLiteral("Add")), [&day](QDialog& form) {
-        Fill(Find(&form, QStringLiteral("frameParentName")), kSchool);
+        Fill(Find(&form, QStringLiteral("frameParentName")), kNewSchool);
         Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("钱老师"));
         Fill(Find(&form, QStringLiteral("frameParentPhone")), QStringLiteral("0571-88860001"));
         Picture(QDir(day.folder).filePath(QStringLiteral("customer-form.png")));
     });
-    const int row = listRow(*list, kSchool);
-    Require(row == list->Rows() - 1, QStringLiteral("the list does not show %1 as its last row").arg(kSchool));
-    Require(stored(QStringLiteral("GroupID")).toInt() == 3, QStringLiteral("%1 is not stored under 中小学").arg(kSchool));
+    const int row = listRow(*list, kNewSchool);
+    Require(row == list->Rows() - 1, QStringLiteral("the list does not show %1 as its last row").arg(kNewSchool));
+    Require(stored(QStringLiteral("GroupID")).toInt() == 3, QStringLiteral("%1 is not stored under 中小学").arg(kNewSchool));
 
     ClickCell(list, row, list->ColIndex(QStringLiteral("Name")));
     inEntryForm(Action(window, QStringLiteral("Edit")), [](QDialog& form) {
         Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("孙老师"));
     });
     Require(list->TextMatrix(row, list->ColIndex(QStringLiteral("LinkMan"))) == QStringLiteral("孙老师"),
-            QStringLiteral("the list does not show the new contact of %1").arg(kSchool));
+            QStringLiteral("the list does not show the new contact of %1").arg(kNewSchool));
     Require(stored(QStringLiteral("LinkMan")).toString() == QStringLiteral("孙老师"),
-            QStringLiteral("the new contact of %1 is not stored").arg(kSchool));
+            QStringLiteral("the new contact of %1 is not stored").arg(kNewSchool));
 
     ClickButton(Action(window, QStringLiteral("Up")));
     Settle(200);
-    Require(listRow(*list, kSchool) == row - 1, QStringLiteral("向上 did not move %1 up one row").arg(kSchool));
+    Require(listRow(*list, kNewSchool) == row - 1, QStringLiteral("向上 did not move %1 up one row").arg(kNewSchool));
     Require(stored(QStringLiteral("OrderNo")).toInt() == row - 1,
-            QStringLiteral("%1 keeps OrderNo %2, not %3").arg(kSchool).arg(stored(QStringLiteral("OrderNo")).toInt()).arg(row - 1));
+            QStringLiteral("%1 keeps OrderNo %2, not %3").arg(kNewSchool).arg(stored(QStringLiteral("OrderNo")).toInt()).arg(row - 1));
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-list-moved.png")));
 
     const QPointer<QWidget> open(window);

@@ -15,6 +15,9 @@ namespace Flex { class FlexGrid; }
 
 namespace ShopDay {
 
+// The school the day sells to, a customer of the demo shop.
+inline const QString kSchool = QStringLiteral("文三路小学");
+
 struct Day {
     QString folder;  // pictures and files go here
     QString password = QStringLiteral("chenguang2026");

@@ -18,7 +18,6 @@ namespace {
 
 using namespace UserHands;
 
-const QString kSchool = QStringLiteral("文三路小学");
 const QString kRemark = QStringLiteral("寒假前送齐下学期教辅");
 
 void clickTab(QWidget* window, const QString& caption) {
