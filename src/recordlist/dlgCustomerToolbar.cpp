@@ -141,7 +141,8 @@ void dlgCustomer::runToolbarKind(const ListToolbarKeys::Action& action) {
         case Kind::Export: exportList(); break;
         case Kind::Command: WinCmdMsg(action.value); break;
         case Kind::Move:
-            if (mDbAdo) mdlGridEx::GridGotoPos(*grdPage, action.key, *mDbAdo, mstrTableName);
+            if (mDbAdo && mdlGridEx::GridGotoPos(*grdPage, action.key, *mDbAdo, mstrTableName))
+                mdlGridEx::RenumberGridRows(*grdPage);
             break;
         case Kind::Report: {
             mdlNav::WindowRequest request{QStringLiteral("ShowReport"), mlngMsgID, false, false, {}};

@@ -132,6 +132,11 @@ TEST_P(ListRecordsTest, TheEntryDialogOpensOnTheTablesFormInTheChosenGroup) {
         EXPECT_EQ(h.id, current) << oper;
         EXPECT_EQ(h.group, 3) << oper;
     }
+    // A list of bill types opens its bills in the bill window instead.
+    window->mstrInitTable = "OrderList";
+    h = Handed{};
+    window->ObjectAddDelEx(2, 0);
+    EXPECT_FALSE(h.shown);
 }
 
 TEST_P(ListRecordsTest, EachTableOpensItsOwnForm) {

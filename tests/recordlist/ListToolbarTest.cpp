@@ -115,7 +115,10 @@ TEST_P(ListToolbarTest, MovedRowsRewriteEveryOrderNumber) {
         Press(window->tbrTop1, m.key);
         EXPECT_EQ(window->grdPage->TextMatrix(to, window->grdPage->ColIndex("ID")), moved);
         const QStringList ids = Column("ID");
-        for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(OrderNo(ids[i]), fixed + i) << ids[i].toStdString();
+        for (int i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(OrderNo(ids[i]), fixed + i) << ids[i].toStdString();
+            EXPECT_EQ(window->grdPage->TextMatrix(fixed + i, 0), QString::number(i + 1));
+        }
     }
     EXPECT_EQ(Column("ID").size(), before.size());
 }
