@@ -186,7 +186,8 @@ public:
 
     // --- the command handler (dlgCustomerCommands.cpp)
     // The one door of the window's numeric commands: its menus, bars and
-    // keys send them here. Only 1124 reads wParam (1: add a pinyin-coded row).
+    // keys send them here. Only 1124 reads wParam, which it hands to ProcProp
+    // (the tab toolbar's AddGPY sends 1).
     void WinCmdMsg(int commandId, const QVariant& wParam = {});
     // The current property tab, as the property area shows it; the tab
     // commands do nothing while it is unset or gives no tab.

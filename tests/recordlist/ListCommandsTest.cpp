@@ -15,6 +15,7 @@
 #include "recordlist/ListMail.h"
 #include "recordlist/ListMenus.h"
 #include "shell/WindowRequest.h"
+#include "support/RefusedUpdates.h"
 #include "support/TestModals.h"
 #include "support/TestRights.h"
 
@@ -178,17 +179,31 @@ TEST_P(ListCommandsTest, OrderNumbersFollowTheListsOrder) {
     dlgCustomer& w = Suppliers();
     const int idCol = w.grdPage->ColIndex("ID");
     ASSERT_GE(idCol, 0);
-    // The list shows the last supplier first.
     const int first = w.grdPage->FixedRows(), last = w.grdPage->Rows() - 1;
     ASSERT_GT(last, first);
-    const QString lastId = w.grdPage->TextMatrix(last, idCol);
-    w.grdPage->SetRow(last);
-    ASSERT_TRUE(mdlGridEx::GridGotoPosEx(*w.grdPage, "first"));
-    ASSERT_EQ(w.grdPage->TextMatrix(first, idCol), lastId);
+    // The list shows its last supplier first.
+    const auto lastFirst = [&] {
+        const QString lastId = w.grdPage->TextMatrix(last, idCol);
+        w.grdPage->SetRow(last);
+        ASSERT_TRUE(mdlGridEx::GridGotoPosEx(*w.grdPage, "first"));
+        ASSERT_EQ(w.grdPage->TextMatrix(first, idCol), lastId);
+    };
+    lastFirst();
     w.WinCmdMsg(3);
     for (int r = first; r <= last; ++r)
         EXPECT_EQ(Count("Select OrderNo From Pub_Vender Where ID=" + w.grdPage->TextMatrix(r, idCol)), r) << r;
     EXPECT_EQ(w.grdPage->TextMatrix(first, 0), "1");
+
+    // A row the table refuses leaves every order number as it was, and says so.
+    const QString rows = Rows();
+    lastFirst();
+    TestDb::RefuseUpdates(*gDbAdo, "Pub_Vender", "Old.ID = " + w.grdPage->TextMatrix(last, idCol));
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    w.WinCmdMsg(3);
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.startsWith("新的序号未能保存")) << prompts.Asked()[0].text.toStdString();
+    EXPECT_EQ(Rows(), rows);
 }
 
 TEST_P(ListCommandsTest, TheCollapseAndPropertyAreaSwitchesKeepTheirState) {
