@@ -134,6 +134,10 @@ ListStatement::Condition dlgCustomer::GetSqlContent() {
     bar.showSelGroup = mlngShowSelGroup == 1;
     bar.nodeIndexs = mstrNodeIndexs;
     bar.parentKey = mstrParentKey;
+    if (bar.valueKind == ListQuery::kValueKind && bar.columnType < 0 && !bar.valueText.isEmpty() &&
+        bar.valueText != ListQuery::kAll)
+        mdlFile::WriteErrLog(this, QStringLiteral("GetSqlContent"), bar.field,
+                             QStringLiteral("the list has no column of the query field"));
     return ListQuery::SqlContent(bar);
 }
 
