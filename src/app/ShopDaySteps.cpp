@@ -547,7 +547,7 @@ void LogIn(QDialog& login) {
 }
 
 std::vector<Step> DaySteps() {
-    return {{QStringLiteral("set-password"), setPassword},
+    std::vector<Step> steps{{QStringLiteral("set-password"), setPassword},
             {QStringLiteral("add-book"), addBook},
             {QStringLiteral("purchase-receipt"), purchaseReceipt},
             {QStringLiteral("sales-issue"), salesIssue},
@@ -559,6 +559,8 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
+    for (const std::vector<Step>& area : {PickSteps()}) steps.insert(steps.end(), area.begin(), area.end());
+    return steps;
 }
 
 }  // namespace ShopDay

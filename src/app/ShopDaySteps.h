@@ -32,4 +32,7 @@ void LogIn(QDialog& login);
 // The day after the login, in order.
 std::vector<Step> DaySteps();
 
+// The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
+std::vector<Step> PickSteps();
+
 }  // namespace ShopDay
