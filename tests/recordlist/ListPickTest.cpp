@@ -359,6 +359,12 @@ TEST_P(ListHandBackTest, ASavedBillIsAddedOrRewrittenInTheRelatedRecords) {
     bill.Code = gDbAdo->Scalar("Select Min(Code) From JXC_IOCK Where OrderType=41").toString();
     bill.SetOrderType(41);
     const QString total = gDbAdo->Scalar("Select TotalPrice From JXC_IOCK Where Code='" + bill.Code + "'").toString();
+    // A bill that is not stored adds no empty row.
+    clsOrder missing;
+    missing.Code = "XS00000000000";
+    missing.SetOrderType(41);
+    window->LoadOrderToGridByRow(missing, 2);
+    EXPECT_EQ(PropRows(), 0);
     window->LoadOrderToGridByRow(bill, 2);
     ASSERT_EQ(PropRows(), 1);
     EXPECT_EQ(prop->TextMatrix(1, prop->ColIndex("Code")), bill.Code);
