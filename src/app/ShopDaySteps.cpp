@@ -564,7 +564,10 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
-    for (std::vector<Step> more : {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps()}) day.insert(day.end(), more.begin(), more.end());
+    // Each area of the program adds its own steps, in the order of the day.
+    for (const std::vector<Step>& more :
+         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps()})
+        day.insert(day.end(), more.begin(), more.end());
     return day;
 }
 

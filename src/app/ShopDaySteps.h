@@ -58,4 +58,7 @@ std::vector<Step> FieldSteps();
 // The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
 std::vector<Step> ContactSteps();
 
+// The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
+std::vector<Step> PickSteps();
+
 }  // namespace ShopDay

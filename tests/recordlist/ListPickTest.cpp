@@ -10,6 +10,7 @@
 #include "forms/ControlItems.h"
 #include "grid/mdlGridEx.h"
 #include "order/dlgOrder.h"
+#include "pickers/ListPicker.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "recordlist/ListPickRules.h"
@@ -174,6 +175,31 @@ TEST_P(ListPickTest, APickerKeepsTheChosenRecordAndHides) {
     EXPECT_EQ(window->mAdoRs->ValueOr("Code").toString(), "C001");
 }
 
+// The pickers' list window: the record of the row Enter chose, none when closed without a choice.
+TEST_P(ListPickTest, ThePickersListHoldsARecordOnlyAfterAChoice) {
+    RecordListWindows::Register();
+    for (const bool choose : {true, false}) {
+        SCOPED_TRACE(choose);
+        const std::unique_ptr<mdlDoc::ListPicker> picker = mdlDoc::NewListPicker();
+        ASSERT_TRUE(picker);
+        picker->Init(2, nullptr);
+        picker->SetSelState(1);
+        TestModals modals;
+        modals.On<dlgCustomer>([&](dlgCustomer& list) {
+            list.treeGroup_NodeClick(list.treeGroup->Find("3K"));
+            list.grdPage->Select(list.grdPage->FixedRows() + 1, 1);
+            if (choose) QTest::keyClick(list.grdPage, Qt::Key_Return);
+            else list.close();
+        });
+        picker->ShowModal(nullptr);
+        const RecordsetPtr held = picker->HeldRecord();
+        EXPECT_EQ(bool(held), choose);
+        if (held) {
+            EXPECT_EQ(held->ValueOr("Code").toString(), "C004");
+        }
+    }
+}
+
 TEST_P(ListPickTest, TheBillWindowsCustomerButtonFillsTheHeaderThroughTheList) {
     mdlGridEx::InitGridDispFromDB();
     RecordListWindows::Register();
@@ -333,6 +359,12 @@ TEST_P(ListHandBackTest, ASavedBillIsAddedOrRewrittenInTheRelatedRecords) {
     bill.Code = gDbAdo->Scalar("Select Min(Code) From JXC_IOCK Where OrderType=41").toString();
     bill.SetOrderType(41);
     const QString total = gDbAdo->Scalar("Select TotalPrice From JXC_IOCK Where Code='" + bill.Code + "'").toString();
+    // A bill that is not stored adds no empty row.
+    clsOrder missing;
+    missing.Code = "XS00000000000";
+    missing.SetOrderType(41);
+    window->LoadOrderToGridByRow(missing, 2);
+    EXPECT_EQ(PropRows(), 0);
     window->LoadOrderToGridByRow(bill, 2);
     ASSERT_EQ(PropRows(), 1);
     EXPECT_EQ(prop->TextMatrix(1, prop->ColIndex("Code")), bill.Code);

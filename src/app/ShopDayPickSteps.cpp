@@ -1,0 +1,111 @@
+// The shop day's picks through the list window: the customer of a new
+// sales issue chosen from the customer list with the keyboard.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kCustomer = QStringLiteral("文三路小学");
+
+QWidget* openNewSale() {
+    ClickWorkbench(QStringLiteral("销售开单"));
+    QWidget* bill = nullptr;
+    const bool opened = WaitUntil([&] {
+        try {
+            bill = Find(nullptr, QStringLiteral("dlgOrder"));
+        } catch (const StepFailure&) {
+        }
+        return bill != nullptr;
+    });
+    Require(opened, QStringLiteral("销售开单 opened no bill window"));
+    AwaitShown(bill);
+    return bill;
+}
+
+// The button beside the header's customer field.
+QPushButton* customerButton(QWidget* bill) {
+    for (auto* button : bill->findChildren<QPushButton*>())
+        if (button->isVisible() && button->objectName().contains(QStringLiteral("Customer"), Qt::CaseInsensitive))
+            return button;
+    throw StepFailure{QStringLiteral("the sales issue shows no customer button")};
+}
+
+// In the list: the group with a click, then down the rows to the customer
+// and Enter, as a user at the keyboard does.
+void chooseWithKeys(QDialog& list, const QString& folder) {
+    auto* tree = Find<QTreeWidget>(&list, QStringLiteral("treeGroup"));
+    const QList<QTreeWidgetItem*> groups = tree->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);
+    Require(!groups.isEmpty(), QStringLiteral("the customer list has no group 中小学"));
+    for (QTreeWidgetItem* up = groups.first()->parent(); up; up = up->parent()) up->setExpanded(true);
+    tree->scrollToItem(groups.first());
+    Settle();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(groups.first()).center());
+    Settle(200);
+    auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
+    const int nameCol = grid->ColIndex(QStringLiteral("Name"));
+    Require(nameCol >= 0 && grid->Rows() > grid->FixedRows(), QStringLiteral("中小学 lists no customers"));
+    int target = -1;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, nameCol) == kCustomer) target = r;
+    Require(target >= 0, QStringLiteral("中小学 does not list %1").arg(kCustomer));
+    ClickCell(grid, grid->FixedRows(), nameCol);
+    for (int r = grid->Row(); r < target; ++r) Press(Qt::Key_Down);
+    Require(grid->Row() == target, QStringLiteral("the arrow keys stopped on row %1, not on %2").arg(grid->Row()).arg(kCustomer));
+    Picture(QDir(folder).filePath(QStringLiteral("pick-customer-list.png")));
+    const QPointer<QDialog> open(&list);
+    Press(Qt::Key_Return);
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the list stayed open after Enter"));
+}
+
+void pickCustomer(Day& day) {
+    QWidget* bill = openNewSale();
+    {
+        Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+        Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
+        modals.Then(QStringLiteral("dlgCustomer"), [&day](QDialog& list) {
+            try {
+                AwaitShown(&list);
+                chooseWithKeys(list, day.folder);
+            } catch (const StepFailure& failure) {
+                NoteFailure(QStringLiteral("dlgCustomer: ") + failure.what);
+            }
+        });
+        Click(customerButton(bill));
+        Require(modals.Pending() == 0, QStringLiteral("the customer button opened no customer list"));
+        ThrowNoted();
+        Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
+    }
+    const QString shown = TextOf(Find(bill, QStringLiteral("frameLineCustomer")));
+    Require(shown == kCustomer, QStringLiteral("the header shows \"%1\" as the customer, not %2").arg(shown, kCustomer));
+    Picture(QDir(day.folder).filePath(QStringLiteral("pick-customer-bill.png")));
+    // The bill is not wanted: closed without saving.
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.ThenButton(Ui::Answer::No);
+    const QPointer<QWidget> open(bill);
+    ClickButton(Action(bill, QStringLiteral("Exit")));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill stayed open after 退出"));
+    ThrowNoted();
+    Require(prompts.AskedTexts() == QStringList{QStringLiteral("单据已经改变，是否保存当前单据?")},
+            QStringLiteral("closing the bill said [%1]").arg(prompts.AskedTexts().join(u'|')));
+}
+
+}  // namespace
+
+std::vector<Step> PickSteps() { return {{QStringLiteral("pick-customer"), pickCustomer}}; }
+
+}  // namespace ShopDay
