@@ -21,8 +21,6 @@ namespace {
 
 using namespace UserHands;
 
-const QString kCustomer = QStringLiteral("文三路小学");
-
 // The field that has the focus: its name after the field frame's prefix.
 QString focusedField() {
     const QWidget* w = QApplication::focusWidget();
@@ -53,8 +51,8 @@ void customerByKeyboard(Day& day) {
     const int nameCol = grid->ColIndex(QStringLiteral("Name"));
     int row = -1;
     for (int r = grid->FixedRows(); r < grid->Rows() && row < 0; ++r)
-        if (grid->TextMatrix(r, nameCol) == kCustomer) row = r;
-    Require(nameCol >= 0 && row >= 0, QStringLiteral("客户资料 does not list ") + kCustomer);
+        if (grid->TextMatrix(r, nameCol) == kSchool) row = r;
+    Require(nameCol >= 0 && row >= 0, QStringLiteral("客户资料 does not list ") + kSchool);
     ClickCell(grid, row, nameCol);
 
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(QStringLiteral("unexpected message: ") + what); });

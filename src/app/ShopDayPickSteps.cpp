@@ -20,8 +20,6 @@ namespace {
 
 using namespace UserHands;
 
-const QString kCustomer = QStringLiteral("文三路小学");
-
 QWidget* openNewSale() {
     ClickWorkbench(QStringLiteral("销售开单"));
     QWidget* bill = nullptr;
@@ -61,11 +59,11 @@ void chooseWithKeys(QDialog& list, const QString& folder) {
     Require(nameCol >= 0 && grid->Rows() > grid->FixedRows(), QStringLiteral("中小学 lists no customers"));
     int target = -1;
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-        if (grid->TextMatrix(r, nameCol) == kCustomer) target = r;
-    Require(target >= 0, QStringLiteral("中小学 does not list %1").arg(kCustomer));
+        if (grid->TextMatrix(r, nameCol) == kSchool) target = r;
+    Require(target >= 0, QStringLiteral("中小学 does not list %1").arg(kSchool));
     ClickCell(grid, grid->FixedRows(), nameCol);
     for (int r = grid->Row(); r < target; ++r) Press(Qt::Key_Down);
-    Require(grid->Row() == target, QStringLiteral("the arrow keys stopped on row %1, not on %2").arg(grid->Row()).arg(kCustomer));
+    Require(grid->Row() == target, QStringLiteral("the arrow keys stopped on row %1, not on %2").arg(grid->Row()).arg(kSchool));
     Picture(QDir(folder).filePath(QStringLiteral("pick-customer-list.png")));
     const QPointer<QDialog> open(&list);
     Press(Qt::Key_Return);
@@ -91,7 +89,7 @@ void pickCustomer(Day& day) {
         Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
     }
     const QString shown = TextOf(Find(bill, QStringLiteral("frameLineCustomer")));
-    Require(shown == kCustomer, QStringLiteral("the header shows \"%1\" as the customer, not %2").arg(shown, kCustomer));
+    Require(shown == kSchool, QStringLiteral("the header shows \"%1\" as the customer, not %2").arg(shown, kSchool));
     Picture(QDir(day.folder).filePath(QStringLiteral("pick-customer-bill.png")));
     // The bill is not wanted: closed without saving.
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
