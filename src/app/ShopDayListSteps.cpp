@@ -81,6 +81,7 @@ void customerRecords(Day& day) {
     auto* list = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage"));
     const int schoolsBefore = list->Rows() - list->FixedRows();
     Require(schoolsBefore > 1, QStringLiteral("中小学 lists %1 customers").arg(schoolsBefore));
+    const int current = list->Row();
 
     inEntryForm(Action(window, QStringLiteral("Add")), [&day](QDialog& form) {
         Fill(Find(&form, QStringLiteral("frameParentName")), kNewSchool);
@@ -89,7 +90,8 @@ void customerRecords(Day& day) {
         Picture(QDir(day.folder).filePath(QStringLiteral("customer-form.png")));
     });
     const int row = listRow(*list, kNewSchool);
-    Require(row == list->Rows() - 1, QStringLiteral("the list does not show %1 as its last row").arg(kNewSchool));
+    // A new record goes right after the row that was current.
+    Require(row == current + 1, QStringLiteral("the list does not show %1 after row %2").arg(kNewSchool).arg(current));
     Require(stored(QStringLiteral("GroupID")).toInt() == 3, QStringLiteral("%1 is not stored under 中小学").arg(kNewSchool));
 
     ClickCell(list, row, list->ColIndex(QStringLiteral("Name")));

@@ -217,6 +217,8 @@ public:
     void grdPage_BeforeEdit(int row, int col, bool& cancel);
     void grdPage_StartEdit(int row, int col, bool& cancel);
     void grdPage_ValidateEdit(int row, int col, QString& editText, const QString& comboData, bool& cancel);
+    // The tick logic of an edited approval column.
+    void grdPage_AfterEdit(int row, int col);
     void grdPage_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
     void grdPage_KeyDown(int& keyCode, int shift);
     void grdPage_KeyUp(int& keyCode, int shift);
@@ -307,9 +309,6 @@ private:
     QString formPosKey() const;
     // The table or view of the list and the join of its groups.
     ListStatement::Input listSource() const;
-
-    // records (dlgCustomerRecords.cpp)
-    void showAddedRecords(const QList<int>& ids);
 
     // toolbar (dlgCustomerToolbar.cpp)
     void buildTopBars();

@@ -148,7 +148,9 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
         }
 
         // ---- query bar, navigation and list
-        case 65532: cmbField->setFocus(); break;
+        case 65532:
+            if (FrameSql1->isVisible()) cmbValue->setFocus(Qt::ShortcutFocusReason);
+            break;
         case 1144: ProcAdvSearch(0); break;
         case 1123: ProcNavigateSet(); break;
         case 1216:
@@ -187,6 +189,10 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
         case 1052: if (tab && tab->grdProp) mdlIO::ProcExport(this, *tab->grdProp, tab->tabCaption); break;
         case 1131: if (tab) openTabAttachment(*tab); break;
         case 21: gImgSaveMode = 1; break;
+        case 23:
+            if (tab && tab->lstProp && mAdoRs && mDbAdo)
+                mdlDraw::ListViewSetImgUrl(*tab->lstProp, *mDbAdo, tab->tableName, currentRecordId(), mstrTableName);
+            break;
         case 22:
             if (tab && tab->grdPropPic && mAdoRs) mdlDoc::SaveImageUrl(currentRecordId(), *tab->grdPropPic, mstrTableName);
             break;

@@ -16,6 +16,7 @@
 #include "platform/flexgrid/KeyCodes.h"
 #include "platform/ui/Prompt.h"
 #include "recordlist/ListGridRules.h"
+#include "recordlist/ListMenus.h"
 #include "records/PlanExec.h"
 #include "core/mdlMachine.h"
 
@@ -39,6 +40,7 @@ void dlgCustomer::connectGridEvents() {
     connect(grdPage, &G::BeforeEdit, this, &dlgCustomer::grdPage_BeforeEdit);
     connect(grdPage, &G::StartEdit, this, &dlgCustomer::grdPage_StartEdit);
     connect(grdPage, &G::ValidateEdit, this, &dlgCustomer::grdPage_ValidateEdit);
+    connect(grdPage, &G::AfterEdit, this, &dlgCustomer::grdPage_AfterEdit);
     connect(grdPage, &G::AfterRowColChange, this, &dlgCustomer::grdPage_AfterRowColChange);
     connect(grdPage, &G::KeyDown, this, &dlgCustomer::grdPage_KeyDown);
     connect(grdPage, &G::KeyUp, this, &dlgCustomer::grdPage_KeyUp);
@@ -104,7 +106,8 @@ void dlgCustomer::grdPage_DblClick() {
                 else if (route.open == ListGridRules::Open::Bill) ProcOpenOrder(route.operType, mlngOrderType, grdPage);
                 else recordCommand(route.operType);
                 break;
-            default: break;  // the combined approval list opens its rows itself (inline approval)
+            case ListGridRules::Open::CombinedAuth: ProcAuthZH(route.operType, *grdPage); break;
+            default: break;
         }
         if (route.reloadAfter) LoadMainRSToGrid({}, 0);
     } catch (const std::exception& e) {
@@ -162,6 +165,17 @@ void dlgCustomer::grdPage_ValidateEdit(int row, int col, QString& editText, cons
     }
 }
 
+void dlgCustomer::grdPage_AfterEdit(int row, int col) {
+    try {
+        // Only the approval columns pass the edit gate; their ticks keep one another consistent.
+        const QString key = grdPage->ColKey(col);
+        if (ListGridRules::IsAuthColumn(key) && key.compare(QLatin1String("@AuthNote"), Qt::CaseInsensitive) != 0)
+            GridAuthSel(*grdPage, key, mlngAuthState, row);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("grdPage_ValidateEdit"), QString(), e);
+    }
+}
+
 // ---- the date picker
 
 void dlgCustomer::dtPick_Commit() {
@@ -202,7 +216,10 @@ void dlgCustomer::dtPick_Cancel() {
 
 // ---- keys and mouse
 
-void dlgCustomer::grdPage_KeyDown(int& keyCode, int shift) { mdlGridEx::GridEditCell(grdPage, keyCode, shift); }
+void dlgCustomer::grdPage_KeyDown(int& keyCode, int shift) {
+    mdlGridEx::GridEditCell(grdPage, keyCode, shift);
+    grdPage_KeyDownEx(grdPage, keyCode, shift);
+}
 
 void dlgCustomer::grdPage_KeyUp(int& keyCode, int) {
     if (keyCode == Flex::VkReturn) mdlGridEx::GridKeyEnter(*grdPage, gKeyEnter);
@@ -210,7 +227,8 @@ void dlgCustomer::grdPage_KeyUp(int& keyCode, int) {
 
 void dlgCustomer::grdPage_MouseDown(int button, int, int, int) {
     if (button & Flex::ButtonRight) {
-        ShowPopupMenu(mfrmParent ? 5 : 1);
+        // The list of a window opened by another window is a picker's.
+        ShowPopupMenu(mfrmParent ? ListMenus::PickerGrid : ListMenus::ListGrid);
         return;
     }
     if (grdPage->MouseCol() == 0 && mDbAdo) mdlGridEx::GridMarkRow(*grdPage, *mDbAdo, mstrTableName);
@@ -240,7 +258,7 @@ void dlgCustomer::grdPage_Click() {
     const int r = grdPage->MouseRow(), c = grdPage->MouseCol();
     if (r < grdPage->FixedRows() || c < 0 || grdPage->ColKey(c) == QLatin1String("opergcjd") || mlngCurObjID <= 0)
         return;
-    mdlDoc::ExecPlanRecord(grdPage, *mDbAdo, mlngGridType, mlngCurObjID);
+    if (mdlDoc::ExecPlanRecord(grdPage, *mDbAdo, mlngGridType, mlngCurObjID)) LoadProp(mcurPropPage, mlngCurObjID, true);
 }
 
 // ---- the current row
@@ -248,9 +266,10 @@ void dlgCustomer::grdPage_Click() {
 void dlgCustomer::grdPage_AfterRowColChange(int oldRow, int, int newRow, int) {
     if (newRow <= 0 || newRow >= grdPage->Rows() || newRow == oldRow) return;
     try {
-        mlngCurObjID = int(rowId(newRow));
-        // The record of the row before is not the current record any more.
+        // The record of the row before is not the current record any more;
+        // loading the tab opens the new row's record.
         mAdoRs.reset();
+        LoadCurRowProp(oldRow, newRow);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("grdPage_AfterRowColChange"), QString(), e);
     }

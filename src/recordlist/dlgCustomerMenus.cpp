@@ -5,7 +5,6 @@
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "platform/commandbars/CommandBars.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "recordlist/ListMenus.h"
 
@@ -31,10 +30,6 @@ void dlgCustomer::installMenus() {
     CmdBars = new Bars::CommandBars(this);
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { WinCmdMsg(id); });
     connect(CmdBars, &Bars::CommandBars::Update, this, &dlgCustomer::updateMenuItem);
-    // The list of a window opened by another window is a picker's.
-    connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
-        if (button == Flex::ButtonRight) ShowPopupMenu(mfrmParent ? ListMenus::PickerGrid : ListMenus::ListGrid);
-    });
     connect(treeGroup, &QWidget::customContextMenuRequested, this, [this] { ShowPopupMenu(ListMenus::GroupTree); });
     connect(treeNavigate, &QWidget::customContextMenuRequested, this, [this] { ShowPopupMenu(ListMenus::NavTree); });
 }

@@ -137,6 +137,12 @@ QWidget* dlgCustomer::buildProps() {
     column->addWidget(tbrPropEx);
     column->addWidget(buildPropPages(), 1);
     wirePropGrids();
+    // The window's tab commands act on the tab the area shows.
+    CurrentPropTab = [this]() -> std::optional<ListPropTab> {
+        if (!mcurProp) return std::nullopt;
+        return ListPropTab{mcurProp->GridType, mcurProp->ControlType, mcurProp->TableName, mcurProp->TabCaption,
+                           grdProp, grdPropEx, grdPropPic, lstProp};
+    };
     return area;
 }
 
@@ -226,9 +232,6 @@ QWidget* dlgCustomer::buildPropPages() {
 }
 
 void dlgCustomer::wirePropGrids() {
-    connect(grdPage, &Flex::FlexGrid::AfterRowColChange, this,
-            [this](int oldRow, int, int newRow, int) { LoadCurRowProp(oldRow, newRow); });
-
     connect(grdProp, &Flex::FlexGrid::AfterRowColChange, this,
             [this](int oldRow, int, int newRow, int) { grdProp_AfterRowColChange(oldRow, newRow); });
     connect(grdProp, &Flex::FlexGrid::AfterSelChange, this,

@@ -220,6 +220,7 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
         if (!prop) throw std::runtime_error(QStringLiteral("没有属性页 %1K").arg(page).toStdString());
         mcurPropType = prop->TabData;
         mcurProp = prop;
+        mstrPropTabTable = prop->TableName;
         if (arrange) LoadPropDisp(*prop);
         if (mdlSystem::IsOperDenied(mdlSystem::GetPropPermId(*prop), 1)) return;
         switch (prop->ControlType) {

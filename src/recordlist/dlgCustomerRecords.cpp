@@ -43,39 +43,11 @@ void dlgCustomer::ObjectAddDelEx(int operType, int addChild) {
             return;
         }
         const int layout = gDbSys ? ListRecordRules::EntryLayout(*gDbSys, mstrTableName, mlngGridType) : mlngGridType;
-        const bool adding = operType != 3;
-        // The records an add stored (several when the user adds one after another).
-        QList<int> stored;
-        mdlDoc::SaveStep noteStored;
-        if (adding)
-            noteStored = [&stored](Recordset& saved, QString*) {
-                if (!stored.contains(saved.Value(QStringLiteral("ID")).toInt()))
-                    stored << saved.Value(QStringLiteral("ID")).toInt();
-                return true;
-            };
+        // The entry dialog writes the stored record into the list grid.
         mdlDoc::ObjectAddEdit(operType, mCurGroupIndex, grdPage, layout, mstrTableName, {}, nullptr, mstrTableGroup,
-                              mlngMsgID, nullptr, adding ? addChild : 0, 0, 0, 0, noteStored);
-        if (!stored.isEmpty()) showAddedRecords(stored);
+                              mlngMsgID, nullptr, operType != 3 ? addChild : 0);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectAddDelEx"), QString(), e);
-    }
-}
-
-// The new records as rows at the end of the list, read as the list reads
-// its rows; the last becomes the current row.
-void dlgCustomer::showAddedRecords(const QList<int>& ids) {
-    if (!mDbAdo) return;
-    ListStatement::Input in = listSource();
-    for (const int id : ids) {
-        in.condition = QStringLiteral("ID=") + Sql::Num(id);
-        const RecordsetPtr rs = mDbAdo->OpenRecordset(ListStatement::Build(in));
-        if (!rs || rs->IsEOF()) continue;
-        const int row = grdPage->Rows();
-        grdPage->AddItem(QString::number(row));
-        mdlGridEx::RefreshGridRowByRs(grdPage, *rs, row);
-        grdPage->SetRow(row);
-        grdPage->ShowCell(row, std::max(grdPage->Col(), grdPage->FixedCols()));
-        mlngCurObjID = id;
     }
 }
 

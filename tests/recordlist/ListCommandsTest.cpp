@@ -294,9 +294,10 @@ TEST_P(ListCommandsTest, TheTabCommandsWorkOnTheCurrentTab) {
     EXPECT_EQ(ShownWindow<dlgGridSet>(), nullptr);
 
     // The sort order of a tab's grid type; a picture tab (grid type 0) has
-    // the picture grid's, 1002, which ships no layout.
+    // the picture grid's, 1002, the attachment list's layout.
     hasTab = true;
-    for (const auto& [gridType, title] : {std::pair{1001, "列设置[供应商列表][GridType=1001]"}, std::pair{0, "表格设置"}}) {
+    for (const auto& [gridType, title] : {std::pair{1001, "列设置[供应商列表][GridType=1001]"},
+                                          std::pair{0, "列设置[附件列表][GridType=1002]"}}) {
         tab.gridType = gridType;
         w.WinCmdMsg(20);
         dlgGridSet* settings = ShownWindow<dlgGridSet>();

@@ -155,6 +155,8 @@ TEST_P(ListRecordsTest, ACustomerAddedAndEditedThroughTheEntryDialogShowsInTheLi
     Loaded(2);
     Click("3K");
     const int rows = DataRows();
+    const int fixed = window->grdPage->FixedRows(), current = window->grdPage->Row();
+    ASSERT_GE(current, fixed);
     {
         TestModals modals;
         modals.On<dlgInputEx>([](dlgInputEx& d) {
@@ -164,12 +166,13 @@ TEST_P(ListRecordsTest, ACustomerAddedAndEditedThroughTheEntryDialogShowsInTheLi
         });
         window->tbrTop_ButtonClick(1, window->Button(window->tbrTop1, "Add"));
     }
+    // The entry dialog puts the new record right after the row that was current.
     ASSERT_EQ(DataRows(), rows + 1);
-    const int row = window->grdPage->Rows() - 1;
+    const int row = current + 1;
     EXPECT_EQ(window->grdPage->Row(), row);
-    EXPECT_EQ(Column("Name").last(), "翠苑中学");
-    EXPECT_EQ(Column("GroupName").last(), "中小学");
-    const int id = Column("ID").last().toInt();
+    EXPECT_EQ(Column("Name")[row - fixed], "翠苑中学");
+    EXPECT_EQ(Column("GroupName")[row - fixed], "中小学");
+    const int id = Column("ID")[row - fixed].toInt();
     EXPECT_EQ(id, 31);
     EXPECT_EQ(Count("Select GroupID From Pub_Customer Where ID=31"), 3);
 
@@ -189,7 +192,7 @@ TEST_P(ListRecordsTest, ACustomerAddedAndEditedThroughTheEntryDialogShowsInTheLi
         window->tbrTop_ButtonClick(1, window->Button(window->tbrTop1, "Edit"));
     }
     EXPECT_EQ(DataRows(), rows + 1);
-    EXPECT_EQ(Column("LinkMan").last(), "孙老师");
+    EXPECT_EQ(Column("LinkMan")[row - fixed], "孙老师");
     EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where LinkMan='孙老师' And ID=31"), 1);
 }
 
@@ -289,7 +292,9 @@ TEST_P(ListRecordsTest, TheDetailTextOfTheCurrentRecord) {
 
 TEST_P(ListRecordsTest, TheCurrentRecordWrittenWithoutInputFields) {
     Loaded(2);
-    EXPECT_FALSE(window->SerialControls(false, 0));  // no current record
+    // Loading made the first row's record current; without one nothing is written.
+    window->mAdoRs.reset();
+    EXPECT_FALSE(window->SerialControls(false, 0));
     window->mAdoRs = gDbAdo->OpenRecordset("Select * From Pub_Customer Where ID=2");
     EXPECT_TRUE(window->SerialControls(true, 0));
     EXPECT_TRUE(window->SerialControls(false, 0));
