@@ -37,7 +37,8 @@ void searchSuppliersByName(Day& day) {
     QWidget* list = openSupplierList();
     Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("供应商名称"));
     Fill(Find<QComboBox>(list, QStringLiteral("cmbValue"))->lineEdit(), QStringLiteral("浙江"));
-    ClickButton(Action(list, QStringLiteral("Find")));
+    // 查询 at the end of the query bar (the property tabs have a 查看 of the same key).
+    ClickButton(Action(Find(list, QStringLiteral("tbrTop2")), QStringLiteral("Find")));
     Settle(200);
     ThrowNoted();
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
