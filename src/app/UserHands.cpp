@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -253,7 +255,17 @@ void Press(int key, Qt::KeyboardModifiers modifiers) {
 void Choose(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);
     Require(index >= 0, QStringLiteral("%1 offers no \"%2\"").arg(combo->objectName(), text));
-    Click(combo);
+    if (combo->isEditable()) {
+        // A box one may also type into opens its list from its arrow.
+        Click(combo);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        clickAt(combo, arrow.center());
+    } else {
+        Click(combo);
+    }
     Require(WaitUntil([combo] { return combo->view()->isVisible(); }, 2000),
             QStringLiteral("the list of %1 did not open").arg(combo->objectName()));
     Press(Qt::Key_Home);
