@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace ShopDay {
@@ -79,6 +81,12 @@ void customerContacts(Day& day) {
                 return list != nullptr;
             }),
             QStringLiteral("客户资料 opened no window"));
+    AwaitShown(list);
+    // The school by its name, in whichever group the day's earlier steps left it.
+    Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("客户名称"));
+    Fill(Find<QComboBox>(list, QStringLiteral("cmbValue"))->lineEdit(), kSchool);
+    ClickButton(Action(Find(list, QStringLiteral("tbrTop2")), QStringLiteral("Find")));
+    Settle(200);
 
     editSchool(list, [&day](QDialog& form) {
         auto* grid = Find<Flex::FlexGrid>(&form, QStringLiteral("grdPage"));

@@ -4,6 +4,9 @@
 
 #include "UserHands.h"
 
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
@@ -46,9 +49,13 @@ QPushButton* customerButton(QWidget* bill) {
 // In the list: the group with a click, then down the rows to the customer
 // and Enter, as a user at the keyboard does.
 void chooseWithKeys(QDialog& list, const QString& folder) {
+    // The school's group as the day's earlier steps left it.
+    Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
+    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
+                                                        "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
     auto* tree = Find<QTreeWidget>(&list, QStringLiteral("treeGroup"));
-    const QList<QTreeWidgetItem*> groups = tree->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);
-    Require(!groups.isEmpty(), QStringLiteral("the customer list has no group 中小学"));
+    const QList<QTreeWidgetItem*> groups = tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive);
+    Require(!group.isEmpty() && !groups.isEmpty(), QStringLiteral("the customer list has no group of %1").arg(kSchool));
     for (QTreeWidgetItem* up = groups.first()->parent(); up; up = up->parent()) up->setExpanded(true);
     tree->scrollToItem(groups.first());
     Settle();
@@ -56,11 +63,11 @@ void chooseWithKeys(QDialog& list, const QString& folder) {
     Settle(200);
     auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
     const int nameCol = grid->ColIndex(QStringLiteral("Name"));
-    Require(nameCol >= 0 && grid->Rows() > grid->FixedRows(), QStringLiteral("中小学 lists no customers"));
+    Require(nameCol >= 0 && grid->Rows() > grid->FixedRows(), QStringLiteral("%1 lists no customers").arg(group));
     int target = -1;
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
         if (grid->TextMatrix(r, nameCol) == kSchool) target = r;
-    Require(target >= 0, QStringLiteral("中小学 does not list %1").arg(kSchool));
+    Require(target >= 0, QStringLiteral("%1 does not list %2").arg(group, kSchool));
     ClickCell(grid, grid->FixedRows(), nameCol);
     for (int r = grid->Row(); r < target; ++r) Press(Qt::Key_Down);
     Require(grid->Row() == target, QStringLiteral("the arrow keys stopped on row %1, not on %2").arg(grid->Row()).arg(kSchool));

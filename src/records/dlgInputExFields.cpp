@@ -784,7 +784,8 @@ void dlgInputEx::moveToNextField(ControlItem& item) {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if (!w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         if (qobject_cast<QPushButton*>(w)) continue;
-        if (!isAncestorOf(w)) continue;
+        // The field's own parts (a drop-down box's line) are no next field.
+        if (!isAncestorOf(w) || from->isAncestorOf(w)) continue;
         w->setFocus(Qt::TabFocusReason);
         return;
     }
