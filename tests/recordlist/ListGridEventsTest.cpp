@@ -39,11 +39,27 @@ TEST_P(ListGridEventsTest, TheCurrentRowFollowsRowsNotColumns) {
     const int r = row(5);
     w.grdPage_AfterRowColChange(w.grdPage->FixedRows(), 1, r, 1);
     EXPECT_EQ(w.mlngCurObjID, 5);
+    // Loading the row's property tab made its record the current one.
+    ASSERT_TRUE(w.mAdoRs);
+    EXPECT_EQ(w.mAdoRs->Value("ID").toInt(), 5);
     w.mlngCurObjID = 99;
     w.grdPage_AfterRowColChange(r, 1, r, 2);
     EXPECT_EQ(w.mlngCurObjID, 99);
     w.grdPage_AfterRowColChange(r, 1, w.grdPage->Rows(), 1);
     EXPECT_EQ(w.mlngCurObjID, 99);
+}
+
+// The tab commands and the goods hand-back work on the tab the property area shows.
+TEST_P(ListGridEventsTest, TheShownPropertyTabIsTheCommandsTab) {
+    dlgCustomer& w = Loaded(2);
+    ASSERT_TRUE(w.CurrentPropTab);
+    const std::optional<ListPropTab> tab = w.CurrentPropTab();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(w.mcurProp);
+    EXPECT_EQ(tab->tableName, w.mcurProp->TableName);
+    EXPECT_EQ(tab->tableName, w.mstrPropTabTable);
+    EXPECT_EQ(tab->grdProp, w.grdProp);
+    EXPECT_EQ(tab->lstProp, w.lstProp);
 }
 
 TEST_P(ListGridEventsTest, TheSumRowTakesTheWidthOfAResizedColumn) {

@@ -72,6 +72,27 @@ TEST_P(dlgCustomerAuthTest, ACombinedRowOpensItsRecordForApproval) {
     EXPECT_EQ(opened.dialogs, 1);
 }
 
+// A double-click on a row of the combined list opens the record behind it.
+TEST_P(dlgCustomerAuthTest, ADoubleClickOnACombinedRowOpensItsRecord) {
+    dlgCustomer& list = Loaded(1, [](dlgCustomer& w) {
+        w.SetAuthStateZH(1);
+        w.SetShowNav(false);
+    });
+    Flex::FlexGrid& g = *list.grdPage;
+    ASSERT_GT(g.Rows(), g.FixedRows());
+    const int objCol = g.Cols();
+    g.SetCols(objCol + 2);
+    g.SetColKey(objCol, "ObjID");
+    g.SetColKey(objCol + 1, "DBID");
+    g.SetRow(g.FixedRows());
+    g.SetRowTexts(g.FixedRows(), objCol, {"3", "1101"});
+    list.grdPage_DblClick();
+    EXPECT_EQ(opened.dialogs, 1);
+    EXPECT_EQ(opened.oper, 5);
+    EXPECT_EQ(opened.layout, 1101);
+    EXPECT_EQ(opened.id, 3);
+}
+
 TEST_P(dlgCustomerAuthTest, TheRecordNeedsTheApprovalRight) {
     dlgCustomer& list = Loaded(1);
     ASSERT_GT(list.mlngMsgID, 0);
