@@ -61,6 +61,7 @@ bool Rewrite(DbLink& db, const Flex::FlexGrid& grid, const Target& target, int o
         return fail(db, why, db.LastErrorText());
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + table + owned);
     if (!rs) return fail(db, why, db.LastErrorText());
+    rs->SetAppendOnly();  // every value is set here: nothing to read back
     const int idField = rs->FieldIndex(QStringLiteral("ID"));
     const int relField = rs->FieldIndex(target.relField);
     std::vector<Column> columns;

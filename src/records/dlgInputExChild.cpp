@@ -316,7 +316,9 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
 }
 
 void dlgInputEx::childToolbarClick(const QString& key) {
-    if (key == QLatin1String("Add")) {
+    if (key == QLatin1String("Add") && mLayout.PropType == 0) {
+        AddChildRow();  // plain child records: an empty row to type into
+    } else if (key == QLatin1String("Add")) {
         clsMtl line;
         line.EditFlag = 1;
         InsertMtl(line, true);
