@@ -86,6 +86,7 @@ TEST_P(dlgInputExChildTest, ACustomersContactsLoadWithItAndSaveWithIt) {
     ASSERT_TRUE(w->SaveData(true));
     EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计", "刘校长"}));
     EXPECT_TRUE(Value("Select Birthday From Pub_CustomerEx Where Name='刘校长'").isNull());
+    EXPECT_EQ(Value("Select OrderNo From Pub_CustomerEx Where Name='刘校长'").toInt(), 3);
     EXPECT_EQ(Value("Select Count(*) From Pub_CustomerEx Where PID=2").toInt(), 2);  // another customer's stay
 
     auto again = Open(3, kSchoolId);
