@@ -146,6 +146,23 @@ TEST_P(dlgInputExChildTest, AFailedSaveKeepsTheStoredContactsAndANewCustomerGets
     EXPECT_EQ(Stored(id), QStringList{"钱老师"});
 }
 
+TEST_P(dlgInputExChildTest, RowsTheGridCannotShowAreLeftAlone) {
+    // A child grid type without columns here: no tab, and the save keeps the stored rows.
+    ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridDisp Where GridType=2111"));
+    auto w = Open(3, kSchoolId);
+    EXPECT_FALSE(w->TabProp->isVisibleTo(w.get()));
+    ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计"}));
+}
+
+TEST_P(dlgInputExChildTest, RowsThatCouldNotBeReadAreLeftAlone) {
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set TableSubView='v_NoContacts' Where ID=2101"));
+    auto w = Open(3, kSchoolId);
+    EXPECT_EQ(w->grdPage->Rows(), w->grdPage->FixedRows());
+    ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计"}));
+}
+
 TEST_P(dlgInputExChildTest, TheEditGatesAndTheDatePickerOfAChildCell) {
     auto w = Open(3, kSchoolId);
     Flex::FlexGrid& g = *w->grdPage;
