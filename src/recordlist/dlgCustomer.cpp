@@ -31,6 +31,7 @@
 #include "recordlist/ListPaging.h"
 #include "recordlist/ListSetup.h"
 #include "recordlist/ListStatement.h"
+#include "records/AutoJobs.h"
 #include "records/RecordDelete.h"
 #include "records/RecordOpen.h"
 #include "trees/GroupTreeEdit.h"
@@ -381,6 +382,7 @@ void dlgCustomer::Form_Load() {
         InitDisp();
         treeNavigate->setEditTriggers(QAbstractItemView::NoEditTriggers);
         mdlSystem::LoadUserPermByRole(mdlSystem::GetGroupTableKind(mstrTableGroup), gUserID);
+        mdlSystem::RunAutoCalcForTable(mstrTableName, false);
         if (!mbShowNav) {
             mstrNodeIndexs.clear();
             LoadMainRSToGrid({}, mstrSqlCont.isEmpty() ? 50 : 0);

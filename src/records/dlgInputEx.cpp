@@ -48,6 +48,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -893,6 +894,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     if (mLayout.MsgID > 0 && mdlSystem::CheckOperPerm(mLayout.MsgID, mdlDoc::PermissionOperation(mlngOperType))) return false;
     if (mlngObjID == -3) return true;
     if (!mdlControl::IsValidData(*mCtrlItems)) return false;
+    if (!CheckProjectRights()) return false;
     // Once stored, a further OK stores again only what was edited since.
     if (!mbSaved || mbChanged) {
         if (mLayout.TableName.isEmpty()) {
@@ -915,6 +917,7 @@ bool dlgInputEx::SaveData(bool bHide) {
                 return false;
             }
         }
+        if (!CheckTableRules()) return false;
         if (!numbersAreNumbers()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -87,6 +87,13 @@ public:
 
     // --- the approval panel and approver lists (dlgInputExAuth.cpp)
 
+    // --- save checks of contracts and customers (dlgInputExChecks.cpp)
+    // The amount rules of payment requests, contracts and cost rows.
+    bool IsValidHTFK();
+    // The layout's duplicate-check fields against the other rows of the
+    // table: lForce 1 refuses a duplicate, 0 lets the user go on.
+    bool IsValidCrm(ControlItems& items, const QString& strTableName, int lForce);
+
     ControlItems& Fields() { return *mCtrlItems; }
     ControlItem* Field(const QString& name) const;
     const InputLayout::Settings& Layout() const { return mLayout; }
@@ -153,6 +160,10 @@ private:
     // commands (dlgInputExCommands.cpp)
 
     // approval panel (dlgInputExAuth.cpp)
+
+    // save checks (dlgInputExChecks.cpp)
+    bool CheckProjectRights();
+    bool CheckTableRules();
 
     InputLayout::Settings mLayout;
     std::unique_ptr<ControlItems> mCtrlItems;
