@@ -901,6 +901,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     if (mLayout.MsgID > 0 && mdlSystem::CheckOperPerm(mLayout.MsgID, mdlDoc::PermissionOperation(mlngOperType))) return false;
     if (mlngObjID == -3) return true;
     if (!mdlControl::IsValidData(*mCtrlItems) || !strictFieldsKept()) return false;
+    if (!CheckProjectRights()) return false;
     // Once stored, a further OK stores again only what was edited since.
     if (!mbSaved || mbChanged) {
         if (mLayout.TableName.isEmpty()) {
@@ -923,6 +924,7 @@ bool dlgInputEx::SaveData(bool bHide) {
                 return false;
             }
         }
+        if (!CheckTableRules()) return false;
         if (!numbersAreNumbers()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
         QApplication::setOverrideCursor(Qt::WaitCursor);
