@@ -9,6 +9,7 @@
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "forms/Controls.h"
+#include "platform/treeview/ImageCombo.h"
 #include "records/dlgInputEx.h"
 #include "users/mdlPermission.h"
 
@@ -447,6 +448,28 @@ TEST_P(dlgInputExFieldsTest, ChoicesInListsSetTheInspectionStateAndTheStockOutBu
         FormCtrl::SetListIndex(*state, state->findText(chosen));
         EXPECT_EQ(w->mlngJYEditable, editable) << chosen;
     }
+}
+
+TEST_P(dlgInputExFieldsTest, AGroupChosenInTheTreeListNamesTheGroupAndTheDepartments) {
+    MakeLayout(9916, {{"GroupID", 11}, {"GroupFirst"}, {"GroupSecond"}, {"Department"}, {"NewDepartment"}});
+    gMergeDeptGroup = 1;
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9916);
+    ImageCombo* tree = F(*w, "GroupID").cmbTree;
+    for (const auto& [group, id] : {std::pair{"中小学", 3}, {"图书馆", 5}}) {
+        int index = -1;
+        for (int i = 0; i < tree->Count(); ++i)
+            if (tree->ItemText(i) == group) index = i;
+        ASSERT_GE(index, 0) << group;
+        tree->SetSelectedIndex(index);
+        Q_EMIT tree->activated(index);
+        EXPECT_EQ(w->mlngParentID, id);
+        EXPECT_EQ(Text(*w, "GroupFirst"), group);
+        EXPECT_EQ(Text(*w, "GroupSecond"), "");
+        EXPECT_EQ(Text(*w, "Department"), group);
+        EXPECT_EQ(Text(*w, "NewDepartment"), group);
+    }
+    gMergeDeptGroup = 0;
 }
 
 TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {
