@@ -472,6 +472,28 @@ TEST_P(dlgInputExFieldsTest, AGroupChosenInTheTreeListNamesTheGroupAndTheDepartm
     gMergeDeptGroup = 0;
 }
 
+TEST_P(dlgInputExFieldsTest, AChoiceRecomputesTheFormulasWhenTheTriggerListHoldsItsName) {
+    // "price" stands inside "totalprice"; "Price" differs in its letter case.
+    for (const auto& [layout, list] : {std::pair{9917, "price"}, {9918, "Price"}}) {
+        const QString table = QString("Sums%1").arg(layout);
+        Exec(QString("Create Table %1 (ID Long, Amount Double, %2 Double, TotalPrice Double)").arg(table, list));
+        MakeLayout(layout, {{list, 1}, {"Amount"}, {"TotalPrice"}}, table);
+        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Update DBTblList Set FieldListCalc='totalprice|', FuncList='TotalPrice = "
+                                               "Amount * %1' Where ID=%2")
+                                           .arg(list)
+                                           .arg(layout)));
+    }
+    auto prompts = StrictPrompts();
+    for (const auto& [layout, list, total] : {std::tuple{9917, "price", "7.5"}, {9918, "Price", ""}}) {
+        auto w = Open(2, layout, -1, QString("Sums%1").arg(layout));
+        Set(*w, "Amount", "3");
+        QComboBox* box = F(*w, list).cmbBox;
+        box->addItem("2.5");
+        FormCtrl::SetListIndex(*box, 0);
+        EXPECT_EQ(Text(*w, "TotalPrice"), total) << list;
+    }
+}
+
 TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {
     MakeLayout(2950, {{"ObjName", 0, 0, 1}, {"AuthManList"}, {"EmpMan"}, {"DepartMent"}, {"NewDepartMent"},
                       {"YZCode"}, {"YZName"}, {"LinkMan"}, {"UseDepartMent"}});
