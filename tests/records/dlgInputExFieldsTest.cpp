@@ -494,6 +494,40 @@ TEST_P(dlgInputExFieldsTest, AChoiceRecomputesTheFormulasWhenTheTriggerListHolds
     }
 }
 
+TEST_P(dlgInputExFieldsTest, RunningHoursAddTheEquipmentsOtherRecords) {
+    MakeLayout(9919, Texts({"Period", "LJYZHours"}), "Equip_YX");
+    Exec("Create Table Equip_YX (ID Long, ObjID Long, Period Double)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (1, 7, 10)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (2, 7, 2.5)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (3, 8, 100)");
+    auto prompts = StrictPrompts();
+    auto added = Open(2, 9919, -1, "Equip_YX", 7);
+    Set(*added, "Period", "4");
+    Leave(*added, "Period");
+    EXPECT_EQ(Text(*added, "LJYZHours"), "16.5");
+    auto edited = Open(3, 9919, 2, "Equip_YX");  // its own hours are not counted twice
+    Set(*edited, "Period", "3");
+    Leave(*edited, "Period");
+    EXPECT_EQ(Text(*edited, "LJYZHours"), "13");
+}
+
+TEST_P(dlgInputExFieldsTest, APickedDepartmentListsItsUsers) {
+    MakeLayout(9920, {{"UseDepartMent"}, {"BGMan", 1}});
+    Exec("Create Table v_Sys_users (ID Long, Name Text(50), GroupID Long, AuthGrade Long)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (1, '王店长', 3, 1)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (2, '停用的', 3, 0)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (3, '别组的', 4, 1)");
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9920);
+    w->mstrCurField = "usedepartment";
+    w->SetControlText({}, "门市部", 3);
+    EXPECT_EQ(Text(*w, "UseDepartMent"), "门市部");
+    QComboBox* users = F(*w, "BGMan").cmbBox;
+    ASSERT_EQ(users->count(), 1);
+    EXPECT_EQ(users->itemText(0), "王店长");
+    EXPECT_TRUE(F(*w, "BGMan").IsLoadList);
+}
+
 TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {
     MakeLayout(2950, {{"ObjName", 0, 0, 1}, {"AuthManList"}, {"EmpMan"}, {"DepartMent"}, {"NewDepartMent"},
                       {"YZCode"}, {"YZName"}, {"LinkMan"}, {"UseDepartMent"}});
