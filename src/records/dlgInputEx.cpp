@@ -556,7 +556,7 @@ void dlgInputEx::LoadGroupList(ControlItem* item) {
             DbLink& source = mDbAdo && table.compare(QLatin1String("pub_cjgroup"), Qt::CaseInsensitive) == 0 ? *mDbAdo : *gDbAdo;
             mdlControl::LoadComboListBySql(item->cmbBox, source, sql, QStringLiteral("Name"), regName, false);
         } else if (item->ControlType == CtrlKind::ImageCombo && item->cmbTree) {
-            item->cmbTree->setProperty("Tag", table);
+            item->cmbTree->Tag = table;
             mdlIndex::LoadIndexAllEx(*item->cmbTree, *gDbAdo, 1, 0, where);
         }
     } catch (const std::exception& e) {

@@ -775,16 +775,16 @@ void dlgInputEx::pressEnter(ControlItem& item, const QString& name, int& keyAsci
     keyAscii = 0;
 }
 
-// The next control along the focus chain that takes typing: the side
-// buttons of the fields ("...", "X", "查看") are passed, as Enter must not
-// land where a second Enter would open a picker.
+// The next control along the focus chain that takes typing: the parts of
+// the field's own control (a list's text box) and the side buttons of the
+// fields ("...", "X", "查看") are passed, as Enter must not land where a
+// second Enter would open a picker.
 void dlgInputEx::moveToNextField(ControlItem& item) {
     QWidget* from = item.TypingWidget();
     if (!from) return;
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if (!w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (qobject_cast<QPushButton*>(w)) continue;
-        if (!isAncestorOf(w)) continue;
+        if (qobject_cast<QPushButton*>(w) || from->isAncestorOf(w) || !isAncestorOf(w)) continue;
         w->setFocus(Qt::TabFocusReason);
         return;
     }
