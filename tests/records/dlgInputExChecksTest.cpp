@@ -10,27 +10,8 @@ namespace {
 
 constexpr int kCustomerForm = 2101;
 
-class dlgInputExChecksTest : public RecordsTest {
+class dlgInputExChecksTest : public EntryDialogTest {
 protected:
-    void SetUp() override {
-        RecordsTest::SetUp();
-        if (HasFatalFailure()) return;
-        gSysVer = 7;
-    }
-    std::unique_ptr<dlgInputEx> Open(int mode, int layout, const QString& table, int id, int msgId = 0,
-                                     Recordset* parent = nullptr) {
-        auto w = std::make_unique<dlgInputEx>();
-        w->Init(mode, layout, 1, nullptr, ado->OpenRecordset("Select * From " + table + " Where ID=" + QString::number(id)), {},
-                parent, {}, msgId);
-        EXPECT_TRUE(w->Form_Load());
-        w->show();
-        return w;
-    }
-    static void Set(dlgInputEx& w, const QString& field, const QString& text) {
-        ControlItem* f = w.Field(field);
-        ASSERT_TRUE(f) << field.toStdString();
-        f->SetText(text);
-    }
     // Saves with the given answers; the texts asked.
     QStringList Save(dlgInputEx& w, bool expected, std::initializer_list<Ui::Answer> answers) {
         Ui::PromptScript prompts;
@@ -68,7 +49,7 @@ protected:
 };
 
 TEST_P(dlgInputExChecksTest, ANewCustomerIsCheckedForDuplicatesFieldByField) {
-    auto w = Open(2, kCustomerForm, "Pub_Customer", -1);
+    auto w = Open(2, kCustomerForm, "Pub_Customer", -1, 1);
     Set(*w, "Name", "翠苑中学");
     Set(*w, "MobileTel", " 13805718801\r\n");
     Set(*w, "CorpWebUrl", "www.xjzx.hz.cn");
@@ -79,7 +60,7 @@ TEST_P(dlgInputExChecksTest, ANewCustomerIsCheckedForDuplicatesFieldByField) {
               QStringList({"MobileTel[13805718801]资料已经存在，是否继续录入？", "CorpWebUrl[www.xjzx.hz.cn]资料已经存在，是否继续录入？"}));
     EXPECT_EQ(Value("Select Count(*) From Pub_Customer Where MobileTel='13805718801'").toInt(), 2);
     // Its own values are no duplicates when the customer is edited; a quote is a value like any other.
-    auto edit = Open(3, kCustomerForm, "Pub_Customer", 5);
+    auto edit = Open(3, kCustomerForm, "Pub_Customer", 5, 1);
     Set(*edit, "QQ", "o'neil");
     EXPECT_TRUE(Save(*edit, true, {}).isEmpty());
 }
@@ -88,12 +69,12 @@ TEST_P(dlgInputExChecksTest, AnotherUsersRecordNeedsTheAuditRight) {
     // 学军中学 was made by 林晓月; 张三 edits it.
     Deny(2001, 5);
     {
-        auto w = Open(3, kCustomerForm, "Pub_Customer", 4, 2001);
+        auto w = Open(3, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
         EXPECT_EQ(Save(*w, false, {Ui::Answer::Ok}), QStringList{"只有具审核权限能够修改其他人的信息，无审核权限只能修改自己的信息！ "});
     }
     {
         // A copy is a new record: it has no creator yet.
-        auto w = Open(8, kCustomerForm, "Pub_Customer", 4, 2001);
+        auto w = Open(8, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
         Set(*w, "Name", "学军中学分校");
         Set(*w, "MobileTel", "");
         Set(*w, "CorpWebUrl", "");
@@ -101,10 +82,10 @@ TEST_P(dlgInputExChecksTest, AnotherUsersRecordNeedsTheAuditRight) {
         EXPECT_TRUE(Save(*w, true, {}).isEmpty());
     }
     Exec("Update Pub_Customer Set BillMan='' Where ID=5");
-    auto own = Open(3, kCustomerForm, "Pub_Customer", 5, 2001);
+    auto own = Open(3, kCustomerForm, "Pub_Customer", 5, 1, nullptr, 2001);
     EXPECT_TRUE(Save(*own, true, {}).isEmpty());
     gPermDict = PermDictionary{};
-    auto auditor = Open(3, kCustomerForm, "Pub_Customer", 4, 2001);
+    auto auditor = Open(3, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
     EXPECT_TRUE(Save(*auditor, true, {}).isEmpty());
 }
 
@@ -113,7 +94,7 @@ TEST_P(dlgInputExChecksTest, PaymentRequestsStayWithinTheContractOrItsSettlement
     Layout(4101, "HT_FKB", {"FKMoneySQ"});
     const RecordsetPtr contract = ado->OpenRecordset("Select * From HTB Where ID=1");
     const auto request = [&](const QString& amount, bool expected) {
-        auto w = Open(2, 4101, "HT_FKB", -1, 0, contract.get());
+        auto w = Open(2, 4101, "HT_FKB", -1, 1, nullptr, 0, contract.get());
         w->SetObjID(1);
         Set(*w, "FKMoneySQ", amount);
         return Save(*w, expected, {Ui::Answer::Ok});
@@ -121,20 +102,20 @@ TEST_P(dlgInputExChecksTest, PaymentRequestsStayWithinTheContractOrItsSettlement
     EXPECT_EQ(request("601", false), QStringList{"总付款金额[1001]合同总金额(或结算)[1000]"});
     {
         // Equal to the limit passes.
-        auto w = Open(2, 4101, "HT_FKB", -1, 0, contract.get());
+        auto w = Open(2, 4101, "HT_FKB", -1, 1, nullptr, 0, contract.get());
         w->SetObjID(1);
         Set(*w, "FKMoneySQ", "600");
         EXPECT_TRUE(Save(*w, true, {}).isEmpty());
     }
     // Editing a request does not count its own stored amount twice.
-    auto edit = Open(3, 4101, "HT_FKB", 1, 0, contract.get());
+    auto edit = Open(3, 4101, "HT_FKB", 1, 1, nullptr, 0, contract.get());
     edit->SetObjID(1);
     Set(*edit, "FKMoneySQ", "400");
     EXPECT_TRUE(Save(*edit, true, {}).isEmpty());
     // Once settled, the settled amount is the limit, even when smaller.
     Exec("Update HTB Set AuthMoney=900 Where ID=1");
     const RecordsetPtr settled = ado->OpenRecordset("Select * From HTB Where ID=1");
-    auto w = Open(2, 4101, "HT_FKB", -1, 0, settled.get());
+    auto w = Open(2, 4101, "HT_FKB", -1, 1, nullptr, 0, settled.get());
     w->SetObjID(1);
     Set(*w, "FKMoneySQ", "1");
     EXPECT_EQ(Save(*w, false, {Ui::Answer::Ok}), QStringList{"总付款金额[1001]合同总金额(或结算)[900]"});
