@@ -547,7 +547,7 @@ void LogIn(QDialog& login) {
 }
 
 std::vector<Step> DaySteps() {
-    return {{QStringLiteral("set-password"), setPassword},
+    std::vector<Step> day{{QStringLiteral("set-password"), setPassword},
             {QStringLiteral("add-book"), addBook},
             {QStringLiteral("purchase-receipt"), purchaseReceipt},
             {QStringLiteral("sales-issue"), salesIssue},
@@ -559,6 +559,8 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx"), goodsWorkbook},
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
+    for (Step& step : AuditSteps()) day.push_back(std::move(step));
+    return day;
 }
 
 }  // namespace ShopDay
