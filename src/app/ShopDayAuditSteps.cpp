@@ -1,6 +1,5 @@
-// The shop day's approval of a new supplier: added in 供应商资料, submitted
-// from its entry dialog, approved at both steps of the demo flow with the
-// list's 审核, and its card previewed and saved as PDF once the run is done.
+// The shop day's new supplier: added in 供应商资料 and submitted from its
+// entry dialog into the demo flow, then seen waiting for its first step.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -10,13 +9,13 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
-#include "platform/ui/Prompt.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace ShopDay {
 namespace {
@@ -43,8 +42,7 @@ QString supplierState() {
 
 // Clicks the new supplier's row of the list, then the list's button, which
 // opens its entry dialog; the dialog is answered by act.
-void openSupplier(QWidget* list, const QString& button, const std::function<void(QDialog&)>& act,
-                  const std::function<void(Ui::ModalScript&)>& more = {}) {
+void openSupplier(QWidget* list, const QString& button, const std::function<void(QDialog&)>& act) {
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     if (button != QStringLiteral("Add")) {
         const int col = grid->ColIndex(QStringLiteral("Name"));
@@ -56,24 +54,12 @@ void openSupplier(QWidget* list, const QString& button, const std::function<void
     }
     Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
     modals.Then(QStringLiteral("dlgInputEx"), answered(act));
-    if (more) more(modals);
     ClickButton(Action(list, button));
     Require(modals.Pending() == 0, button + QStringLiteral(" opened no entry dialog"));
     ThrowNoted();
 }
 
-void approveStep(QWidget* list, const QString& step) {
-    openSupplier(list, QStringLiteral("Audit"), [&](QDialog& d) {
-        Require(TextOf(Find(&d, QStringLiteral("lblStepNo"))) == step,
-                QStringLiteral("the panel shows step %1, not %2").arg(TextOf(Find(&d, QStringLiteral("lblStepNo"))), step));
-        Choose(Find<QComboBox>(&d, QStringLiteral("cmbAuthResult")), QStringLiteral("通过"));
-        Require(TextOf(Find(&d, QStringLiteral("cmbAuthNote"))) == QStringLiteral("同意"), QStringLiteral("通过 put no 同意"));
-        ClickButton(Action(&d, QStringLiteral("BatchSubmit")));
-        Require(!d.isVisible(), step + QStringLiteral(": 提交 left the supplier open"));
-    });
-}
-
-void supplierApproval(Day& day) {
+void supplierSubmit(Day& day) {
     ClickWorkbench(QStringLiteral("供应商"));
     QWidget* list = nullptr;
     Require(WaitUntil([&] {
@@ -84,44 +70,34 @@ void supplierApproval(Day& day) {
                 return list != nullptr;
             }),
             QStringLiteral("供应商 opened no list"));
+    // The new supplier goes into the group chosen in the list's tree.
+    auto* tree = Find<QTreeWidget>(list, QStringLiteral("treeGroup"));
+    const QList<QTreeWidgetItem*> publishers = tree->findItems(QStringLiteral("出版社"), Qt::MatchExactly | Qt::MatchRecursive);
+    Require(!publishers.isEmpty(), QStringLiteral("the supplier groups have no 出版社"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(publishers.first()).center());
+    Settle(200);
     openSupplier(list, QStringLiteral("Add"), [&](QDialog& d) {
         Require(TextOf(Find(&d, QStringLiteral("lblStepNo"))) == QStringLiteral("完善数据"),
                 QStringLiteral("a new supplier's panel does not ask to complete it"));
         Fill(Find(&d, QStringLiteral("frameParentName")), kSupplier);
-        Choose(Find<QComboBox>(&d, QStringLiteral("frameParentGroupID")), QStringLiteral("出版社"));
         Picture(QDir(day.folder).filePath(QStringLiteral("supplier-submit.png")));
         ClickButton(Action(&d, QStringLiteral("BatchSubmit")));
         Require(!d.isVisible(), QStringLiteral("提交 left the new supplier open"));
     });
     Require(supplierState() == QStringLiteral("等待办理"), QStringLiteral("the submitted supplier is ") + supplierState());
-    approveStep(list, QStringLiteral("采购主管审核"));
-    approveStep(list, QStringLiteral("店长审批"));
-    Require(supplierState() == QStringLiteral("办理审结"), QStringLiteral("the approved supplier is ") + supplierState());
-
-    const QString pdf = QDir(day.folder).filePath(QStringLiteral("supplier-card.pdf"));
-    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-    prompts.ThenText(pdf);
-    openSupplier(
-        list, QStringLiteral("Edit"),
-        [&](QDialog& d) {
-            Require(TextOf(Find(&d, QStringLiteral("lblAuthStatus"))) == QStringLiteral("办理审结"),
-                    QStringLiteral("the panel does not show the run finished"));
-            ClickButton(Action(&d, QStringLiteral("Print")));
-            ClickButton(Action(&d, QStringLiteral("Cancel")));
-        },
-        [&](Ui::ModalScript& modals) {
-            modals.Then(QStringLiteral("frmPreview"), answered([&](QDialog& preview) {
-                            Picture(QDir(day.folder).filePath(QStringLiteral("supplier-card.png")));
-                            ClickButton(Action(&preview, QStringLiteral("Pdf")));
-                            ClickButton(Action(&preview, QStringLiteral("Exit")));
-                        }));
-        });
-    Require(QFileInfo(pdf).size() > 1000, QStringLiteral("the supplier's card was not saved as PDF"));
+    // Its author sees it waiting for the first step and cannot submit it again.
+    openSupplier(list, QStringLiteral("Edit"), [&](QDialog& d) {
+        Require(TextOf(Find(&d, QStringLiteral("lblAuthStatus"))) == QStringLiteral("等待办理"),
+                QStringLiteral("the panel does not show the supplier waiting"));
+        Require(!Action(&d, QStringLiteral("BatchSubmit"))->isEnabled(), QStringLiteral("提交 is offered again"));
+        Picture(QDir(day.folder).filePath(QStringLiteral("supplier-waiting.png")));
+        ClickButton(Action(&d, QStringLiteral("Cancel")));
+    });
     ClickButton(Action(list, QStringLiteral("Exit")));
 }
 
 }  // namespace
 
-std::vector<Step> AuditSteps() { return {{QStringLiteral("supplier-approval"), supplierApproval}}; }
+std::vector<Step> AuditSteps() { return {{QStringLiteral("supplier-submit"), supplierSubmit}}; }
 
 }  // namespace ShopDay

@@ -31,7 +31,7 @@ void LogIn(QDialog& login);
 
 // The day after the login, in order.
 std::vector<Step> DaySteps();
-// A new supplier through the approval flow (ShopDayAuditSteps.cpp).
+// A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
 
 }  // namespace ShopDay
