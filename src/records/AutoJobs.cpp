@@ -57,7 +57,7 @@ bool inOneTransaction(const QString& proc, const QString& caption, const std::fu
     return false;
 }
 
-QString text(const Recordset& rs, const QString& field) { return rs.ValueOr(field).toString(); }
+QString fieldText(const Recordset& rs, const QString& field) { return rs.ValueOr(field).toString(); }
 
 std::optional<QDate> dayOf(const QVariant& value) {
     const std::optional<QDateTime> d = mdlDoc::ReadDateTime(value);
@@ -80,7 +80,7 @@ bool ageEmployees(Step& step) {
         const std::optional<QDate> joined = dayOf(rs->Value(QStringLiteral("RZDate")));
         const std::optional<QDate> born = dayOf(rs->Value(QStringLiteral("birthday")));
         QStringList sets;
-        if (text(*rs, QStringLiteral("ZZState")) == kInService) {
+        if (fieldText(*rs, QStringLiteral("ZZState")) == kInService) {
             sets << QStringLiteral("WorkYears=") + countOrNull(joined, [&](const QDate& d) { return YearsBetween(d, today); });
             if (withMonths) {
                 sets << QStringLiteral("WorkMonths=") +
@@ -114,8 +114,8 @@ bool leaseStates(Step& step) {
         const std::optional<QDateTime> begin = mdlDoc::ReadDateTime(rs->Value(QStringLiteral("begindate")));
         const std::optional<QDateTime> end = mdlDoc::ReadDateTime(rs->Value(QStringLiteral("enddate")));
         if (!begin || !end || !(nowUtc > *begin && nowUtc < *end)) continue;
-        if (Vb::Val(text(*rs, QStringLiteral("htsftype"))) != 1) continue;
-        if (!step.Run(QStringLiteral("Update HT_ZWB Set ZLState='出租' Where Code=") + Sql::Text(text(*rs, QStringLiteral("zlcode")))))
+        if (Vb::Val(fieldText(*rs, QStringLiteral("htsftype"))) != 1) continue;
+        if (!step.Run(QStringLiteral("Update HT_ZWB Set ZLState='出租' Where Code=") + Sql::Text(fieldText(*rs, QStringLiteral("zlcode")))))
             return false;
     }
     return true;
@@ -157,13 +157,13 @@ void EquipAutoBF() {
             const std::optional<QDateTime> begin = mdlDoc::ReadDateTime(rs->Value(QStringLiteral("BeginDate")));
             if (!begin) continue;
             // Fractions of a year count as fractions of its 365 days.
-            const double days = Vb::Val(text(*rs, QStringLiteral("UseYears"))) * 365;
+            const double days = Vb::Val(fieldText(*rs, QStringLiteral("UseYears"))) * 365;
             if (!(today > begin->addSecs(qint64(days * 86400)))) continue;
             if (!step.Run(QStringLiteral("Update EquipMent Set UseState=") + Sql::Text(kScrapped) + QStringLiteral(" Where ID=") +
                                  Sql::Num(rs->Value(QStringLiteral("ID")).toLongLong())))
                 return false;
             ++count;
-            list += u'[' + text(*rs, QStringLiteral("Code")) + u']' + text(*rs, QStringLiteral("Name")) + u'\n';
+            list += u'[' + fieldText(*rs, QStringLiteral("Code")) + u']' + fieldText(*rs, QStringLiteral("Name")) + u'\n';
         }
         return true;
     });
@@ -204,11 +204,11 @@ bool InitTblListInfo(int id, TblListInfo& info) {
     if (!gDbSys) return false;
     const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From DBTblList Where ID=") + Sql::Num(id));
     if (!rs || rs->IsEOF()) return false;
-    info.tblName = text(*rs, QStringLiteral("tblName"));
+    info.tblName = fieldText(*rs, QStringLiteral("tblName"));
     info.autoCode = rs->ValueOr(QStringLiteral("AutoCode")).toInt() != 0 ? QStringLiteral("True") : QStringLiteral("False");
-    info.preCode = text(*rs, QStringLiteral("PreCode"));
-    info.format = text(*rs, QStringLiteral("Format"));
-    info.dateField = text(*rs, QStringLiteral("DateField"));
+    info.preCode = fieldText(*rs, QStringLiteral("PreCode"));
+    info.format = fieldText(*rs, QStringLiteral("Format"));
+    info.dateField = fieldText(*rs, QStringLiteral("DateField"));
     return true;
 }
 
@@ -228,16 +228,16 @@ void EquipAutoBuildFS(const Flex::FlexGrid& grid, int layoutId) {
         Ui::MsgBox(QStringLiteral("请选定资产！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    if (text(*equip, QStringLiteral("AuthStatus")) != kAwaitingApproval) {
+    if (fieldText(*equip, QStringLiteral("AuthStatus")) != kAwaitingApproval) {
         Ui::MsgBox(QStringLiteral("只有未提交未审核状态才能做生成操作,切勿重复生成资产明细！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    const QString code = text(*equip, QStringLiteral("Code"));
+    const QString code = fieldText(*equip, QStringLiteral("Code"));
     if (code.isEmpty()) {
         Ui::MsgBox(QStringLiteral("资产编码不能为空！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    const double amount = Vb::Val(text(*equip, QStringLiteral("Amount")));
+    const double amount = Vb::Val(fieldText(*equip, QStringLiteral("Amount")));
     int written = 0;
     const bool ok = inOneTransaction(QStringLiteral("EquipAutoBuildFS"), QStringLiteral("自动生成资产明细"), [&](Step& step) {
         const QString table = Sql::Name(layout.tblName);
@@ -251,8 +251,8 @@ void EquipAutoBuildFS(const Flex::FlexGrid& grid, int layoutId) {
             rs->SetValue(QStringLiteral("ID"), firstId + n - 1);
             rs->SetValue(QStringLiteral("Code"), code);
             rs->SetValue(QStringLiteral("BarCode"), code + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
-            rs->SetValue(QStringLiteral("Address"), text(*equip, QStringLiteral("Address")));
-            rs->SetValue(QStringLiteral("CKName"), text(*equip, QStringLiteral("CKName")));
+            rs->SetValue(QStringLiteral("Address"), fieldText(*equip, QStringLiteral("Address")));
+            rs->SetValue(QStringLiteral("CKName"), fieldText(*equip, QStringLiteral("CKName")));
             rs->SetValue(QStringLiteral("Amount"), 1);
             rs->SetValue(QStringLiteral("ObjID"), equipId);
             rs->SetValue(QStringLiteral("LYType"), QStringLiteral("入库"));

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const kWindow = "dlgInputEx.";
-
 bool warn(const QString& text) {
     Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning);
     return false;
@@ -152,7 +150,7 @@ bool dlgInputEx::IsValidCrm(ControlItems& items, const QString& strTableName, in
         const RecordsetPtr rs = gDbAdo ? gDbAdo->OpenRecordset(sql) : RecordsetPtr();
         if (!rs) {
             const QString why = gDbAdo ? gDbAdo->LastErrorText() : QString();
-            mdlFile::WriteErrLog(kWindow, QStringLiteral("IsValidCrm"), QStringLiteral("strsql=") + sql, why);
+            mdlFile::WriteErrLog(this, QStringLiteral("IsValidCrm"), QStringLiteral("strsql=") + sql, why);
             return warn(QStringLiteral("重复检查失败，记录未保存：") + why);
         }
         if (rs->IsEOF()) continue;
