@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kCustomerForm = 2101;
+constexpr int kCheckedCustomers = 2101;
 
 class dlgInputExChecksTest : public EntryDialogTest {
 protected:
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_P(dlgInputExChecksTest, ANewCustomerIsCheckedForDuplicatesFieldByField) {
-    auto w = Open(2, kCustomerForm, "Pub_Customer", -1, 1);
+    auto w = Open(2, kCheckedCustomers, "Pub_Customer", -1, 1);
     Set(*w, "Name", "翠苑中学");
     Set(*w, "MobileTel", " 13805718801\r\n");
     Set(*w, "CorpWebUrl", "www.xjzx.hz.cn");
@@ -60,7 +60,7 @@ TEST_P(dlgInputExChecksTest, ANewCustomerIsCheckedForDuplicatesFieldByField) {
               QStringList({"MobileTel[13805718801]资料已经存在，是否继续录入？", "CorpWebUrl[www.xjzx.hz.cn]资料已经存在，是否继续录入？"}));
     EXPECT_EQ(Value("Select Count(*) From Pub_Customer Where MobileTel='13805718801'").toInt(), 2);
     // Its own values are no duplicates when the customer is edited; a quote is a value like any other.
-    auto edit = Open(3, kCustomerForm, "Pub_Customer", 5, 1);
+    auto edit = Open(3, kCheckedCustomers, "Pub_Customer", 5, 1);
     Set(*edit, "QQ", "o'neil");
     EXPECT_TRUE(Save(*edit, true, {}).isEmpty());
 }
@@ -69,12 +69,12 @@ TEST_P(dlgInputExChecksTest, AnotherUsersRecordNeedsTheAuditRight) {
     // 学军中学 was made by 林晓月; 张三 edits it.
     Deny(2001, 5);
     {
-        auto w = Open(3, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
+        auto w = Open(3, kCheckedCustomers, "Pub_Customer", 4, 1, nullptr, 2001);
         EXPECT_EQ(Save(*w, false, {Ui::Answer::Ok}), QStringList{"只有具审核权限能够修改其他人的信息，无审核权限只能修改自己的信息！ "});
     }
     {
         // A copy is a new record: it has no creator yet.
-        auto w = Open(8, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
+        auto w = Open(8, kCheckedCustomers, "Pub_Customer", 4, 1, nullptr, 2001);
         Set(*w, "Name", "学军中学分校");
         Set(*w, "MobileTel", "");
         Set(*w, "CorpWebUrl", "");
@@ -82,10 +82,10 @@ TEST_P(dlgInputExChecksTest, AnotherUsersRecordNeedsTheAuditRight) {
         EXPECT_TRUE(Save(*w, true, {}).isEmpty());
     }
     Exec("Update Pub_Customer Set BillMan='' Where ID=5");
-    auto own = Open(3, kCustomerForm, "Pub_Customer", 5, 1, nullptr, 2001);
+    auto own = Open(3, kCheckedCustomers, "Pub_Customer", 5, 1, nullptr, 2001);
     EXPECT_TRUE(Save(*own, true, {}).isEmpty());
     gPermDict = PermDictionary{};
-    auto auditor = Open(3, kCustomerForm, "Pub_Customer", 4, 1, nullptr, 2001);
+    auto auditor = Open(3, kCheckedCustomers, "Pub_Customer", 4, 1, nullptr, 2001);
     EXPECT_TRUE(Save(*auditor, true, {}).isEmpty());
 }
 
