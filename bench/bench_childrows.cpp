@@ -10,6 +10,7 @@
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "forms/ControlItem.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "records/dlgInputEx.h"
 
 #include <QApplication>

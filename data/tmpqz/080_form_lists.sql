@@ -22,4 +22,6 @@ Create Table Pub_Bank (ID Long, Code Text(50), Name Text(100), OrderNo Long Defa
 Insert Into Pub_Bank (ID, Code, Name, OrderNo) Values (1, '01', '现金', 1);
 Create Table Pub_Customer (ID Long, ParentID Long Default 0, Code Text(50), Name Text(100), OrderNo Long Default 0);
 Create Table Pub_Vender (ID Long, ParentID Long Default 0, Code Text(50), Name Text(100), OrderNo Long Default 0);
-Create Table RS_Employee (ID Long, Code Text(50), Name Text(50), NewDepartMent Text(50), OrderNo Long Default 0);
+Create Table RS_Employee (ID Long, Code Text(50), Name Text(50), NewDepartMent Text(50), OrderNo Long Default 0,
+  RZDate DateTime, birthday DateTime, ZZState Text(20), WorkYears Long, WorkMonths Long, WorkYearMonth Text(20),
+  Age Long, AgeMonths Long, AgeYearMonth Text(20));

@@ -29,7 +29,7 @@ Alter Table Pub_Vender Add HeadShip Text(50);
 Alter Table Pub_Vender Add CorpFax Text(50);
 
 Create Table Mem_Group (ID Long, ParentID Long Default 0, Code Text(50), Name Text(50), OrderNo Long Default 0, RelKey Text(255), IsHide Long Default 0);
-Create Table Member (ID Long, GroupID Long Default 0, Code Text(50), Name Text(100), MemGrade Text(50), HomeAddress Text(255), IDNumber Text(50), IDClass Text(50), Phone Text(50), Sex Text(10), YHAgio Text(20), OrderNo Long Default 0, TotalJE Double Default 0, TotalJF Double Default 0, TotalXF Double Default 0, TotalXFCZK Double Default 0);
+Create Table Member (ID Long, GroupID Long Default 0, Code Text(50), Name Text(100), MemGrade Text(50), HomeAddress Text(255), IDNumber Text(50), IDClass Text(50), Phone Text(50), Sex Text(10), YHAgio Text(20), OrderNo Long Default 0, TotalJE Double Default 0, TotalJF Double Default 0, TotalXF Double Default 0, TotalXFCZK Double Default 0, Pwd Text(255), UseFlag Text(20) Default '可用');
 
 -- Parties are looked up by the name typed and by their code.
 Create Index ix_Pub_Customer_Name On Pub_Customer (Name);

@@ -31,10 +31,22 @@ Create Table EquipMent (
   AuthResult Text(50),
   BillMan Text(50),
   OrderNo Long Default 0,
-  Remark Text(255)
+  Remark Text(255),
+  BeginDate Text(30),
+  UseYears Double Default 0,
+  UseState Text(20),
+  Address Text(100),
+  CKName Text(50),
+  DayRent Double Default 0
 );
 Create View v_EquipMent As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
 
+-- Scrapped assets: each a copy of its EquipMent row under the same ID.
+Create Table Equip_BF (ID Long, GroupID Long Default 0, Code Text(50), BarCode Text(50), Name Text(100), Spec Text(100),
+  UseDepartment Text(50), Amount Double Default 0, Price Double Default 0, BeginDate Text(30), UseYears Double Default 0,
+  UseState Text(20), Address Text(100), Remark Text(255), DelReason Text(255), DelDate Text(30));
+-- Lendings and returns of single assets; SumRent is the rent a lending has run up.
+Create Table Equip_IO (ID Long, ObjID Long, ZCIOType Text(20), JCDate Text(30), SumRent Double Default 0);
 Create Table Equip_IOM (ID Long, Code Text(50), ZCIOType Text(20), IODate Text(30), ProjName Text(100), BillMan Text(50), Remark Text(255));
 Create Table Equip_IOD (ID Long, PID Long, ObjID Long, AmountEx Double Default 0, CWCode Text(50));
 Create View v_Equip_ZCIO As Select D.ID, D.PID, D.ObjID, M.ZCIOType, D.CWCode, D.AmountEx From Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID;

@@ -11,8 +11,8 @@ Create Table Pub_CustomerFJ (ID Long Default 0, ObjID Long Default 0, OrderNo Lo
 Create Table Pub_CustomerPhoto (ID Long Default 0, ObjID Long Default 0, FileName Text(250), FilePath Text(250),
   FileExt Text(20), FileLength Long Default 0, ContB LongBinary);
 Create Index ix_Pub_CustomerFJ_ID On Pub_CustomerFJ (ID);
-Create Index ix_Pub_CustomerPhoto_ID On Pub_CustomerPhoto (ID);
 Create Index ix_Pub_CustomerFJ_ObjID On Pub_CustomerFJ (ObjID);
+Create Index ix_Pub_CustomerPhoto_ID On Pub_CustomerPhoto (ID);
 Create Index ix_Pub_CustomerPhoto_ObjID On Pub_CustomerPhoto (ObjID);
 -- A record's bills tab reads its bills by owner id or by customer code and
 -- name, and the chosen bill's lines by its number.

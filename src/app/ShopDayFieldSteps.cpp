@@ -32,10 +32,19 @@ void requireFocus(const QString& field, const QString& after) {
             QStringLiteral("Enter in %1 went to \"%2\", not to %3").arg(after, focusedField(), field));
 }
 
+// A list to choose from only, as the keyboard goes through it: the arrow
+// keys, down and then up, until it shows the entry.
+void chooseByArrows(QComboBox* list, const QString& entry) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+        for (int i = 0; i < list->count() && list->currentText() != entry; ++i) Press(key);
+    Require(list->currentText() == entry,
+            QStringLiteral("the arrow keys did not bring %1 to \"%2\"").arg(list->objectName(), entry));
+}
+
 // 客户资料 → 修改 on 文三路小学: Enter walks the fields (never into a
-// field's picker), the group is chosen anew in its list, which gives the
-// record its group, the contact is typed, and Ctrl+S saves; the table then
-// holds the new group and contact.
+// field's picker), the group is chosen anew with the arrow keys (its rule
+// gives the record the group), the contact is typed, and Ctrl+S saves; the
+// table then holds the new group and contact.
 void customerByKeyboard(Day& day) {
     ClickWorkbench(QStringLiteral("客户资料"));
     QWidget* list = nullptr;
@@ -65,7 +74,7 @@ void customerByKeyboard(Day& day) {
             requireFocus(QStringLiteral("Name"), QStringLiteral("Code"));
             Press(Qt::Key_Return);
             requireFocus(QStringLiteral("GroupID"), QStringLiteral("Name"));
-            Choose(Find<QComboBox>(&form, QStringLiteral("frameParentGroupID")), QStringLiteral("高等院校"));
+            chooseByArrows(Find<QComboBox>(&form, QStringLiteral("frameParentGroupID")), QStringLiteral("高等院校"));
             Press(Qt::Key_Return);
             requireFocus(QStringLiteral("LinkMan"), QStringLiteral("GroupID"));
             Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("李老师"));

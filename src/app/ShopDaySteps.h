@@ -60,5 +60,7 @@ std::vector<Step> ContactSteps();
 
 // The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
 std::vector<Step> PickSteps();
+// A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
+std::vector<Step> AuditSteps();
 
 }  // namespace ShopDay

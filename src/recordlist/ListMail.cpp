@@ -1,5 +1,7 @@
 #include "recordlist/ListMail.h"
 
+#include <QUrl>
+
 namespace ListMail {
 
 QString AddressList(const QStringList& addresses) {
@@ -9,6 +11,13 @@ QString AddressList(const QStringList& addresses) {
         else list += u';' + address;
     }
     return list;
+}
+
+QString MailLink(const QString& addressList) {
+    QStringList encoded;
+    for (const QString& address : addressList.split(u';'))
+        encoded << QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), "@.-_+"));
+    return QStringLiteral("mailto:") + encoded.join(u';');
 }
 
 }  // namespace ListMail

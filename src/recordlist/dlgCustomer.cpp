@@ -30,6 +30,7 @@
 #include "recordlist/ListPaging.h"
 #include "recordlist/ListSetup.h"
 #include "recordlist/ListStatement.h"
+#include "records/AutoJobs.h"
 #include "records/RecordOpen.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
@@ -327,6 +328,7 @@ void dlgCustomer::Form_Load() {
         InitDisp();
         treeNavigate->setEditTriggers(QAbstractItemView::NoEditTriggers);
         mdlSystem::LoadUserPermByRole(mdlSystem::GetGroupTableKind(mstrTableGroup), gUserID);
+        mdlSystem::RunAutoCalcForTable(mstrTableName, false);
         if (!mbShowNav) {
             mstrNodeIndexs.clear();
             LoadMainRSToGrid({}, mstrSqlCont.isEmpty() ? 50 : 0);

@@ -284,6 +284,14 @@ public:
     Flex::FlexGrid* grdPropPic = nullptr;
     QTextEdit* rtfProp = nullptr;
 
+    // --- asset and member-card commands (dlgCustomerAssets.cpp)
+    // Scraps the current asset: its scrapping form, then a copy in Equip_BF.
+    void ProcEquipBF();
+    // The member's card password; false (silent) outside the member list.
+    bool CheckMemCardPwd();
+    // Reports the current member's card lost (true) or cancels the report.
+    void ProcMemCardLoss(bool lost);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,6 +29,7 @@
 #include "recordlist/ListMail.h"
 #include "recordlist/ListModes.h"
 #include "recordlist/ListNavigation.h"
+#include "records/AutoJobs.h"
 #include "records/BatchChanges.h"
 #include "records/BatchEditDialog.h"
 #include "records/ReCode.h"
@@ -205,6 +206,15 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
             mdlIO::ProcImportProp(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTableName, grdPage, windowTitle(),
                                   mlngMsgID);
             break;
+        // ---- member cards and the asset lists' jobs
+        case 20031: ProcMemCardLoss(true); break;
+        case 20032: ProcMemCardLoss(false); break;
+        case 1151: ProcEquipBF(); break;
+        case 1467: mdlSystem::EquipAutoBF(); break;
+        case 1468: mdlSystem::EquipAutoCalcRent(); break;
+        case 1829: mdlSystem::EquipAutoBuildFS(*grdPage, 5120); break;
+        case 1515: mdlSystem::RunAutoCalcForTable(mstrTableName, true); break;
+
         // The report window with its report tree, and the operation log.
         case 1077: openWindow("ShowReport", 1077, QStringLiteral("ShowReport"), {-1, true}); break;
         case 1031: openWindow("dlgSysLog", 1031, QStringLiteral("Init"), {110}); break;
@@ -281,7 +291,7 @@ void dlgCustomer::SendEmail(int type) {
             Ui::MsgBox(QStringLiteral("在选定的用户中没有Email，请重新选择！"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        Os::Shell::OpenAddress(QStringLiteral("mailto:") + list);
+        Os::Shell::OpenAddress(ListMail::MailLink(list));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("SendEmail"), QString(), e);
     }

@@ -136,6 +136,9 @@ QWidget* dlgCustomer::buildProps() {
     });
     column->addWidget(tbrPropEx);
     column->addWidget(buildPropPages(), 1);
+    // The pages take the room the list leaves them, no more than a few rows at first.
+    TabProp->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    area->setMinimumHeight(200);
     wirePropGrids();
     // The window's tab commands act on the tab the area shows.
     CurrentPropTab = [this]() -> std::optional<ListPropTab> {

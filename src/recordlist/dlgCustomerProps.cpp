@@ -173,10 +173,10 @@ void dlgCustomer::saveLeftTab() {
         if (left->GridType != 0) mdlGridEx::SaveGridColWidth(grdProp, left->GridType);
         if (left->GridChild != 0) mdlGridEx::SaveGridColWidth(grdPropEx, left->GridChild);
     });
-    passOver([&] {
-        const QList<int> sizes = elcGrid->sizes();
-        if (sizes.size() > 1) left->GridChildWidth = sizes[1] * PropTabs::kTwipsPerPixel;
-    });
+    // A panel never laid out has no width to keep.
+    const QList<int> sizes = elcGrid->sizes();
+    if (sizes.size() < 2 || sizes[0] + sizes[1] <= 2) return;
+    left->GridChildWidth = sizes[1] * PropTabs::kTwipsPerPixel;
     // Tabs read from DBTblList have no row of their own to keep it in.
     if (mlngPropID != -1 && gDbSys)
         gDbSys->ExecuteSql(QStringLiteral("Update ") + Sql::Name(mstrPropTable) + QStringLiteral(" Set GridChildWidth =") +

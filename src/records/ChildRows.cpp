@@ -61,12 +61,15 @@ bool Rewrite(DbLink& db, const Flex::FlexGrid& grid, const Target& target, int o
         return fail(db, why, db.LastErrorText());
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + table + owned);
     if (!rs) return fail(db, why, db.LastErrorText());
+    rs->SetAppendOnly();  // every value is set here: nothing to read back
     const int idField = rs->FieldIndex(QStringLiteral("ID"));
     const int relField = rs->FieldIndex(target.relField);
     std::vector<Column> columns;
+    int orderField = rs->FieldIndex(QStringLiteral("OrderNo"));
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
         const int f = rs->FieldIndex(grid.ColKey(c));
         if (f >= 0 && f != idField && f != relField) columns.push_back({c, f, rs->Field(f).Type});
+        if (f == orderField) orderField = -1;  // the grid's own column decides
     }
     // The lock keeps the ids drawn here ours until the transaction ends.
     bool ok = true;
@@ -77,6 +80,7 @@ bool Rewrite(DbLink& db, const Flex::FlexGrid& grid, const Target& target, int o
         for (const Column& c : columns) (*rs)[c.field] = CellValue(grid.TextMatrix(r, c.gridCol), c.type);
         if (idField >= 0) (*rs)[idField] = nextId++;
         if (relField >= 0) (*rs)[relField] = ownerId;
+        if (orderField >= 0) (*rs)[orderField] = r - grid.FixedRows() + 1;
         if (!rs->Update()) return fail(db, why, rs->LastError());
     }
     if (!db.CommitTrans()) {

@@ -27,7 +27,8 @@ struct Target {
 // (also an empty one): the columns whose key names a field of the table
 // (letter case ignored) are written, ID is drawn new under the table's
 // numbering lock and the relation field is the owner, whatever the grid
-// shows there. One transaction (joined when the caller has one open): on
+// shows there; OrderNo, when the grid has no column for it, is the row's
+// place in the grid. One transaction (joined when the caller has one open): on
 // failure nothing changes, false with the reason. An owner below 1 writes
 // nothing and answers true.
 bool Rewrite(DbLink& db, const Flex::FlexGrid& grid, const Target& target, int ownerId, QString* why = nullptr);

@@ -1,5 +1,7 @@
 #include "records/PlanExec.h"
 
+#include "records/DateValue.h"
+
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
 
-#include <optional>
 
 namespace mdlDoc {
 namespace {
@@ -33,22 +34,10 @@ const PlanKind* kindOf(int gridType) {
 
 QString text(const Recordset& rs, const char* field) { return rs.ValueOr(QLatin1String(field)).toString(); }
 
-std::optional<QDateTime> readDate(const QVariant& value) {
-    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
-    if (value.typeId() == QMetaType::QDate) return value.toDate().startOfDay(Qt::UTC);
-    const QString t = value.toString().trimmed();
-    for (const QString& f : {kFormat, QStringLiteral("yyyy-MM-dd HH:mm"), QStringLiteral("yyyy-MM-dd"),
-                             QStringLiteral("yyyy/M/d H:mm:ss"), QStringLiteral("yyyy/M/d")}) {
-        QDateTime d = QDateTime::fromString(t, f);
-        if (d.isValid()) return QDateTime(d.date(), d.time(), Qt::UTC);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QDateTime GetDateNext(const QVariant& date, int count, const QString& unit) {
-    const std::optional<QDateTime> base = readDate(date);
+    const std::optional<QDateTime> base = ReadDateTime(date);
     if (!base) {
         mdlFile::WriteErrLog("mdlDoc", QStringLiteral("GetDateNext"), date.toString(), QStringLiteral("不是日期"));
         return {};

@@ -107,7 +107,8 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
             }
             if (ok && !strDetailTable.isEmpty() && hasCode)
                 ok = deleteFrom(strDetailTable, QStringLiteral("BillCode =") + Sql::Text(d.code));
-            if (ok && !strDetailTable.isEmpty() && hasId)
+            // The lines of a bill have no PID: they go by the bill's number above.
+            if (ok && !strDetailTable.isEmpty() && hasId && gDbAdo->ColumnExists(strDetailTable, QStringLiteral("PID")))
                 ok = deleteFrom(strDetailTable, QStringLiteral("PID =") + Sql::Num(d.id));
         }
         if (!ok) failed = d.code.isEmpty() ? QString::number(d.id) : d.code;

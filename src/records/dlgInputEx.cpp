@@ -556,7 +556,7 @@ void dlgInputEx::LoadGroupList(ControlItem* item) {
             DbLink& source = mDbAdo && table.compare(QLatin1String("pub_cjgroup"), Qt::CaseInsensitive) == 0 ? *mDbAdo : *gDbAdo;
             mdlControl::LoadComboListBySql(item->cmbBox, source, sql, QStringLiteral("Name"), regName, false);
         } else if (item->ControlType == CtrlKind::ImageCombo && item->cmbTree) {
-            item->cmbTree->setProperty("Tag", table);
+            item->cmbTree->Tag = table;
             mdlIndex::LoadIndexAllEx(*item->cmbTree, *gDbAdo, 1, 0, where);
         }
     } catch (const std::exception& e) {
@@ -901,6 +901,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     if (mLayout.MsgID > 0 && mdlSystem::CheckOperPerm(mLayout.MsgID, mdlDoc::PermissionOperation(mlngOperType))) return false;
     if (mlngObjID == -3) return true;
     if (!mdlControl::IsValidData(*mCtrlItems) || !strictFieldsKept()) return false;
+    if (!CheckProjectRights()) return false;
     // Once stored, a further OK stores again only what was edited since.
     if (!mbSaved || mbChanged) {
         if (mLayout.TableName.isEmpty()) {
@@ -923,6 +924,7 @@ bool dlgInputEx::SaveData(bool bHide) {
                 return false;
             }
         }
+        if (!CheckTableRules()) return false;
         if (!numbersAreNumbers()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
         QApplication::setOverrideCursor(Qt::WaitCursor);

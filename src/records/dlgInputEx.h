@@ -227,6 +227,13 @@ public:
     QLabel* lblAuthing;
     QLabel* lblAuthed;
 
+    // --- save checks of contracts and customers (dlgInputExChecks.cpp)
+    // The amount rules of payment requests, contracts and cost rows.
+    bool IsValidHTFK();
+    // The layout's duplicate-check fields against the other rows of the
+    // table: lForce 1 refuses a duplicate, 0 lets the user go on.
+    bool IsValidCrm(ControlItems& items, const QString& strTableName, int lForce);
+
     ControlItems& Fields() { return *mCtrlItems; }
     ControlItem* Field(const QString& name) const;
     const InputLayout::Settings& Layout() const { return mLayout; }
@@ -358,6 +365,10 @@ private:
     QString mstrAuthAuthor;
     int mlngAuthLastStep = 0;  // the step of the record's newest approval action
     Flex::FlexGrid* mUserListGrid = nullptr;  // the child grid whose list cell is picking
+
+    // save checks (dlgInputExChecks.cpp)
+    bool CheckProjectRights();
+    bool CheckTableRules();
 
     InputLayout::Settings mLayout;
     std::unique_ptr<ControlItems> mCtrlItems;

@@ -226,7 +226,9 @@ void dlgInputEx::ProcFieldSet(const QString& key) {
 
 void dlgInputEx::tbrProp_ButtonClick(const QString& key) {
     mstrCurField.clear();
-    if (key == QLatin1String("Add")) {
+    if (key == QLatin1String("Add") && mLayout.PropType == 0) {
+        AddChildRow();  // plain child records: an empty row to type into
+    } else if (key == QLatin1String("Add")) {
         clsMtl line;
         line.EditFlag = 1;
         InsertMtl(line, true);

@@ -144,8 +144,7 @@ void dlgInputEx::SetControlText(const QString& sCode, const QString& sText, int 
     try {
         // The approver and user lists of the approval panel and the child
         // grid take the name besides the field (dlgInputExAuth.cpp).
-        if (mlngSelUserMode > 0)
-            QMetaObject::invokeMethod(this, "AddToAuthManList", Q_ARG(QString, sCode), Q_ARG(QString, sText));
+        if (mlngSelUserMode > 0) AddToAuthManList(mlngSelUserMode, sText);
         if (mstrCurField.isEmpty()) {
             // No field named: the picked record becomes a line of the child grid (dlgInputExChild.cpp).
             QMetaObject::invokeMethod(this, "InsertSBByID", Q_ARG(QString, sCode), Q_ARG(QString, sText), Q_ARG(int, lID));
@@ -289,8 +288,7 @@ void dlgInputEx::loadGroupUsers(int groupId) {
 
 void dlgInputEx::SetSelGroup(int lID, const QString& sText, const QString& strTalbe) {
     try {
-        if (mlngSelUserMode > 0)
-            QMetaObject::invokeMethod(this, "AddToAuthManList", Q_ARG(QString, QString()), Q_ARG(QString, sText));
+        if (mlngSelUserMode > 0) AddToAuthManList(mlngSelUserMode, sText);
         ControlItem* f = Field(mstrCurField);
         if (mstrCurField.isEmpty() || !f) return;
         const QString field = lowered(mstrCurField);
@@ -609,7 +607,7 @@ void dlgInputEx::clickList(ControlItem& item, const QString& name) {
         }
     } else if (oneOf(name, {"jffrom", "lytype"})) {
         // The header totals from the child grid (dlgInputExChild.cpp).
-        QMetaObject::invokeMethod(this, "CalcSubTotals");
+        CalcSubTotals();
     }
     mdlControl::CtrlItems_Click(*mCtrlItems, item);
 }
@@ -775,17 +773,16 @@ void dlgInputEx::pressEnter(ControlItem& item, const QString& name, int& keyAsci
     keyAscii = 0;
 }
 
-// The next control along the focus chain that takes typing: the side
-// buttons of the fields ("...", "X", "查看") are passed, as Enter must not
-// land where a second Enter would open a picker.
+// The next control along the focus chain that takes typing: the parts of
+// the field's own control (a list's text box) and the side buttons of the
+// fields ("...", "X", "查看") are passed, as Enter must not land where a
+// second Enter would open a picker.
 void dlgInputEx::moveToNextField(ControlItem& item) {
     QWidget* from = item.TypingWidget();
     if (!from) return;
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if (!w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (qobject_cast<QPushButton*>(w)) continue;
-        // The field's own parts (a drop-down box's line) are no next field.
-        if (!isAncestorOf(w) || from->isAncestorOf(w)) continue;
+        if (qobject_cast<QPushButton*>(w) || from->isAncestorOf(w) || !isAncestorOf(w)) continue;
         w->setFocus(Qt::TabFocusReason);
         return;
     }

@@ -5,6 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestWindows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -90,6 +91,45 @@ TEST_P(DrawTest, APictureWhoseFileIsGoneOpensFromItsStoredContent) {
     EXPECT_TRUE(mdlDraw::ListViewOpenPic(list, db.Link(), "Pub_CJBFJ", "ContB"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QImage(opened[0].toLocalFile()).pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_P(DrawTest, ARecordsFileOpensFromItsPlaceItsFolderOrItsStoredContent) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("XS001"));
+    QFile file(QDir(root.path()).filePath(QStringLiteral("XS001/合同.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    const QString kept = Picture("kept.png");
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, FileName, RelPath, FilePath) Values (1, '合同.txt', 'XS001', '/gone/合同.txt')")));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Pub_CJBFJ (ID, FileName, RelPath, FilePath) Values (2, 'kept.png', '', '" +
+                               kept + "')"));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, FileName, RelPath, FilePath) Values (3, 'b.png', '', '/gone/b.png')")));
+    const QString lost = Picture("lost.png");
+    QFile picture(lost);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const RecordsetPtr stored = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Where ID=3"));
+    stored->SetValue(QStringLiteral("ContB"), picture.readAll());
+    ASSERT_TRUE(stored->Update());
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope opener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const auto open = [&](int id, const QString& content) {
+        const RecordsetPtr rs = db->OpenRecordset("Select * From Pub_CJBFJ Where ID=" + QString::number(id));
+        return mdlDraw::OpenAttachFileByRs(*rs, db.Link(), QStringLiteral("Pub_CJBFJ"), root.path(), content);
+    };
+    EXPECT_TRUE(open(1, {}));
+    EXPECT_TRUE(open(2, {}));
+    EXPECT_FALSE(open(3, {}));  // files are not kept in the database
+    EXPECT_TRUE(open(3, QStringLiteral("ContB")));
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("XS001/合同.txt")));
+    EXPECT_EQ(opened[1].toLocalFile(), kept);
+    EXPECT_EQ(QImage(opened[2].toLocalFile()).pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST(DrawAttachments, TheCurrentRowsFileOpensInsideTheAttachmentFolder) {

@@ -1,6 +1,8 @@
 #include "billlist/dlgFindOrder.h"
 #include "billlist/dlgRelOrder.h"
 #include "order/OrderFixture.h"
+#include "records/Pickers.h"
+#include "support/TestModals.h"
 
 namespace {
 
@@ -131,6 +133,35 @@ TEST_P(RelPickerTest, TheBillListPickerShowsTheDemoSalesLines) {
     w.RunCommand(7);
     EXPECT_EQ(Lines(*bill), 1);
     w.close();
+}
+
+TEST_P(RelPickerTest, TheRecordDialogsPickerHandsTheConfirmedRowsToItsReceiver) {
+    RelOrderWindows::RegisterRelatedPicker();
+    TestModals modals;
+    QString shown;
+    modals.On<dlgRelOrder>([&](dlgRelOrder& picker) {
+        shown = picker.mstrTableRel + "/" + picker.mstrDateCode + "/" + QString::number(picker.mlngRelGridType);
+        Flex::FlexGrid& grid = *picker.grdPage;
+        grid.SetCols(3);
+        grid.SetFixedRows(1);
+        grid.SetRows(3);
+        grid.SetColKey(1, "ID");
+        grid.SetColKey(2, "Name");
+        grid.SetTextMatrix(1, 1, "7");
+        grid.SetTextMatrix(2, 1, "8");
+        grid.Select(2, 1);
+        picker.ProcInsert();
+        picker.close();
+    });
+    QStringList handed;
+    EXPECT_TRUE(mdlDoc::ShowRelatedPicker("JXC_IOCK", "BillDate", 0, [&](Flex::FlexGrid& grdSrc) {
+        for (int i = 0; i < grdSrc.SelectedRows(); ++i) handed << grdSrc.TextMatrix(grdSrc.SelectedRow(i), 1);
+        return true;
+    }, nullptr));
+    EXPECT_EQ(shown, "JXC_IOCK/BillDate/0");
+    EXPECT_EQ(handed, QStringList{"8"});
+    mdlDoc::SetRelatedPickerOpener({});
+    EXPECT_FALSE(mdlDoc::ShowRelatedPicker("JXC_IOCK", "BillDate", 0, {}, nullptr));
 }
 
 OSTREL_ON_EVERY_ENGINE(RelPickerTest);

@@ -325,6 +325,10 @@ TEST_P(ListCommandsTest, MailToTheSelectedRows) {
         const char* list;
     } lists[] = {{{}, ""}, {{"a@x.cn"}, "a@x.cn"}, {{"", "", "a@x.cn", "", "b@x.cn"}, "a@x.cn;;b@x.cn"}};
     for (const auto& l : lists) EXPECT_EQ(ListMail::AddressList(l.cells), QString::fromUtf8(l.list));
+    // A cell cannot smuggle a subject, a copy or a body into the message.
+    const QString link = ListMail::MailLink("a@x.cn;b@y.cn?cc=boss@z.cn&body=hi");
+    EXPECT_EQ(link, "mailto:a@x.cn;b@y.cn%3Fcc%3Dboss@z.cn%26body%3Dhi");
+    EXPECT_TRUE(QUrl(link).query().isEmpty());
 
     dlgCustomer& w = Suppliers();
     QList<QUrl> opened;

@@ -4,6 +4,7 @@
 // records, the picture pages, and a picture of the bills tab.
 #include "ListFixture.h"
 
+#include "core/AppInfo.h"
 #include "core/mdlSysSetting.h"
 #include "platform/db/SqlQuote.h"
 #include "shell/WindowRequest.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -153,6 +156,42 @@ TEST_P(PropTabWindowTest, ACustomersBillsAndTheLinesOfTheChosenBill) {
     EXPECT_FALSE(PropColumn("Code").contains("XS20261205001"));
 }
 
+TEST_P(PropTabWindowTest, ABillDeletedFromTheTabTakesItsLines) {
+    Customers();
+    Choose(1);
+    const int row = PropColumn("Code").indexOf("XS20261205001") + window->grdProp->FixedRows();
+    ASSERT_GE(row, window->grdProp->FixedRows());
+    window->grdProp->Select(row, 1);
+    prompts.ThenButton(Ui::Answer::Yes);
+    window->tbrPropEx_ButtonClick("Delete");
+    EXPECT_EQ(prompts.Pending(), 0u);
+    EXPECT_EQ(Count("Select Count(*) From JXC_IOCK Where Code='XS20261205001'"), 0);
+    EXPECT_EQ(Count("Select Count(*) From JXC_IOCKCJB Where BillCode='XS20261205001'"), 0);
+    EXPECT_FALSE(PropColumn("Code").contains("XS20261205001"));
+}
+
+TEST_P(PropTabWindowTest, TheDetailsAndThePhotoOfACustomer) {
+    Customers();
+    Choose(1);
+    window->TabPropEx->setCurrentIndex(1);
+    EXPECT_EQ(window->TabProp->currentIndex(), 4);
+    EXPECT_TRUE(window->tbrPropEx->isHidden());
+    EXPECT_TRUE(window->txtDetail->toPlainText().contains("文三路小学"));
+    // The photo goes into the tab's own table, never into the listed customers.
+    window->TabPropEx->setCurrentIndex(3);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString file = home.filePath("school.png");
+    ASSERT_TRUE(image.save(file));
+    gDftPathPhoto = home.filePath("Image");
+    prompts.Then(Ui::Reply::Texts({file}));
+    window->tbrProp_ButtonClick("Open");
+    gDftPathPhoto.clear();
+    EXPECT_EQ(Count("Select Count(*) From Pub_CustomerPhoto Where ObjID=1"), 1);
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where ID=1"), 1);
+    EXPECT_TRUE(window->picPhoto->property("Tag").toString().startsWith(home.filePath("Image")));
+}
+
 TEST_P(PropTabWindowTest, TheRemarkIsSavedBoundAndAFailureIsTold) {
     Customers();
     Choose(1);
@@ -288,6 +327,13 @@ TEST_P(PropTabWindowTest, PictureOfTheBillsTab) {
     window->show();
     Choose(1);
     window->grdProp->SetRow(window->grdProp->FixedRows());
+    QCoreApplication::processEvents();
+    // Leaving the tab keeps the child grid's width in its row.
+    const int childWidth = window->elcGrid->sizes().value(1) * 15;
+    window->TabPropEx->setCurrentIndex(1);
+    EXPECT_EQ(gDbSys->Scalar("Select GridChildWidth From TabPropInfo Where ID=1").toInt(), childWidth);
+    EXPECT_GT(gDbSys->Scalar("Select GridChildWidth From TabPropInfo Where ID=1").toInt(), 3000);
+    window->TabPropEx->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->grdProp->isVisible());
     EXPECT_TRUE(window->TabPropEx->isVisible());

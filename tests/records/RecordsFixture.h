@@ -7,10 +7,12 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
+#include "forms/ControlItem.h"
 #include "forms/FieldNames.h"
 #include "grid/GridDispList.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "records/dlgInputEx.h"
 #include "support/DemoShop.h"
 #include "users/UserGlobals.h"
 #include "users/clsPerm.h"
@@ -70,5 +72,20 @@ protected:
         if (HasFatalFailure()) return;
         gSysVer = 7;
         gUserDept.clear();
+    }
+    // A dialog set up on a record of the table (id -1 for a new one), loaded and shown.
+    std::unique_ptr<dlgInputEx> Open(int mode, int layout, const QString& table, int id, int parent = 0,
+                                     Flex::FlexGrid* grid = nullptr, int msgId = 0, Recordset* rsParent = nullptr) {
+        auto w = std::make_unique<dlgInputEx>();
+        w->Init(mode, layout, parent, grid,
+                ado->OpenRecordset("Select * From " + table + " Where ID=" + QString::number(id)), {}, rsParent, {}, msgId);
+        EXPECT_TRUE(w->Form_Load());
+        w->show();
+        return w;
+    }
+    static void Set(dlgInputEx& w, const QString& field, const QString& text) {
+        ControlItem* f = w.Field(field);
+        ASSERT_TRUE(f) << field.toStdString();
+        f->SetText(text);
     }
 };

@@ -86,6 +86,7 @@ TEST_P(dlgInputExChildTest, ACustomersContactsLoadWithItAndSaveWithIt) {
     ASSERT_TRUE(w->SaveData(true));
     EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计", "刘校长"}));
     EXPECT_TRUE(Value("Select Birthday From Pub_CustomerEx Where Name='刘校长'").isNull());
+    EXPECT_EQ(Value("Select OrderNo From Pub_CustomerEx Where Name='刘校长'").toInt(), 3);
     EXPECT_EQ(Value("Select Count(*) From Pub_CustomerEx Where PID=2").toInt(), 2);  // another customer's stay
 
     auto again = Open(3, kSchoolId);
@@ -143,6 +144,23 @@ TEST_P(dlgInputExChildTest, AFailedSaveKeepsTheStoredContactsAndANewCustomerGets
     ASSERT_TRUE(fresh->SaveData(true));
     const int id = Value("Select ID From Pub_Customer Where Name='翠苑中学'").toInt();
     EXPECT_EQ(Stored(id), QStringList{"钱老师"});
+}
+
+TEST_P(dlgInputExChildTest, RowsTheGridCannotShowAreLeftAlone) {
+    // A child grid type without columns here: no tab, and the save keeps the stored rows.
+    ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridDisp Where GridType=2111"));
+    auto w = Open(3, kSchoolId);
+    EXPECT_FALSE(w->TabProp->isVisibleTo(w.get()));
+    ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计"}));
+}
+
+TEST_P(dlgInputExChildTest, RowsThatCouldNotBeReadAreLeftAlone) {
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblList Set TableSubView='v_NoContacts' Where ID=2101"));
+    auto w = Open(3, kSchoolId);
+    EXPECT_EQ(w->grdPage->Rows(), w->grdPage->FixedRows());
+    ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Stored(kSchoolId), QStringList({"王老师", "陈会计"}));
 }
 
 TEST_P(dlgInputExChildTest, TheEditGatesAndTheDatePickerOfAChildCell) {

@@ -9,6 +9,7 @@
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "forms/Controls.h"
+#include "platform/treeview/ImageCombo.h"
 #include "records/dlgInputEx.h"
 #include "users/mdlPermission.h"
 
@@ -17,6 +18,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,6 +29,8 @@ namespace {
 
 constexpr int kCustomerLayout = 2101;
 
+// A field of a test layout; its data type is that of a text box and the
+// format of a date alike (1: with the time of day).
 struct LayoutField {
     QString code;
     int style = 0, notNull = 0, hasButton = 0, dataType = 0;
@@ -59,7 +65,7 @@ protected:
             ASSERT_TRUE(gDbSys->ExecuteSql(
                 QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, "
                         "Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (%1, %2, %2, %3, 2, "
-                        "1, 1, '%4', '%4', '%4', %5, %6, 0, 0, %7, 0, %8)")
+                        "1, 1, '%4', '%4', '%4', %5, %6, 0, 0, %7, %8, %8)")
                     .arg(layout * 100 + i)
                     .arg(layout)
                     .arg(i + 1)
@@ -203,6 +209,34 @@ TEST_P(dlgInputExFieldsTest, DateRulesCountDaysAndAddMonthsOnceADateIsWhole) {
     EXPECT_EQ(Text(*pickers, "GCDays"), "");
 }
 
+TEST_P(dlgInputExFieldsTest, AFocusedDateFieldOpensThePickerWhichWritesTheDate) {
+    MakeLayout(9915, {{"BeginDate", 2}, {"EndDate", 2}, {"GCDays"}, {"SignTime", 2, 0, 0, 1}});
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9915);
+    w->Fields().Notify_GotFocus(&F(*w, "BeginDate"));
+    ASSERT_TRUE(w->dtPickMain);
+    EXPECT_TRUE(w->dtPickMain->isVisible());
+    EXPECT_EQ(w->mstrCurField, "BeginDate");
+    EXPECT_EQ(w->dtPickMain->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(Text(*w, "BeginDate"), "");  // opening is no change
+    w->dtPickMain->setDate(QDate(2021, 3, 1));
+    EXPECT_EQ(Text(*w, "BeginDate"), "2021-03-01");
+
+    Set(*w, "EndDate", "2021-05-10");
+    w->Fields().Notify_GotFocus(&F(*w, "EndDate"));
+    EXPECT_EQ(w->dtPickMain->date(), QDate(2021, 5, 10));
+    w->dtPickMain->setDate(QDate(2021, 3, 31));
+    EXPECT_EQ(Text(*w, "GCDays"), "30");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->dtPickMain, &escape);
+    EXPECT_FALSE(w->dtPickMain->isVisible());
+
+    w->Fields().Notify_GotFocus(&F(*w, "SignTime"));
+    EXPECT_EQ(w->dtPickMain->displayFormat(), "yyyy-MM-dd HH:mm:ss");
+    w->dtPickMain->setDateTime(QDateTime(QDate(2021, 3, 1), QTime(8, 30)));
+    EXPECT_EQ(Text(*w, "SignTime"), "2021-03-01 08:30:00");
+}
+
 TEST_P(dlgInputExFieldsTest, TheReceiptPlanEntryGivesWhatIsStillDue) {
     MakeLayout(9906, {{"SFKName", 1}, {"SSMoney"}, {"YSMoney"}, {"YiShouMoney"}, {"WSFMoney"}});
     Exec("Create Table HT_SFJH (ID Long, ObjID Long, SFKName Text(50), YSMoney Double, YiShouMoney Double)");
@@ -298,6 +332,16 @@ TEST_P(dlgInputExFieldsTest, EnterComputesSumsAndIdentityNumbersAndMovesOn) {
     EXPECT_EQ(Text(*noPrice, "SumP"), "0");
 }
 
+TEST_P(dlgInputExFieldsTest, EnterLeavesAChooseOnlyListForTheNextField) {
+    auto prompts = StrictPrompts();
+    auto w = Open(3, kCustomerLayout, 1, "Pub_Customer");
+    QComboBox* group = F(*w, "GroupID").cmbBox;
+    group->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(group, &enter);
+    EXPECT_EQ(w->focusWidget(), F(*w, "LinkMan").txtBox);
+}
+
 TEST_P(dlgInputExFieldsTest, ATimeFieldTakesOnlyTimeCharactersAndAPeriodFourAtMost) {
     MakeLayout(9909, {{"WorkTime", 0, 0, 0, 1}, {"Period"}});
     auto prompts = StrictPrompts();
@@ -378,6 +422,110 @@ TEST_P(dlgInputExFieldsTest, TransferAndScrapBoxesLookAtTheChildLines) {
     EXPECT_EQ(lines->TextMatrix(2, 2), "已报废");
     F(*w, "DelFlag").chkBox->setChecked(false);
     EXPECT_EQ(lines->TextMatrix(2, 2), "已报废");
+}
+
+TEST_P(dlgInputExFieldsTest, ChoicesInListsSetTheInspectionStateAndTheStockOutButtons) {
+    ASSERT_TRUE(gDbSys->ExecuteSql("Update DBTblField Set Style=1 Where ObjID=6027 And Code='ZCIOType'"));
+    auto prompts = StrictPrompts();
+    auto stockOut = Open(2, 6027, -1, "Equip_IOM");
+    QComboBox* kind = F(*stockOut, "ZCIOType").cmbBox;
+    kind->clear();
+    kind->addItems({"出库", "入库"});
+    for (const char* chosen : {"入库", "出库"}) {
+        FormCtrl::SetListIndex(*kind, kind->findText(chosen));
+        const bool out = QString(chosen) == "出库";
+        EXPECT_EQ(stockOut->cmdAddLike->isHidden(), out) << chosen;
+        EXPECT_EQ(stockOut->cmdOK->isEnabled(), out) << chosen;
+    }
+
+    MakeLayout(9914, {{"JYState", 1}});
+    auto w = Open(2, 9914);
+    EXPECT_EQ(w->mlngJYEditable, 0);
+    QComboBox* state = F(*w, "JYState").cmbBox;
+    state->clear();
+    state->addItems({"在检", "合格", "报废"});
+    for (const auto& [chosen, editable] : {std::pair{"合格", 1}, {"在检", 0}, {"报废", 1}}) {
+        FormCtrl::SetListIndex(*state, state->findText(chosen));
+        EXPECT_EQ(w->mlngJYEditable, editable) << chosen;
+    }
+}
+
+TEST_P(dlgInputExFieldsTest, AGroupChosenInTheTreeListNamesTheGroupAndTheDepartments) {
+    MakeLayout(9916, {{"GroupID", 11}, {"GroupFirst"}, {"GroupSecond"}, {"Department"}, {"NewDepartment"}});
+    gMergeDeptGroup = 1;
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9916);
+    ImageCombo* tree = F(*w, "GroupID").cmbTree;
+    for (const auto& [group, id] : {std::pair{"中小学", 3}, {"图书馆", 5}}) {
+        int index = -1;
+        for (int i = 0; i < tree->Count(); ++i)
+            if (tree->ItemText(i) == group) index = i;
+        ASSERT_GE(index, 0) << group;
+        tree->SetSelectedIndex(index);
+        Q_EMIT tree->activated(index);
+        EXPECT_EQ(w->mlngParentID, id);
+        EXPECT_EQ(Text(*w, "GroupFirst"), group);
+        EXPECT_EQ(Text(*w, "GroupSecond"), "");
+        EXPECT_EQ(Text(*w, "Department"), group);
+        EXPECT_EQ(Text(*w, "NewDepartment"), group);
+    }
+    gMergeDeptGroup = 0;
+}
+
+TEST_P(dlgInputExFieldsTest, AChoiceRecomputesTheFormulasWhenTheTriggerListHoldsItsName) {
+    // "price" stands inside "totalprice"; "Price" differs in its letter case.
+    for (const auto& [layout, list] : {std::pair{9917, "price"}, {9918, "Price"}}) {
+        const QString table = QString("Sums%1").arg(layout);
+        Exec(QString("Create Table %1 (ID Long, Amount Double, %2 Double, TotalPrice Double)").arg(table, list));
+        MakeLayout(layout, {{list, 1}, {"Amount"}, {"TotalPrice"}}, table);
+        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Update DBTblList Set FieldListCalc='totalprice|', FuncList='TotalPrice = "
+                                               "Amount * %1' Where ID=%2")
+                                           .arg(list)
+                                           .arg(layout)));
+    }
+    auto prompts = StrictPrompts();
+    for (const auto& [layout, list, total] : {std::tuple{9917, "price", "7.5"}, {9918, "Price", ""}}) {
+        auto w = Open(2, layout, -1, QString("Sums%1").arg(layout));
+        Set(*w, "Amount", "3");
+        QComboBox* box = F(*w, list).cmbBox;
+        box->addItem("2.5");
+        FormCtrl::SetListIndex(*box, 0);
+        EXPECT_EQ(Text(*w, "TotalPrice"), total) << list;
+    }
+}
+
+TEST_P(dlgInputExFieldsTest, RunningHoursAddTheEquipmentsOtherRecords) {
+    MakeLayout(9919, Texts({"Period", "LJYZHours"}), "Equip_YX");
+    Exec("Create Table Equip_YX (ID Long, ObjID Long, Period Double)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (1, 7, 10)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (2, 7, 2.5)");
+    Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (3, 8, 100)");
+    auto prompts = StrictPrompts();
+    auto added = Open(2, 9919, -1, "Equip_YX", 7);
+    Set(*added, "Period", "4");
+    Leave(*added, "Period");
+    EXPECT_EQ(Text(*added, "LJYZHours"), "16.5");
+    auto edited = Open(3, 9919, 2, "Equip_YX");  // its own hours are not counted twice
+    Set(*edited, "Period", "3");
+    Leave(*edited, "Period");
+    EXPECT_EQ(Text(*edited, "LJYZHours"), "13");
+}
+
+TEST_P(dlgInputExFieldsTest, APickedDepartmentListsItsUsers) {
+    MakeLayout(9920, {{"UseDepartMent"}, {"BGMan", 1}});
+    Exec("Create Table v_Sys_users (ID Long, Name Text(50), GroupID Long, AuthGrade Long)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (1, '王店长', 3, 1)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (2, '停用的', 3, 0)");
+    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (3, '别组的', 4, 1)");
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9920);
+    w->mstrCurField = "usedepartment";
+    w->SetControlText({}, "门市部", 3);
+    EXPECT_EQ(Text(*w, "UseDepartMent"), "门市部");
+    QComboBox* users = F(*w, "BGMan").cmbBox;
+    ASSERT_EQ(users->count(), 1);
+    EXPECT_EQ(users->itemText(0), "王店长");
+    EXPECT_TRUE(F(*w, "BGMan").IsLoadList);
 }
 
 TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {

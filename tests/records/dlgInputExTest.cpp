@@ -34,21 +34,6 @@ protected:
         EntryDialogTest::TearDown();
     }
 
-    // A dialog set up on a record of the table (id -1 for a new one), loaded and shown.
-    std::unique_ptr<dlgInputEx> Open(int mode, int layout, const QString& table, int id, int parent = 0,
-                                     Flex::FlexGrid* grid = nullptr, int msgId = 0) {
-        auto w = std::make_unique<dlgInputEx>();
-        w->Init(mode, layout, parent, grid,
-                ado->OpenRecordset("Select * From " + table + " Where ID=" + QString::number(id)), {}, nullptr, {}, msgId);
-        EXPECT_TRUE(w->Form_Load());
-        w->show();
-        return w;
-    }
-    static void Set(dlgInputEx& w, const QString& field, const QString& text) {
-        ControlItem* f = w.Field(field);
-        ASSERT_TRUE(f) << field.toStdString();
-        f->SetText(text);
-    }
     static QString Text(dlgInputEx& w, const QString& field) { return w.Field(field)->Text(); }
 
     // The probe table and its layout: code, name, group, password fields and numbers.
