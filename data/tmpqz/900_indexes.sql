@@ -58,6 +58,8 @@ Create Index ix_Mem_Group_ID On Mem_Group (ID);
 Create Index ix_Member_ID On Member (ID);
 Create Index ix_Equip_Group_ID On Equip_Group (ID);
 Create Index ix_EquipMent_ID On EquipMent (ID);
+Create Index ix_Equip_BF_ID On Equip_BF (ID);
+Create Index ix_Equip_IO_ID On Equip_IO (ID);
 Create Index ix_Equip_IOM_ID On Equip_IOM (ID);
 Create Index ix_Equip_IOD_ID On Equip_IOD (ID);
 Create Index ix_Equip_ZCBG_ID On Equip_ZCBG (ID);

@@ -131,7 +131,7 @@ TEST_P(DemoPopLists, EachCodeTableListsItsColumns) {
     };
     const Case cases[] = {{"Pub_Customer", "", {"客户编号", "客户名称", "客户分类", "联系人", "电话", "地区", "折扣", "累计金额", "地址"}, "C001"},
                           {"Pub_Vender", "出版社", {"供应商编号", "供应商名称", "分类", "联系人", "电话", "地区", "地址"}, "V001"},
-                          {"RS_Employee", "", {"员工编号", "姓名", "部门", "部门分组"}, "E001"},
+                          {"RS_Employee", "", {"员工编号", "姓名", "部门", "部门分组", "入职日期", "工龄", "出生日期", "年龄", "在职状态"}, "E001"},
                           {"Pub_TypeDetail", "出库", {"代码", "名称", "简称", "数据", "字体颜色", "背景颜色", "备注"}, "04"}};
     for (const Case& c : cases) {
         QStringList captions;
