@@ -61,15 +61,7 @@ void openSupplier(QWidget* list, const QString& button, const std::function<void
 
 void supplierSubmit(Day& day) {
     ClickWorkbench(QStringLiteral("供应商"));
-    QWidget* list = nullptr;
-    Require(WaitUntil([&] {
-                try {
-                    list = Find(nullptr, QStringLiteral("dlgCustomer"));
-                } catch (const StepFailure&) {
-                }
-                return list != nullptr;
-            }),
-            QStringLiteral("供应商 opened no list"));
+    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
     // The new supplier goes into the group chosen in the list's tree.
     auto* tree = Find<QTreeWidget>(list, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> publishers = tree->findItems(QStringLiteral("出版社"), Qt::MatchExactly | Qt::MatchRecursive);

@@ -72,15 +72,7 @@ void typeCell(Flex::FlexGrid* grid, int row, const QString& key, const QString& 
 void customerContacts(Day& day) {
     Require(contactRows() == 0, QStringLiteral("the contact is there before the day added it"));
     ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* list = nullptr;
-    Require(WaitUntil([&] {
-                try {
-                    list = Find(nullptr, QStringLiteral("dlgCustomer"));
-                } catch (const StepFailure&) {
-                }
-                return list != nullptr;
-            }),
-            QStringLiteral("客户资料 opened no window"));
+    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
     AwaitShown(list);
     // The school by its name, in whichever group the day's earlier steps left it.
     Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("客户名称"));

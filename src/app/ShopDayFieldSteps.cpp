@@ -47,15 +47,7 @@ void chooseByArrows(QComboBox* list, const QString& entry) {
 // table then holds the new group and contact.
 void customerByKeyboard(Day& day) {
     ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* list = nullptr;
-    Require(WaitUntil([&] {
-                try {
-                    list = Find(nullptr, QStringLiteral("dlgCustomer"));
-                } catch (const StepFailure&) {
-                }
-                return list != nullptr;
-            }),
-            QStringLiteral("客户资料 opened no list"));
+    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     const int nameCol = grid->ColIndex(QStringLiteral("Name"));
     int row = -1;

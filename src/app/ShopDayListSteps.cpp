@@ -61,15 +61,7 @@ void inEntryForm(QAction* button, const std::function<void(QDialog&)>& type) {
 
 void customerRecords(Day& day) {
     ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* window = nullptr;
-    Require(WaitUntil([&] {
-                try {
-                    window = Find(nullptr, QStringLiteral("dlgCustomer"));
-                } catch (const StepFailure&) {
-                }
-                return window != nullptr;
-            }),
-            QStringLiteral("客户资料 opened no list"));
+    QWidget* window = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
     // The schools the shop supplies.
     auto* groups = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> schools = groups->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);

@@ -25,15 +25,7 @@ using namespace UserHands;
 
 QWidget* openNewSale() {
     ClickWorkbench(QStringLiteral("销售开单"));
-    QWidget* bill = nullptr;
-    const bool opened = WaitUntil([&] {
-        try {
-            bill = Find(nullptr, QStringLiteral("dlgOrder"));
-        } catch (const StepFailure&) {
-        }
-        return bill != nullptr;
-    });
-    Require(opened, QStringLiteral("销售开单 opened no bill window"));
+    QWidget* bill = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("销售开单"));
     AwaitShown(bill);
     return bill;
 }

@@ -20,15 +20,7 @@ using namespace UserHands;
 // The supplier list the workbench icon opens.
 QWidget* openSupplierList() {
     ClickWorkbench(QStringLiteral("供应商"));
-    QWidget* list = nullptr;
-    WaitUntil([&] {
-        try {
-            list = Find(nullptr, QStringLiteral("dlgCustomer"));
-        } catch (const StepFailure&) {
-        }
-        return list != nullptr;
-    });
-    Require(list != nullptr, QStringLiteral("供应商 opened no list"));
+    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
     AwaitShown(list);
     return list;
 }

@@ -25,22 +25,11 @@ namespace {
 constexpr int kCustomerForm = 2101;
 constexpr int kSchoolId = 1;  // 文三路小学 and its two demo contacts
 
-class dlgInputExChildTest : public RecordsTest {
+class dlgInputExChildTest : public EntryDialogTest {
 protected:
-    void SetUp() override {
-        RecordsTest::SetUp();
-        if (HasFatalFailure()) return;
-        gSysVer = 7;
-        gUserDept.clear();
-    }
     // The customer (id -1 for a new one, in the group).
     std::unique_ptr<dlgInputEx> Open(int mode, int id, int group = 0) {
-        auto w = std::make_unique<dlgInputEx>();
-        w->Init(mode, kCustomerForm, group, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=" + QString::number(id)),
-                {}, nullptr, {}, 0);
-        EXPECT_TRUE(w->Form_Load());
-        w->show();
-        return w;
+        return EntryDialogTest::Open(mode, kCustomerForm, "Pub_Customer", id, group);
     }
     // The texts of one column of the child grid, by its key.
     static QStringList Column(const dlgInputEx& w, const QString& key) {
