@@ -5,6 +5,9 @@
 // one prepared transaction that reads the greatest code and id through
 // their indexes and inserts the row.
 // Goal: the dialog's save at most 6 times the bare insert.
+// The duplicate check of a new customer against the same 100,000, field by
+// field of the customers' list (name, QQ, mobile, phone, web site), beside
+// one bare prepared query per listed field. Goal: at most 2 times the bare.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
@@ -16,6 +19,8 @@
 #include <QCheckBox>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -91,9 +96,51 @@ void BM_BareInsertCustomer(benchmark::State& state) {
 }
 BENCHMARK(BM_BareInsertCustomer)->Unit(benchmark::kMillisecond);
 
+// The values a new customer is checked with; none of them is taken.
+const QStringList kCheckedFields = {QStringLiteral("Name"), QStringLiteral("QQ"), QStringLiteral("MobileTel"),
+                                    QStringLiteral("Phone"), QStringLiteral("CorpWebUrl")};
+QString checkedValue(const QString& field, int i) { return field + QStringLiteral("-新%1").arg(i); }
+
+void BM_DuplicateCheckNewCustomer(benchmark::State& state) {
+    fixture();
+    dlgInputEx w;
+    w.Init(2, 2101, 1, nullptr, gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_Customer Where ID=-1")), {},
+           nullptr, {}, 0);
+    w.Form_Load();
+    int i = 0;
+    for (auto _ : state) {
+        for (const QString& field : kCheckedFields) w.Field(field)->SetText(checkedValue(field, i));
+        ++i;
+        if (!w.IsValidCrm(w.Fields(), QStringLiteral("Pub_Customer"), 0)) state.SkipWithError("a duplicate was found");
+    }
+}
+BENCHMARK(BM_DuplicateCheckNewCustomer)->Unit(benchmark::kMillisecond);
+
+void BM_BareDuplicateQueries(benchmark::State& state) {
+    QSqlDatabase db = OpenBareFile(QStringLiteral("bare-checks"), fixture().setPath);
+    std::vector<std::unique_ptr<QSqlQuery>> queries;
+    for (const QString& field : kCheckedFields) {
+        queries.push_back(std::make_unique<QSqlQuery>(db));
+        queries.back()->prepare(QStringLiteral("SELECT * FROM Pub_Customer WHERE %1 = ? AND ID <> 0").arg(field));
+    }
+    int i = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < kCheckedFields.size(); ++f) {
+            QSqlQuery& q = *queries[f];
+            q.addBindValue(checkedValue(kCheckedFields[f], i));
+            q.exec();
+            if (q.next()) state.SkipWithError("a duplicate was found");
+        }
+        ++i;
+    }
+}
+BENCHMARK(BM_BareDuplicateQueries)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_DialogSavesNewCustomer", "BM_BareInsertCustomer", 6.0}},
+    return BenchRatio::Main<QApplication>(argc, argv,
+                                          {{"BM_DialogSavesNewCustomer", "BM_BareInsertCustomer", 6.0},
+                                           {"BM_DuplicateCheckNewCustomer", "BM_BareDuplicateQueries", 2.0}},
                                           CloseBenchShop);
 }
