@@ -46,9 +46,9 @@ bool dlgInputEx::CheckProjectRights() {
     }
     const bool mayAudit = !mdlSystem::IsOperDenied(mLayout.MsgID, 5);
     const bool adding = mlngOperType == 2 || mlngOperType == 8;
-    if (mlngGridType == 4 || mlngGridType == 5122) {
-        // no test of who may change these
-    } else if (mlngGridType == 4048) {
+    // Layouts 4 and 5122 may be changed by anyone who may open them.
+    const bool creatorTested = mlngGridType != 4 && mlngGridType != 5122;
+    if (creatorTested && mlngGridType == 4048) {
         const auto manages = [this] {
             for (const char* manager : {"PrjManager", "FZMan", "JSMan"})
                 if (ControlItem* f = Field(QLatin1String(manager)); f && f->Text() == gUserName) return true;
@@ -56,7 +56,7 @@ bool dlgInputEx::CheckProjectRights() {
         };
         if (mlngOperType == 3 && !mayAudit && !manages())
             return warn(QStringLiteral("只有具有项目管理审核权限能够修改项目信息，或者自己建立的项目能够修改自己的项目！ "));
-    } else if (!adding && !mstrBillMan.isEmpty() && mstrBillMan != gUserName && !mayAudit) {
+    } else if (creatorTested && !adding && !mstrBillMan.isEmpty() && mstrBillMan != gUserName && !mayAudit) {
         // A new record has no creator yet, also when it is copied from another user's.
         return warn(QStringLiteral("只有具审核权限能够修改其他人的信息，无审核权限只能修改自己的信息！ "));
     }

@@ -145,11 +145,9 @@ void dlgInputEx::SetControlText(const QString& sCode, const QString& sText, int 
         // The approver and user lists of the approval panel and the child
         // grid take the name besides the field (dlgInputExAuth.cpp).
         if (mlngSelUserMode > 0) AddToAuthManList(mlngSelUserMode, sText);
-        if (mstrCurField.isEmpty()) {
-            // No field named: the picked record becomes a line of the child grid (dlgInputExChild.cpp).
-            QMetaObject::invokeMethod(this, "InsertSBByID", Q_ARG(QString, sCode), Q_ARG(QString, sText), Q_ARG(int, lID));
-            return;
-        }
+        // No field named: the pick is for the equipment lines of the child
+        // grid, which this edition's forms do not have.
+        if (mstrCurField.isEmpty()) return;
         const int pickGridType = mLayout.GridTypeG > 0 ? mLayout.GridTypeG : mlngGridType;
         if (mlngObjID == -3) {
             mAdoRs = mdlJxc::OpenRsByID(lID, mLayout.TableName);
