@@ -13,7 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 #include "recordlist/ListQuery.h"
-#include "records/EquipAmounts.h"
+#include "equipment/EquipAmounts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -34,7 +34,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/EditionActions.h"
-#include "records/EquipAmounts.h"
+#include "equipment/EquipAmounts.h"
 #include "trees/GroupTreeLoad.h"
 #include "users/DataScope.h"
 #include "users/PasswordHash.h"

@@ -23,7 +23,7 @@
 #include "platform/flexgrid/KeyCodes.h"
 #include "platform/ui/Prompt.h"
 #include "records/ChildRows.h"
-#include "records/EquipAmounts.h"
+#include "equipment/EquipAmounts.h"
 #include "records/Pickers.h"
 #include "records/SubTotals.h"
 #include "shell/frmMain.h"

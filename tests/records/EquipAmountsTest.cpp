@@ -3,7 +3,7 @@
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "platform/ui/Modal.h"
-#include "records/EquipAmounts.h"
+#include "equipment/EquipAmounts.h"
 #include "records/RecordOpen.h"
 #include "records/dlgInputEx.h"
 

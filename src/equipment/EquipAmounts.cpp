@@ -1,4 +1,4 @@
-#include "records/EquipAmounts.h"
+#include "equipment/EquipAmounts.h"
 
 #include "core/DbGlobals.h"
 #include "core/VbError.h"
