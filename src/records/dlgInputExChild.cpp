@@ -24,6 +24,7 @@
 #include "platform/ui/Prompt.h"
 #include "records/ChildRows.h"
 #include "equipment/EquipAmounts.h"
+#include "equipment/EquipPrint.h"
 #include "records/Pickers.h"
 #include "records/SubTotals.h"
 #include "shell/frmMain.h"
@@ -71,12 +72,13 @@ QWidget* dlgInputEx::BuildChildPanel() {
     auto* bar = new QHBoxLayout;
     tbrProp = new QToolBar(page);
     tbrProp->setObjectName(QStringLiteral("tbrProp"));
-    const std::pair<const char*, const char*> buttons[] = {{"Add", "增加"}, {"Sel", "引用"}, {"Delete", "删除"}};
+    const std::pair<const char*, const char*> buttons[] = {{"Add", "增加"}, {"Sel", "引用"}, {"Delete", "删除"}, {"Print", "打印"}};
     for (const auto& [key, caption] : buttons) {
         QAction* a = tbrProp->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(key));
         connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { tbrProp_ButtonClick(k); });
     }
+    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setToolTip(QStringLiteral("设计输入框形式"));
     lblTXM = new QLabel(QStringLiteral("条码"), page);
     lblTXM->setObjectName(QStringLiteral("lblTXM"));
     txtBarCode = new QLineEdit(page);
@@ -148,6 +150,8 @@ void dlgInputEx::InitChildGrid() {
     lblTXM->setVisible(barcode);
     txtBarCode->setVisible(barcode);
     if (QAction* sel = tbrProp->findChild<QAction*>(QStringLiteral("Sel"))) sel->setVisible(!mLayout.TableRel.isEmpty());
+    // Asset rows print together on a form of their own.
+    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setVisible(mdlRpt::IsAssetPrintGrid(mLayout.GridTypeC));
     if (mlngOperType == 3 || mlngOperType == 5) LoadProp();
     else mbChildRowsKept = true;
 }

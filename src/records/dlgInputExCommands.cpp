@@ -11,6 +11,7 @@
 #include "core/mdlIndex.h"
 #include "core/mdlMachine.h"
 #include "core/mdlParmSet.h"
+#include "equipment/EquipPrint.h"
 #include "dialogs/dlgInput.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
@@ -242,6 +243,8 @@ void dlgInputEx::tbrProp_ButtonClick(const QString& key) {
         DelProp();
     } else if (key == QLatin1String("Export") || key == QLatin1String("Excel")) {
         mdlIO::ProcExport(this, *grdPage, windowTitle());
+    } else if (key == QLatin1String("Print")) {
+        mdlRpt::PrintPreviewGrid(mLayout.GridTypeC, *grdPage, mLayout.MsgID, RecordTemplatePath(), 0, 0);
     }
 }
 

@@ -6,6 +6,12 @@
 
 namespace TestRights {
 
+// A logged-in user with every right: no command's rights held back.
+inline void Reset(int userId = 5) {
+    gPermUserID = userId;
+    gPermDict = PermDictionary{};
+}
+
 inline void Deny(int msgId, int oper) {
     clsPerm perm;
     if (const clsPerm* held = gPermDict.Find(clsPerm::KeyOf(gPermUserID, msgId))) perm = *held;
