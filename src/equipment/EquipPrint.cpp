@@ -141,15 +141,16 @@ bool printSecondPass(int gridTypeC, const PrintSelectedCells& rows, PrintKept& k
 // The serial code of the rows (made when none of them has one) and their
 // assets' quantities, written together or not at all. Empty when refused.
 QString bookPrintedRows(int gridTypeC, const AssetPrintSource& source, PrintSelectedCells& rows, const PrintKept& kept,
-                 const QStringList& ids) {
+                        const QStringList& ids) {
     const bool newCode = kept.code.isEmpty();
     if (newCode && !rows.Has(QStringLiteral("CWCode"))) throw MissingColumnError(QStringLiteral("CWCode"));
-    const auto failed = [](const QString& reason) {
-        if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+    bool open = false;
+    const auto failed = [&open](const QString& reason) {
+        if (open) gDbAdo->RollbackTrans();
         warnPrint(QStringLiteral("打印失败：") + reason);
         return QString();
     };
-    if (!gDbAdo->BeginTrans()) return failed(gDbAdo->LastErrorText());
+    if (!(open = gDbAdo->BeginTrans())) return failed(gDbAdo->LastErrorText());
     QString code = kept.code, why;
     if (newCode) code = PrintPreviewGridRows(gridTypeC, source.detail, source.table, ids.join(u','), &why);
     if (code.isEmpty()) return failed(QStringLiteral("无法生成流水码，") + why);
@@ -157,6 +158,7 @@ QString bookPrintedRows(int gridTypeC, const AssetPrintSource& source, PrintSele
         if (rows.Has(QStringLiteral("ObjID")) &&
             !mdlDoc::CalcEquipSBAmount(Vb::RoundToLong(Vb::Val(rows.Text(i, QStringLiteral("ObjID")))), gridTypeC, 0))
             return failed(gDbAdo->LastErrorText());
+    open = false;  // a failing commit has rolled back itself
     if (!gDbAdo->CommitTrans()) return failed(gDbAdo->LastErrorText());
     if (newCode) rows.Write(QStringLiteral("CWCode"), code);
     return code;
@@ -164,7 +166,7 @@ QString bookPrintedRows(int gridTypeC, const AssetPrintSource& source, PrintSele
 
 // The serial record as head and the rows carrying the code as lines.
 void openPrintData(int gridTypeC, const AssetPrintSource& source, const QString& code, RecordsetPtr& head,
-              RecordsetPtr& lines, QString& sql) {
+                   RecordsetPtr& lines, QString& sql) {
     const QString where = QStringLiteral(" Where CWCode=") + Sql::Text(code) + u' ';
     head = gDbAdo->OpenRecordset(sql = QStringLiteral("Select * From Equip_LSM") + where);
     const QString columns = gridTypeC == kPrintLosses ? QStringLiteral("*,AmountEx*1 As AmountDJ") : QStringLiteral("*");
@@ -173,8 +175,8 @@ void openPrintData(int gridTypeC, const AssetPrintSource& source, const QString&
 }
 
 // The prompts, checks, serial code and data of a print; false when it stops.
-bool preparePrint(int gridTypeC, Flex::FlexGrid& grid, const QString& templatePath, RecordsetPtr& head, RecordsetPtr& lines,
-             QString& sql) {
+bool preparePrint(int gridTypeC, Flex::FlexGrid& grid, const QString& templatePath, RecordsetPtr& head,
+                  RecordsetPtr& lines, QString& sql) {
     PrintSelectedCells rows(grid);
     if (rows.Count() == 0) {
         Ui::MsgBox(QStringLiteral("请先选中要打印的记录！"), Ui::Buttons::Ok, Ui::Icon::Information);
