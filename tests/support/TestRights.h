@@ -7,8 +7,8 @@
 namespace TestRights {
 
 // A logged-in user with every right: no command's rights held back.
-inline void Reset(int userId = 5) {
-    gPermUserID = userId;
+inline void Reset() {
+    gPermUserID = 5;
     gPermDict = PermDictionary{};
 }
 
