@@ -40,6 +40,9 @@ Alter Table EquipMent Add LYType Text(50);
 Alter Table EquipMent Add AccountType Text(50);
 Alter Table EquipMent Add LBSubject Text(50);
 Alter Table EquipMent Add CWCode Text(50);
+-- Both views list every column of the register, those just added too.
+Drop View v_EquipMent;
+Create View v_EquipMent As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
 Create View v_EquipMentEx As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
 
 -- The lines of the receipts and issues (their CWCode is already there).

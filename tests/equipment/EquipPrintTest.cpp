@@ -137,6 +137,51 @@ TEST_P(EquipPrintTest, AFirstPrintMakesTheSerialCodeAndAReprintReusesIt) {
     EXPECT_EQ(prompts.AskedTexts(), QStringList({kOk, kOk}));
 }
 
+TEST_P(EquipPrintTest, EveryPrintedTableTakesItsCodeAndPrintsItsLines) {
+    struct Case {
+        int gridType;
+        QString table;
+        QStringList setUp;
+        double amount, value;
+        QString line;  // a text of the printed lines
+    };
+    const QString approved = "AuthStatus='办理审结', EquipType='固定资产', AccountType='财务部', DepartMent='门市部'";
+    const Case cases[] = {
+        {kRegister, "EquipMent", {"Update EquipMent Set " + approved + " Where ID In (1,2)"}, 5, 7240, "条码扫描枪"},
+        {5105, "Equip_ZCCZ", {"Insert Into Equip_ZCCZ (ID, ObjID, AmountEx, SumP, AuthStatus) Values (1, 1, 1, 3000, '办理审结')",
+                              "Insert Into Equip_ZCCZ (ID, ObjID, AmountEx, SumP, AuthStatus) Values (2, 2, 1, 200, '办理审结')"},
+         2, 3200, "收银机"},
+        {kChange, "Equip_ZCBG", {"Insert Into Equip_ZCBG (ID, ObjID, AmountEx, SumP, OldDepartMent) Values (1, 2, 2, 560, '仓库')",
+                                 "Insert Into Equip_ZCBG (ID, ObjID, AmountEx, SumP, OldDepartMent) Values (2, 2, 1, 280, '仓库')"},
+         3, 840, "条码扫描枪"},
+        {kLosses, "Equip_FS", {"Insert Into Equip_FS (ID, ObjID, AmountEx, Price) Values (1, 3, 1, 6800)",
+                               "Insert Into Equip_FS (ID, ObjID, AmountEx, Price) Values (2, 3, 1, 100)"},
+         2, 6900, "门市部"},
+    };
+    for (const Case& c : cases) {
+        for (const QString& sql : c.setUp) Exec(sql);
+        if (c.gridType == kLosses) Exec("Update Equip_FS Set DepartMent='门市部'");
+        Flex::FlexGrid grid;
+        Fill(grid, {"ID", "ObjID", "AuthStatus", "EquipType", "CWCode"},
+             {{"1", "1", "办理审结", "固定资产", ""}, {"2", "2", "办理审结", "固定资产", ""}});
+        auto prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        QStringList texts;
+        TestModals modals;
+        modals.On<frmPreview>(Keep(texts));
+        mdlRpt::PrintPreviewGrid(c.gridType, grid, kMsgId, tpl, 0, 0);
+        const QString code = grid.TextMatrix(1, grid.ColIndex("CWCode"));
+        ASSERT_FALSE(code.isEmpty()) << c.table.toStdString();
+        EXPECT_EQ(Value("Select Count(*) From " + c.table + " Where CWCode=" + Sql::Text(code)).toInt(), 2);
+        const RecordsetPtr rs = gDbAdo->OpenRecordset("Select * From Equip_LSM Where ID=" + code);
+        EXPECT_EQ(rs->Value("TotalAmount").toDouble(), c.amount) << c.table.toStdString();
+        EXPECT_EQ(rs->Value("TotalPrice").toDouble(), c.value) << c.table.toStdString();
+        EXPECT_EQ(rs->Value("OldDepartMent").toString(), c.gridType == kChange ? "仓库" : "");
+        EXPECT_TRUE(texts.contains("流水码" + code));
+        EXPECT_FALSE(texts.filter(c.line).isEmpty()) << c.table.toStdString();
+    }
+}
+
 TEST_P(EquipPrintTest, TheRightThePromptsAndTheRowLimit) {
     const QStringList keys{"ID", "AuthStatus", "CWCode"};
     const auto rows = [](int n) {
@@ -233,6 +278,13 @@ TEST_P(EquipPrintTest, RowsThatDoNotAgreeAreRefusedBeforeAnythingIsWritten) {
         mdlRpt::PrintPreviewGrid(c.gridType, grid, kMsgId, folder.filePath(c.templateName + ".tab"), 0, 0);
         EXPECT_EQ(prompts.AskedTexts(), QStringList({kOk, c.refusal})) << c.name;
     }
+    // A register grid without the type column cannot be checked: the print stops (logged).
+    Flex::FlexGrid grid;
+    Fill(grid, {"ID", "AuthStatus", "CWCode"}, {{"1", "办理审结", ""}});
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    mdlRpt::PrintPreviewGrid(kRegister, grid, kMsgId, tpl, 0, 0);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{kOk});
     EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 0);
 }
 
