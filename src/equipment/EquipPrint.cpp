@@ -40,7 +40,9 @@ public:
     int Count() const { return int(rows_.size()); }
     bool Has(const QString& key) const { return grid_.ColIndex(key) > 0; }
     // An absent column reads as empty.
-    QString Text(int i, const QString& key) const { return Has(key) ? grid_.TextMatrix(rows_[i], grid_.ColIndex(key)) : QString(); }
+    QString Text(int i, const QString& key) const {
+        return Has(key) ? grid_.TextMatrix(rows_[i], grid_.ColIndex(key)) : QString();
+    }
     // A column the print cannot go without.
     QString Required(int i, const QString& key) const {
         if (!Has(key)) throw MissingColumnError(key);

@@ -83,8 +83,8 @@ void addSerialGroup(SerialTotals& t, const Recordset& rs, bool first) {
     t.oldUseDepartment = text("OldUseDepartMent");
 }
 
-QString serialInsertStatement(int id, int gridTypeC, const SerialTotals& t, const QString& caption, const QString& table,
-                        const QString& ids) {
+QString serialInsertStatement(int id, int gridTypeC, const SerialTotals& t, const QString& caption,
+                              const QString& table, const QString& ids) {
     const auto money = [](const Money& m) { return Sql::Num(m.ToDouble()); };
     const QString code = QString::number(id);
     return QStringLiteral("Insert Into Equip_LSM (ID, BillMan, BillDate, CWCode, TotalPrice, TotalPrice1, TotalPrice2, "
