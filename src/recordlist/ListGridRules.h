@@ -33,9 +33,6 @@ DoubleClick RouteDoubleClick(const ListState& state, bool hasCaller, const QStri
 
 // True for the approval columns a row shows only in the grid.
 bool IsAuthColumn(const QString& key);
-// Only the approval tick and note columns may be edited, and only in a
-// row whose lock cell does not read as true.
-bool EditAllowed(const QString& colKey, const QString& lockText);
 
 struct CellWrite {
     bool refused = false;  // the edit is not taken (the cell keeps its text)
