@@ -1,7 +1,8 @@
 #pragma once
-// What the list grid of a list window does with a double-click, which of
-// its cells may be edited in place and what a committed edit writes: plain
-// rules on the window's modes and the cell, for the grid's event handlers.
+// What the list grid of a list window does with a double-click and what a
+// committed edit writes (which cells may be edited at all is the approval
+// marks' rule, AuthTicks::EditAllowed): plain rules on the window's modes
+// and the cell, for the grid's event handlers.
 #include <QString>
 
 struct ListState;
