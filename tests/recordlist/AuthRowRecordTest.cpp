@@ -24,6 +24,7 @@ protected:
         ListFixture::SetUp();
         if (HasFatalFailure()) return;
         RecordListWindows::Register();
+        Exec("Update Pub_Vender Set BillMan='张三' Where ID=" + QString::number(kSupplier));
         mdlDoc::AuthAction submit{QStringLiteral("供应商资料"), 3, 1101, QStringLiteral("Pub_Vender"), kSupplier};
         ASSERT_EQ(mdlDoc::RecordAuthAction(*gDbAdo, QStringLiteral("张三"), submit), mdlDoc::AuthOutcome::Recorded);
         gUserName = QStringLiteral("Admin");
@@ -37,37 +38,44 @@ protected:
     QString Supplier(const QString& column) {
         return gDbAdo->Scalar("Select " + column + " From Pub_Vender Where ID=" + QString::number(kSupplier)).toString();
     }
-    int SupplierRow() const {
-        const Flex::FlexGrid& g = *list.grdPage;
+    static int SupplierRow(const frmAuthList& w) {
+        const Flex::FlexGrid& g = *w.grdPage;
         for (int r = g.FixedRows(); r < g.Rows(); ++r)
             if (g.TextMatrix(r, g.ColIndex("DBID")) == "1101" && g.TextMatrix(r, g.ColIndex("ObjID")) == "2") return r;
         return -1;
     }
-    // Opens the supplier's row; the entry dialog shows the step's name and
-    // the caption of 提交, and is passed.
-    void PassStep(const QString& step, const QString& submitCaption, const QString& picture) {
-        const int row = SupplierRow();
+    int SupplierRow() const { return SupplierRow(list); }
+    // Double-clicks the supplier's row of the window; act answers the entry dialog.
+    void OpenSupplier(frmAuthList& w, const std::function<void(dlgInputEx&)>& act) {
+        const int row = SupplierRow(w);
         ASSERT_GE(row, 0);
         Ui::ModalScript modals([](const QString& what) { ADD_FAILURE() << "unexpected window " << what.toStdString(); });
         modals.Then("dlgInputEx", [&](QDialog& d) {
             auto* entry = qobject_cast<dlgInputEx*>(&d);
             ASSERT_NE(entry, nullptr);
-            EXPECT_EQ(entry->mlngOperType, 5);
-            EXPECT_EQ(entry->lblStepNo->text(), step);
-            EXPECT_EQ(entry->lblAuthStatus->text(), "等待办理");
-            EXPECT_TRUE(entry->lblAuthManList->text().contains("Admin"));
-            EXPECT_EQ(entry->cmdBatchSubmit->text(), submitCaption);
-            EXPECT_TRUE(entry->cmdBatchSubmit->isEnabled());
-            EXPECT_TRUE(entry->cmbAuthResult->isVisibleTo(entry));
-            if (!picture.isEmpty()) EXPECT_TRUE(Shot(d, picture));
-            entry->cmbAuthResult->setCurrentText(mdlDoc::kAuthPass);
-            entry->cmbAuthResult_Click();
-            EXPECT_EQ(entry->cmbAuthNote->currentText(), "同意");
-            entry->tbrTop_ButtonClick("BatchSubmit");
-            EXPECT_FALSE(entry->isVisible());
+            act(*entry);
         });
-        list.OpenRow(row, "Name");
+        w.OpenRow(row, "Name");
         EXPECT_EQ(modals.Pending(), 0u);
+    }
+    // The supplier opened for approval shows the step's name and the
+    // caption of 提交, and is passed.
+    void PassStep(const QString& step, const QString& submitCaption, const QString& picture) {
+        OpenSupplier(list, [&](dlgInputEx& entry) {
+            EXPECT_EQ(entry.mlngOperType, 5);
+            EXPECT_EQ(entry.lblStepNo->text(), step);
+            EXPECT_EQ(entry.lblAuthStatus->text(), "等待办理");
+            EXPECT_TRUE(entry.lblAuthManList->text().contains("Admin"));
+            EXPECT_EQ(entry.cmdBatchSubmit->text(), submitCaption);
+            EXPECT_TRUE(entry.cmdBatchSubmit->isEnabled());
+            EXPECT_TRUE(entry.cmbAuthResult->isVisibleTo(&entry));
+            if (!picture.isEmpty()) EXPECT_TRUE(Shot(entry, picture));
+            entry.cmbAuthResult->setCurrentText(mdlDoc::kAuthPass);
+            entry.cmbAuthResult_Click();
+            EXPECT_EQ(entry.cmbAuthNote->currentText(), "同意");
+            entry.tbrTop_ButtonClick("BatchSubmit");
+            EXPECT_FALSE(entry.isVisible());
+        });
     }
     bool Shot(QWidget& w, const QString& name) const {
         const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
@@ -97,6 +105,28 @@ TEST_P(AuthRowRecordTest, TheApproverPassesBothStepsFromTheApprovalList) {
     PassStep("店长审批", "审核", {});
     EXPECT_EQ(Supplier("AuthStatus"), "办理审结");
     EXPECT_LT(SupplierRow(), 0);  // nothing more waits for anyone
+}
+
+// The maker finds the supplier sent back in 我的申请, opens it for editing
+// and submits it again.
+TEST_P(AuthRowRecordTest, TheMakerSubmitsARefusedRecordAgainFromHisApplications) {
+    auto prompts = StrictPrompts();
+    mdlDoc::AuthAction refuse{QStringLiteral("供应商资料"), 3, 1101, QStringLiteral("Pub_Vender"), kSupplier, mdlDoc::kAuthRefuse};
+    ASSERT_EQ(mdlDoc::RecordAuthAction(*gDbAdo, QStringLiteral("Admin"), refuse), mdlDoc::AuthOutcome::Recorded);
+    ASSERT_EQ(Supplier("AuthStatus"), "未提交/未通过");
+    gUserName = QStringLiteral("张三");
+    frmAuthList own;
+    own.Init(1434, gDbAdo.get(), gUserName);
+    OpenSupplier(own, [](dlgInputEx& entry) {
+        EXPECT_EQ(entry.mlngOperType, 3);
+        EXPECT_EQ(entry.lblAuthStatus->text(), "未提交/未通过");
+        EXPECT_EQ(entry.cmdBatchSubmit->text(), "提交");
+        EXPECT_TRUE(entry.cmdBatchSubmit->isEnabled());
+        entry.tbrTop_ButtonClick("BatchSubmit");
+        EXPECT_FALSE(entry.isVisible());
+    });
+    EXPECT_EQ(Supplier("AuthStatus"), "等待办理");
+    EXPECT_EQ(Supplier("AuthStepNo"), "0");
 }
 
 TEST_P(AuthRowRecordTest, ARowNamingNoConfiguredRecordOpensNothing) {
