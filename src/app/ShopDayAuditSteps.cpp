@@ -40,14 +40,13 @@ Ui::ModalScript::Act answered(std::function<void(QDialog&)> answer) {
     };
 }
 
+// A column of the new supplier's row, as text.
 QString supplier(const QString& column) {
     return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From Pub_Vender Where Name=") + Sql::Text(kSupplier))
         .toString();
 }
 
-QString supplierState() {
-    return gDbAdo->Scalar(QStringLiteral("Select AuthStatus From Pub_Vender Where Name=") + Sql::Text(kSupplier)).toString();
-}
+QString supplierState() { return supplier(QStringLiteral("AuthStatus")); }
 
 // Clicks the new supplier's row of the list, then the list's button, which
 // opens its entry dialog; the dialog is answered by act.
