@@ -1,5 +1,7 @@
 // The shop day's new supplier: added in 供应商资料 and submitted from its
-// entry dialog into the demo flow, then seen waiting for its first step.
+// entry dialog into the demo flow, then seen waiting for its first step;
+// opened from 待我审批 and passed at both steps by the manager (Admin is an
+// approver of each), and its finished card printed to a PDF.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -14,6 +16,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -36,9 +40,13 @@ Ui::ModalScript::Act answered(std::function<void(QDialog&)> answer) {
     };
 }
 
-QString supplierState() {
-    return gDbAdo->Scalar(QStringLiteral("Select AuthStatus From Pub_Vender Where Name=") + Sql::Text(kSupplier)).toString();
+// A column of the new supplier's row, as text.
+QString supplier(const QString& column) {
+    return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From Pub_Vender Where Name=") + Sql::Text(kSupplier))
+        .toString();
 }
+
+QString supplierState() { return supplier(QStringLiteral("AuthStatus")); }
 
 // Clicks the new supplier's row of the list, then the list's button, which
 // opens its entry dialog; the dialog is answered by act.
@@ -88,8 +96,94 @@ void supplierSubmit(Day& day) {
     ClickButton(Action(list, QStringLiteral("Exit")));
 }
 
+// The supplier's row of the approval list; -1 when it waits for nobody here.
+int supplierRow(Flex::FlexGrid* grid) { return RowOf(*grid, QStringLiteral("Name"), kSupplier); }
+
+// Double-clicks the cell as a user does, once it is in sight and chosen.
+void doubleClickCell(Flex::FlexGrid* grid, int row, int col) {
+    ClickCell(grid, row, col);
+    const QPoint at(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
+                    Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+}
+
+// Opens the waiting supplier from the approval list at its step and passes
+// it there; the panel names the step and the caption of its button.
+void passStep(Day& day, QWidget* list, const QString& step, const QString& button, const QString& picture) {
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int row = supplierRow(grid);
+    Require(row >= 0, QStringLiteral("待我审批 does not list ") + kSupplier + QStringLiteral(" at ") + step);
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
+    modals.Then(QStringLiteral("dlgInputEx"), answered([&](QDialog& d) {
+        Require(TextOf(Find(&d, QStringLiteral("lblStepNo"))) == step,
+                QStringLiteral("the panel is at ") + TextOf(Find(&d, QStringLiteral("lblStepNo"))) + QStringLiteral(", not ") + step);
+        QAction* submit = Action(&d, QStringLiteral("BatchSubmit"));
+        Require(submit->text() == button, QStringLiteral("the approver's button reads ") + submit->text());
+        Choose(Find<QComboBox>(&d, QStringLiteral("cmbAuthResult")), QStringLiteral("通过"));
+        Require(TextOf(Find(&d, QStringLiteral("cmbAuthNote"))) == QStringLiteral("同意"),
+                QStringLiteral("通过 did not put 同意 into the opinion"));
+        Picture(QDir(day.folder).filePath(picture));
+        ClickButton(submit);
+        Require(!d.isVisible(), button + QStringLiteral(" left the supplier open"));
+    }));
+    doubleClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
+    Require(modals.Pending() == 0, QStringLiteral("a double-click on the supplier's row opened no entry dialog"));
+    ThrowNoted();
+}
+
+void supplierApprove(Day& day) {
+    ClickWorkbench(QStringLiteral("待我审批"));
+    QWidget* list = AwaitWindow(QStringLiteral("frmAuthList"), QStringLiteral("待我审批"));
+    Settle(200);
+    Picture(QDir(day.folder).filePath(QStringLiteral("supplier-approval-list.png")));
+    passStep(day, list, QStringLiteral("采购主管审核"), QStringLiteral("提交"), QStringLiteral("supplier-step1.png"));
+    Require(supplier(QStringLiteral("AuthStepNo")).toInt() == 1 && supplierState() == QStringLiteral("等待办理"),
+            QStringLiteral("after the first step the supplier is ") + supplierState());
+    // The list shows the supplier again, now at the shop manager's step.
+    passStep(day, list, QStringLiteral("店长审批"), QStringLiteral("审核"), QStringLiteral("supplier-step2.png"));
+    Require(supplierState() == QStringLiteral("办理审结"), QStringLiteral("after the last step the supplier is ") + supplierState());
+    Require(supplierRow(Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"))) < 0,
+            QStringLiteral("待我审批 still lists the finished supplier"));
+    ClickButton(Action(list, QStringLiteral("关闭")));
+}
+
+// The finished supplier's card: 打印 in its entry dialog, the PDF from the preview.
+void supplierPdf(Day& day) {
+    ClickWorkbench(QStringLiteral("供应商"));
+    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
+    ClickGroup(list, QStringLiteral("出版社"));
+    const QString pdf = QDir(day.folder).filePath(QStringLiteral("supplier.pdf"));
+    openSupplier(list, QStringLiteral("Edit"), [&](QDialog& d) {
+        Require(TextOf(Find(&d, QStringLiteral("lblAuthStatus"))) == QStringLiteral("办理审结"),
+                QStringLiteral("the panel does not show the supplier finished"));
+        Picture(QDir(day.folder).filePath(QStringLiteral("supplier-finished.png")));
+        Ui::ModalScript preview([](const QString& what) { NoteFailure(what); });
+        preview.Then(QStringLiteral("frmPreview"), answered([&](QDialog& window) {
+            Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+            prompts.ThenText(pdf);
+            ClickButton(Action(&window, QStringLiteral("Pdf")));
+            const QString said = TextOf(Find(&window, QStringLiteral("lblStatus")));
+            Require(said.contains(QDir::toNativeSeparators(pdf)), QStringLiteral("the preview says \"%1\" of the PDF").arg(said));
+            Picture(QDir(day.folder).filePath(QStringLiteral("supplier-preview.png")));
+            ClickButton(Action(&window, QStringLiteral("Exit")));
+        }));
+        ClickButton(Action(&d, QStringLiteral("Print")));
+        Require(preview.Pending() == 0, QStringLiteral("打印 opened no print preview"));
+        ClickButton(Action(&d, QStringLiteral("Cancel")));
+    });
+    QFile file(pdf);
+    Require(QFileInfo(pdf).size() > 0 && file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-",
+            QStringLiteral("no PDF of the supplier at %1").arg(pdf));
+    CloseWindow(list);
+}
+
 }  // namespace
 
-std::vector<Step> AuditSteps() { return {{QStringLiteral("supplier-submit"), supplierSubmit}}; }
+std::vector<Step> AuditSteps() {
+    return {{QStringLiteral("supplier-submit"), supplierSubmit},
+            {QStringLiteral("supplier-approve"), supplierApprove},
+            {QStringLiteral("supplier-pdf"), supplierPdf}};
+}
 
 }  // namespace ShopDay

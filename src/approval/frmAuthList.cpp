@@ -1,7 +1,9 @@
 #include "approval/frmAuthList.h"
 
+#include "approval/AuthTicks.h"
 #include "approval/mdlDocAuthAction.h"
 #include "approval/mdlDocAuthBatch.h"
+#include "core/VbConvert.h"
 #include "grid/GridLoad.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -47,7 +49,19 @@ QString memberOf(const QString& column, const QString& name) {
            Sql::LikeText(u',' + name + u',');
 }
 
+frmAuthList::RecordOpener& recordOpener() {
+    static frmAuthList::RecordOpener opener;
+    return opener;
+}
+
+bool isTickColumn(const QString& key) {
+    return key == QLatin1String("@AuthPass") || key == QLatin1String("@AuthNoPass") ||
+           key == QLatin1String("@AuthSubmit") || key == QLatin1String("@IsLock");
+}
+
 }  // namespace
+
+void frmAuthList::SetRecordOpener(RecordOpener opener) { recordOpener() = std::move(opener); }
 
 frmAuthList::frmAuthList(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAuthList"));
@@ -72,6 +86,12 @@ frmAuthList::frmAuthList(QWidget* parent) : QDialog(parent) {
     grdPage = new Flex::FlexGrid(this);
     grdPage->setObjectName(QStringLiteral("grdPage"));
     grdPage->SetEditable(2);
+    connect(grdPage, &Flex::FlexGrid::BeforeEdit, this, &frmAuthList::grdPage_BeforeEdit);
+    connect(grdPage, &Flex::FlexGrid::AfterEdit, this, &frmAuthList::grdPage_AfterEdit);
+    connect(grdPage, &Flex::FlexGrid::DblClick, this, [this] {
+        const int col = grdPage->MouseCol();
+        OpenRow(grdPage->MouseRow(), col >= 0 ? grdPage->ColKey(col) : QString());
+    });
 
     auto* body = new QHBoxLayout;
     body->addWidget(lstNav);
@@ -142,5 +162,31 @@ void frmAuthList::Reload() {
 
 void frmAuthList::BatchSubmit() {
     mdlDoc::SaveAuthInfoAll(authMode_, windowTitle().section(u'[', 0, 0), *grdPage, kLayout, kTable);
+    Reload();
+}
+
+// Only the approval marks and the opinion of a row not yet saved are edited;
+// the rows themselves are the records' copies.
+void frmAuthList::grdPage_BeforeEdit(int row, int col, bool& cancel) {
+    const int lock = grdPage->ColIndex(QStringLiteral("@IsLock"));
+    if (!AuthTicks::EditAllowed(grdPage->ColKey(col), lock < 0 ? QString() : grdPage->TextMatrix(row, lock)))
+        cancel = true;
+}
+
+void frmAuthList::grdPage_AfterEdit(int row, int col) { AuthTicks::AfterTick(*grdPage, grdPage->ColKey(col), row); }
+
+int frmAuthList::OpenOperation(int row, const QString& colKey) const {
+    if (msgId_ == 1435 || colKey.isEmpty() || isTickColumn(colKey)) return 0;
+    if (row < grdPage->FixedRows() || row >= grdPage->Rows()) return 0;
+    const int objCol = grdPage->ColIndex(QStringLiteral("ObjID"));
+    if (objCol < 0 || Vb::Val(grdPage->TextMatrix(row, objCol)) < 1) return 0;  // the select-all row names none
+    return authMode_ == mdlDoc::kListApproval ? 5 : 3;
+}
+
+void frmAuthList::OpenRow(int row, const QString& colKey) {
+    const int operType = OpenOperation(row, colKey);
+    if (operType == 0 || !recordOpener()) return;
+    grdPage->SetRow(row);
+    recordOpener()(operType, *grdPage);
     Reload();
 }

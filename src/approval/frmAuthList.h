@@ -3,8 +3,11 @@
 // for the user (1431, pass or refuse them in a batch), the user's own
 // records (1434, submit the refused or new ones, filtered by state) and the
 // records the user has acted on (1435, for viewing). Names are matched as
-// whole members of the lists, never as parts of longer names.
+// whole members of the lists, never as parts of longer names. A
+// double-click on a row opens the record behind it in its entry dialog: for
+// approval in 1431, for editing in 1434; 1435 only shows the rows.
 #include <QDialog>
+#include <functional>
 
 class DbLink;
 class QAction;
@@ -19,6 +22,12 @@ public:
     static constexpr int kLayout = 4213;
     static inline const QString kTable = QStringLiteral("OA_FlowAuthList");
 
+    // Opens the record behind the grid's current row ("ObjID" in the layout
+    // "DBID") for the operation. The entry dialog lives in a folder above
+    // this one, which installs the opener; none installed opens nothing.
+    using RecordOpener = std::function<void(int operType, Flex::FlexGrid& grid)>;
+    static void SetRecordOpener(RecordOpener opener);
+
     explicit frmAuthList(QWidget* parent = nullptr);
 
     // Set-up for the command (1431, 1434 or 1435) and the user, on the
@@ -27,6 +36,13 @@ public:
     void Reload();
     // The toolbar command "batchsubmit": the batch over the marked rows.
     void BatchSubmit();
+    // The double-click on the row under the mouse in the column of that
+    // key: opens its record (see above), then the rows load again, as the
+    // record may have moved on.
+    void OpenRow(int row, const QString& colKey);
+    // The operation a double-click there asks: 5 approve, 3 edit; 0 none
+    // (1435, the select-all row, a tick column, a row naming no record).
+    int OpenOperation(int row, const QString& colKey) const;
 
     int AuthMode() const { return authMode_; }
     QString Condition() const;
@@ -39,6 +55,8 @@ public:
 
 private:
     void buildColumns();
+    void grdPage_BeforeEdit(int row, int col, bool& cancel);
+    void grdPage_AfterEdit(int row, int col);
     QString stateFilter() const;
 
     int msgId_ = 0;

@@ -57,12 +57,6 @@ bool IsAuthColumn(const QString& key) {
     return k == QLatin1String("@authnote") || (k != QLatin1String("@islock") && isTickColumn(k));
 }
 
-bool EditAllowed(const QString& colKey, const QString& lockText) {
-    static const QStringList editable = {QStringLiteral("@AuthPass"), QStringLiteral("@AuthNoPass"),
-                                         QStringLiteral("@AuthNote"), QStringLiteral("@AuthSubmit")};
-    return editable.contains(colKey) && !Flex::TextIsTrue(lockText.trimmed());
-}
-
 CellWrite WriteOf(const QString& table, const QString& colKey, const QString& editText, const QString& comboData,
                   qlonglong id) {
     const QString key = colKey.toLower();

@@ -1,7 +1,8 @@
 #pragma once
-// What the list grid of a list window does with a double-click, which of
-// its cells may be edited in place and what a committed edit writes: plain
-// rules on the window's modes and the cell, for the grid's event handlers.
+// What the list grid of a list window does with a double-click and what a
+// committed edit writes (which cells may be edited at all is the approval
+// marks' rule, AuthTicks::EditAllowed): plain rules on the window's modes
+// and the cell, for the grid's event handlers.
 #include <QString>
 
 struct ListState;
@@ -33,9 +34,6 @@ DoubleClick RouteDoubleClick(const ListState& state, bool hasCaller, const QStri
 
 // True for the approval columns a row shows only in the grid.
 bool IsAuthColumn(const QString& key);
-// Only the approval tick and note columns may be edited, and only in a
-// row whose lock cell does not read as true.
-bool EditAllowed(const QString& colKey, const QString& lockText);
 
 struct CellWrite {
     bool refused = false;  // the edit is not taken (the cell keeps its text)

@@ -2,8 +2,10 @@
 
 #include "accounts/AccountHooks.h"
 #include "approval/ApprovalWindows.h"
+#include "approval/frmAuthList.h"
 #include "core/DbGlobals.h"
 #include "platform/ui/Modal.h"
+#include "recordlist/AuthRowRecord.h"
 #include "recordlist/ListPickerWindow.h"
 #include "recordlist/dlgCustomer.h"
 #include "shell/WindowRequest.h"
@@ -91,6 +93,8 @@ void Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgCustomer"), [](const mdlNav::WindowRequest& r) { Open(r); });
     // The pickers of the bill window, the entry dialog and the others open a window of their own.
     mdlDoc::SetListPickerFactory(ListPickerWindow::New);
+    // The approval list's rows open their records here; the flow's approver list is the right to approve.
+    frmAuthList::SetRecordOpener([](int operType, Flex::FlexGrid& grid) { AuthRowRecord::Open(operType, grid, 0); });
 }
 
 }  // namespace RecordListWindows

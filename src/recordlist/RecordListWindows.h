@@ -3,7 +3,8 @@
 // are made on a fresh window in their order, then it loads and shows. The
 // dispatcher's lists share one window: opening another list closes the one
 // shown before (keeping its settings), so every list starts clean. Register
-// also makes the list window the pickers' list.
+// also makes the list window the pickers' list, and lets the rows of the
+// approval list open their records.
 namespace mdlNav { struct WindowRequest; }
 class dlgCustomer;
 

@@ -3,6 +3,7 @@
 // mouse buttons, the link columns and the change of the current row.
 #include "recordlist/dlgCustomer.h"
 
+#include "approval/AuthTicks.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
 #include "core/mdlSysSetting.h"
@@ -120,7 +121,7 @@ void dlgCustomer::grdPage_DblClick() {
 void dlgCustomer::grdPage_BeforeEdit(int row, int col, bool& cancel) {
     const int lockCol = grdPage->ColIndex(QStringLiteral("@IsLock"));
     const QString lock = lockCol >= 0 ? grdPage->TextMatrix(row, lockCol) : QString();
-    if (!ListGridRules::EditAllowed(grdPage->ColKey(col), lock)) cancel = true;
+    if (!AuthTicks::EditAllowed(grdPage->ColKey(col), lock)) cancel = true;
 }
 
 void dlgCustomer::grdPage_StartEdit(int row, int col, bool& cancel) {

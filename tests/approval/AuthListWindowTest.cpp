@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
         ApprovalWindows::Register();
     }
     void TearDown() override {
+        frmAuthList::SetRecordOpener({});
         CloseAll();
         gDbAdo.reset();
     }
@@ -114,6 +116,78 @@ TEST_P(AuthListWindowTest, TheRecordsAUserActedOnForViewing) {
     EXPECT_FALSE(w->actBatch->isVisible());
     EXPECT_EQ(Codes(*w, 1), QStringList({"CG20260303-002", "CG20260220-001", "XT20260304-001"}));
     Picture(*w, "1435");
+}
+
+// What the opener was handed: the operation and the record the current row names.
+struct OpenedRow {
+    int oper = 0;
+    QString objId, dbid;
+};
+
+static QPoint CellCentre(Flex::FlexGrid& g, int row, int col) {
+    return {Flex::TwipsToPixels(g.ColPos(col) + g.ColWidth(col) / 2), Flex::TwipsToPixels(g.RowPos(row) + g.RowHeight(row) / 2)};
+}
+
+TEST_P(AuthListWindowTest, ADoubleClickOpensTheRecordBehindTheRowThenReloads) {
+    std::vector<OpenedRow> opened;
+    frmAuthList::SetRecordOpener([&](int oper, Flex::FlexGrid& g) {
+        opened.push_back({oper, g.TextMatrix(g.Row(), g.ColIndex("ObjID")), g.TextMatrix(g.Row(), g.ColIndex("DBID"))});
+        // As an approval would: the record no longer waits for this user.
+        gDbAdo->ExecuteSql("Update OA_FlowAuthList Set NextAuthMan='周明,' Where ObjID=" + opened.back().objId);
+    });
+    frmAuthList* w = Open(1431, "Admin");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Codes(*w, 2), QStringList({"CG20260302-001", "CG20260303-002"}));
+    // The select-all row, the tick columns and a place outside the columns open nothing.
+    const struct {
+        int row;
+        const char* key;
+    } nothing[] = {{1, "Code"}, {2, "@AuthPass"}, {2, "@AuthNoPass"}, {2, "@IsLock"}, {2, ""}, {0, "Code"}};
+    for (const auto& c : nothing) {
+        EXPECT_EQ(w->OpenOperation(c.row, c.key), 0) << c.row << " " << c.key;
+        w->OpenRow(c.row, c.key);
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(w->OpenOperation(2, "@AuthNote"), 5);
+
+    // A real double-click on the first order's number.
+    Flex::FlexGrid& g = *w->grdPage;
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(g, 2, g.ColIndex("Code")));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].oper, 5);
+    EXPECT_EQ(opened[0].objId, "1");
+    EXPECT_EQ(opened[0].dbid, "4201");
+    EXPECT_EQ(Codes(*w, 2), QStringList{"CG20260303-002"});  // loaded again
+    EXPECT_FALSE(g.IsEditing());  // the number was not opened for typing
+
+    // The maker's own records open for editing; the acted-on ones only show.
+    frmAuthList* own = Open(1434, "王小丽");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->OpenOperation(1, "Code"), 3);
+    frmAuthList* acted = Open(1435, "林晓月");
+    ASSERT_NE(acted, nullptr);
+    EXPECT_EQ(acted->OpenOperation(1, "Code"), 0);
+}
+
+TEST_P(AuthListWindowTest, OnlyTheMarksOfAnOpenRowAreEditedAndTheSelectAllRowTicksThemAll) {
+    frmAuthList* w = Open(1431, "Admin");
+    ASSERT_NE(w, nullptr);
+    Flex::FlexGrid& g = *w->grdPage;
+    const int pass = g.ColIndex("@AuthPass"), refuse = g.ColIndex("@AuthNoPass");
+    const auto refused = [&](int row, const char* key) {
+        bool cancel = false;
+        Q_EMIT g.BeforeEdit(row, g.ColIndex(key), cancel);
+        return cancel;
+    };
+    EXPECT_TRUE(refused(2, "Code"));
+    EXPECT_FALSE(refused(2, "@AuthNote"));
+    g.SetTextMatrix(3, refuse, "True");
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(g, 1, pass));
+    EXPECT_EQ(g.TextMatrix(2, pass), "True");
+    EXPECT_EQ(g.TextMatrix(3, pass), "True");
+    EXPECT_EQ(g.TextMatrix(3, refuse), "False");
+    g.SetTextMatrix(2, g.ColIndex("@IsLock"), "True");
+    EXPECT_TRUE(refused(2, "@AuthPass"));
 }
 
 OSTREL_ON_EVERY_ENGINE(AuthListWindowTest);

@@ -61,21 +61,6 @@ TEST(ListGridRules, DoubleClickByMode) {
     }
 }
 
-TEST(ListGridRules, OnlyTheApprovalColumnsOfAnOpenRowAreEdited) {
-    const struct {
-        const char* key;
-        const char* lock;
-        bool allowed;
-    } cases[] = {
-        {"@AuthPass", "", true},         {"@AuthNote", "False", true}, {"@AuthNoPass", "0", true},
-        {"@AuthSubmit", "不是", true},    {"@AuthPass", "True", false}, {"@AuthNote", "1", false},
-        {"@AuthPass", " true ", false},  {"Name", "", false},          {"@authpass", "", false},
-        {"@IsLock", "", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ListGridRules::EditAllowed(c.key, QString::fromUtf8(c.lock)), c.allowed) << c.key << " / " << c.lock;
-}
-
 TEST(ListGridRules, LinkTips) {
     EXPECT_EQ(ListGridRules::LinkTip("oper"), "");
     EXPECT_EQ(ListGridRules::LinkTip("oper#12"), "");

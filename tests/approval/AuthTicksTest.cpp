@@ -2,7 +2,7 @@
 // other in a row, and the select-all row copies its tick down the list past
 // the rows whose approval was saved.
 #include "platform/flexgrid/FlexGrid.h"
-#include "recordlist/ListAuthTicks.h"
+#include "approval/AuthTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct Ticks : testing::Test {
     }
     void Tick(int row, const char* key, bool on) {
         Set(row, key, on);
-        ListAuthTicks::AfterTick(grid, QString::fromLatin1(key).toLower(), row);
+        AuthTicks::AfterTick(grid, QString::fromLatin1(key).toLower(), row);
     }
 };
 
@@ -63,6 +63,21 @@ TEST_F(Ticks, TheSelectAllRowTicksEveryOpenRow) {
     EXPECT_EQ(Column("@AuthSubmit"), "0000");
     Tick(1, "Name", true);  // not a tick column
     EXPECT_EQ(grid.TextMatrix(2, 1), "");
+}
+
+TEST(AuthTicksEdit, OnlyTheApprovalColumnsOfAnOpenRowAreEdited) {
+    const struct {
+        const char* key;
+        const char* lock;
+        bool allowed;
+    } cases[] = {
+        {"@AuthPass", "", true},         {"@AuthNote", "False", true}, {"@AuthNoPass", "0", true},
+        {"@AuthSubmit", "不是", true},    {"@AuthPass", "True", false}, {"@AuthNote", "1", false},
+        {"@AuthPass", " true ", false},  {"Name", "", false},          {"@authpass", "", false},
+        {"@IsLock", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AuthTicks::EditAllowed(c.key, QString::fromUtf8(c.lock)), c.allowed) << c.key << " / " << c.lock;
 }
 
 }  // namespace auth_ticks_test

@@ -7,9 +7,12 @@
 
 namespace Flex { class FlexGrid; }
 
-namespace ListAuthTicks {
+namespace AuthTicks {
 
 // After the user edited the column (key in any letter case) of the row.
 void AfterTick(Flex::FlexGrid& grid, const QString& key, int row);
+// Only the approval tick and note columns may be edited, and only in a
+// row whose lock cell does not read as true.
+bool EditAllowed(const QString& colKey, const QString& lockText);
 
-}  // namespace ListAuthTicks
+}  // namespace AuthTicks

@@ -1,9 +1,10 @@
-#include "recordlist/ListAuthTicks.h"
+#include "approval/AuthTicks.h"
 
 #include "core/mdlDocFields.h"
+#include "platform/flexgrid/CellText.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-namespace ListAuthTicks {
+namespace AuthTicks {
 
 namespace {
 
@@ -43,4 +44,9 @@ void AfterTick(Flex::FlexGrid& grid, const QString& key, int row) {
     }
 }
 
-}  // namespace ListAuthTicks
+bool EditAllowed(const QString& colKey, const QString& lockText) {
+    static const QStringList editable = {kPass, kRefuse, QStringLiteral("@AuthNote"), kSubmit};
+    return editable.contains(colKey) && !Flex::TextIsTrue(lockText.trimmed());
+}
+
+}  // namespace AuthTicks
