@@ -308,8 +308,9 @@ void dlgInputEx::InsertSBRecord(Recordset* rs, Money& quantity) {
         }
         const int row = mdlGridEx::GridAddRow(grdPage, true);
         if (row <= 0) return;
-        static const QStringList kOwnColumns{"ObjID", "AmountDiff", "AmountEx", "PDAmount", "Amount1", "Amount2",
-                                             "SumP1",  "SumP2",      "Memo",     "IOState",  "SumPrice"};
+        // The line's own columns; its ID is that of a child row, none yet.
+        static const QStringList kOwnColumns{"ID",    "ObjID", "AmountDiff", "AmountEx", "PDAmount", "Amount1",
+                                             "Amount2", "SumP1", "SumP2",      "Memo",     "IOState",  "SumPrice"};
         const std::vector<int> fields = GridCells::BoundFields(*grdPage, *rs);
         for (int c = grdPage->FixedCols(); c < grdPage->Cols(); ++c)
             if (!kOwnColumns.contains(grdPage->ColKey(c), Qt::CaseInsensitive))
@@ -343,6 +344,7 @@ void dlgInputEx::InsertSBRecord(Recordset* rs, Money& quantity) {
         }
         // A line starts with what it may still move: never below nothing.
         if (q < Money()) q = Money();
+        EquipCells::setCell(*grdPage, row, QStringLiteral("ID"), QStringLiteral("0"));
         EquipCells::setCell(*grdPage, row, QStringLiteral("ObjID"), QString::number(id));
         EquipCells::setCell(*grdPage, row, QStringLiteral("AmountEx"), q);
         EquipCells::setCell(*grdPage, row, QStringLiteral("PDAmount"), counted);

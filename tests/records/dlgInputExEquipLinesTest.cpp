@@ -201,16 +201,19 @@ TEST_P(dlgInputExEquipLinesTest, PickedAndScannedEquipmentBecomesOneLineEach) {
     EXPECT_EQ(Cells(*w, 1, {"PDAmount", "AmountEx", "AmountDiff", "OutDepartMent"}), QStringList({"2", "3", "-1", "阅读角"}));
     for (const char* nothing : {"6900000000099", "", "x'; Delete From EquipMent; --"}) Scan(*w, nothing);
     EXPECT_EQ(Lines(*w), 2);
+    // One scan a line, each code counted on its own.
+    Scan(*w, "6900000000011,4\r\n6900000000028");
+    EXPECT_EQ(Column(*w, "PDAmount"), QStringList({"4", "1"}));
     EXPECT_EQ(Value("Select Count(*) From EquipMent").toInt(), 3);
 
-    // A quantity that is no number stops there and keeps the box.
-    Scan(*w, "6900000000011,x");
-    EXPECT_EQ(w->txtBarCode->text(), "6900000000011,x");
-    EXPECT_EQ(Cell(*w, 0, "PDAmount"), "1");
+    // A quantity that is no number, or below nothing, stops there and keeps the box.
+    for (const QString& bad : {"6900000000011,x", "6900000000011,-1"}) {
+        const QString text = "6900000000028,2\r\n" + bad + "\r\n6900000000011,9";
+        Scan(*w, text);
+        EXPECT_EQ(w->txtBarCode->text(), text);
+        EXPECT_EQ(Column(*w, "PDAmount"), QStringList({"4", "2"}));
+    }
     EXPECT_TRUE(Log().contains("InsertSBByBarCode"));
-    Scan(*w, "6900000000011,-1");
-    EXPECT_EQ(w->txtBarCode->text(), "6900000000011,-1");
-    EXPECT_EQ(Cell(*w, 0, "PDAmount"), "1");
 }
 
 TEST_P(dlgInputExEquipLinesTest, ANewLineStartsWithWhatTheBillMayStillMove) {
@@ -311,8 +314,8 @@ TEST_P(dlgInputExEquipLinesTest, ASplitLineStartsWithWhatIsLeftToSplit) {
     auto w = Open(kSplit);
     w->SetControlText("SB0002", "条码扫描枪", 2);
     ASSERT_EQ(Lines(*w), 1);
-    EXPECT_EQ(Cell(*w, 0, "AmountEx"), "0.25");  // issued 1, split 0.5, disposed of 0.25
-    EXPECT_EQ(Cell(*w, 0, "Amount"), "0.25");
+    // Issued 1, split 0.5, disposed of 0.25; the line is no split row yet.
+    EXPECT_EQ(Cells(*w, 0, {"AmountEx", "Amount", "ID"}), QStringList({"0.25", "0.25", "0"}));
     EXPECT_TRUE(QDateTime::fromString(Cell(*w, 0, "BillDate"), "yyyy-MM-dd HH:mm:ss").isValid());
 }
 
