@@ -362,8 +362,10 @@ private:
     QString billKind() const;
     bool checkEquipQuantity(int row, int col, QString& editText);
     bool checkSplitQuantity(int row, int col, Money v, bool refused);
-    void editGoodsAmount(int row, int col, QString& editText);
-    void editGoodsPrice(int row, int col, QString& editText);
+    // The quantity or price of a line: its amount follows (through the
+    // line object for goods lines).
+    void editLineAmount(int row, int col, QString& editText);
+    void editLinePrice(int row, int col, QString& editText);
 
     // commands (dlgInputExCommands.cpp)
     void BuildCommands();

@@ -121,28 +121,27 @@ QString dlgInputEx::billKind() const {
 // ---------------------------------------------------------------- the edit check
 
 void dlgInputEx::grdPage_ValidateEdit(int row, int col, QString& editText, bool& cancel) {
-    {
-        GridCells::RedrawOff quiet(*grdPage);
-        try {
-            const QString key = grdPage->ColKey(col);
-            if (key == QLatin1String("IOState")) {
-                grdPage->SetTextMatrix(row, col, editText);
-            } else if (key == QLatin1String("AmountEx") || key == QLatin1String("PDAmount")) {
-                cancel = !checkEquipQuantity(row, col, editText);
-            } else if (key == QLatin1String("Amount")) {
-                editGoodsAmount(row, col, editText);
-            } else if (key == QLatin1String("Price")) {
-                editGoodsPrice(row, col, editText);
-            } else if (key == QLatin1String("BJMoney")) {
-                editText = EquipCells::leading(editText).ToText();
-                grdPage->SetTextMatrix(row, col, editText);
-                CalcEquipAmount(*grdPage, row);
-            }
-        } catch (const std::exception& e) {
-            mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), {}, e);
+    // The line's figures and the header totals show in one repaint.
+    GridCells::RedrawOff quiet(*grdPage);
+    try {
+        const QString key = grdPage->ColKey(col);
+        if (key == QLatin1String("IOState")) {
+            grdPage->SetTextMatrix(row, col, editText);
+        } else if (key == QLatin1String("AmountEx") || key == QLatin1String("PDAmount")) {
+            cancel = !checkEquipQuantity(row, col, editText);
+        } else if (key == QLatin1String("Amount")) {
+            editLineAmount(row, col, editText);
+        } else if (key == QLatin1String("Price")) {
+            editLinePrice(row, col, editText);
+        } else if (key == QLatin1String("BJMoney")) {
+            editText = EquipCells::leading(editText).ToText();
+            grdPage->SetTextMatrix(row, col, editText);
+            CalcEquipAmount(*grdPage, row);
         }
-        CalcSubTotals();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), {}, e);
     }
+    CalcSubTotals();
 }
 
 // The quantity check of a this-bill or counted quantity; false refuses it.
@@ -214,7 +213,8 @@ bool dlgInputEx::checkSplitQuantity(int row, int col, Money v, bool refused) {
     grdPage->SetTextMatrix(row, col, v.ToText());
     const QString sql = QStringLiteral("Update EquipMent Set AmountEx=") + Sql::Num(v.ToDouble()) + QStringLiteral(" Where ID=") +
                         Sql::Num(objId);
-    if (!gDbAdo->ExecuteSql(sql)) mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), sql, gDbAdo->LastErrorText());
+    if (!gDbAdo->ExecuteSql(sql))
+        mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), sql, gDbAdo->LastErrorText());
     const Money sum = price.Times(v);
     EquipCells::setCell(*grdPage, row, QStringLiteral("SumP"), sum);
     EquipCells::setCell(*grdPage, row, QStringLiteral("SumPrice"), sum);
@@ -222,16 +222,19 @@ bool dlgInputEx::checkSplitQuantity(int row, int col, Money v, bool refused) {
     return true;
 }
 
-void dlgInputEx::editGoodsAmount(int row, int col, QString& editText) {
-    editText = EquipCells::leading(editText).ToText();
+void dlgInputEx::editLineAmount(int row, int col, QString& editText) {
+    const Money amount = EquipCells::leading(editText);
+    editText = amount.ToText();
     grdPage->SetTextMatrix(row, col, editText);
     const MtlPtr line = mLayout.PropType == EquipCells::kGoodsLines ? EquipCells::goodsLine(*grdPage, row) : nullptr;
-    if (EquipCells::present(*grdPage, QStringLiteral("Price")) > 0)
-        EquipCells::setCell(*grdPage, row, QStringLiteral("SumP"), EquipCells::cellNumber(*grdPage, row, QStringLiteral("Price")).Times(EquipCells::leading(editText)));
+    if (EquipCells::present(*grdPage, QStringLiteral("Price")) > 0) {
+        const Money price = EquipCells::cellNumber(*grdPage, row, QStringLiteral("Price"));
+        EquipCells::setCell(*grdPage, row, QStringLiteral("SumP"), price.Times(amount));
+    }
     if (line) mdlMtl::UpdateGridRowToMtl(*grdPage, row, *line);
 }
 
-void dlgInputEx::editGoodsPrice(int row, int col, QString& editText) {
+void dlgInputEx::editLinePrice(int row, int col, QString& editText) {
     const Money price = EquipCells::leading(editText);
     editText = price.ToText();
     grdPage->SetTextMatrix(row, col, editText);
