@@ -213,12 +213,14 @@ bool dlgInputEx::checkSplitQuantity(int row, int col, Money v, bool refused) {
     grdPage->SetTextMatrix(row, col, v.ToText());
     const QString sql = QStringLiteral("Update EquipMent Set AmountEx=") + Sql::Num(v.ToDouble()) + QStringLiteral(" Where ID=") +
                         Sql::Num(objId);
-    if (!gDbAdo->ExecuteSql(sql))
-        mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), sql, gDbAdo->LastErrorText());
     const Money sum = price.Times(v);
     EquipCells::setCell(*grdPage, row, QStringLiteral("SumP"), sum);
     EquipCells::setCell(*grdPage, row, QStringLiteral("SumPrice"), sum);
-    mdlDoc::CalcEquipSBAmount(objId, EquipCells::kSplit, 0);
+    // The noted quantity and the equipment's figures are stored together or not at all.
+    bool ok = gDbAdo->BeginTrans() && gDbAdo->ExecuteSql(sql) && mdlDoc::CalcEquipSBAmount(objId, EquipCells::kSplit, 0);
+    if (ok) ok = gDbAdo->CommitTrans();
+    else if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+    if (!ok) mdlFile::WriteErrLog(EquipCells::kWindow, QStringLiteral("grdPage_ValidateEdit"), sql, gDbAdo->LastErrorText());
     return true;
 }
 
