@@ -149,6 +149,28 @@ public:
     QLineEdit* txtBarCode;
     Flex::FlexGrid* grdPage;
 
+    // --- equipment lines of the child grid and its edit check (dlgInputExEquipLines.cpp)
+    // The check of an edited child cell before its text is stored: the
+    // quantity limits of the bill kind (header field ZCIOType), a line's
+    // recomputation, the goods lines' quantity and price; the header totals
+    // follow every time. cancel refuses the text.
+    void grdPage_ValidateEdit(int row, int col, QString& editText, bool& cancel);
+    // The quantity, difference and amount columns of one equipment line,
+    // by the line kind of the layout (stock count, issue, direct use, receipt).
+    void CalcEquipAmount(Flex::FlexGrid& grid, int row);
+    // A picked record of the related table as a line, unless its code has one.
+    void InsertSBByID(const QString& sCode, const QString& sText, int lID);
+    // The equipment record the recordset stands on as a new line after the
+    // current one; quantity: the counted quantity in, the line's quantity out.
+    void InsertSBRecord(Recordset* rs, Money& quantity);
+    // The barcode box: one code a line, "code,quantity" with a counted quantity.
+    void InsertSBByBarCode();
+    // One scanned code: its line's counted quantity, or a new line for the
+    // equipment with that barcode. dAmount returns the line's difference.
+    void InsertSBBarCodeEx(const QString& sBarCode, Money& dAmount);
+    // Every equipment used by the header's department as the lines of a stock count.
+    void AutoEquipPD();
+
     // --- toolbar commands, audit and execute, printing (dlgInputExCommands.cpp)
     // The bottom toolbar's buttons by key; OK and Cancel as their actions do.
     void tbrTop_ButtonClick(const QString& key);
@@ -335,6 +357,15 @@ private:
     Bars::CommandBars* mChildBars = nullptr;
     // The grid holds the record's child rows (read, or a new record's): only then does the save rewrite them.
     bool mbChildRowsKept = false;
+
+    // equipment lines (dlgInputExEquipLines.cpp)
+    QString billKind() const;
+    bool checkEquipQuantity(int row, int col, QString& editText);
+    bool checkSplitQuantity(int row, int col, Money v, bool refused);
+    // The quantity or price of a line: its amount follows (through the
+    // line object for goods lines).
+    void editLineAmount(int row, int col, QString& editText);
+    void editLinePrice(int row, int col, QString& editText);
 
     // commands (dlgInputExCommands.cpp)
     void BuildCommands();

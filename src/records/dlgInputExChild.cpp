@@ -48,7 +48,8 @@ namespace {
 constexpr const char* kWindow = "dlgInputEx";
 constexpr int kDateType = 7;
 constexpr int kGoodsLines = 1, kEquipmentLines = 6;
-constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3;
+constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3, kCmdAutoCount = -4;
+constexpr int kStockCountLayout = 5036;
 
 bool isDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
 
@@ -115,6 +116,9 @@ void dlgInputEx::connectChildGrid() {
     connect(grdPage, &Flex::FlexGrid::BeforeScroll, this,
             [lockWhilePicking](int, int, int, int, bool& cancel) { lockWhilePicking(cancel); });
     connect(grdPage, &Flex::FlexGrid::BeforeUserResize, this, [lockWhilePicking](int, int, bool& cancel) { lockWhilePicking(cancel); });
+    connect(grdPage, &Flex::FlexGrid::ValidateEdit, this, [this](int row, int col, QString& text, const QString&, bool& cancel) {
+        grdPage_ValidateEdit(row, col, text, cancel);
+    });
     connect(grdPage, &Flex::FlexGrid::AfterEdit, this, [this](int, int) {
         if (mbFormReady) mbChanged = true;
         CalcSubTotals();
@@ -263,10 +267,12 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
             popup->AddButton(kCmdInsert, QStringLiteral("插入"));
             popup->AddButton(kCmdDelete, QStringLiteral("删除"));
             popup->AddButton(kCmdChildColumns, QStringLiteral("显示隐藏列"));
+            if (mlngGridType == kStockCountLayout) popup->AddButton(kCmdAutoCount, QStringLiteral("自动盘点资产"));
         }
         switch (mChildBars->ShowPopup(*popup, QCursor::pos(), false)) {
         case kCmdInsert: InsertMtl(clsMtl(), true); break;
         case kCmdDelete: DelProp(); break;
+        case kCmdAutoCount: AutoEquipPD(); break;
         case kCmdChildColumns:
             dlgGridSet::Open(frmMain::Instance(), grdPage, mLayout.GridTypeC, 0, nullptr, false);
             break;
@@ -357,7 +363,7 @@ bool dlgInputEx::InsertRelOrderInfo(Flex::FlexGrid& grdSrc) {
 
 void dlgInputEx::ProcBarCode() {
     if (mLayout.PropType == kGoodsLines) InsertMtlByCode();
-    else if (mLayout.PropType == kEquipmentLines) mdlFile::WriteErrLog(kWindow, QStringLiteral("ProcBarCode"), txtBarCode->text(), QStringLiteral("设备条码录入不可用"));
+    else if (mLayout.PropType == kEquipmentLines) InsertSBByBarCode();
 }
 
 void dlgInputEx::InsertMtlByCode() {

@@ -53,6 +53,7 @@ namespace {
 
 constexpr const char* kDialogName = "dlgInputEx";
 constexpr int kExecute = 6, kStrictFields = 10;
+constexpr int kEquipmentLineKind = 6;  // the child lines of equipment layouts
 
 // A rule that cannot go on: a required field the layout lacks, a text that
 // is not the number or date the rule needs, a row that cannot be read.
@@ -146,9 +147,11 @@ void dlgInputEx::SetControlText(const QString& sCode, const QString& sText, int 
         // The approver and user lists of the approval panel and the child
         // grid take the name besides the field (dlgInputExAuth.cpp).
         if (mlngSelUserMode > 0) AddToAuthManList(mlngSelUserMode, sText);
-        // No field named: the pick is for the equipment lines of the child
-        // grid, which this edition's forms do not have.
-        if (mstrCurField.isEmpty()) return;
+        // No field named: the pick is an equipment line of the child grid.
+        if (mstrCurField.isEmpty()) {
+            if (mLayout.PropType == kEquipmentLineKind) InsertSBByID(sCode, sText, lID);
+            return;
+        }
         const int pickGridType = mLayout.GridTypeG > 0 ? mLayout.GridTypeG : mlngGridType;
         if (mlngObjID == -3) {
             mAdoRs = mdlJxc::OpenRsByID(lID, mLayout.TableName);

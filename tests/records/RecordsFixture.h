@@ -83,6 +83,18 @@ protected:
         w->show();
         return w;
     }
+    // Text fields of a layout, one to a layout row, their codes naming them.
+    static void AddLayoutFields(int layout, const QStringList& codes) {
+        for (int i = 0; i < codes.size(); ++i)
+            ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, "
+                                                   "Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], "
+                                                   "DataFormat, DataType) Values (%1, %2, %2, %3, 2, 1, 1, '%4', '%4', '%4', "
+                                                   "0, 0, 0, 0, 0, 0, 0)")
+                                               .arg(layout * 10 + i)
+                                               .arg(layout)
+                                               .arg(i + 1)
+                                               .arg(codes[i])));
+    }
     static void Set(dlgInputEx& w, const QString& field, const QString& text) {
         ControlItem* f = w.Field(field);
         ASSERT_TRUE(f) << field.toStdString();
