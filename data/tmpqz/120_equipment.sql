@@ -39,7 +39,6 @@ Create Table EquipMent (
   CKName Text(50),
   DayRent Double Default 0
 );
-Create View v_EquipMent As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
 
 -- Scrapped assets: each a copy of its EquipMent row under the same ID.
 Create Table Equip_BF (ID Long, GroupID Long Default 0, Code Text(50), BarCode Text(50), Name Text(100), Spec Text(100),
@@ -49,12 +48,9 @@ Create Table Equip_BF (ID Long, GroupID Long Default 0, Code Text(50), BarCode T
 Create Table Equip_IO (ID Long, ObjID Long, ZCIOType Text(20), JCDate Text(30), SumRent Double Default 0);
 Create Table Equip_IOM (ID Long, Code Text(50), ZCIOType Text(20), IODate Text(30), ProjName Text(100), BillMan Text(50), Remark Text(255));
 Create Table Equip_IOD (ID Long, PID Long, ObjID Long, AmountEx Double Default 0, CWCode Text(50));
-Create View v_Equip_ZCIO As Select D.ID, D.PID, D.ObjID, M.ZCIOType, D.CWCode, D.AmountEx From Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID;
 Create View v_Equip_IODOut As Select M.ProjName, D.ObjID, D.ID From Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID Where M.ZCIOType = '出库';
 Create Table Equip_ZCBG (ID Long, ObjID Long, AmountEx Double Default 0, BGDate Text(30), Remark Text(255));
-Create View v_Equip_ZCBG As Select * From Equip_ZCBG;
 Create Table Equip_ZCCZ (ID Long, ObjID Long, AmountEx Double Default 0, CZDate Text(30), Remark Text(255));
-Create View v_Equip_ZCCZ As Select * From Equip_ZCCZ;
 Create Table Equip_FS (ID Long, ObjID Long, AmountEx Double Default 0, FSDate Text(30), Remark Text(255));
 
 Create Table Equip_WX (ID Long, ObjID Long, Code Text(50), Name Text(100), WXDate Text(30), WXMan Text(50), WXMoney Double Default 0, WXCont Text(255), BillMan Text(50), OrderNo Long Default 0);

@@ -4,6 +4,3 @@
 Alter Table EquipMent Add ZCIOType Text(20);
 Alter Table EquipMent Add NewDepartMent Text(50);
 Alter Table EquipMent Add AmountEx Double Default 0;
--- The view lists every column of the register, those just added too.
-Drop View v_EquipMent;
-Create View v_EquipMent As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;

@@ -40,10 +40,6 @@ Alter Table EquipMent Add LYType Text(50);
 Alter Table EquipMent Add AccountType Text(50);
 Alter Table EquipMent Add LBSubject Text(50);
 Alter Table EquipMent Add CWCode Text(50);
--- Both views list every column of the register, those just added too.
-Drop View v_EquipMent;
-Create View v_EquipMent As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
-Create View v_EquipMentEx As Select E.*, G.Name As GroupName From EquipMent E Left Join Equip_Group G On E.GroupID = G.ID;
 
 -- The lines of the receipts and issues (their CWCode is already there).
 Alter Table Equip_IOD Add Price Double Default 0;
@@ -55,11 +51,6 @@ Alter Table Equip_IOD Add DepartMent Text(50);
 Alter Table Equip_IOD Add UseDepartMent Text(50);
 Alter Table Equip_IOD Add AccountType Text(50);
 Alter Table Equip_IOD Add LBSubject Text(50);
-Drop View v_Equip_ZCIO;
-Create View v_Equip_ZCIO As Select D.ID, D.PID, D.ObjID, M.ZCIOType, D.CWCode, D.AmountEx, D.Price, D.AuthStatus,
-  D.EquipType, D.EquipAddType, D.LYType, D.DepartMent, D.UseDepartMent, D.AccountType, D.LBSubject,
-  M.Code As BillCode, M.IODate, E.Code, E.Name, E.Spec
-  From (Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID) Left Join EquipMent E On D.ObjID = E.ID;
 
 -- Disposals, changes and losses.
 Alter Table Equip_ZCCZ Add CWCode Text(50);
@@ -74,8 +65,6 @@ Alter Table Equip_ZCCZ Add DepartMent Text(50);
 Alter Table Equip_ZCCZ Add UseDepartMent Text(50);
 Alter Table Equip_ZCCZ Add AccountType Text(50);
 Alter Table Equip_ZCCZ Add LBSubject Text(50);
-Drop View v_Equip_ZCCZ;
-Create View v_Equip_ZCCZ As Select Z.*, E.Code, E.Name, E.Spec From Equip_ZCCZ Z Left Join EquipMent E On Z.ObjID = E.ID;
 
 Alter Table Equip_ZCBG Add CWCode Text(50);
 Alter Table Equip_ZCBG Add AuthStatus Text(50);
@@ -90,8 +79,6 @@ Alter Table Equip_ZCBG Add OldDepartMent Text(50);
 Alter Table Equip_ZCBG Add OldUseDepartMent Text(50);
 Alter Table Equip_ZCBG Add AccountType Text(50);
 Alter Table Equip_ZCBG Add LBSubject Text(50);
-Drop View v_Equip_ZCBG;
-Create View v_Equip_ZCBG As Select Z.*, E.Code, E.Name, E.Spec From Equip_ZCBG Z Left Join EquipMent E On Z.ObjID = E.ID;
 
 Alter Table Equip_FS Add CWCode Text(50);
 Alter Table Equip_FS Add AuthStatus Text(50);
