@@ -35,6 +35,7 @@
 #include "platform/ui/Prompt.h"
 #include "records/EditionActions.h"
 #include "equipment/EquipAmounts.h"
+#include "equipment/EquipMonthStats.h"
 #include "trees/GroupTreeLoad.h"
 #include "users/DataScope.h"
 #include "users/PasswordHash.h"
@@ -578,10 +579,11 @@ bool dlgInputEx::PreLoadSerialControl() {
         setFieldText(QStringLiteral("BillMan"), gUserName);
         setFieldText(QStringLiteral("EmpMan"), gUserName);
         setFieldText(QStringLiteral("DepartMent"), gUserDept);
-        if (Field(QStringLiteral("LJYZHours")))
-            setFieldText(QStringLiteral("LJYZHours"),
-                         Vb::NumberText(gDbAdo->Scalar(QStringLiteral("Select Sum(Period) From Equip_YX Where ObjID=") +
-                                                       Sql::Num(mlngObjID)).toDouble()));
+        if (Field(QStringLiteral("LJYZHours"))) {
+            const QDate today = QDate::currentDate();
+            if (const auto hours = mdlRpt::CalcEquipTJByMonth(QStringLiteral("ljyzhours"), mlngObjID, today.year(), today.month(), 0))
+                setFieldText(QStringLiteral("LJYZHours"), Vb::NumberText(*hours));
+        }
         if (mlngGridType == 6060) setFieldText(QStringLiteral("PeriodUnit"), QStringLiteral("小时"));
         if (ControlItem* group = Field(QStringLiteral("GroupID"))) {
             if (mlngObjID == 0 && !mLayout.TableGroup.isEmpty() && !gUserDept.isEmpty())

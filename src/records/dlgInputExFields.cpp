@@ -9,6 +9,7 @@
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
+#include "equipment/EquipMonthStats.h"
 #include "formbind/FieldActions.h"
 #include "formbind/FieldFocus.h"
 #include "forms/ComboLoaders.h"
@@ -522,13 +523,12 @@ bool dlgInputEx::validateText(ControlItem& item, const QString& name) {
         setFieldText(QStringLiteral("debitmoney"), {});
     } else if (name == QLatin1String("period") && Field(QStringLiteral("LJYZHours"))) {
         // The equipment's running hours in its other running records.
-        const int leaveOut = mlngOperType == 3 ? mlngID : 0;
-        bool ok = false;
-        const QVariant others = gDbAdo->Scalar(QStringLiteral("Select Sum(Period) From Equip_YX Where ObjID=") +
-                                                   Sql::Num(mlngObjID) + QStringLiteral(" And ID<>") + Sql::Num(leaveOut),
-                                               0, &ok);
-        if (!ok) throw RuleFailure(gDbAdo->LastErrorText().toStdString());
-        putNumber(items, "LJYZHours", FieldRules::Number(others.toString()) + numberOf(items, "period"));
+        const QDate today = QDate::currentDate();
+        QString why;
+        const auto others = mdlRpt::CalcEquipTJByMonth(QStringLiteral("LJYZHours"), mlngObjID, today.year(), today.month(),
+                                                       mlngOperType == 3 ? mlngID : 0, &why);
+        if (!others) throw RuleFailure(why.toStdString());
+        putNumber(items, "LJYZHours", *others + numberOf(items, "period"));
     }
     return false;
 }

@@ -496,12 +496,12 @@ TEST_P(dlgInputExFieldsTest, AChoiceRecomputesTheFormulasWhenTheTriggerListHolds
 
 TEST_P(dlgInputExFieldsTest, RunningHoursAddTheEquipmentsOtherRecords) {
     MakeLayout(9919, Texts({"Period", "LJYZHours"}), "Equip_YX");
-    Exec("Create Table Equip_YX (ID Long, ObjID Long, Period Double)");
     Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (1, 7, 10)");
     Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (2, 7, 2.5)");
     Exec("Insert Into Equip_YX (ID, ObjID, Period) Values (3, 8, 100)");
     auto prompts = StrictPrompts();
     auto added = Open(2, 9919, -1, "Equip_YX", 7);
+    EXPECT_EQ(Text(*added, "LJYZHours"), "12.5");  // a new record starts from the hours so far
     Set(*added, "Period", "4");
     Leave(*added, "Period");
     EXPECT_EQ(Text(*added, "LJYZHours"), "16.5");

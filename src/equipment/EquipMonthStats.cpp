@@ -1,0 +1,338 @@
+#include "equipment/EquipMonthStats.h"
+
+#include "core/DbGlobals.h"
+#include "core/VbConvert.h"
+#include "core/mdlFile.h"
+#include "core/mdlIndex.h"
+#include "core/mdlParmSet.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlDialectDates.h"
+#include "platform/db/SqlQuote.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace mdlRpt {
+namespace {
+
+const QString kOut = QStringLiteral("出库");
+const QString kIn = QStringLiteral("入库");
+
+// A query or statement the database refused, with its text.
+struct StatsFailure {
+    QString sql, reason;
+};
+
+[[noreturn]] void refused(const QString& sql, const QString& reason) { throw StatsFailure{sql, reason}; }
+
+RecordsetPtr rows(const QString& sql) {
+    RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    if (!rs) refused(sql, gDbAdo->LastErrorText());
+    return rs;
+}
+
+// The first column of the first row; an empty sum counts as 0.
+double number(const QString& sql) {
+    bool ok = false;
+    const QVariant v = gDbAdo->Scalar(sql, 0, &ok);
+    if (!ok) refused(sql, gDbAdo->LastErrorText());
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+void run(const QString& sql) {
+    if (!gDbAdo->ExecuteSql(sql)) refused(sql, gDbAdo->LastErrorText());
+}
+
+double field(const Recordset& rs, const QString& name) {
+    const QVariant v = rs.ValueOr(name);
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+QString column(const QString& name) {
+    const QString c = Sql::Name(name);
+    if (c.isEmpty()) refused(name, QStringLiteral("列名无效"));
+    return c;
+}
+
+QString ymd(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// A stored date or date-time, whether the column keeps a date value or its text.
+QDateTime moment(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
+    return SqlDialect::ParseDateText(v.toString().trimmed());
+}
+
+// Dates are kept as ISO texts, with or without a time of day, and compared
+// as texts: a date alone sorts before any time of that day, as its midnight.
+QString atMost(const QDateTime& m) { return Sql::Text(m.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); }
+
+// The month from its first day 00:00:00 to its last day 00:00:00: a record
+// stamped later on the last day falls outside.
+struct MonthWindow {
+    QDate first, last;
+    MonthWindow(int year, int month) : first(year, month, 1), last(first.addMonths(1).addDays(-1)) {}
+    bool valid() const { return first.isValid(); }
+    QString from() const { return Sql::Text(ymd(first)); }
+    QString to() const { return atMost(last.startOfDay()); }
+    // The calendar days of the period, both ends included, cut to the month;
+    // an end before the start counts nothing.
+    int days(QDate s, QDate e) const {
+        if (!s.isValid() || !e.isValid()) return 0;
+        s = std::max(s, first);
+        e = std::min(e, last);
+        return int(std::max<qint64>(0, s.daysTo(e) + 1));
+    }
+};
+
+QString ofEquip(int equipId) { return QStringLiteral(" Where ObjID=") + Sql::Num(equipId); }
+QString ofMonth(int equipId, int year, int month) {
+    return ofEquip(equipId) + QStringLiteral(" And TJYear=") + Sql::Num(year) + QStringLiteral(" And TJMonth=") + Sql::Num(month);
+}
+QString ofSeason(int equipId, int year, int season) {
+    return ofEquip(equipId) + QStringLiteral(" And TJYear=") + Sql::Num(year) + QStringLiteral(" And TJSeason=") + Sql::Num(season);
+}
+QString ofYear(int equipId, int year) { return ofEquip(equipId) + QStringLiteral(" And TJYear=") + Sql::Num(year); }
+
+int season(int month) {
+    const std::optional<int> q = GetSeasonOfMonth(month);
+    if (!q) refused(QString::number(month), QStringLiteral("月份无效"));
+    return *q;
+}
+
+QString periodDate(int year, int month) {
+    return QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+}
+
+int newId(const QString& table) {
+    bool ok = false;
+    const int id = mdlIndex::GetNewID(*gDbAdo, table, {}, &ok);
+    if (!ok) refused(table, gDbAdo->LastErrorText());
+    return id;
+}
+
+int monthBase(int useCalendarDays, int days, int setting) { return useCalendarDays != 0 ? days : setting; }
+
+QString stateAt(int equipId, const QDateTime& m) {
+    const RecordsetPtr rs = rows(QStringLiteral("Select Top 1 * From v_Equip_IOD") + ofEquip(equipId) +
+                                 QStringLiteral("  And  BillDate<=") + atMost(m) + QStringLiteral("  Order By BillDate Desc, PID Desc"));
+    return rs->IsEOF() ? kIn : rs->ValueOr(QStringLiteral("ZCIOType")).toString();
+}
+
+struct GoodDays {
+    double value = 0, faultDaysOut = 0;
+};
+
+// The base good days less the days under repair (routine upkeep aside),
+// never below 0; the repairs begun while the equipment was out also count
+// as fault days while out.
+GoodDays goodDays(int equipId, const MonthWindow& w) {
+    const RecordsetPtr rs = rows(QStringLiteral("Select * From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
+                                 QStringLiteral(" And WXEndDate >=") + w.from() + QStringLiteral(" And WXDate<= ") + w.to() +
+                                 QStringLiteral(" Order By WXDate"));
+    GoodDays g;
+    int repairDays = 0;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        QDateTime s = moment(rs->ValueOr(QStringLiteral("WXDate")));
+        const QDateTime e = moment(rs->ValueOr(QStringLiteral("WXEndDate")));
+        if (s.isValid() && s.date() < w.first) s = w.first.startOfDay();
+        const int days = w.days(s.date(), e.date());
+        repairDays += days;
+        if (days > 0 && stateAt(equipId, s) == kOut) g.faultDaysOut += days;
+    }
+    const int base = monthBase(gUseZRDaysWH, w.first.daysInMonth(), gWHDays);
+    g.value = std::max(0, base - repairDays);
+    return g;
+}
+
+// The days the equipment spent out of the store: from an issue (or the
+// month's start when it was out already) to its return, or to the month's
+// end; at most the standard days unless those are calendar days.
+double daysOut(int equipId, const MonthWindow& w) {
+    const RecordsetPtr rs = rows(QStringLiteral("Select * From v_Equip_IOD") + ofEquip(equipId) + QStringLiteral(" And BillDate>=") +
+                                 w.from() + QStringLiteral(" And BillDate<= ") + w.to() + QStringLiteral("    Order By BillDate, PID"));
+    QString state = stateAt(equipId, w.first.startOfDay());
+    QDate start = w.first;
+    int total = 0;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const QString kind = rs->ValueOr(QStringLiteral("ZCIOType")).toString();
+        const QDate on = moment(rs->ValueOr(QStringLiteral("BillDate"))).date();
+        if (kind == kOut && state != kOut) start = on;
+        if (kind == kIn && state == kOut) total += w.days(start, on);
+        state = kind;
+    }
+    if (state == kOut) total += w.days(start, w.last);
+    return total > gZDDays && gUseZRDaysLY == 0 ? gZDDays : total;
+}
+
+double daysInUse(int equipId, const MonthWindow& w) {
+    const RecordsetPtr rs = rows(QStringLiteral("Select * From v_Equip_SYD Where  ObjID=") + Sql::Num(equipId) +
+                                 QStringLiteral(" And SYEndDate >=") + w.from() + QStringLiteral(" And SYBeginDate<= ") + w.to() +
+                                 QStringLiteral(" Order By SYBeginDate"));
+    int total = 0;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        total += w.days(moment(rs->ValueOr(QStringLiteral("SYBeginDate"))).date(),
+                        moment(rs->ValueOr(QStringLiteral("SYEndDate"))).date());
+    return total;
+}
+
+double runningHoursOf(int equipId, const MonthWindow& w) {
+    return number(QStringLiteral("Select Sum(Period) As SumHours From Equip_YX Where ObjID=") + Sql::Num(equipId) +
+                  QStringLiteral(" And DateN>=") + w.from() + QStringLiteral(" And DateN<= ") + w.to());
+}
+
+double runningRecordsOf(int equipId, const MonthWindow& w) {
+    return number(QStringLiteral("Select Count(*) From Equip_YX Where  ObjID=") + Sql::Num(equipId) + QStringLiteral(" And  DateL>=") +
+                  w.from() + QStringLiteral(" And DateL<= ") + w.to());
+}
+
+void addMonthRowIfMissing(int equipId, int year, int month) {
+    if (!rows(QStringLiteral("Select * From  Equip_TJD ") + ofMonth(equipId, year, month))->IsEOF()) return;
+    const int days = mdlSystem::DaysInMonth(year, month);
+    run(QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays) Values (") +
+        Sql::Num(newId(QStringLiteral("Equip_TJD"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(month) +
+        u',' + Sql::Num(season(month)) + u',' + Sql::Text(periodDate(year, month)) + u',' +
+        Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' + Sql::Num(monthBase(gUseZRDaysWH, days, gWHDays)) + u')');
+}
+
+void rollUp(int equipId, int year, int month, double value, const QString& name) {
+    const QString x = column(name);
+    const int q = season(month);
+    const QString sums = QStringLiteral("Select Sum(ZDDays) as SumZDDays,Sum(WHDays) as SumWHDays, Sum(") + x +
+                         QStringLiteral(") As SumDays From Equip_TJD");
+
+    const QString inSeason = ofSeason(equipId, year, q);
+    const RecordsetPtr quarter = rows(sums + inSeason);
+    const int quarterZD = Vb::RoundToLong(field(*quarter, QStringLiteral("SumZDDays")));
+    const int quarterWH = Vb::RoundToLong(field(*quarter, QStringLiteral("SumWHDays")));
+    const double quarterTotal = field(*quarter, QStringLiteral("SumDays"));
+    if (rows(QStringLiteral("Select * From  Equip_TJS ") + inSeason)->IsEOF())
+        run(QStringLiteral("Insert Into Equip_TJS (ID, ObjID, TJYear, TJSeason, TJDate, ZDDays, WHDays) Values (") +
+            Sql::Num(newId(QStringLiteral("Equip_TJS"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(q) +
+            u',' + Sql::Text(periodDate(year, q * 3 - 2)) + u',' + Sql::Num(quarterZD) + u',' + Sql::Num(quarterWH) + u')');
+    const int place = month % 3 == 0 ? 3 : month % 3;
+    run(QStringLiteral("Update Equip_TJS Set ") + x + QStringLiteral(" =") + Sql::Num(quarterTotal) + QStringLiteral(", ") + x +
+        QString::number(place) + QStringLiteral(" =") + Sql::Num(value) + QStringLiteral("  ") + inSeason);
+    run(QStringLiteral("Update Equip_TJS Set ZDDays =") + Sql::Num(quarterZD) + QStringLiteral(",WHDays =") + Sql::Num(quarterWH) +
+        QStringLiteral("  ") + inSeason);
+
+    const QString inYear = ofYear(equipId, year);
+    const RecordsetPtr whole = rows(sums + inYear);
+    if (rows(QStringLiteral("Select * From  Equip_TJY ") + inYear)->IsEOF())
+        run(QStringLiteral("Insert Into Equip_TJY (ID, ObjID, TJYear) Values (") + Sql::Num(newId(QStringLiteral("Equip_TJY"))) +
+            u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u')');
+    run(QStringLiteral("Update Equip_TJY Set  ") + x + QStringLiteral(" =") +
+        Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumDays")))) + QStringLiteral(", ") + x + QString::number(q) +
+        QStringLiteral(" =") + Sql::Num(quarterTotal) + QStringLiteral("  ") + inYear);
+    // The year row keeps the year's standard and good days as the quarter rows keep theirs.
+    run(QStringLiteral("Update Equip_TJY Set ZDDays =") + Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumZDDays")))) +
+        QStringLiteral(",WHDays =") + Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumWHDays")))) + QStringLiteral("  ") +
+        inYear);
+}
+
+// Sets a column of the month row from its other columns, then rolls it up.
+void derive(int equipId, int year, int month, const QString& name, const QString& formula) {
+    const QString where = ofMonth(equipId, year, month);
+    run(QStringLiteral("Update Equip_TJD Set ") + name + u'=' + formula + where);
+    rollUp(equipId, year, month, number(QStringLiteral("Select ") + name + QStringLiteral(" From Equip_TJD") + where), name);
+}
+
+void updateDays(int equipId, int year, int month, const QString& name, double faultDaysOut) {
+    const QString n = name.toLower();
+    const auto goodWhileOut = [&] { derive(equipId, year, month, QStringLiteral("XCWHDays"), QStringLiteral("CKDays-XCGZDays")); };
+    const auto utilisation = [&] { derive(equipId, year, month, QStringLiteral("LYDays"), QStringLiteral("CKDays+SYDays")); };
+    if (n == QLatin1String("whdays")) {
+        run(QStringLiteral("Update Equip_TJD Set xcgzdays =") + Sql::Num(faultDaysOut) + ofMonth(equipId, year, month));
+        rollUp(equipId, year, month, faultDaysOut, QStringLiteral("xcgzdays"));
+        goodWhileOut();
+    } else if (n == QLatin1String("sydays")) {
+        utilisation();
+    } else if (n == QLatin1String("ckdays")) {
+        utilisation();
+        goodWhileOut();
+    }
+}
+
+// Runs the work in one transaction (inside the caller's, when it has one);
+// a refused statement undoes it, is logged and told in why.
+bool guarded(const QString& procName, QString* why, const std::function<void()>& work) {
+    if (!gDbAdo) {
+        if (why) *why = QStringLiteral("帐套未打开");
+        return false;
+    }
+    if (!gDbAdo->BeginTrans()) {
+        mdlFile::WriteErrLog("mdlRpt", procName, {}, gDbAdo->LastErrorText());
+        if (why) *why = gDbAdo->LastErrorText();
+        return false;
+    }
+    try {
+        work();
+        if (gDbAdo->CommitTrans()) return true;
+        refused({}, gDbAdo->LastErrorText());
+    } catch (const StatsFailure& f) {
+        if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+        mdlFile::WriteErrLog("mdlRpt", procName, f.sql, f.reason);
+        if (why) *why = f.reason;
+    }
+    return false;
+}
+
+const QString kStatsProc = QStringLiteral("CalcEquipTJ");
+
+}  // namespace
+
+std::optional<int> GetSeasonOfMonth(int month) {
+    if (month < 1 || month > 12) return std::nullopt;
+    return (month + 2) / 3;
+}
+
+std::optional<QString> GetSBIOState(int equipId, const QDateTime& at, QString* why) {
+    QString state;
+    if (!guarded(QStringLiteral("GetSBIOState"), why, [&] { state = stateAt(equipId, at); })) return std::nullopt;
+    return state;
+}
+
+bool SumEquipTJSeasonYear(int equipId, int year, int month, double value, const QString& name, QString* why) {
+    return guarded(kStatsProc, why, [&] { rollUp(equipId, year, month, value, name); });
+}
+
+bool UpdateEquipTJDays(int equipId, int year, int month, const QString& name, double faultDaysOut, QString* why) {
+    return guarded(kStatsProc, why, [&] { updateDays(equipId, year, month, name, faultDaysOut); });
+}
+
+std::optional<double> CalcEquipTJByMonth(const QString& name, int equipId, int year, int month, int recordId, QString* why) {
+    const QString n = name.toLower();
+    double value = 0;
+    const bool done = guarded(kStatsProc, why, [&] {
+        if (n == QLatin1String("ljyzhours")) {
+            value = number(QStringLiteral("Select Sum(Period) As SumHours From Equip_YX Where  ID<>") + Sql::Num(recordId) +
+                           QStringLiteral(" And  ObjID=") + Sql::Num(equipId));
+            return;
+        }
+        const MonthWindow w(year, month);
+        if (!w.valid() || !GetSeasonOfMonth(month)) refused(periodDate(year, month), QStringLiteral("月份无效"));
+        double faultDaysOut = 0;
+        if (n == QLatin1String("whdays")) {
+            const GoodDays g = goodDays(equipId, w);
+            value = g.value;
+            faultDaysOut = g.faultDaysOut;
+        } else if (n == QLatin1String("ckdays")) {
+            value = daysOut(equipId, w);
+        } else if (n == QLatin1String("sydays")) {
+            value = daysInUse(equipId, w);
+        } else if (n == QLatin1String("yzhours")) {
+            value = runningHoursOf(equipId, w);
+        } else if (n == QLatin1String("xclydays")) {
+            value = runningRecordsOf(equipId, w);
+        }
+        addMonthRowIfMissing(equipId, year, month);
+        const QString x = column(name);
+        run(QStringLiteral("Update Equip_TJD Set ") + x + QStringLiteral(" =") + Sql::Num(value) + ofMonth(equipId, year, month));
+        rollUp(equipId, year, month, value, x);
+        updateDays(equipId, year, month, x, faultDaysOut);
+    });
+    if (!done) return std::nullopt;
+    return value;
+}
+
+}  // namespace mdlRpt
