@@ -240,7 +240,7 @@ public:
     // states, places and keepers, the plans carried out, the running
     // records' maintenance marks, the stock quantities and the monthly
     // figures follow the saved record. False, with the reason, when a step
-    // failed or a field the case needs is missing.
+    // failed; a layout without a field the case reads skips the case (logged).
     bool CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* why);
     // After a repair record was stored: unless an outside firm repairs it,
     // the goods lines of the child grid become a picking bill of the parts

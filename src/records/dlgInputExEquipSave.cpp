@@ -44,6 +44,10 @@ const char* const kEquipSaveProc = "CalcProp";
 struct StepFailed {
     QString reason;
 };
+// A field the case reads that the layout lacks: the case cannot run, the record stays saved.
+struct FieldMissing {
+    QString field;
+};
 
 void stepFail(const QString& extra, const QString& reason) {
     mdlFile::WriteErrLog("dlgInputEx", QLatin1String(kEquipSaveProc), extra, reason);
@@ -65,7 +69,7 @@ public:
     ControlItem* Optional(const char* name) const { return items_.GetItem(QLatin1String(name)); }
     ControlItem& Required(const char* name) const {
         ControlItem* item = Optional(name);
-        if (!item) stepFail(QLatin1String(name), QStringLiteral("表单缺少字段“") + QLatin1String(name) + QStringLiteral("”"));
+        if (!item) throw FieldMissing{QLatin1String(name)};
         return *item;
     }
     QString Text(const char* name) const { return Required(name).Text(); }
@@ -202,7 +206,8 @@ void dlgInputEx::calcScrapping(Flex::FlexGrid& grid, Ui::ProgressScope& progress
         const QString set = QStringLiteral(" Set DelReason=") + reason + QStringLiteral(", UseState=") + Sql::Text(state) +
                             QStringLiteral(", DelDate=") + today;
         stepExec(QStringLiteral("Update EquipMent") + set + byId(equipment));
-        stepExec(QStringLiteral("Update Equip_BF") + set + QStringLiteral(" Where ObjID=") + Sql::Num(equipment));
+        // The scrapped copy of the equipment keeps its ID.
+        stepExec(QStringLiteral("Update Equip_BF") + set + byId(equipment));
         if (!remove) return;
         stepExec(QStringLiteral("Delete From EquipMent") + byId(equipment));
         stepCheck(mdlJxc::AddLogInfoEx(rows.Text("Code"), QStringLiteral("报废设备"), QStringLiteral("报废"), 1),
@@ -262,6 +267,10 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
     } catch (const StepFailed& failed) {
         if (why) *why = failed.reason;
         return false;
+    } catch (const FieldMissing& missing) {
+        // A layout made without the field: its records are kept, the equipment is not followed.
+        mdlFile::WriteErrLog("dlgInputEx", QLatin1String(kEquipSaveProc), missing.field,
+                             QStringLiteral("表单缺少字段“") + missing.field + QStringLiteral("”"));
     }
     return true;
 }

@@ -22,22 +22,7 @@ protected:
     }
     void Exec(const QString& sql) { ASSERT_TRUE(ado->ExecuteSql(sql)) << ado->LastErrorText().toStdString(); }
     // A layout of the test's own on a contract table, one field a row.
-    static void Layout(int id, const QString& table, const QStringList& fields) {
-        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblList (ID, GridType, tblName, Caption, NeedAuth, AutoCode, ColWidth, "
-                                               "lblWidth, RowHeight, SpaceColWidth, SpaceRowHeight) Values (%1, %1, '%2', "
-                                               "'合同', 0, 0, 2400, 1300, 300, 200, 120)")
-                                           .arg(id)
-                                           .arg(table)));
-        for (int i = 0; i < fields.size(); ++i)
-            ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, "
-                                                   "Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], "
-                                                   "DataFormat, DataType) Values (%1, %2, %2, %3, 2, 1, 1, '%4', '%4', '%4', "
-                                                   "0, 0, 0, 0, 0, 0, 0)")
-                                               .arg(id * 10 + i)
-                                               .arg(id)
-                                               .arg(i + 1)
-                                               .arg(fields[i])));
-    }
+    static void Layout(int id, const QString& table, const QStringList& fields) { AddLayout(id, table, "合同", fields); }
     void Contracts() {
         Exec("Create Table HTB (ID Integer, Code Varchar(50), Name Varchar(100), ParentID Integer Default 0, CBLB Varchar(50), "
              "TotalPrice Double Precision, AuthMoney Double Precision Default 0)");
