@@ -25,7 +25,6 @@ Alter Table Equip_JYJLM Add JYState Text(20);
 Alter Table Equip_JYJLD Add RelID Long Default 0;
 Alter Table Equip_JYJLD Add ZSCode Text(50);
 Alter Table Equip_JYJLD Add JYResult Text(50);
-Create View v_Equip_JYJLD As Select D.*, M.JYDate From Equip_JYJLD D Inner Join Equip_JYJLM M On D.PID = M.ID;
 
 -- What the records leave on the register: repair and inspection states, the
 -- inspection dates and period of its plan, where it is and who keeps it, the

@@ -95,17 +95,16 @@ bool UndateJHState(const QString& table, int planId, RecordsetPtr& rs, QString* 
 
 std::optional<double> GetRunHoursSinceLastJH(const QString& table, int equipId, QString* why) {
     const bool repairs = table.compare(QLatin1String("Equip_WXJH"), Qt::CaseInsensitive) == 0;
-    const QString source = repairs ? QStringLiteral("Equip_WX") : QStringLiteral("v_Equip_JYJLD");
-    const QString dateColumn = repairs ? QStringLiteral("WXDate") : QStringLiteral("JYDate");
-    const QString ofEquipment = QStringLiteral(" Where ObjID=") + Sql::Num(equipId);
-    const RecordsetPtr last = EquipSql::Open(kHoursProc,
-                                             QStringLiteral("Select Max(") + dateColumn + QStringLiteral(") As LastDate From ") + source +
-                                                 ofEquipment,
-                                             why);
+    const QString id = Sql::Num(equipId);
+    // An inspection is done on the date of the record that holds the equipment's line.
+    const QString latest = repairs ? QStringLiteral("Select Max(WXDate) As LastDate From Equip_WX Where ObjID=") + id
+                                   : QStringLiteral("Select Max(M.JYDate) As LastDate From Equip_JYJLD D Inner Join Equip_JYJLM M "
+                                                    "On D.PID = M.ID Where D.ObjID=") + id;
+    const RecordsetPtr last = EquipSql::Open(kHoursProc, latest, why);
     if (!last) return std::nullopt;
     const QString lastDate = last->IsEOF() ? QString() : EquipSql::DateText(last->ValueOr(QStringLiteral("LastDate")));
     const RecordsetPtr sum = EquipSql::Open(kHoursProc,
-                                            QStringLiteral("Select Sum(Period) As SumHours From Equip_YX") + ofEquipment +
+                                            QStringLiteral("Select Sum(Period) As SumHours From Equip_YX Where ObjID=") + id +
                                                 QStringLiteral(" And DateN>=") +
                                                 Sql::Text(lastDate.isEmpty() ? QStringLiteral("1900-01-01") : lastDate),
                                             why);

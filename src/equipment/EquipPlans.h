@@ -35,8 +35,8 @@ bool UndateJHState(const QString& table, int planId, RecordsetPtr& rs, QString* 
 
 // The running hours of the equipment (Equip_YX) since its latest done
 // record: repairs (Equip_WX) for the repair plans, inspection lines
-// (v_Equip_JYJLD) for any other plan table; all its hours when none was
-// done. Nothing (logged) when a query failed.
+// (Equip_JYJLD of their Equip_JYJLM) for any other plan table; all its
+// hours when none was done. Nothing (logged) when a query failed.
 std::optional<double> GetRunHoursSinceLastJH(const QString& table, int equipId, QString* why = nullptr);
 
 }  // namespace mdlRpt

@@ -13,6 +13,10 @@ using namespace mdlRpt::PlanState;
 
 class EquipPlansTest : public DemoShopFixture {
 protected:
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
     static QString Day(int fromToday) { return QDate::currentDate().addDays(fromToday).toString("yyyy-MM-dd"); }
     void Plan(const char* table, int id, int type, int state, double period, const QString& unit, const QString& last,
               const QString& next, int equipment = 3) {

@@ -10,6 +10,10 @@ namespace {
 
 class EquipStatesTest : public DemoShopFixture {
 protected:
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
     QString Text(const QString& sql) { return gDbAdo->Scalar(sql).toString(); }
     QString State(int id) { return Text(QStringLiteral("Select UseState From EquipMent Where ID=%1").arg(id)); }
     // Running records of the scanner (equipment 2): two on 3 May, one on 4 May.
