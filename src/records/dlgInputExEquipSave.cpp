@@ -96,9 +96,14 @@ private:
     ControlItems& items_;
 };
 
-QDate fieldDate(const char* field, const QString& text) {
-    const std::optional<QDateTime> d = mdlDoc::ReadDateTime(text);
-    if (!d) stepFail(QLatin1String(field), QStringLiteral("“") + QLatin1String(field) + QStringLiteral("”不是日期：") + text);
+// The date in a field's text, told by the field's caption when it is none.
+QDate fieldDate(const FormFields& f, const char* name) {
+    const ControlItem& item = f.Required(name);
+    const std::optional<QDateTime> d = mdlDoc::ReadDateTime(item.Text());
+    if (!d) {
+        const QString caption = item.Caption.isEmpty() ? QLatin1String(name) : item.Caption;
+        stepFail(QLatin1String(name), QStringLiteral("“") + caption + QStringLiteral("”不是日期：") + item.Text());
+    }
     return d->date();
 }
 
@@ -143,11 +148,11 @@ QString byId(int equipId) { return QStringLiteral(" Where ID=") + Sql::Num(equip
 
 void dlgInputEx::calcRepair(ControlItems& items) {
     const FormFields f(items);
-    const QString start = f.Text("WXDate"), state = f.Text("WXState"), endText = f.Text("WXEndDate");
+    const QString state = f.Text("WXState"), endText = f.Text("WXEndDate");
     QString code = f.Text("BillCode"), kind = f.OptionalText("BYType");
     // Every month the repair covers, across a year's end too; an open repair only its first.
-    const QDate first = fieldDate("WXDate", start);
-    const QDate last = endText.trimmed().isEmpty() ? first : std::max(first, fieldDate("WXEndDate", endText));
+    const QDate first = fieldDate(f, "WXDate");
+    const QDate last = endText.trimmed().isEmpty() ? first : std::max(first, fieldDate(f, "WXEndDate"));
     for (QDate m(first.year(), first.month(), 1); m <= last; m = m.addMonths(1)) monthFigure("WHDays", mlngObjID, m);
     QString why;
     // The plan counts as done on the end date: not before the repair has one.
@@ -230,7 +235,7 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
         }
         case EquipLayout::Inspection: calcInspection(grid, items, progress); break;
         case EquipLayout::Use: {
-            const QDate begin = fieldDate("SYBeginDate", f.Text("SYBeginDate"));
+            const QDate begin = fieldDate(f, "SYBeginDate");
             EquipRows rows(grid, progress);
             rows.ForEach([&] { monthFigure("SYDays", rows.Equipment(), begin); });
             break;
@@ -254,7 +259,7 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
         case EquipLayout::TransferEx: calcTransfer(grid, items, progress); break;
         case EquipLayout::Running: {
             const QString day = f.Text("DateL");
-            const QDate month = fieldDate("DateL", day);
+            const QDate month = fieldDate(f, "DateL");
             monthFigure("yzhours", mlngObjID, month);
             monthFigure("xclydays", mlngObjID, month);
             QString code, kind, reason;

@@ -130,6 +130,9 @@ TEST_P(dlgInputExEquipSaveTest, AFailedUpdateFailsTheSaveAndKeepsNothing) {
     EXPECT_EQ(Value("Select Count(*) From Equip_WX Where BillCode='WX0103'").toInt(), 0);
     EXPECT_EQ(Equipment(3, "UseState"), "完好");
     EXPECT_TRUE(Months(3).isEmpty());
+    // A date that is none is told by its caption.
+    auto undated = Record(6003, "Equip_WX", 3, {{"BillCode", "WX0105"}, {"WXDate", "下周一"}, {"WXState", "在修"}});
+    EXPECT_EQ(Save(*undated, false, {Ui::Answer::Ok}), QStringList{"保存失败：“维修日期”不是日期：下周一"});
 }
 
 TEST_P(dlgInputExEquipSaveTest, ALayoutWithoutTheFieldsOfItsCaseKeepsItsRecordsAlone) {
