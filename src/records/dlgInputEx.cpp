@@ -930,7 +930,7 @@ bool dlgInputEx::SaveData(bool bHide) {
         if (!CheckTableRules()) return false;
         if (!numbersAreNumbers()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
-        if (!askScrapRemoval()) return false;
+        askScrapRemoval();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString why;
         const bool adding = isAddMode(mlngOperType) && !mbSaved;

@@ -382,12 +382,12 @@ private:
     // equipment records (dlgInputExEquipSave.cpp)
     // Asked before the store, so that no transaction waits on the user: with
     // DelFlag 1 a scrapping removes its equipment from the register (OK) or
-    // leaves the equipment as it is (Cancel). False when the form cannot say.
-    bool askScrapRemoval();
+    // leaves the equipment as it is (Cancel).
+    void askScrapRemoval();
     void calcRepair(ControlItems& items);
     void calcInspection(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
     void calcTransfer(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
-    void calcScrapping(Flex::FlexGrid& grid, Ui::ProgressScope& progress);
+    void calcScrapping(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
     enum class ScrapChoice { Keep, Remove, Skip };
     ScrapChoice mScrapChoice = ScrapChoice::Keep;
 

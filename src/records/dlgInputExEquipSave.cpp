@@ -198,7 +198,8 @@ void dlgInputEx::calcTransfer(Flex::FlexGrid& grid, ControlItems& items, Ui::Pro
     });
 }
 
-void dlgInputEx::calcScrapping(Flex::FlexGrid& grid, Ui::ProgressScope& progress) {
+void dlgInputEx::calcScrapping(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress) {
+    FormFields(items).Required("DelFlag");
     if (mScrapChoice == ScrapChoice::Skip) return;
     const bool remove = mScrapChoice == ScrapChoice::Remove;
     const QString today = Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -266,7 +267,7 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
             stepCheck(mdlRpt::UpdateEquipYXBYMark(1, mlngObjID, code, kind, day, &reason), reason);
             break;
         }
-        case EquipLayout::Scrapping: calcScrapping(grid, progress); break;
+        case EquipLayout::Scrapping: calcScrapping(grid, items, progress); break;
         default: break;
         }
     } catch (const StepFailed& failed) {
@@ -280,19 +281,14 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
     return true;
 }
 
-bool dlgInputEx::askScrapRemoval() {
+void dlgInputEx::askScrapRemoval() {
     mScrapChoice = ScrapChoice::Keep;
-    if (mlngGridType != EquipLayout::Scrapping) return true;
+    if (mlngGridType != EquipLayout::Scrapping) return;
     const ControlItem* flag = Field(QStringLiteral("DelFlag"));
-    if (!flag) {
-        Ui::MsgBox(QStringLiteral("表单缺少字段“DelFlag”"), Ui::Buttons::Ok, Ui::Icon::Warning);
-        return false;
-    }
-    if (FormFields::Number(*flag) != 1) return true;
+    if (!flag || FormFields::Number(*flag) != 1) return;
     const Ui::Answer a = Ui::MsgBox(QStringLiteral("以下报废设备将从主设备表中删除，删除后可以在报废查询中查询这些报废的设备,是否从主设备表中移除这些设备？"),
                                     Ui::Buttons::OkCancel, Ui::Icon::Question);
     mScrapChoice = a == Ui::Answer::Ok ? ScrapChoice::Remove : ScrapChoice::Skip;
-    return true;
 }
 
 void dlgInputEx::IssueRepairParts() {
