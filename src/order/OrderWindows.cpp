@@ -1,6 +1,8 @@
 #include "order/OrderWindows.h"
 
 #include "accounts/AccountHooks.h"
+#include "bills/clsOrder.h"
+#include "billstore/OrderInfo.h"
 #include "order/dlgOrder.h"
 #include "shell/WindowRequest.h"
 
@@ -24,7 +26,13 @@ dlgOrder* OpenBill(int orderListId, int msgId, const clsOrder* order, int seeMod
 void Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"), [](const mdlNav::WindowRequest& r) {
         const QString init = QStringLiteral("Init");
-        OpenBill(r.Arg(init, 1).toInt(), r.Arg(QStringLiteral("SetMsgID")).toInt(), nullptr,
+        const int type = r.Arg(init, 1).toInt();
+        // A stored bill named by its number opens on that bill, else a new one.
+        clsOrder bill;
+        bill.Code = r.Arg(init, 0).toString();
+        RecordsetPtr rs;
+        const bool stored = !bill.Code.isEmpty() && mdlJxc::GetOrderInfo(bill, type, rs);
+        OpenBill(type, r.Arg(QStringLiteral("SetMsgID")).toInt(), stored ? &bill : nullptr,
                  r.Arg(QStringLiteral("SetSeeMode")).toInt());
     });
 }

@@ -11,7 +11,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
-#include "records/DateValue.h"
+#include "core/DateValue.h"
 
 #include <functional>
 

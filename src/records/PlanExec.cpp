@@ -1,6 +1,6 @@
 #include "records/PlanExec.h"
 
-#include "records/DateValue.h"
+#include "core/DateValue.h"
 
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
@@ -35,24 +35,6 @@ const PlanKind* kindOf(int gridType) {
 QString text(const Recordset& rs, const char* field) { return rs.ValueOr(QLatin1String(field)).toString(); }
 
 }  // namespace
-
-QDateTime GetDateNext(const QVariant& date, int count, const QString& unit) {
-    const std::optional<QDateTime> base = ReadDateTime(date);
-    if (!base) {
-        mdlFile::WriteErrLog("mdlDoc", QStringLiteral("GetDateNext"), date.toString(), QStringLiteral("不是日期"));
-        return {};
-    }
-    // Calendar time, without daylight-saving steps.
-    const QDateTime d(base->date(), base->time(), Qt::UTC);
-    if (unit == QStringLiteral("年")) return d.addYears(count);
-    if (unit == QStringLiteral("月")) return d.addMonths(count);
-    if (unit == QStringLiteral("日")) return d.addDays(count);
-    if (unit == QStringLiteral("小时")) return d.addSecs(qint64(count) * 3600);
-    if (unit == QStringLiteral("分")) return d.addSecs(qint64(count) * 60);
-    if (unit == QStringLiteral("秒")) return d.addSecs(count);
-    mdlFile::WriteErrLog("mdlDoc", QStringLiteral("GetDateNext"), unit, QStringLiteral("无法按该周期单位计算日期"));
-    return {};
-}
 
 bool ExecPlanRecord(Flex::FlexGrid*, DbLink& db, int gridType, int planId, int lMsgID) {
     const PlanKind* k = kindOf(gridType);

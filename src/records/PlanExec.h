@@ -22,10 +22,4 @@ inline constexpr int kInspectionPlanList = 6045, kMaintenancePlanList = 6042;
 // nothing is kept and the reason is shown. The grid is not used.
 bool ExecPlanRecord(Flex::FlexGrid* grid, DbLink& db, int gridType, int planId, int lMsgID = 0);
 
-// The date advanced by count units of 年, 月, 日, 小时, 分 or 秒 by calendar
-// rules (a month or year on the 31st or 29 February ends on the last day of
-// a shorter month). An invalid value (logged) for any other unit or a value
-// that is no date.
-QDateTime GetDateNext(const QVariant& date, int count, const QString& unit);
-
 }  // namespace mdlDoc

@@ -874,6 +874,7 @@ bool dlgInputEx::storeInTransaction(QString* why) {
             stored = mdlControl::CalcGridFuncByID(mLayout.TableName, mlngID, mlngGridType, {}, 0, why);
         else if (stored && upper == QLatin1String("CRM_STOCK"))
             stored = mdlControl::CalcGridFuncByID(mLayout.TableName, mlngID, mlngGridType, mLayout.TableGroup, mlngObjID, why);
+        stored = stored && (&db() != gDbAdo.get() || CalcProp(*grdPage, *mCtrlItems, why));
         stored = stored && (!mSaveStep || mSaveStep(*mAdoRs, why));
     } catch (const std::exception& e) {
         stored = false;
@@ -929,6 +930,7 @@ bool dlgInputEx::SaveData(bool bHide) {
         if (!CheckTableRules()) return false;
         if (!numbersAreNumbers()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
+        askScrapRemoval();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString why;
         const bool adding = isAddMode(mlngOperType) && !mbSaved;
@@ -943,6 +945,7 @@ bool dlgInputEx::SaveData(bool bHide) {
         if (&db() == gDbAdo.get() && mLayout.TableName.compare(QLatin1String("Equip_IOM"), Qt::CaseInsensitive) == 0)
             mdlDoc::CalcEquipOfMovement(mlngID);
         if (!mbFromTree) UpdateCallerGridRow(adding ? mlngOperType : 3, mGridSrc);
+        IssueRepairParts();
     }
     mRet = 1;
     mbSaved = true;

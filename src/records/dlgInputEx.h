@@ -27,6 +27,7 @@ class ControlItem;
 class QDateEdit;
 class QTabWidget;
 namespace Bars { class CommandBars; }
+namespace Ui { class ProgressScope; }
 class ControlItems;
 class QAction;
 class QCheckBox;
@@ -256,6 +257,18 @@ public:
     // table: lForce 1 refuses a duplicate, 0 lets the user go on.
     bool IsValidCrm(ControlItems& items, const QString& strTableName, int lForce);
 
+    // --- equipment records: what a saved record leaves on its equipment (dlgInputExEquipSave.cpp)
+    // Inside the record's save, by the layout's grid type: the register's
+    // states, places and keepers, the plans carried out, the running
+    // records' maintenance marks, the stock quantities and the monthly
+    // figures follow the saved record. False, with the reason, when a step
+    // failed; a layout without a field the case reads skips the case (logged).
+    bool CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* why);
+    // After a repair record was stored: unless an outside firm repairs it,
+    // the goods lines of the child grid become a picking bill of the parts
+    // store, shown in a bill window.
+    void IssueRepairParts();
+
     ControlItems& Fields() { return *mCtrlItems; }
     ControlItem* Field(const QString& name) const;
     const InputLayout::Settings& Layout() const { return mLayout; }
@@ -396,6 +409,18 @@ private:
     QString mstrAuthAuthor;
     int mlngAuthLastStep = 0;  // the step of the record's newest approval action
     Flex::FlexGrid* mUserListGrid = nullptr;  // the child grid whose list cell is picking
+
+    // equipment records (dlgInputExEquipSave.cpp)
+    // Asked before the store, so that no transaction waits on the user: with
+    // DelFlag 1 a scrapping removes its equipment from the register (OK) or
+    // leaves the equipment as it is (Cancel).
+    void askScrapRemoval();
+    void calcRepair(ControlItems& items);
+    void calcInspection(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
+    void calcTransfer(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
+    void calcScrapping(Flex::FlexGrid& grid, ControlItems& items, Ui::ProgressScope& progress);
+    enum class ScrapChoice { Keep, Remove, Skip };
+    ScrapChoice mScrapChoice = ScrapChoice::Keep;
 
     // save checks (dlgInputExChecks.cpp)
     bool CheckProjectRights();

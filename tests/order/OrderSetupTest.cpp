@@ -134,6 +134,22 @@ TEST_P(OrderSetupTest, TheDispatcherOpensTheBillWindow) {
     opened->close();
 }
 
+TEST_P(OrderSetupTest, TheDispatcherOpensAStoredBillByItsNumber) {
+    OrderWindows::Register();
+    mdlNav::WindowRequest r{QStringLiteral("dlgOrder"), 1084};
+    r.newInstance = true;
+    r.Call(QStringLiteral("Init"), {QStringLiteral("RK20261202001"), 31, 0, 0, QString()}).Call(QStringLiteral("SetMsgID"), {1084});
+    mdlNav::OpenWindow(r);
+    dlgOrder* opened = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<dlgOrder*>(top); w && w->isVisible()) opened = w;
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(opened->mOrder);
+    EXPECT_EQ(opened->mOrder->Code, "RK20261202001");
+    EXPECT_EQ(opened->mOrder->Vender, "人民文学出版社");
+    opened->close();
+}
+
 // Which main-toolbar buttons show, by bill type, modal flag and see mode.
 TEST_P(OrderSetupTest, TheCommandsShownFollowTypeModalAndSeeMode) {
     struct Case {

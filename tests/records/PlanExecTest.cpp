@@ -2,6 +2,7 @@
 
 #include "core/mdlFile.h"
 #include "records/PlanExec.h"
+#include "core/DateValue.h"
 
 namespace {
 

@@ -44,6 +44,18 @@ protected:
         TestRights::Deny(msgId, oper);
     }
     QVariant Value(const QString& sql) { return ado->Scalar(sql); }
+    // The input layout id (its grid type alike) on the table: the shipped
+    // one, or else one of the test's own with the caption; then the text
+    // fields, one a layout row from firstRow on.
+    static void AddLayout(int id, const QString& table, const QString& caption, const QStringList& fields, int firstRow = 1) {
+        if (gDbSys->Scalar(QString("Select Count(*) From DBTblList Where ID=%1").arg(id)).toInt() == 0)
+            ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblList (ID, GridType, tblName, Caption, NeedAuth, AutoCode, "
+                                                   "ColWidth, lblWidth, RowHeight, SpaceColWidth, SpaceRowHeight) Values (%1, %1, "
+                                                   "'%2', '%3', 0, 0, 2400, 1300, 300, 200, 120)")
+                                               .arg(id)
+                                               .arg(table, caption)));
+        AddLayoutFields(id, fields, firstRow);
+    }
     // A list grid of the table's rows with the given columns, row 0 fixed.
     static void Fill(Flex::FlexGrid& grid, const QStringList& keys, const QList<QStringList>& rows) {
         grid.SetCols(keys.size() + 1);
@@ -83,8 +95,9 @@ protected:
         w->show();
         return w;
     }
-    // Text fields of a layout, one to a layout row, their codes naming them.
-    static void AddLayoutFields(int layout, const QStringList& codes) {
+    // Text fields of a layout, one to a layout row from firstRow on, their
+    // codes naming them.
+    static void AddLayoutFields(int layout, const QStringList& codes, int firstRow = 1) {
         for (int i = 0; i < codes.size(); ++i)
             ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, "
                                                    "Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], "
@@ -92,7 +105,7 @@ protected:
                                                    "0, 0, 0, 0, 0, 0, 0)")
                                                .arg(layout * 10 + i)
                                                .arg(layout)
-                                               .arg(i + 1)
+                                               .arg(firstRow + i)
                                                .arg(codes[i])));
     }
     static void Set(dlgInputEx& w, const QString& field, const QString& text) {

@@ -22,14 +22,7 @@ protected:
     }
     void Exec(const QString& sql) { ASSERT_TRUE(ado->ExecuteSql(sql)) << ado->LastErrorText().toStdString(); }
     // A layout of the test's own on a contract table, one field a row.
-    static void Layout(int id, const QString& table, const QStringList& fields) {
-        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblList (ID, GridType, tblName, Caption, NeedAuth, AutoCode, ColWidth, "
-                                               "lblWidth, RowHeight, SpaceColWidth, SpaceRowHeight) Values (%1, %1, '%2', "
-                                               "'合同', 0, 0, 2400, 1300, 300, 200, 120)")
-                                           .arg(id)
-                                           .arg(table)));
-        AddLayoutFields(id, fields);
-    }
+    static void Layout(int id, const QString& table, const QStringList& fields) { AddLayout(id, table, "合同", fields); }
     void Contracts() {
         Exec("Create Table HTB (ID Integer, Code Varchar(50), Name Varchar(100), ParentID Integer Default 0, CBLB Varchar(50), "
              "TotalPrice Double Precision, AuthMoney Double Precision Default 0)");
