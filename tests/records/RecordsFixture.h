@@ -44,6 +44,19 @@ protected:
         TestRights::Deny(msgId, oper);
     }
     QVariant Value(const QString& sql) { return ado->Scalar(sql); }
+    // Text fields of a layout, one to a layout row from firstRow on, their
+    // codes naming them.
+    static void AddLayoutFields(int layout, const QStringList& codes, int firstRow = 1) {
+        for (int i = 0; i < codes.size(); ++i)
+            ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, "
+                                                   "Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], "
+                                                   "DataFormat, DataType) Values (%1, %2, %2, %3, 2, 1, 1, '%4', '%4', '%4', "
+                                                   "0, 0, 0, 0, 0, 0, 0)")
+                                               .arg(layout * 10 + i)
+                                               .arg(layout)
+                                               .arg(firstRow + i)
+                                               .arg(codes[i])));
+    }
     // The input layout id (its grid type alike) on the table: the shipped
     // one, or else one of the test's own with the caption; then the text
     // fields, one a layout row from firstRow on.
@@ -94,19 +107,6 @@ protected:
         EXPECT_TRUE(w->Form_Load());
         w->show();
         return w;
-    }
-    // Text fields of a layout, one to a layout row from firstRow on, their
-    // codes naming them.
-    static void AddLayoutFields(int layout, const QStringList& codes, int firstRow = 1) {
-        for (int i = 0; i < codes.size(); ++i)
-            ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, "
-                                                   "Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], "
-                                                   "DataFormat, DataType) Values (%1, %2, %2, %3, 2, 1, 1, '%4', '%4', '%4', "
-                                                   "0, 0, 0, 0, 0, 0, 0)")
-                                               .arg(layout * 10 + i)
-                                               .arg(layout)
-                                               .arg(firstRow + i)
-                                               .arg(codes[i])));
     }
     static void Set(dlgInputEx& w, const QString& field, const QString& text) {
         ControlItem* f = w.Field(field);
