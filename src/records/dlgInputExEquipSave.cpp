@@ -144,12 +144,24 @@ void stockAmounts(int equipId) {
 
 QString byId(int equipId) { return QStringLiteral(" Where ID=") + Sql::Num(equipId); }
 
+// The repair's own number: the form's BillCode field, or else the one the
+// store gave the record, so the marks keep the number the record is read by.
+QString repairBillCode(const FormFields& f, const Recordset* record) {
+    if (f.Optional("BillCode")) return f.Text("BillCode");
+    return record && !record->IsEOF() ? record->ValueOr(QStringLiteral("BillCode")).toString() : QString();
+}
+
 }  // namespace
 
 void dlgInputEx::calcRepair(ControlItems& items) {
     const FormFields f(items);
     const QString state = f.Text("WXState"), endText = f.Text("WXEndDate");
-    QString code = f.Text("BillCode"), kind = f.OptionalText("BYType");
+    QString code = repairBillCode(f, mAdoRs.get()), kind = f.OptionalText("BYType");
+    // A repair entered without its equipment chosen is kept; there is no register row to follow.
+    if (mlngObjID <= 0) {
+        mdlFile::WriteErrLog("dlgInputEx", QLatin1String(kEquipSaveProc), mLayout.TableName, QStringLiteral("未选择设备"));
+        return;
+    }
     // Every month the repair covers, across a year's end too; an open repair only its first.
     const QDate first = fieldDate(f, "WXDate");
     const QDate last = endText.trimmed().isEmpty() ? first : std::max(first, fieldDate(f, "WXEndDate"));
@@ -306,8 +318,7 @@ void dlgInputEx::IssueRepairParts() {
     if (!ordinary) return;
     clsOrder repair;
     repair.SetOrderType(EquipLayout::Repair);
-    const ControlItem* code = Field(QStringLiteral("BillCode"));
-    repair.Code = code ? code->Text() : QString();
+    repair.Code = repairBillCode(FormFields(*mCtrlItems), mAdoRs.get());
     repair.OutCK = QStringLiteral("配件仓库");
     const mdlJxc::DerivedBill made =
         mdlJxc::BuildRelOrder(repair, kPickingBill, parts, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));

@@ -63,7 +63,7 @@ protected:
     static QString Day(int fromToday) { return QDate::currentDate().addDays(fromToday).toString("yyyy-MM-dd"); }
 
     // Beside the shipped repair layout's number (Code), date and other fields.
-    const QStringList repairFields{"BillCode", "WXEndDate", "WXState", "BYType"};
+    const QStringList repairFields{"BillCode", "BYType"};
     int records = 0;
 };
 
@@ -135,13 +135,32 @@ TEST_P(dlgInputExEquipSaveTest, AFailedUpdateFailsTheSaveAndKeepsNothing) {
     EXPECT_EQ(Save(*undated, false, {Ui::Answer::Ok}), QStringList{"保存失败：“维修日期”不是日期：下周一"});
 }
 
-TEST_P(dlgInputExEquipSaveTest, ALayoutWithoutTheFieldsOfItsCaseKeepsItsRecordsAlone) {
-    // The shipped repair layout has no state, end date or repair number: its records are saved, the equipment left.
-    auto w = Record(6003, "Equip_WX", 3, {{"Code", "WX0104"}, {"WXDate", "2024-05-08"}});
+TEST_P(dlgInputExEquipSaveTest, TheShippedRepairFormFollowsItsEquipmentUnderTheNumberTheStoreGave) {
+    // The shop sees one number, 维修单号; the running records are marked with the BillCode the store numbered.
+    Layout(6003, "Equip_WX", {"BYType"});
+    Exec("Insert Into Equip_YX (ID, ObjID, DateL, DateN, Period, BY1, BY2) Values (1, 3, '2024-05-08 08:00:00', '2024-05-08 18:00:00', 10, '', '')");
+    {
+        auto w = Record(6003, "Equip_WX", 3, {{"Code", "WX0104"}, {"WXDate", "2024-05-08"}, {"WXEndDate", "2024-05-08"}, {"WXState", "在修"}, {"BYType", "一保"}});
+        Save(*w, true);
+    }
+    const QString stored = Text("Select BillCode From Equip_WX Where Code='WX0104'");
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(Text("Select BY1 From Equip_YX Where ID=1"), stored);
+    EXPECT_EQ(Equipment(3, "UseState"), "正在维修或检验");
+    EXPECT_EQ(Equipment(3, "WXState"), "在修");
+    auto done = Record(6003, "Equip_WX", 3, {{"Code", "WX0106"}, {"WXDate", Day(-1)}, {"WXEndDate", Day(0)}, {"WXState", "完好"}});
+    Save(*done, true);
+    EXPECT_EQ(Equipment(3, "UseState"), "完好");
+    EXPECT_EQ(Equipment(3, "WXState"), "完好");
+}
+
+TEST_P(dlgInputExEquipSaveTest, ARepairWithoutItsEquipmentIsKeptAndTouchesNoRegisterRow) {
+    // As the main window's 设备维修 opens it: no equipment chosen (-1).
+    auto w = Record(6003, "Equip_WX", -1, {{"Code", "WX0107"}, {"WXDate", "2024-05-08"}, {"WXState", "在修"}});
     Save(*w, true);
-    EXPECT_EQ(Value("Select Count(*) From Equip_WX Where Code='WX0104'").toInt(), 1);
-    EXPECT_TRUE(Months(3).isEmpty());
-    EXPECT_TRUE(Equipment(3, "WXState").isEmpty());
+    EXPECT_EQ(Value("Select Count(*) From Equip_WX Where Code='WX0107'").toInt(), 1);
+    EXPECT_EQ(Value("Select Count(*) From Equip_TJD").toInt(), 0);
+    EXPECT_EQ(Value("Select Count(*) From EquipMent Where UseState<>'完好'").toInt(), 0);
 }
 
 TEST_P(dlgInputExEquipSaveTest, ASavedPlanTakesItsState) {
