@@ -141,6 +141,7 @@ TEST_P(dlgInputExEquipSaveTest, TheShippedRepairFormFollowsItsEquipmentUnderTheN
     Exec("Insert Into Equip_YX (ID, ObjID, DateL, DateN, Period, BY1, BY2) Values (1, 3, '2024-05-08 08:00:00', '2024-05-08 18:00:00', 10, '', '')");
     {
         auto w = Record(6003, "Equip_WX", 3, {{"Code", "WX0104"}, {"WXDate", "2024-05-08"}, {"WXEndDate", "2024-05-08"}, {"WXState", "在修"}, {"BYType", "一保"}});
+        EXPECT_TRUE(Screenshot(*w, "repair-entry"));
         Save(*w, true);
     }
     const QString stored = Text("Select BillCode From Equip_WX Where Code='WX0104'");
