@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace ShopDay {
 namespace {
@@ -54,9 +53,7 @@ void openSupplier(QWidget* list, const QString& button, const std::function<void
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     if (button != QStringLiteral("Add")) {
         const int col = grid->ColIndex(QStringLiteral("Name"));
-        int row = -1;
-        for (int r = grid->FixedRows(); col >= 0 && r < grid->Rows() && row < 0; ++r)
-            if (grid->TextMatrix(r, col) == kSupplier) row = r;
+        const int row = RowOf(*grid, QStringLiteral("Name"), kSupplier);
         Require(row >= 0, QStringLiteral("供应商资料 does not list ") + kSupplier);
         ClickCell(grid, row, col);
     }
@@ -68,14 +65,9 @@ void openSupplier(QWidget* list, const QString& button, const std::function<void
 }
 
 void supplierSubmit(Day& day) {
-    ClickWorkbench(QStringLiteral("供应商"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("供应商"), QStringLiteral("dlgCustomer"));
     // The new supplier goes into the group chosen in the list's tree.
-    auto* tree = Find<QTreeWidget>(list, QStringLiteral("treeGroup"));
-    const QList<QTreeWidgetItem*> publishers = tree->findItems(QStringLiteral("出版社"), Qt::MatchExactly | Qt::MatchRecursive);
-    Require(!publishers.isEmpty(), QStringLiteral("the supplier groups have no 出版社"));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(publishers.first()).center());
-    Settle(200);
+    ClickGroup(list, QStringLiteral("出版社"));
     openSupplier(list, QStringLiteral("Add"), [&](QDialog& d) {
         Require(TextOf(Find(&d, QStringLiteral("lblStepNo"))) == QStringLiteral("完善数据"),
                 QStringLiteral("a new supplier's panel does not ask to complete it"));
@@ -133,8 +125,7 @@ void passStep(Day& day, QWidget* list, const QString& step, const QString& butto
 }
 
 void supplierApprove(Day& day) {
-    ClickWorkbench(QStringLiteral("待我审批"));
-    QWidget* list = AwaitWindow(QStringLiteral("frmAuthList"), QStringLiteral("待我审批"));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("待我审批"), QStringLiteral("frmAuthList"));
     Settle(200);
     Picture(QDir(day.folder).filePath(QStringLiteral("supplier-approval-list.png")));
     passStep(day, list, QStringLiteral("采购主管审核"), QStringLiteral("提交"), QStringLiteral("supplier-step1.png"));
@@ -150,8 +141,7 @@ void supplierApprove(Day& day) {
 
 // The finished supplier's card: 打印 in its entry dialog, the PDF from the preview.
 void supplierPdf(Day& day) {
-    ClickWorkbench(QStringLiteral("供应商"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("供应商"), QStringLiteral("dlgCustomer"));
     ClickGroup(list, QStringLiteral("出版社"));
     const QString pdf = QDir(day.folder).filePath(QStringLiteral("supplier.pdf"));
     openSupplier(list, QStringLiteral("Edit"), [&](QDialog& d) {

@@ -71,9 +71,7 @@ void typeCell(Flex::FlexGrid* grid, int row, const QString& key, const QString& 
 
 void customerContacts(Day& day) {
     Require(contactRows() == 0, QStringLiteral("the contact is there before the day added it"));
-    ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
-    AwaitShown(list);
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     // The school by its name, in whichever group the day's earlier steps left it.
     Choose(Find<QComboBox>(list, QStringLiteral("cmbField")), QStringLiteral("客户名称"));
     Fill(Find<QComboBox>(list, QStringLiteral("cmbValue"))->lineEdit(), kSchool);

@@ -46,13 +46,10 @@ void chooseByArrows(QComboBox* list, const QString& entry) {
 // gives the record the group), the contact is typed, and Ctrl+S saves; the
 // table then holds the new group and contact.
 void customerByKeyboard(Day& day) {
-    ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     const int nameCol = grid->ColIndex(QStringLiteral("Name"));
-    int row = -1;
-    for (int r = grid->FixedRows(); r < grid->Rows() && row < 0; ++r)
-        if (grid->TextMatrix(r, nameCol) == kSchool) row = r;
+    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
     Require(nameCol >= 0 && row >= 0, QStringLiteral("客户资料 does not list ") + kSchool);
     ClickCell(grid, row, nameCol);
 

@@ -60,8 +60,7 @@ void inEntryForm(QAction* button, const std::function<void(QDialog&)>& type) {
 }
 
 void customerRecords(Day& day) {
-    ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* window = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
+    QWidget* window = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     // The schools the shop supplies.
     auto* groups = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> schools = groups->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);

@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
-#include <QTreeWidget>
 
 namespace ShopDay {
 namespace {
@@ -24,9 +22,7 @@ namespace {
 using namespace UserHands;
 
 QWidget* openNewSale() {
-    ClickWorkbench(QStringLiteral("销售开单"));
-    QWidget* bill = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("销售开单"));
-    AwaitShown(bill);
+    QWidget* bill = OpenFromWorkbench(QStringLiteral("销售开单"), QStringLiteral("dlgOrder"));
     return bill;
 }
 
@@ -45,20 +41,12 @@ void chooseWithKeys(QDialog& list, const QString& folder) {
     Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
     const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
                                                         "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
-    auto* tree = Find<QTreeWidget>(&list, QStringLiteral("treeGroup"));
-    const QList<QTreeWidgetItem*> groups = tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive);
-    Require(!group.isEmpty() && !groups.isEmpty(), QStringLiteral("the customer list has no group of %1").arg(kSchool));
-    for (QTreeWidgetItem* up = groups.first()->parent(); up; up = up->parent()) up->setExpanded(true);
-    tree->scrollToItem(groups.first());
-    Settle();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(groups.first()).center());
-    Settle(200);
+    Require(!group.isEmpty(), QStringLiteral("the customer list has no group of %1").arg(kSchool));
+    ClickGroup(&list, group);
     auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
     const int nameCol = grid->ColIndex(QStringLiteral("Name"));
     Require(nameCol >= 0 && grid->Rows() > grid->FixedRows(), QStringLiteral("%1 lists no customers").arg(group));
-    int target = -1;
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-        if (grid->TextMatrix(r, nameCol) == kSchool) target = r;
+    const int target = RowOf(*grid, QStringLiteral("Name"), kSchool);
     Require(target >= 0, QStringLiteral("%1 does not list %2").arg(group, kSchool));
     ClickCell(grid, grid->FixedRows(), nameCol);
     for (int r = grid->Row(); r < target; ++r) Press(Qt::Key_Down);

@@ -19,9 +19,7 @@ using namespace UserHands;
 
 // The supplier list the workbench icon opens.
 QWidget* openSupplierList() {
-    ClickWorkbench(QStringLiteral("供应商"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("供应商"));
-    AwaitShown(list);
+    QWidget* list = OpenFromWorkbench(QStringLiteral("供应商"), QStringLiteral("dlgCustomer"));
     return list;
 }
 

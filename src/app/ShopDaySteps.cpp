@@ -84,9 +84,7 @@ QString cell(const Flex::FlexGrid& grid, int row, const QString& key) {
 int rowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) {
     const int col = grid.ColIndex(key);
     Require(col >= 0, QStringLiteral("the grid %1 has no column %2").arg(grid.objectName(), key));
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, col) == text) return r;
-    return -1;
+    return grid.FindRow(text, -1, col);
 }
 
 QString filePath(const Day& day, const QString& name) { return QDir(day.folder).filePath(name); }
@@ -108,8 +106,7 @@ QWidget* awaitWindow(const QString& objectName, const QString& command) {
 // ---- the goods window
 
 QWidget* openGoodsWindow() {
-    ClickWorkbench(QStringLiteral("商品资料"));
-    return awaitWindow(QStringLiteral("frmGoods"), QStringLiteral("商品资料"));
+    return OpenFromWorkbench(QStringLiteral("商品资料"), QStringLiteral("frmGoods"));
 }
 
 // A group of the window's group tree, clicked as a user does.
@@ -156,8 +153,7 @@ void closeWindow(QWidget* window) {
 // ---- bills
 
 QWidget* openBill(const QString& icon) {
-    ClickWorkbench(icon);
-    return awaitWindow(QStringLiteral("dlgOrder"), icon);
+    return OpenFromWorkbench(icon, QStringLiteral("dlgOrder"));
 }
 
 // Types a header field as a user does: the text, then Enter.
@@ -368,8 +364,7 @@ void stockOfTheDay(Day& day) {
 }
 
 void findBills(Day& day) {
-    ClickWorkbench(QStringLiteral("业务查找"));
-    QWidget* finder = awaitWindow(QStringLiteral("dlgFindOrder"), QStringLiteral("业务查找"));
+    QWidget* finder = OpenFromWorkbench(QStringLiteral("业务查找"), QStringLiteral("dlgFindOrder"));
     auto* types = Find<QComboBox>(finder, QStringLiteral("cmbType"));
     auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
     // The finder lists one bill type at a time: the user picks each bill's type, then 查找.
@@ -528,6 +523,12 @@ void receiptFromTheList(Day& day) {
 }  // namespace
 
 QWidget* AwaitWindow(const QString& objectName, const QString& command) { return awaitWindow(objectName, command); }
+QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName) {
+    ClickWorkbench(icon);
+    QWidget* window = awaitWindow(objectName, icon);
+    AwaitShown(window);
+    return window;
+}
 void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
 void CloseWindow(QWidget* window) { closeWindow(window); }

@@ -43,10 +43,12 @@ std::vector<Step> MenuSteps();
 // The supplier list's query bar.
 std::vector<Step> QuerySteps();
 
-// Hands the steps of other files share: the window a command opened, a
+// Hands the steps of other files share: the window a command or icon opened, a
 // click on a group of a list's tree, the row with a text in a column (-1
 // for none) and 退出.
 QWidget* AwaitWindow(const QString& objectName, const QString& command);
+// The workbench icon clicked and the window it opened, once it shows.
+QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName);
 void ClickGroup(QWidget* window, const QString& group);
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text);
 void CloseWindow(QWidget* window);

@@ -33,8 +33,7 @@ void clickTab(QWidget* window, const QString& caption) {
 }
 
 void schoolTabs(Day& day) {
-    ClickWorkbench(QStringLiteral("客户资料"));
-    QWidget* list = AwaitWindow(QStringLiteral("dlgCustomer"), QStringLiteral("客户资料"));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     ClickGroup(list, QStringLiteral("中小学"));
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);

@@ -2,9 +2,9 @@
 
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
-#include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "core/mdlParmSet.h"
+#include "equipment/EquipSql.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlDialectDates.h"
 #include "platform/db/SqlQuote.h"
@@ -254,30 +254,19 @@ void updateDays(int equipId, int year, int month, const QString& name, double fa
 }
 
 // Runs the work in one transaction (inside the caller's, when it has one);
-// a refused statement undoes it, is logged and told in why.
-bool guarded(const QString& procName, QString* why, const std::function<void()>& work) {
-    if (!gDbAdo) {
-        if (why) *why = QStringLiteral("帐套未打开");
-        return false;
-    }
-    if (!gDbAdo->BeginTrans()) {
-        mdlFile::WriteErrLog("mdlRpt", procName, {}, gDbAdo->LastErrorText());
-        if (why) *why = gDbAdo->LastErrorText();
-        return false;
-    }
-    try {
-        work();
-        if (gDbAdo->CommitTrans()) return true;
-        refused({}, gDbAdo->LastErrorText());
-    } catch (const StatsFailure& f) {
-        if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
-        mdlFile::WriteErrLog("mdlRpt", procName, f.sql, f.reason);
-        if (why) *why = f.reason;
-    }
-    return false;
+// a refused statement undoes it, is logged with its text and told in why.
+bool guarded(const char* procName, QString* why, const std::function<void()>& work) {
+    return EquipSql::InTransaction(procName, [&] {
+        try {
+            work();
+            return true;
+        } catch (const StatsFailure& f) {
+            return EquipSql::Fail(procName, f.sql, f.reason, why);
+        }
+    }, why);
 }
 
-const QString kStatsProc = QStringLiteral("CalcEquipTJ");
+const char* const kStatsProc = "CalcEquipTJ";
 
 }  // namespace
 
@@ -288,7 +277,7 @@ std::optional<int> GetSeasonOfMonth(int month) {
 
 std::optional<QString> GetSBIOState(int equipId, const QDateTime& at, QString* why) {
     QString state;
-    if (!guarded(QStringLiteral("GetSBIOState"), why, [&] { state = stateAt(equipId, at); })) return std::nullopt;
+    if (!guarded("GetSBIOState", why, [&] { state = stateAt(equipId, at); })) return std::nullopt;
     return state;
 }
 

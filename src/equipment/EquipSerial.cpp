@@ -2,9 +2,9 @@
 
 #include "core/DbGlobals.h"
 #include "core/Money.h"
-#include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "core/mdlMachine.h"
+#include "equipment/EquipSql.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
@@ -14,7 +14,7 @@
 namespace mdlRpt {
 namespace {
 
-const QString kSerialLogProc = QStringLiteral("PrintPreviewGrid");
+const char* const kSerialLogProc = "PrintPreviewGrid";
 const QString kSourceFromAbove = QStringLiteral("上级调拨"), kSourceOwnFunds = QStringLiteral("本级自筹"),
               kSupplierSupplyUnit = QStringLiteral("供应部队");
 
@@ -118,22 +118,21 @@ std::optional<AssetPrintSource> AssetPrintSourceOf(int gridTypeC) {
 
 QString PrintPreviewGridRows(int gridTypeC, const QString& source, const QString& table, const QString& ids,
                              QString* why) {
-    QString sql;
-    const auto fail = [&](const QString& reason, bool log) {
-        if (log) mdlFile::WriteErrLog("mdlRpt", kSerialLogProc, sql, reason);
+    // A refusal of the data is told, not logged.
+    const auto refuse = [why](const QString& reason) {
         if (why) *why = reason;
         return QString();
     };
     const std::optional<SerialSums> sums = serialSumsOf(table);
     const QString idList = serialIdList(ids);
     const QString from = Sql::Name(source), printed = Sql::Name(table);
-    if (!gDbAdo) return fail(QStringLiteral("没有打开的账套"), false);
-    if (!sums || from.isEmpty() || idList.isEmpty()) return fail(QStringLiteral("没有可以打印的资产记录"), false);
+    if (!gDbAdo) return refuse(QStringLiteral("没有打开的账套"));
+    if (!sums || from.isEmpty() || idList.isEmpty()) return refuse(QStringLiteral("没有可以打印的资产记录"));
 
     // What is printed: the caption and table of the grid type's layout.
     QString caption, layoutTable;
     if (gDbSys)
-        if (const RecordsetPtr layout = gDbSys->OpenRecordset(sql = QStringLiteral("Select * From DBTblList Where GridType=") +
+        if (const RecordsetPtr layout = gDbSys->OpenRecordset(QStringLiteral("Select * From DBTblList Where GridType=") +
                                                                    Sql::Num(gridTypeC));
             layout && !layout->IsEOF()) {
             caption = layout->ValueOr(QStringLiteral("Caption")).toString();
@@ -141,33 +140,30 @@ QString PrintPreviewGridRows(int gridTypeC, const QString& source, const QString
         }
 
     const QString grouping = serialGroupingOf(*sums);
-    sql = QStringLiteral("Select ") + grouping + QStringLiteral(",Sum(") + sums->quantity +
+    const QString sql = QStringLiteral("Select ") + grouping + QStringLiteral(",Sum(") + sums->quantity +
           QStringLiteral(") As TotalAmount,Sum(") + sums->value + QStringLiteral(") As TotalPrice From ") + from +
           QStringLiteral(" Where ID In (") + idList + QStringLiteral(") Group By ") + grouping +
           QStringLiteral(" Order By ") + grouping;
-    const RecordsetPtr groups = gDbAdo->OpenRecordset(sql);
-    if (!groups) return fail(gDbAdo->LastErrorText(), true);
-    if (groups->IsEOF()) return fail(QStringLiteral("选中的记录在[") + source + QStringLiteral("]中不存在"), false);
+    const RecordsetPtr groups = EquipSql::Open(kSerialLogProc, sql, why);
+    if (!groups) return {};
+    if (groups->IsEOF()) return refuse(QStringLiteral("选中的记录在[") + source + QStringLiteral("]中不存在"));
     SerialTotals totals;
     for (bool first = true; !groups->IsEOF(); groups->MoveNext(), first = false) addSerialGroup(totals, *groups, first);
 
-    if (!gDbAdo->BeginTrans()) return fail(gDbAdo->LastErrorText(), true);
-    bool ok = false;
     // The id is drawn and stored in one transaction; the unique index on it
     // refuses a second print that drew the same one.
-    const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Equip_LSM"), {}, &ok);
-    const QString code = QString::number(id);
-    if (ok) ok = gDbAdo->ExecuteSql(sql = serialInsertStatement(id, gridTypeC, totals, caption, layoutTable, idList));
-    if (ok)
-        ok = gDbAdo->ExecuteSql(sql = QStringLiteral("Update ") + printed + QStringLiteral(" Set  CWCode=") +
-                                      Sql::Text(code) + QStringLiteral(" Where ID In (") + idList + u')');
-    if (!ok) {
-        const QString reason = gDbAdo->LastErrorText();
-        gDbAdo->RollbackTrans();
-        return fail(reason, true);
-    }
-    if (!gDbAdo->CommitTrans()) return fail(gDbAdo->LastErrorText(), true);
-    return code;
+    int id = 0;
+    const bool stored = EquipSql::InTransaction(kSerialLogProc, [&] {
+        bool ok = false;
+        id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Equip_LSM"), {}, &ok);
+        if (!ok) return EquipSql::Fail(kSerialLogProc, {}, gDbAdo->LastErrorText(), why);
+        const QString code = QString::number(id);
+        return EquipSql::Exec(kSerialLogProc, serialInsertStatement(id, gridTypeC, totals, caption, layoutTable, idList), why) &&
+               EquipSql::Exec(kSerialLogProc, QStringLiteral("Update ") + printed + QStringLiteral(" Set  CWCode=") +
+                                                  Sql::Text(code) + QStringLiteral(" Where ID In (") + idList + u')',
+                              why);
+    }, why);
+    return stored ? QString::number(id) : QString();
 }
 
 }  // namespace mdlRpt

@@ -78,10 +78,7 @@ void setCell(Flex::FlexGrid& grid, int row, const QString& key, Money value) { s
 
 // The first data row whose cell in the column holds the text, or -1.
 int rowWithText(const Flex::FlexGrid& grid, int col, const QString& text) {
-    if (col < 0) return -1;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, col) == text) return r;
-    return -1;
+    return col < 0 ? -1 : grid.FindRow(text, -1, col);
 }
 
 // The line kind of the layout, which decides what a line's quantity adds
