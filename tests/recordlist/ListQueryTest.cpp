@@ -22,6 +22,12 @@ protected:
         in.condition = condition;
         return ListedIds(ListStatement::Build(in));
     }
+    // The rendered condition is one the engine takes.
+    void ExpectRuns(const QString& table, const QString& where) {
+        bool ok = false;
+        gDbAdo->Scalar("Select Count(*) From " + table + " Where " + where, 0, &ok);
+        EXPECT_TRUE(ok) << where.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+    }
     static QStringList Sorted(QStringList ids) {
         std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         return ids;
@@ -103,6 +109,8 @@ TEST_P(ListQueryTest, ACardTypeComparesItsEntrysData) {
     bar.valueData = 2;
     const ListStatement::Condition chosen = ListQuery::SqlContent(bar);
     EXPECT_EQ(ListStatement::Render(chosen), "MemCardType=2");
+    Exec("Alter Table Member Add MemCardType Integer");
+    ExpectRuns("Member", ListStatement::Render(chosen));
     bar.valueIndex = -1;
     bar.valueData = {};
     EXPECT_TRUE(ListQuery::SqlContent(bar).isEmpty());
@@ -111,6 +119,7 @@ TEST_P(ListQueryTest, ACardTypeComparesItsEntrysData) {
 TEST_P(ListQueryTest, RenderingPutsValuesOnlyOutsideQuotes) {
     const ListStatement::Condition c{"Name <> 'a?b' and Name like ? and ID=?", {QStringLiteral("%x'y%"), 3}};
     EXPECT_EQ(ListStatement::Render(c), "Name <> 'a?b' and Name like '%x''y%' and ID=3");
+    ExpectRuns("Pub_Vender", ListStatement::Render(c));
 }
 
 TEST_P(ListQueryTest, DuplicatesAreListedSideBySide) {
