@@ -10,7 +10,7 @@
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "recordlist/ListAuthTicks.h"
+#include "approval/AuthTicks.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -83,7 +83,7 @@ void BM_ListApproveTicked(benchmark::State& state) {
         fillList(grid);
         state.ResumeTiming();
         grid.SetTextMatrix(1, pass, "True");
-        ListAuthTicks::AfterTick(grid, "@authpass", 1);
+        AuthTicks::AfterTick(grid, "@authpass", 1);
         benchmark::DoNotOptimize(mdlDoc::RunAuthBatch(*gDbAdo, "张三", mdlDoc::kListApproval, "供应商资料", grid, kLayout,
                                                       "Pub_Vender", 0));
     }
