@@ -1,5 +1,6 @@
-// The shop day in the customer list: a new school typed into the entry
-// form, found in the list, edited there and moved up one row.
+// The shop day in the customer list: the list opens showing customers, a
+// school added there is numbered and counted; a new school typed into the
+// entry form, found in the list, edited there and moved up one row.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -13,6 +14,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
@@ -23,6 +25,7 @@ namespace {
 using namespace UserHands;
 
 const QString kNewSchool = QStringLiteral("翠苑中学");
+const QString kOpeningSchool = QStringLiteral("西溪小学");
 
 // The list's data row of the customer; -1 when the list does not show it.
 int listRow(const Flex::FlexGrid& list, const QString& name) {
@@ -57,6 +60,31 @@ void inEntryForm(QAction* button, const std::function<void(QDialog&)>& type) {
     ClickButton(button);
     Require(forms.Pending() == 0, caption + QStringLiteral(" opened no customer form"));
     ThrowNoted();
+}
+
+// What the page caption says of the number of records.
+QString countText(int records) { return QStringLiteral("共[%1]条记录").arg(records); }
+
+void customerListOpens(Day& day) {
+    QWidget* window = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
+    auto* list = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage"));
+    auto* caption = Find<QLabel>(window, QStringLiteral("lblPageInfo"));
+    // No 查询 and no group clicked: the kept group's customers show.
+    const int before = list->Rows() - list->FixedRows();
+    Require(before > 0, QStringLiteral("客户资料 opened with no customers listed"));
+    Require(caption->text().endsWith(countText(before)), QStringLiteral("the page caption says \"%1\"").arg(caption->text()));
+
+    inEntryForm(Action(window, QStringLiteral("Add")), [](QDialog& form) {
+        Fill(Find(&form, QStringLiteral("frameParentName")), kOpeningSchool);
+    });
+    const int row = listRow(*list, kOpeningSchool);
+    Require(row >= 0, QStringLiteral("the list does not show the added %1").arg(kOpeningSchool));
+    Require(list->TextMatrix(row, 0) == QString::number(row - list->FixedRows() + 1),
+            QStringLiteral("%1 shows row number \"%2\"").arg(kOpeningSchool, list->TextMatrix(row, 0)));
+    Require(caption->text().endsWith(countText(before + 1)),
+            QStringLiteral("after adding %1 the page caption says \"%2\"").arg(kOpeningSchool, caption->text()));
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-list-opened.png")));
+    CloseWindow(window);
 }
 
 void customerRecords(Day& day) {
@@ -108,6 +136,8 @@ void customerRecords(Day& day) {
 
 }  // namespace
 
-std::vector<Step> ListSteps() { return {{QStringLiteral("customer-records"), customerRecords}}; }
+std::vector<Step> ListSteps() {
+    return {{QStringLiteral("customer-list-opens"), customerListOpens}, {QStringLiteral("customer-records"), customerRecords}};
+}
 
 }  // namespace ShopDay

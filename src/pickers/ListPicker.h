@@ -33,6 +33,9 @@ public:
     virtual void SetBrowState(int browse) = 0;
     // 1: a double click keeps the row's record (HeldRecord) and hides the window.
     virtual void SetSelState(int select) = 0;
+    // The text the asking field holds: the list opens on the rows whose code
+    // or name contains it.
+    virtual void SetFindText(const QString& text) { (void)text; }
     // Shows the window modally over the owner; returns once it closed or hid.
     virtual void ShowModal(QWidget* owner) = 0;
     // The record the window holds (mAdoRs); null when it holds none.

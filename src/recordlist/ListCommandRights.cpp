@@ -22,6 +22,8 @@ std::vector<Check> ChecksOf(int commandId) {
         case -2: return {{kOwnCommand, kExecute, Refusal::BatchEdit}};
         case 1076: return {{kOwnCommand, kExecute, Refusal::Import}};
         case 1034: return administrator(Refusal::Administrator);
+        // The navigation lists are every workstation's.
+        case 1123: return administrator(Refusal::Administrator);
         case 1037: return administrator(Refusal::GroupAdministrator);
         // The delete service tests the window's own command itself.
         case 1137: return {{kFallbackCommand, kDelete}};
@@ -35,6 +37,8 @@ std::vector<Check> ChecksOf(int commandId) {
         case 1068:  // every mark of the table
         case 22:    // the record's printed picture
         case 23:    // the record's picture
+        case 20031: // a member card reported lost
+        case 20032: // and found again
             return {{kOwnCommand, kEdit}};
         // Exports: the export right, as the toolbar's export asks it.
         case 2:

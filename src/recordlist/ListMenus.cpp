@@ -106,7 +106,9 @@ std::vector<Item> Items(int kind, const MenuState& st) {
             if (oneOf(st.propGridType, {6021, 6025})) out.push_back(item(1044, "执行此计划", true));
             break;
         case PickerGrid: append(out, {item(1145, "选择插入"), item(1142, "显示隐藏列")}); break;
-        case TabStrip: out.push_back(item(1150, "属性页显示设置")); break;
+        case TabStrip:
+            if (st.tabSettingsBuilt) out.push_back(item(1150, "属性页显示设置"));
+            break;
         case AttachList: append(out, {item(1125, "重命名文件"), item(23, "设置为缺省照片", true)}); break;
         case NavTree: out.push_back(item(1123, "导航显示设置")); break;
         case ChildGrid: out.push_back(item(-3, "显示隐藏列")); break;

@@ -41,6 +41,7 @@ struct MenuState {
     int edition = 0;         // the running edition's number
     int propGridType = 0;    // grid type of the current property tab (0 without one)
     bool filePathAfterFirst = false;  // the list grid has a "FilePath" column after its first
+    bool tabSettingsBuilt = false;    // the property tab settings window exists
 };
 MenuState StateOf(const ListState& st, int edition);
 

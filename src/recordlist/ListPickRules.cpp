@@ -2,6 +2,7 @@
 
 #include "core/VbConvert.h"
 #include "pickers/ListPicker.h"
+#include "platform/db/SqlQuote.h"
 
 #include <QObject>
 
@@ -41,6 +42,13 @@ bool Deliver(QObject* caller, const Handover& h) {
 bool DeliverGroup(QObject* caller, int groupId, const QString& text, const QString& groupTable) {
     return caller && QMetaObject::invokeMethod(caller, "SetSelGroup", Q_ARG(int, groupId), Q_ARG(QString, text),
                                                Q_ARG(QString, groupTable));
+}
+
+QString TypedCondition(const QString& text, const QString& alias) {
+    const QString prefix = alias.isEmpty() ? QString() : alias + u'.';
+    const QString pattern = Sql::LikeText(text);
+    return u'(' + prefix + QStringLiteral("Code Like ") + pattern + QStringLiteral(" Or ") + prefix +
+           QStringLiteral("Name Like ") + pattern + u')';
 }
 
 QString NoReceiverText() { return QStringLiteral("调用窗口不能接收选中的项目，项目仍留在列表中！"); }

@@ -34,6 +34,10 @@ bool Deliver(QObject* caller, const Handover& handover);
 // The group of the tree: the caller's SetSelGroup(id, text, group table).
 bool DeliverGroup(QObject* caller, int groupId, const QString& text, const QString& groupTable);
 
+// The rows whose code or name holds the typed text, taken literally;
+// alias is the listed table's alias in the list statement (may be empty).
+QString TypedCondition(const QString& text, const QString& alias);
+
 // The warning when the caller takes nothing.
 QString NoReceiverText();
 

@@ -26,6 +26,7 @@ public:
     void SetSqlCont(const QString& condition) override { window_->SetSqlCont(condition); }
     void SetBrowState(int browse) override { window_->SetBrowState(browse); }
     void SetSelState(int select) override { window_->SetSelState(select); }
+    void SetFindText(const QString& text) override { window_->SetFindText(text); }
 
     void ShowModal(QWidget* owner) override {
         if (!window_) return;

@@ -2,7 +2,9 @@
 // The rules of adding records to a list: which command's rights are asked,
 // where a blank row goes, which keys add one, and which input layout the
 // entry dialog opens for the list's table.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 
@@ -30,5 +32,17 @@ bool KeyAddsBlankRow(int keyCode, int shift, bool onLastRow, int keyDownAppend);
 // are grid layouts, not input layouts, so the list's grid type alone may
 // name another table's form.
 int EntryLayout(DbLink& sys, const QString& table, int gridType);
+
+// The child table of an input layout whose rows point to their record
+// through PID (a customer's contacts); empty when it has none.
+QString EntryChildTable(DbLink& sys, int layout);
+
+// The refusal of deleting records that have bills: each record's name and
+// its bills' numbers, one record a line; empty when none has a bill.
+struct RecordBills {
+    QString name;
+    QStringList bills;
+};
+QString BillsRefusal(const QList<RecordBills>& records);
 
 }  // namespace ListRecordRules

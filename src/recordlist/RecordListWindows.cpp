@@ -33,6 +33,7 @@ const QHash<QString, Setter>& setters() {
         {QStringLiteral("SetShowNav"), [](dlgCustomer& w, const QVariantList& a) { w.SetShowNav(arg(a, 0).toBool()); }},
         {QStringLiteral("SetShowTree"), [](dlgCustomer& w, const QVariantList& a) { w.SetShowTree(arg(a, 0).toInt()); }},
         {QStringLiteral("SetSqlCont"), [](dlgCustomer& w, const QVariantList& a) { w.SetSqlCont(arg(a, 0).toString()); }},
+        {QStringLiteral("SetFindText"), [](dlgCustomer& w, const QVariantList& a) { w.SetFindText(arg(a, 0).toString()); }},
         {QStringLiteral("SetAuthState"), [](dlgCustomer& w, const QVariantList& a) { w.SetAuthState(arg(a, 0).toInt()); }},
         {QStringLiteral("SetAuthStateZH"),
          [](dlgCustomer& w, const QVariantList& a) { w.SetAuthStateZH(arg(a, 0).toInt()); }},

@@ -28,6 +28,7 @@
 #include "recordlist/ListModes.h"
 #include "recordlist/ListNavigation.h"
 #include "recordlist/ListPaging.h"
+#include "recordlist/ListPickRules.h"
 #include "recordlist/ListSetup.h"
 #include "recordlist/ListStatement.h"
 #include "records/AutoJobs.h"
@@ -109,6 +110,13 @@ bool isSingleTopGroup(const TreeNode* node) {
     for (const TreeNode* n = node->Previous(); n; n = n->Previous())
         if (!n->Text().isEmpty()) return false;
     return true;
+}
+
+// The first group node of the tree, or null for a tree without groups.
+TreeNode* firstGroup(const TreeView& tree) {
+    for (TreeNode* n : tree.Nodes())
+        if (!n->Parent() && mdlIndex::IsGroupNode(n)) return n;
+    return nullptr;
 }
 
 }  // namespace
@@ -273,7 +281,8 @@ QWidget* dlgCustomer::buildNavigation() {
 }
 
 QWidget* dlgCustomer::buildList() {
-    auto* list = new QSplitter(Qt::Vertical, this);
+    // The rows take the height; the sum row and the page bar only their own.
+    auto* list = new QWidget(this);
     list->setObjectName(QStringLiteral("elcGridEx"));
     grdPage = new Flex::FlexGrid(list);
     grdPage->setObjectName(QStringLiteral("grdPage"));
@@ -281,7 +290,7 @@ QWidget* dlgCustomer::buildList() {
     grdPage->viewport()->installEventFilter(this);
     grdSum = new Flex::FlexGrid(list);
     grdSum->setObjectName(QStringLiteral("grdSum"));
-    grdSum->setMaximumHeight(kSumRowHeight + 4);
+    grdSum->setFixedHeight(kSumRowHeight + 4);
     connectGridEvents();
     connect(grdSum, &Flex::FlexGrid::AfterScroll, this,
             [this](int, int, int, int newLeftCol) { grdPage->SetLeftCol(newLeftCol); });
@@ -312,10 +321,12 @@ QWidget* dlgCustomer::buildList() {
     row->addWidget(lblPageSize);
     row->addWidget(txtPageSize);
     pageBar->setMaximumHeight(pageBar->sizeHint().height());
-    list->addWidget(grdPage);
-    list->addWidget(grdSum);
-    list->addWidget(pageBar);
-    list->setStretchFactor(0, 1);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(grdPage, 1);
+    column->addWidget(grdSum);
+    column->addWidget(pageBar);
     return list;
 }
 
@@ -329,10 +340,7 @@ void dlgCustomer::Form_Load() {
         treeNavigate->setEditTriggers(QAbstractItemView::NoEditTriggers);
         mdlSystem::LoadUserPermByRole(mdlSystem::GetGroupTableKind(mstrTableGroup), gUserID);
         mdlSystem::RunAutoCalcForTable(mstrTableName, false);
-        if (!mbShowNav) {
-            mstrNodeIndexs.clear();
-            LoadMainRSToGrid({}, mstrSqlCont.isEmpty() ? 50 : 0);
-        }
+        loadFirstRows();
         mbLoaded = true;
         setWindowTitle(mstrCaption);
     } catch (const std::exception& e) {
@@ -427,14 +435,28 @@ void dlgCustomer::loadGroupTree() {
     mdlIndex::ExpandNode(*treeGroup);
     mCurGroupIndex = setting(kWindow + QStringLiteral("CurGroupIndex") + QString::number(mlngGridType), 2);
     TreeNode* node = treeGroup->Find(QString::number(mCurGroupIndex) + u'K');
+    // A kept group the user may no longer see gives way to the first one shown.
+    if (!node) node = firstGroup(*treeGroup);
     mCurGroupIndex = -1;
-    if (node) {
-        treeGroup->SetSelectedItem(node);
-        if (node->Parent()) treeGroup_NodeClick(node);
-        else if (mlngLoadAll == 1) LoadMainRSToGrid({}, 0);
-    } else if (mlngLoadAll == 1) {
-        LoadMainRSToGrid({}, 0);
+    if (node) treeGroup->SetSelectedItem(node);
+}
+
+void dlgCustomer::loadFirstRows() {
+    if (!findText_.isEmpty()) {
+        LoadMainRSToGrid(ListPick::TypedCondition(findText_, ListStatement::TableAlias(listSource())), 0);
+        return;
     }
+    if (!mbShowNav) {
+        mstrNodeIndexs.clear();
+        LoadMainRSToGrid({}, mstrSqlCont.isEmpty() ? 50 : 0);
+        return;
+    }
+    // The kept (or first) group's rows; a top-level group of a load-all
+    // list, or a list without groups, shows every row the user may see.
+    const bool groupsShown = mlngNeedAuth != 1 && mlngHideTreeGroup != 1;
+    TreeNode* node = groupsShown ? treeGroup->SelectedItem() : nullptr;
+    if (node && !(mlngLoadAll == 1 && !node->Parent())) treeGroup_NodeClick(node);
+    else LoadMainRSToGrid({}, 0);
 }
 
 void dlgCustomer::applyButtonModes() {
@@ -544,6 +566,7 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
     }
     mlngPageSize = ListPaging::LoadPageSize(txtPageSize->text());
     mlngPageNo = 1;
+    addedRows_ = 0;
     mAdoRsPage->SetPageSize(mlngPageSize);
     mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, false, true, 0, mlngPageNo, mlngPageSize);
     showPageCaption();
@@ -562,7 +585,10 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
 }
 
 void dlgCustomer::showPageCaption() {
-    if (mAdoRsPage) mdlGridEx::GetPageCaption(*mAdoRsPage, std::max(mlngPageSize, 1), mlngPageCount, mlngPageNo, lblPageInfo);
+    // Records added since the load are rows of the list, not of its recordset.
+    if (mAdoRsPage)
+        mdlGridEx::GetPageCaption(mAdoRsPage->RecordCount() + addedRows_, std::max(mlngPageSize, 1), mlngPageCount,
+                                  mlngPageNo, lblPageInfo);
 }
 
 void dlgCustomer::tbrPage_ButtonClick(const QString& key) {
@@ -739,7 +765,8 @@ void dlgCustomer::saveSettings() {
         mdlControl::RegSaveElasticPos(ListModes::PanelKey(*this, QStringLiteral("elcRight")), elcRight,
                                       mdlControl::kPanelRowKind, 2, mlngElcState);
     save(QStringLiteral("cmbField") + gridType, cmbField->currentIndex());
-    save(kWindow + QStringLiteral("CurGroupIndex") + gridType, mCurGroupIndex);
+    // A list that listed no group (a picker opened on a typed text) keeps the group listed before.
+    if (mCurGroupIndex >= 0) save(kWindow + QStringLiteral("CurGroupIndex") + gridType, mCurGroupIndex);
     if (mlngNeedAuth < 1)
         mdlControl::RegSaveElasticPos(ListModes::PanelKey(*this, QStringLiteral("elcLeft")), elcLeft,
                                       mdlControl::kPanelRowKind, 1, 1);

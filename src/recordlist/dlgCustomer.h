@@ -76,6 +76,8 @@ public:
     void SetShowTree(int v) { mlngShowTree = v; }
     void SetLoadAll(int v) { mlngLoadAll = v; }
     void SetMulInsert(int v) { mlngMulInsert = v; }
+    // A picker opens on the rows whose code or name holds this text.
+    void SetFindText(const QString& s) { findText_ = s.trimmed(); }
     // Other windows ask these by name.
     Q_INVOKABLE int GetMsgID() const { return mlngMsgID; }
     int GetAuthState() const { return mlngAuthState; }
@@ -303,6 +305,7 @@ private:
     QWidget* buildList();
     void InitDisp();
     void loadGroupTree();
+    void loadFirstRows();
     void applyButtonModes();
     void layoutMain();
     void layoutLeft();
@@ -313,6 +316,11 @@ private:
     void saveSettings();
     void ProcNavigateSet();
     void recordCommand(int operType);
+    // 删除: the selected records with their attachments, photos and child
+    // rows in one transaction; records that have bills are refused.
+    void deleteRecords();
+    // ObjectAddDelEx once the right is granted.
+    void openRecord(int operType, int addChild);
     void startRowDrag();
     QString formPosKey() const;
     // The table or view of the list and the join of its groups.
@@ -366,6 +374,9 @@ private:
     bool saveRemark();
     void openBill(const clsProp& prop, int operType, const QString& code, const QString& name);
     void designPropTab(const clsProp& prop);
+    // Whether a window of that class can open (its folder registered it):
+    // the designers' buttons show only then.
+    static bool windowBuilt(const QString& name);
     QString photoFolder() const;
     int propMTab_ = -1;         // the main tab selected last
     int propExTab_ = -1;        // the per-object tab selected last
@@ -383,4 +394,6 @@ private:
 
     DbLink* mDbAdo = nullptr;  // the account set, taken at load
     QString groupFilter_;      // the groups of the tree the user may see
+    int addedRows_ = 0;        // records added into the list since it was loaded
+    QString findText_;         // what the caller's field held when it opened this picker
 };

@@ -10,10 +10,14 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/RecordOpen.h"
+#include "core/mdlFile.h"
 #include "users/PasswordHash.h"
+#include "core/mdlMachine.h"
+#include "users/UserPassword.h"
 #include "users/mdlPermission.h"
 
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -30,6 +34,19 @@ bool copyToScrapped(DbLink& db, const QString& id, QString* error) {
                         .Ok();
     if (!ok && error) *error = QStringLiteral("资产未能复制到报废记录：") + db.LastErrorText();
     return ok;
+}
+
+enum class CardPassword { Wrong, Right, RightInPlainForm };
+
+// A card without a password opens with the logged-in operator's, as the
+// prompt says (none without the operator's row); entry forms store hashes,
+// older cards keep a plain text.
+CardPassword checkCardPassword(const QString& typed, const QString& stored, const std::optional<QString>& operatorPwd) {
+    if (stored.isEmpty())
+        return operatorPwd && mdlSystem::PasswordMatchesStored(typed, *operatorPwd) ? CardPassword::Right
+                                                                                  : CardPassword::Wrong;
+    if (PasswordHash::IsHash(stored)) return PasswordHash::Verify(typed, stored) ? CardPassword::Right : CardPassword::Wrong;
+    return PasswordHash::SameText(typed, stored) ? CardPassword::RightInPlainForm : CardPassword::Wrong;
 }
 
 }  // namespace
@@ -50,20 +67,34 @@ void dlgCustomer::ProcEquipBF() {
 }
 
 bool dlgCustomer::CheckMemCardPwd() {
-    if (mlngSoftID != 3 || !mAdoRs || mAdoRs->IsEOF()) return false;
+    if (mlngSoftID != 3 || !mAdoRs || mAdoRs->IsEOF() || !mDbAdo) return false;
     dlgInput input(mdlSystem::MainWindowOrNull());
     input.Init(2, QStringLiteral("会员卡号:") + mAdoRs->ValueOr(QStringLiteral("Code")).toString() + QStringLiteral("  会员姓名：") +
                       mAdoRs->ValueOr(QStringLiteral("Name")).toString() +
                       QStringLiteral("\r\n\r\n注意密码为空则默认是当前登陆操作员的密码"));
     Ui::ExecModal(input);
     if (input.mRet != 1) return false;
-    // Card passwords saved through the entry form are hashes; older ones are plain. An empty entry is
-    // compared like any other, so an empty one only opens a card without a password.
     const QString typed = input.txtEdit->text();
     const QString stored = mAdoRs->ValueOr(QStringLiteral("Pwd")).toString();
-    if (PasswordHash::IsHash(stored) ? PasswordHash::Verify(typed, stored) : typed == stored) return true;
-    Ui::MsgBox(QStringLiteral("密码错误，请重新输入！"), Ui::Buttons::Ok, Ui::Icon::Warning);
-    return false;
+    const RecordsetPtr user =
+        mDbAdo->OpenRecordset(QStringLiteral("Select Pwd From Sys_Users Where Name=") + Sql::Text(gUserName));
+    const std::optional<QString> operatorPwd =
+        user && !user->IsEOF() ? std::optional<QString>(user->ValueOr(QStringLiteral("Pwd")).toString().trimmed())
+                               : std::nullopt;
+    const CardPassword check = checkCardPassword(typed, stored, operatorPwd);
+    if (check == CardPassword::Wrong) {
+        Ui::MsgBox(QStringLiteral("密码错误，请重新输入！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    if (check == CardPassword::RightInPlainForm) {
+        // The plain form gives way to the hash once the card's holder has shown it.
+        const QString sql = QStringLiteral("Update ") + Sql::Name(mstrTableName) + QStringLiteral(" Set Pwd=") +
+                            Sql::Text(PasswordHash::Make(typed)) + QStringLiteral(" Where ID=") +
+                            Sql::Num(mAdoRs->ValueOr(QStringLiteral("ID")).toInt());
+        if (!mDbAdo->ExecuteSql(sql))
+            mdlFile::WriteErrLog(this, QStringLiteral("CheckMemCardPwd"), sql, mDbAdo->LastErrorText());
+    }
+    return true;
 }
 
 void dlgCustomer::ProcMemCardLoss(bool lost) {

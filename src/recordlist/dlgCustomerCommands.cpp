@@ -90,7 +90,7 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
         case 1135: ObjectAddDelEx(8, 0); break;
         case 28: ObjectAddDelEx(8, 1); break;
         case 1136: ObjectAddDelEx(3, 0); break;
-        case 1137: mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, {}, {}); break;
+        case 1137: deleteRecords(); break;
         case 1138: mdlDoc::ObjectDelNull(mlngMsgID, *grdPage, mstrTableName, QStringLiteral("Name")); break;
         case 1159: mdlDoc::ObjectReCode(*grdPage, mstrTableName, mlngMsgID); break;
         case 1092: mdlSystem::BuildPinyinShortNames(*grdPage, mstrTableName); break;

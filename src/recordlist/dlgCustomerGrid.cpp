@@ -18,8 +18,10 @@
 #include "platform/ui/Prompt.h"
 #include "recordlist/ListGridRules.h"
 #include "recordlist/ListMenus.h"
+#include "recordlist/ListRecordRules.h"
 #include "records/PlanExec.h"
 #include "core/mdlMachine.h"
+#include "users/mdlPermission.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -103,7 +105,10 @@ void dlgCustomer::grdPage_DblClick() {
         switch (route.open) {
             case ListGridRules::Open::Bill:
             case ListGridRules::Open::Record:
-                if (route.operType == 3) ObjectAddDelEx(3, 0);
+                // Opening asks the open right; the entry dialog's save asks the edit right.
+                if (route.operType == 3) {
+                    if (!mdlSystem::CheckOperPerm(ListRecordRules::PermissionCommand(mlngMsgID), 1)) openRecord(3, 0);
+                }
                 else if (route.open == ListGridRules::Open::Bill) ProcOpenOrder(route.operType, mlngOrderType, grdPage);
                 else recordCommand(route.operType);
                 break;

@@ -38,6 +38,7 @@ std::unique_ptr<Bars::CommandBar> dlgCustomer::BuildPopupMenu(int kind) {
     ListMenus::MenuState state = ListMenus::StateOf(*this, gSoftID);
     const int filePath = grdPage->ColIndex(QStringLiteral("FilePath"));
     state.filePathAfterFirst = filePath > 0;
+    state.tabSettingsBuilt = windowBuilt(QStringLiteral("dlgPropSet"));
     if (kind == ListMenus::PropGrid && CurrentPropTab)
         if (const std::optional<ListPropTab> tab = CurrentPropTab()) state.propGridType = tab->gridType;
     const std::vector<ListMenus::Item> items = ListMenus::Items(kind, state);

@@ -95,6 +95,8 @@ void dlgCustomer::buildPropStrip(QTabBar* strip, const PropSet& props) {
 
 void dlgCustomer::InitTabProp(int) {
     mdlGridEx::InitGrid(grdPropPic, mlngPicGridType, true, 0);
+    // 设置 is the tab settings window's only button.
+    tbrTab->setVisible(windowBuilt(QStringLiteral("dlgPropSet")));
     if (mlngPropID == 0) mlngPropID = mlngSoftID;
     if (mlngSoftID == 4213) mlngPropID = 34;
     mlngHasTabPropM = 0;
@@ -293,10 +295,18 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
 
 // ---- laying the area out for a tab
 
+bool dlgCustomer::windowBuilt(const QString& name) {
+    mdlNav::WindowRequest request;
+    request.window = name;
+    return mdlNav::HasWindowOpener(request);
+}
+
 void dlgCustomer::applyPropBar() {
+    const bool designer = windowBuilt(QStringLiteral("dlgDBStyle"));
     for (auto it = propBar_.shown.cbegin(); it != propBar_.shown.cend(); ++it) {
         if (it.key() == QLatin1String("chkShowPropSum")) chkShowPropSum->setVisible(it.value());
-        else if (QAction* a = Button(tbrPropEx, it.key())) a->setVisible(it.value());
+        else if (QAction* a = Button(tbrPropEx, it.key()))
+            a->setVisible(it.value() && (designer || it.key() != QLatin1String("Design")));
     }
     Button(tbrPropEx, QStringLiteral("Edit"))->setText(propBar_.editCaption);
     if (propBar_.row != PropTabBar::Row::Unchanged) tbrPropEx->setVisible(propBar_.row == PropTabBar::Row::Shown);
@@ -430,7 +440,10 @@ void dlgCustomer::openBill(const clsProp& prop, int operType, const QString& cod
     if (!window.Init(&bill, bill.OrderType(), 1, mlngCurObjID, message)) return;
     window.SetMsgID(msgId);
     Ui::ExecModal(window);
-    if (window.mbSaved) LoadProp(mcurPropPage, mlngCurObjID, false);
+    if (!window.mbSaved) return;
+    // The customer's totals follow the stored bill.
+    if (window.mOrder) RefreshCurRow(prop.TableName, *window.mOrder);
+    LoadProp(mcurPropPage, mlngCurObjID, false);
 }
 
 void dlgCustomer::procPropPictures(const clsProp& prop, int operType, int addFlag, const QString& name) {

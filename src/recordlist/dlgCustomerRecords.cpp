@@ -16,6 +16,9 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recordlist/ListRecordRules.h"
+#include "recordlist/PropTabQuery.h"
+#include "records/RecordDelete.h"
+#include "platform/ui/Prompt.h"
 #include "records/RecordOpen.h"
 #include "users/mdlPermission.h"
 
@@ -32,22 +35,81 @@ int idOfRow(const Flex::FlexGrid& grid, int row) {
 
 std::runtime_error failure(const QString& why) { return std::runtime_error(why.toStdString()); }
 
+QString propCellOf(const Flex::FlexGrid& grid, int row, const QString& key) {
+    const int col = grid.ColIndex(key);
+    return col < 0 ? QString() : grid.TextMatrix(row, col);
+}
+
+// The pages of the property tabs that hold the record's own files.
+constexpr int kPhotoPage = 2;
+constexpr int kAttachmentPage = 6;
+
 }  // namespace
 
 void dlgCustomer::ObjectAddDelEx(int operType, int addChild) {
+    if (mdlSystem::CheckOperPerm(ListRecordRules::PermissionCommand(mlngMsgID), operType)) return;
+    openRecord(operType, addChild);
+}
+
+void dlgCustomer::openRecord(int operType, int addChild) {
     try {
-        if (mdlSystem::CheckOperPerm(ListRecordRules::PermissionCommand(mlngMsgID), operType)) return;
         if (mCurGroupIndex == -1) mCurGroupIndex = 0;
         if (mstrInitTable == QLatin1String("OrderList")) {
             ProcOpenOrder(operType, mlngOrderType, grdPage);
             return;
         }
         const int layout = gDbSys ? ListRecordRules::EntryLayout(*gDbSys, mstrTableName, mlngGridType) : mlngGridType;
-        // The entry dialog writes the stored record into the list grid.
+        // The entry dialog writes each stored record into the list grid
+        // (continuous add: several); they are numbered and counted.
+        const int rowsBefore = grdPage->Rows();
         mdlDoc::ObjectAddEdit(operType, mCurGroupIndex, grdPage, layout, mstrTableName, {}, nullptr, mstrTableGroup,
                               mlngMsgID, nullptr, operType != 3 ? addChild : 0);
+        if (grdPage->Rows() > rowsBefore) {
+            addedRows_ += grdPage->Rows() - rowsBefore;
+            mdlGridEx::RenumberGridRows(*grdPage);
+            showPageCaption();
+        }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectAddDelEx"), QString(), e);
+    }
+}
+
+void dlgCustomer::deleteRecords() {
+    try {
+        if (mlngMsgID != 0 && mdlSystem::CheckOperPerm(mlngMsgID, 4)) return;
+        if (!mDbAdo) return;
+        // Attachments and photos belong to the record; its bills do not go with it.
+        std::vector<mdlDoc::clsProp> owned;
+        QList<PropPtr> billTabs;
+        if (mColProp)
+            for (const PropPtr& prop : *mColProp) {
+                if (prop->OrderType != 0) billTabs << prop;
+                else if (prop->ControlType == kPhotoPage || prop->ControlType == kAttachmentPage)
+                    owned.push_back({prop->TableName, 0});
+            }
+        QList<ListRecordRules::RecordBills> withBills;
+        for (int i = 0; i < grdPage->SelectedRows(); ++i) {
+            const int row = grdPage->SelectedRow(i);
+            if (row < grdPage->FixedRows()) continue;
+            ListRecordRules::RecordBills record{propCellOf(*grdPage, row, QStringLiteral("Name")), {}};
+            const QString code = propCellOf(*grdPage, row, QStringLiteral("Code"));
+            for (const PropPtr& prop : billTabs) {
+                const RecordsetPtr bills = mDbAdo->OpenRecordset(PropTabQuery::BillSql(*prop, idOfRow(*grdPage, row), code, record.name));
+                if (!bills) throw failure(mDbAdo->LastErrorText());
+                for (; !bills->IsEOF(); bills->MoveNext()) record.bills << bills->ValueOr(QStringLiteral("Code")).toString();
+            }
+            withBills << record;
+        }
+        if (const QString refusal = ListRecordRules::BillsRefusal(withBills); !refusal.isEmpty()) {
+            Ui::MsgBox(refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return;
+        }
+        const QString children =
+            gDbSys ? ListRecordRules::EntryChildTable(*gDbSys, ListRecordRules::EntryLayout(*gDbSys, mstrTableName, mlngGridType))
+                   : QString();
+        mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, owned, children);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("ObjectDel"), mstrTableName, e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "grid/mdlIO.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+#include "recordlist/ListCommandRights.h"
 #include "recordlist/ListToolbarKeys.h"
 #include "records/RecordDelete.h"
 #include "shell/WindowRequest.h"
@@ -136,11 +137,13 @@ void dlgCustomer::runToolbarKind(const ListToolbarKeys::Action& action) {
         case Kind::None: break;
         case Kind::Reload: LoadMainRSToGrid({}, 0); break;
         case Kind::Record: ObjectAddDelEx(action.value, 0); break;
-        case Kind::Delete: mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, {}, {}); break;
+        case Kind::Delete: deleteRecords(); break;
         case Kind::DeleteEmpty: mdlDoc::ObjectDelNull(mlngMsgID, *grdPage, mstrTableName, QStringLiteral("Name")); break;
         case Kind::Export: exportList(); break;
         case Kind::Command: WinCmdMsg(action.value); break;
         case Kind::Move:
+            // Moving rewrites the order numbers, as renumbering (command 3) does.
+            if (ListCommandRights::Refused(3, mlngMsgID, windowTitle())) break;
             if (mDbAdo && mdlGridEx::GridGotoPos(*grdPage, action.key, *mDbAdo, mstrTableName))
                 mdlGridEx::RenumberGridRows(*grdPage);
             break;

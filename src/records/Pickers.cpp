@@ -52,6 +52,7 @@ public:
     void SetSqlCont(const QString& condition) override { request_.Call(QStringLiteral("SetSqlCont"), {condition}); }
     void SetBrowState(int browse) override { request_.Call(QStringLiteral("SetBrowState"), {browse}); }
     void SetSelState(int select) override { request_.Call(QStringLiteral("SetSelState"), {select}); }
+    void SetFindText(const QString& text) override { request_.Call(QStringLiteral("SetFindText"), {text}); }
     void ShowModal(QWidget*) override { mdlNav::OpenWindow(request_); }
     RecordsetPtr HeldRecord() const override { return nullptr; }
 
@@ -97,11 +98,13 @@ RecordsetPtr pick(const std::function<void(ListPicker&)>& setUp, QObject* frmPar
                   QWidget* owner = nullptr) {
     if (const std::unique_ptr<ListPicker> window = NewListPicker()) {
         setUp(*window);
+        if (typed.field && !typed.table.isEmpty()) window->SetFindText(typedText(typed.field));
         window->ShowModal(owner ? owner : frmMain::Instance());
         return window->HeldRecord();
     }
     RequestedListPicker requested;
     setUp(requested);
+    if (typed.field && !typed.table.isEmpty()) requested.SetFindText(typedText(typed.field));
     if (requested.Opens()) requested.ShowModal(owner);
     else pickWithoutListWindow(typed, frmParent);
     return nullptr;

@@ -105,7 +105,9 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
                 if (ok && prop.TableName.compare(table, Qt::CaseInsensitive) != 0)
                     ok = deleteFrom(prop.TableName, QStringLiteral("ObjID =") + Sql::Num(d.id));
             }
-            if (ok && !strDetailTable.isEmpty() && hasCode)
+            // A record's child rows (contacts) have no bill number, only the PID below.
+            if (ok && !strDetailTable.isEmpty() && hasCode &&
+                gDbAdo->ColumnExists(strDetailTable, QStringLiteral("BillCode")))
                 ok = deleteFrom(strDetailTable, QStringLiteral("BillCode =") + Sql::Text(d.code));
             // The lines of a bill have no PID: they go by the bill's number above.
             if (ok && !strDetailTable.isEmpty() && hasId && gDbAdo->ColumnExists(strDetailTable, QStringLiteral("PID")))

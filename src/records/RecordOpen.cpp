@@ -61,11 +61,12 @@ RecordDialogFactory SetRecordDialogFactory(RecordDialogFactory f) {
 }
 
 int PermissionOperation(int lngOperType) { return lngOperType == 8 ? 2 : lngOperType; }
+int OpenPermissionOperation(int lngOperType) { return lngOperType == 3 ? 1 : PermissionOperation(lngOperType); }
 
 int ObjectAddEdit(int lngOperType, int lParentID, Flex::FlexGrid* grid, int lngGridType, const QString& strTable,
                   const QString& strObjDetail, Recordset* rsParent, const QString& strTableGroup, int lMsgID,
                   DbLink* dbAdo, int lAddChild, int lngRelID, int lNeedAuth, int lngID, const SaveStep& alsoInSave) {
-    if (lMsgID > 0 && mdlSystem::CheckOperPerm(lMsgID, PermissionOperation(lngOperType))) return 0;
+    if (lMsgID > 0 && mdlSystem::CheckOperPerm(lMsgID, OpenPermissionOperation(lngOperType))) return 0;
     int id = 0, level = 0;
     QString code;
     if (grid) {

@@ -44,6 +44,9 @@ RecordDialogFactory SetRecordDialogFactory(RecordDialogFactory factory);
 // The permission operation an operation code asks: add and add-like ask
 // adding (2), editing asks editing (3), an approval step auditing (5).
 int PermissionOperation(int lngOperType);
+// The right opening the dialog asks: a stored record opens with the open
+// right (1), and its save then asks the edit right; adding asks adding.
+int OpenPermissionOperation(int lngOperType);
 
 int ObjectAddEdit(int lngOperType, int lParentID, Flex::FlexGrid* grid, int lngGridType, const QString& strTable,
                   const QString& strObjDetail = {}, Recordset* rsParent = nullptr, const QString& strTableGroup = {},

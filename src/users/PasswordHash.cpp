@@ -72,4 +72,11 @@ bool Verify(const QString& password, const QString& stored) {
 
 bool IsHash(const QString& stored) { return stored.startsWith(QLatin1String("pbkdf2$")); }
 
+bool SameText(const QString& a, const QString& b) {
+    // Digests of equal length: neither the length nor the first difference shows in the time.
+    return sameBytes(QCryptographicHash::hash(a.toUtf8(), QCryptographicHash::Sha256),
+                     QCryptographicHash::hash(b.toUtf8(), QCryptographicHash::Sha256)) &&
+           a == b;
+}
+
 }  // namespace PasswordHash

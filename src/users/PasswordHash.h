@@ -19,5 +19,8 @@ QString MakeWithSalt(const QString& password, const QByteArray& salt, int iterat
 bool Verify(const QString& password, const QString& stored);
 // Whether a stored text is in the hashed form (older rows are empty or scrambled).
 bool IsHash(const QString& stored);
+// Whether two texts are equal, in a time that tells nothing of where they
+// differ (for passwords kept in an older plain form).
+bool SameText(const QString& a, const QString& b);
 
 }  // namespace PasswordHash

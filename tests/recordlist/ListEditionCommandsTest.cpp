@@ -6,6 +6,7 @@
 #include "platform/ui/Prompt.h"
 #include "records/RecordOpen.h"
 #include "support/TestModals.h"
+#include "support/TestRights.h"
 #include "users/PasswordHash.h"
 
 #include <QLineEdit>
@@ -79,16 +80,51 @@ TEST_P(ListEditionCommandsTest, ACardIsReportedLostOnlyBehindItsPassword) {
         w.ProcMemCardLoss(false);
     }
     EXPECT_EQ(UseFlag(1), "可用");
-    // A card without a password opens with an empty entry; the customer list has no cards.
-    Current(w, "Member", 2);
-    {
-        TestModals modals;
-            Password(modals, "");
-        EXPECT_TRUE(w.CheckMemCardPwd());
-    }
+    // The customer list has no cards.
     dlgCustomer& customers = Loaded(2);
     Current(customers, "Pub_Customer", 1);
     EXPECT_FALSE(customers.CheckMemCardPwd());
+}
+
+TEST_P(ListEditionCommandsTest, CardPasswordsByTheirStoredFormAndTheEditRight) {
+    Exec("Insert Into Sys_Users (ID, Name, Pwd, ParentID, IsGroup) Values (90, '张三', '" +
+         PasswordHash::MakeWithSalt("op123", "opsalt", 1000) + "', 1, 0)");
+    const QString hash = PasswordHash::MakeWithSalt("8866", "salt", 1000);
+    const struct {
+        QString stored, typed;
+        bool editRight, lost;
+    } cases[] = {
+        {"", "op123", true, true},  // no card password: the operator's, as the prompt says
+        {"", "", true, false},       // not an empty entry
+        {"", "8866", true, false},   {"4321", "4321", true, true}, {"4321", "432", true, false},
+        {"4321", "43210", true, false}, {hash, "8866", true, true}, {hash, "8867", true, false},
+        {"", "op123", false, false}, {"4321", "4321", false, false}, {hash, "8866", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored [" << c.stored.left(6).toStdString() << "] typed ["
+                                        << c.typed.toStdString() << "] edit right " << c.editRight);
+        gPermDict = PermDictionary{};
+        gPermDict.CommandRightsUnread = false;
+        Exec("Update Member Set UseFlag='可用', Pwd='" + c.stored + "' Where ID=1");
+        dlgCustomer& w = Loaded(3);
+        if (!c.editRight) TestRights::Deny(w.GetMsgID(), 3);
+        Current(w, "Member", 1);
+        TestModals modals;  // without the right no password is asked
+        if (c.editRight) Password(modals, c.typed);
+        Ui::PromptScript prompts = StrictPrompts();
+        if (!c.lost) prompts.ThenButton(Ui::Answer::Ok);
+        w.WinCmdMsg(20031);
+        EXPECT_EQ(prompts.Pending(), 0u);
+        EXPECT_EQ(UseFlag(1), c.lost ? "不可用" : "可用");
+        const QString now = gDbAdo->Scalar("Select Pwd From Member Where ID=1").toString();
+        if (c.stored == "4321" && c.lost) {
+            // The plain form is stored as a hash once it was shown.
+            EXPECT_TRUE(PasswordHash::IsHash(now));
+            EXPECT_TRUE(PasswordHash::Verify("4321", now));
+        } else {
+            EXPECT_EQ(now, c.stored);
+        }
+    }
 }
 
 // The scrapping form as a stand-in: it edits the asset and runs the caller's
@@ -135,6 +171,7 @@ TEST_P(ListEditionCommandsTest, AScrappedAssetIsCopiedOnceWhenItsFormIsSaved) {
     dlgCustomer& w = Loaded(7);
     w.mstrTableName = "EquipMent";
     w.mstrTableGroup = "Equip_Group";
+    w.grdPage->SetRows(w.grdPage->FixedRows());  // the employees it listed are no assets
     w.mAdoRs.reset();
     {
         Ui::PromptScript prompts;
@@ -158,7 +195,7 @@ TEST_P(ListEditionCommandsTest, AScrappedAssetIsCopiedOnceWhenItsFormIsSaved) {
 
 TEST_P(ListEditionCommandsTest, TheEmployeeListShowsTodaysAgesOnItsFirstOpening) {
     Loaded(7);
-    window->LoadMainRSToGrid({}, 0);
+    window->LoadMainRSToGrid("1=1", 0);
     window->show();
     QCoreApplication::processEvents();
     const int row = Column("Code").indexOf("E001");

@@ -109,7 +109,7 @@ TEST(ListMenusTest, TheOtherPanesMenus) {
         {ListMenus::PropGrid, 6021, {1124, 1126, 1131, 1129, 1127, 20, 1044}},
         {ListMenus::PropGrid, 6025, {1124, 1126, 1131, 1129, 1127, 20, 1044}},
         {ListMenus::PickerGrid, 0, {1145, 1142}},
-        {ListMenus::TabStrip, 0, {1150}},
+        {ListMenus::TabStrip, 0, {}},  // until the tab settings window exists
         {ListMenus::AttachList, 0, {1125, 23}},
         {ListMenus::NavTree, 0, {1123}},
         {ListMenus::ChildGrid, 0, {-3}},
@@ -122,6 +122,10 @@ TEST(ListMenusTest, TheOtherPanesMenus) {
         st.propGridType = c.propGridType;
         EXPECT_EQ(IdsOf(ListMenus::Items(c.kind, st)), c.ids) << "kind " << c.kind << " tab " << c.propGridType;
     }
+    st.propGridType = 0;
+    st.tabSettingsBuilt = true;
+    EXPECT_EQ(IdsOf(ListMenus::Items(ListMenus::TabStrip, st)), Ids({1150}));
+    st.tabSettingsBuilt = false;
     const auto tree = ListMenus::Items(ListMenus::GroupTree, st);
     EXPECT_TRUE(tree[4].separator);
     EXPECT_TRUE(tree[6].separator);

@@ -155,8 +155,9 @@ TEST_P(ListPickTest, APickerKeepsTheChosenRecordAndHides) {
     window->SetSelState(1);
     window->Form_Load();
     window->show();
-    // Nothing listed yet: the user is asked to choose first.
-    ASSERT_EQ(window->grdPage->Rows(), window->grdPage->FixedRows());
+    // The kept group is listed; with no row current the user is asked to choose first.
+    ASSERT_GT(window->grdPage->Rows(), window->grdPage->FixedRows());
+    window->grdPage->SetRow(window->grdPage->FixedRows() - 1);
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok);
@@ -212,14 +213,42 @@ TEST_P(ListPickTest, TheBillWindowsCustomerButtonFillsTheHeaderThroughTheList) {
     for (ControlItem* f : bill.mCtrlItems->Fields())
         if (f->cmdButton && f->FieldName.compare(QStringLiteral("Customer"), Qt::CaseInsensitive) == 0) button = f;
     ASSERT_TRUE(button);
+    const auto names = [](const dlgCustomer& list) {
+        QStringList texts;
+        const int col = list.grdPage->ColIndex("Name");
+        for (int r = list.grdPage->FixedRows(); col >= 0 && r < list.grdPage->Rows(); ++r) texts << list.grdPage->TextMatrix(r, col);
+        return texts;
+    };
+    // What the field holds chooses the rows the list opens on, the text taken literally.
+    ControlItem* customer = bill.mCtrlItems->GetItem("Customer");
+    ASSERT_TRUE(customer);
+    const struct {
+        const char* typed;
+        int rows;
+    } cases[] = {{"文三", Count("Select Count(*) From Pub_Customer Where Name Like '%文三%' Or Code Like '%文三%'")},
+                 {"文_", 0}};
+    for (const auto& c : cases) {
+        customer->SetText(QString::fromUtf8(c.typed));
+        TestModals modals;
+        QStringList shown;
+        modals.On<dlgCustomer>([&](dlgCustomer& list) {
+            shown = names(list);
+            list.close();
+        });
+        button->cmdButton->click();
+        EXPECT_EQ(shown.size(), c.rows) << c.typed;
+        for (const QString& name : shown) EXPECT_TRUE(name.contains(QString::fromUtf8(c.typed))) << name.toStdString();
+    }
+    EXPECT_GT(cases[0].rows, 0);
+    customer->SetText({});
     QImage listShot;
     {
         TestModals modals;
         modals.On<dlgCustomer>([&](dlgCustomer& list) {
             EXPECT_FALSE(list.tbrTop1->isVisible()) << "the picker hides the top toolbar";
             EXPECT_GT(list.elcRight->sizes().value(1), 100) << "without the property area the rows still show";
-            list.treeGroup->SetSelectedItem(list.treeGroup->Find("3K"));
-            list.treeGroup_NodeClick(list.treeGroup->Find("3K"));
+            // An empty field: the list opens on the kept group's rows, without a click.
+            EXPECT_EQ(list.treeGroup->SelectedItem()->Key(), "2K");
             const int col = list.grdPage->ColIndex("Name");
             int row = -1;
             for (int r = list.grdPage->FixedRows(); r < list.grdPage->Rows(); ++r)

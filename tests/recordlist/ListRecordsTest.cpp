@@ -106,10 +106,35 @@ TEST_P(ListRecordsTest, TheListAsksItsRightThenTheDoorAsksItsOwn) {
     }
 }
 
+TEST_P(ListRecordsTest, ADoubleClickOpensTheRecordWithTheOpenRight) {
+    // denied: the operation taken away; the entry dialog's save asks the edit right itself.
+    for (const int denied : {3, 1}) {
+        SCOPED_TRACE(denied);
+        gPermDict = PermDictionary{};
+        gPermDict.CommandRightsUnread = false;
+        Loaded(2, [](dlgCustomer& w) { w.SetMsgID(1242); });
+        TestRights::Deny(1242, denied);
+        handed = Handed{};
+        FakeEntryDialog();
+        Ui::PromptScript prompts = StrictPrompts();
+        if (denied == 1) prompts.ThenButton(Ui::Answer::Ok);
+        window->grdPage->SetRow(window->grdPage->FixedRows());
+        window->grdPage_DblClick();
+        EXPECT_EQ(handed.shown, denied != 1);
+        if (handed.shown) {
+            EXPECT_EQ(handed.oper, 3);
+            EXPECT_EQ(handed.id, Column("ID").first().toInt());
+        }
+        EXPECT_EQ(prompts.Pending(), 0u);
+    }
+}
+
 TEST_P(ListRecordsTest, TheEntryDialogOpensOnTheTablesFormInTheChosenGroup) {
     Handed& h = FakeEntryDialog();
     Loaded(2);
-    ASSERT_EQ(window->mCurGroupIndex, -1);
+    // As a list with no group chosen and no row.
+    window->mCurGroupIndex = -1;
+    window->grdPage->SetRows(window->grdPage->FixedRows());
     // No group chosen: the new customer starts in group 0, and so does the window.
     window->ObjectAddDelEx(2, 0);
     EXPECT_TRUE(h.shown);
@@ -175,6 +200,11 @@ TEST_P(ListRecordsTest, ACustomerAddedAndEditedThroughTheEntryDialogShowsInTheLi
     const int id = Column("ID")[row - fixed].toInt();
     EXPECT_EQ(id, 31);
     EXPECT_EQ(Count("Select GroupID From Pub_Customer Where ID=31"), 3);
+    // It is numbered among the rows, and the page caption counts it.
+    for (int r = fixed; r < window->grdPage->Rows(); ++r)
+        EXPECT_EQ(window->grdPage->TextMatrix(r, 0), QString::number(r - fixed + 1)) << r;
+    EXPECT_TRUE(window->lblPageInfo->text().endsWith(QStringLiteral("共[%1]条记录").arg(rows + 1)))
+        << window->lblPageInfo->text().toStdString();
 
     window->resize(1000, 560);
     window->show();
@@ -227,7 +257,9 @@ TEST_P(ListRecordsTest, ABlankRowGoesAfterTheCurrentRowAndEveryRowIsRenumbered) 
 
 TEST_P(ListRecordsTest, ABlankRowWithoutAGroupGoesIntoGroup0) {
     Loaded(2);
-    ASSERT_EQ(DataRows(), 0);
+    // As an empty list with no group chosen.
+    window->mCurGroupIndex = -1;
+    window->grdPage->SetRows(window->grdPage->FixedRows());
     Press(ListRecordRules::kKeyInsert);
     ASSERT_EQ(DataRows(), 1);
     EXPECT_EQ(Column("ID"), QStringList({"31"}));

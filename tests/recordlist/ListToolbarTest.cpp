@@ -123,6 +123,24 @@ TEST_P(ListToolbarTest, MovedRowsRewriteEveryOrderNumber) {
     EXPECT_EQ(Column("ID").size(), before.size());
 }
 
+TEST_P(ListToolbarTest, MovingRowsNeedsTheEditRight) {
+    Exec("Update Pub_Customer Set OrderNo=0");
+    Loaded(2);
+    Click("3K");
+    TestRights::Deny(window->GetMsgID(), 3);
+    const QStringList before = Column("ID");
+    for (const char* key : {"Top", "Up", "Down", "Bottom"}) {
+        SCOPED_TRACE(key);
+        window->grdPage->SetRow(window->grdPage->FixedRows() + 1);
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        Press(window->tbrTop1, key);
+        EXPECT_EQ(prompts.Pending(), 0u);
+        EXPECT_EQ(Column("ID"), before);
+    }
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where OrderNo<>0"), 0);
+}
+
 TEST_P(ListToolbarTest, AMoveThatCannotBeStoredIsToldAndUndone) {
     Loaded(2);
     Click("3K");

@@ -52,11 +52,12 @@ TEST_P(ListWindowTest, TheFirstOpeningOnAWorkstation) {
     EXPECT_EQ(w.TabNav->currentIndex(), 0);
     EXPECT_EQ(w.cmbField->currentIndex(), 0);
     EXPECT_EQ(w.cmbField->itemText(0), "客户编号");
-    // Group 2 is selected; a top-level group is not clicked, so nothing is listed yet.
+    // Group 2, a top-level group of three, is selected and listed with its sub-groups.
     ASSERT_NE(w.treeGroup->SelectedItem(), nullptr);
     EXPECT_EQ(w.treeGroup->SelectedItem()->Key(), "2K");
-    EXPECT_EQ(w.mCurGroupIndex, -1);
-    EXPECT_EQ(w.grdPage->Rows(), w.grdPage->FixedRows());
+    EXPECT_EQ(w.mCurGroupIndex, 2);
+    EXPECT_EQ(Column("ID").size(), Count("Select Count(*) From Pub_Customer Where GroupID In (2, 3, 4)"));
+    EXPECT_GT(Column("ID").size(), 0);
     EXPECT_EQ(w.treeNavigate->Find("25K")->Children(), 5);
     EXPECT_TRUE(w.mbLoaded);
 }
@@ -227,6 +228,30 @@ TEST_P(ListWindowTest, ClosingKeepsTheOptionsForTheNextOpening) {
     EXPECT_EQ(gDbSys->Scalar("Select Count(*) From RegPostion Where Name='dlgCustomer8101elcMain'").toInt(), 0);
 }
 
+TEST_P(ListWindowTest, EveryOpeningShowsRowsWithoutAQuery) {
+    const QString group1 = "Select Count(*) From Pub_Customer Where GroupID=1";
+    // The top-level group listed last is listed again.
+    Loaded(2);
+    Click("1K");
+    window->close();
+    Loaded(2);
+    EXPECT_EQ(window->mCurGroupIndex, 1);
+    EXPECT_EQ(Column("ID").size(), Count(group1));
+    // A kept group the tree no longer shows gives way to the first group.
+    mdlReg::SaveRegSetting("dlgCustomerCurGroupIndex2013", 99);
+    Loaded(2);
+    EXPECT_EQ(window->treeGroup->SelectedItem()->Key(), "1K");
+    EXPECT_EQ(Column("ID").size(), Count(group1));
+    // A load-all list shows every row under a top-level group.
+    Loaded(2, [](dlgCustomer& w) { w.SetLoadAll(1); });
+    EXPECT_EQ(Column("ID").size(), Count("Select Count(*) From Pub_Customer"));
+    // The suppliers, whose groups the tree shows, and a list without groups.
+    Loaded(1);
+    EXPECT_FALSE(Column("ID").isEmpty());
+    Loaded(2, [](dlgCustomer& w) { w.SetHideTreeGroup(1); });
+    EXPECT_EQ(Column("ID").size(), Count("Select Count(*) From Pub_Customer"));
+}
+
 TEST_P(ListWindowTest, ABrowseOnlyListShowsExportAndNoEditing) {
     Loaded(2, [](dlgCustomer& w) { w.SetBrowState(1); });
     EXPECT_FALSE(window->Button(window->tbrTop1, "Add")->isVisible());
@@ -302,6 +327,10 @@ TEST_P(ListWindowTest, PictureOfTheCustomerList) {
     EXPECT_FALSE(window->grdSum->TextMatrix(0, total).isEmpty());
     EXPECT_TRUE(window->grdSum->isVisible());
     EXPECT_TRUE(window->treeNavigate->isVisible());
+    // The sum row takes its own height; the rows get the rest.
+    const QWidget* listArea = window->grdPage->parentWidget();
+    EXPECT_LE(window->grdSum->height(), 45);
+    EXPECT_GE(window->grdPage->height(), listArea->height() - window->grdSum->height() - 45);
 
     EXPECT_TRUE(Picture("customers"));
 }

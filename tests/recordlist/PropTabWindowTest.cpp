@@ -9,6 +9,14 @@
 #include "platform/db/SqlQuote.h"
 #include "shell/WindowRequest.h"
 #include "support/TestRights.h"
+#include "support/TestModals.h"
+#include "grid/mdlGridEx.h"
+#include "order/dlgOrder.h"
+#include "recordlist/ListMenus.h"
+#include "platform/commandbars/CommandBars.h"
+#include "core/Money.h"
+
+#include <optional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -318,6 +326,91 @@ TEST_P(PropTabWindowTest, CommandsNeedARowAndTheirRights) {
     prompts.ThenButton(Ui::Answer::Ok);
     window->ProcProp(4);
     EXPECT_TRUE(prompts.AskedTexts().last().contains("没有对该操作的权限"));
+}
+
+TEST_P(PropTabWindowTest, TheDesignersButtonsShowOnlyOnceTheDesignersExist) {
+    for (const bool built : {false, true}) {
+        SCOPED_TRACE(built);
+        std::optional<mdlNav::WindowOpenerScope> designers;
+        if (built) designers.emplace([](const mdlNav::WindowRequest&) {});
+        Customers();
+        Choose(1);  // the bills tab, whose kind offers 设计
+        EXPECT_EQ(Shown("Design"), built);
+        EXPECT_EQ(window->tbrTab->isVisibleTo(window.get()), built);
+        EXPECT_EQ(window->BuildPopupMenu(ListMenus::TabStrip) != nullptr, built);
+    }
+}
+
+TEST_P(PropTabWindowTest, ABillSavedFromTheBillsTabRefreshesTheCustomersRow) {
+    mdlGridEx::InitGridDispFromDB();
+    Customers();
+    Choose(1);
+    const int row = window->grdPage->Row(), col = window->grdPage->ColIndex("TotalJE");
+    ASSERT_GE(col, 0);
+    Exec("Update Pub_Customer Set TotalJE=0 Where ID=1");
+    window->grdPage->SetTextMatrix(row, col, "0");
+    window->grdProp->SetRow(PropColumn("Code").indexOf("XS20261205001") + window->grdProp->FixedRows());
+    {
+        TestModals modals;
+        modals.On<dlgOrder>([](dlgOrder& bill) {
+            bill.mbSaved = true;  // as a save leaves it
+            bill.mbChanged = false;
+        });
+        window->tbrPropEx_ButtonClick("Edit");
+    }
+    // The totals are summed again from the customer's bills and shown in its row.
+    const std::optional<Money> stored =
+        Money::FromText(gDbAdo->Scalar("Select TotalJE From Pub_Customer Where ID=1").toString());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->IsZero());
+    EXPECT_EQ(Money::FromText(window->grdPage->TextMatrix(row, col)), stored);
+}
+
+TEST_P(PropTabWindowTest, DeletingACustomerTakesItsFilesAndContactsButNotOneWithBills) {
+    Customers();
+    const auto pressDelete = [this](int customer) {
+        Choose(customer);
+        window->grdPage->Select(window->grdPage->Row(), 1);
+        window->tbrTop_ButtonClick(1, window->Button(window->tbrTop1, "Delete"));
+    };
+    // Customer 1 has bills: the refusal names them and nothing goes.
+    prompts.ThenButton(Ui::Answer::Ok);
+    pressDelete(1);
+    EXPECT_TRUE(prompts.AskedTexts().last().contains("XS20261205001")) << prompts.AskedTexts().last().toStdString();
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where ID=1"), 1);
+
+    const int bare = Count("Select Min(ID) From Pub_Customer C Where Not Exists (Select 1 From JXC_IOCK B Where "
+                           "B.ObjID=C.ID Or (B.CustomerCode=C.Code And B.Customer=C.Name))");
+    ASSERT_GT(bare, 0);
+    const QString id = QString::number(bare);
+    Exec("Insert Into Pub_CustomerFJ (ID, ObjID, FileName) Values (50, " + id + ", '合同.pdf')");
+    Exec("Insert Into Pub_CustomerPhoto (ID, ObjID, FileName) Values (50, " + id + ", '门头.png')");
+    Exec("Insert Into Pub_CustomerEx (ID, PID, Name) Values (50, " + id + ", '周老师')");
+    const int othersFiles = Count("Select Count(*) From Pub_CustomerFJ Where ObjID<>" + id);
+    const QString owned = "Select (Select Count(*) From Pub_CustomerFJ Where ObjID=" + id +
+                          ") + (Select Count(*) From Pub_CustomerPhoto Where ObjID=" + id +
+                          ") + (Select Count(*) From Pub_CustomerEx Where PID=" + id + ")";
+    // A failing step undoes the whole delete: the photos' table lacks its owner column.
+    Exec("Drop Table Pub_CustomerPhoto");
+    Exec("Create Table Pub_CustomerPhoto (ID Long, Owner Long, FileName Text(250))");
+    Exec("Insert Into Pub_CustomerPhoto (ID, Owner, FileName) Values (50, " + id + ", '门头.png')");
+    prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
+    pressDelete(bare);
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("删除失败")) << prompts.AskedTexts().last().toStdString();
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where ID=" + id), 1);
+    EXPECT_EQ(Count("Select Count(*) From Pub_CustomerFJ Where ObjID=" + id), 1);
+    EXPECT_EQ(Count("Select Count(*) From Pub_CustomerEx Where PID=" + id), 1);
+    // Otherwise its attachments, photos and contacts go with it, and no one else's.
+    Exec("Drop Table Pub_CustomerPhoto");
+    Exec("Create Table Pub_CustomerPhoto (ID Long, ObjID Long, FileName Text(250))");
+    Exec("Insert Into Pub_CustomerPhoto (ID, ObjID, FileName) Values (50, " + id + ", '门头.png')");
+    ASSERT_EQ(Count(owned), 3);
+    prompts.ThenButton(Ui::Answer::Yes);
+    pressDelete(bare);
+    EXPECT_EQ(prompts.Pending(), 0u);
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where ID=" + id), 0);
+    EXPECT_EQ(Count(owned), 0);
+    EXPECT_EQ(Count("Select Count(*) From Pub_CustomerFJ"), othersFiles);
 }
 
 TEST_P(PropTabWindowTest, PictureOfTheBillsTab) {

@@ -141,6 +141,15 @@ TEST_P(dlgInputExTest, ADemoCustomerIsAddedWithItsCodeThenReopenedAndEdited) {
     EXPECT_EQ(Count("Pub_Customer"), before + 1);
     EXPECT_EQ(Value("Select Name From Pub_Customer Where ID=" + QString::number(id)).toString(), "翠苑中学（初中部）");
     EXPECT_EQ(grid.TextMatrix(1, 3), "翠苑中学（初中部）");
+
+    // Opened with the open right alone, the record is looked at: its save asks the edit right.
+    Deny(1242, 3);
+    auto look = Open(3, kCustomers, "Pub_Customer", id, 0, &grid, 1242);
+    Set(*look, "Name", "翠苑中学（改）");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(look->SaveData(true));
+    EXPECT_EQ(prompts.Pending(), 0u);
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where ID=" + QString::number(id)).toString(), "翠苑中学（初中部）");
 }
 
 TEST_P(dlgInputExTest, EveryShippedPartyLayoutNumbersAndRequires) {
