@@ -68,6 +68,8 @@ void dlgCustomer::openRecord(int operType, int addChild) {
             addedRows_ += grdPage->Rows() - rowsBefore;
             mdlGridEx::RenumberGridRows(*grdPage);
             showPageCaption();
+            // The row became current before its id was written: its record's tab loads now.
+            LoadCurRowProp(-1, grdPage->Row());
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectAddDelEx"), QString(), e);

@@ -205,6 +205,8 @@ TEST_P(ListRecordsTest, ACustomerAddedAndEditedThroughTheEntryDialogShowsInTheLi
         EXPECT_EQ(window->grdPage->TextMatrix(r, 0), QString::number(r - fixed + 1)) << r;
     EXPECT_TRUE(window->lblPageInfo->text().endsWith(QStringLiteral("共[%1]条记录").arg(rows + 1)))
         << window->lblPageInfo->text().toStdString();
+    // Its tabs are the current record's: a bill added there is its bill.
+    EXPECT_EQ(window->mlngCurObjID, 31);
 
     window->resize(1000, 560);
     window->show();
