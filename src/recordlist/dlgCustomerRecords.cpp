@@ -85,9 +85,12 @@ void dlgCustomer::deleteRecords() {
         QList<PropPtr> billTabs;
         if (mColProp)
             for (const PropPtr& prop : *mColProp) {
-                if (prop->OrderType != 0) billTabs << prop;
-                else if (prop->ControlType == kPhotoPage || prop->ControlType == kAttachmentPage)
+                if (prop->OrderType != 0) {
+                    // A tab of another edition's bills has no table here, and no bills.
+                    if (mDbAdo->TableExists(Sql::Name(prop->TableName))) billTabs << prop;
+                } else if (prop->ControlType == kPhotoPage || prop->ControlType == kAttachmentPage) {
                     owned.push_back({prop->TableName, 0});
+                }
             }
         QList<ListRecordRules::RecordBills> withBills;
         for (int i = 0; i < grdPage->SelectedRows(); ++i) {
@@ -112,6 +115,8 @@ void dlgCustomer::deleteRecords() {
         mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, owned, children);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectDel"), mstrTableName, e);
+        Ui::MsgBox(QStringLiteral("删除失败，记录未作改动：") + QString::fromStdString(e.what()), Ui::Buttons::Ok,
+                   Ui::Icon::Warning);
     }
 }
 
