@@ -116,6 +116,11 @@ TEST_P(ListCommandsTest, GroupAdministrationNeedsBothAdministratorRights) {
     ASSERT_EQ(prompts.Asked().size(), 1u);
     EXPECT_TRUE(prompts.Asked()[0].text.startsWith("确实要删除分组")) << prompts.Asked()[0].text.toStdString();
     EXPECT_EQ(Count("Select Count(*) From Pub_VenGroup Where ID=3"), 1);
+    // An administrator chooses the navigation lists.
+    TestModals lists;
+    lists.Cancel("dlgTypeSet");
+    w.WinCmdMsg(1123);
+    EXPECT_EQ(lists.Pending(), 0u);
 }
 
 TEST_P(ListCommandsTest, BatchEditAndImportWorkUnderTheFallbackCommand) {
