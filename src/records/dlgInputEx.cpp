@@ -170,6 +170,8 @@ dlgInputEx::~dlgInputEx() { mCtrlItems->Clear(); }
 
 DbLink& dlgInputEx::db() const { return mDbAdo ? *mDbAdo : *gDbAdo; }
 
+bool dlgInputEx::storedRecordEdited() const { return (!isAddMode(mlngOperType) || mbSaved) && mlngID > 0; }
+
 ControlItem* dlgInputEx::Field(const QString& name) const { return mCtrlItems->GetItem(name); }
 
 void dlgInputEx::setFieldText(const QString& name, const QString& text) {
@@ -372,6 +374,7 @@ bool dlgInputEx::Form_Load() {
     }
     txtDetail->setVisible(mlngShowNav == -1 && !txtDetail->toPlainText().isEmpty());
     fieldsReady();
+    if (!isAddMode(mlngOperType)) rememberLoaded(nullptr);
     return true;
 }
 
@@ -735,16 +738,22 @@ bool dlgInputEx::refusesTypedCode() {
 
 // ---------------------------------------------------------------- saving
 
-bool dlgInputEx::numbersAreNumbers() {
+// The text boxes of number and date columns hold what their columns take:
+// a text is never stored as 0 or as no date.
+bool dlgInputEx::valuesFitColumns() {
     if (!mAdoRs) return true;
     for (ControlItem* field : mCtrlItems->Fields()) {
         const int column = mAdoRs->FieldIndex(field->FieldName);
-        if (column < 0 || !isNumericColumn(mAdoRs->Field(column).Type) || field->ControlType != CtrlKind::TextBox) continue;
+        if (column < 0 || field->ControlType != CtrlKind::TextBox) continue;
         const QString text = field->Text().trimmed();
-        if (text.isEmpty() || Vb::ToDouble(text)) continue;
-        QString title = field->Caption;
-        if (title.endsWith(u'*')) title.chop(1);
-        Ui::MsgBox(title + QStringLiteral("必须是数字！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        if (text.isEmpty()) continue;
+        const int type = mAdoRs->Field(column).Type;
+        QString refusal;
+        if (isNumericColumn(type) && !Vb::ToDouble(text)) refusal = QStringLiteral("必须是数字！");
+        else if (mdlDoc::IsDateFieldType(type) && text != mdlControl::kEmptyDate && !FormCtrl::ParseDate(text))
+            refusal = QStringLiteral("不是日期：") + text;
+        if (refusal.isEmpty()) continue;
+        Ui::MsgBox(mdlControl::FieldTitle(field->Caption) + refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
         field->SetFocus();
         return false;
     }
@@ -825,10 +834,18 @@ bool dlgInputEx::storeRow(QString* why) {
         rs->AddNew();
     }
     const QVariant storedPwd = isAddMode(mode) ? QVariant(QString()) : rs->ValueOr(QStringLiteral("Pwd"));
-    if (!mdlControl::SerialAdoRs(mCtrlItems.get(), rs.get(), false)) {
+    QStringList overtaken, captions;
+    if (!(isAddMode(mode) ? mdlControl::SerialAdoRs(mCtrlItems.get(), rs.get(), false)
+                          : writeFields(*rs, &overtaken, &captions))) {
         if (why) *why = QStringLiteral("字段无法写入");
         return false;
     }
+    for (const QString& column : overtaken)
+        if (!mOverwrites.contains(column)) {
+            // Changed again since the user agreed: nothing is stored unasked.
+            if (why) *why = QStringLiteral("记录已被其他用户修改：") + captions.join(QStringLiteral("、"));
+            return false;
+        }
     SetSystemFields(*rs, storedPwd);
     if (isAddMode(mode)) {
         if (Field(QStringLiteral("FilePath")) && rs->HasField(QStringLiteral("RelPath")))
@@ -851,12 +868,14 @@ bool dlgInputEx::storeRow(QString* why) {
         if (why) *why = rs->LastError();
         return false;
     }
-    if (mLayout.NeedAuth > 0) mdlDoc::AddEditAuthList(db(), mlngGridType, mLayout.Caption, mLayout.TableName, *rs);
+    if (mLayout.NeedAuth > 0 && !mdlDoc::AddEditAuthList(db(), mlngGridType, mLayout.Caption, mLayout.TableName, *rs, why))
+        return false;
     mAdoRs = rs;
     return true;
 }
 
 bool dlgInputEx::storeInTransaction(QString* why) {
+    mbAuthRefused = false;
     if (!db().BeginTrans()) {
         *why = db().LastErrorText();
         return false;
@@ -876,6 +895,7 @@ bool dlgInputEx::storeInTransaction(QString* why) {
             stored = mdlControl::CalcGridFuncByID(mLayout.TableName, mlngID, mlngGridType, mLayout.TableGroup, mlngObjID, why);
         stored = stored && (&db() != gDbAdo.get() || CalcProp(*grdPage, *mCtrlItems, why));
         stored = stored && (!mSaveStep || mSaveStep(*mAdoRs, why));
+        stored = stored && (!mAuthStep || mAuthStep(why));
     } catch (const std::exception& e) {
         stored = false;
         *why = QString::fromUtf8(e.what());
@@ -928,8 +948,9 @@ bool dlgInputEx::SaveData(bool bHide) {
             }
         }
         if (!CheckTableRules()) return false;
-        if (!numbersAreNumbers()) return false;
+        if (!valuesFitColumns()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
+        if (!confirmOverwrites()) return false;
         askScrapRemoval();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString why;
@@ -937,8 +958,10 @@ bool dlgInputEx::SaveData(bool bHide) {
         const bool stored = storeInTransaction(&why);
         QApplication::restoreOverrideCursor();
         if (!stored) {
-            // The dialog and its input stay: nothing was stored.
-            Ui::MsgBox(QStringLiteral("保存失败：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            // The dialog and its input stay: nothing was stored. A refused
+            // approval action says why itself (or has said so already).
+            if (!mbAuthRefused) Ui::MsgBox(QStringLiteral("保存失败：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            else if (!why.isEmpty()) Ui::MsgBox(why, Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
         // A movement record's type decides whether its lines count as receipts or issues.
@@ -949,6 +972,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     }
     mRet = 1;
     mbSaved = true;
+    rememberLoaded(mAdoRs.get());
     const bool continuing = chkAddType->isChecked() && mlngOperType != 3;
     if (continuing) {
         mbSaved = false;

@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -215,7 +216,9 @@ public:
     void LoadAuthInfo();
     // The steps of the dialog's flow into the grid (grid type 8165).
     void LoadAuthStep(Flex::FlexGrid& grid);
-    // Submits or approves the record; the dialog closes once it is recorded.
+    // Submits or approves the record: the record and the action are stored
+    // in one transaction and the dialog closes; a refused action stores
+    // neither and keeps the dialog open.
     void SaveAuthInfo();
     // A payment or receipt kept under a main record waits for its approval.
     bool IsParentAuthDone();
@@ -262,7 +265,7 @@ public:
     // states, places and keepers, the plans carried out, the running
     // records' maintenance marks, the stock quantities and the monthly
     // figures follow the saved record. False, with the reason, when a step
-    // failed; a layout without a field the case reads skips the case (logged).
+    // failed or the layout lacks a field the case reads (named in the reason).
     bool CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* why);
     // After a repair record was stored: unless an outside firm repairs it,
     // the goods lines of the child grid become a picking bill of the parts
@@ -308,6 +311,9 @@ protected:
 
 private:
     DbLink& db() const;
+    // The record is stored and this dialog edits it: not a new one, also
+    // not after a continuous add stored the previous one.
+    bool storedRecordEdited() const;
     void InitDynamicControl();
     void LoadRptFiles();
     void InitFormState();
@@ -321,7 +327,7 @@ private:
     bool storeInTransaction(QString* why);
     bool storeRow(QString* why);
     bool claimCodes(QString* why);
-    bool numbersAreNumbers();
+    bool valuesFitColumns();
     bool refusesTypedCode();
     mdlSystem::OrderCodeRequest codeRequest(const QString& column, const QString& pattern) const;
     QString orderCode(const QString& column, const QString& pattern) const;
@@ -357,6 +363,21 @@ private:
     void showObjectList();
     Flex::FlexGrid* childGrid() const;
     QHash<QString, QString> mStrictTexts;
+
+    // two workstations on one record (dlgInputExMerge.cpp)
+    RecordsetPtr openStoredRow() const;
+    // The stored row (read again without one) and the fields' states as
+    // the dialog shows it loaded or just stored.
+    void rememberLoaded(const Recordset* stored);
+    // The fields onto the stored row, those the user left alone keeping the
+    // stored value; overtaken gets the columns (and captions) the user
+    // changed that another changed meanwhile to something else.
+    bool writeFields(Recordset& rs, QStringList* overtaken, QStringList* captions);
+    // Before the store: asks about the fields both changed; false keeps the dialog.
+    bool confirmOverwrites();
+    QHash<QString, QVariant> mLoadedRow;      // by lower-case column
+    QHash<QString, QString> mLoadedStates;    // by field name
+    QStringList mOverwrites;                  // the columns the user agreed to overwrite
 
     // child grid (dlgInputExChild.cpp)
     QWidget* BuildChildPanel();
@@ -406,6 +427,10 @@ private:
     // the results offered from the list "AuthResult".
     void InitAuthPanel();
     void ShowAuthFinished();
+    void loadStartableFlows();
+    // The approval action of SaveAuthInfo, run last in the record's transaction.
+    std::function<bool(QString* why)> mAuthStep;
+    bool mbAuthRefused = false;  // the last store failed on a refused action
     QString mstrAuthAuthor;
     int mlngAuthLastStep = 0;  // the step of the record's newest approval action
     Flex::FlexGrid* mUserListGrid = nullptr;  // the child grid whose list cell is picking

@@ -126,6 +126,10 @@ void dlgInputEx::connectChildGrid() {
     connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
         if (button == Flex::ButtonRight) ShowPopupMenu(0, 0);
     });
+    // The user-list and execution cells open their pickers from their button.
+    connect(grdPage, &Flex::FlexGrid::BeforeMouseDown, this, [this](int button, int shift, int x, int y, bool&) {
+        grdPage_BeforeMouseDown(*grdPage, button, shift, x, y);
+    });
     connect(grdPage, &Flex::FlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
         // Insert opens a new empty row below the current one: the keyboard's
         // way to a new child record where the rows are not goods lines.
@@ -167,14 +171,14 @@ void dlgInputEx::LoadProp() {
         mlngID = mAdoRs && !mAdoRs->IsEOF() && mAdoRs->HasField(QStringLiteral("ID"))
                      ? int(Vb::Val(mAdoRs->Value(QStringLiteral("ID")).toString()))
                      : 0;
-        if (mlngID <= 0 || !gDbAdo) return;
+        if (mlngID <= 0) return;
         if (mLayout.TableSubView.isEmpty()) mLayout.TableSubView = mLayout.TableSub;
         const QString sql = QStringLiteral("Select * From ") + Sql::Name(mLayout.TableSubView) + QStringLiteral(" Where ") +
                             Sql::Name(mLayout.RelField) + QStringLiteral("=") + Sql::Num(mlngID);
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+        const RecordsetPtr rs = db().OpenRecordset(sql);
         if (!rs) {
             // Rows that could not be read are not rewritten by the save either.
-            mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadProp"), sql, gDbAdo->LastErrorText());
+            mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadProp"), sql, db().LastErrorText());
             return;
         }
         mdlGridEx::LoadGridByRs(*grdPage, *rs, true, 0, true);
@@ -186,10 +190,11 @@ void dlgInputEx::LoadProp() {
     }
 }
 
-// Inside the record's save: the grid's rows become the record's child rows,
-// so a row taken out of the grid leaves the table only with the save.
+// Inside the record's save, on its connection: the grid's rows become the
+// record's child rows, so a row taken out of the grid leaves the table only
+// with the save.
 bool dlgInputEx::SaveProp(QString* why) {
-    if (!mbChildRowsKept || !gDbAdo || mlngID < 1) return true;
+    if (!mbChildRowsKept || mlngID < 1) return true;
     // An equipment split whose row names no equipment would leave the
     // equipment's quantities wrong: refused before anything is written.
     const int objCol = grdPage->ColIndex(QStringLiteral("ObjID"));
@@ -204,7 +209,9 @@ bool dlgInputEx::SaveProp(QString* why) {
             equipment.push_back(*id);
         }
     }
-    if (!ChildRows::Rewrite(*gDbAdo, *grdPage, {mLayout.TableSub, mLayout.RelField}, mlngID, why)) return false;
+    if (!ChildRows::Rewrite(db(), *grdPage, {mLayout.TableSub, mLayout.RelField}, mlngID, why)) return false;
+    // The equipment register is the open account set's, as in CalcProp.
+    if (&db() != gDbAdo.get()) return true;
     for (const int id : equipment)
         if (!mdlDoc::CalcEquipSBAmount(id, 5106, 0)) {
             if (why) *why = QStringLiteral("设备数量无法重算：") + gDbAdo->LastErrorText();

@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -143,6 +145,27 @@ TEST_P(dlgInputExFieldsTest, ChangeRulesWriteTheirTargetsAndStopWhereATargetAlre
     EXPECT_EQ(LoggedFailures(), 1);  // the empty rate
 }
 
+TEST_P(dlgInputExFieldsTest, ADateFieldHoldingTextIsRefusedByItsCaption) {
+    Exec("Create Table Dated (ID Long, Name Text(50), EndDate DateTime, ObjID Long Default 0, GroupID Long Default 0)");
+    Exec("Insert Into Dated (ID, Name, EndDate) Values (1, '甲', '2021-03-01')");
+    MakeLayout(9905, {{"Name"}, {"EndDate", 2}}, "Dated");
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        auto w = Open(mode, 9905, mode == 2 ? -1 : 1, "Dated");
+        const QString name = mode == 2 ? "乙" : "丙";
+        Set(*w, "Name", name);
+        Set(*w, "EndDate", "下周一");
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(w->SaveData(false));
+        EXPECT_EQ(prompts.AskedTexts().constLast(), "EndDate不是日期：下周一");
+        EXPECT_EQ(Value("Select Count(*) From Dated Where Name='" + name + "'").toInt(), 0);
+        Set(*w, "EndDate", "2021-03-31");
+        EXPECT_TRUE(w->SaveData(false));
+    }
+    EXPECT_EQ(Value("Select Count(*) From Dated Where Name In ('乙', '丙') And EndDate Is Not Null").toInt(), 2);
+}
+
 TEST_P(dlgInputExFieldsTest, AFailedRuleLeavesTheRecordUnchangedAndTheLoadRunsNoRule) {
     MakeLayout(9902, Texts({"UseYears", "UseMonths", "BZRate", "BZMoney"}));
     Exec("Insert Into Rules (ID, UseYears, UseMonths) Values (1, '2', '5')");
@@ -185,8 +208,10 @@ TEST_P(dlgInputExFieldsTest, DateRulesCountDaysAndAddMonthsOnceADateIsWhole) {
         EXPECT_EQ(Text(*w, "TXDate"), "2030-02-28");
     }
 
-    // Typed key by key: nothing is counted or logged until the date is whole;
-    // a text that never becomes a date is logged once, when the field is left.
+    // Typed key by key: nothing is counted or said until the date is whole;
+    // a text that never becomes a date is said in the status bar when the field is left.
+    QMainWindow main;
+    main.show();
     auto w = Open(2, 9903);
     Set(*w, "BeginDate", "2021-03-01");
     const QString typed = "2021-03-31";
@@ -195,11 +220,13 @@ TEST_P(dlgInputExFieldsTest, DateRulesCountDaysAndAddMonthsOnceADateIsWhole) {
     Set(*w, "EndDate", "2021-03-3x");
     EXPECT_EQ(Text(*w, "GCDays"), "30");
     EXPECT_EQ(LoggedFailures(), 0);
+    EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
     EXPECT_FALSE(Leave(*w, "EndDate"));
-    EXPECT_EQ(LoggedFailures(), 1);
+    EXPECT_EQ(main.statusBar()->currentMessage(), "EndDate不是日期：2021-03-3x");
+    main.statusBar()->clearMessage();
     Set(*w, "EndDate", "");
     EXPECT_FALSE(Leave(*w, "EndDate"));  // an emptied date is no fault
-    EXPECT_EQ(LoggedFailures(), 1);
+    EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
 
     // A required date is a date picker: its name meets no rule.
     MakeLayout(9904, {{"BeginDate", 2, 1}, {"EndDate", 2, 1}, {"GCDays"}});
