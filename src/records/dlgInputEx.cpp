@@ -4,6 +4,7 @@
 #include "approval/mdlDocFlow.h"
 #include "billstore/RecordText.h"
 #include "core/DbGlobals.h"
+#include "core/PanelSizes.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlDocFields.h"
@@ -23,6 +24,7 @@
 #include "forms/FieldNames.h"
 #include "forms/FormBuilder.h"
 #include "grid/GridLoad.h"
+#include "grid/GridStyle.h"
 #include "lookups/NumberingLock.h"
 #include "lookups/OrderCode.h"
 #include "lookups/RecordLookups.h"
@@ -143,12 +145,20 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     fieldRow->addWidget(frameParent, 1);
     fieldRow->addWidget(VScrollFrame);
     rightLayout->addLayout(fieldRow, 1);
-    auto* panels = new QSplitter(Qt::Horizontal, this);
-    panels->setObjectName(QStringLiteral("elcTop"));
-    panels->addWidget(txtDetail);
-    panels->addWidget(right);
-    panels->setStretchFactor(1, 1);
-    panels->setSizes({160, 600});
+    elcTop = new QSplitter(Qt::Horizontal, this);
+    elcTop->setObjectName(QStringLiteral("elcTop"));
+    elcTop->addWidget(txtDetail);
+    elcTop->addWidget(right);
+    elcTop->setStretchFactor(1, 1);
+    elcTop->setSizes({160, 600});
+    // The fields above, the child grid below: the user sets the split.
+    elcMain = new QSplitter(Qt::Vertical, this);
+    elcMain->setObjectName(QStringLiteral("elcMain"));
+    elcMain->setChildrenCollapsible(false);
+    elcMain->addWidget(elcTop);
+    elcMain->addWidget(BuildChildPanel());
+    elcMain->setStretchFactor(0, 1);
+    elcMain->setStretchFactor(1, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkAddType);
@@ -159,8 +169,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     bottom->addStretch();
     bottom->addWidget(tbrTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panels, 1);
-    layout->addWidget(BuildChildPanel(), 1);
+    layout->addWidget(elcMain, 1);
     layout->addLayout(bottom);
 
     connectFieldEvents();
@@ -373,6 +382,7 @@ bool dlgInputEx::Form_Load() {
         return false;
     }
     txtDetail->setVisible(mlngShowNav == -1 && !txtDetail->toPlainText().isEmpty());
+    restorePanelSizes();
     fieldsReady();
     if (!isAddMode(mlngOperType)) rememberLoaded(nullptr);
     return true;
@@ -401,9 +411,17 @@ void dlgInputEx::InitFormState() {
         lblExec->show();
     }
     if (width() < Twips::ToPixels(8658)) resize(Twips::ToPixels(9200), height());
-    frameAuth->setVisible(mlngAuthFlag > 0 || mLayout.NeedAuth == 1);
-    if (mlngAuthFlag > 0 || mLayout.NeedAuth == 1) InitAuthPanel();
     InitCommandState();
+    const bool approval = mlngAuthFlag > 0 || mLayout.NeedAuth == 1;
+    frameAuth->setVisible(approval);
+    if (!approval) return;
+    // An approver, and with the print setting every user, prints a record
+    // only once its approval is finished (the panel shows Print then).
+    if (mlngAuthFlag == 1 || gPrintFlagAuth == 1) {
+        cmdPrint->setVisible(false);
+        fileListAction_->setVisible(false);
+    }
+    InitAuthPanel();
 }
 
 void dlgInputEx::ApplyFieldRights() {
@@ -474,6 +492,23 @@ void dlgInputEx::Form_Unload() {
     if (mbUnloaded && !mbFormReady) return;
     mdlReg::SaveRegSetting(QStringLiteral("AddType") + QString::number(mlngGridType), chkAddType->isChecked() ? 1 : 0);
     mdlReg::SaveFormPosEx(this, mLayout.TableName + QString::number(mlngGridType));
+    if (mlngShowNav == -1 && !txtDetail->isHidden())
+        mdlControl::RegSaveElasticPos(panelKey(), elcTop, mdlControl::kPanelColumnKind, 0, 1);
+    if (!TabProp->isHidden()) {
+        mdlControl::RegSaveElasticPos(panelKey(), elcMain, mdlControl::kPanelRowKind, 1, 1);
+        mdlGridEx::SaveGridColWidth(grdPage, mLayout.GridTypeC);
+    }
+}
+
+QString dlgInputEx::panelKey() const { return QLatin1String(kWindowName) + QStringLiteral("elcTop") + QString::number(mlngGridType); }
+
+// The left panel's width and the lower area's height as the user left them last.
+void dlgInputEx::restorePanelSizes() {
+    int state = 1;
+    if (mlngShowNav == -1 && !txtDetail->isHidden())
+        mdlControl::RegLoadSaveElasticPos(panelKey(), elcTop, mdlControl::kPanelColumnKind, 0, state);
+    state = 1;
+    if (!TabProp->isHidden()) mdlControl::RegLoadSaveElasticPos(panelKey(), elcMain, mdlControl::kPanelRowKind, 1, state);
 }
 
 // ---------------------------------------------------------------- loading

@@ -41,6 +41,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 
@@ -222,8 +223,9 @@ public:
     void SaveAuthInfo();
     // A payment or receipt kept under a main record waits for its approval.
     bool IsParentAuthDone();
-    // A child record in a second entry dialog of the child table.
-    void ProcProp(int lOperType);
+    // A child record in a second entry dialog of the child table: added (2),
+    // the grid's current row edited (3), or only seen with viewOnly.
+    void ProcProp(int lOperType, bool viewOnly = false);
     void cmbFlow_Click();
     void cmbAuthResult_Click();
     void cmdSelAuth_Click();
@@ -304,6 +306,8 @@ public:
     QWidget* frameAuth;
     QWidget* frameParent;
     QScrollBar* VScrollFrame;
+    QSplitter* elcTop;   // the detail panel beside the fields
+    QSplitter* elcMain;  // the upper area above the child grid
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -332,6 +336,9 @@ private:
     mdlSystem::OrderCodeRequest codeRequest(const QString& column, const QString& pattern) const;
     QString orderCode(const QString& column, const QString& pattern) const;
     void setFieldText(const QString& name, const QString& text);
+    // The RegPostion row of the panel sizes.
+    QString panelKey() const;
+    void restorePanelSizes();
     void scrollFields(int value);
 
     // fields (dlgInputExFields.cpp)
@@ -383,6 +390,9 @@ private:
     QWidget* BuildChildPanel();
     void connectChildGrid();
     void InitChildGrid();
+    // Which buttons of the child toolbar the layout offers.
+    void InitChildCommands();
+    QAction* childButton(const char* key) const;
     // Inside the record's save: the grid's rows become the record's child rows.
     bool SaveProp(QString* why);
     void AddChildRow();

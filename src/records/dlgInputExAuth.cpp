@@ -373,10 +373,11 @@ void dlgInputEx::SaveAuthInfo() {
     }
 }
 
-void dlgInputEx::ProcProp(int lOperType) {
+void dlgInputEx::ProcProp(int lOperType, bool viewOnly) {
     try {
-        mdlDoc::ObjectAddEdit(lOperType, 0, grdPage, mLayout.GridTypeC, mLayout.TableSub, {}, nullptr,
-                              mLayout.TableGroup, 0, nullptr, 0, 0, 0, 0);
+        // On the record's own connection; a viewer (-3) shows the row without OK.
+        mdlDoc::ObjectAddEdit(lOperType, viewOnly ? -3 : 0, grdPage, mLayout.GridTypeC, mLayout.TableSub, {}, nullptr,
+                              mLayout.TableGroup, 0, mDbAdo, 0, 0, 0, 0);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kAuthWindow, QStringLiteral("ProcProp"), {}, e);
     }

@@ -27,6 +27,7 @@
 #include "equipment/EquipPrint.h"
 #include "records/Pickers.h"
 #include "records/SubTotals.h"
+#include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
@@ -73,13 +74,19 @@ QWidget* dlgInputEx::BuildChildPanel() {
     auto* bar = new QHBoxLayout;
     tbrProp = new QToolBar(page);
     tbrProp->setObjectName(QStringLiteral("tbrProp"));
-    const std::pair<const char*, const char*> buttons[] = {{"Add", "增加"}, {"Sel", "引用"}, {"Delete", "删除"}, {"Print", "打印"}};
-    for (const auto& [key, caption] : buttons) {
-        QAction* a = tbrProp->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(key));
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { tbrProp_ButtonClick(k); });
+    struct Button {
+        const char *key, *caption, *tip;
+    };
+    const Button buttons[] = {{"Add", "增加", "增加记录"},      {"AddNew", "新增", ""}, {"Sel", "引用", ""},
+                              {"Edit", "修改", "修改记录"},     {"Delete", "删除", "删除记录"},
+                              {"Find", "查看", "查看记录"},     {"Import", "导入", "从文件导入明细"},
+                              {"Export", "导出", "导出到Excel"}, {"Print", "打印", "设计输入框形式"}};
+    for (const Button& b : buttons) {
+        QAction* a = tbrProp->addAction(QString::fromUtf8(b.caption));
+        a->setObjectName(QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromUtf8(b.tip));
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(b.key)] { tbrProp_ButtonClick(k); });
     }
-    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setToolTip(QStringLiteral("设计输入框形式"));
     lblTXM = new QLabel(QStringLiteral("条码"), page);
     lblTXM->setObjectName(QStringLiteral("lblTXM"));
     txtBarCode = new QLineEdit(page);
@@ -157,11 +164,29 @@ void dlgInputEx::InitChildGrid() {
     const bool barcode = mLayout.PropType > 0 && mlngGridType != 6022;
     lblTXM->setVisible(barcode);
     txtBarCode->setVisible(barcode);
-    if (QAction* sel = tbrProp->findChild<QAction*>(QStringLiteral("Sel"))) sel->setVisible(!mLayout.TableRel.isEmpty());
-    // Asset rows print together on a form of their own.
-    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setVisible(mdlRpt::IsAssetPrintGrid(mLayout.GridTypeC));
+    InitChildCommands();
     if (mlngOperType == 3 || mlngOperType == 5) LoadProp();
     else mbChildRowsKept = true;
+}
+
+QAction* dlgInputEx::childButton(const char* key) const { return tbrProp->findChild<QAction*>(QLatin1String(key)); }
+
+void dlgInputEx::InitChildCommands() {
+    // Equipment lines come from the picker and the barcode box, except on
+    // the layouts that add a line by hand.
+    static const QList<int> kPickedOnly{5036, 5101, 6022, 6027, 6053, 6073, 6093};
+    childButton("Add")->setVisible(mLayout.PropType != kEquipmentLines || !kPickedOnly.contains(mlngGridType));
+    childButton("Sel")->setVisible(!mLayout.TableRel.isEmpty());
+    // Child records with an entry layout of their own are entered, edited and seen in it.
+    const bool ownLayout = gDbSys && gDbSys->Scalar(QStringLiteral("Select Count(*) From DBTblList Where ID=") +
+                                                    Sql::Num(mLayout.GridTypeC)).toInt() > 0;
+    for (const char* key : {"AddNew", "Edit", "Find"}) childButton(key)->setVisible(ownLayout);
+    // A file of goods lines goes into the grid through the import window, where the program has one.
+    mdlNav::WindowRequest import{QStringLiteral("dlgImpData"), mLayout.MsgID};
+    import.Call(QStringLiteral("InitEx"));
+    childButton("Import")->setVisible(mLayout.PropType == kGoodsLines && mdlNav::HasWindowOpener(import));
+    // Asset rows print together on a form of their own.
+    childButton("Print")->setVisible(mdlRpt::IsAssetPrintGrid(mLayout.GridTypeC));
 }
 
 // ---------------------------------------------------------------- rows
