@@ -132,6 +132,13 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     frameParent = new QWidget(this);
     frameParent->setObjectName(QStringLiteral("frameParent"));
     frameParent->setMinimumSize(560, 220);
+    // The grids a layout's grid-type fields take, in turn.
+    for (int i = 0; i < 2; ++i) {
+        auto* grid = new Flex::FlexGrid(frameParent);
+        grid->setObjectName(QStringLiteral("GridMain"));
+        grid->setProperty("Index", i);
+        grid->hide();
+    }
     VScrollFrame = new QScrollBar(Qt::Vertical, this);
     VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
     VScrollFrame->hide();
@@ -314,6 +321,7 @@ void dlgInputEx::InitDynamicControl() {
     mCtrlItems->SetForm(this, frameParent);
     mCtrlItems->SetRemarkTextBox(this, 3);
     mdlControl::InitControls(*mCtrlItems, *fields);
+    connectGridFields();
     setWindowTitle(InputLayout::ModeCaption(mLayout.Caption, mstrCaptionFlag, mlngOperType, windowTitle()));
     if (mLayout.TableName == QLatin1String("Equip_DBM")) mLayout.TableGroup = QStringLiteral("equip_group");
     if (mlngGridType == 12 && mTrvView) mLayout.TableName = mTrvView->property("Tag").toString();

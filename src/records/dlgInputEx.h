@@ -96,6 +96,9 @@ public:
     // the field named by mstrCurField, into the child grid when none is
     // named, or, in a viewer of records (mlngObjID -3), as the record shown.
     Q_INVOKABLE void SetControlText(const QString& sCode, const QString& sText, int lID);
+    // A goods pick into the fields of the same names: CLCode, CLName, Unit,
+    // XHType, JGAmount and Amount, ProductArea, CostPrice (called by name).
+    Q_INVOKABLE void SetMtl(const clsMtl& tMtl);
     // A group of the list window's tree, into the field named by mstrCurField.
     Q_INVOKABLE void SetSelGroup(int lID, const QString& sText, const QString& strTalbe);
     // The caller's grid row that now shows the stored record: in the add
@@ -398,6 +401,12 @@ private:
     void AddChildRow();
     bool ChildCellEditable(int row, int col) const;
     bool StartDateEdit(int row, int col);
+    // The grid-type fields of the layout (GridMain): their delete, up and
+    // down pictures and their pop-up 删除.
+    Flex::FlexGrid* gridField(int index) const;
+    void connectGridFields();
+    void gridFieldPress(Flex::FlexGrid& grid, int button, bool& cancel);
+    int mintGridMainIndex = 0;  // the grid field whose pop-up opened last
     Bars::CommandBars* mChildBars = nullptr;
     // The grid holds the record's child rows (read, or a new record's): only then does the save rewrite them.
     bool mbChildRowsKept = false;

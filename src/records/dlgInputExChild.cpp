@@ -12,6 +12,7 @@
 #include "forms/ControlItems.h"
 #include "grid/GridComboList.h"
 #include "grid/GridLoad.h"
+#include "grid/GridOperCols.h"
 #include "grid/GridRowOrder.h"
 #include "grid/GridRowTools.h"
 #include "grid/GridStyle.h"
@@ -49,7 +50,8 @@ namespace {
 constexpr const char* kWindow = "dlgInputEx";
 constexpr int kDateType = 7;
 constexpr int kGoodsLines = 1, kEquipmentLines = 6;
-constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3, kCmdAutoCount = -4;
+constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3, kCmdAutoCount = -4, kCmdDeleteGridFieldRows = 5;
+constexpr int kGridFieldMenu = 3;
 constexpr int kStockCountLayout = 5036;
 
 bool isDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
@@ -292,7 +294,6 @@ bool dlgInputEx::StartDateEdit(int row, int col) {
 // ---------------------------------------------------------------- menus
 
 void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
-    (void)lngIndex;
     try {
         std::unique_ptr<Bars::CommandBar> popup = mChildBars->CreatePopup(QStringLiteral("Popup"));
         if (lngKind == 0) {
@@ -300,6 +301,9 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
             popup->AddButton(kCmdDelete, QStringLiteral("删除"));
             popup->AddButton(kCmdChildColumns, QStringLiteral("显示隐藏列"));
             if (mlngGridType == kStockCountLayout) popup->AddButton(kCmdAutoCount, QStringLiteral("自动盘点资产"));
+        } else if (lngKind == kGridFieldMenu) {
+            mintGridMainIndex = lngIndex;
+            popup->AddButton(kCmdDeleteGridFieldRows, QStringLiteral("删除"));
         }
         switch (mChildBars->ShowPopup(*popup, QCursor::pos(), false)) {
         case kCmdInsert: InsertMtl(clsMtl(), true); break;
@@ -308,11 +312,56 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
         case kCmdChildColumns:
             dlgGridSet::Open(frmMain::Instance(), grdPage, mLayout.GridTypeC, 0, nullptr, false);
             break;
+        case kCmdDeleteGridFieldRows:
+            if (Flex::FlexGrid* grid = gridField(mintGridMainIndex); grid && mdlGridEx::ConfirmDelRows(*grid) && mbFormReady)
+                mbChanged = true;
+            break;
         default: break;
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("ShowPopupMenu"), {}, e);
     }
+}
+
+// ---------------------------------------------------------------- grid fields
+
+Flex::FlexGrid* dlgInputEx::gridField(int index) const {
+    int i = 0;
+    for (ControlItem* f : mCtrlItems->Fields())
+        if (f->ControlType == CtrlKind::Grid && f->Grid && i++ == index) return f->Grid;
+    return nullptr;
+}
+
+void dlgInputEx::connectGridFields() {
+    for (int i = 0; Flex::FlexGrid* grid = gridField(i); ++i) {
+        connect(grid, &Flex::FlexGrid::BeforeMouseDown, this,
+                [this, grid](int button, int, int, int, bool& cancel) { gridFieldPress(*grid, button, cancel); });
+        connect(grid, &Flex::FlexGrid::MouseDown, this, [this, i](int button, int, int, int) {
+            if (button == Flex::ButtonRight) ShowPopupMenu(kGridFieldMenu, i);
+        });
+    }
+}
+
+// A press on a row's delete, up or down picture acts on the row; the grid
+// takes any other press as usual.
+void dlgInputEx::gridFieldPress(Flex::FlexGrid& grid, int button, bool& cancel) {
+    if (button != Flex::ButtonLeft) return;
+    const int row = grid.MouseRow(), col = grid.MouseCol();
+    if (row < grid.FixedRows() || col < 0 || !mdlGridEx::IsActionCell(grid, row, col)) return;
+    grid.SetRow(row);
+    grid.SetCol(col);
+    const QString key = grid.ColKey(col).toLower();
+    bool changed = false;
+    try {
+        if (key == QLatin1String("moveup")) changed = mdlGridEx::ProcGridMove(grid, 2, false, nullptr, {});
+        else if (key == QLatin1String("movedown")) changed = mdlGridEx::ProcGridMove(grid, 3, false, nullptr, {});
+        else if (key == QLatin1String("delete")) changed = mdlGridEx::ConfirmDelRows(grid);
+        else return;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("GridMain_BeforeMouseDown"), key, e);
+    }
+    if (changed && mbFormReady) mbChanged = true;
+    cancel = true;
 }
 
 void dlgInputEx::ShowRelPicker() {

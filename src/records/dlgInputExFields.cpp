@@ -286,6 +286,16 @@ void dlgInputEx::loadGroupUsers(int groupId) {
     users->IsLoadList = true;
 }
 
+void dlgInputEx::SetMtl(const clsMtl& tMtl) {
+    const std::pair<const char*, QString> copies[] = {
+        {"CLCode", tMtl.Code},           {"CLName", tMtl.Name},
+        {"Unit", tMtl.Unit},             {"XHType", tMtl.XHType},
+        {"JGAmount", tMtl.Amount().ToText()}, {"Amount", tMtl.Amount().ToText()},
+        {"ProductArea", tMtl.ProductArea}, {"CostPrice", tMtl.CostPrice.ToText()}};
+    for (const auto& [field, text] : copies) setFieldText(QLatin1String(field), text);
+    if (mbFormReady) mbChanged = true;
+}
+
 void dlgInputEx::SetSelGroup(int lID, const QString& sText, const QString& strTalbe) {
     try {
         if (mlngSelUserMode > 0) AddToAuthManList(mlngSelUserMode, sText);
