@@ -392,7 +392,7 @@ bool dlgInputEx::Form_Load() {
     txtDetail->setVisible(mlngShowNav == -1 && !txtDetail->toPlainText().isEmpty());
     restorePanelSizes();
     fieldsReady();
-    if (!isAddMode(mlngOperType)) rememberLoaded(nullptr);
+    if (!isAddMode(mlngOperType)) rememberLoaded();
     return true;
 }
 
@@ -508,7 +508,9 @@ void dlgInputEx::Form_Unload() {
     }
 }
 
-QString dlgInputEx::panelKey() const { return QLatin1String(kWindowName) + QStringLiteral("elcTop") + QString::number(mlngGridType); }
+QString dlgInputEx::panelKey() const {
+    return QLatin1String(kWindowName) + QStringLiteral("elcTop") + QString::number(mlngGridType);
+}
 
 // The left panel's width and the lower area's height as the user left them last.
 void dlgInputEx::restorePanelSizes() {
@@ -1015,7 +1017,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     }
     mRet = 1;
     mbSaved = true;
-    rememberLoaded(mAdoRs.get());
+    rememberLoaded();
     const bool continuing = chkAddType->isChecked() && mlngOperType != 3;
     if (continuing) {
         mbSaved = false;

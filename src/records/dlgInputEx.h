@@ -11,6 +11,9 @@
 // stores the record, its system columns, the edition's after-save work and
 // the caller's extra writes in one transaction: either all of it is stored
 // or nothing, and a failed store keeps the dialog open with the reason shown.
+// A stored record is saved onto its row as it stands: what another
+// workstation changed meanwhile in the fields left alone is kept, a field
+// both changed is asked about first.
 #include "bills/clsMtl.h"
 #include "formbind/FieldActions.h"
 #include "lookups/OrderCode.h"
@@ -376,9 +379,9 @@ private:
 
     // two workstations on one record (dlgInputExMerge.cpp)
     RecordsetPtr openStoredRow() const;
-    // The stored row (read again without one) and the fields' states as
-    // the dialog shows it loaded or just stored.
-    void rememberLoaded(const Recordset* stored);
+    // The stored row and the fields' states as the dialog shows it, just
+    // loaded or just stored.
+    void rememberLoaded();
     // The fields onto the stored row, those the user left alone keeping the
     // stored value; overtaken gets the columns (and captions) the user
     // changed that another changed meanwhile to something else.

@@ -29,15 +29,12 @@ RecordsetPtr dlgInputEx::openStoredRow() const {
     return rs;
 }
 
-void dlgInputEx::rememberLoaded(const Recordset* stored) {
+void dlgInputEx::rememberLoaded() {
     mLoadedRow.clear();
     mLoadedStates.clear();
-    RecordsetPtr read;
-    if (!stored && mlngID > 0 && !mLayout.TableName.isEmpty()) {
-        read = openStoredRow();
-        stored = read.get();
-    }
-    if (!stored || stored->IsEOF() || stored->IsBOF()) return;
+    if (mlngID <= 0 || mLayout.TableName.isEmpty()) return;
+    const RecordsetPtr stored = openStoredRow();
+    if (!stored || stored->IsEOF()) return;
     mLoadedRow = rowValues(*stored);
     for (ControlItem* field : mCtrlItems->Fields()) mLoadedStates.insert(field->FieldName, mdlControl::FieldState(*field));
 }
