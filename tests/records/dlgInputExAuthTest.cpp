@@ -187,6 +187,7 @@ TEST_P(dlgInputExAuthTest, ARefusedSubmissionStoresNothingAndKeepsTheInput) {
     w->tbrTop_ButtonClick("BatchSubmit");
     EXPECT_EQ(prompts.AskedTexts(), QStringList{"张三无发起该流程权限,请联系管理员开通此审批流程权限！"});
     EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Screenshot(*w, "supplier-submission-refused"));
     EXPECT_EQ(w->mRet, 2);
     EXPECT_EQ(w->Field("Name")->Text(), "未获准的供应商");
     EXPECT_EQ(Value("Select Count(*) From Pub_Vender Where Name='未获准的供应商'").toInt(), 0);

@@ -210,6 +210,7 @@ TEST_P(dlgInputExFieldsTest, AGridFieldsPicturesDeleteAndMoveItsRowsAndItsMenuDe
         return out;
     };
     ASSERT_EQ(names(), QStringList({"甲", "乙", "丙", "丁"}));
+    EXPECT_TRUE(Screenshot(*w, "grid-field-pictures"));
     const auto press = [grid](int row, const QString& key) {
         const int col = grid->ColIndex(key);
         const QPoint at(Flex::TwipsToPixels(grid->ColPos(col) + grid->ColWidth(col) / 2),
