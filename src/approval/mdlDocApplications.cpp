@@ -67,23 +67,26 @@ bool AddEditOAAuth(DbLink& db, const RecordFields& record, const QString& captio
     return false;
 }
 
-void AddEditAuthList(DbLink& db, int layout, const QString& caption, const QString& table, Recordset& record) {
+bool AddEditAuthList(DbLink& db, int layout, const QString& caption, const QString& table, Recordset& record,
+                     QString* why) {
     static const QStringList copied = {QStringLiteral("cont"),     QStringLiteral("billman"),  QStringLiteral("htcode"),
                                        QStringLiteral("projname"), QStringLiteral("billcode"), QStringLiteral("filename"),
                                        QStringLiteral("relpath"),  QStringLiteral("filepath"), QStringLiteral("fileext")};
+    const auto fail = [why](const QString& column, const QString& reason) {
+        mdlFile::WriteErrLog("mdlDoc", QStringLiteral("AddEditAuthList"), column, reason);
+        if (why) *why = QStringLiteral("审批列表无法写入：") + reason;
+        return false;
+    };
     const qlonglong recordId = record.ValueOr(QStringLiteral("ID")).toLongLong();
     RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From HT_Auth Where  OrderID=") + Sql::Num(recordId) +
                                        QStringLiteral(" And OrderType=") + Sql::Num(layout));
-    if (!rs) {
-        mdlFile::WriteErrLog("mdlDoc", QStringLiteral("AddEditAuthList"), {}, db.LastErrorText());
-        return;
-    }
+    if (!rs) return fail({}, db.LastErrorText());
     QString column;
     try {
         if (rs->IsEOF()) rs->AddNew();
         bool ok = false;
         const int id = mdlIndex::GetNewID(db, QStringLiteral("HT_Auth"), {}, &ok);
-        if (!ok) return;
+        if (!ok) return fail({}, db.LastErrorText());
         rs->SetValue(QStringLiteral("ID"), id);
         rs->SetValue(QStringLiteral("OrderType"), layout);
         rs->SetValue(QStringLiteral("OrderCaption"), caption);
@@ -99,10 +102,11 @@ void AddEditAuthList(DbLink& db, int layout, const QString& caption, const QStri
                 rs->SetValue(column, v.toDouble());
         }
         column.clear();
-        if (!rs->Update()) mdlFile::WriteErrLog("mdlDoc", QStringLiteral("AddEditAuthList"), {}, rs->LastError());
+        if (!rs->Update()) return fail({}, rs->LastError());
     } catch (const std::exception& e) {
-        mdlFile::WriteErrLog("mdlDoc", QStringLiteral("AddEditAuthList"), column, e);
+        return fail(column, QString::fromUtf8(e.what()));
     }
+    return true;
 }
 
 }  // namespace mdlDoc

@@ -18,7 +18,9 @@ namespace mdlDoc {
 bool AddEditOAAuth(DbLink& db, const RecordFields& record, const QString& caption, int layout, int flowId,
                    const QString& actedUsers);
 // Writes the record's HT_Auth row (renewing its ID) from the current row of
-// the record's recordset, just saved.
-void AddEditAuthList(DbLink& db, int layout, const QString& caption, const QString& table, Recordset& record);
+// the record's recordset, just saved. False, with the reason in why and an
+// error-log line, when the row could not be stored: the record's save fails.
+bool AddEditAuthList(DbLink& db, int layout, const QString& caption, const QString& table, Recordset& record,
+                     QString* why = nullptr);
 
 }  // namespace mdlDoc

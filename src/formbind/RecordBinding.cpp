@@ -10,6 +10,7 @@
 #include "core/mdlSysSetting.h"
 #include "formbind/FieldFocus.h"
 #include "forms/CmbListSources.h"
+#include "forms/FieldChecks.h"
 #include "forms/ControlItems.h"
 #include "forms/Controls.h"
 #include "grid/GridJson.h"
@@ -44,6 +45,10 @@ bool IsItemDataField(const ControlItem& item) { return ItemDataNames().contains(
 
 // A value the field cannot take; stops the copy.
 struct BadValue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A text in a date column that is no date: refused, never stored as no date.
+struct NotADate : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -83,6 +88,7 @@ void WriteColumn(Recordset& rs, const QString& column, QString text) {
     case DateClass: {
         if (text == kEmptyDate) text.clear();
         const auto d = FormCtrl::ParseDate(text);
+        if (!d && !text.trimmed().isEmpty()) throw NotADate("不是日期");
         rs.SetValue(column, d ? QVariant(*d) : QVariant(QMetaType::fromType<QDateTime>()));
         break;
     }
@@ -255,6 +261,23 @@ bool IsTextListField(ControlItem& item) {
     return false;
 }
 
+QString FieldState(const ControlItem& item) {
+    const QChar sep(0x1f);
+    switch (item.ControlType) {
+    case CtrlKind::ComboBox: {
+        const int i = item.cmbBox ? item.cmbBox->currentIndex() : -1;
+        return item.Text() + sep + (i >= 0 ? QString::number(FormCtrl::ItemData(*item.cmbBox, i)) : QString()) + sep +
+               item.Tag().toString();
+    }
+    case CtrlKind::ImageCombo: {
+        const int i = item.cmbTree ? item.cmbTree->SelectedIndex() : -1;
+        return item.Text() + sep + (i >= 0 ? item.cmbTree->ItemKey(i) : QString());
+    }
+    case CtrlKind::Grid: return item.Grid ? mdlGridEx::GridToJson(*item.Grid) : QString();
+    default: return item.Text();
+    }
+}
+
 bool SerialAdoRs(ControlItems* items, Recordset* rs, bool load) {
     if (!items || !rs || rs->IsEOF() || rs->IsBOF()) return false;
     for (ControlItem* item : items->Fields()) {
@@ -266,6 +289,11 @@ bool SerialAdoRs(ControlItems* items, Recordset* rs, bool load) {
         try {
             if (load) LoadField(*items, *item, *rs, value);
             else StoreField(*item, *rs, value);
+        } catch (const NotADate&) {
+            rs->CancelUpdate();
+            Ui::MsgBox(FieldTitle(item->Caption) + QStringLiteral("不是日期：") + value, Ui::Buttons::Ok, Ui::Icon::Warning);
+            item->SetFocus();
+            return false;
         } catch (const std::exception& e) {
             // The row must not be written with only some of the fields.
             if (!load) rs->CancelUpdate();

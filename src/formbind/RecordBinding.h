@@ -2,7 +2,8 @@
 // Copying the fields of a form to and from the current row of a recordset,
 // each field with the column of its name. The caller positions the row
 // (AddNew or MoveFirst) and calls Update; the binding never moves it.
-// Dates show "1901-01-01" for Null and store that text as Null.
+// Dates show "1901-01-01" for Null and store that text (or none) as Null;
+// another text that is no date is refused, naming the field.
 #include <QString>
 
 class ControlItem;
@@ -24,5 +25,8 @@ bool IsSerialSkipField(const QString& fieldName, const Recordset* rs);
 // "zjmethod" is matched by text; "inck", "outck" and "ckset" first take the
 // user's default warehouse (and answer false).
 bool IsTextListField(ControlItem& item);
+// What the field holds, as a store would read it: equal states store equal
+// values. A save tells the fields the user changed since loading by it.
+QString FieldState(const ControlItem& item);
 
 }  // namespace mdlControl

@@ -33,11 +33,17 @@ QString LabelCaption(const ControlItems& fields, const QString& fieldName) {
 
 }  // namespace
 
+QString FieldTitle(const QString& caption) {
+    QString title = caption.trimmed();
+    if (title.endsWith(u'*')) title.chop(1);
+    return title;
+}
+
 bool IsValidData(ControlItems& fields) {
     for (ControlItem* f : fields.Fields()) {
         try {
             if (!IsEmptyRequired(*f)) continue;
-            Ui::MsgBox(LabelCaption(fields, f->FieldName) + QStringLiteral("不能为空"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            Ui::MsgBox(FieldTitle(LabelCaption(fields, f->FieldName)) + QStringLiteral("不能为空"), Ui::Buttons::Ok, Ui::Icon::Warning);
             f->SetFocus();
         } catch (const std::exception& e) {
             mdlFile::WriteErrLog("mdlControl", QStringLiteral("IsValidData"), f->FieldName, e);

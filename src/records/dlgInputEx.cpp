@@ -4,6 +4,7 @@
 #include "approval/mdlDocFlow.h"
 #include "billstore/RecordText.h"
 #include "core/DbGlobals.h"
+#include "core/PanelSizes.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlDocFields.h"
@@ -23,6 +24,7 @@
 #include "forms/FieldNames.h"
 #include "forms/FormBuilder.h"
 #include "grid/GridLoad.h"
+#include "grid/GridStyle.h"
 #include "lookups/NumberingLock.h"
 #include "lookups/OrderCode.h"
 #include "lookups/RecordLookups.h"
@@ -130,6 +132,13 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     frameParent = new QWidget(this);
     frameParent->setObjectName(QStringLiteral("frameParent"));
     frameParent->setMinimumSize(560, 220);
+    // The grids a layout's grid-type fields take, in turn.
+    for (int i = 0; i < 2; ++i) {
+        auto* grid = new Flex::FlexGrid(frameParent);
+        grid->setObjectName(QStringLiteral("GridMain"));
+        grid->setProperty("Index", i);
+        grid->hide();
+    }
     VScrollFrame = new QScrollBar(Qt::Vertical, this);
     VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
     VScrollFrame->hide();
@@ -143,12 +152,20 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     fieldRow->addWidget(frameParent, 1);
     fieldRow->addWidget(VScrollFrame);
     rightLayout->addLayout(fieldRow, 1);
-    auto* panels = new QSplitter(Qt::Horizontal, this);
-    panels->setObjectName(QStringLiteral("elcTop"));
-    panels->addWidget(txtDetail);
-    panels->addWidget(right);
-    panels->setStretchFactor(1, 1);
-    panels->setSizes({160, 600});
+    elcTop = new QSplitter(Qt::Horizontal, this);
+    elcTop->setObjectName(QStringLiteral("elcTop"));
+    elcTop->addWidget(txtDetail);
+    elcTop->addWidget(right);
+    elcTop->setStretchFactor(1, 1);
+    elcTop->setSizes({160, 600});
+    // The fields above, the child grid below: the user sets the split.
+    elcMain = new QSplitter(Qt::Vertical, this);
+    elcMain->setObjectName(QStringLiteral("elcMain"));
+    elcMain->setChildrenCollapsible(false);
+    elcMain->addWidget(elcTop);
+    elcMain->addWidget(BuildChildPanel());
+    elcMain->setStretchFactor(0, 1);
+    elcMain->setStretchFactor(1, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkAddType);
@@ -159,8 +176,7 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
     bottom->addStretch();
     bottom->addWidget(tbrTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panels, 1);
-    layout->addWidget(BuildChildPanel(), 1);
+    layout->addWidget(elcMain, 1);
     layout->addLayout(bottom);
 
     connectFieldEvents();
@@ -169,6 +185,8 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
 dlgInputEx::~dlgInputEx() { mCtrlItems->Clear(); }
 
 DbLink& dlgInputEx::db() const { return mDbAdo ? *mDbAdo : *gDbAdo; }
+
+bool dlgInputEx::storedRecordEdited() const { return (!isAddMode(mlngOperType) || mbSaved) && mlngID > 0; }
 
 ControlItem* dlgInputEx::Field(const QString& name) const { return mCtrlItems->GetItem(name); }
 
@@ -303,6 +321,7 @@ void dlgInputEx::InitDynamicControl() {
     mCtrlItems->SetForm(this, frameParent);
     mCtrlItems->SetRemarkTextBox(this, 3);
     mdlControl::InitControls(*mCtrlItems, *fields);
+    connectGridFields();
     setWindowTitle(InputLayout::ModeCaption(mLayout.Caption, mstrCaptionFlag, mlngOperType, windowTitle()));
     if (mLayout.TableName == QLatin1String("Equip_DBM")) mLayout.TableGroup = QStringLiteral("equip_group");
     if (mlngGridType == 12 && mTrvView) mLayout.TableName = mTrvView->property("Tag").toString();
@@ -371,7 +390,9 @@ bool dlgInputEx::Form_Load() {
         return false;
     }
     txtDetail->setVisible(mlngShowNav == -1 && !txtDetail->toPlainText().isEmpty());
+    restorePanelSizes();
     fieldsReady();
+    if (!isAddMode(mlngOperType)) rememberLoaded();
     return true;
 }
 
@@ -398,9 +419,17 @@ void dlgInputEx::InitFormState() {
         lblExec->show();
     }
     if (width() < Twips::ToPixels(8658)) resize(Twips::ToPixels(9200), height());
-    frameAuth->setVisible(mlngAuthFlag > 0 || mLayout.NeedAuth == 1);
-    if (mlngAuthFlag > 0 || mLayout.NeedAuth == 1) InitAuthPanel();
     InitCommandState();
+    const bool approval = mlngAuthFlag > 0 || mLayout.NeedAuth == 1;
+    frameAuth->setVisible(approval);
+    if (!approval) return;
+    // An approver, and with the print setting every user, prints a record
+    // only once its approval is finished (the panel shows Print then).
+    if (mlngAuthFlag == 1 || gPrintFlagAuth == 1) {
+        cmdPrint->setVisible(false);
+        fileListAction_->setVisible(false);
+    }
+    InitAuthPanel();
 }
 
 void dlgInputEx::ApplyFieldRights() {
@@ -471,6 +500,25 @@ void dlgInputEx::Form_Unload() {
     if (mbUnloaded && !mbFormReady) return;
     mdlReg::SaveRegSetting(QStringLiteral("AddType") + QString::number(mlngGridType), chkAddType->isChecked() ? 1 : 0);
     mdlReg::SaveFormPosEx(this, mLayout.TableName + QString::number(mlngGridType));
+    if (mlngShowNav == -1 && !txtDetail->isHidden())
+        mdlControl::RegSaveElasticPos(panelKey(), elcTop, mdlControl::kPanelColumnKind, 0, 1);
+    if (!TabProp->isHidden()) {
+        mdlControl::RegSaveElasticPos(panelKey(), elcMain, mdlControl::kPanelRowKind, 1, 1);
+        mdlGridEx::SaveGridColWidth(grdPage, mLayout.GridTypeC);
+    }
+}
+
+QString dlgInputEx::panelKey() const {
+    return QLatin1String(kWindowName) + QStringLiteral("elcTop") + QString::number(mlngGridType);
+}
+
+// The left panel's width and the lower area's height as the user left them last.
+void dlgInputEx::restorePanelSizes() {
+    int state = 1;
+    if (mlngShowNav == -1 && !txtDetail->isHidden())
+        mdlControl::RegLoadSaveElasticPos(panelKey(), elcTop, mdlControl::kPanelColumnKind, 0, state);
+    state = 1;
+    if (!TabProp->isHidden()) mdlControl::RegLoadSaveElasticPos(panelKey(), elcMain, mdlControl::kPanelRowKind, 1, state);
 }
 
 // ---------------------------------------------------------------- loading
@@ -735,16 +783,22 @@ bool dlgInputEx::refusesTypedCode() {
 
 // ---------------------------------------------------------------- saving
 
-bool dlgInputEx::numbersAreNumbers() {
+// The text boxes of number and date columns hold what their columns take:
+// a text is never stored as 0 or as no date.
+bool dlgInputEx::valuesFitColumns() {
     if (!mAdoRs) return true;
     for (ControlItem* field : mCtrlItems->Fields()) {
         const int column = mAdoRs->FieldIndex(field->FieldName);
-        if (column < 0 || !isNumericColumn(mAdoRs->Field(column).Type) || field->ControlType != CtrlKind::TextBox) continue;
+        if (column < 0 || field->ControlType != CtrlKind::TextBox) continue;
         const QString text = field->Text().trimmed();
-        if (text.isEmpty() || Vb::ToDouble(text)) continue;
-        QString title = field->Caption;
-        if (title.endsWith(u'*')) title.chop(1);
-        Ui::MsgBox(title + QStringLiteral("必须是数字！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        if (text.isEmpty()) continue;
+        const int type = mAdoRs->Field(column).Type;
+        QString refusal;
+        if (isNumericColumn(type) && !Vb::ToDouble(text)) refusal = QStringLiteral("必须是数字！");
+        else if (mdlDoc::IsDateFieldType(type) && text != mdlControl::kEmptyDate && !FormCtrl::ParseDate(text))
+            refusal = QStringLiteral("不是日期：") + text;
+        if (refusal.isEmpty()) continue;
+        Ui::MsgBox(mdlControl::FieldTitle(field->Caption) + refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
         field->SetFocus();
         return false;
     }
@@ -825,10 +879,18 @@ bool dlgInputEx::storeRow(QString* why) {
         rs->AddNew();
     }
     const QVariant storedPwd = isAddMode(mode) ? QVariant(QString()) : rs->ValueOr(QStringLiteral("Pwd"));
-    if (!mdlControl::SerialAdoRs(mCtrlItems.get(), rs.get(), false)) {
+    QStringList overtaken, captions;
+    if (!(isAddMode(mode) ? mdlControl::SerialAdoRs(mCtrlItems.get(), rs.get(), false)
+                          : writeFields(*rs, &overtaken, &captions))) {
         if (why) *why = QStringLiteral("字段无法写入");
         return false;
     }
+    for (const QString& column : overtaken)
+        if (!mOverwrites.contains(column)) {
+            // Changed again since the user agreed: nothing is stored unasked.
+            if (why) *why = QStringLiteral("记录已被其他用户修改：") + captions.join(QStringLiteral("、"));
+            return false;
+        }
     SetSystemFields(*rs, storedPwd);
     if (isAddMode(mode)) {
         if (Field(QStringLiteral("FilePath")) && rs->HasField(QStringLiteral("RelPath")))
@@ -851,12 +913,14 @@ bool dlgInputEx::storeRow(QString* why) {
         if (why) *why = rs->LastError();
         return false;
     }
-    if (mLayout.NeedAuth > 0) mdlDoc::AddEditAuthList(db(), mlngGridType, mLayout.Caption, mLayout.TableName, *rs);
+    if (mLayout.NeedAuth > 0 && !mdlDoc::AddEditAuthList(db(), mlngGridType, mLayout.Caption, mLayout.TableName, *rs, why))
+        return false;
     mAdoRs = rs;
     return true;
 }
 
 bool dlgInputEx::storeInTransaction(QString* why) {
+    mbAuthRefused = false;
     if (!db().BeginTrans()) {
         *why = db().LastErrorText();
         return false;
@@ -876,6 +940,7 @@ bool dlgInputEx::storeInTransaction(QString* why) {
             stored = mdlControl::CalcGridFuncByID(mLayout.TableName, mlngID, mlngGridType, mLayout.TableGroup, mlngObjID, why);
         stored = stored && (&db() != gDbAdo.get() || CalcProp(*grdPage, *mCtrlItems, why));
         stored = stored && (!mSaveStep || mSaveStep(*mAdoRs, why));
+        stored = stored && (!mAuthStep || mAuthStep(why));
     } catch (const std::exception& e) {
         stored = false;
         *why = QString::fromUtf8(e.what());
@@ -928,8 +993,9 @@ bool dlgInputEx::SaveData(bool bHide) {
             }
         }
         if (!CheckTableRules()) return false;
-        if (!numbersAreNumbers()) return false;
+        if (!valuesFitColumns()) return false;
         if (!mbSaved && refusesTypedCode()) return false;
+        if (!confirmOverwrites()) return false;
         askScrapRemoval();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString why;
@@ -937,8 +1003,10 @@ bool dlgInputEx::SaveData(bool bHide) {
         const bool stored = storeInTransaction(&why);
         QApplication::restoreOverrideCursor();
         if (!stored) {
-            // The dialog and its input stay: nothing was stored.
-            Ui::MsgBox(QStringLiteral("保存失败：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            // The dialog and its input stay: nothing was stored. A refused
+            // approval action says why itself (or has said so already).
+            if (!mbAuthRefused) Ui::MsgBox(QStringLiteral("保存失败：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+            else if (!why.isEmpty()) Ui::MsgBox(why, Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
         // A movement record's type decides whether its lines count as receipts or issues.
@@ -949,6 +1017,7 @@ bool dlgInputEx::SaveData(bool bHide) {
     }
     mRet = 1;
     mbSaved = true;
+    rememberLoaded();
     const bool continuing = chkAddType->isChecked() && mlngOperType != 3;
     if (continuing) {
         mbSaved = false;

@@ -11,6 +11,9 @@
 // stores the record, its system columns, the edition's after-save work and
 // the caller's extra writes in one transaction: either all of it is stored
 // or nothing, and a failed store keeps the dialog open with the reason shown.
+// A stored record is saved onto its row as it stands: what another
+// workstation changed meanwhile in the fields left alone is kept, a field
+// both changed is asked about first.
 #include "bills/clsMtl.h"
 #include "formbind/FieldActions.h"
 #include "lookups/OrderCode.h"
@@ -20,6 +23,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +44,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 
@@ -94,6 +99,9 @@ public:
     // the field named by mstrCurField, into the child grid when none is
     // named, or, in a viewer of records (mlngObjID -3), as the record shown.
     Q_INVOKABLE void SetControlText(const QString& sCode, const QString& sText, int lID);
+    // A goods pick into the fields of the same names: CLCode, CLName, Unit,
+    // XHType, JGAmount and Amount, ProductArea, CostPrice (called by name).
+    Q_INVOKABLE void SetMtl(const clsMtl& tMtl);
     // A group of the list window's tree, into the field named by mstrCurField.
     Q_INVOKABLE void SetSelGroup(int lID, const QString& sText, const QString& strTalbe);
     // The caller's grid row that now shows the stored record: in the add
@@ -215,12 +223,15 @@ public:
     void LoadAuthInfo();
     // The steps of the dialog's flow into the grid (grid type 8165).
     void LoadAuthStep(Flex::FlexGrid& grid);
-    // Submits or approves the record; the dialog closes once it is recorded.
+    // Submits or approves the record: the record and the action are stored
+    // in one transaction and the dialog closes; a refused action stores
+    // neither and keeps the dialog open.
     void SaveAuthInfo();
     // A payment or receipt kept under a main record waits for its approval.
     bool IsParentAuthDone();
-    // A child record in a second entry dialog of the child table.
-    void ProcProp(int lOperType);
+    // A child record in a second entry dialog of the child table: added (2),
+    // the grid's current row edited (3), or only seen with viewOnly.
+    void ProcProp(int lOperType, bool viewOnly = false);
     void cmbFlow_Click();
     void cmbAuthResult_Click();
     void cmdSelAuth_Click();
@@ -262,7 +273,7 @@ public:
     // states, places and keepers, the plans carried out, the running
     // records' maintenance marks, the stock quantities and the monthly
     // figures follow the saved record. False, with the reason, when a step
-    // failed; a layout without a field the case reads skips the case (logged).
+    // failed or the layout lacks a field the case reads (named in the reason).
     bool CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* why);
     // After a repair record was stored: unless an outside firm repairs it,
     // the goods lines of the child grid become a picking bill of the parts
@@ -301,6 +312,8 @@ public:
     QWidget* frameAuth;
     QWidget* frameParent;
     QScrollBar* VScrollFrame;
+    QSplitter* elcTop;   // the detail panel beside the fields
+    QSplitter* elcMain;  // the upper area above the child grid
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -308,6 +321,9 @@ protected:
 
 private:
     DbLink& db() const;
+    // The record is stored and this dialog edits it: not a new one, also
+    // not after a continuous add stored the previous one.
+    bool storedRecordEdited() const;
     void InitDynamicControl();
     void LoadRptFiles();
     void InitFormState();
@@ -321,11 +337,14 @@ private:
     bool storeInTransaction(QString* why);
     bool storeRow(QString* why);
     bool claimCodes(QString* why);
-    bool numbersAreNumbers();
+    bool valuesFitColumns();
     bool refusesTypedCode();
     mdlSystem::OrderCodeRequest codeRequest(const QString& column, const QString& pattern) const;
     QString orderCode(const QString& column, const QString& pattern) const;
     void setFieldText(const QString& name, const QString& text);
+    // The RegPostion row of the panel sizes.
+    QString panelKey() const;
+    void restorePanelSizes();
     void scrollFields(int value);
 
     // fields (dlgInputExFields.cpp)
@@ -358,15 +377,39 @@ private:
     Flex::FlexGrid* childGrid() const;
     QHash<QString, QString> mStrictTexts;
 
+    // two workstations on one record (dlgInputExMerge.cpp)
+    RecordsetPtr openStoredRow() const;
+    // The stored row and the fields' states as the dialog shows it, just
+    // loaded or just stored.
+    void rememberLoaded();
+    // The fields onto the stored row, those the user left alone keeping the
+    // stored value; overtaken gets the columns (and captions) the user
+    // changed that another changed meanwhile to something else.
+    bool writeFields(Recordset& rs, QStringList* overtaken, QStringList* captions);
+    // Before the store: asks about the fields both changed; false keeps the dialog.
+    bool confirmOverwrites();
+    QHash<QString, QVariant> mLoadedRow;      // by lower-case column
+    QHash<QString, QString> mLoadedStates;    // by field name
+    QStringList mOverwrites;                  // the columns the user agreed to overwrite
+
     // child grid (dlgInputExChild.cpp)
     QWidget* BuildChildPanel();
     void connectChildGrid();
     void InitChildGrid();
+    // Which buttons of the child toolbar the layout offers.
+    void InitChildCommands();
+    QAction* childButton(const char* key) const;
     // Inside the record's save: the grid's rows become the record's child rows.
     bool SaveProp(QString* why);
     void AddChildRow();
     bool ChildCellEditable(int row, int col) const;
     bool StartDateEdit(int row, int col);
+    // The grid-type fields of the layout (GridMain): their delete, up and
+    // down pictures and their pop-up 删除.
+    Flex::FlexGrid* gridField(int index) const;
+    void connectGridFields();
+    void gridFieldPress(Flex::FlexGrid& grid, int button, bool& cancel);
+    int mintGridMainIndex = 0;  // the grid field whose pop-up opened last
     Bars::CommandBars* mChildBars = nullptr;
     // The grid holds the record's child rows (read, or a new record's): only then does the save rewrite them.
     bool mbChildRowsKept = false;
@@ -406,6 +449,10 @@ private:
     // the results offered from the list "AuthResult".
     void InitAuthPanel();
     void ShowAuthFinished();
+    void loadStartableFlows();
+    // The approval action of SaveAuthInfo, run last in the record's transaction.
+    std::function<bool(QString* why)> mAuthStep;
+    bool mbAuthRefused = false;  // the last store failed on a refused action
     QString mstrAuthAuthor;
     int mlngAuthLastStep = 0;  // the step of the record's newest approval action
     Flex::FlexGrid* mUserListGrid = nullptr;  // the child grid whose list cell is picking

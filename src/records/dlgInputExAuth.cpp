@@ -23,6 +23,7 @@
 #include "records/Pickers.h"
 #include "records/RecordOpen.h"
 #include "records/dlgExec.h"
+#include "users/AuthNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -149,6 +150,21 @@ void dlgInputEx::BuildAuthPanel() {
 
 // ---------------------------------------------------------------- set-up
 
+// The flows of the layout the record's author may start: named as a whole
+// member of the starters (张三 is no 张三丰), or open to everyone.
+void dlgInputEx::loadStartableFlows() {
+    cmbFlow->clear();
+    const RecordsetPtr flows = db().OpenRecordset(QStringLiteral("select * from v_OA_FlowList where DBID=") +
+                                                  Sql::Num(mlngGridType) + QStringLiteral(" Order By StepS, ID"));
+    if (!flows) {
+        mdlFile::WriteErrLog(kAuthWindow, QStringLiteral("LoadAuthInfo"), {}, db().LastErrorText());
+        return;
+    }
+    for (; !flows->IsEOF(); flows->MoveNext())
+        if (AuthNames::Admits(flows->ValueOr(QStringLiteral("UserListPerm")).toString(), mstrAuthAuthor))
+            cmbFlow->addItem(flows->ValueOr(QStringLiteral("Name")).toString(), flows->ValueOr(QStringLiteral("ID")).toInt());
+}
+
 void dlgInputEx::DropApprovalWithoutFlows() {
     if (mLayout.NeedAuth != 1 || mlngAuthFlag != 0) return;
     bool ok = false;
@@ -206,14 +222,7 @@ void dlgInputEx::LoadAuthInfo() {
                     QStringLiteral(" And FlowID=") + Sql::Num(mlngFlowID) + QStringLiteral(" and ObjID=") +
                     Sql::Num(mlngID) + QStringLiteral(" order by ID")))
                 mdlGridEx::LoadGridByRs(*grdAuth, *history, true, 0, false);
-        cmbFlow->clear();
-        QString regName = QStringLiteral("-");
-        mdlControl::LoadComboListBySql(cmbFlow, db(),
-                                       QStringLiteral("select * from v_OA_FlowList where DBID=") + Sql::Num(mlngGridType) +
-                                           QStringLiteral(" And (UserListPerm Like ") + Sql::LikeText(mstrAuthAuthor) +
-                                           QStringLiteral(" Or UserListPerm Like ") + Sql::LikeText(QStringLiteral("[所有人]")) +
-                                           QStringLiteral(") Order By StepS"),
-                                       QStringLiteral("Name"), regName, false);
+        loadStartableFlows();
         cmbFlow->setCurrentIndex(cmbFlow->findData(mlngFlowID));
         LoadAuthStep(*grdAuthStep);
         cmbFlow->setEnabled(false);
@@ -328,23 +337,33 @@ void dlgInputEx::SaveAuthInfo() {
             }
             mlngFlowID = flow;
         }
-        if (!SaveData(true)) return;
         mdlDoc::AuthAction action;
         action.caption = mLayout.Caption;
         action.flowId = mlngFlowID;
         action.layout = mlngGridType;
         action.table = mLayout.TableName;
-        action.recordId = mAdoRs && !mAdoRs->IsEOF() ? qlonglong(Vb::Val(mAdoRs->ValueOr(QStringLiteral("ID")).toString())) : mlngID;
-        mlngID = int(action.recordId);
         action.action = approving ? cmbAuthResult->currentText() : QString();
         action.note = approving ? cmbAuthNote->currentText() : QString();
         action.chosen = txtNextAuthManList->text();
         // An approval applies to the step the approver saw: one taken meanwhile by another is not recorded twice.
         action.expectedStep = approving ? mlngAuthLastStep : -1;
-        const mdlDoc::AuthOutcome outcome = mdlDoc::RecordAuthAction(db(), gUserName, action);
-        if (outcome != mdlDoc::AuthOutcome::Recorded) {
-            const QString why = mdlDoc::AuthOutcomeText(outcome, gUserName, action);
-            if (!why.isEmpty()) Ui::MsgBox(why, Ui::Buttons::Ok, Ui::Icon::Warning);
+        // The action is judged inside the record's own transaction, on the
+        // record just stored: refused, neither is kept and the dialog stays
+        // with the user's input.
+        mAuthStep = [this, &action](QString* why) {
+            action.recordId = mlngID;
+            const mdlDoc::AuthOutcome outcome = mdlDoc::RecordAuthAction(db(), gUserName, action);
+            if (outcome == mdlDoc::AuthOutcome::Recorded) return true;
+            *why = mdlDoc::AuthOutcomeText(outcome, gUserName, action);
+            mbAuthRefused = true;
+            return false;
+        };
+        const bool edited = mbChanged;
+        mbChanged = true;  // stored with its action, also when no field was edited
+        const bool stored = SaveData(false);
+        mAuthStep = {};
+        if (!stored) {
+            mbChanged = edited;
             return;
         }
         RefreshGridRow(0);
@@ -354,10 +373,11 @@ void dlgInputEx::SaveAuthInfo() {
     }
 }
 
-void dlgInputEx::ProcProp(int lOperType) {
+void dlgInputEx::ProcProp(int lOperType, bool viewOnly) {
     try {
-        mdlDoc::ObjectAddEdit(lOperType, 0, grdPage, mLayout.GridTypeC, mLayout.TableSub, {}, nullptr,
-                              mLayout.TableGroup, 0, nullptr, 0, 0, 0, 0);
+        // On the record's own connection; a viewer (-3) shows the row without OK.
+        mdlDoc::ObjectAddEdit(lOperType, viewOnly ? -3 : 0, grdPage, mLayout.GridTypeC, mLayout.TableSub, {}, nullptr,
+                              mLayout.TableGroup, 0, mDbAdo, 0, 0, 0, 0);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kAuthWindow, QStringLiteral("ProcProp"), {}, e);
     }

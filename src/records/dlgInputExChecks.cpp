@@ -92,7 +92,9 @@ bool dlgInputEx::CheckTableRules() {
 
 bool dlgInputEx::IsValidHTFK() {
     const QString table = mLayout.TableName.toUpper();
-    const QString otherRows = QStringLiteral(" And ID<>") + Sql::Num(mlngID);
+    // The record's own stored amount is left out only while it is edited; a
+    // continuous add's next record is a new one beside the one just stored.
+    const QString otherRows = storedRecordEdited() ? QStringLiteral(" And ID<>") + Sql::Num(mlngID) : QString();
     // A sum of the owner's other rows against the contract's limit; equal passes.
     const auto withinContract = [&](const char* column, const QString& overText) {
         ControlItem* f = Field(QLatin1String(column));
@@ -132,7 +134,7 @@ bool dlgInputEx::IsValidHTFK() {
 }
 
 bool dlgInputEx::IsValidCrm(ControlItems& items, const QString& strTableName, int lForce) {
-    const bool adding = mlngOperType == 2 || mlngOperType == 8;
+    const bool adding = !storedRecordEdited();
     for (const QString& name : mstrFieldList.split(u'|', Qt::SkipEmptyParts)) {
         // A new record's code is checked by the numbering, which replaces a
         // proposed code another save took and asks about a typed one.
@@ -143,13 +145,13 @@ bool dlgInputEx::IsValidCrm(ControlItems& items, const QString& strTableName, in
         text.remove(u'\r').remove(u'\n');
         if (text != field->Text()) field->SetText(text);
         if (text.isEmpty()) continue;
-        // The record itself, once stored, is not its own duplicate.
+        // The record itself, stored and edited, is not its own duplicate.
         const QString sql = QStringLiteral("Select * From ") + Sql::Name(strTableName) + QStringLiteral(" Where ") +
-                            Sql::Name(name) + QStringLiteral(" =") + Sql::Text(text) + QStringLiteral(" And ID<>") +
-                            Sql::Num(mlngID);
-        const RecordsetPtr rs = gDbAdo ? gDbAdo->OpenRecordset(sql) : RecordsetPtr();
+                            Sql::Name(name) + QStringLiteral(" =") + Sql::Text(text) +
+                            (adding ? QString() : QStringLiteral(" And ID<>") + Sql::Num(mlngID));
+        const RecordsetPtr rs = db().OpenRecordset(sql);
         if (!rs) {
-            const QString why = gDbAdo ? gDbAdo->LastErrorText() : QString();
+            const QString why = db().LastErrorText();
             mdlFile::WriteErrLog(this, QStringLiteral("IsValidCrm"), QStringLiteral("strsql=") + sql, why);
             return warn(QStringLiteral("重复检查失败，记录未保存：") + why);
         }

@@ -12,6 +12,7 @@
 #include "forms/ControlItems.h"
 #include "grid/GridComboList.h"
 #include "grid/GridLoad.h"
+#include "grid/GridOperCols.h"
 #include "grid/GridRowOrder.h"
 #include "grid/GridRowTools.h"
 #include "grid/GridStyle.h"
@@ -27,6 +28,7 @@
 #include "equipment/EquipPrint.h"
 #include "records/Pickers.h"
 #include "records/SubTotals.h"
+#include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
@@ -48,7 +50,8 @@ namespace {
 constexpr const char* kWindow = "dlgInputEx";
 constexpr int kDateType = 7;
 constexpr int kGoodsLines = 1, kEquipmentLines = 6;
-constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3, kCmdAutoCount = -4;
+constexpr int kCmdInsert = 1124, kCmdDelete = 1126, kCmdChildColumns = 3, kCmdAutoCount = -4, kCmdDeleteGridFieldRows = 5;
+constexpr int kGridFieldMenu = 3;
 constexpr int kStockCountLayout = 5036;
 
 bool isDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
@@ -73,13 +76,19 @@ QWidget* dlgInputEx::BuildChildPanel() {
     auto* bar = new QHBoxLayout;
     tbrProp = new QToolBar(page);
     tbrProp->setObjectName(QStringLiteral("tbrProp"));
-    const std::pair<const char*, const char*> buttons[] = {{"Add", "增加"}, {"Sel", "引用"}, {"Delete", "删除"}, {"Print", "打印"}};
-    for (const auto& [key, caption] : buttons) {
-        QAction* a = tbrProp->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(key));
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { tbrProp_ButtonClick(k); });
+    struct Button {
+        const char *key, *caption, *tip;
+    };
+    const Button buttons[] = {{"Add", "增加", "增加记录"},      {"AddNew", "新增", ""}, {"Sel", "引用", ""},
+                              {"Edit", "修改", "修改记录"},     {"Delete", "删除", "删除记录"},
+                              {"Find", "查看", "查看记录"},     {"Import", "导入", "从文件导入明细"},
+                              {"Export", "导出", "导出到Excel"}, {"Print", "打印", "设计输入框形式"}};
+    for (const Button& b : buttons) {
+        QAction* a = tbrProp->addAction(QString::fromUtf8(b.caption));
+        a->setObjectName(QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromUtf8(b.tip));
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(b.key)] { tbrProp_ButtonClick(k); });
     }
-    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setToolTip(QStringLiteral("设计输入框形式"));
     lblTXM = new QLabel(QStringLiteral("条码"), page);
     lblTXM->setObjectName(QStringLiteral("lblTXM"));
     txtBarCode = new QLineEdit(page);
@@ -126,6 +135,10 @@ void dlgInputEx::connectChildGrid() {
     connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
         if (button == Flex::ButtonRight) ShowPopupMenu(0, 0);
     });
+    // The user-list and execution cells open their pickers from their button.
+    connect(grdPage, &Flex::FlexGrid::BeforeMouseDown, this, [this](int button, int shift, int x, int y, bool&) {
+        grdPage_BeforeMouseDown(*grdPage, button, shift, x, y);
+    });
     connect(grdPage, &Flex::FlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
         // Insert opens a new empty row below the current one: the keyboard's
         // way to a new child record where the rows are not goods lines.
@@ -153,11 +166,29 @@ void dlgInputEx::InitChildGrid() {
     const bool barcode = mLayout.PropType > 0 && mlngGridType != 6022;
     lblTXM->setVisible(barcode);
     txtBarCode->setVisible(barcode);
-    if (QAction* sel = tbrProp->findChild<QAction*>(QStringLiteral("Sel"))) sel->setVisible(!mLayout.TableRel.isEmpty());
-    // Asset rows print together on a form of their own.
-    tbrProp->findChild<QAction*>(QStringLiteral("Print"))->setVisible(mdlRpt::IsAssetPrintGrid(mLayout.GridTypeC));
+    InitChildCommands();
     if (mlngOperType == 3 || mlngOperType == 5) LoadProp();
     else mbChildRowsKept = true;
+}
+
+QAction* dlgInputEx::childButton(const char* key) const { return tbrProp->findChild<QAction*>(QLatin1String(key)); }
+
+void dlgInputEx::InitChildCommands() {
+    // Equipment lines come from the picker and the barcode box, except on
+    // the layouts that add a line by hand.
+    static const QList<int> kPickedOnly{5036, 5101, 6022, 6027, 6053, 6073, 6093};
+    childButton("Add")->setVisible(mLayout.PropType != kEquipmentLines || !kPickedOnly.contains(mlngGridType));
+    childButton("Sel")->setVisible(!mLayout.TableRel.isEmpty());
+    // Child records with an entry layout of their own are entered, edited and seen in it.
+    const bool ownLayout = gDbSys && gDbSys->Scalar(QStringLiteral("Select Count(*) From DBTblList Where ID=") +
+                                                    Sql::Num(mLayout.GridTypeC)).toInt() > 0;
+    for (const char* key : {"AddNew", "Edit", "Find"}) childButton(key)->setVisible(ownLayout);
+    // A file of goods lines goes into the grid through the import window, where the program has one.
+    mdlNav::WindowRequest import{QStringLiteral("dlgImpData"), mLayout.MsgID};
+    import.Call(QStringLiteral("InitEx"));
+    childButton("Import")->setVisible(mLayout.PropType == kGoodsLines && mdlNav::HasWindowOpener(import));
+    // Asset rows print together on a form of their own.
+    childButton("Print")->setVisible(mdlRpt::IsAssetPrintGrid(mLayout.GridTypeC));
 }
 
 // ---------------------------------------------------------------- rows
@@ -167,14 +198,14 @@ void dlgInputEx::LoadProp() {
         mlngID = mAdoRs && !mAdoRs->IsEOF() && mAdoRs->HasField(QStringLiteral("ID"))
                      ? int(Vb::Val(mAdoRs->Value(QStringLiteral("ID")).toString()))
                      : 0;
-        if (mlngID <= 0 || !gDbAdo) return;
+        if (mlngID <= 0) return;
         if (mLayout.TableSubView.isEmpty()) mLayout.TableSubView = mLayout.TableSub;
         const QString sql = QStringLiteral("Select * From ") + Sql::Name(mLayout.TableSubView) + QStringLiteral(" Where ") +
                             Sql::Name(mLayout.RelField) + QStringLiteral("=") + Sql::Num(mlngID);
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+        const RecordsetPtr rs = db().OpenRecordset(sql);
         if (!rs) {
             // Rows that could not be read are not rewritten by the save either.
-            mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadProp"), sql, gDbAdo->LastErrorText());
+            mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadProp"), sql, db().LastErrorText());
             return;
         }
         mdlGridEx::LoadGridByRs(*grdPage, *rs, true, 0, true);
@@ -186,10 +217,11 @@ void dlgInputEx::LoadProp() {
     }
 }
 
-// Inside the record's save: the grid's rows become the record's child rows,
-// so a row taken out of the grid leaves the table only with the save.
+// Inside the record's save, on its connection: the grid's rows become the
+// record's child rows, so a row taken out of the grid leaves the table only
+// with the save.
 bool dlgInputEx::SaveProp(QString* why) {
-    if (!mbChildRowsKept || !gDbAdo || mlngID < 1) return true;
+    if (!mbChildRowsKept || mlngID < 1) return true;
     // An equipment split whose row names no equipment would leave the
     // equipment's quantities wrong: refused before anything is written.
     const int objCol = grdPage->ColIndex(QStringLiteral("ObjID"));
@@ -204,7 +236,9 @@ bool dlgInputEx::SaveProp(QString* why) {
             equipment.push_back(*id);
         }
     }
-    if (!ChildRows::Rewrite(*gDbAdo, *grdPage, {mLayout.TableSub, mLayout.RelField}, mlngID, why)) return false;
+    if (!ChildRows::Rewrite(db(), *grdPage, {mLayout.TableSub, mLayout.RelField}, mlngID, why)) return false;
+    // The equipment register is the open account set's, as in CalcProp.
+    if (&db() != gDbAdo.get()) return true;
     for (const int id : equipment)
         if (!mdlDoc::CalcEquipSBAmount(id, 5106, 0)) {
             if (why) *why = QStringLiteral("设备数量无法重算：") + gDbAdo->LastErrorText();
@@ -260,7 +294,6 @@ bool dlgInputEx::StartDateEdit(int row, int col) {
 // ---------------------------------------------------------------- menus
 
 void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
-    (void)lngIndex;
     try {
         std::unique_ptr<Bars::CommandBar> popup = mChildBars->CreatePopup(QStringLiteral("Popup"));
         if (lngKind == 0) {
@@ -268,6 +301,9 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
             popup->AddButton(kCmdDelete, QStringLiteral("删除"));
             popup->AddButton(kCmdChildColumns, QStringLiteral("显示隐藏列"));
             if (mlngGridType == kStockCountLayout) popup->AddButton(kCmdAutoCount, QStringLiteral("自动盘点资产"));
+        } else if (lngKind == kGridFieldMenu) {
+            mintGridMainIndex = lngIndex;
+            popup->AddButton(kCmdDeleteGridFieldRows, QStringLiteral("删除"));
         }
         switch (mChildBars->ShowPopup(*popup, QCursor::pos(), false)) {
         case kCmdInsert: InsertMtl(clsMtl(), true); break;
@@ -276,11 +312,56 @@ void dlgInputEx::ShowPopupMenu(int lngKind, int lngIndex) {
         case kCmdChildColumns:
             dlgGridSet::Open(frmMain::Instance(), grdPage, mLayout.GridTypeC, 0, nullptr, false);
             break;
+        case kCmdDeleteGridFieldRows:
+            if (Flex::FlexGrid* grid = gridField(mintGridMainIndex); grid && mdlGridEx::ConfirmDelRows(*grid) && mbFormReady)
+                mbChanged = true;
+            break;
         default: break;
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("ShowPopupMenu"), {}, e);
     }
+}
+
+// ---------------------------------------------------------------- grid fields
+
+Flex::FlexGrid* dlgInputEx::gridField(int index) const {
+    int i = 0;
+    for (ControlItem* f : mCtrlItems->Fields())
+        if (f->ControlType == CtrlKind::Grid && f->Grid && i++ == index) return f->Grid;
+    return nullptr;
+}
+
+void dlgInputEx::connectGridFields() {
+    for (int i = 0; Flex::FlexGrid* grid = gridField(i); ++i) {
+        connect(grid, &Flex::FlexGrid::BeforeMouseDown, this,
+                [this, grid](int button, int, int, int, bool& cancel) { gridFieldPress(*grid, button, cancel); });
+        connect(grid, &Flex::FlexGrid::MouseDown, this, [this, i](int button, int, int, int) {
+            if (button == Flex::ButtonRight) ShowPopupMenu(kGridFieldMenu, i);
+        });
+    }
+}
+
+// A press on a row's delete, up or down picture acts on the row; the grid
+// takes any other press as usual.
+void dlgInputEx::gridFieldPress(Flex::FlexGrid& grid, int button, bool& cancel) {
+    if (button != Flex::ButtonLeft) return;
+    const int row = grid.MouseRow(), col = grid.MouseCol();
+    if (row < grid.FixedRows() || col < 0 || !mdlGridEx::IsActionCell(grid, row, col)) return;
+    grid.SetRow(row);
+    grid.SetCol(col);
+    const QString key = grid.ColKey(col).toLower();
+    bool changed = false;
+    try {
+        if (key == QLatin1String("moveup")) changed = mdlGridEx::ProcGridMove(grid, 2, false, nullptr, {});
+        else if (key == QLatin1String("movedown")) changed = mdlGridEx::ProcGridMove(grid, 3, false, nullptr, {});
+        else if (key == QLatin1String("delete")) changed = mdlGridEx::ConfirmDelRows(grid);
+        else return;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kWindow, QStringLiteral("GridMain_BeforeMouseDown"), key, e);
+    }
+    if (changed && mbFormReady) mbChanged = true;
+    cancel = true;
 }
 
 void dlgInputEx::ShowRelPicker() {

@@ -28,6 +28,7 @@
 #include "records/Pickers.h"
 #include "report/frmPreview.h"
 #include "report/mdlRpt.h"
+#include "shell/ImportOpeners.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -162,12 +163,15 @@ void dlgInputEx::BuildCommands() {
 
 void dlgInputEx::InitCommandState() {
     const bool audits = lblFlag->isVisibleTo(this);
-    cmdAudit->setVisible(audits);
+    // Without the audit right (operation 5) the state shows, the command does not.
+    cmdAudit->setVisible(audits && !(mLayout.MsgID > 0 && mdlSystem::IsOperDenied(mLayout.MsgID, 5)));
     if (audits) cmdAudit->setText(mlngCheckFlag != 0 ? gUnAuditCaption : gAuditCaption);
     cmdExec->setVisible(mLayout.ShowExec == 1);
     cmdExec->setText(mlngFlagE != 0 ? QStringLiteral("反执行") : QStringLiteral("执行"));
     const bool printable = !mLayout.RptFileName.isEmpty();
     for (QAction* a : {cmdPrint, cmdExcel, cmdSet}) a->setVisible(printable);
+    // A flow choice is no record to print.
+    if (mlngGridType == 5101) cmdPrint->setVisible(false);
     GuardRemarkBoxes();
 }
 
@@ -235,6 +239,12 @@ void dlgInputEx::tbrProp_ButtonClick(const QString& key) {
         InsertMtl(line, true);
     } else if (key == QLatin1String("AddNew")) {
         ProcProp(2);
+    } else if (key == QLatin1String("Edit")) {
+        ProcProp(3);
+    } else if (key == QLatin1String("Find")) {
+        ProcProp(3, true);
+    } else if (key == QLatin1String("Import")) {
+        mdlIO::ImportIntoGrid(this, grdPage, mLayout.GridTypeC, mLayout.TableSub, mlngID, {}, mLayout.MsgID);
     } else if (key == QLatin1String("Sel")) {
         // Taking records into the child grid changes the record: it needs the right to change it.
         if (mLayout.MsgID > 0 && mdlSystem::CheckOperPerm(mLayout.MsgID, mdlDoc::PermissionOperation(mlngOperType))) return;

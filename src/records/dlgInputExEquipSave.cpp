@@ -44,7 +44,7 @@ const char* const kEquipSaveProc = "CalcProp";
 struct StepFailed {
     QString reason;
 };
-// A field the case reads that the layout lacks: the case cannot run, the record stays saved.
+// A field the case reads that the layout lacks: the case cannot run, the save fails.
 struct FieldMissing {
     QString field;
 };
@@ -286,9 +286,11 @@ bool dlgInputEx::CalcProp(Flex::FlexGrid& grid, ControlItems& items, QString* wh
         if (why) *why = failed.reason;
         return false;
     } catch (const FieldMissing& missing) {
-        // A layout made without the field: its records are kept, the equipment is not followed.
-        mdlFile::WriteErrLog("dlgInputEx", QLatin1String(kEquipSaveProc), missing.field,
-                             QStringLiteral("表单缺少字段“") + missing.field + QStringLiteral("”"));
+        // A layout made without the field cannot follow its equipment: the record is not kept without it.
+        const QString reason = QStringLiteral("表单缺少字段“") + missing.field + QStringLiteral("”");
+        mdlFile::WriteErrLog("dlgInputEx", QLatin1String(kEquipSaveProc), missing.field, reason);
+        if (why) *why = reason;
+        return false;
     }
     return true;
 }

@@ -127,9 +127,7 @@ bool dlgInputEx::strictFieldsKept() {
     for (auto it = mStrictTexts.cbegin(); it != mStrictTexts.cend(); ++it) {
         ControlItem* f = Field(it.key());
         if (!f || f->Text() == it.value()) continue;
-        QString caption = f->Caption;
-        if (caption.endsWith(u'*')) caption.chop(1);
-        Ui::MsgBox(QStringLiteral("【") + caption + QStringLiteral("】是严管字段，只能在新增时录入，不能修改！"), Ui::Buttons::Ok,
+        Ui::MsgBox(QStringLiteral("【") + mdlControl::FieldTitle(f->Caption) + QStringLiteral("】是严管字段，只能在新增时录入，不能修改！"), Ui::Buttons::Ok,
                    Ui::Icon::Warning);
         return false;
     }
@@ -286,6 +284,16 @@ void dlgInputEx::loadGroupUsers(int groupId) {
                                        QStringLiteral(" And AuthGrade>0"),
                                    QStringLiteral("Name"), regName, true);
     users->IsLoadList = true;
+}
+
+void dlgInputEx::SetMtl(const clsMtl& tMtl) {
+    const std::pair<const char*, QString> copies[] = {
+        {"CLCode", tMtl.Code},           {"CLName", tMtl.Name},
+        {"Unit", tMtl.Unit},             {"XHType", tMtl.XHType},
+        {"JGAmount", tMtl.Amount().ToText()}, {"Amount", tMtl.Amount().ToText()},
+        {"ProductArea", tMtl.ProductArea}, {"CostPrice", tMtl.CostPrice.ToText()}};
+    for (const auto& [field, text] : copies) setFieldText(QLatin1String(field), text);
+    if (mbFormReady) mbChanged = true;
 }
 
 void dlgInputEx::SetSelGroup(int lID, const QString& sText, const QString& strTalbe) {
@@ -509,9 +517,9 @@ void dlgInputEx::mCtrlItems_Validate(ControlItem* item, bool& cancel) {
 // True keeps the focus in the field.
 bool dlgInputEx::validateText(ControlItem& item, const QString& name) {
     const ControlItems& items = *mCtrlItems;
+    // Said in passing: the save refuses the text, naming the field.
     if (item.ControlTypeEx == 2 && !item.Text().trimmed().isEmpty() && !FieldRules::Date(item.Text()))
-        mdlFile::WriteErrLog(kDialogName, QStringLiteral("mCtrlItems_Validate"), item.FieldName,
-                             QStringLiteral("不是日期：") + item.Text());
+        Ui::ShowStatusNote(mdlControl::FieldTitle(item.Caption) + QStringLiteral("不是日期：") + item.Text().trimmed());
     if (name == QLatin1String("jfprice")) {
         if (mRsParent && !mRsParent->IsEOF() && Field(QStringLiteral("JFValue")))
             putNumber(items, "JFValue", numberOf(items, "jfprice"));

@@ -188,6 +188,30 @@ TEST_P(Binding, AValueTheFieldCannotTakeStopsAndSaysSo) {
     EXPECT_EQ(items.GetItem("Memo2")->Text(), "");
 }
 
+TEST_P(Binding, ATextInADateColumnIsRefusedNamingTheField) {
+    FormHost host;
+    ControlItems& items = host.items;
+    items.AddCtrl(CtrlKind::TextBox, "Name", "名称", 0, 0, 1000, 300);
+    items.AddCtrl(CtrlKind::TextBox, "BirthDate", "生日*", 0, 400, 1000, 300);
+    items.GetItem("Name")->SetText("改名");
+    items.GetItem("BirthDate")->SetText("下周一");
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    RecordsetPtr rs = Open();
+    EXPECT_FALSE(mdlControl::SerialAdoRs(&items, rs.get(), false));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"生日不是日期：下周一"});
+    ASSERT_TRUE(rs->Update());  // the refused copy left nothing to write
+    EXPECT_EQ(db->Scalar("Select Name From Rec Where ID=1").toString(), "O'Neil");
+    // The empty text and the empty date are no date.
+    for (const char* none : {"", "1901-01-01"}) {
+        items.GetItem("BirthDate")->SetText(QString::fromLatin1(none));
+        RecordsetPtr row = Open();
+        ASSERT_TRUE(mdlControl::SerialAdoRs(&items, row.get(), false));
+        ASSERT_TRUE(row->Update());
+        EXPECT_TRUE(db->Scalar("Select BirthDate From Rec Where ID=1").isNull()) << none;
+    }
+}
+
 OSTREL_ON_EVERY_ENGINE(Binding);
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(IsValidData, RequiredFieldsInLayoutOrder) {
         QString reported;  // "" for valid
     };
     const std::vector<Case> cases = {
-        {"blanks only are empty", [](CheckedForm& f) { f.items.GetItem("Name")->SetText("   "); }, "书名*不能为空"},
-        {"the first of two empty fields", [](CheckedForm&) {}, "书名*不能为空"},
+        {"blanks only are empty", [](CheckedForm& f) { f.items.GetItem("Name")->SetText("   "); }, "书名不能为空"},
+        {"the first of two empty fields", [](CheckedForm&) {}, "书名不能为空"},
         {"a disabled field is never reported",
          [](CheckedForm& f) {
              f.items.GetItem("Name")->SetEnabled(false);
@@ -48,7 +48,7 @@ TEST(IsValidData, RequiredFieldsInLayoutOrder) {
          },
          ""},
         {"the drop-down after a filled text",
-         [](CheckedForm& f) { f.items.GetItem("Name")->SetText("活着"); }, "单位*不能为空"},
+         [](CheckedForm& f) { f.items.GetItem("Name")->SetText("活着"); }, "单位不能为空"},
     };
     for (const Case& c : cases) {
         CheckedForm form;

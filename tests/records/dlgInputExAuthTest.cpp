@@ -177,6 +177,68 @@ TEST_P(dlgInputExAuthTest, ThePanelRefusesWhatItCannotRecord) {
     }
 }
 
+TEST_P(dlgInputExAuthTest, ARefusedSubmissionStoresNothingAndKeepsTheInput) {
+    auto w = Open(2, -1);
+    w->Field("Name")->SetText("未获准的供应商");
+    // Meanwhile the flow is closed to 张三: the submission is judged with the record's save.
+    Exec("Update OA_FlowList Set UserListPerm='王小丽' Where ID=3");
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrTop_ButtonClick("BatchSubmit");
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"张三无发起该流程权限,请联系管理员开通此审批流程权限！"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Screenshot(*w, "supplier-submission-refused"));
+    EXPECT_EQ(w->mRet, 2);
+    EXPECT_EQ(w->Field("Name")->Text(), "未获准的供应商");
+    EXPECT_EQ(Value("Select Count(*) From Pub_Vender Where Name='未获准的供应商'").toInt(), 0);
+    EXPECT_EQ(Value("Select Count(*) From OA_AuthStep Where DBID=1101").toInt(), 0);
+}
+
+TEST_P(dlgInputExAuthTest, AnOvertakenApprovalKeepsTheApproversEditsUnstored) {
+    mdlDoc::AuthAction submit{"供应商资料", 3, kSuppliers, "Pub_Vender", 4, "", "", "", -1};
+    ASSERT_EQ(mdlDoc::RecordAuthAction(*gDbAdo, "张三", submit), mdlDoc::AuthOutcome::Recorded);
+    const QString name = Supplier(4, "Name");
+    auto w = Open(5, 4);
+    w->Field("Name")->SetText("改过的名称");
+    w->cmbAuthResult->setCurrentText("通过");
+    // Admin passes the same step on another workstation first.
+    const std::unique_ptr<DbLink> other = shop.Connect();
+    mdlDoc::AuthAction pass = submit;
+    pass.action = "通过";
+    ASSERT_EQ(mdlDoc::RecordAuthAction(*other, "Admin", pass), mdlDoc::AuthOutcome::Recorded);
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    w->tbrTop_ButtonClick("BatchSubmit");
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains("本次审批没有保存"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Supplier(4, "Name"), name);
+    EXPECT_EQ(Value("Select Count(*) From OA_AuthStep Where DBID=1101 And ObjID=4").toInt(), 2);
+}
+
+TEST_P(dlgInputExAuthTest, TheFlowListOffersOnlyFlowsTheAuthorIsAWholeMemberOf) {
+    Exec("Insert Into OA_FlowList (ID, Code, Name, DBID, TblName, UserListPerm, StepS) Values (8, 'SF', '张三丰的流程', 1101, "
+         "'Pub_Vender', '张三丰,李四', 0)");
+    Exec("Insert Into OA_FlowList (ID, Code, Name, DBID, TblName, UserListPerm, StepS) Values (9, 'ZS', '张三的流程', 1101, "
+         "'Pub_Vender', '李四,张三', 5)");
+    auto w = Open(2, -1);
+    QStringList offered;
+    for (int i = 0; i < w->cmbFlow->count(); ++i) offered << w->cmbFlow->itemText(i);
+    EXPECT_EQ(offered, QStringList({"新供应商审批", "张三的流程"}));
+}
+
+TEST_P(dlgInputExAuthTest, ASaveWhoseApprovalListRowFailsStoresNothing) {
+    Exec("Drop Table HT_Auth");
+    auto w = Open(2, -1);
+    w->Field("Name")->SetText("没有审批列表的供应商");
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(w->SaveData(true));
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("保存失败：审批列表无法写入：")) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(Value("Select Count(*) From Pub_Vender Where Name='没有审批列表的供应商'").toInt(), 0);
+}
+
 TEST_P(dlgInputExAuthTest, PickedNamesJoinAListOnlyWhenNoMemberIsThatName) {
     auto w = Open(2, -1);
     struct Case {
@@ -194,15 +256,17 @@ TEST_P(dlgInputExAuthTest, PickedNamesJoinAListOnlyWhenNoMemberIsThatName) {
     EXPECT_EQ(w->txtNextAuthManList->text(), "张三");
 }
 
-TEST_P(dlgInputExAuthTest, AUserListCellShowsItsButtonFirstAndOpensThePickerFromIt) {
-    auto w = Open(2, -1);
-    Flex::FlexGrid grid(w.get());
+TEST_P(dlgInputExAuthTest, AUserListCellOfTheChildGridShowsItsButtonFirstAndOpensThePickerFromIt) {
+    // A customer's contacts are the dialog's own child grid, here with a user-list column.
+    auto w = std::make_unique<dlgInputEx>();
+    w->Init(3, 2101, 0, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=1"), {}, nullptr, "Pub_CusGroup", 0);
+    ASSERT_TRUE(w->Form_Load());
+    w->show();
+    Flex::FlexGrid& grid = *w->grdPage;
+    ASSERT_TRUE(grid.isVisible());
     Fill(grid, {"ID", "Name", "AuthManList"}, {{"1", "店长审核", "张三"}});
     for (int c = 1; c < 4; ++c) grid.SetColWidth(c, 1500);
-    grid.resize(400, 120);
-    grid.show();
-    QObject::connect(&grid, &Flex::FlexGrid::BeforeMouseDown,
-                     [&](int button, int shift, int x, int y, bool&) { w->grdPage_BeforeMouseDown(grid, button, shift, x, y); });
+    QApplication::processEvents();
     const auto press = [&](Qt::MouseButton button, int row, int col, int fromRightPixels) {
         const int left = Flex::TwipsToPixels(grid.ColPos(col)), top = Flex::TwipsToPixels(grid.RowPos(row));
         const QPoint at(left + Flex::TwipsToPixels(grid.ColWidth(col)) - fromRightPixels, top + 5);
@@ -210,7 +274,6 @@ TEST_P(dlgInputExAuthTest, AUserListCellShowsItsButtonFirstAndOpensThePickerFrom
         QTest::mouseRelease(grid.viewport(), button, {}, at);
     };
     log.chosen = {{"U1", "李四", 1}, {"U2", "张三", 2}};
-    press(Qt::RightButton, 1, 3, 5);
     press(Qt::LeftButton, 0, 3, 5);
     EXPECT_EQ(log.windows, 0);
     press(Qt::LeftButton, 1, 3, 60);  // away from the edge: the button only shows

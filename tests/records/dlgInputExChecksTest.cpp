@@ -50,6 +50,34 @@ TEST_P(dlgInputExChecksTest, ANewCustomerIsCheckedForDuplicatesFieldByField) {
     EXPECT_TRUE(Save(*edit, true, {}).isEmpty());
 }
 
+TEST_P(dlgInputExChecksTest, ContinuousAddChecksTheNextRecordAgainstTheOneJustStored) {
+    auto w = Open(2, kCheckedCustomers, "Pub_Customer", -1, 1);
+    w->chkAddType->setChecked(true);
+    Set(*w, "Name", "翠苑中学");
+    Set(*w, "MobileTel", "13900000001");
+    EXPECT_TRUE(Save(*w, true, {}).isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    // The same name and mobile again: the stored one is their duplicate.
+    EXPECT_EQ(Save(*w, false, {Ui::Answer::No}), QStringList{"Name[翠苑中学]资料已经存在，是否继续录入？"});
+    EXPECT_EQ(Save(*w, false, {Ui::Answer::Yes, Ui::Answer::No}),
+              QStringList({"Name[翠苑中学]资料已经存在，是否继续录入？", "MobileTel[13900000001]资料已经存在，是否继续录入？"}));
+    EXPECT_EQ(Value("Select Count(*) From Pub_Customer Where Name='翠苑中学'").toInt(), 1);
+}
+
+TEST_P(dlgInputExChecksTest, ContinuousPaymentRequestsCountTheOnesJustStored) {
+    Contracts();
+    Layout(4101, "HT_FKB", {"FKMoneySQ"});
+    const RecordsetPtr contract = ado->OpenRecordset("Select * From HTB Where ID=1");
+    auto w = Open(2, 4101, "HT_FKB", -1, 1, nullptr, 0, contract.get());
+    w->SetObjID(1);
+    w->chkAddType->setChecked(true);
+    Set(*w, "FKMoneySQ", "300");
+    EXPECT_TRUE(Save(*w, true, {}).isEmpty());
+    EXPECT_TRUE(Save(*w, true, {}).isEmpty());  // 400 + 300 + 300: the limit itself
+    EXPECT_EQ(Save(*w, false, {Ui::Answer::Ok}), QStringList{"总付款金额[1300]合同总金额(或结算)[1000]"});
+    EXPECT_EQ(Value("Select Sum(FKMoneySQ) From HT_FKB Where ObjID=1").toDouble(), 1000.0);
+}
+
 TEST_P(dlgInputExChecksTest, AnotherUsersRecordNeedsTheAuditRight) {
     // 学军中学 was made by 林晓月; 张三 edits it.
     Deny(2001, 5);

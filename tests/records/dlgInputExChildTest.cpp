@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -80,6 +81,36 @@ TEST_P(dlgInputExChildTest, ACustomersContactsLoadWithItAndSaveWithIt) {
 
     auto again = Open(3, kSchoolId);
     EXPECT_EQ(Column(*again, "Name"), QStringList({"王老师", "陈会计", "刘校长"}));
+}
+
+TEST_P(dlgInputExChildTest, TheSplitsAndTheContactColumnsComeBackAtTheNextOpening) {
+    auto prompts = StrictPrompts();
+    const auto open = [this] {
+        auto w = std::make_unique<dlgInputEx>();
+        w->Init(3, kCustomerForm, 0, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=1"), "文三路小学",
+                nullptr, {}, 0);
+        EXPECT_TRUE(w->Form_Load());
+        w->resize(900, 700);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    };
+    int left = 0, lower = 0;
+    {
+        auto w = open();
+        ASSERT_TRUE(w->txtDetail->isVisible());
+        w->elcTop->setSizes({240, w->elcTop->width() - 240});
+        const QList<int> rows = w->elcMain->sizes();
+        w->elcMain->setSizes({rows[0] + rows[1] - 260, 260});
+        left = w->elcTop->sizes()[0];
+        lower = w->elcMain->sizes()[1];
+        w->grdPage->SetColWidth(w->grdPage->ColIndex("HeadShip"), 2400);
+        w->Form_Unload();
+    }
+    auto w = open();
+    EXPECT_NEAR(w->elcTop->sizes()[0], left, 2);
+    EXPECT_NEAR(w->elcMain->sizes()[1], lower, 2);
+    EXPECT_EQ(w->grdPage->ColWidth(w->grdPage->ColIndex("HeadShip")), 2400);
 }
 
 TEST_P(dlgInputExChildTest, ADeletedContactLeavesOnlyWithTheSave) {

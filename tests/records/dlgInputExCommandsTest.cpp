@@ -295,6 +295,65 @@ TEST_P(dlgInputExCommandsTest, AnApprovedSupplierPrintsWithItsPassedSteps) {
     EXPECT_GT(QFileInfo(QDir::temp().filePath("ostrel-supplier-card.pdf")).size(), 1000);
 }
 
+TEST_P(dlgInputExCommandsTest, PrintAndAuditShowOnlyWhereTheRecordMayUseThem) {
+    auto prompts = StrictPrompts();
+    const auto shown = [&](int mode, int id) {
+        auto w = Open(mode, kSuppliers, "Pub_Vender", id);
+        return w->cmdPrint->isVisible();
+    };
+    Exec("Update Pub_Vender Set BillMan='张三' Where ID=2");
+    RunSupplierFlow(*gDbAdo, 2);
+    Exec("Update Pub_Vender Set FlowID=3, AuthStatus='等待办理', BillMan='张三' Where ID=4");
+    gPrintFlagAuth = 0;
+    EXPECT_TRUE(shown(3, 1));   // the author, before approval
+    EXPECT_FALSE(shown(5, 4));  // an approver prints nothing
+    gPrintFlagAuth = 1;
+    EXPECT_FALSE(shown(3, 1));  // the setting: only finished approvals print
+    EXPECT_TRUE(shown(3, 2));
+    gPrintFlagAuth = 0;
+
+    MakeProbe();
+    for (const bool denied : {false, true}) {
+        gPermDict = PermDictionary{};
+        if (denied) Deny(2001, 5);
+        auto w = std::make_unique<dlgInputEx>();
+        w->Init(3, kProbe, 0, nullptr, ado->OpenRecordset("Select * From Probe Where ID=1"), {}, nullptr, {}, 2001);
+        ASSERT_TRUE(w->Form_Load());
+        w->show();
+        EXPECT_TRUE(w->lblFlag->isVisible());
+        EXPECT_EQ(w->cmdAudit->isVisible(), !denied);
+    }
+}
+
+TEST_P(dlgInputExCommandsTest, ChildRecordsWithALayoutOfTheirOwnAreAddedEditedAndSeenInIt) {
+    auto prompts = StrictPrompts();
+    const auto button = [](dlgInputEx& w, const char* key) { return w.tbrProp->findChild<QAction*>(QLatin1String(key)); };
+    {
+        auto w = Open(3, kCustomers, "Pub_Customer", 1);
+        for (const char* key : {"Add", "Delete", "Export"}) EXPECT_TRUE(button(*w, key)->isVisible()) << key;
+        for (const char* key : {"AddNew", "Edit", "Find", "Import", "Sel"}) EXPECT_FALSE(button(*w, key)->isVisible()) << key;
+    }
+    AddLayout(2111, "Pub_CustomerEx", "联系人", {"Name", "HeadShip"});
+    auto w = Open(3, kCustomers, "Pub_Customer", 1);
+    for (const char* key : {"AddNew", "Edit", "Find"}) EXPECT_TRUE(button(*w, key)->isVisible()) << key;
+    EXPECT_TRUE(Screenshot(*w, "customer-child-toolbar"));
+    w->grdPage->SetRow(w->grdPage->FixedRows());
+    TestModals modals;
+    modals.On<dlgInputEx>([](dlgInputEx& child) {
+        EXPECT_EQ(child.Field("Name")->Text(), "王老师");
+        child.Field("HeadShip")->SetText("副校长");
+        EXPECT_TRUE(child.SaveData(true));
+    });
+    modals.On<dlgInputEx>([](dlgInputEx& child) {
+        EXPECT_FALSE(child.cmdOK->isVisible());  // seen, not edited
+        EXPECT_EQ(child.Field("HeadShip")->Text(), "副校长");
+        child.cmdCancel->trigger();
+    });
+    w->tbrProp_ButtonClick("Edit");
+    EXPECT_EQ(Value("Select HeadShip From Pub_CustomerEx Where Name='王老师'").toString(), "副校长");
+    w->tbrProp_ButtonClick("Find");
+}
+
 OSTREL_ON_EVERY_ENGINE(dlgInputExCommandsTest);
 
 }  // namespace commands_test

@@ -9,6 +9,7 @@
 #include "platform/commandbars/PopupScript.h"
 #include "platform/db/Recordset.h"
 #include "records/dlgInputEx.h"
+#include "shell/WindowRequest.h"
 
 #include "support/TestProgramFolder.h"
 
@@ -113,6 +114,30 @@ protected:
 
     TestProgramFolder program;
 };
+
+TEST_P(dlgInputExEquipLinesTest, TheChildToolbarAddsByHandAndImportsOnlyWhereTheLinesLetIt) {
+    const struct {
+        int layout, propType;
+        bool add;
+    } cases[] = {{kStockCount, 6, false}, {kReceipt, 6, false}, {kPlan, 6, true}, {kGoods, 1, true}};
+    for (const auto& c : cases) {
+        Layout(c.layout, {"Code"}, c.propType);
+        auto w = Open(c.layout);
+        EXPECT_EQ(w->tbrProp->findChild<QAction*>("Add")->isVisible(), c.add) << c.layout;
+        EXPECT_FALSE(w->tbrProp->findChild<QAction*>("Import")->isVisible()) << "no import window";
+    }
+    // With the import window a file of goods lines goes into the grid.
+    QList<mdlNav::WindowRequest> asked;
+    mdlNav::WindowOpenerScope windows([&](const mdlNav::WindowRequest& r) { asked << r; });
+    auto w = Open(kGoods);
+    QAction* import = w->tbrProp->findChild<QAction*>("Import");
+    ASSERT_TRUE(import->isVisible());
+    import->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].window, "dlgImpData");
+    EXPECT_EQ(asked[0].Arg("InitEx", 1).value<QObject*>(), w->grdPage);
+    EXPECT_EQ(asked[0].Arg("InitEx", 2).toInt(), kGoods + 1);
+}
 
 TEST_P(dlgInputExEquipLinesTest, TheBillKindLimitsTheQuantityTyped) {
     Layout(kReceipt, {"Code", "ZCIOType"});

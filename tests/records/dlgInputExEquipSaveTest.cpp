@@ -241,6 +241,14 @@ TEST_P(dlgInputExEquipSaveTest, ARunningRecordGetsItsMonthAndTheRepairMarkOfItsD
     EXPECT_EQ(Text("Select xclydays From Equip_TJD Where ObjID=3").toDouble(), 1);
 }
 
+TEST_P(dlgInputExEquipSaveTest, ALayoutWithoutAFieldItsEquipmentNeedsRefusesTheSaveNamingIt) {
+    Layout(6060, "Equip_YX", {"Code", "DateN", "Period"});
+    auto w = Record(6060, "Equip_YX", 3, {{"Code", "YX02"}, {"Period", "12"}});
+    EXPECT_EQ(Save(*w, false, {Ui::Answer::Ok}), QStringList{"保存失败：表单缺少字段“DateL”"});
+    EXPECT_EQ(Value("Select Count(*) From Equip_YX Where Code='YX02'").toInt(), 0);
+    EXPECT_TRUE(Months(3).isEmpty());
+}
+
 TEST_P(dlgInputExEquipSaveTest, ScrappingAsksBeforeRemovingFromTheRegister) {
     Exec("Create Table Equip_BFM (ID Long, Code Text(50), DelFlag Long Default 0)");
     // The register's scrapped copy, under its ID.

@@ -4,12 +4,15 @@
 #include "FakeListPicker.h"
 #include "RecordsFixture.h"
 
+#include "bills/clsMtl.h"
 #include "core/AppInfo.h"
 #include "core/mdlParmSet.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "forms/Controls.h"
+#include "platform/commandbars/PopupScript.h"
 #include "platform/treeview/ImageCombo.h"
+#include "records/Pickers.h"
 #include "records/dlgInputEx.h"
 #include "users/mdlPermission.h"
 
@@ -22,8 +25,11 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +149,97 @@ TEST_P(dlgInputExFieldsTest, ChangeRulesWriteTheirTargetsAndStopWhereATargetAlre
     EXPECT_EQ(LoggedFailures(), 1);  // the empty rate
 }
 
+TEST_P(dlgInputExFieldsTest, ADateFieldHoldingTextIsRefusedByItsCaption) {
+    Exec("Create Table Dated (ID Long, Name Text(50), EndDate DateTime, ObjID Long Default 0, GroupID Long Default 0)");
+    Exec("Insert Into Dated (ID, Name, EndDate) Values (1, '甲', '2021-03-01')");
+    MakeLayout(9905, {{"Name"}, {"EndDate", 2}}, "Dated");
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        auto w = Open(mode, 9905, mode == 2 ? -1 : 1, "Dated");
+        const QString name = mode == 2 ? "乙" : "丙";
+        Set(*w, "Name", name);
+        Set(*w, "EndDate", "下周一");
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(w->SaveData(false));
+        EXPECT_EQ(prompts.AskedTexts().constLast(), "EndDate不是日期：下周一");
+        EXPECT_EQ(Value("Select Count(*) From Dated Where Name='" + name + "'").toInt(), 0);
+        Set(*w, "EndDate", "2021-03-31");
+        EXPECT_TRUE(w->SaveData(false));
+    }
+    EXPECT_EQ(Value("Select Count(*) From Dated Where Name In ('乙', '丙') And EndDate Is Not Null").toInt(), 2);
+}
+
+TEST_P(dlgInputExFieldsTest, AGoodsPickFillsTheFieldsOfItsNames) {
+    Exec("Create Table Parts (ID Long, CLCode Text(50), CLName Text(50), Unit Text(10), JGAmount Double, "
+         "CostPrice Double, Memo Text(50), ObjID Long Default 0, GroupID Long Default 0)");
+    MakeLayout(9906, Texts({"CLCode", "CLName", "Unit", "JGAmount", "CostPrice", "Memo"}), "Parts");
+    auto prompts = StrictPrompts();
+    auto w = Open(2, 9906, -1, "Parts");
+    clsMtl line;
+    line.Code = "B001";
+    line.Name = "新华字典";
+    line.Unit = "本";
+    line.SetAmount(Money::FromInt(3));
+    line.CostPrice = Money::FromDouble(12.5);
+    ASSERT_TRUE(mdlDoc::HandMtlToParent(w.get(), line));
+    QStringList shown;
+    for (const char* name : {"CLCode", "CLName", "Unit", "JGAmount", "CostPrice", "Memo"}) shown << Text(*w, name);
+    EXPECT_EQ(shown, QStringList({"B001", "新华字典", "本", "3", "12.5", ""}));
+    EXPECT_TRUE(w->mbChanged);
+}
+
+TEST_P(dlgInputExFieldsTest, AGridFieldsPicturesDeleteAndMoveItsRowsAndItsMenuDeletes) {
+    Exec("Create Table Lists (ID Long, Name Text(50), Items Text(250), ObjID Long Default 0, GroupID Long Default 0)");
+    Exec("Insert Into Lists (ID, Name, Items) Values (1, '书单', "
+         "'[{\"Name\":\"甲\"},{\"Name\":\"乙\"},{\"Name\":\"丙\"},{\"Name\":\"丁\"}]')");
+    ASSERT_TRUE(gDbSys->ExecuteSql("Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, "
+                                   "RowHeight, FuncList) Values (200, 0, '表格字段', '', 1, 0, 0, 300, '')"));
+    ASSERT_TRUE(gDbSys->ExecuteSql("Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, "
+                                   "IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (200, 'Name', "
+                                   "'书名', 'Name', 1500, 8, 1, '', 0, 1, 0, '', 0, '', 0)"));
+    MakeLayout(9907, {{"Name"}, {"Items", 10}}, "Lists");
+    auto w = Open(3, 9907, 1, "Lists");
+    Flex::FlexGrid* grid = F(*w, "Items").Grid;
+    ASSERT_TRUE(grid);
+    grid->resize(400, 200);
+    QApplication::processEvents();
+    const auto names = [grid] {
+        QStringList out;
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) out << grid->TextMatrix(r, grid->ColIndex("Name"));
+        return out;
+    };
+    ASSERT_EQ(names(), QStringList({"甲", "乙", "丙", "丁"}));
+    EXPECT_TRUE(Screenshot(*w, "grid-field-pictures"));
+    const auto press = [grid](int row, const QString& key) {
+        const int col = grid->ColIndex(key);
+        const QPoint at(Flex::TwipsToPixels(grid->ColPos(col) + grid->ColWidth(col) / 2),
+                        Flex::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    };
+    const int first = grid->FixedRows();
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    press(first + 1, "moveup");
+    EXPECT_EQ(names(), QStringList({"乙", "甲", "丙", "丁"}));
+    press(first + 1, "movedown");
+    EXPECT_EQ(names(), QStringList({"乙", "丙", "甲", "丁"}));
+    prompts.ThenButton(Ui::Answer::Yes);
+    press(first, "delete");
+    EXPECT_EQ(names(), QStringList({"丙", "甲", "丁"}));
+    // The pop-up 删除 takes the selected rows.
+    for (int r = first; r < grid->Rows(); ++r) grid->SetIsSelected(r, r == first + 2);
+    Bars::PopupScript popups;
+    popups.Choose(5);
+    prompts.ThenButton(Ui::Answer::Yes);
+    Q_EMIT grid->MouseDown(Flex::ButtonRight, 0, 0, 0);
+    EXPECT_EQ(names(), QStringList({"丙", "甲"}));
+    EXPECT_TRUE(w->mbChanged);
+    ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Value("Select Items From Lists Where ID=1").toString().count("Name"), 2);
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
 TEST_P(dlgInputExFieldsTest, AFailedRuleLeavesTheRecordUnchangedAndTheLoadRunsNoRule) {
     MakeLayout(9902, Texts({"UseYears", "UseMonths", "BZRate", "BZMoney"}));
     Exec("Insert Into Rules (ID, UseYears, UseMonths) Values (1, '2', '5')");
@@ -185,8 +282,10 @@ TEST_P(dlgInputExFieldsTest, DateRulesCountDaysAndAddMonthsOnceADateIsWhole) {
         EXPECT_EQ(Text(*w, "TXDate"), "2030-02-28");
     }
 
-    // Typed key by key: nothing is counted or logged until the date is whole;
-    // a text that never becomes a date is logged once, when the field is left.
+    // Typed key by key: nothing is counted or said until the date is whole;
+    // a text that never becomes a date is said in the status bar when the field is left.
+    QMainWindow main;
+    main.show();
     auto w = Open(2, 9903);
     Set(*w, "BeginDate", "2021-03-01");
     const QString typed = "2021-03-31";
@@ -195,11 +294,13 @@ TEST_P(dlgInputExFieldsTest, DateRulesCountDaysAndAddMonthsOnceADateIsWhole) {
     Set(*w, "EndDate", "2021-03-3x");
     EXPECT_EQ(Text(*w, "GCDays"), "30");
     EXPECT_EQ(LoggedFailures(), 0);
+    EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
     EXPECT_FALSE(Leave(*w, "EndDate"));
-    EXPECT_EQ(LoggedFailures(), 1);
+    EXPECT_EQ(main.statusBar()->currentMessage(), "EndDate不是日期：2021-03-3x");
+    main.statusBar()->clearMessage();
     Set(*w, "EndDate", "");
     EXPECT_FALSE(Leave(*w, "EndDate"));  // an emptied date is no fault
-    EXPECT_EQ(LoggedFailures(), 1);
+    EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
 
     // A required date is a date picker: its name meets no rule.
     MakeLayout(9904, {{"BeginDate", 2, 1}, {"EndDate", 2, 1}, {"GCDays"}});

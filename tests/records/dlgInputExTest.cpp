@@ -387,7 +387,10 @@ TEST_P(dlgInputExTest, AddLikeCopiesTheRecordWithNewCodesAndClearedApproval) {
     EXPECT_EQ(Text(*w, "Name"), "原件");
     EXPECT_EQ(Text(*w, "AuthStatus"), "");
     EXPECT_EQ(Text(*w, "AuthStepNo"), "0");
+    // The copy is a new record: the original's name is a duplicate of it.
+    prompts.ThenButton(Ui::Answer::Yes);
     ASSERT_TRUE(w->SaveData(true));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"Name[原件]资料已经存在，是否继续录入？"});
     EXPECT_EQ(Count("Probe"), 2);
     EXPECT_EQ(Value("Select Amount From Probe Where Code='T002'").toDouble(), 3.0);
 }
