@@ -83,13 +83,14 @@ QString eligibleChosen(const QString& chosen, const QString& billMan, const QStr
     return kept.join(u',');
 }
 
-// The maker never approves his own record; one who acted in this round
-// approves a later step only where the flow itself names him.
+// The maker of the record, and one who acted in this round, approve a step
+// only where the flow itself names them there (a shop of one user approves
+// its own bills so): names chosen along the way never admit them.
 bool mayApprove(DbLink& db, const QString& user, const AuthAction& a, const LastAuthStep& last, const QString& billMan,
                 const QStringList& actors) {
-    if (!billMan.trimmed().isEmpty() && user.trimmed() == billMan.trimmed()) return false;
     if (!AuthNames::Admits(currentApprovers(db, a, last, billMan), user)) return false;
-    return !actors.contains(user.trimmed()) ||
+    const bool maker = !billMan.trimmed().isEmpty() && user.trimmed() == billMan.trimmed();
+    return (!maker && !actors.contains(user.trimmed())) ||
            AuthNames::Admits(GetFlowStepApprovers(db, a.flowId, last.stepNo + 1, billMan), user);
 }
 

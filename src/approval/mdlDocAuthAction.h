@@ -33,9 +33,9 @@ struct AuthAction {
 enum class AuthOutcome {
     Recorded,
     NoFlow,         // flow id below 1
-    NotAllowed,     // the user may not start the flow, or is no approver of the step: the maker never
-                    // is, one who acted in this round only where the flow names him, and nobody
-                    // of a flow the record's run is not in
+    NotAllowed,     // the user may not start the flow, or is no approver of the step: the maker and
+                    // one who acted in this round only where the flow itself names them, and
+                    // nobody in a flow the record's run is not in
     StepMoved,      // the run is no longer at the step the user saw
     RunInProgress,  // a submission while a run stands beyond its first step
     CheckRefused,   // a field check refused (it showed its message)

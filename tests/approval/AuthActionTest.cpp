@@ -197,13 +197,22 @@ TEST_P(ApprovalTest, AnApproverWhoActedInTheRoundIsNoChosenApproverOfALaterStep)
     EXPECT_EQ(Act("李四", 1, 2, "通过"), AuthOutcome::Recorded);
 }
 
-TEST_P(ApprovalTest, TheMakerNeverApprovesHisOwnRecord) {
-    Exec("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values (4, '自审', 900, 'Doc_Test', '[所有人]', 4)");
-    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (6, 4, 1, '审核', '张三,李四')");
-    ASSERT_EQ(Act("张三", 4, 1, ""), AuthOutcome::Recorded);
-    for (const char* action : {"通过", "未通过"}) EXPECT_EQ(Act("张三", 4, 1, QString::fromUtf8(action)), AuthOutcome::NotAllowed);
+// The maker approves his own record only where the flow names him.
+TEST_P(ApprovalTest, TheMakerIsNoApproverByAChosenName) {
+    ASSERT_EQ(Act("张三", 2, 1, "", {}, "张三,王五"), AuthOutcome::Recorded);
+    EXPECT_TRUE(Record(1, "NextAuthMan").contains("王五"));
+    EXPECT_FALSE(Record(1, "NextAuthMan").contains("张三")) << Record(1, "NextAuthMan").toStdString();
+    EXPECT_EQ(Act("张三", 2, 1, "通过"), AuthOutcome::NotAllowed);
+    Exec("Update OA_AuthStep Set NextAuthMan='李四,张三,' Where ObjID=1");  // written before
+    for (const char* action : {"通过", "未通过"}) EXPECT_EQ(Act("张三", 2, 1, QString::fromUtf8(action)), AuthOutcome::NotAllowed);
     EXPECT_EQ(HistoryRows(1), 1);
-    EXPECT_EQ(Act("李四", 4, 1, "通过"), AuthOutcome::Recorded);
+
+    // A flow whose step names the maker: a shop of one user approves its own records.
+    Exec("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values (4, '自审', 900, 'Doc_Test', '[所有人]', 4)");
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (6, 4, 1, '审核', '张三')");
+    AddRecord(2);
+    ASSERT_EQ(Act("张三", 4, 2, ""), AuthOutcome::Recorded);
+    EXPECT_EQ(Act("张三", 4, 2, "通过"), AuthOutcome::Recorded);
 }
 
 // An action names its flow; it counts only in the flow the record's run is in.
