@@ -74,13 +74,14 @@ QString StoredFileInRoot(const QString& stored, const QString& root) {
     return url.isEmpty() || !QFileInfo(url.toLocalFile()).isFile() ? QString() : url.toLocalFile();
 }
 
-void LoadListViewPic(QListWidget& list, Recordset& rs) {
+void LoadListViewPic(QListWidget& list, Recordset& rs, const QString& root) {
     list.setViewMode(QListView::IconMode);
     list.setIconSize(QSize(kThumb, kThumb));
     const bool stored = rs.HasField(QStringLiteral("ContB"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString path = rs.ValueOr(QStringLiteral("FilePath")).toString();
-        QPixmap picture(path);
+        const QString path = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
+        QPixmap picture;
+        if (!path.isEmpty()) picture.load(path);
         // A row whose file is gone, or that never had one, shows its stored content.
         if (picture.isNull() && stored) picture.loadFromData(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
         addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(), picture);

@@ -14,9 +14,17 @@ namespace Flex { class FlexGrid; }
 
 namespace mdlDraw {
 
-// One thumbnail per row (ID, FilePath, FileName), keyed by the ID and "K";
-// a row whose file gives no picture shows its stored content (ContB).
-void LoadListViewPic(QListWidget& list, Recordset& rs);
+// The folder of the set's pictures: the photo folder, else Image in the program's folder.
+QString PictureRoot();
+// A stored file place as a path inside root: a relative place is taken
+// under root, and the file must exist inside root once links are resolved
+// (an absolute place elsewhere, "..", or a link out of root gives nothing).
+// Empty when refused.
+QString StoredFileInRoot(const QString& stored, const QString& root);
+
+// One thumbnail per row (ID, FilePath, FileName), keyed by the ID and "K":
+// the row's file when it lies inside root, else its stored content (ContB).
+void LoadListViewPic(QListWidget& list, Recordset& rs, const QString& root = PictureRoot());
 // Asks for picture files and adds one row per file for the owner, with its
 // content in contentColumn; an owner of 0 or less is refused with a message.
 // The number of rows added.
@@ -26,14 +34,6 @@ int ListViewAddPic(QListWidget& list, DbLink& db, const QString& table, const QS
 bool ListViewDelPic(QListWidget& list, DbLink& db, const QString& table);
 // A new name for the selected picture, asked for.
 bool ListViewRenamePic(QListWidget& list, DbLink& db, const QString& table);
-// The folder of the set's pictures: the photo folder, else Image in the program's folder.
-QString PictureRoot();
-// A stored file place as a path inside root: a relative place is taken
-// under root, and the file must exist inside root once links are resolved
-// (an absolute place elsewhere, "..", or a link out of root gives nothing).
-// Empty when refused.
-QString StoredFileInRoot(const QString& stored, const QString& root);
-
 // The selected picture's file when its stored place lies inside root;
 // otherwise its stored content, opened through a private copy
 // (Os::PrivateFiles).

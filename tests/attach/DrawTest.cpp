@@ -5,6 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestWindows.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -233,6 +234,23 @@ TEST_P(DrawTest, AForeignStoredPathOpensOnlyTheStoredContent) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), "stored");
     }
+
+    // The thumbnail too: a red picture outside the root, its stored content blue.
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QByteArray content;
+    QBuffer buffer(&content);
+    ASSERT_TRUE(blue.save(&buffer, "PNG"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath) Values (3, 4, 'x.png', '" +
+                               Picture("outside.png") + "')"));
+    const RecordsetPtr picture = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Where ID=3"));
+    picture->SetValue(QStringLiteral("ContB"), content);
+    ASSERT_TRUE(picture->Update());
+    QListWidget shown;
+    const RecordsetPtr again = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Where ID=3"));
+    mdlDraw::LoadListViewPic(shown, *again, root.path());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.item(0)->icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::blue));
 }
 
 TEST_P(DrawTest, AnOwnersNewPhotoReplacesItsOldOneOnly) {
