@@ -129,10 +129,10 @@ TEST_P(BillAttachmentsTest, AnAttachmentOpensThroughAPrivateFileNotAPlantedLink)
     prompts.ThenButton(Ui::Answer::Yes);
     w->lstProp_DblClick();
     QFile::remove(planted);
-    ASSERT_EQ(opened.size(), 1);
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "keep");
+    ASSERT_EQ(opened.size(), 1);
     const QFileInfo copy(opened[0].toLocalFile());
     EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral("人民文学出版社送货单.svg"))) << copy.fileName().toStdString();
     EXPECT_FALSE(copy.isSymLink());
