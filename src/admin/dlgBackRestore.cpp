@@ -55,7 +55,7 @@ dlgBackRestore::dlgBackRestore(QWidget* parent) : QDialog(parent) {
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     auto* frame = new QGroupBox(QStringLiteral("数据库类别："), this);
     auto* kinds = new QHBoxLayout(frame);
-    const char* captions[2] = {"&1.Access", "&2.PostgreSQL"};
+    const char* captions[2] = {"&1.SQLite", "&2.PostgreSQL"};
     for (int i = 0; i < 2; ++i) {
         optDbType_[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
         optDbType_[i]->setObjectName(QStringLiteral("optDbType%1").arg(i));

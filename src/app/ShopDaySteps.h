@@ -55,6 +55,8 @@ void CloseWindow(QWidget* window);
 
 // A customer's property tabs: its bills and its remark (ShopDayTabSteps.cpp).
 std::vector<Step> TabSteps();
+// A click on the property tab of a list window with the caption.
+void ClickPropTab(QWidget* window, const QString& caption);
 // A customer edited with the keyboard in the record entry dialog.
 std::vector<Step> FieldSteps();
 // The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
@@ -64,5 +66,7 @@ std::vector<Step> ContactSteps();
 std::vector<Step> PickSteps();
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
+std::vector<Step> AttachmentSteps();
 
 }  // namespace ShopDay

@@ -20,18 +20,6 @@ using namespace UserHands;
 
 const QString kRemark = QStringLiteral("寒假前送齐下学期教辅");
 
-void clickTab(QWidget* window, const QString& caption) {
-    auto* strip = Find<QTabBar>(window, QStringLiteral("TabPropEx"));
-    int tab = -1;
-    for (int i = 0; i < strip->count() && tab < 0; ++i)
-        if (strip->tabText(i) == caption) tab = i;
-    Require(tab >= 0, QStringLiteral("the property tabs offer no %1").arg(caption));
-    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(tab).center());
-    Settle(200);
-    Require(strip->currentIndex() == tab, QStringLiteral("a click on %1 did not choose it").arg(caption));
-    ThrowNoted();
-}
-
 void schoolTabs(Day& day) {
     QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     ClickGroup(list, QStringLiteral("中小学"));
@@ -41,13 +29,13 @@ void schoolTabs(Day& day) {
     ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
     Settle(200);
 
-    clickTab(list, QStringLiteral("销售单据"));
+    ClickPropTab(list, QStringLiteral("销售单据"));
     auto* bills = Find<Flex::FlexGrid>(list, QStringLiteral("grdProp"));
     Require(RowOf(*bills, QStringLiteral("Code"), day.saleCode) >= 0,
             QStringLiteral("the bills tab of %1 does not show the day's sales issue %2").arg(kSchool, day.saleCode));
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-bills-tab.png")));
 
-    clickTab(list, QStringLiteral("备注"));
+    ClickPropTab(list, QStringLiteral("备注"));
     auto* remark = Find<QTextEdit>(list, QStringLiteral("rtfProp"));
     Click(remark->viewport());
     Press(Qt::Key_A, Qt::ControlModifier);
@@ -62,6 +50,18 @@ void schoolTabs(Day& day) {
 }
 
 }  // namespace
+
+void ClickPropTab(QWidget* window, const QString& caption) {
+    auto* strip = Find<QTabBar>(window, QStringLiteral("TabPropEx"));
+    int tab = -1;
+    for (int i = 0; i < strip->count() && tab < 0; ++i)
+        if (strip->tabText(i) == caption) tab = i;
+    Require(tab >= 0, QStringLiteral("the property tabs offer no %1").arg(caption));
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(tab).center());
+    Settle(200);
+    Require(strip->currentIndex() == tab, QStringLiteral("a click on %1 did not choose it").arg(caption));
+    ThrowNoted();
+}
 
 std::vector<Step> TabSteps() { return {{QStringLiteral("customer-tabs"), schoolTabs}}; }
 

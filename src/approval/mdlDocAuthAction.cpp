@@ -74,6 +74,26 @@ QString currentApprovers(DbLink& db, const AuthAction& a, const LastAuthStep& la
     return GetFlowStepApprovers(db, a.flowId, last.stepNo + 1, billMan);
 }
 
+// The names chosen for the next step without those who may not approve
+// there: the maker of the record and whoever acted in this round.
+QString eligibleChosen(const QString& chosen, const QString& billMan, const QStringList& actors) {
+    QStringList kept;
+    for (const QString& name : AuthNames::Split(chosen))
+        if (name != billMan.trimmed() && !actors.contains(name)) kept << name;
+    return kept.join(u',');
+}
+
+// The maker of the record, and one who acted in this round, approve a step
+// only where the flow itself names them there (a shop of one user approves
+// its own bills so): names chosen along the way never admit them.
+bool mayApprove(DbLink& db, const QString& user, const AuthAction& a, const LastAuthStep& last, const QString& billMan,
+                const QStringList& actors) {
+    if (!AuthNames::Admits(currentApprovers(db, a, last, billMan), user)) return false;
+    const bool maker = !billMan.trimmed().isEmpty() && user.trimmed() == billMan.trimmed();
+    return (!maker && !actors.contains(user.trimmed())) ||
+           AuthNames::Admits(GetFlowStepApprovers(db, a.flowId, last.stepNo + 1, billMan), user);
+}
+
 void setIfPresent(QStringList& sets, const RecordFields& record, const QString& column, const QString& literal) {
     if (record.Has(column)) sets << column + u'=' + literal;
 }
@@ -112,7 +132,7 @@ bool addHistoryRow(DbLink& db, const AuthAction& a, const Effect& e, const QDate
 
 // Works out what the action writes; any outcome but Recorded writes nothing.
 AuthOutcome decide(DbLink& db, const QString& user, const AuthAction& a, int lastStepNo, const LastAuthStep& last,
-                   const QString& billMan, const RecordFields& record, Effect& e) {
+                   const QString& billMan, const QStringList& actors, const RecordFields& record, Effect& e) {
     e.stepNo = last.stepNo;
     e.stepName = last.stepName;
     e.result = a.action;
@@ -134,7 +154,7 @@ AuthOutcome decide(DbLink& db, const QString& user, const AuthAction& a, int las
         e.stepName = e.stepNo == 0 ? QStringLiteral("发起申请") : GetFlowStepName(db, a.flowId, e.stepNo);
         e.nextMen = GetFlowStepApprovers(db, a.flowId, e.stepNo + 1, billMan);
     } else {
-        if (!AuthNames::Admits(currentApprovers(db, a, last, billMan), user)) return AuthOutcome::NotAllowed;
+        if (!mayApprove(db, user, a, last, billMan, actors)) return AuthOutcome::NotAllowed;
         if (a.action == kAuthPass) {
             e.stepNo = last.stepNo + 1;
             e.stepName = GetFlowStepName(db, a.flowId, e.stepNo);
@@ -158,7 +178,11 @@ AuthOutcome decide(DbLink& db, const QString& user, const AuthAction& a, int las
             if (e.note.isEmpty()) e.note = QStringLiteral("不同意");
         }
     }
-    if (a.action != kAuthRefuse) e.nextMen = MergeAuthManList(e.nextMen, a.chosen) + u',';
+    if (a.action != kAuthRefuse) {
+        QStringList acted = actors;
+        if (!a.action.isEmpty()) acted << user.trimmed();
+        e.nextMen = MergeAuthManList(e.nextMen, eligibleChosen(a.chosen, billMan, acted)) + u',';
+    }
     return AuthOutcome::Recorded;
 }
 
@@ -179,8 +203,18 @@ AuthOutcome recordLocked(DbLink& db, const QString& user, const AuthAction& a, b
     const LastAuthStep last = GetLastAuthStep(db, a.recordId, a.layout, a.flowId);
     if (!last.ok) return AuthOutcome::Failed;
     if (a.expectedStep >= 0 && last.stepNo != a.expectedStep) return AuthOutcome::StepMoved;
+    QStringList actors;
+    if (!a.action.isEmpty()) {
+        // An approval acts on the run the record is in, never on another flow of its layout.
+        bool read = false;
+        const int runFlow = GetRecordFlow(db, int(a.recordId), a.layout, &read);
+        if (!read) return AuthOutcome::Failed;
+        if (runFlow != a.flowId) return AuthOutcome::NotAllowed;
+        actors = GetRoundActors(db, int(a.recordId), a.layout, a.flowId, &read);
+        if (!read) return AuthOutcome::Failed;
+    }
     Effect e;
-    if (const AuthOutcome o = decide(db, user, a, lastStepNo, last, billMan, record, e); o != AuthOutcome::Recorded)
+    if (const AuthOutcome o = decide(db, user, a, lastStepNo, last, billMan, actors, record, e); o != AuthOutcome::Recorded)
         return o;
     if (!addHistoryRow(db, a, e, now)) return AuthOutcome::Failed;
     const QString acted = GetAuthEdManList(db, a.recordId, a.layout) + u',';

@@ -4,6 +4,8 @@
 // record's approval columns and its application row are written in one
 // transaction, with the record's run locked, so two users acting on one step
 // at once record one action; the follow-ups of a final pass run after it.
+// Names chosen for the next step leave out the maker and whoever acted in
+// the round already.
 #include <QString>
 
 class DbLink;
@@ -31,7 +33,9 @@ struct AuthAction {
 enum class AuthOutcome {
     Recorded,
     NoFlow,         // flow id below 1
-    NotAllowed,     // the user may not start the flow, or is no approver of the step
+    NotAllowed,     // the user may not start the flow, or is no approver of the step: the maker and
+                    // one who acted in this round only where the flow itself names them, and
+                    // nobody in a flow the record's run is not in
     StepMoved,      // the run is no longer at the step the user saw
     RunInProgress,  // a submission while a run stands beyond its first step
     CheckRefused,   // a field check refused (it showed its message)

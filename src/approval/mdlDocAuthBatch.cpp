@@ -170,7 +170,10 @@ QString RunAuthBatch(DbLink& db, const QString& user, int authMode, const QStrin
                                      QStringLiteral("类型不匹配"));
                 return {};
             }
-            a.flowId = rowFlow != 0 ? rowFlow : GetUserFlowList(db, applicant, a.layout);
+            // An approval acts in the record's own run (RecordAuthAction refuses a row of another flow).
+            if (rowFlow != 0) a.flowId = rowFlow;
+            else if (authMode == kListApproval) a.flowId = GetRecordFlow(db, int(a.recordId), a.layout);
+            else a.flowId = GetUserFlowList(db, applicant, a.layout);
         }
         // A row of several kinds reaches its record through the table its flow names.
         if (eachLayout) {

@@ -102,6 +102,28 @@ LastAuthStep GetLastAuthStep(DbLink& db, int recordId, int layout, int flowId) {
     return last;
 }
 
+int GetRecordFlow(DbLink& db, int recordId, int layout, bool* ok) {
+    bool read = false;
+    const QVariant flow = db.Scalar(QStringLiteral("Select Top 1 FlowID From OA_AuthStep Where ObjID=") + Sql::Num(recordId) +
+                                        QStringLiteral(" And DBID=") + Sql::Num(layout) + QStringLiteral(" Order By ID Desc"),
+                                    0, &read);
+    if (ok) *ok = read;
+    return read ? flow.toInt() : 0;
+}
+
+QStringList GetRoundActors(DbLink& db, int recordId, int layout, int flowId, bool* ok) {
+    QStringList names;
+    RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select StepNo, AuthMan From OA_AuthStep Where ObjID=") +
+                                       Sql::Num(recordId) + QStringLiteral(" And DBID=") + Sql::Num(layout) +
+                                       QStringLiteral(" And FlowID=") + Sql::Num(flowId) + QStringLiteral(" Order By ID Desc"));
+    if (ok) *ok = rs != nullptr;
+    for (; rs && !rs->IsEOF() && rs->ValueOr(QStringLiteral("StepNo")).toInt() != 0; rs->MoveNext()) {
+        const QString man = rs->ValueOr(QStringLiteral("AuthMan")).toString().trimmed();
+        if (!man.isEmpty() && !names.contains(man)) names << man;
+    }
+    return names;
+}
+
 QString GetAuthEdManList(DbLink& db, int recordId, int layout) {
     QStringList names;
     RecordsetPtr rs = db.OpenRecordset(QStringLiteral("select  * from OA_AuthStep  where ObjID=") + Sql::Num(recordId) +

@@ -38,6 +38,13 @@ struct LastAuthStep {
     bool ok = true;         // false when a query failed
 };
 LastAuthStep GetLastAuthStep(DbLink& db, int recordId, int layout, int flowId);
+// The flow the record's run is in: that of its newest history row in the
+// layout; 0 without history. ok turns false when the query fails.
+int GetRecordFlow(DbLink& db, int recordId, int layout, bool* ok = nullptr);
+// Who has acted on the record in the flow in its current round: the
+// approvers since the run last stood at step 0 (its submission or a
+// refusal), newest first. ok turns false when the query fails.
+QStringList GetRoundActors(DbLink& db, int recordId, int layout, int flowId, bool* ok = nullptr);
 // Everyone who has acted on the record in any flow of its layout, in the
 // order of their first action, separated by ",".
 QString GetAuthEdManList(DbLink& db, int recordId, int layout);

@@ -1,10 +1,12 @@
 #include "attach/mdlDraw.h"
 
+#include "core/AppInfo.h"
 #include "core/mdlIndex.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/PrivateFiles.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
 
@@ -48,15 +50,38 @@ QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
     return col > 0 ? grid.TextMatrix(row, col) : QString();
 }
 
+// Opens the stored file when it lies inside root, else the row's stored
+// content through a private copy; false when neither can be opened.
+bool openStoredOrContent(const QString& stored, const QString& root, const QString& name, const QByteArray& content) {
+    const QString inside = StoredFileInRoot(stored, root);
+    if (!inside.isEmpty()) return Os::Shell::OpenDocument(inside, {root}) == Os::Shell::OpenResult::Opened;
+    if (content.isEmpty()) return false;
+    const QString copy = Os::PrivateFiles::WriteNew(name, content);
+    if (copy.isEmpty()) return false;
+    return Os::Shell::OpenDocument(copy, {Os::PrivateFiles::Folder()}) == Os::Shell::OpenResult::Opened;
+}
+
 }  // namespace
 
-void LoadListViewPic(QListWidget& list, Recordset& rs) {
+QString PictureRoot() { return gDftPathPhoto.isEmpty() ? App::Path() + QStringLiteral("/Image") : gDftPathPhoto; }
+
+QString StoredFileInRoot(const QString& stored, const QString& root) {
+    const QString place = QString(stored.trimmed()).replace(u'\\', u'/');
+    if (place.isEmpty() || root.trimmed().isEmpty()) return {};
+    const QString path = QDir::isRelativePath(place) ? QDir(root).filePath(place) : place;
+    // The shell's own check: the file exists, and lies inside root once links are resolved.
+    const QUrl url = Os::Shell::DocumentUrl(path, {root});
+    return url.isEmpty() || !QFileInfo(url.toLocalFile()).isFile() ? QString() : url.toLocalFile();
+}
+
+void LoadListViewPic(QListWidget& list, Recordset& rs, const QString& root) {
     list.setViewMode(QListView::IconMode);
     list.setIconSize(QSize(kThumb, kThumb));
     const bool stored = rs.HasField(QStringLiteral("ContB"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString path = rs.ValueOr(QStringLiteral("FilePath")).toString();
-        QPixmap picture(path);
+        const QString path = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
+        QPixmap picture;
+        if (!path.isEmpty()) picture.load(path);
         // A row whose file is gone, or that never had one, shows its stored content.
         if (picture.isNull() && stored) picture.loadFromData(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
         addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(), picture);
@@ -123,24 +148,17 @@ bool ListViewRenamePic(QListWidget& list, DbLink& db, const QString& table) {
     return true;
 }
 
-bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn) {
+bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn,
+                     const QString& root) {
     QListWidgetItem* item = selected(list);
     const QString t = Sql::Name(table);
     if (!item || t.isEmpty()) return false;
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
                                              Sql::Num(itemId(item)));
     if (!rs || rs->IsEOF()) return false;
-    QString path = rs->ValueOr(QStringLiteral("FilePath")).toString();
-    if (!QFileInfo::exists(path)) {
-        // The stored place is gone: the content goes to a file of its own first.
-        const QString folder = QDir::temp().filePath(QStringLiteral("ostrel-pictures"));
-        QDir().mkpath(folder);
-        path = QDir(folder).filePath(QString::number(itemId(item)) + u'_' +
-                                     QFileInfo(rs->ValueOr(QStringLiteral("FileName")).toString()).fileName());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rs->ValueOr(contentColumn).toByteArray()) < 0) return false;
-    }
-    return Os::Shell::OpenDocument(path, {QFileInfo(path).absolutePath()}) == Os::Shell::OpenResult::Opened;
+    const QString name = QString::number(itemId(item)) + u'_' + rs->ValueOr(QStringLiteral("FileName")).toString();
+    return openStoredOrContent(rs->ValueOr(QStringLiteral("FilePath")).toString(), root, name,
+                               rs->HasField(contentColumn) ? rs->ValueOr(contentColumn).toByteArray() : QByteArray());
 }
 
 bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder) {
@@ -149,14 +167,14 @@ bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QStri
     QString name = QFileInfo(cell(grid, row, "FileName")).fileName();
     const QString ext = cell(grid, row, "FileExt");
     if (!ext.isEmpty() && !name.endsWith(u'.' + ext)) name += u'.' + ext;
+    // The stored folder, else the relative one, and only inside the attachment folder of the account set.
     const QString stored = cell(grid, row, "FilePath");
-    QString path = stored.isEmpty() ? QString() : QDir(stored).filePath(name);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    QString path = stored.isEmpty() ? QString() : StoredFileInRoot(QDir(stored).filePath(name), root);
+    if (path.isEmpty()) {
         const QString rel = cell(grid, row, "RelPath").isEmpty() ? defaultFolder : cell(grid, row, "RelPath");
-        path = QDir(QDir(root).filePath(rel)).filePath(name);
+        path = StoredFileInRoot(QDir(rel).filePath(name), root);
     }
-    // Only a file inside the attachment folder of the account set is opened.
-    return Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
+    return !path.isEmpty() && Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
 }
 
 namespace {
@@ -174,21 +192,18 @@ QString freeName(const QDir& folder, const QString& fileName) {
 
 }  // namespace
 
-QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& folder) {
-    QDir dir(folder);
-    dir.mkpath(QStringLiteral("."));
+QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& root) {
     QString page = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>");
     int n = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++n) {
         const QString name = rs.ValueOr(QStringLiteral("FileName")).toString();
         QString ext = rs.ValueOr(QStringLiteral("FileExt")).toString().toLower();
         if (ext.isEmpty()) ext = QFileInfo(name).suffix().toLower();
-        QString file = rs.ValueOr(QStringLiteral("FilePath")).toString();
-        if (!QFileInfo::exists(file) && rs.HasField(QStringLiteral("ContB"))) {
-            file = dir.filePath(rs.ValueOr(QStringLiteral("ID")).toString() + u'_' + QFileInfo(name).fileName());
-            QFile out(file);
-            if (out.open(QIODevice::WriteOnly)) out.write(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
-        }
+        // A page links only files inside root and private copies of stored contents.
+        QString file = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
+        if (file.isEmpty() && rs.HasField(QStringLiteral("ContB")))
+            file = Os::PrivateFiles::WriteNew(rs.ValueOr(QStringLiteral("ID")).toString() + u'_' + name,
+                                              rs.ValueOr(QStringLiteral("ContB")).toByteArray());
         const QString link = QUrl::fromLocalFile(file).toString();
         // Files that are no pictures show a document symbol.
         const QString thumb = kPictureExts.contains(ext)
@@ -199,10 +214,7 @@ QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& folder)
                     .arg(link.toHtmlEscaped(), thumb, name.toHtmlEscaped());
     }
     page += QStringLiteral("</tr></table></body></html>");
-    const QString path = dir.filePath(QStringLiteral("index.html"));
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(page.toUtf8());
-    out.close();
+    const QString path = Os::PrivateFiles::WriteNew(QStringLiteral("index.html"), page.toUtf8());
     browser.clearHistory();
     browser.setSource(QUrl());
     browser.setSource(QUrl::fromLocalFile(path));
@@ -334,25 +346,19 @@ bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, c
                         const QString& contentColumn) {
     if (rs.IsEOF() || rs.IsBOF()) return false;
     const QString stored = rs.ValueOr(QStringLiteral("FilePath")).toString();
-    const QString name = QFileInfo(stored).fileName();
-    QString path = stored;
-    if (!QFileInfo::exists(path) && !rs.ValueOr(QStringLiteral("RelPath")).toString().isEmpty())
-        path = QDir(QDir(root).filePath(rs.ValueOr(QStringLiteral("RelPath")).toString())).filePath(name);
-    QStringList allowed{root, QFileInfo(stored).absolutePath()};
-    if (!QFileInfo::exists(path) && !contentColumn.isEmpty()) {
-        const QString t = Sql::Name(table);
-        const RecordsetPtr row = t.isEmpty() ? nullptr
-                                             : db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
-                                                                Sql::Num(rs.ValueOr(QStringLiteral("ID")).toLongLong()));
-        if (!row || row->IsEOF() || !row->HasField(contentColumn)) return false;
-        const QString folder = QDir::temp().filePath(QStringLiteral("ostrel-attachments"));
-        QDir().mkpath(folder);
-        path = QDir(folder).filePath(row->ValueOr(QStringLiteral("ID")).toString() + u'_' + name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(row->ValueOr(contentColumn).toByteArray()) < 0) return false;
-        allowed = {folder};
-    }
-    return Os::Shell::OpenDocument(path, allowed) == Os::Shell::OpenResult::Opened;
+    const QString name = QFileInfo(QString(stored).replace(u'\\', u'/')).fileName();
+    QString path = StoredFileInRoot(stored, root);
+    const QString rel = rs.ValueOr(QStringLiteral("RelPath")).toString();
+    if (path.isEmpty() && !rel.isEmpty()) path = StoredFileInRoot(QDir(rel).filePath(name), root);
+    if (!path.isEmpty()) return Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
+    if (contentColumn.isEmpty()) return false;
+    const QString t = Sql::Name(table);
+    const RecordsetPtr row = t.isEmpty() ? nullptr
+                                         : db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
+                                                            Sql::Num(rs.ValueOr(QStringLiteral("ID")).toLongLong()));
+    if (!row || row->IsEOF() || !row->HasField(contentColumn)) return false;
+    return openStoredOrContent({}, root, row->ValueOr(QStringLiteral("ID")).toString() + u'_' + name,
+                               row->ValueOr(contentColumn).toByteArray());
 }
 
 }  // namespace mdlDraw

@@ -139,7 +139,9 @@ void dlgFindOrder::buildControls() {
 
     auto* dates = new QHBoxLayout;
     dtpStart = ListControls::DayPicker(this);
+    dtpStart->setObjectName(QStringLiteral("dtpStart"));
     dtpEnd = ListControls::DayPicker(this);
+    dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
     dates->addWidget(new QLabel(QStringLiteral("起始日期："), this));
     dates->addWidget(dtpStart);
     dates->addWidget(new QLabel(QStringLiteral("终止日期："), this));

@@ -7,6 +7,7 @@
 #include "core/mdlParmSet.h"
 #include "grid/LayoutFields.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "users/mdlPermission.h"
 
@@ -158,6 +159,16 @@ void SetGridNumColWidth(FlexGrid& grid) {
     grid.SetColWidth(0, 125 * digits + 125);
 }
 
+QString SortTerm(const QString& key, const QString& mode) {
+    const QString column = Sql::Name(key);
+    if (column.isEmpty()) return {};
+    const QString m = mode.trimmed();
+    if (m.isEmpty()) return column;
+    if (m.compare(QLatin1String("Asc"), Qt::CaseInsensitive) == 0) return column + QStringLiteral(" Asc");
+    if (m.compare(QLatin1String("Desc"), Qt::CaseInsensitive) == 0) return column + QStringLiteral(" Desc");
+    return {};
+}
+
 QString GetGridSortSql(int gridType, bool defaultSort, const QString& tablePrefix) {
     const GridDispList::LayoutPtr layout = gGridDispList.Find(gridType);
     QString sortText = layout ? layout->SearchSqlString() : QString();
@@ -169,10 +180,15 @@ QString GetGridSortSql(int gridType, bool defaultSort, const QString& tablePrefi
             for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
                 const QString key = rs->ValueOr(QStringLiteral("Key")).toString();
                 const QString mode = rs->ValueOr(QStringLiteral("SortMode")).toString();
+                const QString term = SortTerm(key, mode);
+                if (term.isEmpty()) {
+                    // A layout row edited outside the settings window: its text never reaches a statement.
+                    mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GetGridSortSql"), key + u' ' + mode,
+                                         QStringLiteral("表格%1的排序设置无效，已跳过").arg(gridType));
+                    continue;
+                }
                 if (!tablePrefix.isEmpty()) sortText += tablePrefix + QLatin1Char('.');
-                sortText += key;
-                if (!mode.isEmpty()) sortText += QLatin1Char(' ') + mode;
-                sortText += QLatin1Char(',');
+                sortText += term + QLatin1Char(',');
             }
         }
         // Only a cached layout keeps the text; an uncached grid type gets no

@@ -41,8 +41,13 @@ void HideCryptCols(Flex::FlexGrid& grid, int gridType, int msgId);
 
 // Column 0 wide enough for the row count: 125 twips per digit plus 125.
 void SetGridNumColWidth(Flex::FlexGrid& grid);
+// A saved sort column as a term of Order By: the key a column name
+// (Sql::Name) and the mode empty, "Asc" or "Desc" in any letter case; an
+// empty text for anything else, which is never put into a statement.
+QString SortTerm(const QString& key, const QString& mode);
 // " Order By " and the layout's sort columns, or the ID column with
-// defaultSort, or empty. The text is built once per cached grid type.
+// defaultSort, or empty. The text is built once per cached grid type; a
+// column whose saved sort is no SortTerm is left out, with a log line.
 QString GetGridSortSql(int gridType, bool defaultSort, const QString& tablePrefix);
 // The look of a grid inside a dynamic input form.
 void SetGridDefaults(Flex::FlexGrid& grid);

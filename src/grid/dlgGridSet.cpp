@@ -337,6 +337,13 @@ bool dlgGridSet::SaveGridSetting() {
                 continue;
             }
             seen.insert(key);
+            // The sort reaches every list statement of the layout: only a column and its direction.
+            const QString mode = cell(r, "SortMode");
+            if ((!mode.trimmed().isEmpty() || Vb::Val(cell(r, "SqlNo")) > 0) && mdlGridEx::SortTerm(key, mode).isEmpty()) {
+                Ui::MsgBox(QStringLiteral("【") + key + QStringLiteral("】的排序设置无效：排序只能按列名，升降序只能是 Asc 或 Desc。表格设置没有保存"),
+                           Ui::Buttons::Ok, Ui::Icon::Warning);
+                return false;
+            }
             statements << QStringLiteral("Update GridDisp Set [Key]=") + Sql::Text(key) + QStringLiteral(", IsHidden = ") +
                               Sql::Value(QVariant(!ReadsBool(cell(r, "IsShow"), true))) + QStringLiteral(" , Caption = ") +
                               Sql::Text(cell(r, "Caption")) + QStringLiteral(",Format=") + Sql::Text(cell(r, "Format")) +

@@ -1,8 +1,8 @@
 // The attachments of the bill shown: a strip of thumbnails under the line
 // grid with its own toolbar. Changing them is changing the bill, so adding,
 // renaming and deleting need the bill type's edit right; a stored file is
-// opened only from its stored content, after the user agreed, and only as
-// a plain document.
+// opened only from its stored content, through a private copy, after the
+// user agreed, and only as a plain document.
 #include "order/dlgOrder.h"
 #include "order/OrderPrompts.h"
 #include "order/OrderWindowName.h"
@@ -14,6 +14,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/os/PrivateFiles.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
 #include "users/DataScope.h"
@@ -21,8 +22,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -144,17 +143,13 @@ bool dlgOrder::openAttachment() {
     const QString name = QFileInfo(rs->ValueOr(QStringLiteral("FileName")).toString()).fileName();
     if (Ui::MsgBox(QStringLiteral("确实要打开附件[%1]吗？").arg(name), Ui::Buttons::YesNo, Ui::Icon::Question) != Ui::Answer::Yes)
         return false;
-    const QString folder = QDir::temp().filePath(QStringLiteral("ostrel-attachments"));
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QString::number(id) + u'_' + (name.isEmpty() ? QStringLiteral("file") : name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(rs->ValueOr(QStringLiteral("ContB")).toByteArray()) < 0) {
-        OrderPrompts::Warn(QStringLiteral("无法写出附件：") + path);
+    const QString path = Os::PrivateFiles::WriteNew(QString::number(id) + u'_' + (name.isEmpty() ? QStringLiteral("file") : name),
+                                                    rs->ValueOr(QStringLiteral("ContB")).toByteArray());
+    if (path.isEmpty()) {
+        OrderPrompts::Warn(QStringLiteral("无法写出附件：") + name);
         return false;
     }
-    file.close();
-    if (Os::Shell::OpenDocument(path, {folder}) == Os::Shell::OpenResult::Opened) return true;
+    if (Os::Shell::OpenDocument(path, {Os::PrivateFiles::Folder()}) == Os::Shell::OpenResult::Opened) return true;
     OrderPrompts::Warn(QStringLiteral("该附件不是可以直接打开的文档：") + name);
     return false;
 }

@@ -276,7 +276,7 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
                 } else if (objId == 0) {
                     grdPropPic->SetRows(grdPropPic->FixedRows());
                 } else if (rs) {
-                    mdlDraw::LoadHttpPic(*WebBrowser1, *rs, QDir::temp().filePath(QStringLiteral("ostrel-attachments")));
+                    mdlDraw::LoadHttpPic(*WebBrowser1, *rs);
                     mdlGridEx::LoadGridByRs(*grdPropPic, *rs, true, 0, true);
                 }
                 break;

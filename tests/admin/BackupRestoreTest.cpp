@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -165,6 +166,22 @@ TEST_P(BackupRestoreTest, TheOfferedBackupLeavesABackupFile) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith(AccountBackup::SetName(*gDbAdo))) << files[0].toStdString();
     mdlSystem::Hooks().OfferBackup = nullptr;
+}
+
+// The kind of database is the open set's engine, by its name.
+TEST_P(BackupRestoreTest, TheDialogNamesTheEngineOfTheSet) {
+    dlgBackRestore w;
+    w.Init(*gDbAdo, dlgBackRestore::kBackup);
+    QStringList names;
+    QString chosen;
+    for (int i = 0; i < 2; ++i) {
+        auto* option = w.findChild<QRadioButton*>(QStringLiteral("optDbType%1").arg(i));
+        ASSERT_TRUE(option);
+        names << option->text().remove(u'&');
+        if (option->isChecked()) chosen = option->text().remove(u'&');
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("1.SQLite"), QStringLiteral("2.PostgreSQL")}));
+    EXPECT_EQ(chosen, GetParam() == DbEngine::SQLite ? QStringLiteral("1.SQLite") : QStringLiteral("2.PostgreSQL"));
 }
 
 // The saved folders come back with the saved choice: an index at or past

@@ -171,6 +171,61 @@ TEST_P(ApprovalTest, AnApproverChosenByThePreviousStepMayAct) {
     EXPECT_EQ(Record(1, "NextAuthMan"), "李四,王五,");
 }
 
+// One approver cannot carry a record through the later steps by naming
+// himself; a later step the flow itself gives him is still his.
+TEST_P(ApprovalTest, AnApproverWhoActedInTheRoundIsNoChosenApproverOfALaterStep) {
+    ASSERT_EQ(Act("张三", 1, 1, "", {}, "张三"), AuthOutcome::Recorded);
+    EXPECT_EQ(Record(1, "NextAuthMan"), "李四,王五,");  // the maker chose himself
+    ASSERT_EQ(Act("李四", 1, 1, "通过", {}, "李四,赵六"), AuthOutcome::Recorded);
+    EXPECT_EQ(Record(1, "NextAuthMan"), "王五,赵六,");
+    EXPECT_EQ(Act("李四", 1, 1, "通过"), AuthOutcome::NotAllowed);
+    // A history row written before names him all the same: he is still refused.
+    Exec("Update OA_AuthStep Set NextAuthMan='王五,李四,' Where ObjID=1 And StepNo=1");
+    EXPECT_EQ(Act("李四", 1, 1, "通过"), AuthOutcome::NotAllowed);
+    EXPECT_EQ(HistoryRows(1), 2);
+    ASSERT_EQ(Act("王五", 1, 1, "通过", {}, "王五,李四"), AuthOutcome::Recorded);
+    EXPECT_EQ(Record(1, "NextAuthMan"), "李四,");  // step 3 is 李四's own in the flow
+    EXPECT_EQ(Act("李四", 1, 1, "通过"), AuthOutcome::Recorded);
+    EXPECT_EQ(Record(1, "AuthStatus"), "办理审结");
+
+    // A refusal ends the round: the next one starts with nobody having acted.
+    AddRecord(2);
+    ASSERT_EQ(Act("张三", 1, 2, ""), AuthOutcome::Recorded);
+    ASSERT_EQ(Act("李四", 1, 2, "通过", {}, "李四"), AuthOutcome::Recorded);
+    ASSERT_EQ(Act("王五", 1, 2, "未通过"), AuthOutcome::Recorded);
+    ASSERT_EQ(Act("张三", 1, 2, ""), AuthOutcome::Recorded);
+    EXPECT_EQ(Act("李四", 1, 2, "通过"), AuthOutcome::Recorded);
+}
+
+// The maker approves his own record only where the flow names him.
+TEST_P(ApprovalTest, TheMakerIsNoApproverByAChosenName) {
+    ASSERT_EQ(Act("张三", 2, 1, "", {}, "张三,王五"), AuthOutcome::Recorded);
+    EXPECT_TRUE(Record(1, "NextAuthMan").contains("王五"));
+    EXPECT_FALSE(Record(1, "NextAuthMan").contains("张三")) << Record(1, "NextAuthMan").toStdString();
+    EXPECT_EQ(Act("张三", 2, 1, "通过"), AuthOutcome::NotAllowed);
+    Exec("Update OA_AuthStep Set NextAuthMan='李四,张三,' Where ObjID=1");  // written before
+    for (const char* action : {"通过", "未通过"}) EXPECT_EQ(Act("张三", 2, 1, QString::fromUtf8(action)), AuthOutcome::NotAllowed);
+    EXPECT_EQ(HistoryRows(1), 1);
+
+    // A flow whose step names the maker: a shop of one user approves its own records.
+    Exec("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values (4, '自审', 900, 'Doc_Test', '[所有人]', 4)");
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (6, 4, 1, '审核', '张三')");
+    AddRecord(2);
+    ASSERT_EQ(Act("张三", 4, 2, ""), AuthOutcome::Recorded);
+    EXPECT_EQ(Act("张三", 4, 2, "通过"), AuthOutcome::Recorded);
+}
+
+// An action names its flow; it counts only in the flow the record's run is in.
+TEST_P(ApprovalTest, AnApprovalInAFlowTheRecordIsNotInIsRefused) {
+    ASSERT_EQ(Act("张三", 1, 1, ""), AuthOutcome::Recorded);
+    EXPECT_EQ(Act("李四", 2, 1, "通过"), AuthOutcome::NotAllowed);  // 李四 approves flow 2's only step
+    EXPECT_EQ(Record(1, "AuthStatus"), "等待办理");
+    EXPECT_EQ(Record(1, "FlowID").toInt(), 1);
+    AddRecord(2);  // never submitted
+    EXPECT_EQ(Act("李四", 2, 2, "通过"), AuthOutcome::NotAllowed);
+    EXPECT_EQ(HistoryRows(2), 0);
+}
+
 TEST_P(ApprovalTest, AnActionOnAStepThatMovedOnIsRefused) {
     ASSERT_EQ(Act("张三", 1, 1, ""), AuthOutcome::Recorded);
     ASSERT_EQ(Act("李四", 1, 1, "通过", {}, {}, 0), AuthOutcome::Recorded);

@@ -135,6 +135,24 @@ TEST_P(AuthBatchTest, ARowShownBeforeAnotherApproverActedIsRefused) {
     EXPECT_EQ(HistoryRows(1), 2);
 }
 
+// A row that shows another flow than the record's run acts on nothing.
+TEST_P(AuthBatchTest, ARowOfAnotherFlowThanTheRecordsIsRefused) {
+    Flex::FlexGrid grid;
+    ApprovalList(grid);
+    grid.SetTextMatrix(2, grid.ColIndex("FlowID"), "2");  // record 1 runs in flow 1; 李四 approves flow 2
+    Mark(grid, 2, "@AuthPass");
+    EXPECT_EQ(Batch(grid, mdlDoc::kListApproval), "已经提交[1]条记录\r[1]条记录信息不全不能通过审批!");
+    EXPECT_EQ(Record(1, "AuthStatus"), "等待办理");
+    EXPECT_EQ(Record(1, "AuthStepNo").toInt(), 0);
+    EXPECT_EQ(HistoryRows(1), 1);
+    // A row without its flow acts in the record's own.
+    grid.SetTextMatrix(2, grid.ColIndex("FlowID"), "0");
+    grid.SetTextMatrix(2, grid.ColIndex("@IsLock"), "False");
+    EXPECT_EQ(Batch(grid, mdlDoc::kListApproval), "已经提交[1]条记录");
+    EXPECT_EQ(Record(1, "AuthStepNo").toInt(), 1);
+    EXPECT_EQ(Record(1, "FlowID").toInt(), 1);
+}
+
 TEST_P(AuthBatchTest, AnOrdinaryListSubmitsInTheChosenFlow) {
     gUserName = QStringLiteral("张三");
     AddRecord(5);

@@ -5,6 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestWindows.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -100,7 +101,8 @@ TEST_P(DrawTest, ARecordsFileOpensFromItsPlaceItsFolderOrItsStoredContent) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("text");
     file.close();
-    const QString kept = Picture("kept.png");
+    const QString kept = QDir(root.path()).filePath(QStringLiteral("kept.png"));
+    ASSERT_TRUE(QFile::rename(Picture("kept.png"), kept));
     ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
         "Insert Into Pub_CJBFJ (ID, FileName, RelPath, FilePath) Values (1, '合同.txt', 'XS001', '/gone/合同.txt')")));
     ASSERT_TRUE(db->ExecuteSql("Insert Into Pub_CJBFJ (ID, FileName, RelPath, FilePath) Values (2, 'kept.png', '', '" +
@@ -162,6 +164,95 @@ TEST(DrawAttachments, TheCurrentRowsFileOpensInsideTheAttachmentFolder) {
     EXPECT_FALSE(mdlDraw::OpenAttachFile(grid, root.path(), QStringLiteral("XS001")));
 }
 
+// A stored place is a file inside the root of the set, links resolved.
+TEST(DrawStoredPaths, AStoredPlaceStaysInsideItsRoot) {
+    QTemporaryDir root, elsewhere;
+    const auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    };
+    const QDir r(root.path());
+    write(r.filePath("a.txt"));
+    write(r.filePath("sub/b.txt"));
+    write(QDir(elsewhere.path()).filePath("secret.txt"));
+    ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath("secret.txt"), r.filePath("link-out.txt")));
+    ASSERT_TRUE(QFile::link(r.filePath("a.txt"), r.filePath("link-in.txt")));
+    const QString canonicalRoot = QFileInfo(root.path()).canonicalFilePath();
+    const struct {
+        QString stored;
+        QString opened;  // under the root; empty: refused
+    } cases[] = {
+        {"a.txt", "a.txt"},
+        {"sub/b.txt", "sub/b.txt"},
+        {"sub\\b.txt", "sub/b.txt"},
+        {"sub/../a.txt", "a.txt"},
+        {r.filePath("sub/b.txt"), "sub/b.txt"},
+        {"link-in.txt", "a.txt"},
+        {"link-out.txt", ""},
+        {"../" + QFileInfo(elsewhere.path()).fileName() + "/secret.txt", ""},
+        {QDir(elsewhere.path()).filePath("secret.txt"), ""},
+        {"/etc/passwd", ""},
+        {"sub", ""},
+        {"missing.txt", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mdlDraw::StoredFileInRoot(c.stored, root.path()),
+                  c.opened.isEmpty() ? QString() : canonicalRoot + u'/' + c.opened)
+            << c.stored.toStdString();
+    EXPECT_EQ(mdlDraw::StoredFileInRoot("a.txt", {}), QString());
+}
+
+// A row naming a file outside the root opens its stored content instead, or nothing.
+TEST_P(DrawTest, AForeignStoredPathOpensOnlyTheStoredContent) {
+    QTemporaryDir root;
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath, ContB) Values (1, 3, 'passwd', '/etc/passwd', 'stored')")));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath) Values (2, 3, 'hosts', '/etc/hosts')")));
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope opener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Order By ID"));
+    mdlDraw::LoadListViewPic(list, *rs);
+    list.setCurrentRow(0);
+    EXPECT_TRUE(mdlDraw::ListViewOpenPic(list, db.Link(), "Pub_CJBFJ", "ContB", root.path()));
+    list.setCurrentRow(1);
+    EXPECT_FALSE(mdlDraw::ListViewOpenPic(list, db.Link(), "Pub_CJBFJ", "ContB", root.path()));
+    for (int id : {1, 2}) {
+        const RecordsetPtr row = db->OpenRecordset("Select * From Pub_CJBFJ Where ID=" + QString::number(id));
+        EXPECT_EQ(mdlDraw::OpenAttachFileByRs(*row, db.Link(), QStringLiteral("Pub_CJBFJ"), root.path(), "ContB"), id == 1);
+    }
+    ASSERT_EQ(opened.size(), 2);
+    for (const QUrl& url : opened) {
+        EXPECT_NE(url.toLocalFile(), "/etc/passwd");
+        QFile file(url.toLocalFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "stored");
+    }
+
+    // The thumbnail too: a red picture outside the root, its stored content blue.
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QByteArray content;
+    QBuffer buffer(&content);
+    ASSERT_TRUE(blue.save(&buffer, "PNG"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath) Values (3, 4, 'x.png', '" +
+                               Picture("outside.png") + "')"));
+    const RecordsetPtr picture = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Where ID=3"));
+    picture->SetValue(QStringLiteral("ContB"), content);
+    ASSERT_TRUE(picture->Update());
+    QListWidget shown;
+    const RecordsetPtr again = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Where ID=3"));
+    mdlDraw::LoadListViewPic(shown, *again, root.path());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.item(0)->icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::blue));
+}
+
 TEST_P(DrawTest, AnOwnersNewPhotoReplacesItsOldOneOnly) {
     ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
         "Create Table Pub_CustomerPhoto (ID Long Default 0, ObjID Long Default 0, FileName Text(250), "
@@ -212,14 +303,18 @@ TEST_P(DrawTest, TheThumbnailPageLinksEveryAttachment) {
     const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Order By ID"));
     ASSERT_TRUE(rs);
     QTextBrowser browser;
-    const QString page = mdlDraw::LoadHttpPic(browser, *rs, dir.filePath("web"));
+    const QString page = mdlDraw::LoadHttpPic(browser, *rs, dir.path());
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    // The stored picture is written beside the page; the document shows a symbol.
+    // The stored picture is written beside the page, privately; the document shows a symbol.
     EXPECT_TRUE(html.contains("<img src=")) << html.toStdString();
     EXPECT_TRUE(html.contains("合同.pdf"));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath("web/1_d.png")));
+    const qsizetype at = html.indexOf(QStringLiteral("<img src=\"")) + 10;
+    const QString copy = QUrl(html.mid(at, html.indexOf(u'"', at) - at)).toLocalFile();
+    EXPECT_TRUE(copy.endsWith(QStringLiteral("_1_d.png"))) << copy.toStdString();
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(page).absolutePath());
+    EXPECT_EQ(QImage(copy).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(browser.source(), QUrl::fromLocalFile(page));
     EXPECT_FALSE(rs->IsEOF());
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -106,6 +107,40 @@ TEST_P(BillAttachmentsTest, AFileTheRowNamesIsNeverOpenedOnlyItsContent) {
     w->lstProp_DblClick();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(prompts.AskedTexts().last().startsWith("该附件不是可以直接打开的文档"));
+}
+
+// A link planted in the shared temporary folder under the name an opened
+// attachment once got is never written through.
+TEST_P(BillAttachmentsTest, AnAttachmentOpensThroughAPrivateFileNotAPlantedLink) {
+    const QString victim = files.filePath(QStringLiteral("victim.txt"));
+    QFile original(victim);
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    original.write("keep");
+    original.close();
+    const QString shared = QDir::temp().filePath(QStringLiteral("ostrel-attachments"));
+    QDir().mkpath(shared);
+    const QString planted = QDir(shared).filePath(QStringLiteral("1_人民文学出版社送货单.svg"));
+    QFile::remove(planted);
+    ASSERT_TRUE(QFile::link(victim, planted));
+
+    auto w = Stored(31, QStringLiteral("RK20261202001"));
+    ASSERT_EQ(w->lstProp->count(), 1);
+    w->lstProp->setCurrentRow(0);
+    prompts.ThenButton(Ui::Answer::Yes);
+    w->lstProp_DblClick();
+    QFile::remove(planted);
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    ASSERT_EQ(opened.size(), 1);
+    const QFileInfo copy(opened[0].toLocalFile());
+    EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral("人民文学出版社送货单.svg"))) << copy.fileName().toStdString();
+    EXPECT_FALSE(copy.isSymLink());
+    EXPECT_NE(copy.absolutePath(), QFileInfo(shared).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(copy.absolutePath()).permissions() & 0x0077, 0) << "the folder is the user's alone";
+    QFile content(copy.filePath());
+    ASSERT_TRUE(content.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(content.readAll().startsWith("<svg"));
 }
 
 OSTREL_ON_EVERY_ENGINE(BillAttachmentsTest);

@@ -56,7 +56,17 @@ bool Fail(QString* error, const QString& why) {
     return false;
 }
 
-constexpr quint64 kMaxPartBytes = quint64(512) << 20;
+// No sheet of a book shop comes near this; a part beyond it is a crafted
+// file (a few kilobytes inflating to gigabytes) and is refused unread.
+constexpr qint64 kMaxPartBytes = qint64(64) << 20;
+constexpr int kMaxPartMegabytes = int(kMaxPartBytes >> 20);
+
+// One part of the package: its bytes, or why it was not read ("" when the
+// package has no such part).
+struct PartRead {
+    std::optional<QByteArray> bytes;
+    QString refused;
+};
 
 // The package, opened for reading its parts; closed when it goes.
 class ZipPackage {
@@ -69,21 +79,34 @@ public:
     ZipPackage& operator=(const ZipPackage&) = delete;
     bool IsOpen() const { return zip_ != nullptr; }
 
-    std::optional<QByteArray> Part(const QString& name) {
-        if (!zip_ || unzLocateFile(zip_, name.toUtf8().constData(), 1) != UNZ_OK) return std::nullopt;
+    PartRead Part(const QString& name) {
+        if (!zip_ || unzLocateFile(zip_, name.toUtf8().constData(), 1) != UNZ_OK) return {};
         unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
-        // The size is the file's own word: a part beyond any real sheet is refused unread.
-        if (info.uncompressed_size > kMaxPartBytes) return std::nullopt;
-        if (unzOpenCurrentFile(zip_) != UNZ_OK) return std::nullopt;
-        QByteArray bytes(qsizetype(info.uncompressed_size), Qt::Uninitialized);
-        const int read = bytes.isEmpty() ? 0 : unzReadCurrentFile(zip_, bytes.data(), unsigned(bytes.size()));
-        const bool whole = unzCloseCurrentFile(zip_) == UNZ_OK && read == bytes.size();
-        if (!whole) return std::nullopt;
-        return bytes;
+        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return {};
+        // The declared size first, then the bytes as they inflate: the
+        // header may understate them.
+        if (info.uncompressed_size > quint64(kMaxPartBytes)) return {std::nullopt, tooLarge(name)};
+        if (unzOpenCurrentFile(zip_) != UNZ_OK) return {};
+        QByteArray bytes;
+        bytes.reserve(qsizetype(info.uncompressed_size));
+        char chunk[1 << 16];
+        int read = 0;
+        while ((read = unzReadCurrentFile(zip_, chunk, sizeof chunk)) > 0) {
+            if (bytes.size() + read > kMaxPartBytes) {
+                unzCloseCurrentFile(zip_);
+                return {std::nullopt, tooLarge(name)};
+            }
+            bytes.append(chunk, read);
+        }
+        const bool whole = unzCloseCurrentFile(zip_) == UNZ_OK && read == 0;
+        if (!whole) return {};
+        return {bytes, {}};
     }
 
 private:
+    static QString tooLarge(const QString& name) {
+        return QStringLiteral("工作簿的部件 %1 解压后超过 %2 MB，拒绝读取").arg(name).arg(kMaxPartMegabytes);
+    }
     unzFile zip_;
 };
 
@@ -259,15 +282,20 @@ std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
     };
     ZipPackage zip(file);
     if (!zip.IsOpen()) return fail(QStringLiteral("不是 Excel 工作簿（.xlsx）"));
-    const auto workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
-    const auto rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!workbook || !rels) return fail(QStringLiteral("工作簿中缺少工作表目录"));
-    const QStringList shared = SharedStrings(zip.Part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+    const PartRead workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
+    const PartRead rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const PartRead shared = zip.Part(QStringLiteral("xl/sharedStrings.xml"));
+    for (const PartRead* part : {&workbook, &rels, &shared})
+        if (!part->refused.isEmpty()) return fail(part->refused);
+    if (!workbook.bytes || !rels.bytes) return fail(QStringLiteral("工作簿中缺少工作表目录"));
+    const QStringList strings = SharedStrings(shared.bytes.value_or(QByteArray()));
     Workbook book;
-    for (const auto& [name, part] : SheetParts(*workbook, *rels)) {
+    for (const auto& [name, part] : SheetParts(*workbook.bytes, *rels.bytes)) {
         Worksheet& sheet = book.AddSheet(name);
-        if (const auto bytes = zip.Part(part))
-            if (const QString why = ReadSheet(*bytes, shared, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+        const PartRead bytes = zip.Part(part);
+        if (!bytes.refused.isEmpty()) return fail(name + QStringLiteral("：") + bytes.refused);
+        if (bytes.bytes)
+            if (const QString why = ReadSheet(*bytes.bytes, strings, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
     }
     return book;
 }

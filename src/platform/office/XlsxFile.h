@@ -15,7 +15,8 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error = nullp
 // Every sheet with its cell values (numbers as doubles, the rest as texts);
 // nothing, with the reason in error, when the file is no readable workbook
 // or a cell lies beyond the format's limits (kMaxRows, kMaxColumns). Only
-// the cells present take memory, and no part is read whose size passes 512 MiB.
+// the cells present take memory, and a part (a sheet, the shared texts)
+// that inflates beyond 64 MB is refused, the error naming the limit.
 std::optional<Workbook> ReadXlsx(const QString& file, QString* error = nullptr);
 
 }  // namespace Office

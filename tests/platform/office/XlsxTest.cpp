@@ -2,7 +2,11 @@
 #include "support/TestDb.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <minizip/zip.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 using namespace Office;
@@ -119,4 +123,64 @@ TEST(Workbook, RowsKeepTheirCellsInColumnOrder) {
     EXPECT_EQ(row.size(), 10);
     EXPECT_EQ(row[3].value.toInt(), 3);
     EXPECT_FALSE(row[4].value.isValid());
+}
+
+namespace {
+
+// A workbook whose one part inflates to about 200 MB from a few hundred
+// kilobytes: the rest is a minimal valid package.
+void WriteBomb(const QString& path, const QString& bigPart) {
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_TRUE(zip);
+    const auto add = [&](const QString& name, const std::function<void()>& write) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_BEST_SPEED, 1),
+                  ZIP_OK);
+        write();
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    };
+    const auto text = [&](const QByteArray& bytes) { zipWriteInFileInZip(zip, bytes.constData(), unsigned(bytes.size())); };
+    const QByteArray workbook =
+        "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels = "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    const QByteArray blanks(1 << 20, ' ');
+    const auto big = [&](const QByteArray& open, const QByteArray& close) {
+        return [&, open, close] {
+            text(open);
+            for (int i = 0; i < 200; ++i) text(blanks);
+            text(close);
+        };
+    };
+    add("xl/workbook.xml", [&] { text(workbook); });
+    add("xl/_rels/workbook.xml.rels", [&] { text(rels); });
+    for (const QString& part : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
+        if (part == bigPart) add(part, big("<sst><si><t>", "</t></si></sst>"));
+        else add(part, [&] { text(part.endsWith("sheet1.xml") ? "<worksheet><sheetData/></worksheet>" : "<sst/>"); });
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A zip bomb is refused by its part's size before that part fills memory.
+TEST(Xlsx, APartThatInflatesBeyondTheLimitIsRefusedUnread) {
+    for (const QString part : {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml")}) {
+        SCOPED_TRACE(part.toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bomb.xlsx");
+        WriteBomb(file, part);
+        ASSERT_LT(QFileInfo(file).size(), 2 << 20);
+        const long before = PeakKilobytes();
+        QString error;
+        EXPECT_FALSE(ReadXlsx(file, &error));
+        EXPECT_TRUE(error.contains(part) && error.contains("64 MB")) << error.toStdString();
+        EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
+    }
 }

@@ -1,0 +1,122 @@
+// The shop day opens stored files: the delivery note scanned onto the
+// demo's purchase receipt, from the bill window found in 业务查找, and the
+// school badge among the pictures of 文三路小学. Each opens from its stored
+// content through a private copy; the desktop is recorded instead of
+// started, so no viewer waits on the day.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/PrivateFiles.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/Prompt.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
+#include <QUrl>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kReceipt = QStringLiteral("RK20261202001");
+const QString kDeliveryNote = QStringLiteral("人民文学出版社送货单.svg");
+const QString kBadge = QStringLiteral("文三路小学校徽.svg");
+
+// Double-clicks the item of the picture list that shows the name, with the
+// desktop recorded; the one file handed to it, which must be a private
+// copy holding a picture.
+QString openItem(QListWidget* pictures, const QString& name) {
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < pictures->count() && !item; ++i)
+        if (pictures->item(i)->text() == name) item = pictures->item(i);
+    Require(item != nullptr, QStringLiteral("the pictures do not show %1").arg(name));
+    pictures->scrollToItem(item);
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope desktop([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const QPoint at = pictures->visualItemRect(item).center();
+    QTest::mouseClick(pictures->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(pictures->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Settle(100);
+    Require(opened.size() == 1, QStringLiteral("a double-click on %1 handed %2 files to the desktop").arg(name).arg(opened.size()));
+    const QFileInfo file(opened[0].toLocalFile());
+    Require(file.absolutePath() == Os::PrivateFiles::Folder(),
+            QStringLiteral("%1 opened as %2, not as a private copy").arg(name, file.filePath()));
+    QFile content(file.filePath());
+    Require(content.open(QIODevice::ReadOnly) && content.read(4) == "<svg",
+            QStringLiteral("the copy of %1 does not hold its picture").arg(name));
+    return file.filePath();
+}
+
+void billAttachment(Day& day) {
+    const RecordsetPtr bill = gDbAdo->OpenRecordset(QStringLiteral("Select OrderType, BillDate From JXC_IOCK Where Code=") +
+                                                    Sql::Text(kReceipt));
+    Require(bill && !bill->IsEOF(), QStringLiteral("the demo shop has no bill %1").arg(kReceipt));
+    QWidget* finder = OpenFromWorkbench(QStringLiteral("业务查找"), QStringLiteral("dlgFindOrder"));
+    auto* types = Find<QComboBox>(finder, QStringLiteral("cmbType"));
+    const int type = types->findData(bill->Value(QStringLiteral("OrderType")).toInt());
+    Require(type >= 0, QStringLiteral("业务查找 offers no type for %1").arg(kReceipt));
+    Choose(types, types->itemText(type));
+    // The demo's bill may lie before the month the finder starts with.
+    const QDate billed = QDate::fromString(bill->Value(QStringLiteral("BillDate")).toString().left(10), Qt::ISODate);
+    Require(billed.isValid(), QStringLiteral("%1 has no bill date").arg(kReceipt));
+    Find<QDateEdit>(finder, QStringLiteral("dtpStart"))->setDate(billed);
+    ClickButton(Action(finder, QStringLiteral("FindOrder")));
+    auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
+    const int row = RowOf(*list, QStringLiteral("Code"), kReceipt);
+    Require(row >= 0, QStringLiteral("业务查找 does not list %1").arg(kReceipt));
+    ClickCell(list, row, list->ColIndex(QStringLiteral("Code")));
+    ChooseCellMenu(list, row, list->ColIndex(QStringLiteral("Code")), QStringLiteral("查看"));
+    QWidget* window = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("查看"));
+    AwaitShown(window);
+    Settle(200);
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.ThenButton(Ui::Answer::Yes);
+    openItem(Find<QListWidget>(window, QStringLiteral("lstProp")), kDeliveryNote);
+    ThrowNoted();
+    Require(prompts.AskedTexts() == QStringList{QStringLiteral("确实要打开附件[%1]吗？").arg(kDeliveryNote)},
+            QStringLiteral("opening the attachment asked \"%1\"").arg(prompts.AskedTexts().join(u'|')));
+    Picture(QDir(day.folder).filePath(QStringLiteral("bill-attachment.png")));
+    CloseWindow(window);
+    CloseWindow(finder);
+}
+
+void schoolBadge(Day& day) {
+    // The school's group as the day left it (an earlier step moves it).
+    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
+                                                        "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool))
+                              .toString();
+    Require(!group.isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
+    ClickGroup(list, group);
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
+    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
+    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
+    Settle(200);
+    ClickPropTab(list, QStringLiteral("附件图片"));
+    openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge);
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-badge.png")));
+    CloseWindow(list);
+}
+
+}  // namespace
+
+std::vector<Step> AttachmentSteps() {
+    return {{QStringLiteral("bill-attachment"), billAttachment}, {QStringLiteral("customer-badge"), schoolBadge}};
+}
+
+}  // namespace ShopDay
