@@ -55,6 +55,10 @@ Fixture& fixture() {
     return f;
 }
 
+// The library calls a benchmark several times over one set: each new
+// customer takes the next name, whichever benchmark adds it.
+int nextCustomer = 0;
+
 void BM_DialogSavesNewCustomer(benchmark::State& state) {
     fixture();
     dlgInputEx w;
@@ -62,9 +66,8 @@ void BM_DialogSavesNewCustomer(benchmark::State& state) {
            nullptr, {}, 0);
     w.Form_Load();
     w.chkAddType->setChecked(true);  // each save proposes the next code
-    int i = 0;
     for (auto _ : state) {
-        w.Field(QStringLiteral("Name"))->SetText(QStringLiteral("新客户%1").arg(i++));
+        w.Field(QStringLiteral("Name"))->SetText(QStringLiteral("新客户%1").arg(nextCustomer++));
         if (!w.SaveData(false)) state.SkipWithError("the save failed");
     }
 }
@@ -77,7 +80,6 @@ void BM_BareInsertCustomer(benchmark::State& state) {
     lastCode.prepare(QStringLiteral("SELECT Code FROM Pub_Customer WHERE Code LIKE 'C%' ORDER BY Code DESC LIMIT 1"));
     insert.prepare(QStringLiteral("INSERT INTO Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, BillMan) "
                                   "VALUES (?, 0, ?, ?, 0, 1, ?)"));
-    int i = 0;
     for (auto _ : state) {
         db.transaction();
         maxId.exec();
@@ -88,7 +90,7 @@ void BM_BareInsertCustomer(benchmark::State& state) {
         const int counter = lastCode.value(0).toString().mid(1).toInt() + 1;
         insert.addBindValue(id);
         insert.addBindValue(QStringLiteral("C%1").arg(counter, 3, 10, QLatin1Char('0')));
-        insert.addBindValue(QStringLiteral("新客户%1").arg(i++));
+        insert.addBindValue(QStringLiteral("新客户%1").arg(nextCustomer++));
         insert.addBindValue(QStringLiteral("张三"));
         insert.exec();
         db.commit();

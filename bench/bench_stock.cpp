@@ -99,8 +99,8 @@ void BM_ViewBalances(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareBalances)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewBalances)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBalances)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_ViewBalances)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv, {{"BM_ViewBalances", "BM_BareBalances", 1.2}});
