@@ -7,7 +7,8 @@
 // Goal: the dialog's save at most 6 times the bare insert.
 // The duplicate check of a new customer against the same 100,000, field by
 // field of the customers' list (name, QQ, mobile, phone, web site), beside
-// one bare prepared query per listed field. Goal: at most 2 times the bare.
+// one bare prepared query per listed field, both on the indexes the account
+// set has for these checks. Goal: at most 2 times the bare.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
