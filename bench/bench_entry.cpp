@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
+const int kCustomers = BenchRatio::Scaled(100000);
 
 struct Fixture {
     QTemporaryDir dir;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
-constexpr int kPage = 600;
+const int kCustomers = BenchRatio::Scaled(100000);
+const int kPage = BenchRatio::Scaled(600);
 const QString kFields[] = {QStringLiteral("Name"), QStringLiteral("Phone")};
 
 // The rows made by the engine itself from a counter.

@@ -350,20 +350,20 @@ void BM_BareBillListYear(benchmark::State& s) { BareList(s, true); }
 }  // namespace
 
 // A minimum time per benchmark, so that a slow first run is never the only one.
-BENCHMARK(BM_SaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareSaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv,
