@@ -64,5 +64,7 @@ std::vector<Step> ContactSteps();
 std::vector<Step> PickSteps();
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
+std::vector<Step> TimingSteps();
 
 }  // namespace ShopDay
