@@ -11,9 +11,17 @@
 
 namespace BenchRatio {
 
+// The smoke run (OSTREL_BENCH_SMOKE set, ctest bench_smoke) checks that every
+// benchmark runs and prints its ratios, not how fast: each set is a
+// hundredth of its size and each benchmark runs briefly.
+inline bool Smoke() { return qEnvironmentVariableIsSet("OSTREL_BENCH_SMOKE"); }
+inline int Scaled(int full) { return Smoke() ? qMax(1, full / 100) : full; }
+
 // The least time of a benchmark whose one pass takes half a second or more:
 // left to itself the library stops after the first, slower pass.
-constexpr double kLongRunSeconds = 5.0;
+inline const double kLongRunSeconds = Smoke() ? 0.01 : 5.0;
+// The least time of the benchmarks at a shop's scale.
+inline const double kScaleRunSeconds = Smoke() ? 0.01 : 2.0;
 
 struct Ratio {
     std::string ours, baseline;
@@ -32,19 +40,28 @@ public:
             name.min_time.clear();
             const std::string aggregate = r.run_type == Run::RT_Aggregate ? "_" + r.aggregate_name : std::string();
             times_[name.str() + aggregate] = r.GetAdjustedRealTime();
+            if (r.error_occurred) failed_ = true;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const Ratio& r : ratios_)
-            if (times_[r.baseline] > 0)
+        for (const Ratio& r : ratios_) {
+            if (times_[r.baseline] > 0 && times_[r.ours] > 0)
                 std::printf("ratio %s / %s: %.2f (target <= %.1f)\n", r.ours.c_str(), r.baseline.c_str(),
                             times_[r.ours] / times_[r.baseline], r.target);
+            else if (Smoke()) {  // a filtered run may leave one out
+                std::printf("no ratio %s / %s: one of them did not run\n", r.ours.c_str(), r.baseline.c_str());
+                failed_ = true;
+            }
+        }
     }
+    // A benchmark reported an error, or a ratio could not be figured.
+    bool Failed() const { return failed_; }
 
 private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 // How the time per unit grows: times a run of `small` and of `large` units
@@ -77,7 +94,7 @@ int Main(int argc, char** argv, std::vector<Ratio> ratios, const std::function<v
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (atEnd) atEnd();
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }
 
 }  // namespace BenchRatio

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kBills = 50000;
+const int kBills = BenchRatio::Scaled(50000);
 
 struct Fixture {
     QTemporaryDir dir;

@@ -7,7 +7,8 @@
 // Goal: the dialog's save at most 6 times the bare insert.
 // The duplicate check of a new customer against the same 100,000, field by
 // field of the customers' list (name, QQ, mobile, phone, web site), beside
-// one bare prepared query per listed field. Goal: at most 2 times the bare.
+// one bare prepared query per listed field, both on the indexes the account
+// set has for these checks. Goal: at most 2 times the bare.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
+const int kCustomers = BenchRatio::Scaled(100000);
 
 struct Fixture {
     QTemporaryDir dir;
@@ -55,6 +56,10 @@ Fixture& fixture() {
     return f;
 }
 
+// The library calls a benchmark several times over one set: each new
+// customer takes the next name, whichever benchmark adds it.
+int nextCustomer = 0;
+
 void BM_DialogSavesNewCustomer(benchmark::State& state) {
     fixture();
     dlgInputEx w;
@@ -62,9 +67,8 @@ void BM_DialogSavesNewCustomer(benchmark::State& state) {
            nullptr, {}, 0);
     w.Form_Load();
     w.chkAddType->setChecked(true);  // each save proposes the next code
-    int i = 0;
     for (auto _ : state) {
-        w.Field(QStringLiteral("Name"))->SetText(QStringLiteral("新客户%1").arg(i++));
+        w.Field(QStringLiteral("Name"))->SetText(QStringLiteral("新客户%1").arg(nextCustomer++));
         if (!w.SaveData(false)) state.SkipWithError("the save failed");
     }
 }
@@ -77,7 +81,6 @@ void BM_BareInsertCustomer(benchmark::State& state) {
     lastCode.prepare(QStringLiteral("SELECT Code FROM Pub_Customer WHERE Code LIKE 'C%' ORDER BY Code DESC LIMIT 1"));
     insert.prepare(QStringLiteral("INSERT INTO Pub_Customer (ID, ParentID, Code, Name, OrderNo, GroupID, BillMan) "
                                   "VALUES (?, 0, ?, ?, 0, 1, ?)"));
-    int i = 0;
     for (auto _ : state) {
         db.transaction();
         maxId.exec();
@@ -88,7 +91,7 @@ void BM_BareInsertCustomer(benchmark::State& state) {
         const int counter = lastCode.value(0).toString().mid(1).toInt() + 1;
         insert.addBindValue(id);
         insert.addBindValue(QStringLiteral("C%1").arg(counter, 3, 10, QLatin1Char('0')));
-        insert.addBindValue(QStringLiteral("新客户%1").arg(i++));
+        insert.addBindValue(QStringLiteral("新客户%1").arg(nextCustomer++));
         insert.addBindValue(QStringLiteral("张三"));
         insert.exec();
         db.commit();

@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr int kGoods = 100000;
+const int kGoods = BenchRatio::Scaled(100000);
 constexpr int kGroups = 5;
 constexpr int kBigGroup = 3;  // every fifth goods: 20,000
 
-constexpr int kKeys = 5000;
+const int kKeys = BenchRatio::Scaled(5000);
 
 QString goodsCode(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
 

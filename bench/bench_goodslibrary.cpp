@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kGoods = 100000;
+const int kGoods = BenchRatio::Scaled(100000);
 
 QString script(const char* folder) { return DataFolderScript(QStringLiteral(OSTREL_SOURCE_DIR "/data/") + folder); }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = BenchRatio::Scaled(100000);
 const QStringList kKeys{"Code", "Name", "Amount", "Price", "SumPrice"};
 
 struct Fixture {

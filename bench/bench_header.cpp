@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kCustomers = 10000;
+const int kCustomers = BenchRatio::Scaled(10000);
 
-constexpr int kKeys = 5000;
+const int kKeys = BenchRatio::Scaled(5000);
 
 QString customerName(int i) { return QStringLiteral("客户%1").arg(i, 5, 10, QLatin1Char('0')); }
 

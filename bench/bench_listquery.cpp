@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
-constexpr int kPage = 600;
+const int kCustomers = BenchRatio::Scaled(100000);
+const int kPage = BenchRatio::Scaled(600);
 const QString kFields[] = {QStringLiteral("Name"), QStringLiteral("Phone")};
 
 // The rows made by the engine itself from a counter.
@@ -29,8 +29,6 @@ void fillCustomers() {
               QStringLiteral(") SELECT i, printf('C%06d', i), '客户' || (i % 95000), i % 5 + 1, "
                              "'0571-' || (80000000 + (i + 2500) % 95000), "
                              "CASE WHEN i % 2 = 1 THEN '西湖区' ELSE '滨江区' END FROM n"));
-    gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_name On Pub_Customer (Name)"));
-    gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_cus_phone On Pub_Customer (Phone)"));
 }
 
 CustomerListBench& fixture() {

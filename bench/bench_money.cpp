@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kAmounts = 1000000;
+const int kAmounts = BenchRatio::Scaled(1000000);
 
 // Amounts as a till would see them: two decimals, a few hundred yuan at most.
 std::vector<std::int64_t> Cents() {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kCustomers = 10;
-constexpr int kBills = 5000;
+const int kBills = BenchRatio::Scaled(5000);
 
 QString code(int customer) { return QStringLiteral("C%1").arg(customer, 4, 10, QLatin1Char('0')); }
 QString name(int customer) { return QStringLiteral("客户%1").arg(customer); }

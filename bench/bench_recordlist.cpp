@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
-constexpr int kPage = 600;
+const int kCustomers = BenchRatio::Scaled(100000);
+const int kPage = BenchRatio::Scaled(600);
 
 void fillCustomers() {
     gDbAdo->BeginTrans();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = BenchRatio::Scaled(100000);
 constexpr int kFields = 6;
 const char* kQuery = "Select ID, Code, Name, Qty, Price, BillDate From Goods";
 

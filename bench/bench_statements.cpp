@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kRows = 10000;
-constexpr int kKeys = 5000;     // the look-ups go round these ids, spread over the table
-constexpr int kInserts = 2000;  // one benchmark iteration
+const int kRows = BenchRatio::Scaled(10000);
+const int kKeys = BenchRatio::Scaled(5000);     // the look-ups go round these ids, spread over the table
+const int kInserts = BenchRatio::Scaled(2000);  // one benchmark iteration
 
 struct Fixture : BenchDatabase {
     explicit Fixture(int engine) : BenchDatabase(engine, QStringLiteral("ostrel_bench_statements")) {

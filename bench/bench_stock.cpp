@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kGoods = 10000;
+const int kGoods = BenchRatio::Scaled(10000);
 constexpr int kWarehouses = 5;
-constexpr int kLines = 1000000;
+const int kLines = BenchRatio::Scaled(1000000);
 constexpr int kLinesPerBill = 100;
 
 QString GoodsCode(int i) { return QStringLiteral("978702%1").arg(i, 7, 10, QLatin1Char('0')); }
@@ -99,8 +99,8 @@ void BM_ViewBalances(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareBalances)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewBalances)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBalances)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_ViewBalances)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv, {{"BM_ViewBalances", "BM_BareBalances", 1.2}});

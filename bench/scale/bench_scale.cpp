@@ -237,19 +237,25 @@ void BM_BareStockPerWarehouse(benchmark::State& state) {
     }
 }
 
-void BM_AnlyPDCKCJB(benchmark::State& state) {
-    fixture();
+// 商品库存统计 over every warehouse, or a stock count's 自动盘点 of one
+// warehouse (a different one each time).
+void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
+    Fixture& f = fixture();
+    int n = 0;
     for (auto _ : state) {
         RecordsetPtr rs;
-        if (!mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0))
+        const QString condition = oneWarehouse ? QStringLiteral("CKName=") + Sql::Text(f.Warehouse(n++)) : QString();
+        if (!mdlRpt::AnlyPDCKCJB(true, rs, nullptr, condition, QStringLiteral("CLCode,CLName"), 0, 0))
             state.SkipWithError("analysis failed");
-        benchmark::DoNotOptimize(rs->RecordCount());
+        else
+            benchmark::DoNotOptimize(rs->RecordCount());
     }
 }
 
-// The analysis on the bare driver: the user's rows out, the bare join into
-// the work table, the rows read back.
-void BM_BareJoinAnalysis(benchmark::State& state) {
+// The analysis on the bare driver, its best plain statement: the user's rows
+// out, the lines of the bills before today (picked by bill number) summed
+// into the work table, the rows read back.
+void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), ins(db), read(db);
@@ -259,16 +265,19 @@ void BM_BareJoinAnalysis(benchmark::State& state) {
     del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     ins.prepare(QStringLiteral(
         "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
-        "SELECT ?, L.CKName, L.CLCode, L.CLName, Max(L.CostPrice), Sum(L.Amount*L.IOType), Sum(L.Amount*L.CostPrice*L.IOType), "
-        "Sum(L.CusVal1*L.IOType), Sum(L.CusVal2*L.IOType), Sum(L.CusVal3*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
-        "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate < '") + today +
-                QStringLiteral("' GROUP BY L.CKName, L.CLCode, L.CLName"));
+        "SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), "
+        "Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1") +
+                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) +
+                QStringLiteral(" AND BillCode IN (SELECT Code FROM JXC_IOCK WHERE BillDate < '") + today +
+                QStringLiteral("') GROUP BY CKName, CLCode, CLName"));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
+    int n = 0;
     for (auto _ : state) {
         del.addBindValue(gUserName);
         del.exec();
         ins.addBindValue(gUserName);
+        if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         read.addBindValue(gUserName);
         read.exec();
@@ -281,6 +290,11 @@ void BM_BareJoinAnalysis(benchmark::State& state) {
         benchmark::DoNotOptimize(rows);
     }
 }
+
+void BM_AnlyPDCKCJB(benchmark::State& s) { ProgramAnalysis(s, false); }
+void BM_BareAnalysis(benchmark::State& s) { BareAnalysis(s, false); }
+void BM_StockCountWarehouse(benchmark::State& s) { ProgramAnalysis(s, true); }
+void BM_BareStockCountWarehouse(benchmark::State& s) { BareAnalysis(s, true); }
 
 // The sales issues of a month (a different one each time) or of a year.
 BillListQuery::ListFilter ListOf(int n, bool year) {
@@ -336,28 +350,29 @@ void BM_BareBillListYear(benchmark::State& s) { BareList(s, true); }
 }  // namespace
 
 // A minimum time per benchmark, so that a slow first run is never the only one.
-BENCHMARK(BM_SaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareJoinAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareSaveFirstSale)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 
 int main(int argc, char** argv) {
-    // A benchmark with a minimum time reports under its name with the time.
-    auto timed = [](const char* name) { return std::string(name) + "/min_time:2.000"; };
     return BenchRatio::Main(argc, argv,
-                            {{timed("BM_SaveFirstSale"), timed("BM_BareSaveFirstSale"), 2.0},
-                             {timed("BM_SaveCached"), timed("BM_BareSaveCached"), 2.0},
-                             {timed("BM_StockPerWarehouse"), timed("BM_BareStockPerWarehouse"), 1.5},
-                             {timed("BM_AnlyPDCKCJB"), timed("BM_BareJoinAnalysis"), 2.0},
-                             {timed("BM_BillListMonth"), timed("BM_BareBillListMonth"), 1.5},
-                             {timed("BM_BillListYear"), timed("BM_BareBillListYear"), 1.5}},
+                            {{"BM_SaveFirstSale", "BM_BareSaveFirstSale", 2.0},
+                             {"BM_SaveCached", "BM_BareSaveCached", 2.0},
+                             {"BM_StockPerWarehouse", "BM_BareStockPerWarehouse", 1.5},
+                             {"BM_AnlyPDCKCJB", "BM_BareAnalysis", 1.5},
+                             {"BM_StockCountWarehouse", "BM_BareStockCountWarehouse", 1.5},
+                             {"BM_BillListMonth", "BM_BareBillListMonth", 1.5},
+                             {"BM_BillListYear", "BM_BareBillListYear", 1.5}},
                             [] { gDbAdo.reset(); });
 }

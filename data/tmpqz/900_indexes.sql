@@ -89,3 +89,12 @@ Create Index ix_Pub_CJImg_ID On Pub_CJImg (ID);
 -- The stock of every goods per warehouse, and one goods' balance in one
 -- warehouse, read from the index alone.
 Create Index ix_JXC_IOCKCJB_Stock On JXC_IOCKCJB (CKName, CLCode, EditFlag, IOType, Amount);
+-- The duplicate checks of a new or edited record look each listed field up
+-- by value (Pub_ParmSet fieldlist<table>).
+Create Index ix_Pub_Customer_QQ On Pub_Customer (QQ);
+Create Index ix_Pub_Customer_MobileTel On Pub_Customer (MobileTel);
+Create Index ix_Pub_Customer_Phone On Pub_Customer (Phone);
+Create Index ix_Pub_Customer_CorpWebUrl On Pub_Customer (CorpWebUrl);
+Create Index ix_Pub_Vender_Code On Pub_Vender (Code);
+Create Index ix_RS_Employee_Code On RS_Employee (Code);
+Create Index ix_RS_Employee_Name On RS_Employee (Name);

@@ -493,7 +493,11 @@ void receiptFromTheList(Day& day) {
     {
         Ui::PromptScript prompts(noteFailure());
         prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);  // not opened in a bill window
+        QElapsedTimer clock;
+        clock.start();
         ClickButton(Action(list, QStringLiteral("Build")));
+        std::printf("shop day: 生成收款单 of one sale took %lld ms\n", static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
         ThrowNoted();
         requireAsked(prompts, {QStringLiteral("本次收款额为:") + open.ToText() + QStringLiteral("是否确认收款？"),
                                QStringLiteral("已经成功生成收款单，是否查看生成的收款单")});
@@ -568,7 +572,7 @@ std::vector<Step> DaySteps() {
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          AttachmentSteps()})
+          AttachmentSteps(), TimingSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

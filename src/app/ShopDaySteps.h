@@ -68,5 +68,7 @@ std::vector<Step> PickSteps();
 std::vector<Step> AuditSteps();
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
 std::vector<Step> AttachmentSteps();
+// A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
+std::vector<Step> TimingSteps();
 
 }  // namespace ShopDay

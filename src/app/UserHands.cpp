@@ -144,25 +144,28 @@ static QPoint cellInSight(Flex::FlexGrid* grid, int row, int col) {
 void ClickCell(Flex::FlexGrid* grid, int row, int col) { clickAt(grid->viewport(), cellInSight(grid, row, col)); }
 
 void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption) {
-    const QPoint at = cellInSight(grid, row, col);
+    ChooseMenuAt(grid, grid->viewport(), cellInSight(grid, row, col), caption);
+}
+
+void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption) {
     // The menu waits in its own loop for the choice, so the choice is made
     // from inside that loop.
     QString failure;
     bool chosen = false;
-    QTimer::singleShot(0, grid, [&] {
+    QTimer::singleShot(0, owner, [&] {
         QMenu* menu = openPopup();
         QAction* a = menu ? entry(menu->actions(), caption) : nullptr;
         if (!a || !a->isEnabled()) {
-            failure = menu ? QStringLiteral("the pop-up menu of %1 offers no %2").arg(grid->objectName(), caption)
-                           : QStringLiteral("a right click on %1 opened no menu").arg(grid->objectName());
+            failure = menu ? QStringLiteral("the pop-up menu of %1 offers no %2").arg(owner->objectName(), caption)
+                           : QStringLiteral("a right click on %1 opened no menu").arg(owner->objectName());
             if (menu) menu->close();
             return;
         }
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
         chosen = true;
     });
-    QTest::mousePress(grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
     Require(WaitUntil([&] { return chosen || !failure.isEmpty(); }, 4000), QStringLiteral("the pop-up menu never closed"));
     Require(failure.isEmpty(), failure);
     done();

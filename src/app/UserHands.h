@@ -44,6 +44,8 @@ void ClickCell(Flex::FlexGrid* grid, int row, int col);
 // Right-clicks the grid's cell and chooses the entry with the caption from
 // the pop-up menu that opens.
 void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption);
+// The same for a right click at a point of a widget's area (a grid's empty rows).
+void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption);
 // Waits until the window is on the screen and painted.
 void AwaitShown(QWidget* window);
 // Clicks the button that shows the action on its toolbar.

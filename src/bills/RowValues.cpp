@@ -47,7 +47,7 @@ std::optional<double> PlainNumber(const QVariant& value) {
 
 QVariant TextColumn(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
-bool IsDate(const QString& text) { return FormCtrl::ParseDate(text).has_value(); }
+bool IsDate(const QString& text) { return FormCtrl::IsDateText(text); }
 
 // Every new goods line asks for the time, a grid load thousands of times a
 // second: the texts are formatted once per second and shared.

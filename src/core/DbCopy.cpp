@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <functional>
+#include <vector>
 
 namespace mdlSystem {
 namespace {
@@ -60,18 +61,21 @@ CopyResult copyRows(const RecordsetPtr& source, const RecordsetPtr& target, cons
     const int total = source->RecordCount();
     Ui::ProgressScope progress(QStringLiteral("开始复制数据"));
     const bool shown = Ui::CurrentProgressDisplay() != nullptr;
+    // Each source field's place in the target, found once for all rows (-1: the target lacks it).
+    std::vector<int> into(size_t(source->FieldCount()));
+    for (int f = 0; f < source->FieldCount(); ++f) into[size_t(f)] = target->FieldIndex(source->Field(f).Name);
+    const int idField = target->FieldIndex(QStringLiteral("ID"));
     int n = 1;
     while (!source->IsEOF()) {
         bool written = false;
         try {
             target->AddNew();
             for (int f = 0; f < source->FieldCount(); ++f) {
-                const QString name = source->Field(f).Name;
                 QVariant value;
-                if (!target->HasField(name) || !rule(*source, f, value)) continue;
-                target->SetValue(name, value);
+                if (into[size_t(f)] < 0 || !rule(*source, f, value)) continue;
+                (*target)[into[size_t(f)]] = value;
             }
-            if (rowId && target->HasField(QStringLiteral("ID"))) target->SetValue(QStringLiteral("ID"), *rowId);
+            if (rowId && idField >= 0) (*target)[idField] = *rowId;
             written = target->Update();
         } catch (const std::exception&) {
             written = false;

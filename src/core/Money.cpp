@@ -169,16 +169,6 @@ Money Money::Remainder(Money divisor) const {
     return FromInt((raw_ / kScale) % d);
 }
 
-Money Money::operator+(Money other) const {
-    std::int64_t sum;
-    if (__builtin_add_overflow(raw_, other.raw_, &sum)) throw VbError::Overflow();
-    return Money(sum);
-}
-
-Money Money::operator-(Money other) const {
-    std::int64_t difference;
-    if (__builtin_sub_overflow(raw_, other.raw_, &difference)) throw VbError::Overflow();
-    return Money(difference);
-}
+void Money::ThrowOverflow() { throw VbError::Overflow(); }
 
 Money Money::operator-() const { return Money(Checked(-Wide(raw_))); }

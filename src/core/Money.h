@@ -63,8 +63,20 @@ public:
     // either value is dropped first.
     Money Remainder(Money divisor) const;
 
-    Money operator+(Money other) const;
-    Money operator-(Money other) const;
+    // Inline: totals add many amounts in a row, and a call per amount would
+    // cost more than the addition and its overflow check.
+    Money operator+(Money other) const {
+        std::int64_t sum;
+        if (__builtin_add_overflow(raw_, other.raw_, &sum)) [[unlikely]]
+            ThrowOverflow();
+        return Money(sum);
+    }
+    Money operator-(Money other) const {
+        std::int64_t difference;
+        if (__builtin_sub_overflow(raw_, other.raw_, &difference)) [[unlikely]]
+            ThrowOverflow();
+        return Money(difference);
+    }
     Money operator-() const;
     Money& operator+=(Money other) { return *this = *this + other; }
     Money& operator-=(Money other) { return *this = *this - other; }
@@ -73,6 +85,7 @@ public:
 
 private:
     explicit constexpr Money(std::int64_t raw) : raw_(raw) {}
+    [[noreturn]] static void ThrowOverflow();
     static std::int64_t Quotient(__int128 numerator, __int128 denominator, int places, Rounding mode);
     std::int64_t raw_ = 0;
 };

@@ -71,21 +71,55 @@ void SetText(QComboBox& box, const QString& text) {
     box.setCurrentIndex(box.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
-std::optional<QDateTime> ParseDate(const QString& text) {
+namespace {
+
+struct DateParts {
+    QDate date;
+    QTime time;
+};
+
+// The date and the time of a date text, read apart: whether a text is a
+// date needs no time zone, and each local QDateTime made costs a look at
+// the zone file (a bill's save tells the dates of every line).
+std::optional<DateParts> dateParts(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    static const char* const withTime[] = {"yyyy-M-d H:m:s", "yyyy/M/d H:m:s", "yyyy-M-d H:m", "yyyy/M/d H:m",
-                                           "yyyy-M-dTH:m:s"};
-    for (const char* f : withTime) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (dt.isValid()) return dt;
+    qsizetype split = 0;
+    while (split < t.size() && t[split] != u' ' && t[split] != u'T') ++split;
+    if (split == t.size()) {
+        for (const char* f : {"yyyy-M-d", "yyyy/M/d", "yyyyMMdd"}) {
+            const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+            if (d.isValid()) return DateParts{d, QTime(0, 0)};
+        }
+        return std::nullopt;
     }
-    for (const char* f : {"yyyy-M-d", "yyyy/M/d", "yyyyMMdd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return QDateTime(d, QTime(0, 0));
+    // "2024-01-31 08:30:00", "2024/1/31 8:30", and the ISO "2024-01-31T08:30:00".
+    struct Form {
+        const char *date, *time;
+        bool iso;
+    };
+    static const Form forms[] = {{"yyyy-M-d", "H:m:s", false}, {"yyyy/M/d", "H:m:s", false}, {"yyyy-M-d", "H:m", false},
+                                 {"yyyy/M/d", "H:m", false},   {"yyyy-M-d", "H:m:s", true}};
+    const bool iso = t[split] == u'T';
+    const QString datePart = t.left(split), timePart = t.mid(split + 1);
+    for (const Form& f : forms) {
+        if (f.iso != iso) continue;
+        const QDate d = QDate::fromString(datePart, QString::fromLatin1(f.date));
+        const QTime time = d.isValid() ? QTime::fromString(timePart, QString::fromLatin1(f.time)) : QTime();
+        if (time.isValid()) return DateParts{d, time};
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<QDateTime> ParseDate(const QString& text) {
+    const std::optional<DateParts> parts = dateParts(text);
+    if (!parts) return std::nullopt;
+    return QDateTime(parts->date, parts->time);
+}
+
+bool IsDateText(const QString& text) { return dateParts(text).has_value(); }
 
 QString DateText(const QDateTime& value) {
     if (!value.isValid()) return {};

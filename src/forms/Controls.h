@@ -58,6 +58,8 @@ void SetText(QComboBox& box, const QString& text);
 // A date text as the system reads one ("2024-01-31", "2024/1/31",
 // "2024-01-31 08:30:00"); nothing for any other text.
 std::optional<QDateTime> ParseDate(const QString& text);
+// Whether a text is such a date, without making a local time of it.
+bool IsDateText(const QString& text);
 // The general date text: the date, and the time when it is not midnight.
 QString DateText(const QDateTime& value);
 

@@ -84,15 +84,17 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     const QString group = (bByCK ? QStringLiteral("CKName,") : QString()) + fields.join(u',');
     const QString warehouse = bByCK ? QStringLiteral("CKName") : QStringLiteral("''");
     const QString condition = strCondition.trimmed().isEmpty() ? QStringLiteral("1=1") : strCondition;
-    // The bill date comes from v_cjio, which joins each bill once; the stock
-    // view looks it up line by line.
+    // The lines of the bills dated before today, picked by bill number: both
+    // engines then read the lines by their bill's index, not the header of
+    // each of a million lines as a join through the stock view does.
     const QString insert =
         QStringLiteral("Insert Into ") + kTable + QStringLiteral(" (UserName, CKName, ") + fields.join(u',') +
         QStringLiteral(", CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) Select ") + user + u',' +
         warehouse + u',' + fields.join(u',') +
         QStringLiteral(", Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), "
-                       "Sum(CusVal2*IOType), Sum(CusVal3*IOType) From v_cjio Where BillDate<") +
-        Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral(" And (") +
+                       "Sum(CusVal2*IOType), Sum(CusVal3*IOType) From JXC_IOCKCJB Where EditFlag > -1 And BillCode In "
+                       "(Select Code From JXC_IOCK Where BillDate<") +
+        Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral(") And (") +
         condition + QStringLiteral(") Group By ") + group;
     if (!db.ExecuteSql(insert)) return fail(db);
     rs = db.OpenRecordset(QStringLiteral("Select * From ") + kTable + QStringLiteral(" Where UserName=") + user +

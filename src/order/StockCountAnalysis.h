@@ -1,5 +1,5 @@
 #pragma once
-// The book stock of a warehouse's goods, summed from the stock view into the
+// The book stock of a warehouse's goods, summed from the stock lines into the
 // user's rows of the analysis table, and optionally laid into a goods grid as
 // the lines of a stock count.
 #include "platform/db/Recordset.h"
@@ -12,8 +12,9 @@ namespace mdlRpt {
 
 // Sums Amount×IOType (QMAmount), Amount×CostPrice×IOType (QMSumPrice) and
 // the three custom values per warehouse (bByCK) and the grouping fields over
-// the bills dated before today that meet the condition, an SQL condition the
-// caller built with the quoting helpers. The user's previous rows of
+// the stock lines of the bills dated before today that meet the condition,
+// an SQL condition on the lines' own columns that the caller built with the
+// quoting helpers. The user's previous rows of
 // Anly_CKCJB are replaced; rs receives them. With a grid, its data rows
 // become one goods line per result row: quantity 0, price the cost price and
 // the book quantity under "QMAmount". False (logged) when a statement fails

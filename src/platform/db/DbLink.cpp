@@ -93,6 +93,12 @@ QStringView firstWord(const QString& sql) {
     return QStringView(sql).mid(a, b - a);
 }
 
+// Whether a write takes its rows from a query (Insert … Select, a sub-select).
+bool readsRows(const QString& sql) {
+    static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
+    return select.match(sql).hasMatch();
+}
+
 struct Word {
     qsizetype pos;
     QStringView text;
@@ -1088,6 +1094,10 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
     const SqlDialect::Engine engine = DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
                                                                      : SqlDialect::Engine::SQLite;
     if (firstWord(sql).compare(u"select", Qt::CaseInsensitive) == 0) return std::nullopt;
+    // The server plans a statement that reads rows for the values it is
+    // given; bound, it plans for any value (a date before which every bill
+    // lies, taken as a few, walks a million lines one by one).
+    if (DbType == DbEngine::PostgreSQL && readsRows(sql)) return std::nullopt;
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, engine);
     if (!shaped) return std::nullopt;
     QString error;

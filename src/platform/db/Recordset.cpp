@@ -355,6 +355,7 @@ const QString& Recordset::insertSql(const QBitArray& dirty) {
 
 bool Recordset::insertRow(Row& row) {
     QVariantList binds;
+    binds.reserve(fields_.size());
     for (int i : tableFields())
         if (row.dirty.testBit(i)) binds << bindable(row.values[i], link_->dbType);
     const QString& sql = insertSql(row.dirty);

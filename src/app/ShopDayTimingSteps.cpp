@@ -1,0 +1,69 @@
+// The shop day's stock count: a new 盘点单 of 门市库 takes the warehouse's
+// book stock with 自动盘点 (商品库存统计), timed; every book's 账面数量 is its
+// stock from the bills before today, as the stock view counts it.
+#include "ShopDaySteps.h"
+#include "UserHands.h"
+#include "core/DbGlobals.h"
+#include "core/Money.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kWarehouse = QStringLiteral("门市库");
+
+// A book's stock in the warehouse from the bills dated before today.
+Money bookStock(const QString& code) {
+    const QVariant sum = gDbAdo->Scalar(
+        QStringLiteral("Select Sum(Amount*IOType) From v_cjkc Where CKName=") + Sql::Text(kWarehouse) +
+        QStringLiteral(" And CLCode=") + Sql::Text(code) + QStringLiteral(" And BillDate<") +
+        Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    return Money::FromDouble(sum.toDouble()).RoundHalfUp(2);
+}
+
+void stockCount(Day& day) {
+    QWidget* bill = OpenFromWorkbench(QStringLiteral("库存盘点"), QStringLiteral("dlgOrder"));
+    Fill(Find(bill, QStringLiteral("frameLineInCK")), kWarehouse);
+    Press(Qt::Key_Return);
+    auto* grid = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
+    const int codeCol = grid->ColIndex(QStringLiteral("CLCode")), bookCol = grid->ColIndex(QStringLiteral("QMAmount"));
+    Require(codeCol >= 0 && bookCol >= 0, QStringLiteral("the stock count's lines lack 商品编码 or 账面数量"));
+    QElapsedTimer clock;
+    clock.start();
+    // A new count has no lines yet: the right click goes to the grid's empty rows.
+    ChooseMenuAt(grid, grid->viewport(), grid->viewport()->rect().center(), QStringLiteral("自动盘点"));
+    std::printf("shop day: 自动盘点 of %s (商品库存统计) took %lld ms for %d books\n", qPrintable(kWarehouse),
+                static_cast<long long>(clock.elapsed()), grid->Rows() - grid->FixedRows());
+    std::fflush(stdout);
+    int books = 0;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        const QString code = grid->TextMatrix(r, codeCol);
+        if (code.isEmpty()) continue;
+        ++books;
+        const Money shown = Money::FromDouble(grid->TextMatrix(r, bookCol).toDouble()).RoundHalfUp(2);
+        Require(shown == bookStock(code), QStringLiteral("%1 shows 账面数量 %2, its bills before today hold %3")
+                                              .arg(code, shown.ToText(), bookStock(code).ToText()));
+    }
+    Require(books > 0, QStringLiteral("自动盘点 listed no book of %1").arg(kWarehouse));
+    Picture(QDir(day.folder).filePath(QStringLiteral("stock-count.png")));
+    // The count is not kept: the day's stock stays as it was.
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.ThenButton(Ui::Answer::No);
+    CloseWindow(bill);
+}
+
+}  // namespace
+
+std::vector<Step> TimingSteps() { return {{QStringLiteral("stock-count"), stockCount}}; }
+
+}  // namespace ShopDay
