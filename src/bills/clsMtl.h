@@ -169,6 +169,8 @@ public:
 
     // --- sums
     Money SumHK() const;
+    // The line at its list price with its tax: what it comes to before any discount.
+    Money SumBeforeDiscount() const;
     Money SumPrice() const { return SumHK(); }
     Money SumP() const;
     Money SumPEx() const;
