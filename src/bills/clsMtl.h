@@ -103,6 +103,7 @@ public:
     int ColorGroupID = 0;
     QString PiHao;
     QString ExpDate;
+    QString BookInDate;  // the day the goods entered the catalogue, empty when not known
 
     // --- quantities and units
     Money Amount() const { return amount_; }
