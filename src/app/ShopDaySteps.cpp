@@ -532,6 +532,7 @@ QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName) {
 void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
 void CloseWindow(QWidget* window) { closeWindow(window); }
+QString PdfText(const QString& pdf) { return pdfText(pdf); }
 
 void ChooseDemoSet(QDialog& chooser) {
     auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
@@ -567,7 +568,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
-         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps()})
+         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(), PrintSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QPushButton;
 class QWidget;
 namespace Flex { class FlexGrid; }
 
@@ -62,7 +63,13 @@ std::vector<Step> ContactSteps();
 
 // The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
 std::vector<Step> PickSteps();
+// The button beside a bill header's customer field (ShopDayPickSteps.cpp).
+QPushButton* CustomerButton(QWidget* bill);
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
+std::vector<Step> PrintSteps();
+// The text of a PDF as a reader takes it (pdftotext).
+QString PdfText(const QString& pdf);
 
 }  // namespace ShopDay
