@@ -31,30 +31,17 @@ void noteStepFailure(const QString& what) { NoteFailure(what); }
 
 // The school from the customer list behind "…": its group, a click on its
 // row and Enter.
-void chooseSchool(QWidget* bill) {
-    Ui::PromptScript prompts(noteStepFailure);
-    Ui::ModalScript modals(noteStepFailure);
-    modals.Then(QStringLiteral("dlgCustomer"), [](QDialog& list) {
-        try {
-            AwaitShown(&list);
-            const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G "
-                                                                "On G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
-            ClickGroup(&list, group);
-            auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
-            const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
-            Require(row >= 0, QStringLiteral("the customer list does not show %1").arg(kSchool));
-            ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-            const QPointer<QDialog> open(&list);
-            Press(Qt::Key_Return);
-            Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the list stayed open after Enter"));
-        } catch (const StepFailure& failure) {
-            NoteFailure(QStringLiteral("dlgCustomer: ") + failure.what);
-        }
-    });
-    Click(CustomerButton(bill));
-    Require(modals.Pending() == 0, QStringLiteral("the customer button opened no customer list"));
-    ThrowNoted();
-    Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
+void chooseSchool(QDialog& list) {
+    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G "
+                                                        "On G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
+    ClickGroup(&list, group);
+    auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
+    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
+    Require(row >= 0, QStringLiteral("the customer list does not show %1").arg(kSchool));
+    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
+    const QPointer<QDialog> open(&list);
+    Press(Qt::Key_Return);
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the list stayed open after Enter"));
 }
 
 // The text a reader takes from the PDF after "本单合计".
@@ -65,7 +52,7 @@ QString printedTotal(const QString& pdfText) {
 
 void discountedSaleOnPaper(Day& day) {
     QWidget* bill = OpenFromWorkbench(QStringLiteral("销售开单"), QStringLiteral("dlgOrder"));
-    chooseSchool(bill);
+    PickCustomerFromList(bill, chooseSchool);
     const QString customer = TextOf(Find(bill, QStringLiteral("frameLineCustomer")));
     Require(customer == kSchool, QStringLiteral("the header shows \"%1\" as the customer").arg(customer));
     const QString agio = TextOf(Find(bill, QStringLiteral("frameLineAgio")));

@@ -65,6 +65,8 @@ std::vector<Step> ContactSteps();
 std::vector<Step> PickSteps();
 // The button beside a bill header's customer field (ShopDayPickSteps.cpp).
 QPushButton* CustomerButton(QWidget* bill);
+// The customer list opened by that button, with choose run in it once it shows.
+void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& choose);
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
 // A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
