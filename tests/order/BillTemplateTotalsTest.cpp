@@ -2,6 +2,7 @@
 // price they are charged at and the bill's stored total, as a reader takes
 // them from the PDF.
 #include "PrintFixture.h"
+#include "platform/flexgrid/CellText.h"
 
 #include <QDir>
 #include <QProcess>
@@ -79,6 +80,20 @@ TEST_P(BillTemplateTest, ABillWithoutLinesPrintsItsStoredTotal) {
         auto w = Stored(41, QString::fromLatin1(code), 1084);
         EXPECT_EQ(PrintedTotal(Printed(*w, QStringLiteral("销售出库单.tab"))), StoredTotal("JXC_IOCK", code)) << code;
     }
+}
+
+// A receipt's dates as the program wrote them on either engine read as the
+// shop writes dates, in the window and in its export.
+TEST_P(BillTemplateTest, AReceiptShowsItsStampedDatesAsDates) {
+    Exec("Update JXC_SFDetail Set RelBillDate='2026-12-16T10:05:07.000' Where BillCode='SK20261208001'");
+    auto receipt = Stored(81, QStringLiteral("SK20261208001"), 1084);
+    Flex::FlexGrid& lines = *receipt->grdPage;
+    const int col = lines.ColIndex(QStringLiteral("RelBillDate"));
+    ASSERT_GT(col, 0);
+    const int row = lines.FixedRows();
+    ASSERT_LT(row, lines.Rows());
+    EXPECT_EQ(Flex::DisplayText(lines.TextMatrix(row, col), lines.ColDataType(col), lines.ColFormat(col)),
+              QStringLiteral("2026-12-16 10:05:07"));
 }
 
 OSTREL_ON_EVERY_ENGINE(BillTemplateTest);

@@ -196,9 +196,15 @@ QString DisplayText(const QString& text, int dataType, const QString& format) {
         // ("2026-12-16T10:05:00.000") as the program writes dates.
         if (dataType != DtDate || !text.contains(QLatin1Char('T')))
             return text;
-        // Fractions of a second, as a database writes a time stamp, are not shown.
-        const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
-        const auto dt = TextAsDate(dot > text.indexOf(QLatin1Char('T')) ? text.left(dot) : text);
+        // Fractions of a second and the zone mark, as a database writes a
+        // time stamp, are not shown.
+        QString stamp = text;
+        if (stamp.endsWith(QLatin1Char('Z')))
+            stamp.chop(1);
+        const qsizetype dot = stamp.lastIndexOf(QLatin1Char('.'));
+        if (dot > stamp.indexOf(QLatin1Char('T')))
+            stamp.truncate(dot);
+        const auto dt = TextAsDate(stamp);
         if (!dt)
             return text;
         const QString day = dt->date().toString(QStringLiteral("yyyy-MM-dd"));

@@ -172,7 +172,7 @@ TEST(FlexGridFiles, DatesAreSavedAsTheGridShowsThem) {
     for (int c : {1, 2}) g->SetColDataType(c, DtDate);
     g->SetColFormat(2, "yyyy-mm-dd");
     g->SetRowTexts(1, 1, {"2026-12-16T10:05:07.000", "2026-09-10 09:00:00", "2026-12-16T10:05"});
-    g->SetRowTexts(2, 1, {"2026-12-16T00:00:00", "", "x"});
+    g->SetRowTexts(2, 1, {"2026-12-16T00:00:00Z", "", "x"});
     g->SetRowTexts(3, 1, {"2026-12-16 10:05:07", "2026-09-10", ""});
     g->SetRowTexts(4, 1, {"不是日期T", "不是日期", ""});
     const QString file = dir.filePath("dates.csv");
