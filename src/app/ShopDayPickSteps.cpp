@@ -26,14 +26,6 @@ QWidget* openNewSale() {
     return bill;
 }
 
-// The button beside the header's customer field.
-QPushButton* customerButton(QWidget* bill) {
-    for (auto* button : bill->findChildren<QPushButton*>())
-        if (button->isVisible() && button->objectName().contains(QStringLiteral("Customer"), Qt::CaseInsensitive))
-            return button;
-    throw StepFailure{QStringLiteral("the sales issue shows no customer button")};
-}
-
 // In the list: the group with a click, then down the rows to the customer
 // and Enter, as a user at the keyboard does.
 void chooseWithKeys(QDialog& list, const QString& folder) {
@@ -59,22 +51,7 @@ void chooseWithKeys(QDialog& list, const QString& folder) {
 
 void pickCustomer(Day& day) {
     QWidget* bill = openNewSale();
-    {
-        Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-        Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
-        modals.Then(QStringLiteral("dlgCustomer"), [&day](QDialog& list) {
-            try {
-                AwaitShown(&list);
-                chooseWithKeys(list, day.folder);
-            } catch (const StepFailure& failure) {
-                NoteFailure(QStringLiteral("dlgCustomer: ") + failure.what);
-            }
-        });
-        Click(customerButton(bill));
-        Require(modals.Pending() == 0, QStringLiteral("the customer button opened no customer list"));
-        ThrowNoted();
-        Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
-    }
+    PickCustomerFromList(bill, [&day](QDialog& list) { chooseWithKeys(list, day.folder); });
     const QString shown = TextOf(Find(bill, QStringLiteral("frameLineCustomer")));
     Require(shown == kSchool, QStringLiteral("the header shows \"%1\" as the customer, not %2").arg(shown, kSchool));
     Picture(QDir(day.folder).filePath(QStringLiteral("pick-customer-bill.png")));
@@ -90,6 +67,30 @@ void pickCustomer(Day& day) {
 }
 
 }  // namespace
+
+QPushButton* CustomerButton(QWidget* bill) {
+    for (auto* button : bill->findChildren<QPushButton*>())
+        if (button->isVisible() && button->objectName().contains(QStringLiteral("Customer"), Qt::CaseInsensitive))
+            return button;
+    throw UserHands::StepFailure{QStringLiteral("the sales issue shows no customer button")};
+}
+
+void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& choose) {
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
+    modals.Then(QStringLiteral("dlgCustomer"), [&choose](QDialog& list) {
+        try {
+            AwaitShown(&list);
+            choose(list);
+        } catch (const StepFailure& failure) {
+            NoteFailure(QStringLiteral("dlgCustomer: ") + failure.what);
+        }
+    });
+    Click(CustomerButton(bill));
+    Require(modals.Pending() == 0, QStringLiteral("the customer button opened no customer list"));
+    ThrowNoted();
+    Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
+}
 
 std::vector<Step> PickSteps() { return {{QStringLiteral("pick-customer"), pickCustomer}}; }
 

@@ -536,6 +536,7 @@ QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName) {
 void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
 void CloseWindow(QWidget* window) { closeWindow(window); }
+QString PdfText(const QString& pdf) { return pdfText(pdf); }
 
 void ChooseDemoSet(QDialog& chooser) {
     auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
@@ -572,7 +573,7 @@ std::vector<Step> DaySteps() {
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          AttachmentSteps(), TimingSteps()})
+          PrintSteps(), AttachmentSteps(), TimingSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

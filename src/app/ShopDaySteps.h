@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QPushButton;
 class QWidget;
 namespace Flex { class FlexGrid; }
 
@@ -64,8 +65,16 @@ std::vector<Step> ContactSteps();
 
 // The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
 std::vector<Step> PickSteps();
+// The button beside a bill header's customer field (ShopDayPickSteps.cpp).
+QPushButton* CustomerButton(QWidget* bill);
+// The customer list opened by that button, with choose run in it once it shows.
+void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& choose);
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
+std::vector<Step> PrintSteps();
+// The text of a PDF as a reader takes it (pdftotext).
+QString PdfText(const QString& pdf);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
 std::vector<Step> AttachmentSteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).

@@ -117,12 +117,12 @@ QString keptLines(int orderType, const QString& alias) {
 QString goodsLinesSql(const BillPrint& print, const QString& lines, const QString& number) {
     if (print.MergeSameGoods)
         return QStringLiteral(
-                   "Select CLCode,CodeEx,CLName,XHType,Unit,OriginPrice,Price,CJPrice,Sum(Amount) As Amount,"
+                   "Select CLCode,CodeEx,CLName,XHType,Unit,OriginPrice,Agio,Price,CJPrice,Sum(Amount) As Amount,"
                    "Sum(OriginPrice*Amount) As SumHK,Sum(Price*Amount) As SumP,Sum(Amount*CJPrice*Cess/100) As SumCess"
                    "  From  ") +
                lines + QStringLiteral(" Where BillCode =") + number + QStringLiteral("   ") +
                keptLines(print.OrderType, {}) +
-               QStringLiteral(" Group By CLCode,CodeEx,CLName,XHType,Unit,OriginPrice,Price,CJPrice Order By CLCode");
+               QStringLiteral(" Group By CLCode,CodeEx,CLName,XHType,Unit,OriginPrice,Agio,Price,CJPrice Order By CLCode");
     const QString columns = print.OrderType == 56
                                 ? QStringLiteral("J.*,J.PDAmount-J.Amount As QMAmount, SumP-SumCess As SumHK")
                                 : QStringLiteral("J.*,OriginPrice*J.Amount As SumHK");

@@ -37,6 +37,8 @@ QString TemplatePath(const QString& root, const QString& parentPath, const QStri
     return path + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".tab");
 }
 
+QString ListTemplatePath(const QString& root) { return root + QStringLiteral("/单据列表/单据列表.tab"); }
+
 Printer SetPrinter(Printer printer) { return std::exchange(installed(), std::move(printer)); }
 
 bool Print(const Job& job) {

@@ -24,6 +24,8 @@ Choice Choose(const QList<ListedBill>& bills, bool printOnce);
 QString LinesSql(const QStringList& codes);
 // root/parentPath/<template's base name>.tab
 QString TemplatePath(const QString& root, const QString& parentPath, const QString& templateFile);
+// The template that prints a list as it is shown, one row per bill.
+QString ListTemplatePath(const QString& root);
 
 // What the report layer is handed: template prints of bills, or the list.
 struct Job {

@@ -45,6 +45,15 @@ QString dateRange(const QDate& start, const QDate& end) {
            QStringLiteral(" And BillDate<=") + Sql::DateTime(QDateTime(end, QTime(23, 59, 59)));
 }
 
+// What a goods bill still has open, as the receivables count it, for the
+// lists that show it beside the stored figures.
+QString openAmount(const QString& table) {
+    const QString t = table.toUpper();
+    return t == QStringLiteral("JXC_IOCK") || t == QStringLiteral("JXC_ORDER")
+               ? QStringLiteral(", (TotalPrice-YSFMoney-YTMoney-YUSFK) As WSFMoney")
+               : QString();
+}
+
 }  // namespace
 
 QString CleanBillCode(const QString& typed) {
@@ -72,7 +81,8 @@ QString SqlContent(const ListFilter& filter) {
 }
 
 QString ListSql(const ListFilter& filter) {
-    QString sql = QStringLiteral("Select * From ") + Sql::Name(filter.table) + QStringLiteral(" Where OrderType=") +
+    QString sql = QStringLiteral("Select *") + openAmount(filter.table) + QStringLiteral(" From ") +
+                  Sql::Name(filter.table) + QStringLiteral(" Where OrderType=") +
                   Sql::Num(filter.orderType) + QStringLiteral(" And ") + dateRange(filter.start, filter.end) +
                   SqlContent(filter);
     if (filter.ordered) sql += QStringLiteral(" Order By CustomerCode, Customer,Vender, BillDate");

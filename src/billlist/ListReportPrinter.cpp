@@ -33,6 +33,8 @@ void printJob(const ListPrinting::Job& job) {
     }
     Dictionary<QString> parms;
     mdlJxc::BuildRptParm(parms, clsOrder(), 0, {});  // no party: the shop's "l_" values only
+    if (QString* title = parms.Find(QStringLiteral("l_Title"))) *title = job.title;
+    else parms.Add(QStringLiteral("l_Title"), job.title);
     frmPreview preview(mdlSystem::MainWindowOrNull());
     preview.Init(0, job.templatePath, gDbAdo->ConnectionString(), rows, nullptr);
     preview.SetParms(parms, job.title, nullptr);

@@ -752,7 +752,8 @@ void dlgFindOrder::PrintOrderList(bool allRows) {
 
 void dlgFindOrder::ProcPrintPreview() {
     if (mdlSystem::CheckOperPerm(mdlSystem::GetMsgIdByOrderType(mlngOrderType), 7)) return;
-    const QString path = TemplatePath();
+    // The list as it is shown, not a bill's template filled with list rows.
+    const QString path = ListPrinting::ListTemplatePath(gDftPathRpt);
     if (!QFileInfo::exists(path)) {
         Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请选择相应的报表文件！"), Ui::Buttons::Ok,
                    Ui::Icon::Warning);

@@ -190,6 +190,9 @@ void clsMtl::ChangeUnit(const QString& unit, Money fromBase, Money toBase) {
 // --- sums
 
 Money clsMtl::SumHK() const { return cjPrice_.Times(amount_); }
+Money clsMtl::SumBeforeDiscount() const {
+    return amount_.Times(originPrice_.TimesRatio(kHundred + cess_, kHundred), gMoneyLen);
+}
 // A stored discount ratio of 0 counts as 1 here too: it never makes a free line.
 Money clsMtl::ComputedSumP() const { return amount_.Times(Price(), gMoneyLen); }
 Money clsMtl::SumP() const {

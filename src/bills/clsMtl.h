@@ -103,6 +103,7 @@ public:
     int ColorGroupID = 0;
     QString PiHao;
     QString ExpDate;
+    QString BookInDate;  // the day the goods entered the catalogue, empty when not known
 
     // --- quantities and units
     Money Amount() const { return amount_; }
@@ -169,6 +170,8 @@ public:
 
     // --- sums
     Money SumHK() const;
+    // The line at its list price with its tax: what it comes to before any discount.
+    Money SumBeforeDiscount() const;
     Money SumPrice() const { return SumHK(); }
     Money SumP() const;
     Money SumPEx() const;

@@ -117,6 +117,7 @@ const QHash<QString, MtlColumn>& MtlColumns() {
         c["sump"] = Computed(&M::SumP);
         c["sumpex"] = Computed(&M::SumPEx);
         c["usedate"] = Whole(&M::UseDate);
+        c["bookindate"] = DateOrNull(&M::BookInDate);
         c["expdate"] = DateOr(&M::ExpDate, [](const QString& d) {
             return RowValues::IsDate(d) ? QVariant(d) : QVariant();
         });

@@ -7,6 +7,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlReg.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/DbSchema.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
 
@@ -222,6 +223,9 @@ bool CreateServerDatabase(DbLink& admin, const QString& name, const QString& scr
             target.RollbackTrans();
         } else if (!target.CommitTrans()) {
             reason = target.LastErrorText();
+        } else {
+            // The script writes its rows with their ids: the counters go past them.
+            DbSchema::AdvanceCounters(target, &reason);
         }
         target.Close();
     }

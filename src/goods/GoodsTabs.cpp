@@ -8,6 +8,9 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/GoodsGrid.h"
 
+#include <QDateTime>
+#include <iterator>
+
 namespace GoodsTabs {
 
 namespace {
@@ -65,6 +68,43 @@ bool LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString
         break;
     default: break;
     }
+    return true;
+}
+
+bool LoadMoves(Flex::FlexGrid& grid, const QString& code, DbLink& db) {
+    static const std::pair<const char*, const char*> columns[] = {
+        {"BillDate", "日期"},  {"BillCode", "单据编号"}, {"OrderCaption", "单据类型"}, {"Party", "往来单位"},
+        {"CKName", "仓库"},    {"InAmount", "入库数量"}, {"OutAmount", "出库数量"},    {"Price", "单价"},
+        {"SumP", "金额"}};
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(1);
+    grid.SetCols(int(std::size(columns)));
+    grid.SetRows(1);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.SetColKey(c, QLatin1String(columns[c].first));
+        grid.SetTextMatrix(0, c, QString::fromUtf8(columns[c].second));
+    }
+    const RecordsetPtr rs = db.OpenRecordset(
+        QStringLiteral("Select BillDate, BillCode, OrderCaption, Customer, Vender, CKName, IOType, Amount, Price, SumP "
+                       "From v_cjio Where CLCode=") +
+        Sql::Text(code) + QStringLiteral(" And FlagE>-1 Order By BillDate, BillCode, ID"));
+    if (!rs) return false;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const int row = grid.Rows();
+        grid.SetRows(row + 1);
+        const QString customer = rs->Value(QStringLiteral("Customer")).toString();
+        const QDateTime date = rs->Value(QStringLiteral("BillDate")).toDateTime();
+        SetCell(grid, row, "BillDate", date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString());
+        SetCell(grid, row, "BillCode", rs->Value(QStringLiteral("BillCode")).toString());
+        SetCell(grid, row, "OrderCaption", rs->Value(QStringLiteral("OrderCaption")).toString());
+        SetCell(grid, row, "Party", customer.isEmpty() ? rs->Value(QStringLiteral("Vender")).toString() : customer);
+        SetCell(grid, row, "CKName", rs->Value(QStringLiteral("CKName")).toString());
+        const bool in = Vb::Val(rs->Value(QStringLiteral("IOType")).toString()) > 0;
+        SetCell(grid, row, in ? "InAmount" : "OutAmount", NumberText(rs->Value(QStringLiteral("Amount"))));
+        SetCell(grid, row, "Price", NumberText(rs->Value(QStringLiteral("Price"))));
+        SetCell(grid, row, "SumP", NumberText(rs->Value(QStringLiteral("SumP"))));
+    }
+    grid.AutoSize(0, grid.Cols() - 1);
     return true;
 }
 

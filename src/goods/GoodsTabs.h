@@ -15,6 +15,10 @@ namespace GoodsTabs {
 // component's name, model and unit from the goods table. False when the
 // stock query failed.
 bool LoadTab(const std::array<Flex::FlexGrid*, 3>& grids, int tab, const QString& code, DbLink& db, bool noBom);
+// The goods' movements (进出信息) as its stored bills give them, oldest
+// first: date, bill, bill type, party, warehouse, quantity in or out, price
+// and amount; voided bills left out. False when the query failed.
+bool LoadMoves(Flex::FlexGrid& grid, const QString& code, DbLink& db);
 // A number as plain decimal text: no exponent, no trailing zeros.
 QString PlainNumber(double value);
 // A new price row of the goods.

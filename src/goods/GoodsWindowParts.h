@@ -13,6 +13,7 @@ namespace GoodsWindow {
 
 inline constexpr char kName[] = "frmGoods";
 inline constexpr int kBomTab = 2;
+inline constexpr int kMovesTab = 3;  // 进出信息
 
 inline bool IsDataRow(const Flex::FlexGrid& grid, int row) { return row >= grid.FixedRows() && row < grid.Rows(); }
 

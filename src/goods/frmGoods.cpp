@@ -199,7 +199,9 @@ frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     TabProp->addTab(stockPage, tabs[0]);
     TabProp->addTab(grdProp[1], tabs[1]);
     TabProp->addTab(bomPage, tabs[2]);
-    TabProp->addTab(new QWidget(this), tabs[3]);
+    grdMoves = new Flex::FlexGrid(this);
+    grdMoves->setObjectName(QStringLiteral("grdMoves"));
+    TabProp->addTab(grdMoves, tabs[3]);
     tbrPropEx = new QToolBar(this);
     tbrPropEx->setObjectName(QStringLiteral("tbrPropEx"));
     tbrPropEx->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -1017,6 +1019,10 @@ void frmGoods::LoadProp(int tab, const MtlPtr& mtl) {
     }
     try {
         mTabMtl = mtl;
+        if (tab == kMovesTab) {
+            GoodsTabs::LoadMoves(*grdMoves, mtl->Code, *mDbAdo);
+            return loadPictures(mtl->ID);
+        }
         if (!GoodsTabs::LoadTab(grdProp, tab, mtl->Code, *mDbAdo, gSoftOpt[0] == 1)) return;
         if (tab == kBomTab && mCurMtl) {
             grdProp[kBomTab]->setEnabled(mCurMtl->CheckFlag == 0 && tbrProp0->isEnabled());

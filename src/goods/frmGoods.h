@@ -174,6 +174,7 @@ public:
     Flex::FlexGrid* grdPage;
     QTabWidget* TabProp;
     std::array<Flex::FlexGrid*, 3> grdProp;
+    Flex::FlexGrid* grdMoves = nullptr;  // the goods' movements through the stored bills
     std::array<QDateEdit*, 3> dtPick;  // date editors over the tab grids
     QToolBar* tbrProp0;  // bill of material
     QLabel* lblFlag;

@@ -146,9 +146,7 @@ void dlgOrder::clickList(ControlItem& item) {
         if (mbHotel && mHotel) mHotel->Agio = mOrder->Agio;
     } else if (key == QStringLiteral("vender")) {
         if (!mOrder) return;
-        mOrder->Vender = text;
-        mOrder->CustomerCode = mdlJxc::GetValueByNameEx(text, QStringLiteral("Pub_Vender"), QStringLiteral("Code")).toString();
-        FillVenderInfo(mCtrlItems.get());
+        TakePartyByName(text, true);
     } else if (key == QStringLiteral("customer")) {
         if (!mOrder) return;
         if (text != mOrder->Customer && mOrder->HasRelOrder && grdPage->Rows() > grdPage->FixedRows()) {
@@ -162,8 +160,7 @@ void dlgOrder::clickList(ControlItem& item) {
             mOrder->HasRelOrder = false;
             CalcOrderMtlPrice();
         }
-        mOrder->Customer = text;
-        FillCustomerInfo();
+        TakePartyByName(text, false);
     } else if (key == QStringLiteral("moneytype")) {
         gMoneyType = text;
         const int c = grdPage->ColIndex(QStringLiteral("MoneyType"));
@@ -220,14 +217,8 @@ void dlgOrder::SetControlText(const QString& code, const QString& text, int id) 
     try {
         setFieldText(mstrCurField, text);
         const QString base = mdlControl::GetBaseFieldName(mstrCurField.toLower()).toLower();
-        if (base == QStringLiteral("vender") && mOrder) {
-            mOrder->Vender = text;
-            mOrder->CustomerCode = mdlJxc::GetValueByNameEx(text, QStringLiteral("Pub_Vender"), QStringLiteral("Code")).toString();
-            FillVenderInfo(mCtrlItems.get());
-        } else if (base == QStringLiteral("customer") && mOrder) {
-            mOrder->Customer = text;
-            mOrder->CustomerCode = mdlJxc::GetValueByNameEx(text, QStringLiteral("Pub_Customer"), QStringLiteral("Code")).toString();
-            FillCustomerInfo();
+        if ((base == QStringLiteral("vender") || base == QStringLiteral("customer")) && mOrder) {
+            TakePartyByName(text, base == QStringLiteral("vender"), code);
         } else if (base == QStringLiteral("empman")) {
             if (hasField(QStringLiteral("custom3")) && gDbAdo && gDbAdo->ColumnExists(QStringLiteral("RS_Employee"), QStringLiteral("Tel")))
                 setFieldText(QStringLiteral("custom3"),

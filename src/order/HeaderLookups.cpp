@@ -91,10 +91,8 @@ void dlgOrder::mCtrlItems_LostFocus(ControlItem* item) {
 // list closed without a choice.
 bool dlgOrder::lookUpParty(ControlItem& item, bool vender) {
     if (!gDbAdo) return false;
-    const bool members = !vender && (mbHotel || gIsSoftID22 == 1);
-    const QString table = vender ? QStringLiteral("Pub_Vender") : members ? QStringLiteral("Member") : QStringLiteral("Pub_Customer");
-    const QString condition = mdlSystem::VisibleGroupsCondition(vender ? QStringLiteral("Pub_VenGroup")
-                                                    : members ? QStringLiteral("Mem_Group") : QStringLiteral("Pub_CusGroup"));
+    const QString table = partyTable(vender);
+    const QString condition = partyGroupsCondition(vender);
     QString text = item.Text();
     RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Name=") +
                                             Sql::Text(text) + QStringLiteral(" And ") + condition);
@@ -107,37 +105,13 @@ bool dlgOrder::lookUpParty(ControlItem& item, bool vender) {
         // The row picked is read again by its code.
         rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code=") + Sql::Text(text));
         if (!rs) return false;
-        if (rs->RecordCount() == 0) sendTab();
-    }
-    if (!vender) {
-        UpdateCtrlByRs(rs.get());
-        return true;
-    }
-    if (rs->RecordCount() > 0) {
-        Recordset& row = *rs;
-        const auto columnText = [](Recordset& r, const char* column) {
-            return RowValues::Text(r.ValueOr(QString::fromLatin1(column)));
-        };
-        if (mbHotel && mHotel) {
-            mHotel->CustomerCode = columnText(row, "Code");
-            mHotel->Customer = columnText(row, "Name");
-            mHotel->CusGrade = columnText(row, "MemGrade");
-            mHotel->CusAddress = columnText(row, "HomeAddress");
-            mHotel->IDNumber = columnText(row, "IDNumber");
-            mHotel->IDClass = columnText(row, "IDClass");
-            mHotel->Tel = columnText(row, "Phone");
-            mHotel->Sex = columnText(row, "Sex");
-            mHotel->Agio = Number(columnText(row, "YHAgio"));
-            if (grdPage->ColIndex(QStringLiteral("Agio")) >= 1) ApplyOrderAgio(QStringLiteral("Agio"), mHotel->Agio);
-            else mHotel->SerialControls(true, *mCtrlItems);
-        } else if (mOrder) {
-            mOrder->CustomerCode = columnText(row, "Code");
-            mOrder->Vender = columnText(row, "Name");
-            mOrder->JHAddress = columnText(row, "HomeAddress");
+        if (rs->RecordCount() == 0) {
+            sendTab();
+            if (vender) FillVenderInfo(mCtrlItems.get());
+            return true;
         }
     }
-    FillVenderInfo(mCtrlItems.get());
-    return true;
+    return TakeParty(*rs, vender);
 }
 
 void dlgOrder::lookUpGoods(ControlItem& item) {

@@ -1,6 +1,8 @@
 // The party of a bill copied into the bill, the room of the hotel layout and
 // the neighbouring header fields: address, contact, telephone, fax, sales
-// person, code, and the party's discount, which the lines take too.
+// person, code, and the party's discount, which the lines take too. However
+// the party is chosen (typed, from a list, from the list window, given to a
+// follow-up bill) its row fills the header the same way.
 #include "order/dlgOrder.h"
 
 #include "bills/RowValues.h"
@@ -12,6 +14,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "users/DataScope.h"
 
 namespace {
 
@@ -39,7 +42,89 @@ void fillFields(ControlItems& items, Recordset& rs, std::initializer_list<FieldC
     }
 }
 
+// A party under approval is used once its approval ran through; a party
+// that never entered a flow has no state.
+const QString kApproved = QStringLiteral("办理审结");
+
 }  // namespace
+
+QString dlgOrder::partyTable(bool vender) const {
+    if (vender) return QStringLiteral("Pub_Vender");
+    return mbHotel || gIsSoftID22 == 1 ? QStringLiteral("Member") : QStringLiteral("Pub_Customer");
+}
+
+QString dlgOrder::partyGroupsCondition(bool vender) const {
+    const QString table = partyTable(vender);
+    return mdlSystem::VisibleGroupsCondition(table == QStringLiteral("Pub_Vender") ? QStringLiteral("Pub_VenGroup")
+                                             : table == QStringLiteral("Member")   ? QStringLiteral("Mem_Group")
+                                                                                   : QStringLiteral("Pub_CusGroup"));
+}
+
+bool dlgOrder::PartyRefused(Recordset& row, bool vender) {
+    const QString state = columnText(row, "AuthStatus").trimmed();
+    if (state.isEmpty() || state == kApproved) return false;
+    Ui::MsgBox((vender ? QStringLiteral("供应商【") : QStringLiteral("客户【")) + columnText(row, "Name") +
+                   QStringLiteral("】的审批状态是“") + state + QStringLiteral("”，审批通过后才能用在单据上！"),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
+    return true;
+}
+
+bool dlgOrder::TakeParty(Recordset& row, bool vender) {
+    if (row.RecordCount() == 0 || row.IsEOF()) return false;
+    if (PartyRefused(row, vender)) {
+        // The field shows the party the bill still has.
+        if (mOrder) setFieldText(vender ? QStringLiteral("Vender") : QStringLiteral("Customer"),
+                                 vender ? mOrder->Vender : mOrder->Customer);
+        return false;
+    }
+    if (!vender) {
+        UpdateCtrlByRs(&row);
+        return true;
+    }
+    if (mbHotel && mHotel) {
+        mHotel->CustomerCode = columnText(row, "Code");
+        mHotel->Customer = columnText(row, "Name");
+        mHotel->CusGrade = columnText(row, "MemGrade");
+        mHotel->CusAddress = columnText(row, "HomeAddress");
+        mHotel->IDNumber = columnText(row, "IDNumber");
+        mHotel->IDClass = columnText(row, "IDClass");
+        mHotel->Tel = columnText(row, "Phone");
+        mHotel->Sex = columnText(row, "Sex");
+        mHotel->Agio = RowValues::Number(columnText(row, "YHAgio"));
+        if (grdPage->ColIndex(QStringLiteral("Agio")) >= 1) ApplyOrderAgio(QStringLiteral("Agio"), mHotel->Agio);
+        else if (mCtrlItems) mHotel->SerialControls(true, *mCtrlItems);
+    } else if (mOrder) {
+        mOrder->CustomerCode = columnText(row, "Code");
+        mOrder->Vender = columnText(row, "Name");
+        mOrder->JHAddress = columnText(row, "HomeAddress");
+    }
+    FillVenderInfo(mCtrlItems.get());
+    mbChanged = true;
+    return true;
+}
+
+bool dlgOrder::TakePartyByName(const QString& name, bool vender, const QString& code) {
+    if (!gDbAdo || name.isEmpty()) return false;
+    const QString table = QStringLiteral("Select * From ") + partyTable(vender);
+    RecordsetPtr rs;
+    // A list hands back the code too, which tells apart parties of one name.
+    if (!code.isEmpty()) rs = gDbAdo->OpenRecordset(table + QStringLiteral(" Where Code=") + Sql::Text(code));
+    if (!rs || rs->RecordCount() == 0) rs = gDbAdo->OpenRecordset(table + QStringLiteral(" Where Name=") + Sql::Text(name));
+    if (rs && rs->RecordCount() > 0) return TakeParty(*rs, vender);
+    // A name of no stored party is kept as typed.
+    if (!mOrder) return false;
+    if (vender) {
+        mOrder->Vender = name;
+        mOrder->CustomerCode = code;
+        FillVenderInfo(mCtrlItems.get());
+    } else {
+        mOrder->Customer = name;
+        mOrder->CustomerCode = code;
+        FillCustomerInfo();
+    }
+    mbChanged = true;
+    return true;
+}
 
 bool dlgOrder::UpdateByCustomerCode(ControlItems*, const QString& sCusCode) {
     if (!gDbAdo) return false;

@@ -3,6 +3,7 @@
 #include "bills/RowValues.h"
 #include "grid/GridCells.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "stock/GoodsRowData.h"
 
 namespace RunningTotals {
 
@@ -10,6 +11,12 @@ namespace {
 
 Money cell(const Flex::FlexGrid& page, int row, int col) {
     return col > 0 ? RowValues::Number(page.TextMatrix(row, col)) : Money();
+}
+
+// A row without its goods line counts its value column.
+Money beforeDiscount(const Flex::FlexGrid& page, int row, int valueCol) {
+    const MtlPtr line = mdlMtl::RowMtl(page, row);
+    return line ? line->SumBeforeDiscount() : cell(page, row, valueCol);
 }
 
 }  // namespace
@@ -26,6 +33,7 @@ RowFigures Read(const Flex::FlexGrid& page, int row) {
         f.SumP = cell(page, row, page.ColIndex(QStringLiteral("SumP")));
         f.SumHK = cell(page, row, page.ColIndex(QStringLiteral("SumHK")));
         f.SumJF = cell(page, row, page.ColIndex(QStringLiteral("SumJF")));
+        f.SumBeforeDiscount = beforeDiscount(page, row, page.ColIndex(QStringLiteral("SumHK")));
     }
     if (page.RowOutlineLevel(row) != 0) return f;
     const int stockIO = page.ColIndex(QStringLiteral("StockIO"));
@@ -45,6 +53,7 @@ RowFigures Sum(const Flex::FlexGrid& page) {
         total.SumP += cell(page, r, p);
         total.SumHK += cell(page, r, hk);
         total.SumJF += cell(page, r, jf);
+        total.SumBeforeDiscount += beforeDiscount(page, r, hk);
     }
     return total;
 }

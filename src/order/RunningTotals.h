@@ -14,6 +14,7 @@ namespace RunningTotals {
 
 struct RowFigures {
     Money SumP, SumHK, SumJF;    // zero for a hidden row
+    Money SumBeforeDiscount;     // the lines at their list prices: the header's 折前金额
     std::vector<double> Columns;  // per column of the page: what it adds to the total row
 };
 

@@ -22,6 +22,7 @@
 #include "lookups/ScaleBarcode.h"
 #include "order/AgioList.h"
 #include "order/BarcodeText.h"
+#include "order/ScanBox.h"
 #include "order/OrderCommands.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -34,6 +35,7 @@
 #include "stock/StockCache.h"
 #include "users/mdlPermission.h"
 
+#include <optional>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -260,6 +262,7 @@ void dlgOrder::buildControls() {
     main->addLayout(status);
 
     connect(txtBarCode, &QLineEdit::returnPressed, this, &dlgOrder::InsertMtlByCode);
+    ScanBox::TakeTabs(*txtBarCode, [this] { return BarcodeText::Separator(mstrSep); });
     connect(txtCLCode, &QLineEdit::returnPressed, this, &dlgOrder::LookUpPanelCode);
     connect(cmdBrow, &QToolButton::clicked, this, [this] {
         // The goods window's choice comes back through SetMtl into this panel.
@@ -480,20 +483,28 @@ void dlgOrder::LoadStartOrder() {
         ProcOrder(2, true);
     } else {
         RecordsetPtr rs;
+        std::optional<clsOrder> given;
         if (mdlJxc::GetOrderInfo(*mOrder, mlngOrderType, rs)) {
             mOrderOld = std::make_unique<clsOrder>(mOrder->Clone());
         } else {
-            const clsOrder given = mOrder->Clone();
+            given = mOrder->Clone();
             mOrder.reset();
             ProcOrder(2, true);
             if (!mOrder) return;  // the add right was refused: the window shows no bill
-            mOrder->Customer = given.Customer;
-            mOrder->Vender = given.Vender;
-            mOrder->CustomerCode = given.CustomerCode;
-            mOrder->MemGrade = given.MemGrade;
-            mOrder->Agio = given.Agio;
+            mOrder->Customer = given->Customer;
+            mOrder->Vender = given->Vender;
+            mOrder->CustomerCode = given->CustomerCode;
+            mOrder->MemGrade = given->MemGrade;
+            mOrder->Agio = given->Agio;
         }
         loadUIFromOrder();
+        // A new bill for a given party fills its header as a party chosen in it does.
+        if (given) {
+            const bool changed = mbChanged;
+            if (!given->Vender.isEmpty()) TakePartyByName(given->Vender, true, given->CustomerCode);
+            if (!given->Customer.isEmpty()) TakePartyByName(given->Customer, false, given->CustomerCode);
+            mbChanged = changed;
+        }
     }
     if (mlngModal == 1) {
         QFont small = lblFlag->font();
@@ -779,7 +790,7 @@ void dlgOrder::CalcOrderMtlPrice() {
 
 void dlgOrder::showTotals() {
     const Money total = mTotals.SumP;
-    const Money value = mTotals.SumHK == Money() ? total : mTotals.SumHK;
+    const Money value = mTotals.SumBeforeDiscount == Money() ? total : mTotals.SumBeforeDiscount;
     mOrder->TotalPrice = total;
     mOrder->TotalSumHK = value;
     setFieldText(QStringLiteral("TotalPrice"), numText(total));
@@ -878,6 +889,7 @@ void dlgOrder::InsertMtlByCode() {
             mTotals.SumP += after.SumP - before.SumP;
             mTotals.SumHK += after.SumHK - before.SumHK;
             mTotals.SumJF += after.SumJF - before.SumJF;
+            mTotals.SumBeforeDiscount += after.SumBeforeDiscount - before.SumBeforeDiscount;
             RunningTotals::ApplyToTotalRow(*grdSum, before, after);
         }
         if (inStep) showTotals();

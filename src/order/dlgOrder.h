@@ -278,6 +278,13 @@ public:
     void UpdateCtrlByRs(Recordset* rs);
     void FillCustomerInfo();
     void FillVenderInfo(ControlItems* items);
+    // The one way a chosen party fills the header: false when the party is
+    // refused (its approval has not run through) or not there.
+    bool TakeParty(Recordset& row, bool vender);
+    bool TakePartyByName(const QString& name, bool vender, const QString& code = {});
+    bool PartyRefused(Recordset& row, bool vender);
+    QString partyTable(bool vender) const;
+    QString partyGroupsCondition(bool vender) const;
     void dtpDate_Change();
     void dtPickMain_Change();
     void dtPickMain_Close();

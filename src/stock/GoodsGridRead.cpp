@@ -54,6 +54,7 @@ const std::vector<KeyedRead>& RowReads() {
         {"PinPai", ReadText(&M::PinPai)},
         {"PiHao", ReadText(&M::PiHao)},
         {"ExpDate", ReadText(&M::ExpDate)},
+        {"BookInDate", ReadText(&M::BookInDate)},
         {"FCode", ReadText(&M::FCode)},
         {"PosCode", ReadText(&M::PosCode)},
         {"EmpMan", ReadText(&M::EmpMan)},

@@ -86,6 +86,7 @@ const std::vector<KeyedCell>& LineCells() {
         {"Memos", CellText(&M::Memos)},
         {"UseDate", CellWhole(&M::UseDate)},
         {"ExpDate", CellText(&M::ExpDate)},
+        {"BookInDate", CellText(&M::BookInDate)},
         {"XFDate", CellText(&M::XFDate)},
         {"ColorGroupID", CellWhole(&M::ColorGroupID)},
         {"SizeGroupID", CellWhole(&M::SizeGroupID)},

@@ -1,4 +1,9 @@
+#include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
+#include "billlist/ListReportPrinter.h"
+#include "bills/MoneyLiteral.h"
+#include "report/frmPreview.h"
+#include "support/TestModals.h"
 #include "billlist/dlgFindOrder.h"
 #include "order/OrderFixture.h"
 #include "support/RefusedUpdates.h"
@@ -323,6 +328,52 @@ TEST_P(BillListTest, ShowsTheDemoReceivablesWithTheUnpaidAmountsInRed) {
     EXPECT_GT(DrawnPixels(shot, 4), 1000);
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgFindOrder.png"))));
     w->close();
+}
+
+TEST_P(BillListTest, TheFinderShowsWhatEachBillStillHasOpen) {
+    Exec(QStringLiteral("Update JXC_IOCK Set YTMoney=30, YUSFK=50 Where Code='XS20261213L03'"));
+    for (int msgId : {0, 1404}) {  // 业务查找 and 应收管理
+        SCOPED_TRACE(msgId);
+        auto w = List(41, msgId);
+        w->dtpStart->setDate(QDate(2026, 12, 1));
+        w->dtpEnd->setDate(QDate(2026, 12, 31));
+        w->LoadRsOrderToGrid();
+        const QStringList codes = Codes(*w);
+        for (const auto& [code, open] : {std::pair{"XS20261205001", "680"}, {"XS20261211L02", "0"}, {"XS20261213L03", ""}}) {
+            const int row = w->grdPage->FixedRows() + int(codes.indexOf(QString::fromLatin1(code)));
+            ASSERT_GE(row, w->grdPage->FixedRows()) << code;
+            const QString expected = *open ? QString::fromLatin1(open)
+                                           : (Money::FromText(Cell(*w, row, "TotalPrice")).value() - M("80")).ToText();
+            EXPECT_EQ(Money::FromText(Cell(*w, row, "WSFMoney")).value().ToText(), expected) << code;
+        }
+    }
+}
+
+// 统计查询 and 打印所有 print the rows of the list, not a bill of them.
+TEST_P(BillListTest, TheListPrintsAsItIsShown) {
+    const QString reports = std::exchange(gDftPathRpt, TestDb::SourceDir() + QStringLiteral("/Report"));
+    const ListPrinting::Printer before = ListPrinting::SetPrinter({});
+    ListReportPrinter::Install();
+    auto w = List(41, 1404);
+    w->dtpStart->setDate(QDate(2026, 12, 1));
+    w->dtpEnd->setDate(QDate(2026, 12, 31));
+    w->LoadRsOrderToGrid();
+    QStringList texts;
+    TestModals modals;
+    modals.On<frmPreview>([&](frmPreview& p) {
+        for (const Report::Page& page : p.Pages())
+            for (const Report::PlacedCell& cell : page.cells) texts << cell.text;
+        p.accept();
+    });
+    w->RunMainCommand(ID_FILE_PREVIEW);
+    ListPrinting::SetPrinter(before);
+    gDftPathRpt = reports;
+    EXPECT_EQ(modals.Pending(), 0u);
+    EXPECT_TRUE(texts.contains(QStringLiteral("应收管理")));
+    for (const QString& code : Codes(*w)) EXPECT_TRUE(texts.contains(code)) << code.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("680.00")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("销售出库单")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("合计 %1 张").arg(Codes(*w).size())));
 }
 
 // The main window's entries on the list: its export, bookmarks, column

@@ -17,7 +17,8 @@ ListFilter Plain() {
 
 TEST(BillListSql, DateRangeCoversWholeDaysFromMidnight) {
     const QString sql = BillListQuery::ListSql(Plain());
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("Select * From JXC_IOCK Where OrderType=41 And  BillDate>=#2026-12-05 00:00:00# "
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("Select *, (TotalPrice-YSFMoney-YTMoney-YUSFK) As WSFMoney From JXC_IOCK "
+                                              "Where OrderType=41 And  BillDate>=#2026-12-05 00:00:00# "
                                               "And BillDate<=#2026-12-05 23:59:59#")))
         << sql.toStdString();
     EXPECT_FALSE(sql.contains(QStringLiteral("Order By")));

@@ -551,6 +551,29 @@ TEST_P(GoodsPropTabsTest, ShowsADemoTitlesStockPricesAndCovers) {
     w->close();
 }
 
+TEST_P(GoodsPropTabsTest, TheMovesTabListsTheGoodsThroughItsStoredBills) {
+    Exec(QStringLiteral("Update JXC_IOCK Set FlagE=-1 Where Code='XS20261025001'"));  // a voided sale
+    auto w = Open();
+    w->TabProp->setCurrentIndex(3);
+    Flex::FlexGrid& moves = *w->grdMoves;
+    const int shown = Value(QStringLiteral("Select Count(*) From v_cjio Where CLCode='9787020024759' And FlagE>-1")).toInt();
+    ASSERT_GE(shown, 4);
+    EXPECT_EQ(Rows(moves), shown);
+    EXPECT_EQ(RowOf(moves, "BillCode", QStringLiteral("XS20261025001")), -1);
+    const int first = moves.FixedRows();
+    EXPECT_EQ(Cell(moves, first, "BillCode"), QStringLiteral("RK20260910001"));
+    EXPECT_EQ(Cell(moves, first, "Party"), QStringLiteral("人民文学出版社"));
+    EXPECT_EQ(Cell(moves, first, "InAmount"), QStringLiteral("20"));
+    EXPECT_EQ(Cell(moves, first, "OutAmount"), QString());
+    const int sale = RowOf(moves, "BillCode", QStringLiteral("XS20261205001"));
+    ASSERT_GT(sale, first);
+    EXPECT_EQ(Cell(moves, sale, "BillDate"), QStringLiteral("2026-12-05 14:10"));
+    EXPECT_EQ(Cell(moves, sale, "Party"), QStringLiteral("文三路小学"));
+    EXPECT_EQ(Cell(moves, sale, "OutAmount"), QStringLiteral("10"));
+    EXPECT_EQ(Cell(moves, sale, "Price"), QStringLiteral("30.45"));
+    EXPECT_EQ(Cell(moves, sale, "SumP"), QStringLiteral("304.5"));
+}
+
 OSTREL_ON_EVERY_ENGINE(GoodsPropTabsTest);
 
 }  // namespace

@@ -512,6 +512,29 @@ TEST_P(GoodsWindowTest, MainEntryExportWritesTheListedGoodsIntoAWorkbook) {
     for (size_t r = 1; r < rows->size(); ++r) EXPECT_TRUE((*rows)[r].contains(codes[int(r) - 1])) << r;
 }
 
+TEST_P(GoodsWindowTest, TheWorkbookCarriesEachGoodsEntryDate) {
+    WorkbookFilesScope workbooks;
+    Exec(QStringLiteral("Update Pub_CJB Set BookInDate=#2026-09-10 09:00:00# Where Code='9787020024759'"));
+    auto w = Window();
+    SelectGroup(*w, "5K");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
+    const auto rows = mdlIO::ReadTable(file);
+    ASSERT_TRUE(rows && rows->size() > 1);
+    const int dateCol = int((*rows)[0].indexOf(QStringLiteral("入库日期")));
+    const int codeCol = int((*rows)[0].indexOf(QStringLiteral("商品编码")));
+    ASSERT_GE(dateCol, 0);
+    ASSERT_GE(codeCol, 0);
+    for (size_t r = 1; r < rows->size(); ++r) {
+        const QStringList& row = (*rows)[r];
+        SCOPED_TRACE(row.value(codeCol).toStdString());
+        EXPECT_FALSE(row.value(dateCol).isEmpty());
+        if (row.value(codeCol) == QStringLiteral("9787020024759")) EXPECT_EQ(row.value(dateCol), QStringLiteral("2026-09-10"));
+    }
+}
+
 TEST_P(GoodsWindowTest, MainEntryColumnsOpenTheListLayoutAndPropertiesFoldTheTabsAway) {
     auto w = Window();
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));

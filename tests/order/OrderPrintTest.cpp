@@ -114,7 +114,7 @@ TEST_P(PrintTest, TheDemoSalePreviewsWithTheShopLinesAndTotals) {
     });
     w->ProcPrintPreview(0, 0, 0, 0);
     for (const char* text : {"晨光书店", "销售出库单", "单据编号：XS20261205001", "往来单位：文三路小学", "小猪唏哩呼噜",
-                             "围城", "45", "25.00", "1125.00", "55", "1515.00", "第1页/共1页"})
+                             "围城", "45", "20.00", "900.00", "30.45", "304.50", "55", "1204.50", "1180.00", "第1页/共1页"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

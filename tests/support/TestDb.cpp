@@ -1,5 +1,6 @@
 #include "TestDb.h"
 #include "TestSourceDir.h"
+#include "platform/db/DbSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,13 @@ bool LoadData(DbLink& link, const QString& database) {
             return false;
         }
     }
-    return !inOne || link.CommitTrans();
+    if (inOne && !link.CommitTrans()) return false;
+    QString error;
+    if (!DbSchema::AdvanceCounters(link, &error)) {
+        ADD_FAILURE() << database.toStdString() << " counters: " << error.toStdString();
+        return false;
+    }
+    return true;
 }
 
 bool CreatePlacementTable(DbLink& link) {

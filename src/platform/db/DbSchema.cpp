@@ -95,6 +95,28 @@ QList<Index> Indexes(DbLink& db, bool* ok, QString* error) {
     return out;
 }
 
+bool AdvanceCounters(DbLink& db, QString* error) {
+    if (db.DbType != DbEngine::PostgreSQL) return true;
+    bool ok = false;
+    const QMap<QString, QList<Column>> tables = Tables(db, &ok, error);
+    if (!ok) return false;
+    for (const QList<Column>& columns : tables) {
+        for (const Column& c : columns) {
+            if (!c.DefaultValue.startsWith(QLatin1String("nextval("))) continue;
+            const QString table = u'"' + c.Table + u'"', column = u'"' + c.Name + u'"';
+            const QString sql = QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                                               "COALESCE((SELECT MAX(%3) FROM %1), 0) + 1, false)")
+                                    .arg(table, c.Name, column);
+            QSqlQuery query(QSqlDatabase::database(db.QtConnectionName(), false));
+            if (!query.exec(sql)) {
+                if (error) *error = c.Table + u'.' + c.Name + QStringLiteral(": ") + query.lastError().text();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QStringList ScriptStatements(const QString& script) {
     QStringList out;
     QString current;

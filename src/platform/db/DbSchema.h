@@ -35,6 +35,13 @@ struct Index {
 // (when given) says whether the list could be read, the reason then in error.
 QList<Index> Indexes(DbLink& db, bool* ok = nullptr, QString* error = nullptr);
 
+// Moves every counter column's next value past the highest value stored:
+// rows written with their ids (a shipped data script, a copy) leave a
+// server's sequences where they were, and the next new row would take an id
+// already there. SQLite's counters keep up by themselves. False, with the
+// reason in error, when a counter could not be moved.
+bool AdvanceCounters(DbLink& db, QString* error = nullptr);
+
 // The statements of a script, separated by ";" outside quotes, with "--"
 // comments left out and empty statements dropped: as DbLink::ExecuteScript
 // runs them.

@@ -189,8 +189,27 @@ bool LooksLikeDateFormat(const QString& format) {
 }  // namespace
 
 QString DisplayText(const QString& text, int dataType, const QString& format) {
-    if (format.isEmpty() || text.isEmpty() || dataType == DtBoolean)
+    if (text.isEmpty() || dataType == DtBoolean)
         return text;
+    if (format.isEmpty()) {
+        // A date column without a format shows a stored time stamp
+        // ("2026-12-16T10:05:00.000") as the program writes dates.
+        if (dataType != DtDate || !text.contains(QLatin1Char('T')))
+            return text;
+        // Fractions of a second and the zone mark, as a database writes a
+        // time stamp, are not shown.
+        QString stamp = text;
+        if (stamp.endsWith(QLatin1Char('Z')))
+            stamp.chop(1);
+        const qsizetype dot = stamp.lastIndexOf(QLatin1Char('.'));
+        if (dot > stamp.indexOf(QLatin1Char('T')))
+            stamp.truncate(dot);
+        const auto dt = TextAsDate(stamp);
+        if (!dt)
+            return text;
+        const QString day = dt->date().toString(QStringLiteral("yyyy-MM-dd"));
+        return dt->time() == QTime(0, 0) ? day : day + QLatin1Char(' ') + dt->time().toString(QStringLiteral("HH:mm:ss"));
+    }
     if (dataType == DtDate || (dataType != DtString && LooksLikeDateFormat(format))) {
         if (const auto dt = TextAsDate(text))
             return dt->toString(QtDateFormat(format));

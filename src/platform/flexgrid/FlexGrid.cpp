@@ -778,6 +778,13 @@ void GridNode::Move(int moveCode) const {
 
 // ---- files
 
+// A date is saved as the grid shows it; any other cell as it is stored, for
+// the file to be read back.
+QString FlexGrid::savedText(int r, int c) const {
+    const QString text = data_.Text(r, c);
+    return r >= FixedRows() && ColDataType(c) == DtDate ? DisplayText(text, DtDate, ColFormat(c)) : text;
+}
+
 bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
     if (editing_)
         FinishEditing(true);
@@ -801,7 +808,7 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
         for (int r : rows) {
             QStringList fields;
             for (int c : cols)
-                fields << data_.Text(r, c);
+                fields << savedText(r, c);
             lines.push_back(fields);
         }
         return WriteCsv(file, lines, textColumns);
@@ -823,7 +830,7 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
                 SheetCell out;
                 out.isText = textColumns[i];
                 if (const GridCell* cell = data_.Cell(r, c)) {
-                    out.text = cell->text;
+                    out.text = savedText(r, c);
                     if (cell->extra) {
                         out.back = cell->extra->back;
                         out.fore = cell->extra->fore;

@@ -286,6 +286,9 @@ protected:
 private:
     friend class GridNode;
 
+    // The text a file gets for a cell (SaveGrid).
+    QString savedText(int r, int c) const;
+
     // Layout: which rows and columns show in the scrolling panes and where.
     struct Layout {
         std::vector<int> rows;        // data rows shown, in order

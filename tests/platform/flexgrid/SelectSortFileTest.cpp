@@ -166,6 +166,25 @@ TEST(FlexGridFiles, CsvHoldsWhatTheGridShows) {
     EXPECT_FALSE(back.LoadGrid(dir.filePath("missing.csv"), FileCommaText));
 }
 
+TEST(FlexGridFiles, DatesAreSavedAsTheGridShowsThem) {
+    QTemporaryDir dir;
+    auto g = MakeGrid(4, {"Stamp", "Day", "Note"});
+    for (int c : {1, 2}) g->SetColDataType(c, DtDate);
+    g->SetColFormat(2, "yyyy-mm-dd");
+    g->SetRowTexts(1, 1, {"2026-12-16T10:05:07.000", "2026-09-10 09:00:00", "2026-12-16T10:05"});
+    g->SetRowTexts(2, 1, {"2026-12-16T00:00:00Z", "", "x"});
+    g->SetRowTexts(3, 1, {"2026-12-16 10:05:07", "2026-09-10", ""});
+    g->SetRowTexts(4, 1, {"不是日期T", "不是日期", ""});
+    const QString file = dir.filePath("dates.csv");
+    ASSERT_TRUE(g->SaveGrid(file, FileCommaText, 0));
+    const auto data = ReadCsv(file);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(*data, (std::vector<QStringList>{{"2026-12-16 10:05:07", "2026-09-10", "2026-12-16T10:05"},
+                                                {"2026-12-16", "", "x"},
+                                                {"2026-12-16 10:05:07", "2026-09-10", ""},
+                                                {"不是日期T", "不是日期", ""}}));
+}
+
 TEST(FlexGridFiles, WorkbookGoesThroughTheInstalledWriter) {
     QTemporaryDir dir;
     auto g = MakeGrid(1, {"Code"});
