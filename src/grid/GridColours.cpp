@@ -88,12 +88,15 @@ std::optional<ColourKeys> GetDicColorKey(const QString& listCode) {
 void ResetDicColorKeys() { ColourCache().clear(); }
 
 bool GetPageCaption(const Recordset& rs, int pageSize, int& pageCount, int currentPage, QLabel* label) {
+    return GetPageCaption(rs.RecordCount(), pageSize, pageCount, currentPage, label);
+}
+
+bool GetPageCaption(int records, int pageSize, int& pageCount, int currentPage, QLabel* label) {
     if (pageSize < 1) {
         mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GetPageCaption"), {},
                              QStringLiteral("每页行数无效：") + QString::number(pageSize));
         return false;
     }
-    const int records = rs.RecordCount();
     pageCount = records / pageSize + (records % pageSize > 0 ? 1 : 0);
     if (label)
         label->setText(QStringLiteral("当前页[%1]共[%2]页：共[%3]条记录").arg(currentPage).arg(pageCount).arg(records));

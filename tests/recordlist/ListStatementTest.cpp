@@ -26,8 +26,8 @@ TEST_P(ListStatementTest, ACustomerListJoinsItsGroupsAndNamesThem) {
     ListStatement::Input in = Customers();
     in.sortSql = " Order By M.Code";
     const QString sql = ListStatement::Build(in);
-    EXPECT_EQ(sql, "Select * From (Select G.Code As GroupCode,G.Name As GroupName, M.* From Pub_CusGroup  As G RIGHT Join   "
-                   "Pub_Customer As M On G.ID=M.GroupID ) As M  Where 1=1 Order By M.Code");
+    EXPECT_EQ(sql, "Select  * From (Select G.Code As GroupCode,G.Name As GroupName, M.* From Pub_Customer As M "
+                   "Left Join Pub_CusGroup As G On G.ID=M.GroupID ) As M  Where 1=1 Order By M.Code");
     const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
     ASSERT_TRUE(rs) << gDbAdo->LastErrorText().toStdString();
     EXPECT_EQ(rs->RecordCount(), 30);
@@ -87,6 +87,46 @@ TEST_P(ListStatementTest, ARowLimitTakesTheNewestRows) {
     EXPECT_FALSE(joined.contains("Top"));
     EXPECT_TRUE(joined.endsWith(" Order By M.ID desc"));
     EXPECT_EQ(Ids(joined).first(), "30");
+}
+
+TEST_P(ListStatementTest, PagesReadTheWholeListOnceInItsOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(ListStatement::Input&)> set;
+        bool uniqueOrder;  // false: only the rows, not their order, are Build's
+    };
+    const Case cases[] = {
+        {"the joined list", [](auto&) {}, true},
+        {"sorted by a repeated value", [](auto& in) { in.sortSql = " Order By M.Area Desc"; }, false},
+        {"a condition on the group's name", [](auto& in) { in.condition = "GroupName='学校' or GroupName='中小学'"; }, true},
+        {"groups, a fixed condition and the rights",
+         [](auto& in) { in.nodeIndexs = "2,3,4"; in.sqlCont = "Area<>'滨江区'"; in.restriction = "GroupID In (3,0)"; }, true},
+        {"a row limit", [](auto& in) { in.rowLimit = 12; }, true},
+        {"a row limit without the join", [](auto& in) { in.tableGroup.clear(); in.rowLimit = 12; }, true},
+        {"a whole statement", [](auto& in) { in.condition = "Select * From Pub_Customer Where GroupID=3 Order By ID"; }, true},
+        {"a whole statement and the rights",
+         [](auto& in) { in.condition = "Select * From Pub_Customer Order By ID"; in.restriction = "GroupID In (1,0)"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListStatement::Input in = Customers();
+        c.set(in);
+        QStringList whole = Ids(ListStatement::Build(in));
+        if (in.rowLimit > 0) whole = whole.mid(0, in.rowLimit);
+        ASSERT_FALSE(whole.isEmpty());
+        const int counted = gDbAdo->Scalar(ListStatement::CountSql(in)).toInt();
+        EXPECT_EQ(std::min(counted, in.rowLimit > 0 ? in.rowLimit : counted), whole.size())
+            << ListStatement::CountSql(in).toStdString();
+        QStringList paged;
+        for (int offset = 0; offset < whole.size(); offset += 7)
+            paged += Ids(ListStatement::PageSql(in, offset, std::min(7, int(whole.size()) - offset)));
+        if (!c.uniqueOrder) {
+            EXPECT_EQ(QSet<QString>(paged.begin(), paged.end()).size(), paged.size());  // no row on two pages
+            paged.sort();
+            whole.sort();
+        }
+        EXPECT_EQ(paged, whole);
+    }
 }
 
 TEST_P(ListStatementTest, AnUpperCaseAndIsLeftAsItIsAndTheStatementFails) {
