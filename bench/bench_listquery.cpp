@@ -1,6 +1,6 @@
 // The duplicate finder of the customer list over 100,000 customers, one in
 // ten of them sharing its name and another its phone with a second one:
-// the window lists the rows of a repeated value (the whole result read, its
+// the window lists the rows of a repeated value (the rows counted, its
 // first page of 600 in the grid), beside the bare driver running the same
 // grouped query, prepared, on the same indexes, reading every row and
 // putting the first 600 into the same grid. Both alternate the two fields.
@@ -45,7 +45,7 @@ void BM_FindDuplicateRows(benchmark::State& state) {
         w.FindDuplicateRows(kFields[pass++ % 2]);
         benchmark::DoNotOptimize(w.grdPage->TextMatrix(1, 1));
     }
-    state.counters["rows"] = double(w.mAdoRsPage ? w.mAdoRsPage->RecordCount() : 0);
+    state.counters["rows"] = double(w.mPages.RowCount());
 }
 BENCHMARK(BM_FindDuplicateRows)->Unit(benchmark::kMillisecond);
 
