@@ -26,14 +26,6 @@ QWidget* openNewSale() {
     return bill;
 }
 
-// The button beside the header's customer field.
-QPushButton* customerButton(QWidget* bill) {
-    for (auto* button : bill->findChildren<QPushButton*>())
-        if (button->isVisible() && button->objectName().contains(QStringLiteral("Customer"), Qt::CaseInsensitive))
-            return button;
-    throw StepFailure{QStringLiteral("the sales issue shows no customer button")};
-}
-
 // In the list: the group with a click, then down the rows to the customer
 // and Enter, as a user at the keyboard does.
 void chooseWithKeys(QDialog& list, const QString& folder) {
@@ -70,7 +62,7 @@ void pickCustomer(Day& day) {
                 NoteFailure(QStringLiteral("dlgCustomer: ") + failure.what);
             }
         });
-        Click(customerButton(bill));
+        Click(CustomerButton(bill));
         Require(modals.Pending() == 0, QStringLiteral("the customer button opened no customer list"));
         ThrowNoted();
         Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the pick said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
@@ -90,6 +82,13 @@ void pickCustomer(Day& day) {
 }
 
 }  // namespace
+
+QPushButton* CustomerButton(QWidget* bill) {
+    for (auto* button : bill->findChildren<QPushButton*>())
+        if (button->isVisible() && button->objectName().contains(QStringLiteral("Customer"), Qt::CaseInsensitive))
+            return button;
+    throw StepFailure{QStringLiteral("the sales issue shows no customer button")};
+}
 
 std::vector<Step> PickSteps() { return {{QStringLiteral("pick-customer"), pickCustomer}}; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QPushButton;
 class QWidget;
 namespace Flex { class FlexGrid; }
 
@@ -62,7 +63,11 @@ std::vector<Step> ContactSteps();
 
 // The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
 std::vector<Step> PickSteps();
+// The button beside a sales issue's customer field (ShopDayPickSteps.cpp).
+QPushButton* CustomerButton(QWidget* bill);
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
+std::vector<Step> GroupRightsSteps();
 
 }  // namespace ShopDay

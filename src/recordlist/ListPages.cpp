@@ -20,6 +20,7 @@ void ListPages::Close() {
     db_ = nullptr;
     in_ = {};
     rows_ = 0;
+    lastIds_.clear();
 }
 
 RecordsetPtr ListPages::Page(int pageNo, int pageSize) const {
@@ -29,7 +30,21 @@ RecordsetPtr ListPages::Page(int pageNo, int pageSize) const {
     else if (pageSize >= 2) offset = (pageNo - 1) * pageSize;
     offset = std::max(offset, 0);
     const int rest = std::max(rows_ - offset, 0);
-    return Sql::OpenRequired(*db_, ListStatement::PageSql(in_, offset, pageSize >= 2 ? std::min(pageSize, rest) : rest));
+    const int count = pageSize >= 2 ? std::min(pageSize, rest) : rest;
+    if (pageSize != keyedPageSize_) {
+        lastIds_.clear();
+        keyedPageSize_ = pageSize;
+    }
+    QString sql;
+    if (pageSize >= 2 && lastIds_.contains(pageNo - 1)) sql = ListStatement::PageAfterSql(in_, lastIds_.value(pageNo - 1), count);
+    if (sql.isEmpty()) sql = ListStatement::PageSql(in_, offset, count);
+    RecordsetPtr rs = Sql::OpenRequired(*db_, sql);
+    if (pageSize >= 2 && rs->RecordCount() > 0) {
+        rs->MoveLast();
+        lastIds_.insert(pageNo, rs->ValueOr(QStringLiteral("ID")).toLongLong());
+        rs->MoveFirst();
+    }
+    return rs;
 }
 
 QString ListPages::Statement() const { return ListStatement::Build(in_); }

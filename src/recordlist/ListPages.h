@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "recordlist/ListStatement.h"
 
+#include <QHash>
+
 class DbLink;
 
 class ListPages {
@@ -26,4 +28,8 @@ private:
     DbLink* db_ = nullptr;
     ListStatement::Input in_;
     int rows_ = 0;
+    // The id of the last row of each page read, for the page after it:
+    // a list in the order of its ids reads that one from there.
+    mutable QHash<int, qlonglong> lastIds_;
+    mutable int keyedPageSize_ = 0;
 };

@@ -36,9 +36,23 @@ bool namesGroupColumns(const QString& body) {
     return body.contains(names);
 }
 
+// The items of an order part, each a column and its direction.
+QStringList sortItems(const QString& order) {
+    QString columns = order.trimmed();
+    if (columns.startsWith(QLatin1String("Order By"), Qt::CaseInsensitive)) columns = columns.mid(8);
+    QStringList items;
+    for (const QString& item : columns.split(u',')) items << item.trimmed();
+    return items;
+}
+
+QString idColumn(const Input& in) {
+    return TableAlias(in).isEmpty() ? QStringLiteral("ID") : TableAlias(in) + QStringLiteral(".ID");
+}
+
+bool isColumn(const QString& text, const QString& column) { return text.compare(column, Qt::CaseInsensitive) == 0; }
+
 QString orderPart(const Input& in) {
-    const QString alias = TableAlias(in);
-    const QString id = alias.isEmpty() ? QStringLiteral("ID") : alias + QStringLiteral(".ID");
+    const QString id = idColumn(in);
     if (in.rowLimit > 0) return QStringLiteral(" Order By ") + id + QStringLiteral(" desc");
     return in.sortSql.isEmpty() ? QStringLiteral(" Order By ") + id : in.sortSql;
 }
@@ -52,13 +66,6 @@ QString tail(const Input& in) {
 }
 
 bool isSelect(const QString& body) { return body.left(6).toUpper() == QLatin1String("SELECT"); }
-
-// Whether the last column of an order part is the column (any letter case).
-bool lastSortColumnIs(const QString& order, const QString& column) {
-    QString columns = order.trimmed();
-    if (columns.startsWith(QLatin1String("Order By"), Qt::CaseInsensitive)) columns = columns.mid(8);
-    return columns.section(u',', -1).trimmed().section(u' ', 0, 0).compare(column, Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -92,6 +99,8 @@ QString Body(const Input& in) {
     const QString condition = Render(in.condition).trimmed();
     if (!condition.isEmpty()) {
         body = condition.left(3) == QLatin1String("and") ? QStringLiteral(" 1=1 ") + condition : condition;
+        // An "or" of the caller's stays inside: what follows binds every row.
+        if (!isSelect(body) && !tail(in).isEmpty()) body = u'(' + body + u')';
     } else if (!in.nodeIndexs.isEmpty()) {
         body = in.parentKey + QStringLiteral(" In (") + mdlIndex::IdListSql(in.nodeIndexs) + QStringLiteral(")");
     } else {
@@ -121,6 +130,19 @@ QString CountSql(const Input& in) {
     return QStringLiteral("Select Count(*) From ") + source + QStringLiteral(" Where ") + body;
 }
 
+QString PageAfterSql(const Input& in, qlonglong lastId, int count) {
+    const QString body = Body(in);
+    if (isSelect(body)) return {};
+    const QString order = orderPart(in), id = idColumn(in);
+    const QStringList items = sortItems(order);
+    const QStringList words = items.first().split(u' ', Qt::SkipEmptyParts);
+    if (items.size() != 1 || words.isEmpty() || words.size() > 2 || !isColumn(words.first(), id)) return {};
+    const bool descending = words.size() == 2 && isColumn(words.last(), QStringLiteral("desc"));
+    return head(in, false) + QStringLiteral(" Where (") + body + QStringLiteral(") and ") + id +
+           (descending ? QStringLiteral(" < ") : QStringLiteral(" > ")) + QString::number(lastId) + order +
+           QStringLiteral(" Limit ") + QString::number(std::max(count, 0));
+}
+
 QString PageSql(const Input& in, int offset, int count) {
     const QString limit = QStringLiteral(" Limit ") + QString::number(std::max(count, 0)) + QStringLiteral(" Offset ") +
                           QString::number(std::max(offset, 0));
@@ -128,8 +150,8 @@ QString PageSql(const Input& in, int offset, int count) {
     if (isSelect(body)) return Build(in) + limit;
     QString order = orderPart(in);
     // Rows of equal sort values keep their places from page to page.
-    const QString id = TableAlias(in).isEmpty() ? QStringLiteral("ID") : TableAlias(in) + QStringLiteral(".ID");
-    if (!lastSortColumnIs(order, id)) order += u',' + id;
+    const QString id = idColumn(in);
+    if (!isColumn(sortItems(order).last().section(u' ', 0, 0), id)) order += u',' + id;
     return head(in, false) + QStringLiteral(" Where ") + body + order + limit;
 }
 

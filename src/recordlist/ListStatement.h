@@ -64,5 +64,9 @@ QString CountSql(const Input& in);
 // The rows of Build from the offset on, at most count of them, in its order
 // with the id last, so that rows of equal sort values keep to one page.
 QString PageSql(const Input& in, int offset, int count);
+// The rows of Build after the row of lastId, at most count of them, when
+// Build lists in the order of the ids alone (either way); empty otherwise.
+// A page read this way costs the same on any page.
+QString PageAfterSql(const Input& in, qlonglong lastId, int count);
 
 }  // namespace ListStatement

@@ -53,6 +53,9 @@ TEST_P(ListStatementTest, BodiesOnEachEngine) {
          "GroupID In (5) and Area='西湖区'", {"2"}},
         {"the restriction last", [](auto& in) { in.sqlCont = "Area='上城区'"; in.restriction = "GroupID In (5,0)"; },
          "and Area='上城区' and GroupID In (5,0)", {"9", "26"}},
+        {"an or of the condition keeps to the rights",
+         [](auto& in) { in.condition = "Code='C001' or Code='C002'"; in.restriction = "GroupID In (5,0)"; },
+         "(Code='C001' or Code='C002') and GroupID In (5,0)", {"2"}},
         {"a quoted # stays text, a date literal is a date",
          [](auto& in) { in.condition = "Name <> 'A#1#' and #2026-01-01# < #2026-12-31# and Code='C003'"; }, "'A#1#'", {"3"}},
         {"a whole statement keeps the fixed condition",
@@ -120,6 +123,17 @@ TEST_P(ListStatementTest, PagesReadTheWholeListOnceInItsOrder) {
         QStringList paged;
         for (int offset = 0; offset < whole.size(); offset += 7)
             paged += Ids(ListStatement::PageSql(in, offset, std::min(7, int(whole.size()) - offset)));
+        // In the order of the ids, each page after the last id of the one before.
+        if (!ListStatement::PageAfterSql(in, 0, 7).isEmpty()) {
+            QStringList keyed = Ids(ListStatement::PageSql(in, 0, 7));
+            while (!keyed.isEmpty() && keyed.size() < whole.size()) {
+                const QStringList page = Ids(ListStatement::PageAfterSql(in, keyed.last().toLongLong(),
+                                                                         std::min(7, int(whole.size() - keyed.size()))));
+                if (page.isEmpty()) break;
+                keyed += page;
+            }
+            EXPECT_EQ(keyed, whole);
+        }
         if (!c.uniqueOrder) {
             EXPECT_EQ(QSet<QString>(paged.begin(), paged.end()).size(), paged.size());  // no row on two pages
             paged.sort();
@@ -127,6 +141,10 @@ TEST_P(ListStatementTest, PagesReadTheWholeListOnceInItsOrder) {
         }
         EXPECT_EQ(paged, whole);
     }
+    // Only the order of the ids alone reads after an id.
+    ListStatement::Input sorted = Customers();
+    sorted.sortSql = " Order By M.Area, M.ID";
+    EXPECT_TRUE(ListStatement::PageAfterSql(sorted, 5, 7).isEmpty());
 }
 
 TEST_P(ListStatementTest, AnUpperCaseAndIsLeftAsItIsAndTheStatementFails) {
