@@ -11,11 +11,23 @@
 #include <QTemporaryDir>
 #include <functional>
 
+// The engine of the account set: PostgreSQL (a new database on the server
+// of OSTREL_PG) when OSTREL_BENCH_ENGINE is "pg", else a SQLite file.
+inline bool BenchShopOnServer() { return qEnvironmentVariable("OSTREL_BENCH_ENGINE") == QLatin1String("pg"); }
+
 inline void OpenBenchShop(const QTemporaryDir& dir, const std::function<void()>& fill) {
     gDbSys = std::make_unique<DbLink>();
     CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
     gDbAdo = std::make_unique<DbLink>();
-    CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz"));
+    const QString tmpqz = QStringLiteral(OSTREL_SOURCE_DIR "/data/tmpqz");
+    if (BenchShopOnServer()) {
+        CreateBenchServerDb(*gDbAdo, QStringLiteral("ostrel_bench_shop"));
+        gDbAdo->BeginTrans();
+        gDbAdo->ExecuteScript(DataFolderScript(tmpqz));
+        gDbAdo->CommitTrans();
+    } else {
+        CreateBenchData(*gDbAdo, dir.filePath(QStringLiteral("set.sys")), tmpqz);
+    }
     fill();
     gUserName = QStringLiteral("张三");
     mdlGridEx::InitGridDispFromDB();

@@ -1,9 +1,9 @@
 // The duplicate finder of the customer list over 100,000 customers, one in
 // ten of them sharing its name and another its phone with a second one:
-// the window lists the rows of a repeated value (the whole result read, its
+// the window lists the rows of a repeated value (the rows counted, its
 // first page of 600 in the grid), beside the bare driver running the same
-// grouped query, prepared, on the same indexes, reading every row and
-// putting the first 600 into the same grid. Both alternate the two fields.
+// grouped query, prepared, on the same indexes: its rows counted and the
+// first 600 put into the same grid. Both alternate the two fields.
 #include "BenchCustomerList.h"
 #include "BenchDb.h"
 #include "core/DbGlobals.h"
@@ -11,7 +11,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,39 +43,40 @@ void BM_FindDuplicateRows(benchmark::State& state) {
         w.FindDuplicateRows(kFields[pass++ % 2]);
         benchmark::DoNotOptimize(w.grdPage->TextMatrix(1, 1));
     }
-    state.counters["rows"] = double(w.mAdoRsPage ? w.mAdoRsPage->RecordCount() : 0);
+    state.counters["rows"] = double(w.mPages.RowCount());
 }
 BENCHMARK(BM_FindDuplicateRows)->Unit(benchmark::kMillisecond);
 
 void BM_BareGroupedQuery(benchmark::State& state) {
     fixture();
-    QSqlQuery byField[2] = {QSqlQuery(QSqlDatabase::database(gDbAdo->QtConnectionName())),
-                            QSqlQuery(QSqlDatabase::database(gDbAdo->QtConnectionName()))};
-    for (int f = 0; f < 2; ++f) {
-        byField[f].setForwardOnly(true);
-        byField[f].prepare(QStringLiteral("SELECT * FROM Pub_Customer WHERE %1 IN "
-                                          "(SELECT %1 FROM Pub_Customer GROUP BY %1 HAVING COUNT(*)>1) ORDER BY %1")
-                               .arg(kFields[f]));
+    const auto prepared = [](const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        return q;
+    };
+    std::vector<QSqlQuery> counts, pages;
+    for (const QString& field : kFields) {
+        const QString grouped = QStringLiteral("SELECT * FROM Pub_Customer WHERE %1 IN "
+                                               "(SELECT %1 FROM Pub_Customer GROUP BY %1 HAVING COUNT(*)>1) ORDER BY %1")
+                                    .arg(field);
+        counts.push_back(prepared(QStringLiteral("SELECT COUNT(*) FROM (") + grouped + QStringLiteral(") AS C")));
+        pages.push_back(prepared(grouped + QStringLiteral(" LIMIT ") + QString::number(kPage)));
     }
     Flex::FlexGrid grid;
     grid.SetCols(7);
     grid.SetFixedRows(1);
     int pass = 0, rows = 0;
     for (auto _ : state) {
-        QSqlQuery& q = byField[pass++ % 2];
+        const int f = pass++ % 2;
+        counts[f].exec();
+        rows = counts[f].next() ? counts[f].value(0).toInt() : 0;
+        QSqlQuery& q = pages[f];
         q.exec();
         grid.SetRows(1);
-        rows = 0;
-        const int fields = q.record().count();
-        while (q.next()) {
-            ++rows;
-            // Every value is read, as the window's recordset reads them; the first page is shown.
-            if (rows <= kPage) grid.SetRows(rows + 1);
-            for (int c = 0; c < fields; ++c) {
-                const QVariant v = q.value(c);
-                if (rows <= kPage && c < 6) grid.SetTextMatrix(rows, c + 1, v.toString());
-                else benchmark::DoNotOptimize(v);
-            }
+        for (int r = 1; q.next(); ++r) {
+            grid.SetRows(r + 1);
+            for (int c = 0; c < 6; ++c) grid.SetTextMatrix(r, c + 1, q.value(c).toString());
         }
     }
     state.counters["rows"] = rows;

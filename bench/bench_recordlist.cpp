@@ -1,12 +1,18 @@
-// The customer list window over 100,000 customers in five groups: its load
-// of the first page of 600 (the whole result is read once, the page cut
-// from it) and a page move, beside a bare driver query that reads the same
-// joined rows a page at a time with a row limit (prepared, on the indexed
-// id, a different page each pass). The window reads the whole result once so
-// that its page moves query nothing: the first page pays for every row.
+// The customer list window over 100,000 customers in five groups, each
+// beside a bare driver floor doing the same work the best simple way
+// (prepared, on the template's indexes only, varied keys):
+// - the first page of 600 (the rows counted, the page read in the list's
+//   order), beside the bare count and first page of the joined rows;
+// - a page move, beside a bare page of the joined rows read with a row
+//   limit on the indexed id, a different page each pass;
+// - a search by a part of the name (counted, its first page shown), beside
+//   the bare count and first page with the same pattern, a different part
+//   each pass.
+// OSTREL_BENCH_ENGINE=pg puts the account set on the server of OSTREL_PG.
 #include "BenchCustomerList.h"
 #include "BenchDb.h"
 #include "core/DbGlobals.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QSqlDatabase>
@@ -16,7 +22,10 @@
 namespace {
 
 const int kCustomers = BenchRatio::Scaled(100000);
-const int kPage = BenchRatio::Scaled(600);
+constexpr int kPage = 600;
+const QString kJoinedRows = QStringLiteral(
+    "SELECT G.Code, G.Name, M.ID, M.Code, M.Name, M.Phone, M.Area, M.TotalJE FROM Pub_Customer M "
+    "LEFT JOIN Pub_CusGroup G ON G.ID=M.GroupID ");
 
 void fillCustomers() {
     gDbAdo->BeginTrans();
@@ -41,6 +50,42 @@ CustomerListBench& fixture() {
     return f;
 }
 
+QSqlQuery bareQuery(const QString& sql) {
+    QSqlQuery q(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    return q;
+}
+
+// The name part of pass i: "客户" and a number of three digits, found in
+// about 111 names.
+QString namePart(int i) { return QStringLiteral("客户%1").arg(100 + SpreadKey(i, 900, 900)); }
+
+// The rows of the query, read into the grid cell by cell.
+void fillGrid(QSqlQuery& q, Flex::FlexGrid& grid) {
+    q.exec();
+    grid.SetRows(1);
+    int r = 1;
+    while (q.next()) {
+        grid.SetRows(r + 1);
+        for (int c = 0; c < 8; ++c) grid.SetTextMatrix(r, c + 1, q.value(c).toString());
+        ++r;
+    }
+}
+
+int counted(QSqlQuery& q) {
+    q.exec();
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+struct BareGrid {
+    Flex::FlexGrid grid;
+    BareGrid() {
+        grid.SetCols(9);
+        grid.SetFixedRows(1);
+    }
+};
+
 void BM_ListFirstPage(benchmark::State& state) {
     dlgCustomer& w = *fixture().window;
     for (auto _ : state) {
@@ -50,6 +95,19 @@ void BM_ListFirstPage(benchmark::State& state) {
     state.counters["rows"] = w.grdPage->Rows() - w.grdPage->FixedRows();
 }
 BENCHMARK(BM_ListFirstPage)->Unit(benchmark::kMillisecond);
+
+void BM_BareFirstPage(benchmark::State& state) {
+    fixture();
+    QSqlQuery count = bareQuery(QStringLiteral("SELECT COUNT(*) FROM Pub_Customer"));
+    QSqlQuery page = bareQuery(kJoinedRows + QStringLiteral("ORDER BY M.ID LIMIT 600"));
+    BareGrid bare;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(counted(count));
+        fillGrid(page, bare.grid);
+    }
+    state.counters["rows"] = bare.grid.Rows() - 1;
+}
+BENCHMARK(BM_BareFirstPage)->Unit(benchmark::kMillisecond);
 
 void BM_ListPageMove(benchmark::State& state) {
     dlgCustomer& w = *fixture().window;
@@ -62,42 +120,54 @@ void BM_ListPageMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ListPageMove)->Unit(benchmark::kMillisecond);
 
-// One page of the joined rows, read into the same grid cell by cell.
-void barePage(QSqlQuery& q, Flex::FlexGrid& grid, int page) {
-    q.bindValue(0, page * kPage);
-    q.exec();
-    grid.SetRows(1);
-    int r = 1;
-    while (q.next()) {
-        grid.SetRows(r + 1);
-        for (int c = 0; c < 8; ++c) grid.SetTextMatrix(r, c + 1, q.value(c).toString());
-        ++r;
-    }
-}
-
 void BM_BareRowLimitPage(benchmark::State& state) {
     fixture();
-    QSqlQuery q(QSqlDatabase::database(gDbAdo->QtConnectionName()));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT G.Code, G.Name, M.ID, M.Code, M.Name, M.Phone, M.Area, M.TotalJE FROM Pub_Customer M "
-                             "LEFT JOIN Pub_CusGroup G ON G.ID=M.GroupID WHERE M.ID > ? ORDER BY M.ID LIMIT 600"));
-    Flex::FlexGrid grid;
-    grid.SetCols(9);
-    grid.SetFixedRows(1);
+    QSqlQuery q = bareQuery(kJoinedRows + QStringLiteral("WHERE M.ID > ? ORDER BY M.ID LIMIT 600"));
+    BareGrid bare;
     int page = 0;
     for (auto _ : state) {
-        barePage(q, grid, page);
+        q.bindValue(0, page * kPage);
+        fillGrid(q, bare.grid);
         page = (page + 37) % (kCustomers / kPage);
     }
-    state.counters["rows"] = grid.Rows() - 1;
+    state.counters["rows"] = bare.grid.Rows() - 1;
 }
 BENCHMARK(BM_BareRowLimitPage)->Unit(benchmark::kMillisecond);
+
+void BM_ListNameSearch(benchmark::State& state) {
+    dlgCustomer& w = *fixture().window;
+    int i = 0;
+    for (auto _ : state) {
+        w.LoadMainRSToGrid(ListStatement::Condition(QStringLiteral("Name like ") + Sql::LikeText(namePart(i++))), 0);
+        benchmark::DoNotOptimize(w.grdPage->TextMatrix(1, 1));
+    }
+    state.counters["rows"] = w.grdPage->Rows() - w.grdPage->FixedRows();
+}
+BENCHMARK(BM_ListNameSearch)->Unit(benchmark::kMillisecond);
+
+void BM_BareNameSearch(benchmark::State& state) {
+    fixture();
+    QSqlQuery count = bareQuery(QStringLiteral("SELECT COUNT(*) FROM Pub_Customer WHERE Name LIKE ?"));
+    QSqlQuery page = bareQuery(kJoinedRows + QStringLiteral("WHERE M.Name LIKE ? ORDER BY M.ID LIMIT 600"));
+    BareGrid bare;
+    int i = 0;
+    for (auto _ : state) {
+        const QString pattern = u'%' + namePart(i++) + u'%';
+        count.bindValue(0, pattern);
+        page.bindValue(0, pattern);
+        benchmark::DoNotOptimize(counted(count));
+        fillGrid(page, bare.grid);
+    }
+    state.counters["rows"] = bare.grid.Rows() - 1;
+}
+BENCHMARK(BM_BareNameSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return CustomerListBenchMain(argc, argv,
-                                 {{"BM_ListFirstPage", "BM_BareRowLimitPage", 1000.0},
-                                  {"BM_ListPageMove", "BM_BareRowLimitPage", 4.0}},
+                                 {{"BM_ListFirstPage", "BM_BareFirstPage", 5.0},
+                                  {"BM_ListPageMove", "BM_BareRowLimitPage", 4.0},
+                                  {"BM_ListNameSearch", "BM_BareNameSearch", 1.5}},
                                  fixture);
 }

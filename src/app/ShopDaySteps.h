@@ -79,5 +79,7 @@ QString PdfText(const QString& pdf);
 std::vector<Step> AttachmentSteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
+// The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
+std::vector<Step> GroupRightsSteps();
 
 }  // namespace ShopDay

@@ -62,7 +62,10 @@ bool LoadList(ControlItem& item, const QString& base, int listArg) {
     else if (base == QStringLiteral("nation"))
         cmbList(QStringLiteral("nation"), 0);
     else if (QSet<QString>{"empman", "reqman", "pzempman", "oldempman", "newempman"}.contains(base))
-        LoadBySql(item, gDbAdo.get(), QStringLiteral("Select Top 50 * From RS_Employee Where  1=1"), true);
+        LoadBySql(item, gDbAdo.get(),
+                  QStringLiteral("Select Top 50 * From RS_Employee Where ") +
+                      mdlSystem::VisibleGroupsCondition(QStringLiteral("RS_EmpGroup")),
+                  true);
     else if (base == QStringLiteral("customer") || base == QStringLiteral("j_corpname"))
         LoadBySql(item, gDbAdo.get(),
                   gIsSoftID22 == 1 ? QStringLiteral("Select Top 50 * From Member Where  1=1")
@@ -70,7 +73,10 @@ bool LoadList(ControlItem& item, const QString& base, int listArg) {
                                          mdlSystem::VisibleGroupsCondition(QStringLiteral("Pub_CusGroup")),
                   false);
     else if (base == QStringLiteral("vender") || base == QStringLiteral("y_corpname"))
-        LoadBySql(item, gDbAdo.get(), QStringLiteral("Select Top 50 * From Pub_Vender"), false);
+        LoadBySql(item, gDbAdo.get(),
+                  QStringLiteral("Select Top 50 * From Pub_Vender Where ") +
+                      mdlSystem::VisibleGroupsCondition(QStringLiteral("Pub_VenGroup")),
+                  false);
     else if (base == QStringLiteral("dbid")) {
         cmbList(item.FieldName, 0);
         return false;

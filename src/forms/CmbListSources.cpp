@@ -191,11 +191,13 @@ std::optional<QString> FillSource(QComboBox& box, const QString& s, int lngType)
     }
     if (is({"customer", "j_corpname"})) {
         BySql(box, gIsSoftID22 == 1 ? QStringLiteral("Select Top 80 ID,Code,Name From Member")
-                                    : QStringLiteral("Select Top 50 ID,Code,Name From Pub_Customer"));
+                                    : QStringLiteral("Select Top 50 ID,Code,Name From Pub_Customer Where ") +
+                                          VisibleGroupsCondition(QStringLiteral("Pub_CusGroup")));
         return ends;
     }
     if (is({"vender", "fbvender", "y_corpname"})) {
-        BySql(box, QStringLiteral("Select Top 80 ID,Code,Name From Pub_Vender"));
+        BySql(box, QStringLiteral("Select Top 80 ID,Code,Name From Pub_Vender Where ") +
+                       VisibleGroupsCondition(QStringLiteral("Pub_VenGroup")));
         return std::nullopt;
     }
     if (is({"certtype", "idclass"})) return QStringLiteral("certtype");

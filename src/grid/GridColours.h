@@ -27,6 +27,7 @@ void ResetDicColorKeys();
 // Sets the page count of the records and the label's caption
 // "当前页[p]共[n]页：共[records]条记录". A page size below 1 is refused:
 // false, and nothing changes.
+bool GetPageCaption(int records, int pageSize, int& pageCount, int currentPage, QLabel* label);
 bool GetPageCaption(const Recordset& rs, int pageSize, int& pageCount, int currentPage, QLabel* label);
 // The same for a list of the given number of records.
 bool GetPageCaption(int records, int pageSize, int& pageCount, int currentPage, QLabel* label);

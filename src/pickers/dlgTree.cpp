@@ -11,6 +11,7 @@
 #include "platform/ui/Prompt.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeNav.h"
+#include "trees/GroupTreeRights.h"
 #include "users/DataScope.h"
 
 #include <QToolBar>
@@ -75,7 +76,7 @@ QString dlgTree::placementKey() const { return objectName() + QString::number(ms
 void dlgTree::load() {
     treeGroup->Clear();
     treeGroup->Tag = table_;
-    tryStep([&] { filter_ = groupFilter(1); });
+    tryStep([&] { filter_ = db_ ? mdlIndex::WithAncestors(*db_, table_, groupFilter(1)) : groupFilter(1); });
     tryStep([&] { treeGroup->SetImageList(mdlIndex::TreeIcons()); });
     if (db_) {
         tryStep([&] {

@@ -1,16 +1,29 @@
 #include "recordlist/ListMail.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace ListMail {
 
-QString AddressList(const QStringList& addresses) {
-    QString list;
-    for (const QString& address : addresses) {
-        if (list.isEmpty()) list = address;
-        else list += u';' + address;
+bool IsOneAddress(const QString& text) {
+    static const QRegularExpression one(QStringLiteral(R"(^[^\s@;,<>()\[\]"'\\:]+@[^\s@;,<>()\[\]"'\\:.]+(\.[^\s@;,<>()\[\]"'\\:.]+)+$)"));
+    return one.match(text.trimmed()).hasMatch();
+}
+
+Recipients Collect(const QStringList& cells) {
+    Recipients to;
+    QStringList addresses;
+    for (const QString& cell : cells) {
+        if (cell.trimmed().isEmpty()) continue;
+        if (IsOneAddress(cell)) addresses << cell.trimmed();
+        else ++to.leftOut;
     }
-    return list;
+    to.list = addresses.join(u';');
+    return to;
+}
+
+QString LeftOutNote(int leftOut) {
+    return QStringLiteral("有%1个Email不是一个有效的地址，没有加入收件人。").arg(leftOut);
 }
 
 QString MailLink(const QString& addressList) {

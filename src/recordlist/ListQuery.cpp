@@ -37,8 +37,8 @@ std::optional<ListStatement::Condition> valueComparison(const Bar& bar, const QS
         const QString number = bar.valueIndex < 1 ? bar.valueText : bar.valueData.toString();
         return ListStatement::Condition{field + QStringLiteral("=?"), {Vb::Val(number)}};
     }
-    return ListStatement::Condition{field + QStringLiteral(" like ?"),
-                                    {QStringLiteral("%") + bar.valueText + QStringLiteral("%")}};
+    // The typed text anywhere in the value, its wildcard characters taken as themselves.
+    return ListStatement::Condition{field + QStringLiteral(" like ") + Sql::LikeText(bar.valueText)};
 }
 
 }  // namespace
@@ -61,12 +61,15 @@ ListStatement::Condition SqlContent(const Bar& bar) {
     return condition;
 }
 
-QString DuplicateRowsSql(const QString& table, const QString& field) {
+QString DuplicateRowsSql(const QString& table, const QString& field, const QString& restriction) {
     const QString t = Sql::Name(table), f = Sql::Name(field);
     if (t.isEmpty() || f.isEmpty()) return {};
+    // Only the rows the user may see count as repeats, and only they list.
+    const QString where = restriction.isEmpty() ? QString() : QStringLiteral(" Where ") + restriction;
+    const QString also = restriction.isEmpty() ? QString() : QStringLiteral(" And ") + restriction;
     return QStringLiteral("SELECT * From ") + t + QStringLiteral(" WHERE (((") + f + QStringLiteral(") In (SELECT [") +
-           f + QStringLiteral("] FROM [") + t + QStringLiteral("] As Tmp GROUP BY [") + f +
-           QStringLiteral("] HAVING Count(*)>1 )))  Order By  ") + f;
+           f + QStringLiteral("] FROM [") + t + QStringLiteral("] As Tmp") + where + QStringLiteral(" GROUP BY [") + f +
+           QStringLiteral("] HAVING Count(*)>1 )))") + also + QStringLiteral("  Order By  ") + f;
 }
 
 ListStatement::Condition IdsCondition(const QString& ids) {

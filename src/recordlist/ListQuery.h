@@ -41,8 +41,9 @@ inline const QString kAll = QStringLiteral("所有");
 ListStatement::Condition SqlContent(const Bar& bar);
 
 // The whole statement listing the rows of table whose field value occurs
-// more than once, ordered by it; empty for a name unfit for SQL.
-QString DuplicateRowsSql(const QString& table, const QString& field);
+// more than once, ordered by it; empty for a name unfit for SQL. A
+// restriction (the user's groups) limits both the rows counted and listed.
+QString DuplicateRowsSql(const QString& table, const QString& field, const QString& restriction = {});
 
 // The rows of the ids (joined by ","); no condition for an empty list.
 ListStatement::Condition IdsCondition(const QString& ids);

@@ -52,6 +52,7 @@ void forgetConfiguration(ListState& st) {
     st.mstrNavNodeText = clean.mstrNavNodeText;
     st.mAdoRs.reset();
     st.mAdoRsPage.reset();
+    st.mPages.Close();
     st.mlngPageCount = st.mlngPageNo = 0;
     st.mstrListSql.clear();
 }

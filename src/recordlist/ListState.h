@@ -4,6 +4,7 @@
 // shows. A new window starts with every value empty, 0 or false; the
 // list's set-up (ListSetup.h) and the window fill it.
 #include "platform/db/Recordset.h"
+#include "recordlist/ListPages.h"
 #include "recordlist/clsProp.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ struct ListState {
     int mcurPropType = 0;
     int mlngElcState = 0;       // saved state of the property area under the list
     RecordsetPtr mAdoRs;        // the current record
-    RecordsetPtr mAdoRsPage;    // the whole result of the list statement
+    RecordsetPtr mAdoRsPage;    // the rows of the page shown
+    ListPages mPages;           // the list statement, counted, read a page at a time
     QString mstrPropIDList;
     QString mstrTableGroup;     // group table of the listed table; empty without groups
 

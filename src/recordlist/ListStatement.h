@@ -39,7 +39,7 @@ struct Input {
     // limit, its columns prefixed with "M." in the joined form; empty gives
     // the order by ID.
     QString sortSql;
-    // The bill-maker or group-permission condition; empty for none.
+    // The bill-maker or group-rights condition; empty for none.
     QString restriction;
 };
 
@@ -58,5 +58,15 @@ QString Body(const Input& in);
 // it is: the window's fixed condition and restriction cannot be joined to
 // its end, so they wrap it as a subquery instead.
 QString Build(const Input& in);
+// The statement counting the rows Build lists (a row limit is the caller's
+// to apply).
+QString CountSql(const Input& in);
+// The rows of Build from the offset on, at most count of them, in its order
+// with the id last, so that rows of equal sort values keep to one page.
+QString PageSql(const Input& in, int offset, int count);
+// The rows of Build after the row of lastId, at most count of them, when
+// Build lists in the order of the ids alone (either way); empty otherwise.
+// A page read this way costs the same on any page.
+QString PageAfterSql(const Input& in, qlonglong lastId, int count);
 
 }  // namespace ListStatement

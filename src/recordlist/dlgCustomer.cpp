@@ -25,6 +25,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
+#include "recordlist/ListGroupRights.h"
 #include "recordlist/ListModes.h"
 #include "recordlist/ListNavigation.h"
 #include "recordlist/ListPaging.h"
@@ -36,6 +37,7 @@
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
+#include "trees/GroupTreeRights.h"
 #include "users/DataScope.h"
 #include "users/GroupPerm.h"
 #include "users/UserGlobals.h"
@@ -70,13 +72,6 @@ const QString kWindow = QStringLiteral("dlgCustomer");
 const QString kRowsMime = QStringLiteral("application/x-ostrel-grid-rows");
 constexpr int kPanelCollapsed = 1;  // pixels of a collapsed row or column
 constexpr int kSumRowHeight = 37;   // 550 twips
-
-// Views whose rows keep to the groups the user may see.
-const QStringList kGroupLimitedViews = {
-    QStringLiteral("v_pub_customer"), QStringLiteral("v_equipmentex"), QStringLiteral("v_member"),
-    QStringLiteral("v_htb"),          QStringLiteral("v_rs_employee"), QStringLiteral("v_rs_employeeex"),
-    QStringLiteral("v_pub_cjb"),      QStringLiteral("v_equipment"),   QStringLiteral("v_rs_dab"),
-    QStringLiteral("v_ht_gcb")};
 
 int setting(const QString& name, int def) {
     return int(std::lround(Vb::Val(mdlReg::GetRegSetting(name, def).toString())));
@@ -426,8 +421,10 @@ void dlgCustomer::loadGroupTree() {
     if (mlngHideTreeGroup == 1 || mstrTableGroup.isEmpty() || !mDbAdo) return;
     treeGroup->SetImageList(mdlIndex::TreeIcons());
     try {
-        groupFilter_ = mdlSystem::GetGroupFilterSql(mstrTableGroup, QStringLiteral("ID"), 0, mlngMsgID, 1);
+        groupFilter_ = mdlIndex::WithAncestors(
+            *mDbAdo, mstrTableGroup, mdlSystem::GetGroupFilterSql(mstrTableGroup, QStringLiteral("ID"), 0, mlngMsgID, 1));
     } catch (const std::exception& e) {
+        groupFilter_ = QStringLiteral("ID In (0)");  // rights unread: no group shows
         mdlFile::WriteErrLog(this, QStringLiteral("InitDisp"), mstrTableGroup, e);
     }
     bool showCode = false;
@@ -550,13 +547,14 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
     try {
         if (rowLimit <= 0) in.sortSql = mdlGridEx::GetGridSortSql(mlngGridType, true, ListStatement::TableAlias(in));
         if (mlngGridType == 6082) in.restriction = mdlSystem::GetBillManFilter(mlngGridType, mlngMsgID);
-        else if (mlngAuthState != 1 && kGroupLimitedViews.contains(mstrViewName.toLower()))
-            in.restriction = mdlSystem::GetGroupFilterSql(mstrTableGroup, QStringLiteral("GroupID"));
+        else in.restriction = ListGroupRights::Restriction(in, mlngAuthState);
         sql = ListStatement::Build(in);
-        RecordsetPtr rs = mDbAdo ? mDbAdo->OpenRecordset(sql) : RecordsetPtr();
-        if (!rs) throw std::runtime_error((mDbAdo ? mDbAdo->LastErrorText() : QStringLiteral("没有打开的帐套")).toStdString());
-        mAdoRsPage = rs;
+        if (!mDbAdo) throw std::runtime_error("没有打开的帐套");
+        mPages.Open(*mDbAdo, in);
+        mlngPageSize = ListPaging::LoadPageSize(txtPageSize->text());
+        mAdoRsPage = mPages.Page(1, mlngPageSize);
     } catch (const std::exception& e) {
+        mPages.Close();
         grdPage->SetRedraw(true);
         Ui::MsgBox(QStringLiteral("查询错误，可能是设置自定义排列顺序有错误，长文本字段不能设置为排序字段") + sql +
                        QString::fromStdString(e.what()),
@@ -564,11 +562,9 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
         mdlFile::WriteErrLog(this, QStringLiteral("LoadMainRSToGrid"), sql, e);
         return false;
     }
-    mlngPageSize = ListPaging::LoadPageSize(txtPageSize->text());
     mlngPageNo = 1;
     addedRows_ = 0;
-    mAdoRsPage->SetPageSize(mlngPageSize);
-    mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, false, true, 0, mlngPageNo, mlngPageSize);
+    mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, false, true, 0, 1, 0);
     showPageCaption();
     if (mlngShowSum == 1) mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
     if (grdPage->Rows() > grdPage->FixedRows()) {
@@ -585,26 +581,25 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
 }
 
 void dlgCustomer::showPageCaption() {
-    // Records added since the load are rows of the list, not of its recordset.
-    if (mAdoRsPage)
-        mdlGridEx::GetPageCaption(mAdoRsPage->RecordCount() + addedRows_, std::max(mlngPageSize, 1), mlngPageCount,
-                                  mlngPageNo, lblPageInfo);
+    // Records added since the load are rows of the list, not of its pages.
+    mdlGridEx::GetPageCaption(mPages.RowCount() + addedRows_, std::max(mlngPageSize, 1), mlngPageCount, mlngPageNo,
+                              lblPageInfo);
 }
 
 void dlgCustomer::tbrPage_ButtonClick(const QString& key) {
     try {
-        if (!mAdoRsPage || mAdoRsPage->RecordCount() == 0) Ui::MsgBox(QStringLiteral("无数据库记录"), Ui::Buttons::Ok, Ui::Icon::None);
+        if (mPages.RowCount() == 0) Ui::MsgBox(QStringLiteral("无数据库记录"), Ui::Buttons::Ok, Ui::Icon::None);
         const ListPaging::Move move = ListPaging::PageMove(key, mlngPageNo, mlngPageCount);
         if (!move.refusal.isEmpty()) {
             Ui::MsgBox(move.refusal);
             return;
         }
         mlngPageNo = move.pageNo;
-        if (!mAdoRsPage) return;
-        mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, chkShowSum->isChecked(), true, 0, mlngPageNo,
-                                   mlngPageSize);
+        if (!mPages.IsOpen()) return;
+        mAdoRsPage = mPages.Page(mlngPageNo, mlngPageSize);
+        mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, chkShowSum->isChecked(), true, 0, 1, 0);
         int pageCount = mlngPageCount;
-        mdlGridEx::GetPageCaption(*mAdoRsPage, std::max(mlngPageSize, 1), pageCount, mlngPageNo, lblPageInfo);
+        mdlGridEx::GetPageCaption(mPages.RowCount(), std::max(mlngPageSize, 1), pageCount, mlngPageNo, lblPageInfo);
         } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("tbrPage_ButtonClick"), QString(), e);
     }
@@ -791,6 +786,7 @@ void dlgCustomer::closeEvent(QCloseEvent* event) {
     }
     mbLoaded = false;
     mAdoRsPage.reset();
+    mPages.Close();
     mColProp.reset();
     QDialog::closeEvent(event);
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "recordlist/ListCommandRights.h"
+#include "recordlist/ListGroupRights.h"
 #include "recordlist/ListMail.h"
 #include "recordlist/ListModes.h"
 #include "recordlist/ListNavigation.h"
@@ -286,24 +287,30 @@ void dlgCustomer::SendEmail(int type) {
         } else if (mDbAdo) {
             addresses = groupAddresses();
         }
-        const QString list = ListMail::AddressList(addresses);
-        if (list.isEmpty()) {
-            Ui::MsgBox(QStringLiteral("在选定的用户中没有Email，请重新选择！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        const ListMail::Recipients to = ListMail::Collect(addresses);
+        const QString note = to.leftOut > 0 ? ListMail::LeftOutNote(to.leftOut) : QString();
+        if (to.list.isEmpty()) {
+            Ui::MsgBox(QStringLiteral("在选定的用户中没有Email，请重新选择！") + (note.isEmpty() ? QString() : u'\n' + note),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        Os::Shell::OpenAddress(ListMail::MailLink(list));
+        if (!note.isEmpty()) Ui::MsgBox(note, Ui::Buttons::Ok, Ui::Icon::Warning);
+        Os::Shell::OpenAddress(ListMail::MailLink(to.list));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("SendEmail"), QString(), e);
     }
 }
 
 // The addresses of the records of the selected group and the sub-groups the
-// tree shows under it; of every record when the tree's root is selected.
+// tree shows under it; of every record when the tree's root is selected;
+// always only of the records of groups the user may see.
 QStringList dlgCustomer::groupAddresses() {
-    QString sql = QStringLiteral("Select Email From ") + Sql::Name(mstrTableName);
+    QString sql = QStringLiteral("Select Email From ") + Sql::Name(mstrTableName) + QStringLiteral(" Where 1=1");
     QStringList ids;
     for (const QString& id : mstrNodeIndexs.split(u',', Qt::SkipEmptyParts)) ids << Sql::Num(number(id));
-    if (!ids.isEmpty()) sql += QStringLiteral(" Where GroupID In (") + ids.join(u',') + u')';
+    if (!ids.isEmpty()) sql += QStringLiteral(" And GroupID In (") + ids.join(u',') + u')';
+    const QString rights = ListGroupRights::Restriction(listSource(), mlngAuthState);
+    if (!rights.isEmpty()) sql += QStringLiteral(" And ") + rights;
     QStringList addresses;
     RecordsetPtr rs = mDbAdo->OpenRecordset(sql + QStringLiteral(" Order By ID"));
     for (; rs && !rs->IsEOF(); rs->MoveNext()) addresses << rs->ValueOr(QStringLiteral("Email")).toString();

@@ -12,6 +12,7 @@
 #include "lookups/RecordLookups.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
+#include "recordlist/ListGroupRights.h"
 #include "recordlist/ListQuery.h"
 #include "equipment/EquipAmounts.h"
 
@@ -181,7 +182,7 @@ void dlgCustomer::ProcAdvSearch(int mode) {
 
 void dlgCustomer::FindDuplicateRows(const QString& field) {
     try {
-        runQuery(ListQuery::DuplicateRowsSql(mstrTableName, field));
+        runQuery(ListQuery::DuplicateRowsSql(mstrTableName, field, ListGroupRights::Restriction(listSource(), mlngAuthState)));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QString(), field, e);
     }

@@ -329,8 +329,23 @@ TEST_P(ListCommandsTest, MailToTheSelectedRows) {
     const struct {
         QStringList cells;
         const char* list;
-    } lists[] = {{{}, ""}, {{"a@x.cn"}, "a@x.cn"}, {{"", "", "a@x.cn", "", "b@x.cn"}, "a@x.cn;;b@x.cn"}};
-    for (const auto& l : lists) EXPECT_EQ(ListMail::AddressList(l.cells), QString::fromUtf8(l.list));
+        int leftOut;
+    } lists[] = {
+        {{}, "", 0},
+        {{"a@x.cn"}, "a@x.cn", 0},
+        {{"", " a@x.cn ", "", "b@x.cn"}, "a@x.cn;b@x.cn", 0},  // an empty cell is no address
+        {{"a@x.cn;b@y.cn", "c@z.cn"}, "c@z.cn", 1},
+        {{"a@x.cn, b@y.cn"}, "", 1},
+        {{"a@x.cn,b@y.cn"}, "", 1},
+        {{"张三 <a@x.cn>"}, "", 1},
+        {{"a@x.cn?cc=boss@z.cn", "no address", "a@x", "b@y.cn"}, "b@y.cn", 3},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.cells.join(u'|').toStdString());
+        const ListMail::Recipients to = ListMail::Collect(l.cells);
+        EXPECT_EQ(to.list, QString::fromUtf8(l.list));
+        EXPECT_EQ(to.leftOut, l.leftOut);
+    }
     // A cell cannot smuggle a subject, a copy or a body into the message.
     const QString link = ListMail::MailLink("a@x.cn;b@y.cn?cc=boss@z.cn&body=hi");
     EXPECT_EQ(link, "mailto:a@x.cn;b@y.cn%3Fcc%3Dboss@z.cn%26body%3Dhi");
@@ -354,11 +369,15 @@ TEST_P(ListCommandsTest, MailToTheSelectedRows) {
     w.grdPage->SetColKey(col, "Email");
     const int first = w.grdPage->FixedRows();
     w.grdPage->SetTextMatrix(first, col, "a@x.cn");
+    w.grdPage->SetTextMatrix(first + 1, col, "c@x.cn;d@x.cn");
     w.grdPage->SetTextMatrix(first + 2, col, "b@x.cn");
     w.grdPage->Select(first, 1, first + 2, 1);
+    prompts.ThenButton(Ui::Answer::Ok);
     w.WinCmdMsg(1149);
+    ASSERT_EQ(prompts.Asked().size(), 2u);
+    EXPECT_EQ(prompts.Asked()[1].text, ListMail::LeftOutNote(1));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toString(), "mailto:a@x.cn;;b@x.cn");
+    EXPECT_EQ(opened[0].toString(), "mailto:a@x.cn;b@x.cn");
 }
 
 TEST_P(ListCommandsTest, PictureOfTheSupplierListWithItsMenu) {

@@ -57,6 +57,8 @@ TEST_P(ListQueryTest, TheBarsConditionsOnEachEngine) {
     Exec("Update Pub_Vender Set LastRKDate=#2020-02-29 18:30:00# Where ID=7");
     Exec("Update Pub_Vender Set TotalJE=120 Where ID In (3, 4)");
     Exec("Update Pub_Vender Set Name='O''Brien Books' Where ID=9");
+    Exec("Update Pub_Vender Set Name='星*号_书' Where ID=8");
+    Exec("Update Pub_Vender Set Name='问?号%书' Where ID=3");
     const QDateTime march1(QDate(2020, 3, 1), QTime(0, 0));
     const QDateTime evening(QDate(2020, 2, 29), QTime(18, 0));
     struct Case {
@@ -85,12 +87,16 @@ TEST_P(ListQueryTest, TheBarsConditionsOnEachEngine) {
         {"a day without a time is the whole day", Dates(march1, march1), " LastRKDate>= ? And LastRKDate<= ? ", {"2", "6"}},
         {"a time of day is kept", Dates(evening, march1, true), " LastRKDate>= ? And LastRKDate<= ? ", {"2", "7"}},
         {"no field, no condition, even with groups", noField, "", {}},
-        {"a name part anywhere", Value("Name", "浙江"), "Name like ?", {"2", "6", "7", "10"}},
-        {"a quote in a value is text", Value("Name", "O'Brien"), "Name like ?", {"9"}},
+        {"a name part anywhere", Value("Name", "浙江"), "Name like '%浙江%'", {"2", "6", "7", "10"}},
+        {"a quote in a value is text", Value("Name", "O'Brien"), "Name like '%O''Brien%'", {"9"}},
+        {"a * is itself", Value("Name", "*"), "Name like '%[*]%'", {"8"}},
+        {"a ? is itself", Value("Name", "?"), "Name like '%[?]%'", {"3"}},
+        {"a % is itself", Value("Name", "%"), "Name like '%[%]%'", {"3"}},
+        {"an _ is itself", Value("Name", "_"), "Name like '%[_]%'", {"8"}},
         {"a typed number compares as a number", Value("TotalJE", "120", 5), "TotalJE=?", {"3", "4"}},
         {"a listed entry compares its data", listed, "TotalJE=?", {"3", "4"}},
         {"所有 with groups keeps to them", groups, " and  GroupID In (2)", {"3", "8", "9", "10"}},
-        {"a value and the groups", groupsAndName, "Name like ? and  GroupID In (1,0)", {"4", "5"}},
+        {"a value and the groups", groupsAndName, "Name like '%书%' and  GroupID In (1,0)", {"4", "5"}},
         {"an empty box is no condition", Value("Name", ""), "", {}},
         {"a field that is no column of the list", Value("Name", "浙江", -1), "", {}},
     };

@@ -166,8 +166,14 @@ TEST_P(ListWindowTest, PagesOfALongList) {
     Loaded(2, [](dlgCustomer& w) { w.SetLoadAll(1); });
     EXPECT_EQ(window->lblPageInfo->text(), "当前页[1]共[5]页：共[873]条记录");
     EXPECT_EQ(Column("ID").size(), 200);
+    // Only the page shown is read from the database.
+    ASSERT_TRUE(window->mAdoRsPage);
+    EXPECT_EQ(window->mAdoRsPage->RecordCount(), 200);
 
     Ui::PromptScript prompts = StrictPrompts();
+    window->tbrPage_ButtonClick("Next");
+    EXPECT_EQ(Column("ID").first(), "201");
+    EXPECT_EQ(Column("ID").last(), "400");
     window->tbrPage_ButtonClick("Last");
     EXPECT_EQ(Column("ID").first(), "801");
     EXPECT_EQ(Column("ID").last(), "873");

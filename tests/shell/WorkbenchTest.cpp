@@ -147,7 +147,7 @@ TEST_P(WorkbenchTest, RemindersCountOnTheAccountSetAndOpenTheirCommand) {
     frmDocument doc;
     doc.Load();
     ASSERT_TRUE(Tip(doc, 2)->isVisibleTo(&doc));
-    EXPECT_EQ(Tip(doc, 2)->text(), "操作员[2]");  // the two users of the blank set
+    EXPECT_EQ(Tip(doc, 2)->text(), "操作员[3]");  // the administrator and the counter clerk of the demo shop, and their folder
     EXPECT_EQ(Tip(doc, 0)->text(), "今日登录次数[0]");
     EXPECT_FALSE(Tip(doc, 4)->isVisibleTo(&doc));
 

@@ -1,0 +1,5 @@
+-- The counter clerk 吴佳琪 of 门市部 (permission group 营业员), who looks
+-- after the retail customers: her group sees the customer group 零售客户
+-- only. Her password is empty until she sets one (kept as a salted hash).
+Insert Into Sys_Users (ID, Name, Pwd, ParentID, IsGroup, GroupID, PermID, UserAuthID, IsTemp, AuthGrade, OrderNo, Code) Values (3, '吴佳琪', 'pbkdf2$sha256$210000$nD5RoH9NIrjmodDEVz+OGQ==$jZIQmRy3f5VezSiWBBx64PxpbK3jz8QmXwiDAcIemRQ=', 1, 0, 2, 104, 0, 0, 0, 2, '002');
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 120059, '|1|', 0, 104);
