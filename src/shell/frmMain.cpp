@@ -10,6 +10,7 @@
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
+#include "shell/OwnedPlacement.h"
 #include "shell/ShellGlobals.h"
 #include "shell/WorkingWindow.h"
 
@@ -59,6 +60,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
     working_ = new WorkingWindow(*this, *mdiArea_);
+    placer_ = new OwnedWindowPlacer(*this, *mdiArea_);
     BuildStatusBar();
 
     timDog_ = new QTimer(this);
@@ -158,6 +160,8 @@ QWidget* frmMain::ActiveChild() const {
 }
 
 QWidget* frmMain::WorkingChild() const { return working_->Current(); }
+
+QRect frmMain::WorkArea() const { return placer_->WorkArea(); }
 
 QWidget* frmMain::GetActiveDoc() const {
     QWidget* child = ActiveChild();
