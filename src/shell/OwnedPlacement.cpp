@@ -92,17 +92,23 @@ void OwnedWindowPlacer::Place(QWidget& window) {
     window.move(placed.topLeft());
 }
 
-void OwnedWindowPlacer::fitGrids(QWidget& window) {
-    const int missing = OwnedPlacement::MissingGridWidth(window);
+void OwnedWindowPlacer::settleInside(QWidget& window) {
     const QRect area = WorkArea();
-    if (area.isEmpty() || (missing <= 0 && window.findChildren<Flex::FlexGrid*>().isEmpty())) return;
+    if (area.isEmpty() || !window.isVisible()) return;
+    // Framed by now: its real frame is measured, and what a window did on
+    // its own since it showed (a stored size, a layout that grew) is kept
+    // inside the area too.
     const QRect frame = window.frameGeometry();
     const QSize margins = frame.size() - window.size();
-    const QSize wanted = OwnedPlacement::ForGrids(area, frame.size(), missing);
-    if (wanted == frame.size()) return;
+    const bool lists = !window.findChildren<Flex::FlexGrid*>().isEmpty();
+    const QSize wanted = lists ? OwnedPlacement::ForGrids(area, frame.size(), OwnedPlacement::MissingGridWidth(window))
+                               : frame.size().boundedTo(area.size());
     QRect placed(frame.topLeft(), wanted);
     if (placed.right() > area.right()) placed.moveRight(area.right());
     if (placed.bottom() > area.bottom()) placed.moveBottom(area.bottom());
+    if (placed.left() < area.left()) placed.moveLeft(area.left());
+    if (placed.top() < area.top()) placed.moveTop(area.top());
+    if (placed == frame) return;
     window.resize(wanted - margins);
     window.move(placed.topLeft());
 }
@@ -113,7 +119,9 @@ bool OwnedWindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     if (!isOwned(*window) || window->property(kPlacedProperty).toBool()) return false;
     window->setProperty(kPlacedProperty, true);
     Place(*window);
-    // The grids get their columns as the window loads: measured once they have them.
-    QTimer::singleShot(0, window, [this, window] { fitGrids(*window); });
+    // The grids get their columns as the window loads, and the desktop frames
+    // the window: both are measured once done.
+    QTimer::singleShot(0, window, [this, window] { settleInside(*window); });
+    QTimer::singleShot(200, window, [this, window] { settleInside(*window); });
     return false;
 }

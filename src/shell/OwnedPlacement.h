@@ -48,7 +48,8 @@ protected:
 
 private:
     bool isOwned(const QWidget& window) const;
-    void fitGrids(QWidget& window);
+    // Once shown and framed: inside the area, and wide enough for its grids.
+    void settleInside(QWidget& window);
 
     QWidget& main_;
     QPointer<QMdiArea> area_;

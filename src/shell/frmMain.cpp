@@ -12,6 +12,7 @@
 #include "shell/MainMenus.h"
 #include "shell/OwnedPlacement.h"
 #include "shell/ShellGlobals.h"
+#include "shell/WorkbenchIcons.h"
 #include "shell/WorkingWindow.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ Bars::CommandBar* toolBarTitled(const Bars::CommandBars& bars, const QString& ti
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ostrel进销存"));
+    QApplication::setWindowIcon(WorkbenchIcons::Program());
     gInstance = this;
     Ui::SetProgressDisplay(this);
 

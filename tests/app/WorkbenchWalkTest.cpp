@@ -93,6 +93,8 @@ TEST(WorkbenchWalk, EveryIconAndMenuEntryLeadsWhereItSays) {
         if (w.kind == QLatin1String("icon")) EXPECT_NE(w.window, "none") << where << ": the icon does nothing";
         if (w.window == QLatin1String("message") || w.window == QLatin1String("none")) continue;
         // 类别维护 opens the category window on the list chosen last, named after that list.
+        EXPECT_FALSE(w.caption.contains(QRegularExpression(QStringLiteral("注意|GridType|Code"))))
+            << where << ": developer words in the caption " << w.caption.toStdString();
         if (w.id != 1246)
             EXPECT_TRUE(namesTheSame(w.label, w.caption)) << where << " opened a window called " << w.caption.toStdString();
         EXPECT_TRUE(w.area.contains(w.frame)) << where << " opened outside the work area";
