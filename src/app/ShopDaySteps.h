@@ -64,5 +64,7 @@ std::vector<Step> ContactSteps();
 std::vector<Step> PickSteps();
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// The day's windows inside the main window's work area (ShopDayPlacementSteps.cpp).
+std::vector<Step> PlacementSteps();
 
 }  // namespace ShopDay
