@@ -17,6 +17,7 @@ constexpr int kCascadeStep = 24;       // pixels between two cascaded windows
 constexpr int kCascadeSteps = 8;       // windows before the cascade starts again
 constexpr int kFrameGuessHeight = 30;  // title bar and borders, before the desktop has framed the window
 constexpr const char* kPlacedProperty = "ostrelPlaced";
+constexpr const char* kCascadedProperty = "ostrelCascaded";  // placed by the cascade, not by itself
 
 }  // namespace
 
@@ -72,7 +73,9 @@ QRect OwnedWindowPlacer::WorkArea() const {
 }
 
 bool OwnedWindowPlacer::isOwned(const QWidget& window) const {
-    if (&window == &main_ || !window.isWindow() || (window.windowType() & Qt::Popup) == Qt::Popup ||
+    // A modal window (a message, a chooser, a login) stands centred over the
+    // window it asks about; the user works in the others.
+    if (&window == &main_ || !window.isWindow() || window.isModal() || (window.windowType() & Qt::Popup) == Qt::Popup ||
         window.windowType() == Qt::ToolTip || window.windowType() == Qt::SplashScreen)
         return false;
     for (const QWidget* up = window.parentWidget(); up; up = up->parentWidget())
@@ -87,6 +90,7 @@ void OwnedWindowPlacer::Place(QWidget& window) {
     const QSize margins = frame.size() == window.size() ? QSize(0, kFrameGuessHeight) : frame.size() - window.size();
     const QSize frameSize = window.size() + margins;
     if (area.contains(QRect(frame.topLeft(), frameSize))) return;
+    window.setProperty(kCascadedProperty, true);
     const QRect placed = OwnedPlacement::Cascade(area, frameSize, opened_++);
     window.resize(placed.size() - margins);
     window.move(placed.topLeft());
@@ -100,7 +104,9 @@ void OwnedWindowPlacer::settleInside(QWidget& window) {
     // inside the area too.
     const QRect frame = window.frameGeometry();
     const QSize margins = frame.size() - window.size();
-    const bool lists = !window.findChildren<Flex::FlexGrid*>().isEmpty();
+    // Only a window the cascade placed takes the size of its grids: one that
+    // stood inside on its own (a stored or centred place) keeps its size.
+    const bool lists = window.property(kCascadedProperty).toBool() && !window.findChildren<Flex::FlexGrid*>().isEmpty();
     const QSize wanted = lists ? OwnedPlacement::ForGrids(area, frame.size(), OwnedPlacement::MissingGridWidth(window))
                                : frame.size().boundedTo(area.size());
     QRect placed(frame.topLeft(), wanted);

@@ -5,7 +5,7 @@
 // never past the screen. A window that lists records opens wide enough for
 // its grid's columns and tall enough for more than a row, as far as the
 // work area allows. A window already inside the work area (a stored
-// placement) keeps its place.
+// placement) keeps its place. Modal windows keep the centred place they ask for.
 #include <QObject>
 #include <QPointer>
 #include <QRect>

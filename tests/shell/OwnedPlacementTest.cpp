@@ -64,6 +64,14 @@ TEST_F(OwnedPlacementTest, OwnedWindowsOpenBelowTheBarsOneAfterTheOther) {
     for (QWidget* w : {&first, &second, &big}) EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x();
     EXPECT_GT(second.frameGeometry().top(), first.frameGeometry().top());
     EXPECT_GT(second.frameGeometry().left(), first.frameGeometry().left());
+    // A modal window keeps the place it asks for.
+    QWidget asking(&main, Qt::Dialog);
+    asking.setWindowModality(Qt::ApplicationModal);
+    asking.setGeometry(5, 5, 200, 100);
+    asking.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asking.geometry(), QRect(5, 5, 200, 100));
+    asking.hide();
     // A window already inside keeps its place.
     QWidget kept(&main, Qt::Window);
     kept.setGeometry(area.left() + 100, area.top() + 50, 200, 100);
