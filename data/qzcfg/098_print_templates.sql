@@ -28,3 +28,11 @@ Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (23, 62, '银行�
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (24, 63, '其他收入单.tab', 1);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (25, 71, '付款单.tab', 1);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (26, 81, '收款单.tab', 1);
+-- The requests, plans and the fund transfer print as the bills they follow.
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (27, 3, '调拨申请单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (28, 4, '物资申请单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (29, 5, '物资需求单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (30, 7, '补货计划单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (31, 8, '补货计划变更单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (32, 10, '进货计划单.tab', 1);
+Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (33, 64, '资金调拨单.tab', 1);

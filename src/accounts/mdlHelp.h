@@ -8,9 +8,14 @@ namespace Bars { class CommandBars; }
 
 namespace mdlSystem {
 
-// The help file: the application title + "软件操作手册.CHM" in the program folder.
+// The help pages: HTML under Help/ in the program folder, opened in the
+// desktop's browser. HelpFilePath is the contents page.
 QString HelpFilePath();
-// Opens the help file with the desktop, or says that there is none.
+// The page about the window (its object name, for a bill the kind its
+// caption names); the contents page for any other window or none.
+QString HelpPageFor(const QWidget* window);
+// Opens the window's page (the contents when that page is missing), or
+// says what is missing.
 void ShowHelp(QWidget* window);
 
 // 0: 16 × 16 pixels, 1: 24 × 24, 2: 32 × 32 for the toolbar under the menu

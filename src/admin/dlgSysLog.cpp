@@ -148,6 +148,20 @@ void dlgSysLog::RefreshLog() {
     const QString sql = SysLogQuery::Statement(dtpStart->dateTime(), dtpEnd->dateTime(),
                                                SysLogQuery::RowLimit(cmbRsCount->currentText()));
     mdlGridEx::LoadGridBySQL(*grdPage, *gDbAdo, sql, true, 0, false);
+    showLogins();
+}
+
+// A login is stored as "Login" with the program's start time for a bill
+// number; the list says 登录 and leaves the number empty.
+void dlgSysLog::showLogins() {
+    const int action = grdPage->ColIndex(QStringLiteral("Action"));
+    const int bill = grdPage->ColIndex(QStringLiteral("BillCode"));
+    if (action < 0) return;
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
+        if (grdPage->TextMatrix(r, action) != QLatin1String("Login")) continue;
+        grdPage->SetTextMatrix(r, action, QStringLiteral("登录"));
+        if (bill >= 0) grdPage->SetTextMatrix(r, bill, QString());
+    }
 }
 
 // The list is read-only, so the question comes from ShowDelMsg (the grid's

@@ -29,5 +29,6 @@ public:
     Bars::CommandBars* CmdBars = nullptr;
 
 private:
+    void showLogins();
     int gridType_ = 110;
 };

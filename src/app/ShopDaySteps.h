@@ -81,5 +81,7 @@ std::vector<Step> AttachmentSteps();
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
 std::vector<Step> GroupRightsSteps();
+// The day's windows inside the main window's work area (ShopDayPlacementSteps.cpp).
+std::vector<Step> PlacementSteps();
 
 }  // namespace ShopDay

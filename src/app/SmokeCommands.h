@@ -5,6 +5,13 @@
 // pictured and cancelled. One line per id on standard output: the id and
 // the object name of the window it opened, "message" when it only showed a
 // message, or "none".
+//
+// With OSTREL_SMOKE_WALK=1 every icon of every workbench page and then every
+// entry of the menus is chosen in turn, one tab-separated line each: "icon"
+// or "menu", the tab or menu, the command id, the label, the window's name,
+// its caption, the first message shown (or what was handed to the desktop),
+// the window's frame and the main window's work area (x,y,width,height on
+// the screen).
 #include <QList>
 #include <QString>
 
@@ -14,6 +21,7 @@ namespace SmokeCommands {
 
 // The ids of the variable; parts that are not whole numbers are left out.
 QList<int> Requested();
+bool WalkRequested();
 void Run(frmMain& main, const QString& folder);
 
 }  // namespace SmokeCommands

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         mdlSystem::ConnectMainWindow(*main);
         frmMain* frame = main.get();
         main->SetCommandHandler([frame](int id, const QString& caption) { MainWindowCommands::Run(*frame, id, caption); });
+        MainWindowCommands::InstallHelpKey(*frame);
         return std::unique_ptr<QWidget>(std::move(main));
     };
     hooks.ShowWzdFile = [] {

@@ -92,7 +92,7 @@ bool administratorDenied() {
 
 frmGoods::frmGoods(QWidget* owner) : QDialog(owner) {
     setObjectName(QLatin1String(kName));
-    setWindowTitle(QStringLiteral("商品管理(注意 自动编码Code不能相同)"));
+    setWindowTitle(QStringLiteral("商品管理"));
     setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowMinimizeButtonHint);
 
     tbrGroup = new QToolBar(this);

@@ -11,6 +11,8 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "users/mdlPermission.h"
 
+#include <QFontMetrics>
+
 using Flex::FlexGrid;
 
 namespace mdlGridEx {
@@ -113,11 +115,24 @@ void InitGrid(FlexGrid* grid, int gridType, bool withCaptions, int msgId) {
     if (layout->Count() == 0) layout->CreatePage(gridType);
     layout->SetFixColWidth(0);
     layout->Without(WithheldColKeys(gridType, msgId)).LoadToGrid(*grid, withCaptions);
+    if (withCaptions) FitCaptionRow(*grid);
 
     const QString type = QString::number(gridType);
     grid->SetTag(type);
     grid->setProperty(kGridMsgIdProperty, msgId);
     mdlReg::ApplyLanCaption(grid, grid->objectName() + type, QStringLiteral("网格设置") + type);
+}
+
+void FitCaptionRow(FlexGrid& grid) {
+    if (grid.FixedRows() < 1 || grid.Rows() < 1) return;
+    const QFontMetrics metrics(grid.font());
+    constexpr int kPadding = 8;  // the cell's margins, in pixels
+    bool wraps = false;
+    for (int c = 0; c < grid.Cols() && !wraps; ++c)
+        wraps = !grid.ColHidden(c) && grid.ColWidth(c) > 0 &&
+                metrics.horizontalAdvance(grid.TextMatrix(0, c)) + kPadding > Flex::TwipsToPixels(grid.ColWidth(c));
+    const int twoLines = (2 * metrics.height() + kPadding) * Flex::TwipsPerPixel;
+    if (wraps && grid.RowHeight(0) < twoLines) grid.SetRowHeight(0, twoLines);
 }
 
 void SaveGridColWidth(FlexGrid* grid, int gridType) {

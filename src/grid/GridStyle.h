@@ -23,6 +23,9 @@ void InitGridDispFromDB();
 // the cost columns without the cost right, and the grid type's protected
 // columns without the protected right of the window's command msgId.
 void InitGrid(Flex::FlexGrid* grid, int gridType, bool withCaptions, int msgId);
+// The caption row tall enough for two lines when a caption is wider than
+// its column ("本次收付款金额" over a narrow amount), so that none is cut.
+void FitCaptionRow(Flex::FlexGrid& grid);
 // Writes the widths of the grid's non-fixed columns into GridDisp, then
 // reloads the layout and restyles the grid from it.
 void SaveGridColWidth(Flex::FlexGrid* grid, int gridType);

@@ -1,5 +1,6 @@
 #include "grid/dlgGridSet.h"
 
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -44,7 +46,7 @@ struct ColDef {
 constexpr ColDef kCols[] = {
     {"", "", 600},          {"ID", "", 552},          {"IsShow", "显示", 552},     {"Key", "编码", 1248},
     {"Name", "名称", 1260}, {"Caption", "显示标题", 1680}, {"SqlNo", "排序次序", 900}, {"SortMode", "升降序", 864},
-    {"Width", "宽度", 852}, {"DataType", "数据类型", 948}, {"Format", "格式", 828},    {"EditType", "编辑方式", 1380},
+    {"Width", "宽度(像素)", 852}, {"DataType", "数据类型", 948}, {"Format", "格式", 828},    {"EditType", "编辑方式", 1380},
     {"Alignment", "对齐方式", 852}, {"SQLFlag", "查询标志", 828}, {"TotalFunc", "汇总类型", 864},
 };
 
@@ -83,6 +85,10 @@ double TextCode(const QString& list, const QString& text) {
 
 QString Number(const QString& text) { return Sql::Num(Vb::Val(text)); }
 
+// The layouts keep widths in twips; the window shows and takes screen pixels.
+QString WidthShown(const QString& twips) { return QString::number(Flex::TwipsToPixels(int(Vb::Val(twips)))); }
+QString WidthStored(const QString& pixels) { return Sql::Num(int(std::lround(Vb::Val(pixels))) * Flex::TwipsPerPixel); }
+
 }  // namespace
 
 dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
@@ -117,6 +123,8 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
         grdCols->SetTextMatrix(0, c, QString::fromUtf8(kCols[c].caption));
         grdCols->SetColWidth(c, kCols[c].width);
         grdCols->SetColHidden(c, kAlwaysHidden.contains(grdCols->ColKey(c)));
+        // The field names behind the columns are for the program's own developers.
+        if (grdCols->ColKey(c) == QLatin1String("Key")) grdCols->SetColHidden(c, gShowDebug != 1);
     }
     for (const char* key : {"IsShow", "SQLFlag"}) grdCols->SetColDataType(grdCols->ColIndex(QString::fromLatin1(key)), Flex::DtBoolean);
     grdCols->SetColComboList(grdCols->ColIndex(QStringLiteral("DataType")), kDataTypes);
@@ -223,10 +231,8 @@ bool dlgGridSet::load() {
     if (const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From GridList where GridType =") + Sql::Num(mlngGridType))) {
         for (; !rs->IsEOF(); rs->MoveNext()) {
             const QString name = rs->ValueOr(QStringLiteral("Name")).toString();
-            setWindowTitle(QStringLiteral("列设置[") + name + QStringLiteral("][GridType=") + QString::number(mlngGridType) + u']');
-            cmbGrid->addItem(name + rs->ValueOr(QStringLiteral("tblName")).toString() + QStringLiteral(" GridType=") +
-                                 QString::number(mlngGridType),
-                             mlngGridType);
+            setWindowTitle(QStringLiteral("列设置[") + name + u']');
+            cmbGrid->addItem(name, mlngGridType);
         }
     } else {
         mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QString(), gDbSys->LastErrorText());
@@ -265,8 +271,9 @@ void dlgGridSet::loadGridType(int gridType) {
         };
         grdCols->SetTextMatrix(r, 0, value("OrderNo"));
         set("ID", value("ID"));
-        for (const char* key : {"Key", "Name", "Caption", "Width", "Format", "SortMode", "TotalFunc", "EditType", "SqlNo"})
+        for (const char* key : {"Key", "Name", "Caption", "Format", "SortMode", "TotalFunc", "EditType", "SqlNo"})
             set(key, value(key));
+        set("Width", WidthShown(value("Width")));
         set("DataType", CodeText(kDataTypes, QString::number(Vb::Val(value("DataType")))));
         set("Alignment", CodeText(kAlignments, QString::number(Vb::Val(value("Alignment")))));
         set("IsShow", BoolText(!ReadsBool(value("IsHidden"), false)));
@@ -347,7 +354,7 @@ bool dlgGridSet::SaveGridSetting() {
             statements << QStringLiteral("Update GridDisp Set [Key]=") + Sql::Text(key) + QStringLiteral(", IsHidden = ") +
                               Sql::Value(QVariant(!ReadsBool(cell(r, "IsShow"), true))) + QStringLiteral(" , Caption = ") +
                               Sql::Text(cell(r, "Caption")) + QStringLiteral(",Format=") + Sql::Text(cell(r, "Format")) +
-                              QStringLiteral(", OrderNo = ") + Sql::Num(r) + QStringLiteral(", Width =") + Number(cell(r, "Width")) +
+                              QStringLiteral(", OrderNo = ") + Sql::Num(r) + QStringLiteral(", Width =") + WidthStored(cell(r, "Width")) +
                               QStringLiteral(" ,Alignment=") + Sql::Num(TextCode(kAlignments, cell(r, "Alignment"))) +
                               QStringLiteral(",DataType =") + Sql::Num(TextCode(kDataTypes, cell(r, "DataType"))) +
                               QStringLiteral(" ,SqlNo=") + Number(cell(r, "SqlNo")) + QStringLiteral(" ,SQLFlag=") +

@@ -25,6 +25,8 @@ public:
     // type, 1 for the sort-order view (0 the column view), and the totals
     // grid of the same grid type (may be null).
     void Init(Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum);
+    // The grid type whose columns the window edits (its caption names the layout only).
+    int GridType() const { return mlngGridType; }
     // Opens the window over a grid: modal (gone on return) or left open on its own.
     // lMsgID: the command whose rights the window tests (0: none).
     static void Open(QWidget* parent, Flex::FlexGrid* grid, int lGridType, int lShowSqlNo, Flex::FlexGrid* gridSum,

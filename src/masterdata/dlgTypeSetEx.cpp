@@ -269,7 +269,7 @@ bool dlgTypeSetEx::load() {
     lblMsg->setText(isPayroll(code_)
                         ? QStringLiteral("注意:ID,EmpID,CurMonQJDays,CQDays,EmpCode,EmpName,Sum,SJ,YFGZ等字段不能删除\r"
                                          "首次做工资帐套可以在下方点击右键利用自动填充数据功能！")
-                        : QStringLiteral("注意:ID,Code,Name等系统字段不要删除！"));
+                        : QStringLiteral("提示：编码和名称是每一项都要有的，已在资料和单据中用到的项目请不要删除。"));
     setWindowTitle(name_);
     mdlReg::LoadFormPosEx(this, QString::number(gridType_));
     // The pane the display mode does not use stays collapsed.

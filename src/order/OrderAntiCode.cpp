@@ -90,6 +90,7 @@ void dlgOrder::showAntiCodeGrid() {
     const bool on = chkBarCodeMode->isChecked() && chkShowFZInPut->isChecked();
     grdDetail->setVisible(on);
     grdDetailSum->setVisible(on);
+    fitLinesRow();
 }
 
 void dlgOrder::insertByAntiCodeText() {

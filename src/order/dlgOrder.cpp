@@ -321,6 +321,10 @@ void dlgOrder::buildToolbars() {
         if (key == QStringLiteral("Oper")) a->setMenu(new QMenu(tbrTop0));
     }
     TopButton(QStringLiteral("Auth"))->setVisible(false);
+    for (const auto& [key, tip] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Add", "新增 (Ctrl+N)"}, {"Save", "保存 (Ctrl+S)"}, {"Audit", "审核 (F12)"},
+             {"PrintPreview", "预览 (F10)"}, {"Exit", "退出 (Esc)"}})
+        TopButton(QString::fromLatin1(key))->setToolTip(QString::fromUtf8(tip));
     // Printing and the confirm command come with the toolbar's own steps.
     for (const char* key : {"OK", "Excel", "PrintPreview"})
         TopButton(QString::fromLatin1(key))->setEnabled(false);
@@ -427,6 +431,10 @@ void dlgOrder::Form_Load() {
         CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F10, 3);
         CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_Escape, 7);
         CmdBars->AddKeyBinding(Qt::ControlModifier, Qt::Key_P, 8);
+        // The keys a shop knows from other programs: new, save, audit.
+        CmdBars->AddKeyBinding(Qt::ControlModifier, Qt::Key_N, kAddKey);
+        CmdBars->AddKeyBinding(Qt::ControlModifier, Qt::Key_S, 2);
+        CmdBars->AddKeyBinding(Qt::NoModifier, Qt::Key_F12, kAuditKey);
         tbrRelOper->actions().value(1)->setVisible(false);  // sizecols
         // Review opinions belong to the bills whose detail grid lists them.
         RelButton(QStringLiteral("Auth"))->setVisible(mlngGridTypeD == 92);
@@ -441,6 +449,7 @@ void dlgOrder::Form_Load() {
         setWindowTitle(caption);
         mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
         fitLineGrid();
+        focusFirstField();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Load"), {}, e);
     }
@@ -639,6 +648,23 @@ void dlgOrder::onCommand(int id) {
     if (OrderCommands::RunPopupCommand(*this, id)) return;
     if (id == 5 || id == 6) SetInputFocus(id);
     else if (id == 7) close();
+    else if (id == kAddKey || id == kAuditKey) {
+        // The key does what its button does, while the button can.
+        QAction* button = TopButton(id == kAddKey ? QStringLiteral("Add") : QStringLiteral("Audit"));
+        if (button && button->isVisible() && button->isEnabled()) button->trigger();
+    }
+}
+
+// A bill is filled from its first header field (the party), not from the date.
+void dlgOrder::focusFirstField() {
+    if (!mCtrlItems) return;
+    for (ControlItem* field : mCtrlItems->Fields()) {
+        QWidget* box = field->TypingWidget();
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        if (!box || !box->isEnabled() || box->isHidden() || (line && line->isReadOnly())) continue;
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void dlgOrder::SetInputFocus(int lMode) {

@@ -331,6 +331,10 @@ private:
     void showEntryRow();
     void loadUIFromOrder();
     void onCommand(int id);
+    void focusFirstField();
+    // The ids of the keys for 新增 and 审核, beside the bars' own ids 1 to 8.
+    static constexpr int kAddKey = 9;
+    static constexpr int kAuditKey = 10;
     void setFieldText(const QString& field, const QString& text);
     QString fieldText(const QString& field) const;
     bool hasField(const QString& field) const;
@@ -372,6 +376,7 @@ private:
     void showAttachList();
     void fitHeaderFrame();
     void fitLineGrid();
+    void fitLinesRow();
     void buildUnitOptions();
     // The stored content of the selected attachment, opened after the user agreed.
     bool openAttachment();

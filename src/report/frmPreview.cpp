@@ -203,17 +203,20 @@ bool frmPreview::Print() {
 void frmPreview::buttonClick(const QString& key) {
     const QString stem = QDir(gDftPathOutput).filePath(mstrTitle.isEmpty() ? QFileInfo(mstrTemplate).completeBaseName()
                                                                            : mstrTitle);
+    // A saved file says where it went.
+    const auto savedTo = [this](const QString& what, const QString& file) {
+        lblStatus->setText(what + QStringLiteral("已保存到：") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    };
     if (key == QStringLiteral("Print")) {
         Print();
     } else if (key == QStringLiteral("Pdf")) {
         const QString file =
             Ui::GetSaveFileName(QStringLiteral("保存为PDF"), stem + QStringLiteral(".pdf"), QStringLiteral("PDF 文件 (*.pdf)"));
-        if (!file.isEmpty() && SavePdf(file))
-            lblStatus->setText(QStringLiteral("PDF已保存到：") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+        if (!file.isEmpty() && SavePdf(file)) savedTo(QStringLiteral("PDF"), file);
     } else if (key == QStringLiteral("Excel")) {
         const QString file = Ui::GetSaveFileName(QStringLiteral("导出到Excel"), stem + QStringLiteral(".xlsx"),
                                                  QStringLiteral("Excel 文件 (*.xlsx)"));
-        if (!file.isEmpty()) SaveWorkbook(file);
+        if (!file.isEmpty() && SaveWorkbook(file)) savedTo(QStringLiteral("Excel文件"), file);
     } else if (key == QStringLiteral("ZoomIn")) {
         view->SetZoom(view->Zoom() * 1.25);
     } else if (key == QStringLiteral("ZoomOut")) {

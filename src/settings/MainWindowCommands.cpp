@@ -26,6 +26,7 @@
 #include "users/mdlPermission.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,8 +54,6 @@ SetupCall Call(const char* name, QVariantList args = {}) { return {QString::from
 bool Administrator() { return !mdlSystem::IsOperDenied(1073, 1) && !mdlSystem::IsOperDenied(1249, 1); }
 
 void DenialMessage() { Ui::MsgBox(mdlSystem::OperDeniedMessage(), Ui::Buttons::Ok, Ui::Icon::Warning); }
-
-void Web(QString text) { mdlSystem::GoWebURL(text); }
 
 // The focused control of the window in use; of a window of its own (a
 // bill), the control that had the focus before a click on the main window
@@ -131,10 +130,10 @@ void ToggleLanguage() {
 // True when the id is one of the frame's own commands (carried out).
 bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
     switch (id) {
-        case ID_HELP_SENDEMAIL: Web(gEmail); return true;
-        case ID_HELP_SHOWWEB: Web(gURL); return true;
+        case ID_HELP_SENDEMAIL: mdlSystem::OpenLinkAndSay(gEmail, QStringLiteral("邮件地址")); return true;
+        case ID_HELP_SHOWWEB: mdlSystem::OpenLinkAndSay(gURL, QStringLiteral("主页")); return true;
         case ID_HELP_ADVERTISE:
-        case 1197: Web(gURLAdv); return true;
+        case 1197: mdlSystem::OpenLinkAndSay(gURLAdv, QStringLiteral("公告页")); return true;
         case ID_HELP_MANUAL: mdlSystem::ShowHelp(&main); return true;
         case ID_HELP_UPDATEONLINE: return true;  // no outside update program is run
         case ID_TOOL_CALC:
@@ -223,7 +222,25 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
     }
 }
 
+// F1 opens the help page of the window it was pressed in.
+class HelpKey : public QObject {
+public:
+    explicit HelpKey(frmMain& main) : QObject(&main) { qApp->installEventFilter(this); }
+    ~HelpKey() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        mdlSystem::ShowHelp(static_cast<QWidget*>(watched)->window());
+        return true;
+    }
+};
+
 }  // namespace
+
+void InstallHelpKey(frmMain& main) { new HelpKey(main); }
 
 void Run(frmMain& main, int id, const QString& caption) {
     const bool workbench = main.GetActiveDoc() != nullptr;

@@ -10,5 +10,7 @@ class frmMain;
 namespace MainWindowCommands {
 
 void Run(frmMain& main, int id, const QString& caption);
+// F1 in any window of the program opens that window's help page.
+void InstallHelpKey(frmMain& main);
 
 }  // namespace MainWindowCommands

@@ -4,8 +4,12 @@
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace mdlSystem {
@@ -39,9 +43,9 @@ QStringList DocumentFolders() {
     return folders;
 }
 
-void GoWebURL(QString& text) {
+Os::Shell::OpenResult GoWebURL(QString& text) {
     text = text.trimmed();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return Os::Shell::OpenResult::Refused;
     const BusyCursor busy;
     const Os::Shell::OpenResult result = looksLikeAddress(text) ? Os::Shell::OpenAddress(text)
                                                                 : Os::Shell::OpenDocument(text, DocumentFolders());
@@ -51,6 +55,32 @@ void GoWebURL(QString& text) {
     } else if (result == Os::Shell::OpenResult::Failed) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("GoWebURL"), text,
                              QStringLiteral("the desktop could not open it"));
+    }
+    return result;
+}
+
+void OpenLinkAndSay(const QString& link, const QString& what) {
+    QString text = link;
+    const QString address = text.trimmed().remove(QRegularExpression(QStringLiteral("^mailto:"), QRegularExpression::CaseInsensitiveOption));
+    if (address.trimmed().isEmpty()) {
+        Ui::MsgBox(QStringLiteral("本程序没有设置") + what + QStringLiteral("。"), Ui::Buttons::Ok, Ui::Icon::Information);
+        return;
+    }
+    switch (GoWebURL(text)) {
+        case Os::Shell::OpenResult::Opened:
+            if (frmMain* main = frmMain::Instance())
+                main->statusBar()->showMessage(QStringLiteral("已打开") + what + QStringLiteral("：") + address, 10000);
+            return;
+        case Os::Shell::OpenResult::Refused:
+            Ui::MsgBox(QStringLiteral("没有打开") + what + QStringLiteral("[") + address +
+                           QStringLiteral("]：它不是网址或邮件地址。"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+            return;
+        case Os::Shell::OpenResult::Failed:
+            Ui::MsgBox(QStringLiteral("这台电脑没有可以打开") + what + QStringLiteral("的程序（浏览器或邮件程序）。\r请直接使用：") +
+                           address,
+                       Ui::Buttons::Ok, Ui::Icon::Information);
+            return;
     }
 }
 

@@ -123,6 +123,11 @@ QIcon AtPosition(int position) {
     return position >= 1 && position <= Keys().size() ? ForKey(Keys().at(position - 1)) : QIcon();
 }
 
+QIcon Program() {
+    static const QIcon icon = SvgIcon::Render(svgOf(lookOf(Kind::Goods)));
+    return icon;
+}
+
 QIcon Report(int picture) {
     static const QIcon large = SvgIcon::Render(svgOf(lookOf(Kind::Report)));
     static const QIcon small = SvgIcon::Render(svgOf({"#9aa3ad", lookOf(Kind::Report).sign}));

@@ -21,4 +21,8 @@ QIcon Report(int picture);
 // The SVG text of a key's picture (empty when ForKey gives none).
 QByteArray SvgFor(const QString& key);
 
+// The program's own picture: the windows' and the maximised child window's
+// corner in the menu bar show it (not the toolkit's logo).
+QIcon Program();
+
 }  // namespace WorkbenchIcons

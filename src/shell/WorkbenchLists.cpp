@@ -159,7 +159,7 @@ WorkbenchList::WorkbenchList(const QString& name, QWidget* parent) : QListWidget
     // Free movement keeps the stored places; moving by mouse needs drag mode.
     setMovement(QListView::Free);
     setIconSize(QSize(40, 40));
-    setGridSize(QSize(80, 76));
+    setGridSize(QSize(84, 84));  // the step of the stored places: labels of seven characters wrap, never overlap
     setWordWrap(true);
     setMouseTracking(true);
     SetDragMode(false);

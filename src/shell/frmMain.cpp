@@ -10,7 +10,9 @@
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
+#include "shell/OwnedPlacement.h"
 #include "shell/ShellGlobals.h"
+#include "shell/WorkbenchIcons.h"
 #include "shell/WorkingWindow.h"
 
 #include <QApplication>
@@ -51,6 +53,7 @@ Bars::CommandBar* toolBarTitled(const Bars::CommandBars& bars, const QString& ti
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ostrel进销存"));
+    QApplication::setWindowIcon(WorkbenchIcons::Program());
     gInstance = this;
     Ui::SetProgressDisplay(this);
 
@@ -59,6 +62,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
     working_ = new WorkingWindow(*this, *mdiArea_);
+    placer_ = new OwnedWindowPlacer(*this, *mdiArea_);
     BuildStatusBar();
 
     timDog_ = new QTimer(this);
@@ -158,6 +162,8 @@ QWidget* frmMain::ActiveChild() const {
 }
 
 QWidget* frmMain::WorkingChild() const { return working_->Current(); }
+
+QRect frmMain::WorkArea() const { return placer_->WorkArea(); }
 
 QWidget* frmMain::GetActiveDoc() const {
     QWidget* child = ActiveChild();

@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class OwnedWindowPlacer;
 class WorkingWindow;
 
 class frmMain : public QMainWindow, public Ui::ProgressDisplay {
@@ -39,6 +40,9 @@ public:
     // window (a bill, the goods, a list) while it is in use, else the current
     // child window (WorkingWindow).
     QWidget* WorkingChild() const;
+    // Where owned windows open: the child area below the bars, on the screen
+    // (empty while the main window is hidden).
+    QRect WorkArea() const;
     // The workbench page when it is the active child window; null otherwise.
     QWidget* GetActiveDoc() const;
     // The first loaded window whose name is exactly the text.
@@ -103,6 +107,7 @@ private:
     Bars::CommandBars* cmdBars_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
     WorkingWindow* working_ = nullptr;
+    OwnedWindowPlacer* placer_ = nullptr;
     QLabel* panes_[7] = {};
     QStackedWidget* pane2_ = nullptr;
     QProgressBar* pgbProgress_ = nullptr;

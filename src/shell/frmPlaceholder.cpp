@@ -54,6 +54,27 @@ QString subject(const mdlNav::WindowRequest& request) {
     return name.isEmpty() ? windowName(request.window) : name;
 }
 
+struct ComingWindow {
+    int msgId;
+    const char16_t* does;
+};
+// The windows that later versions bring, with what they will do.
+constexpr ComingWindow kComing[] = {
+    {1237, u"按供应商、图书和期间汇总进货的数量与金额"},
+    {1238, u"按客户、图书和期间汇总销售的数量、金额与毛利"},
+    {1239, u"列出各仓库的库存数量与金额，以及出入库的汇总"},
+    {1240, u"列出客户与供应商的应收应付、已收已付和欠款"},
+    {1309, u"按期间统计进货、销售和库存"},
+    {1418, u"列出一段时间的销售额、成本、毛利和费用"},
+    {1656, u"把进货、销售、库存和往来放在一起查看"},
+    {1077, u"列出所有报表，选中一张查看或打印"},
+    {1432, u"设置单据和资料的审批流程：分几级审批、每一级由谁审批"},
+    {1711, u"集中查看和处理等待审批与已经审批的单据和资料"},
+    {1220, u"录入开始记帐时客户、供应商和现金银行的期初余额"},
+    {1054, u"维护填写单据时常用的摘要文字"},
+    {8111, u"设置商品资料中的自定义属性"},
+};
+
 QLabel* infoLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("lblInfo"));
@@ -67,7 +88,7 @@ QString caption(const mdlNav::WindowRequest& request) { return subject(request) 
 
 }  // namespace
 
-frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent) {
+frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmPlaceholder"));
     setAttribute(Qt::WA_DeleteOnClose);
     lblInfo_ = infoLabel(this);
@@ -76,9 +97,25 @@ frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent) {
     resize(480, 260);
 }
 
+QString frmPlaceholder::Coming(int msgId) {
+    for (const ComingWindow& c : kComing)
+        if (c.msgId == msgId) return QString::fromUtf16(c.does);
+    return {};
+}
+
+QList<int> frmPlaceholder::ComingCommands() {
+    QList<int> ids;
+    for (const ComingWindow& c : kComing) ids << c.msgId;
+    return ids;
+}
+
 QString frmPlaceholder::Describe(const mdlNav::WindowRequest& request) {
     const QString name = commandName(request.msgId);
     const QString window = windowName(request.window);
+    const QString coming = Coming(request.msgId);
+    if (!coming.isEmpty())
+        return QStringLiteral("「%1」将%2。\n\n这个窗口在本版本中还没有提供，将在以后的版本中加入。")
+            .arg(name.isEmpty() ? window : name, coming);
     if (name.isEmpty()) return QStringLiteral("%1在本版本中还没有提供。").arg(window);
     return QStringLiteral("「%1」要打开的%2在本版本中还没有提供。").arg(name, window);
 }
@@ -101,9 +138,10 @@ void frmPlaceholder::Open(const mdlNav::WindowRequest& request) {
         return;
     }
     QPointer<frmPlaceholder>& shared = sharedInstance();
-    if (!shared) shared = new frmPlaceholder;
+    if (!shared) shared = new frmPlaceholder(main);
     shared->setWindowTitle(caption(request));
     shared->lblInfo_->setText(Describe(request));
-    if (main) main->ShowChild(shared);
-    else shared->show();
+    shared->show();
+    shared->raise();
+    shared->activateWindow();
 }

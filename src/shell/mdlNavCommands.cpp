@@ -7,6 +7,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
+#include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
@@ -51,7 +52,7 @@ constexpr FindRow kFinds[] = {
 };
 
 // Group C on an edition entry; 1242 and 1243 (new windows) are written out below.
-constexpr int kEditionIds[] = {1242, 1243, 1244, 1312, 1491, 1704, 1714};
+constexpr int kEditionIds[] = {1242, 1243, 1244, 1312, 1491, 1714};
 
 struct TypeListRow {
     int id, row;
@@ -92,6 +93,10 @@ constexpr TypeSetRow kTypeSets[] = {
     {1246, "", "", "Pub_TypeDetail", true, false, false},      {1295, "71K", "", "Pub_TypeDetail", true, false, true},
     {1296, "72K", "", "Pub_TypeDetail", true, false, true},    {1297, "83K", "", "Pub_TypeDetail", true, false, false},
     {1298, "81K", "", "Pub_TypeDetail", true, false, false},   {1317, "131K", "", "GZ_GZSZ", false, false, false},
+    // 仓库资料 lists the warehouses, as 1295 does; 图书装帧 and 地区设置 are
+    // the shop's category lists of bindings and areas.
+    {1704, "71K", "", "Pub_TypeDetail", true, false, true},    {1218, "18K", "", "Pub_TypeDetail", false, false, false},
+    {1357, "25K", "", "Pub_TypeDetail", false, false, false},
     {1406, "82K", "", "Pub_TypeDetail", false, false, false},  {1409, "141K", "", "Pub_TypeDetail", false, false, false},
     {1410, "142K", "", "Pub_TypeDetail", false, false, false}, {1416, "123K", "", "Pub_TypeDetail", false, false, false},
     {1417, "124K", "", "Pub_TypeDetail", false, false, false}, {1500, "197K", "", "Pub_TypeDetail", false, true, false},
@@ -104,7 +109,7 @@ struct TypeSetExRow {
     int id, typeId;
     bool systemDb;
 };
-constexpr TypeSetExRow kTypeSetExs[] = {{1218, 79, false}, {1303, 21, false}, {1355, 27, false}, {1357, 30, true}};
+constexpr TypeSetExRow kTypeSetExs[] = {{1303, 21, false}, {1355, 27, false}};
 
 struct ReportRow {
     int id, root;
@@ -137,9 +142,9 @@ constexpr NewRecordRow kNewRecords[] = {
 
 // 1175 opens the goods window, as the main window's own 1175 does.
 constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249,
-                             1266, 1292, 1293, 1294, 1308, 1419, 1711, 1712, 1713, 1906};
+                             1266, 1292, 1293, 1294, 1308, 1419, 1433, 1711, 1712, 1713, 1906};
 
-constexpr int kNoActionIds[] = {1219, 1433, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
+constexpr int kNoActionIds[] = {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
                                 1549, 1550, 1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817,
                                 1818, 1819, 1820, 1821, 1822, 1823, 1824, 1825, 1826, 1827, 1828, 1830,
                                 1831, 1832, 1833, 1841, 1842, 1851, 1852, 1853, 1854, 1855};
@@ -311,6 +316,13 @@ void showReport(const QString& first) {
 }
 
 void addRecord(const NewRecordRow& row) {
+    // The contract and equipment records live in tables that not every
+    // account set installs; without them the entry window has nothing to open.
+    if (gDbAdo && gDbAdo->IsOpen() && !gDbAdo->TableExists(QString::fromLatin1(row.table))) {
+        Ui::MsgBox(QStringLiteral("本帐套没有这项资料的数据表，本版本不提供这项功能。"), Ui::Buttons::Ok,
+                   Ui::Icon::Information);
+        return;
+    }
     WindowRequest r{QStringLiteral("ObjectAddEdit"), row.id};
     r.Call(QStringLiteral("ObjectAddEdit"), {2, row.parentId, row.gridType, QString::fromLatin1(row.table),
                                              QString::fromLatin1(row.group), row.testedId});
@@ -330,13 +342,30 @@ void openOperatorManager(int msgId) {
 }
 
 void openSharedFolder() {
-    const QString folder = gServerSharePath;
-    if (!folder.isEmpty() && QDir(folder).exists() &&
-        Os::Shell::OpenDocument(folder, {folder}) == Os::Shell::OpenResult::Opened)
+    const QString folder = gServerSharePath.trimmed();
+    const QString where = QStringLiteral("可在【工具】-【系统选项】-【文件设置】中设置共享文件夹。");
+    if (folder.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("还没有设置共享文件夹。\r") + where, Ui::Buttons::Ok, Ui::Icon::Information);
         return;
-    Ui::MsgBox(QStringLiteral("无法打开") + folder + QStringLiteral("请确保能够正确访问该共享资源\r") +
-                   QStringLiteral("可在【工具】-【系统选项】-【文件设置】设置共享资源"),
+    }
+    if (QDir(folder).exists() && Os::Shell::OpenDocument(folder, {folder}) == Os::Shell::OpenResult::Opened) return;
+    Ui::MsgBox(QStringLiteral("无法打开共享文件夹[") + folder + QStringLiteral("]，请确认它存在并且可以访问。\r") + where,
                Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
+// The approvals waiting for the user, with the way to them.
+void remindApprovals() {
+    if (!gDbAdo || !gDbAdo->IsOpen()) return;
+    const int waiting = gDbAdo->Scalar(QStringLiteral("Select Count(*) From OA_FlowAuthList Where NextAuthMan Like ") +
+                                       Sql::LikeText(gUserName) + QStringLiteral(" And ParentID=0"))
+                            .toInt();
+    if (waiting == 0) {
+        Ui::MsgBox(QStringLiteral("目前没有等待您审批的单据或资料。"), Ui::Buttons::Ok, Ui::Icon::Information);
+        return;
+    }
+    if (Ui::MsgBox(QStringLiteral("有 %1 项单据或资料等待您审批，现在打开「待我审批」吗？").arg(waiting), Ui::Buttons::YesNo,
+                   Ui::Icon::Question) == Ui::Answer::Yes)
+        WinCmdMsg(1431);
 }
 
 void runOther(int msgId, const QString& first, const QString& second) {
@@ -369,6 +398,7 @@ void runOther(int msgId, const QString& first, const QString& second) {
         case 1294: open("dlgSysInfo", {{QStringLiteral("SetMsgID"), {1294}}}); break;
         case 1308: open("dlgWzdGZ", {{QStringLiteral("Init"), {1}}}); break;
         case 1419: openSharedFolder(); break;
+        case 1433: remindApprovals(); break;
         case 1711: openEditionList(msgId, first, second); break;  // its companion program is never present
         case 1906: open("ToggleSystemLock"); break;
         default: break;  // 1712, 1713: their companion programs are never present

@@ -146,7 +146,7 @@ TEST_P(SysLogTest, TheColumnSettingsOpenOnTheLogsLayout) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<dlgGridSet*>(top); d && d->isVisible()) settings = d;
     ASSERT_NE(settings, nullptr);
-    EXPECT_TRUE(settings->windowTitle().contains(QStringLiteral("GridType=110"))) << settings->windowTitle().toStdString();
+    EXPECT_EQ(settings->GridType(), 110) << settings->windowTitle().toStdString();
     // Every column of the log's layout is a row of its picture.
     const int columns = gDbSys->Scalar(QStringLiteral("Select Count(*) From GridDisp Where GridType=110")).toInt();
     EXPECT_GT(columns, 3);
@@ -155,6 +155,30 @@ TEST_P(SysLogTest, TheColumnSettingsOpenOnTheLogsLayout) {
     EXPECT_GT(DrawnPixels(*settings), 5000);
     settings->grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgGridSet.png")));
     settings->close();
+}
+
+// A login reads 登录, with no start time where a bill number stands; a
+// bill's row keeps its number.
+TEST_P(SysLogTest, ALoginReadsAsOneWithoutABillNumber) {
+    const QDateTime at(QDate(2026, 12, 16), QTime(9, 0));
+    const auto log = [](const char* row, const QDateTime& when) {
+        ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into Sys_Log (ID, BillCode, Action, LoginUserName, OccurTime) Values (") +
+                                       QString::fromUtf8(row) + Sql::DateTime(when) + u')'))
+            << gDbAdo->LastErrorText().toStdString();
+    };
+    log("9901, '2026-12-16 08:59:58', 'Login', 'Admin', ", at);
+    log("9902, 'XS20261216001', '增加操作', 'Admin', ", at.addSecs(60));
+    dlgSysLog w;
+    w.dtpStart->setDateTime(at.addDays(-1));
+    w.dtpEnd->setDateTime(at.addDays(1));
+    w.Init(110);
+    const Flex::FlexGrid& g = *w.grdPage;
+    ASSERT_EQ(g.Rows() - g.FixedRows(), 2);
+    const int action = g.ColIndex(QStringLiteral("Action")), bill = g.ColIndex(QStringLiteral("BillCode"));
+    const int first = g.FixedRows();  // the newest first: the bill, then the login
+    EXPECT_EQ(g.TextMatrix(first, bill), "XS20261216001");
+    EXPECT_EQ(g.TextMatrix(first + 1, action), "登录");
+    EXPECT_EQ(g.TextMatrix(first + 1, bill), "");
 }
 
 // The demo book shop's log of its autumn bills, the newest first.

@@ -402,7 +402,7 @@ TEST_P(BillListTest, TheMainWindowsEntriesExportTheListAndShowTheAttachments) {
     ASSERT_TRUE(Run(w.get(), ID_OBJECT_SHOWHIDECOL));
     auto* columns = ShownWindow<dlgGridSet>();
     ASSERT_NE(columns, nullptr);
-    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=%1").arg(w->mlngGridType)));
+    EXPECT_EQ(columns->GridType(), w->mlngGridType);
     columns->close();
 
     const int school = w->grdPage->FixedRows() + codes.indexOf(QStringLiteral("XS20261205001"));

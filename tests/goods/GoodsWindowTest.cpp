@@ -540,7 +540,7 @@ TEST_P(GoodsWindowTest, MainEntryColumnsOpenTheListLayoutAndPropertiesFoldTheTab
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));
     auto* columns = ShownWindow<dlgGridSet>();
     ASSERT_NE(columns, nullptr);
-    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=4"))) << columns->windowTitle().toStdString();
+    EXPECT_EQ(columns->GridType(), 4) << columns->windowTitle().toStdString();
     columns->close();
 
     w->show();

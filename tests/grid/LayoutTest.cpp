@@ -193,4 +193,31 @@ TEST(GridLayoutSettings, RowHeightAndFixedWidthDefaults) {
     EXPECT_EQ(layout.GetRowHeightMin(), 400);
 }
 
+// The caption row of a grid grows to two lines when a caption does not fit
+// its column, and keeps its height when every caption fits.
+
+TEST(CaptionRow, GrowsToTwoLinesOnlyForACaptionWiderThanItsColumn) {
+    const struct {
+        const char* caption;
+        int width;  // twips
+        bool twoLines;
+    } cases[] = {{"金额", 1200, false}, {"本次收付款金额", 900, true}, {"往来单位编码", 1000, true}, {"往来单位编码", 3000, false}};
+    for (const auto& c : cases) {
+        Flex::FlexGrid grid;
+        grid.SetCols(2);
+        grid.SetRows(2);
+        grid.SetFixedRows(1);
+        grid.SetRowHeight(0, 300);
+        grid.SetTextMatrix(0, 1, QString::fromUtf8(c.caption));
+        grid.SetColWidth(1, c.width);
+        grid.SetColWidth(0, 300);
+        const int lineRow = grid.RowHeight(1);
+        mdlGridEx::FitCaptionRow(grid);
+        const int twoLines = 2 * QFontMetrics(grid.font()).height() * Flex::TwipsPerPixel;
+        EXPECT_EQ(grid.RowHeight(0) >= twoLines, c.twoLines) << c.caption << " " << c.width;
+        if (!c.twoLines) EXPECT_EQ(grid.RowHeight(0), 300) << c.caption;
+        EXPECT_EQ(grid.RowHeight(1), lineRow) << "only the caption row grows";
+    }
+}
+
 }  // namespace

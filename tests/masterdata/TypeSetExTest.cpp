@@ -24,7 +24,7 @@ TEST_P(TypeSetExTest, GridModeShowsTheShelvesOfTheChosenArea) {
     ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgTypeSetEx-grid")));
     EXPECT_EQ(w.windowTitle(), "书架设置");
     EXPECT_EQ(Column(*w.grdLeft, "Name"), QStringList({"一楼", "二楼"}));
-    EXPECT_EQ(w.lblMsg->text(), "注意:ID,Code,Name等系统字段不要删除！");
+    EXPECT_EQ(w.lblMsg->text(), "提示：编码和名称是每一项都要有的，已在资料和单据中用到的项目请不要删除。");
     Q_EMIT w.grdLeft->AfterRowColChange(0, 0, 2, 1);
     EXPECT_EQ(w.CurrentGroup(), 2);
     EXPECT_EQ(Column(*w.grdPage[0], "Name"), QStringList({"绘本书架", "教辅书架"}));

@@ -77,8 +77,7 @@ TEST_P(OrderMainCommandsTest, ExportColumnsAndAttachmentsActOnTheLines) {
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWHIDECOL));
     auto* columns = ShownWindow<dlgGridSet>();
     ASSERT_NE(columns, nullptr);
-    EXPECT_TRUE(columns->windowTitle().contains(QStringLiteral("GridType=%1").arg(w->mlngGridTypeC)))
-        << columns->windowTitle().toStdString();
+    EXPECT_EQ(columns->GridType(), w->mlngGridTypeC) << columns->windowTitle().toStdString();
     columns->close();
 
     // 显示隐藏属性 folds the attachment panel away and back.

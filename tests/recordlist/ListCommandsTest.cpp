@@ -4,6 +4,8 @@
 // the panes show them, the e-mail to chosen rows and a picture of the menu.
 #include "ListFixture.h"
 
+#include <tuple>
+
 #include "core/DbGlobals.h"
 #include "core/mdlSysSetting.h"
 #include "grid/GridRowOrder.h"
@@ -302,13 +304,14 @@ TEST_P(ListCommandsTest, TheTabCommandsWorkOnTheCurrentTab) {
     // The sort order of a tab's grid type; a picture tab (grid type 0) has
     // the picture grid's, 1002, the attachment list's layout.
     hasTab = true;
-    for (const auto& [gridType, title] : {std::pair{1001, "列设置[供应商列表][GridType=1001]"},
-                                          std::pair{0, "列设置[附件列表][GridType=1002]"}}) {
+    for (const auto& [gridType, title, opened] : {std::tuple{1001, "列设置[供应商列表]", 1001},
+                                                  std::tuple{0, "列设置[附件列表]", 1002}}) {
         tab.gridType = gridType;
         w.WinCmdMsg(20);
         dlgGridSet* settings = ShownWindow<dlgGridSet>();
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(settings->windowTitle(), QString::fromUtf8(title));
+        EXPECT_EQ(settings->GridType(), opened);
         delete settings;
     }
 

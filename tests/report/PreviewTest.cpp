@@ -86,20 +86,24 @@ TEST_F(PreviewTest, FailuresAreToldAndReportedAsFailed) {
     EXPECT_TRUE(prompts.Asked().back().text.startsWith("报表文件["));
 }
 
-TEST_F(PreviewTest, BusyUntilShownAndASavedPdfSaysWhereItWent) {
+TEST_F(PreviewTest, BusyUntilShownAndASavedPdfOrWorkbookSaysWhereItWent) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr) << "no busy cursor while the window is made";
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    const QString pdf = dir.filePath("销售出库单.pdf");
-    prompts.ThenText(pdf);
+    const QString pdf = dir.filePath("销售出库单.pdf"), xlsx = dir.filePath("销售出库单.xlsx");
+    prompts.ThenText(pdf).ThenText(xlsx);
     Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
     modals.Then("frmPreview", [&](QDialog& shown) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "still busy once the pages show";
+        const QLabel& status = *shown.findChild<QLabel*>("lblStatus");
         shown.findChild<QAction*>("Pdf")->trigger();
-        EXPECT_TRUE(shown.findChild<QLabel*>("lblStatus")->text().contains(QDir::toNativeSeparators(pdf)));
+        EXPECT_EQ(status.text(), "PDF已保存到：" + QDir::toNativeSeparators(pdf));
+        shown.findChild<QAction*>("Excel")->trigger();
+        EXPECT_EQ(status.text(), "Excel文件已保存到：" + QDir::toNativeSeparators(xlsx));
         shown.findChild<QAction*>("Exit")->trigger();
     });
     EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Previewed);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_GT(QFileInfo(xlsx).size(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

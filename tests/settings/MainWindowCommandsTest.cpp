@@ -6,6 +6,7 @@
 #include "core/clsIniFile.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/DesktopTools.h"
+#include "platform/os/Shell.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
@@ -15,7 +16,11 @@
 #include "users/mdlPermission.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -328,6 +333,56 @@ TEST_F(MainWindowCommandsTest, ArrangeTilesSideBySideAndTileHorizontalOneAboveTh
     Run(ID_WINDOW_TILE_HORZ);
     EXPECT_EQ(first->x(), second->x());
     EXPECT_EQ(first->geometry().bottom() + 1, second->y());
+}
+
+}  // namespace
+
+namespace {
+
+// The help menu says what it did: the help page opened in the browser, the
+// addresses handed to the desktop named in the status bar, and a message
+// when nothing could open them.
+TEST_F(MainWindowCommandsTest, TheHelpEntriesSayWhatHappened) {
+    ASSERT_TRUE(QDir().mkpath(Bin() + "/Help"));
+    for (const char* page : {"index", "goods"}) {
+        QFile f(Bin() + "/Help/" + page + ".html");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html lang=\"zh-CN\"></html>");
+    }
+    QList<QUrl> opened;
+    bool desktopOpens = true;
+    Os::Shell::OpenerScope desktop([&](const QUrl& url) {
+        opened << url;
+        return desktopOpens;
+    });
+    Run(ID_HELP_MANUAL);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), Bin() + "/Help/index.html");
+
+    gEmail = "mailto:help@shop.example";
+    gURL = "https://shop.example";
+    Run(ID_HELP_SENDEMAIL);
+    EXPECT_EQ(opened.last().toString(), "mailto:help@shop.example");
+    EXPECT_EQ(main.statusBar()->currentMessage(), "已打开邮件地址：help@shop.example");
+    desktopOpens = false;
+    prompts.ThenButton(Ui::Answer::Ok);
+    Run(ID_HELP_SHOWWEB);
+    EXPECT_EQ(prompts.AskedTexts().last(), "这台电脑没有可以打开主页的程序（浏览器或邮件程序）。\r请直接使用：https://shop.example");
+    gURLAdv.clear();
+    prompts.ThenButton(Ui::Answer::Ok);
+    Run(ID_HELP_ADVERTISE);
+    EXPECT_EQ(prompts.AskedTexts().last(), "本程序没有设置公告页。");
+
+    // F1 in a window opens the page about that window.
+    desktopOpens = true;
+    MainWindowCommands::InstallHelpKey(main);
+    QWidget goods(&main, Qt::Window);
+    goods.setObjectName("frmGoods");
+    auto* field = new QLineEdit(&goods);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(field, &f1);
+    EXPECT_EQ(opened.last().toLocalFile(), Bin() + "/Help/goods.html");
+    gEmail.clear();
 }
 
 }  // namespace

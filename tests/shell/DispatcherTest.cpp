@@ -14,6 +14,7 @@
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -30,19 +31,19 @@ const std::map<char, QList<int>> kTable = {
            1087, 1088, 1089, 1090, 1091, 1092, 1094, 1095, 1221, 1268, 1381, 1382, 1400, 1401,
            1402, 1403, 1474, 1475, 1485, 1601, 1602, 1603, 1604, 1605, 1611, 1612, 1613}},
     {'B', {1076, 1404, 1405, 1473, 1606, 1607, 1608, 1609}},
-    {'C', {1242, 1243, 1244, 1312, 1491, 1704, 1714}},
+    {'C', {1242, 1243, 1244, 1312, 1491, 1714}},
     {'D', {1206, 1316, 1470, 1476, 1477, 1479, 1493, 1495, 1497, 1503, 1504, 1506, 1507, 1508,
            1509, 1510, 1511, 1513, 1514, 1610, 1806, 8111}},
     {'E', {1054, 1220, 1310, 1311, 1313, 1314, 1315}},
     {'F', {1431, 1432, 1434, 1435}},
-    {'G', {1067, 1071, 1246, 1295, 1296, 1297, 1298, 1317, 1406, 1409, 1410, 1416, 1417, 1500,
-           1516, 1517, 1518}},
-    {'H', {1218, 1303, 1355, 1357}},
+    {'G', {1067, 1071, 1218, 1246, 1295, 1296, 1297, 1298, 1317, 1357, 1406, 1409, 1410, 1416, 1417, 1500,
+           1516, 1517, 1518, 1704}},
+    {'H', {1303, 1355}},
     {'I', {1077, 1237, 1238, 1239, 1240, 1309, 1418, 1656}},
     {'J', {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499, 1501, 1502, 1505, 1512, 1804, 1805}},
     {'K', {2, 3, 1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249, 1266, 1292, 1293, 1294, 1308,
-           1419, 1711, 1712, 1713, 1906}},
-    {'L', {1219, 1433, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548, 1549, 1550,
+           1419, 1433, 1711, 1712, 1713, 1906}},
+    {'L', {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548, 1549, 1550,
            1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817, 1818, 1819, 1820, 1821,
            1822, 1823, 1824, 1825, 1826, 1827, 1828, 1830, 1831, 1832, 1833, 1841, 1842, 1851,
            1852, 1853, 1854, 1855}},
@@ -53,7 +54,7 @@ const std::map<int, QString> kOther = {
     {2, "CompanionProgram"}, {3, "CompanionProgram"}, {1031, "dlgSysLog"}, {1073, "dlgPerm"},
     {1175, "frmGoods"},      {1186, "dlgBackup"},     {1187, "dlgRestore"},    {1245, "frmGoods"},  {1247, "dlgBackup"},
     {1248, "dlgRestore"},    {1249, "dlgPerm"},       {1266, "dlgSysSet"}, {1292, "dlgPwd"},
-    {1293, "dlgSysLog"},     {1294, "dlgSysInfo"},    {1308, "dlgWzdGZ"},  {1419, ""},
+    {1293, "dlgSysLog"},     {1294, "dlgSysInfo"},    {1308, "dlgWzdGZ"},  {1419, ""},     {1433, ""},
     {1711, "dlgCustomer"},   {1712, ""},              {1713, ""},          {1906, "ToggleSystemLock"},
 };
 
@@ -137,7 +138,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     }
     EXPECT_EQ(prompts.AskedTexts().size(), 1);
     EXPECT_EQ(prompts.AskedTexts().value(0),
-              "无法打开请确保能够正确访问该共享资源\r可在【工具】-【系统选项】-【文件设置】设置共享资源");
+              "还没有设置共享文件夹。\r可在【工具】-【系统选项】-【文件设置】中设置共享文件夹。");
 }
 
 TEST_F(DispatcherTest, IdsOutsideTheTableOnlyTestTheirRight) {
@@ -194,7 +195,9 @@ TEST_F(DispatcherTest, SetUpCallsFollowTheRowsOfTheTable) {
     EXPECT_EQ(One(1067).Arg("Init"), "82K");
     EXPECT_EQ(One(1406).Arg("Init", 3), false);
     EXPECT_EQ(One(1317).Arg("Init", 2), "GZ_GZSZ");
-    EXPECT_EQ(One(1357).Arg("SetParm"), 1);
+    EXPECT_EQ(One(1357).Arg("Init"), "25K");
+    EXPECT_EQ(One(1218).Arg("Init"), "18K");
+    EXPECT_EQ(One(1704).Arg("Init"), One(1295).Arg("Init"));
     EXPECT_EQ(One(1656).Arg("Init"), 315);
     EXPECT_EQ(One(1505).Arg("ObjectAddEdit", 1), -1);
 
@@ -252,20 +255,37 @@ TEST_F(DispatcherTest, TheUsersOwnRecordsQuoteTheUserName) {
     EXPECT_EQ(waiting.Arg("SetAuthState"), 1);
 }
 
+// The placeholder is the main window's owned window at its own size, never
+// a child of the frame that a maximised workbench would fill.
+frmPlaceholder* shownPlaceholder() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmPlaceholder*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
+
 TEST_F(DispatcherTest, AWindowNotThereYetOpensThePlaceholder) {
     frmMain main;
     mdlNav::WinCmdMsg(1221);
-    auto* placeholder = qobject_cast<frmPlaceholder*>(main.ActiveChild());
+    frmPlaceholder* placeholder = shownPlaceholder();
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->objectName(), "frmPlaceholder");
+    EXPECT_EQ(placeholder->parentWidget(), &main);
+    EXPECT_TRUE(placeholder->isWindow());
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(placeholder->findChild<QLabel*>("lblInfo")->text().contains("还没有提供"));
     // The next command sets the one placeholder up again.
     mdlNav::WinCmdMsg(1244);
-    EXPECT_EQ(main.ActiveChild(), placeholder);
-    EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(shownPlaceholder(), placeholder);
     // Texts the user reads: the window by its Chinese name, no set-up calls.
     EXPECT_EQ(placeholder->windowTitle(), "资料列表（尚未提供）");
     EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(), "资料列表在本版本中还没有提供。");
+    // A window still to come says what it will do.
+    mdlNav::WinCmdMsg(1432);
+    EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(),
+              "「资料列表」将设置单据和资料的审批流程：分几级审批、每一级由谁审批。\n\n"
+              "这个窗口在本版本中还没有提供，将在以后的版本中加入。");
+    for (int id : frmPlaceholder::ComingCommands()) EXPECT_FALSE(frmPlaceholder::Coming(id).isEmpty()) << id;
+    EXPECT_TRUE(frmPlaceholder::Coming(1221).isEmpty());
 
     Ui::ModalScript modal;
     modal.ThenCancel(QStringLiteral("dlgPlaceholder"));

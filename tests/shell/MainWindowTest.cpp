@@ -6,6 +6,7 @@
 #include "core/mdlSysSetting.h"
 #include "shell/MainCommandIds.h"
 #include "shell/MainMenus.h"
+#include "shell/WorkbenchIcons.h"
 #include "shell/frmMain.h"
 #include "support/TestDb.h"
 
@@ -212,6 +213,18 @@ TEST_F(MainWindowTest, CaptionCarriesTheVersionAndLaterTheAccountSet) {
     w.ShowOpenedAccountSet(server, QStringLiteral("总店"));
     EXPECT_EQ(w.PaneText(3), QStringLiteral("网络版"));
     EXPECT_EQ(w.PaneText(4), QStringLiteral("服务器[db.shop:5432] 数据库[ostrel_001]"));
+}
+
+// A maximised child window puts its window picture into the menu bar's
+// corner: the program's own, never the toolkit's logo.
+TEST_F(MainWindowTest, TheMenuBarCornerShowsTheProgramsPicture) {
+    frmMain w;
+    w.show();
+    QMdiSubWindow* sub = w.ShowChild(new QWidget);
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->windowIcon().cacheKey(), WorkbenchIcons::Program().cacheKey());
+    EXPECT_EQ(w.windowIcon().cacheKey(), WorkbenchIcons::Program().cacheKey());
 }
 
 TEST_F(MainWindowTest, StatusPanesAtLoad) {

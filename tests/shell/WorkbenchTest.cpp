@@ -21,6 +21,7 @@
 #include "support/TestDb.h"
 #include "users/UserGlobals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
     EXPECT_EQ(nav.count(), 15);
     EXPECT_EQ(nav.item(0)->text(), "采购订单");
     EXPECT_TRUE(captions(nav).contains("销售开单"));
-    EXPECT_EQ(nav.ItemPos(nav.FindKey("1084K")), QPoint(1440, 1560));
+    EXPECT_EQ(nav.ItemPos(nav.FindKey("1084K")), QPoint(240, 1380));
     EXPECT_EQ(captions(List(doc, "lstRelFunc")),
               QStringList({"商品资料", "客户资料", "供应商", "员工资料", "收付款方式", "公司信息"}));
     EXPECT_EQ(captions(List(doc, "lstRpt")), QStringList({"销售日报", "进货汇总表", "库存余额表", "畅销书排行", "客户往来对账"}));
@@ -117,6 +118,36 @@ TEST_P(WorkbenchTest, EachTabShowsTheFunctionsOfItsGroup) {
         EXPECT_NE(nav.FindKey(c.has), nullptr) << c.tab;
         EXPECT_EQ(nav.FindKey(c.hasNot), nullptr) << c.tab;
         EXPECT_FALSE(nav.FindKey(c.has)->icon().isNull()) << c.tab;
+    }
+}
+
+// On every page the icons keep apart and each label fits under its icon
+// (wrapped, never cut), so that "仓库变动类型" and "商品资料" do not run together.
+TEST_P(WorkbenchTest, IconsOfEveryPageKeepApartAndShowTheirWholeLabels) {
+    frmDocument doc;
+    doc.resize(1180, 600);
+    doc.Load();
+    doc.show();
+    auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QCoreApplication::processEvents();
+        for (const char* name : {"lstNav", "lstRelFunc"}) {
+            WorkbenchList& list = List(doc, name);
+            const QFontMetrics metrics(list.font());
+            for (int i = 0; i < list.count(); ++i) {
+                const QRect cell = list.visualItemRect(list.item(i));
+                for (int j = i + 1; j < list.count(); ++j)
+                    EXPECT_FALSE(cell.intersects(list.visualItemRect(list.item(j))))
+                        << tabs->tabText(t).toStdString() << ": " << list.item(i)->text().toStdString() << " / "
+                        << list.item(j)->text().toStdString();
+                const QRect text = metrics.boundingRect(QRect(0, 0, list.gridSize().width(), 1000),
+                                                        Qt::TextWordWrap | Qt::AlignHCenter, list.item(i)->text());
+                EXPECT_LE(text.height() + list.iconSize().height(), list.gridSize().height())
+                    << list.item(i)->text().toStdString();
+                EXPECT_LE(text.width(), list.gridSize().width()) << list.item(i)->text().toStdString();
+            }
+        }
     }
 }
 
@@ -295,9 +326,17 @@ TEST_P(WorkbenchTest, PictureOfThePlaceholderOfAReport) {
     main.resize(1000, 700);
     main.show();
     mdlNav::WinCmdMsg(1237);
-    auto* placeholder = qobject_cast<frmPlaceholder*>(main.ActiveChild());
+    frmPlaceholder* placeholder = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmPlaceholder*>(w); p && p->isVisible()) placeholder = p;
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(placeholder->findChild<QLabel*>(QStringLiteral("lblInfo"))->text().contains(QStringLiteral("还没有提供")));
+    const QString info = placeholder->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
+    EXPECT_TRUE(info.contains(QStringLiteral("还没有提供")));
+    EXPECT_TRUE(info.contains(QStringLiteral("「采购分析」将按供应商、图书和期间汇总进货的数量与金额。"))) << info.toStdString();
+    // Its own size inside the main window's work area, not the frame's whole.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.WorkArea().contains(placeholder->frameGeometry()));
+    EXPECT_LT(placeholder->width(), main.WorkArea().width());
     QCoreApplication::processEvents();
     const QImage shot = placeholder->grab().toImage();
     shot.save(QDir::temp().filePath(QStringLiteral("ostrel-frmPlaceholder.png")));
@@ -337,6 +376,11 @@ TEST_P(WorkbenchTest, EveryCommandOfTheShopIsOnAWorkbenchTabOrAMenu) {
     ASSERT_TRUE(roles);
     for (; !roles->IsEOF(); roles->MoveNext())
         nodes[roles->ValueOr("ID").toInt()] = {roles->ValueOr("ParentID").toInt(), roles->ValueOr("Code").toInt()};
+    // The bills the shop keeps: the commands of the bill types the system database ships.
+    std::set<int> shippedBills;
+    const RecordsetPtr types = gDbSys->OpenRecordset("Select ID From OrderList");
+    ASSERT_TRUE(types);
+    for (; !types->IsEOF(); types->MoveNext()) shippedBills.insert(mdlNav::BillCommandId(types->ValueOr("ID").toInt()));
     std::set<int> edition;
     for (const auto& [id, node] : nodes) {
         int top = id;
@@ -345,7 +389,8 @@ TEST_P(WorkbenchTest, EveryCommandOfTheShopIsOnAWorkbenchTabOrAMenu) {
         // installation does not ship, have nothing to offer on a page.
         const int command = node.second;
         const bool nothingToOpen = mdlNav::CommandGroup(command) == 'L' || command == 2 || command == 3 ||
-                                   command == 1712 || command == 1713;
+                                   command == 1712 || command == 1713 ||
+                                   (mdlNav::CommandGroup(command) == 'A' && !shippedBills.count(command));
         if (nodes[top].first == 1 && top != 11 && !nothingToOpen) edition.insert(command);
     }
     ASSERT_GT(edition.size(), 90u);
