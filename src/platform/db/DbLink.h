@@ -53,6 +53,17 @@ public:
     using LoginAttempt = std::function<QString()>;
     using ServerGate = std::function<bool(const QString& where, const LoginAttempt& attempt, QString* reason)>;
     static ServerGate SetServerGate(ServerGate gate);
+    // The same for a server connection made again after it dropped (see
+    // OpenRecordset); a refusal (取消) fails the statement that needed it.
+    static ServerGate SetReconnectGate(ServerGate gate);
+    // How long a connection waits for rows (a server) or the file (SQLite)
+    // another workstation holds locked before the statement, and its save,
+    // fails with a message that says so. For every connection made after it
+    // is set; returns the settings it replaces.
+    struct ServerWaits {
+        int lockTimeoutMs = 15000;
+    };
+    static ServerWaits SetServerWaits(ServerWaits waits);
     bool IsOpen() const;
     void Close();
 
@@ -67,8 +78,11 @@ public:
     // transaction on a dropped connection fails with its transaction.
     RecordsetPtr OpenRecordset(const QString& sql, int cursorType = 2, int lockType = 3,
                                int cursorLocation = 3, int timeoutSeconds = 300);
+    // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
-    // Runs several statements separated by ";" at line ends, stopping at the first failure.
+    // The program's own scripts (the template, an upgrade, a data build):
+    // several statements separated by ";", run one by one, stopping at the
+    // first failure.
     bool ExecuteScript(const QString& script, int timeoutSeconds = 600);
     bool ClearTable(const QString& table, int timeoutSeconds = 600);
     bool TableExists(const QString& table);
