@@ -3,6 +3,7 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/DbLinkWait.h"
+#include "platform/db/DbLinkWatch.h"
 #include "platform/db/PgResultRows.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlDialectDates.h"
@@ -514,6 +515,7 @@ bool DbLinkShared::failed(const QSqlError& e, QString& error) {
         lostNow = true;
         transLost = transDepth > 0;
         error = transLost ? kLostInTrans : kLost;
+        if (unanswered.exchange(false)) error = noAnswer(serverWaits().silenceMs, transLost);
     }
     if (error.isEmpty()) error = QStringLiteral("语句执行失败");
     if (dooms && !transDoomed) doomedBy = error;
@@ -819,6 +821,11 @@ bool DbLink::usable() {
     return s.reconnect(error) || fail(error);
 }
 
+ServerWatch DbLink::watchServer() const {
+    return ServerWatch(DbType == DbEngine::PostgreSQL ? pgConnection(shared_->database()) : nullptr,
+                       serverWaits().silenceMs, &shared_->unanswered);
+}
+
 bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
 
 bool DbLink::Open() {
@@ -866,7 +873,11 @@ bool DbLink::Open() {
         db.setDatabaseName(name);
         db.setUserName(UserName);
         db.setPassword(Password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kConnectTimeout));
+        // A server host that vanishes (a cut cable, a crash) ends the
+        // connection within half a minute, also while it waits for a result.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                                            "keepalives_count=3;tcp_user_timeout=30000")
+                                 .arg(kConnectTimeout));
         if (!db.open()) return fail(errorText(db.lastError()));
         DbLinkShared::setUpSession(db);
     } else {
@@ -900,6 +911,7 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!usable()) return nullptr;
     const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
     RecordsetPtr rs = openRecordsetOnce(sql, timeoutSeconds);
     // A read that met a dropped connection runs once more on a new one.
     if (!rs && lostOutsideTransaction() && usable()) rs = openRecordsetOnce(sql, timeoutSeconds);
@@ -1232,6 +1244,7 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     const QString& sql = *one;
     if (!usable()) return false;
     const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
@@ -1379,6 +1392,7 @@ qlonglong DbLink::RowsAffected() const { return shared_ ? shared_->rowsAffected 
 
 bool DbLink::BeginTrans() {
     if (!usable()) return false;
+    const ServerWatch watch = watchServer();
     if (shared_->transDepth == 0) {
         bool begun = shared_->database().transaction();
         // A transaction not yet begun loses nothing: it begins on a new connection.
@@ -1404,6 +1418,7 @@ bool DbLink::CommitTrans() {
         return fail(kLostInTrans);
     }
     QSqlDatabase db = shared_->database();
+    const ServerWatch watch = watchServer();
     if (shared_->transDoomed) {
         db.rollback();
         shared_->forgetSchema();

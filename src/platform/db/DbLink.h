@@ -60,8 +60,12 @@ public:
     // another workstation holds locked before the statement, and its save,
     // fails with a message that says so. For every connection made after it
     // is set; returns the settings it replaces.
+    // A statement that has waited silenceMs for the server has the server
+    // asked whether it still answers; when it does not, the statement fails
+    // (and its save is undone) with a message that says so.
     struct ServerWaits {
         int lockTimeoutMs = 15000;
+        int silenceMs = 10000;
     };
     static ServerWaits SetServerWaits(ServerWaits waits);
     bool IsOpen() const;
@@ -121,6 +125,8 @@ private:
     // Open, with a dropped server connection made again where that loses nothing.
     bool usable();
     bool lostOutsideTransaction() const;
+    // The bound on a server statement that runs while it lives (see DbLinkWatch.h).
+    class ServerWatch watchServer() const;
     RecordsetPtr openRecordsetOnce(const QString& sql, int timeoutSeconds);
     void succeed();
     RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,

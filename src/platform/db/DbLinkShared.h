@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <optional>
 
 struct sqlite3_stmt;
@@ -65,6 +66,7 @@ struct DbLinkShared {
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
+    std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
