@@ -53,8 +53,8 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
     if (!goods || !money || !gDbAdo) {
         QString why = QStringLiteral("往来单位合计无法读取");
-        // The connection's own words, e.g. that it was lost and the save undone.
-        if (gDbAdo && !gDbAdo->LastErrorText().isEmpty()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
+        // A lost connection says so, and that the save was undone.
+        if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
         mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
         if (error) *error = why;
         return false;

@@ -804,6 +804,8 @@ bool DbLink::fail(const QString& text) {
 
 void DbLink::succeed() { lastError_.clear(); }
 
+bool DbLink::ConnectionLost() const { return shared_ && (shared_->lostNow || shared_->transLost); }
+
 bool DbLink::IsOpen() const { return shared_ && shared_->open; }
 
 bool DbLink::usable() {

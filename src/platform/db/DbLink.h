@@ -38,6 +38,9 @@ public:
     QString UserName;
     QString Password;
     QString LastErrorText() const;
+    // Whether the last failure was a lost server connection (or a server
+    // that did not answer); LastErrorText then says so in the user's words.
+    bool ConnectionLost() const;
 
     // --- operations
     // Connects with the properties set. A missing SQLite file is an error
