@@ -117,8 +117,13 @@ QStringView firstWord(const QString& sql) {
 
 // The one statement of a text: up to its closing ";" (what follows it may
 // only be space and comments), or nothing when a second statement follows.
-std::optional<QString> oneStatement(const QString& sql) {
+// A SQLite trigger's body holds statements of its own, each ended by ";":
+// the engine reads it whole, and refuses a statement after it by itself.
+std::optional<QString> oneStatement(const QString& sql, int dbType) {
     if (!sql.contains(u';')) return sql;
+    static const QRegularExpression trigger(QStringLiteral("^\\s*create\\s+(temp\\s+|temporary\\s+)?trigger\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (dbType == DbEngine::SQLite && trigger.match(sql).hasMatch()) return sql;
     const qsizetype n = sql.size();
     qsizetype end = -1;
     for (qsizetype i = 0; i < n; ++i) {
@@ -913,10 +918,14 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!usable()) return nullptr;
     const StatementWait wait(DbType);
-    const ServerWatch watch = watchServer();
-    RecordsetPtr rs = openRecordsetOnce(sql, timeoutSeconds);
+    // Each watch lives within one connection: usable() may make a new one.
+    const auto watched = [&] {
+        const ServerWatch watch = watchServer();
+        return openRecordsetOnce(sql, timeoutSeconds);
+    };
+    RecordsetPtr rs = watched();
     // A read that met a dropped connection runs once more on a new one.
-    if (!rs && lostOutsideTransaction() && usable()) rs = openRecordsetOnce(sql, timeoutSeconds);
+    if (!rs && lostOutsideTransaction() && usable()) rs = watched();
     return rs;
 }
 
@@ -1241,7 +1250,7 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
 bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     // One statement a call: a text that a caller put together from pieces
     // must not carry a second statement along (ExecuteScript runs our own scripts).
-    const std::optional<QString> one = oneStatement(text);
+    const std::optional<QString> one = oneStatement(text, DbType);
     if (!one) return fail(QStringLiteral("一次只能执行一条语句：") + text.left(200));
     const QString& sql = *one;
     if (!usable()) return false;
@@ -1394,9 +1403,12 @@ qlonglong DbLink::RowsAffected() const { return shared_ ? shared_->rowsAffected 
 
 bool DbLink::BeginTrans() {
     if (!usable()) return false;
-    const ServerWatch watch = watchServer();
     if (shared_->transDepth == 0) {
-        bool begun = shared_->database().transaction();
+        bool begun = false;
+        {
+            const ServerWatch watch = watchServer();  // not over the reconnect below
+            begun = shared_->database().transaction();
+        }
         // A transaction not yet begun loses nothing: it begins on a new connection.
         if (!begun && shared_->endedBy(shared_->database().lastError())) {
             QString error;

@@ -144,6 +144,11 @@ TEST_P(DbLinkTest, OneStatementPerCall) {
                             "Update Goods Set Name = 'a;b' Where Code = 'A1' /* ; */ ; -- done"})
         EXPECT_TRUE(db->ExecuteSql(sql)) << sql << ": " << db->LastErrorText().toStdString();
     EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Name = 'a;b'").toInt(), 1);
+    // A file's trigger holds its own statements, each ended by ";".
+    if (GetParam() == DbEngine::SQLite)
+        EXPECT_TRUE(db->ExecuteSql("Create Trigger NoB Before Delete On Goods When Old.Code = 'B2' "
+                                   "Begin Select Raise(Abort, 'kept'); End"))
+            << db->LastErrorText().toStdString();
 }
 
 OSTREL_ON_EVERY_ENGINE(DbLinkTest);
