@@ -1041,9 +1041,9 @@ ServerResult nextPipelined(PGconn* conn) {
 // that it failed and the transaction is back where it was.
 ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, const QVector<const char*>& values,
                                  bool* undone) {
-    *undone = false;
     ServerResult none(nullptr, &PQclear);
-    if (PQenterPipelineMode(conn) != 1) return none;
+    *undone = PQenterPipelineMode(conn) != 1;  // nothing sent: the transaction is as it was
+    if (*undone) return none;
     const bool sent =
         PQsendQueryParams(conn, "SAVEPOINT ostrel_kept", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
         PQsendQueryPrepared(conn, kept.name.constData(), kept.parameters, values.constData(), nullptr, nullptr, 0) == 1 &&
