@@ -77,7 +77,7 @@ TEST(DbLinkSchemaChangeServer, AColumnRetypedElsewhereKeepsTheSaveGoing) {
         ASSERT_TRUE(q.exec(QString("Alter Table t Alter Column qty Type %1").arg(type))) << q.lastError().text().toStdString();
     };
     const QString select = "Select ID, Qty From T Where ID = %1";
-    ASSERT_TRUE(db->OpenRecordset(select.arg(1)));
+    for (int id : {1, 2}) ASSERT_TRUE(db->OpenRecordset(select.arg(id)));
     retype("numeric(19,4)");
     ASSERT_TRUE(db->BeginTrans());
     RecordsetPtr rs = db->OpenRecordset(select.arg(1));
