@@ -1259,6 +1259,7 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
+        k->query.finish();  // lets go of the connection for the reads after it
         succeed();
         return true;
     }
@@ -1270,6 +1271,7 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
     if (!query) return fail(error);
     shared_->rowsAffected = query->numRowsAffected();
+    query->finish();
     const QStringView word = firstWord(adapted);
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
@@ -1321,6 +1323,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         return fail(error);
     }
     shared_->rowsAffected = kept->query.numRowsAffected();
+    kept->query.finish();
     succeed();
     return true;
 }
