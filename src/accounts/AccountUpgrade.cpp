@@ -11,6 +11,8 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -182,6 +184,48 @@ void remakeViews(DbLink& set, const TemplateSchema& tmpl, const QList<ViewStatem
     r.viewsError = error;
 }
 
+// One upgrade of a set at a time: two workstations opening an older set
+// together would make the same tables, indexes and views both (deadlocks,
+// names taken twice). The second waits here and then finds the mark the
+// first recorded. On the server the lock is the session's advisory lock on
+// the set; in a file, a table only one connection can make. A holder that
+// never lets go (a program killed in the middle) is waited for a bounded
+// time, after which the upgrade runs as it would without the lock (a
+// file's lock table left behind is taken over).
+class UpgradeLock {
+public:
+    explicit UpgradeLock(DbLink& set) : set_(set) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(held_ = tryTake()) && waited.elapsed() < kWaitMs) QThread::msleep(50);
+        // The file's lock table of a program that ended in the middle stays:
+        // taken over once the wait is over.
+        if (!held_ && set_.DbType != DbEngine::PostgreSQL && set_.ExecuteSql(QStringLiteral("Drop Table ") + kLockTable))
+            held_ = tryTake();
+    }
+    ~UpgradeLock() {
+        if (!held_) return;
+        if (set_.DbType == DbEngine::PostgreSQL)
+            set_.Scalar(QStringLiteral("Select pg_advisory_unlock(") + kKey + u')');
+        else
+            set_.ExecuteSql(QStringLiteral("Drop Table ") + kLockTable);
+    }
+    UpgradeLock(const UpgradeLock&) = delete;
+    UpgradeLock& operator=(const UpgradeLock&) = delete;
+
+private:
+    static constexpr int kWaitMs = 120000;
+    inline static const QString kKey = QStringLiteral("74327001");
+    inline static const QString kLockTable = QStringLiteral("Sys_UpgradeLock");
+    bool tryTake() {
+        if (set_.DbType == DbEngine::PostgreSQL)
+            return set_.Scalar(QStringLiteral("Select pg_try_advisory_lock(") + kKey + u')').toBool();
+        return set_.ExecuteSql(QStringLiteral("Create Table ") + kLockTable + QStringLiteral(" (ID Long)"));
+    }
+    DbLink& set_;
+    bool held_ = false;
+};
+
 }  // namespace
 
 QString TemplateMark(const QString& templateFile) {
@@ -199,6 +243,8 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
     const TemplateSchema* tmpl = templateSchema(templateFile);
     if (!tmpl || !set.IsOpen()) return r;
     if (RecordedMark(set) == tmpl->mark) return r;
+    const UpgradeLock lock(set);
+    if (RecordedMark(set) == tmpl->mark) return r;  // another workstation brought it up meanwhile
 
     bool ok = false;
     QString error;
@@ -254,6 +300,12 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
 Result UpgradeOpenedSet(DbLink& set) {
     const Result r = Run(set, mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")),
                          mdlSystem::DataScriptPath(QStringLiteral("tmpqz")));
+    // A set that another workstation brought up to date meanwhile has not failed.
+    if (r.outcome == Outcome::Failed && RecordedMark(set) == TemplateMark(mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")))) {
+        mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountSet"), set.DataSource + u' ' + set.DatabaseName,
+                             r.error);
+        return {};
+    }
     if (r.outcome == Outcome::Failed) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountSet"), set.DataSource + u' ' + set.DatabaseName,
                              r.error);

@@ -8,6 +8,7 @@
 // engine's own types. The set records the schema it was brought up to in
 // Sys_SchemaMark, so that opening an up-to-date set compares nothing.
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 

@@ -65,11 +65,17 @@ std::optional<QString> serverRendering(DbLink& set, const ViewStatement& view, Q
     }
     const std::optional<QStringList> def =
         catalogue(set, QStringLiteral("SELECT pg_get_viewdef('") + scratch + QStringLiteral("'::regclass)"), 1, error);
+    if (!def) {
+        // The first failure tells why; inside the upgrade's transaction the
+        // scratch view goes with the rollback.
+        if (error) *error = view.Name + QStringLiteral("：") + *error;
+        return std::nullopt;
+    }
     if (!set.ExecuteSql(QStringLiteral("Drop View ") + scratch)) {
         if (error) *error = view.Name + QStringLiteral("：") + set.LastErrorText();
         return std::nullopt;
     }
-    if (!def || def->isEmpty()) return std::nullopt;
+    if (def->isEmpty()) return std::nullopt;
     return def->first();
 }
 

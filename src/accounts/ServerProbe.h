@@ -4,8 +4,8 @@
 // window's thread, behind a small progress window whose 取消 gives up, so a
 // server that is unreachable or never answers neither freezes the windows
 // nor keeps the user waiting longer than the time-out.
-// The account-set connection itself is not gated: it is made again, without
-// a window, in the middle of other work when the server drops it.
+// The account-set connection, made again in the middle of other work when
+// the server dropped it, waits behind the same window (DbLink's reconnect gate).
 #include "platform/db/DbLink.h"
 #include "platform/os/Host.h"
 

@@ -1,6 +1,7 @@
 #include "accounts/frmLogin.h"
 
 #include "accounts/AccountGlobals.h"
+#include "accounts/AdminPasswordNote.h"
 #include "accounts/LoginCheck.h"
 #include "accounts/RememberToken.h"
 #include "accounts/WaitCursor.h"
@@ -15,7 +16,6 @@
 #include "platform/db/DbLink.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenCentre.h"
-#include "users/UserPassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,10 +158,7 @@ void frmLogin::LoadRememberedPassword(const QString& userName) {
 // The first-login note tells of the administrator's empty password; once
 // one is set, the note would be false.
 bool frmLogin::AdministratorHasNoPassword() {
-    if (!gDbAdo) return true;
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Pwd From Sys_Users Where Name='Admin'"));
-    if (!rs || rs->IsEOF()) return false;
-    return mdlSystem::PasswordMatchesStored(QString(), rs->ValueOr(QStringLiteral("Pwd")).toString().trimmed());
+    return !gDbAdo || AdminPasswordNote::HasNoPassword(*gDbAdo, gDBName);
 }
 
 void frmLogin::FormLoad() {
@@ -214,6 +211,8 @@ void frmLogin::cmdOKClick() {
         Ui::MsgBox(LoginCheck::RefusalMessage(check.outcome, userName), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
+    if (rememberedToken_.isEmpty() && userName.compare(QLatin1String("Admin"), Qt::CaseInsensitive) == 0)
+        AdminPasswordNote::Learn(gDBName, check.storedPwd, !password.isEmpty());
     mstrUserName = userName;
     mstrUserPwd = password;
     mlngLoginID = check.userId;

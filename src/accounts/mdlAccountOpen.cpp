@@ -164,6 +164,9 @@ bool DBAdoConnect(std::unique_ptr<DbLink>& link) {
         link->UserName = gDBUser;
         link->Password = link->DbType != DbEngine::SQLite ? gDBPwd : AccountDbPassword();
         if (!link->Open()) return false;
+        // Made again after a drop, the set's connection waits behind the
+        // login's window with its 取消 rather than holding the window.
+        if (link->DbType == DbEngine::PostgreSQL) DbLink::SetReconnectGate(&ServerProbe::Gate);
         // A set made by an earlier build gains what the current template has.
         AccountUpgrade::UpgradeOpenedSet(*link);
         return true;

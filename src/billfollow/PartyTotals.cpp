@@ -52,7 +52,9 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
         QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
     if (!goods || !money || !gDbAdo) {
-        const QString why = QStringLiteral("往来单位合计无法读取");
+        QString why = QStringLiteral("往来单位合计无法读取");
+        // A lost connection says so, and that the save was undone.
+        if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
         mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
         if (error) *error = why;
         return false;

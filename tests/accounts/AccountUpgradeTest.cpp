@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -324,5 +326,51 @@ TEST_P(AccountUpgradeTest, ViewsThatCannotBeMadeAgainLeaveTheSetOpenAndLogged) {
 }
 
 OSTREL_ON_EVERY_ENGINE(AccountUpgradeTest);
+
+}  // namespace
+
+namespace {
+
+// Two workstations open the same older set at the same moment: one brings it
+// up to date, the other waits and finds it done; neither fails, and each
+// table, column and view is made once.
+TEST_P(AccountUpgradeTest, TwoWorkstationsOpeningAnOlderSetAtOnceBothSucceed) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    makeOlder(set.Link());
+    makeOlderViews(set.Link());
+    const QString mark = AccountUpgrade::TemplateMark(templateFile());  // read once, before the threads
+    ASSERT_FALSE(mark.isEmpty());
+    AccountUpgrade::Result results[2];
+    std::vector<std::thread> workstations;
+    for (AccountUpgrade::Result& result : results)
+        workstations.emplace_back([&set, &result] {
+            DbLink link;
+            if (set.DbType() == DbEngine::PostgreSQL) {
+                TestDb::ApplyServer(link, set.Name());
+            } else {
+                link.DbType = DbEngine::SQLite;
+                link.DataSource = set->DataSource;
+            }
+            if (!link.Open()) {
+                result.outcome = AccountUpgrade::Outcome::Failed;
+                result.error = link.LastErrorText();
+                return;
+            }
+            result = AccountUpgrade::Run(link, templateFile(), scriptFile());
+        });
+    for (std::thread& t : workstations) t.join();
+    int added = 0, remade = 0;
+    for (const AccountUpgrade::Result& r : results) {
+        EXPECT_NE(r.outcome, AccountUpgrade::Outcome::Failed) << r.error.toStdString();
+        EXPECT_TRUE(r.viewsError.isEmpty()) << r.viewsError.toStdString();
+        added += r.added.isEmpty() ? 0 : 1;
+        remade += r.remadeViews.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(AccountUpgrade::RecordedMark(set.Link()), mark);
+    EXPECT_TRUE(set->ColumnExists(QStringLiteral("Pub_CJPrice"), QStringLiteral("CostPrice")));
+    EXPECT_FALSE(set->TableExists(QStringLiteral("Sys_UpgradeLock")));
+}
 
 }  // namespace

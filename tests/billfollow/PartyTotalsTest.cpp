@@ -97,6 +97,22 @@ TEST_P(PartyTotals, AnUnreadableSumKeepsTheOldTotals) {
     EXPECT_EQ(Totals("Pub_Vender", "V01"), "1/1/1");
 }
 
+// The connection drops inside the save: the message says so, and that the
+// save is undone, in the user's words.
+TEST_P(PartyTotals, ALostConnectionIsToldAsSuch) {
+    if (GetParam() != DbEngine::PostgreSQL) GTEST_SKIP() << "a file has no connection to lose";
+    SupplierBills();
+    const std::unique_ptr<DbLink> other = set.Connect();
+    const QString pid = gDbAdo->Scalar("Select pg_backend_pid()").toString();
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    ASSERT_TRUE(other->Scalar("Select pg_terminate_backend(" + pid + ", 5000)").toBool());
+    clsOrder order = Order(31, "V01", "新华书店");
+    QString why;
+    EXPECT_FALSE(mdlJxc::UpdateCrmInfoByOrder(order, &why));
+    EXPECT_EQ(why, QStringLiteral("往来单位合计无法读取：与服务器的连接已断开，本次保存已全部撤销，请再保存一次"));
+    gDbAdo->RollbackTrans();
+}
+
 TEST_P(PartyTotals, TheUpdateBelongsToTheSaveAroundIt) {
     SupplierBills();
     ASSERT_TRUE(gDbAdo->BeginTrans());

@@ -3,6 +3,7 @@
 
 #include "platform/db/DbLinkShared.h"
 #include "platform/db/DbLinkWait.h"
+#include "platform/db/DbLinkWatch.h"
 #include "platform/db/PgResultRows.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlDialectDates.h"
@@ -20,9 +21,11 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -63,6 +66,25 @@ PGconn* pgConnection(const QSqlDatabase& db) {
 const QString kLost = QStringLiteral("与服务器的连接已断开，请稍后再试");
 const QString kLostInTrans = QStringLiteral("与服务器的连接已断开，本次保存已全部撤销，请再保存一次");
 const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，不能确定本次保存是否完成，请查看后再试");
+const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
+// A lock another workstation holds past the bound, or a server that stopped answering.
+QString noAnswer(int waitedMs, bool inTransaction) {
+    return QStringLiteral("服务器或其他工作站没有响应（已等待%1秒），").arg(waitedMs / 1000.0) +
+           (inTransaction ? QStringLiteral("本次保存已全部撤销，请稍后再保存一次") : QStringLiteral("请稍后再试"));
+}
+
+DbLink::ServerWaits& serverWaits() {
+    static DbLink::ServerWaits waits;
+    return waits;
+}
+
+DbLink::ServerGate& reconnectGate() {
+    static DbLink::ServerGate gate;
+    return gate;
+}
+
+// An unreachable server fails within seconds rather than holding the window.
+constexpr int kConnectTimeout = 5;
 
 // A whole login with these settings on the calling thread, through the
 // server's own client library: empty when the server let us in, else why not.
@@ -97,6 +119,44 @@ QStringView firstWord(const QString& sql) {
 bool readsRows(const QString& sql) {
     static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
     return select.match(sql).hasMatch();
+}
+
+// The one statement of a text: up to its closing ";" (what follows it may
+// only be space and comments), or nothing when a second statement follows.
+// A SQLite trigger's body holds statements of its own, each ended by ";":
+// the engine reads it whole, and refuses a statement after it by itself.
+std::optional<QString> oneStatement(const QString& sql, int dbType) {
+    if (!sql.contains(u';')) return sql;
+    static const QRegularExpression trigger(QStringLiteral("^\\s*create\\s+(temp\\s+|temporary\\s+)?trigger\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (dbType == DbEngine::SQLite && trigger.match(sql).hasMatch()) return sql;
+    const qsizetype n = sql.size();
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < n ? sql[i + 1] : QChar();
+        if (c.isSpace()) continue;
+        if (c == u'-' && next == u'-') {
+            while (i < n && sql[i] != u'\n') ++i;
+            continue;
+        }
+        if (c == u'/' && next == u'*') {
+            const qsizetype close = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = close < 0 ? n : close + 1;
+            continue;
+        }
+        if (end >= 0) return std::nullopt;
+        if (c == u';') {
+            end = i;
+        } else if (c == u'$' && next == u'$') {
+            const qsizetype close = sql.indexOf(QStringLiteral("$$"), i + 2);
+            i = close < 0 ? n : close + 1;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const qsizetype close = sql.indexOf(c == u'[' ? QChar(u']') : c, i + 1);
+            i = close < 0 ? n : close;
+        }
+    }
+    return end < 0 ? sql : sql.left(end);
 }
 
 struct Word {
@@ -418,6 +478,14 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+// Why a statement on SQLite's handle failed: the engine's text, or for a
+// file another connection holds locked past the wait, that it does not answer.
+QString sqliteFailure(sqlite3_stmt* stmt, int rc, bool inTransaction) {
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return noAnswer(serverWaits().lockTimeoutMs, inTransaction);
+    return QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+}
+
 }  // namespace
 
 SqliteStatement::~SqliteStatement() {
@@ -447,15 +515,22 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
 
 bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     error = errorText(e);
-    if (dbType == 1 && transDepth > 0) transDoomed = true;  // PostgreSQL aborts the transaction
+    const bool dooms = dbType == 1 && transDepth > 0;  // PostgreSQL aborts the transaction
     if (dbType == 1 && statementTimeout > 0 && e.nativeErrorCode() == QLatin1String("57014"))
         error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
+    if ((dbType == 1 && e.nativeErrorCode() == QLatin1String("55P03")) ||
+        (dbType == 0 && (e.nativeErrorCode() == QLatin1String("5") || e.nativeErrorCode() == QLatin1String("6"))))
+        error = noAnswer(serverWaits().lockTimeoutMs, transDepth > 0);
     if (endedBy(e)) {
+        qWarning("database connection lost: %s", qUtf8Printable(errorText(e)));
         lostNow = true;
         transLost = transDepth > 0;
         error = transLost ? kLostInTrans : kLost;
+        if (unanswered.exchange(false)) error = noAnswer(serverWaits().silenceMs, transLost);
     }
     if (error.isEmpty()) error = QStringLiteral("语句执行失败");
+    if (dooms && !transDoomed) doomedBy = error;
+    if (dooms) transDoomed = true;
     return false;
 }
 
@@ -527,8 +602,9 @@ bool DbLinkShared::bindAllSqlite(sqlite3_stmt* stmt, const QVariantList& values,
 bool DbLinkShared::stepSqlite(sqlite3_stmt* stmt, const QVariantList& values, QString& error) {
     bool ok = bindAllSqlite(stmt, values, error);
     if (ok) {
-        ok = sqlite3_step(stmt) == SQLITE_DONE;
-        if (!ok) error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+        const int rc = sqlite3_step(stmt);
+        ok = rc == SQLITE_DONE;
+        if (!ok) error = sqliteFailure(stmt, rc, transDepth > 0);
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);  // the texts bound in place belong to the caller
@@ -599,10 +675,17 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
 
 void DbLinkShared::deallocateUnused() {
     PGconn* conn = pgConnection(database());
-    if (serverUnused.isEmpty() || !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) return;
+    if (serverUnused.isEmpty() || !conn) return;
+    // Inside a transaction too, so that a long save keeps the server's
+    // statements within the bound; never in an aborted one or while a
+    // query of the driver's is reading.
+    const PGTransactionStatusType state = PQtransactionStatus(conn);
+    if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS) return;
     QByteArray sql;
     for (const QByteArray& name : serverUnused) sql += "DEALLOCATE " + name + ";";
-    PQclear(PQexec(conn, sql.constData()));
+    PGresult* result = PQexec(conn, sql.constData());
+    if (PQresultStatus(result) != PGRES_COMMAND_OK && transDepth > 0) transDoomed = true;
+    PQclear(result);
     serverUnused.clear();
 }
 
@@ -635,14 +718,35 @@ bool DbLinkShared::endedBy(const QSqlError& error) {
 }
 
 bool DbLinkShared::reconnect(QString& error) {
+    // The gate's wait lets the windows go on (timers too): a statement of
+    // theirs on this connection meanwhile fails rather than reconnecting again.
+    if (reconnecting) {
+        error = transDepth > 0 ? kLostInTrans : kLost;
+        return false;
+    }
+    const QScopedValueRollback<bool> once(reconnecting, true);
     broken = false;
     forgetSession();
     statementTimeout = -1;
     lostNow = false;
     QSqlDatabase db = database();
     db.close();
+    if (const DbLink::ServerGate& gate = reconnectGate(); gate && dbType == DbEngine::PostgreSQL) {
+        const DbLink::LoginAttempt attempt = [host = db.hostName(), port = db.port(), name = db.databaseName(),
+                                              user = db.userName(), password = db.password()] {
+            return tryLogin(host, port, name, user, password, kConnectTimeout);
+        };
+        QString why;
+        if (!gate(db.hostName() + u':' + QString::number(db.port()), attempt, &why)) {
+            qWarning("database reconnect given up: %s", qUtf8Printable(why));
+            error = why.contains(QStringLiteral("取消")) ? kReconnectCancelled : kLost;
+            return false;
+        }
+    }
     if (!db.open()) {
-        error = QStringLiteral("与服务器的连接已断开，重新连接失败：") + errorText(db.lastError());
+        // The driver's words are for the log: the user is told what it means.
+        qWarning("database reconnect failed: %s", qUtf8Printable(errorText(db.lastError())));
+        error = transDepth > 0 ? kLostInTrans : kLost;
         return false;
     }
     setUpSession(db);
@@ -652,6 +756,8 @@ bool DbLinkShared::reconnect(QString& error) {
 void DbLinkShared::setUpSession(const QSqlDatabase& db) {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET client_min_messages = warning"));
+    // A row another workstation holds locked is waited for a bounded time.
+    q.exec(QStringLiteral("SET lock_timeout = %1").arg(serverWaits().lockTimeoutMs));
     for (const QString& s : SqlDialect::PostgresSessionSetup()) q.exec(s);
 }
 
@@ -665,6 +771,17 @@ QString DbLinkShared::quoteName(const QString& name) const {
 
 namespace {
 
+// A page cache fit for the file: the analyses over the stock lines read
+// most of a set, and SQLite's default of 2 MB made them wait on the disk.
+// The file is also mapped into memory up to a bound (reads then skip a copy).
+void setSqliteCache(QSqlQuery& query, qint64 fileBytes) {
+    constexpr qint64 MiB = 1024 * 1024;
+    const qint64 cacheKiB = std::clamp(fileBytes / 1024, 8 * MiB / 1024, 256 * MiB / 1024);
+    const qint64 mapped = std::clamp(fileBytes * 2, 256 * MiB, 2048 * MiB);
+    query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));
+    query.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(mapped));
+}
+
 DbLink::ServerGate& serverGate() {
     static DbLink::ServerGate gate;
     return gate;
@@ -673,6 +790,10 @@ DbLink::ServerGate& serverGate() {
 }  // namespace
 
 DbLink::ServerGate DbLink::SetServerGate(ServerGate gate) { return std::exchange(serverGate(), std::move(gate)); }
+
+DbLink::ServerGate DbLink::SetReconnectGate(ServerGate gate) { return std::exchange(reconnectGate(), std::move(gate)); }
+
+DbLink::ServerWaits DbLink::SetServerWaits(ServerWaits waits) { return std::exchange(serverWaits(), waits); }
 
 DbLink::DbLink() = default;
 DbLink::~DbLink() { Close(); }
@@ -694,6 +815,8 @@ bool DbLink::fail(const QString& text) {
 
 void DbLink::succeed() { lastError_.clear(); }
 
+bool DbLink::ConnectionLost() const { return shared_ && (shared_->lostNow || shared_->transLost); }
+
 bool DbLink::IsOpen() const { return shared_ && shared_->open; }
 
 bool DbLink::usable() {
@@ -711,6 +834,11 @@ bool DbLink::usable() {
     return s.reconnect(error) || fail(error);
 }
 
+ServerWatch DbLink::watchServer() const {
+    return ServerWatch(DbType == DbEngine::PostgreSQL ? pgConnection(shared_->database()) : nullptr,
+                       serverWaits().silenceMs, &shared_->unanswered);
+}
+
 bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
 
 bool DbLink::Open() {
@@ -724,13 +852,14 @@ bool DbLink::Open() {
             return fail(QStringLiteral("数据库文件不存在：") + DataSource);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), shared->connName);
         db.setDatabaseName(DataSource);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(serverWaits().lockTimeoutMs));
         if (!db.open()) return fail(errorText(db.lastError()));
         // An existing file that is not a database fails here rather than at the first query.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
             return fail(errorText(probe.lastError()));
         if (sqlite3* h = sqliteHandle(db)) SqlDialect::InstallSqliteFunctions(h);
+        setSqliteCache(probe, QFileInfo(DataSource).size());
     } else if (DbType == DbEngine::PostgreSQL) {
         QString host = DataSource.trimmed();
         int port = 5432;
@@ -744,11 +873,9 @@ bool DbLink::Open() {
         QString name = DatabaseName.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
                            ? QStringLiteral("postgres") : DatabaseName.toLower();
         if (name.isEmpty()) name = QStringLiteral("postgres");
-        // An unreachable server fails within seconds rather than holding the window.
-        constexpr int connectTimeout = 5;
         if (const ServerGate& gate = serverGate()) {
             const LoginAttempt attempt = [host, port, name, user = UserName, password = Password] {
-                return tryLogin(host, port, name, user, password, connectTimeout);
+                return tryLogin(host, port, name, user, password, kConnectTimeout);
             };
             QString why;
             if (!gate(host + u':' + QString::number(port), attempt, &why)) return fail(why);
@@ -759,7 +886,11 @@ bool DbLink::Open() {
         db.setDatabaseName(name);
         db.setUserName(UserName);
         db.setPassword(Password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(connectTimeout));
+        // A server host that vanishes (a cut cable, a crash) ends the
+        // connection within half a minute, also while it waits for a result.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                                            "keepalives_count=3;tcp_user_timeout=30000")
+                                 .arg(kConnectTimeout));
         if (!db.open()) return fail(errorText(db.lastError()));
         DbLinkShared::setUpSession(db);
     } else {
@@ -793,9 +924,14 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!usable()) return nullptr;
     const StatementWait wait(DbType);
-    RecordsetPtr rs = openRecordsetOnce(sql, timeoutSeconds);
+    // Each watch lives within one connection: usable() may make a new one.
+    const auto watched = [&] {
+        const ServerWatch watch = watchServer();
+        return openRecordsetOnce(sql, timeoutSeconds);
+    };
+    RecordsetPtr rs = watched();
     // A read that met a dropped connection runs once more on a new one.
-    if (!rs && lostOutsideTransaction() && usable()) rs = openRecordsetOnce(sql, timeoutSeconds);
+    if (!rs && lostOutsideTransaction() && usable()) rs = watched();
     return rs;
 }
 
@@ -896,6 +1032,43 @@ QString numberedParameters(const QString& text, int* count) {
     return out;
 }
 
+// The next result of a pipeline, up to the end of its query.
+ServerResult nextPipelined(PGconn* conn) {
+    ServerResult result(PQgetResult(conn), &PQclear);
+    if (result && PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC)
+        while (PGresult* more = PQgetResult(conn)) PQclear(more);
+    return result;
+}
+
+// A kept select inside a transaction, behind a savepoint sent with it in one
+// round trip: the server refuses a kept statement whose result another
+// connection changed ("cached plan must not change result type"), and
+// without the savepoint the refusal would abort the whole save. undone says
+// that it failed and the transaction is back where it was.
+ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, const QVector<const char*>& values,
+                                 bool* undone) {
+    ServerResult none(nullptr, &PQclear);
+    *undone = PQenterPipelineMode(conn) != 1;  // nothing sent: the transaction is as it was
+    if (*undone) return none;
+    const bool sent =
+        PQsendQueryParams(conn, "SAVEPOINT ostrel_kept", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryPrepared(conn, kept.name.constData(), kept.parameters, values.constData(), nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(conn, "RELEASE SAVEPOINT ostrel_kept", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(conn) == 1;
+    ServerResult saved = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
+    ServerResult rows = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
+    ServerResult released = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
+    for (ServerResult sync = nextPipelined(conn); sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;)
+        sync = nextPipelined(conn);
+    PQexitPipelineMode(conn);
+    const bool savepoint = saved && PQresultStatus(saved.get()) == PGRES_COMMAND_OK;
+    if (savepoint && (!rows || PQresultStatus(rows.get()) != PGRES_TUPLES_OK) && PQstatus(conn) == CONNECTION_OK) {
+        const ServerResult back(PQexec(conn, "ROLLBACK TO SAVEPOINT ostrel_kept; RELEASE SAVEPOINT ostrel_kept"), &PQclear);
+        *undone = back && PQresultStatus(back.get()) == PGRES_COMMAND_OK;
+    }
+    return rows;
+}
+
 }  // namespace
 
 RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
@@ -975,6 +1148,16 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
     QVector<const char*> values;
     for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
     for (const QByteArray& t : texts) values << t.constData();
+    if (shared_->transDepth > 0) {
+        bool undone = false;
+        const ServerResult result = execBehindSavepoint(conn, *kept, values, &undone);
+        if (result && PQresultStatus(result.get()) == PGRES_TUPLES_OK)
+            return recordsetFromServer(result.get(), kept->table, kept->located);
+        shared_->serverReads.remove(shaped->shape);
+        // Refused and undone to the savepoint: the transaction goes on, and the text runs.
+        if (undone) return std::nullopt;
+        return failedNow(result.get());
+    }
     const ServerResult result(
         PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
     if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
@@ -1019,11 +1202,16 @@ RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, b
 RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool withLocator, KeptRead* kept, bool own) {
     // The fields come from the statement too (the driver's record costs a
     // look-up of one row as much as its query).
+    // Stepped first: a statement that another connection's change of the
+    // schema made stale is prepared again there, and then tells its new fields.
+    int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
     const int total = sqlite3_column_count(stmt);
     const int visible = withLocator ? total - 1 : total;
-    // Fields kept from an earlier run hold while the statement reads as many
-    // columns (another connection may have changed the table).
-    const bool known = kept && kept->fields.size() == visible && visible > 0;
+    // Fields kept from an earlier run hold while the statement has not been
+    // prepared again since (a view made again may read as many columns under
+    // other names).
+    const int prepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const bool known = kept && kept->fields.size() == visible && visible > 0 && kept->prepared == prepared;
     QVector<FieldInfo> fields = known ? kept->fields : QVector<FieldInfo>();
     QVector<bool> isDateText = known ? kept->dateText : QVector<bool>(visible, false);
     bool declared = true;  // every column's type is declared: the fields never change
@@ -1040,6 +1228,7 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     if (kept && declared && !known) {
         kept->fields = fields;
         kept->dateText = isDateText;
+        kept->prepared = prepared;
     }
     // Straight from the statement: Qt's driver would have SQLite convert
     // every text to UTF-16 and copy each value through a cache of its own,
@@ -1047,7 +1236,6 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     // The driver has run its statement to its first row (or reset it when
     // there was none); the values are those the driver would give.
     QVector<QVector<QVariant>> rows;
-    int step = sqlite3_stmt_busy(stmt) ? SQLITE_ROW : sqlite3_step(stmt);
     for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) {
         QVector<QVariant> row;
         row.reserve(total);
@@ -1056,7 +1244,7 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
         rows.push_back(std::move(row));
     }
     const bool done = step == SQLITE_DONE;
-    if (!done) fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+    if (!done) fail(sqliteFailure(stmt, step, shared_->transDepth > 0));
     // A statement of ours, or one that failed, is reset so that it runs again.
     if (own || !done) sqlite3_reset(stmt);
     if (own) sqlite3_clear_bindings(stmt);
@@ -1065,12 +1253,19 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
 }
 
-bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
+bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
+    // One statement a call: a text that a caller put together from pieces
+    // must not carry a second statement along (ExecuteScript runs our own scripts).
+    const std::optional<QString> one = oneStatement(text, DbType);
+    if (!one) return fail(QStringLiteral("一次只能执行一条语句：") + text.left(200));
+    const QString& sql = *one;
     if (!usable()) return false;
     const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
+        k->query.finish();  // lets go of the connection for the reads after it
         succeed();
         return true;
     }
@@ -1082,6 +1277,7 @@ bool DbLink::ExecuteSql(const QString& sql, int timeoutSeconds) {
     QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
     if (!query) return fail(error);
     shared_->rowsAffected = query->numRowsAffected();
+    query->finish();
     const QStringView word = firstWord(adapted);
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
@@ -1137,6 +1333,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         return fail(error);
     }
     shared_->rowsAffected = kept->query.numRowsAffected();
+    kept->query.finish();
     succeed();
     return true;
 }
@@ -1220,7 +1417,11 @@ qlonglong DbLink::RowsAffected() const { return shared_ ? shared_->rowsAffected 
 bool DbLink::BeginTrans() {
     if (!usable()) return false;
     if (shared_->transDepth == 0) {
-        bool begun = shared_->database().transaction();
+        bool begun = false;
+        {
+            const ServerWatch watch = watchServer();  // not over the reconnect below
+            begun = shared_->database().transaction();
+        }
         // A transaction not yet begun loses nothing: it begins on a new connection.
         if (!begun && shared_->endedBy(shared_->database().lastError())) {
             QString error;
@@ -1229,6 +1430,7 @@ bool DbLink::BeginTrans() {
         }
         if (!begun) return fail(errorText(shared_->database().lastError()));
         shared_->transDoomed = false;
+        shared_->doomedBy.clear();
     }
     ++shared_->transDepth;
     succeed();
@@ -1243,11 +1445,13 @@ bool DbLink::CommitTrans() {
         return fail(kLostInTrans);
     }
     QSqlDatabase db = shared_->database();
+    const ServerWatch watch = watchServer();
     if (shared_->transDoomed) {
         db.rollback();
         shared_->forgetSchema();
         shared_->statementTimeout = -1;  // a time limit set inside is undone with it
-        return fail(QStringLiteral("事务中有语句失败，已全部撤销"));
+        const QString why = std::exchange(shared_->doomedBy, QString());
+        return fail(why.isEmpty() ? QStringLiteral("事务中有语句失败，已全部撤销") : why);
     }
     if (!db.commit()) {
         const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit : errorText(db.lastError());

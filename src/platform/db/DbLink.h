@@ -38,6 +38,9 @@ public:
     QString UserName;
     QString Password;
     QString LastErrorText() const;
+    // Whether the last failure was a lost server connection (or a server
+    // that did not answer); LastErrorText then says so in the user's words.
+    bool ConnectionLost() const;
 
     // --- operations
     // Connects with the properties set. A missing SQLite file is an error
@@ -53,6 +56,21 @@ public:
     using LoginAttempt = std::function<QString()>;
     using ServerGate = std::function<bool(const QString& where, const LoginAttempt& attempt, QString* reason)>;
     static ServerGate SetServerGate(ServerGate gate);
+    // The same for a server connection made again after it dropped (see
+    // OpenRecordset); a refusal (取消) fails the statement that needed it.
+    static ServerGate SetReconnectGate(ServerGate gate);
+    // How long a connection waits for rows (a server) or the file (SQLite)
+    // another workstation holds locked before the statement, and its save,
+    // fails with a message that says so. For every connection made after it
+    // is set; returns the settings it replaces.
+    // A statement that has waited silenceMs for the server has the server
+    // asked whether it still answers; when it does not, the statement fails
+    // (and its save is undone) with a message that says so.
+    struct ServerWaits {
+        int lockTimeoutMs = 15000;
+        int silenceMs = 10000;
+    };
+    static ServerWaits SetServerWaits(ServerWaits waits);
     bool IsOpen() const;
     void Close();
 
@@ -67,8 +85,11 @@ public:
     // transaction on a dropped connection fails with its transaction.
     RecordsetPtr OpenRecordset(const QString& sql, int cursorType = 2, int lockType = 3,
                                int cursorLocation = 3, int timeoutSeconds = 300);
+    // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
-    // Runs several statements separated by ";" at line ends, stopping at the first failure.
+    // The program's own scripts (the template, an upgrade, a data build):
+    // several statements separated by ";", run one by one, stopping at the
+    // first failure.
     bool ExecuteScript(const QString& script, int timeoutSeconds = 600);
     bool ClearTable(const QString& table, int timeoutSeconds = 600);
     bool TableExists(const QString& table);
@@ -107,6 +128,8 @@ private:
     // Open, with a dropped server connection made again where that loses nothing.
     bool usable();
     bool lostOutsideTransaction() const;
+    // The bound on a server statement that runs while it lives (see DbLinkWatch.h).
+    class ServerWatch watchServer() const;
     RecordsetPtr openRecordsetOnce(const QString& sql, int timeoutSeconds);
     void succeed();
     RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,

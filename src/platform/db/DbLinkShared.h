@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <optional>
 
 struct sqlite3_stmt;
@@ -23,6 +24,7 @@ struct KeptRead {
     bool located = false;
     QVector<FieldInfo> fields;
     QVector<bool> dateText;
+    int prepared = 0;  // SQLite: how often the engine had prepared it again when the fields were read
 };
 
 // A statement kept prepared for a caller's text that comes again.
@@ -57,11 +59,14 @@ struct DbLinkShared {
     bool open = false;
     int transDepth = 0;
     bool transDoomed = false;  // an inner rollback: the outermost commit rolls back
+    QString doomedBy;          // the failure that doomed it, told at the commit
     // The server connection dropped inside the transaction: the server has
     // undone it, and the rest of it must not run outside one.
     bool transLost = false;
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
+    bool reconnecting = false;
+    std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
@@ -144,8 +149,9 @@ struct DbLinkShared {
     bool dropped();
     // Whether the error ended the session: dropped from then on.
     bool endedBy(const QSqlError& error);
-    // Connects to the server again, with the session set up as at Open;
-    // the statements kept for the old connection are gone.
+    // Connects to the server again, with the session set up as at Open,
+    // behind the reconnect gate when one is set; the statements kept for
+    // the old connection are gone.
     bool reconnect(QString& error);
     // The settings every new server session gets.
     static void setUpSession(const QSqlDatabase& db);

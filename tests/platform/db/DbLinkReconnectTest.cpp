@@ -80,6 +80,52 @@ TEST_F(DbLinkDropped, TheNextStatementRunsOnANewConnection) {
     EXPECT_EQ(Rows(), 1);
 }
 
+// The connection made again waits behind the gate (the login's window with
+// its 取消): a cancelled wait fails the save with a message and leaves the
+// connection to be made again at the next one.
+TEST_F(DbLinkDropped, AReconnectWaitsBehindTheGateAndMayBeCancelled) {
+    int asked = 0;
+    bool cancel = true;
+    const DbLink::ServerGate before = DbLink::SetReconnectGate(
+        [&](const QString& where, const DbLink::LoginAttempt& attempt, QString* reason) {
+            ++asked;
+            EXPECT_FALSE(where.isEmpty());
+            if (cancel) {
+                *reason = "无法连接服务器 " + where + ": 连接已取消";
+                return false;
+            }
+            *reason = attempt();
+            return reason->isEmpty();
+        });
+    Drop();
+    EXPECT_FALSE(Save(link(), "A"));
+    EXPECT_EQ(link().LastErrorText(), "与服务器的连接已断开，重新连接已取消，请稍后再试");
+    EXPECT_EQ(asked, 1);
+    cancel = false;
+    EXPECT_TRUE(Save(link(), "B")) << link().LastErrorText().toStdString();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Rows(), 1);
+    DbLink::SetReconnectGate(before);
+}
+
+// A server that refuses the connection made again: the message is ours, the
+// driver's words go to the log.
+TEST_F(DbLinkDropped, AFailedReconnectSaysSoInChinese) {
+    DbLink admin;
+    TestDb::ApplyServer(admin, "master");
+    ASSERT_TRUE(admin.Open()) << admin.LastErrorText().toStdString();
+    ASSERT_TRUE(admin.ExecuteSql("ALTER DATABASE " + db->Name() + " ALLOW_CONNECTIONS 0"))
+        << admin.LastErrorText().toStdString();
+    Drop();
+    EXPECT_FALSE(link().OpenRecordset("Select * From bills"));
+    EXPECT_EQ(link().LastErrorText(), "与服务器的连接已断开，请稍后再试");
+    EXPECT_FALSE(Save(link(), "A"));
+    EXPECT_EQ(link().LastErrorText(), "与服务器的连接已断开，请稍后再试");
+    ASSERT_TRUE(admin.ExecuteSql("ALTER DATABASE " + db->Name() + " ALLOW_CONNECTIONS 1"))
+        << admin.LastErrorText().toStdString();
+    EXPECT_TRUE(Save(link(), "B")) << link().LastErrorText().toStdString();
+}
+
 // The session ends while the read runs: the read runs once more, on a new
 // connection, and its caller sees only the rows.
 TEST_F(DbLinkDropped, AReadTheDropInterruptedRunsOnceMore) {

@@ -1,6 +1,8 @@
 #include "support/TestDb.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using TestDb::FreshDb;
@@ -127,6 +129,28 @@ TEST_P(DbLinkTest, ScriptStopsAtFirstFailure) {
     EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Code = 'D4'").toInt(), 0);
 }
 
+// A second statement riding on a text put together from pieces never runs;
+// a semicolon inside a literal, a comment or at the end is no second one.
+TEST_P(DbLinkTest, OneStatementPerCall) {
+    for (const char* sql : {"Update Goods Set Name = 'x' Where Code = 'A1'; Delete From Goods Where Code = 'B2'",
+                            "Update Goods Set Name = 'x' Where Code = 'A1';Delete From Goods",
+                            "Update Goods Set Name = 'a;b' Where Code = 'A1' ; -- note\n Delete From Goods"}) {
+        EXPECT_FALSE(db->ExecuteSql(sql)) << sql;
+        EXPECT_FALSE(db->LastErrorText().isEmpty());
+        EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2) << sql;
+        EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Name = 'x'").toInt(), 0) << sql;
+    }
+    for (const char* sql : {"Update Goods Set Name = 'a;b' Where Code = 'A1';",
+                            "Update Goods Set Name = 'a;b' Where Code = 'A1' /* ; */ ; -- done"})
+        EXPECT_TRUE(db->ExecuteSql(sql)) << sql << ": " << db->LastErrorText().toStdString();
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Name = 'a;b'").toInt(), 1);
+    // A file's trigger holds its own statements, each ended by ";".
+    if (GetParam() == DbEngine::SQLite)
+        EXPECT_TRUE(db->ExecuteSql("Create Trigger NoB Before Delete On Goods When Old.Code = 'B2' "
+                                   "Begin Select Raise(Abort, 'kept'); End"))
+            << db->LastErrorText().toStdString();
+}
+
 OSTREL_ON_EVERY_ENGINE(DbLinkTest);
 
 TEST(DbLinkSqlite, MissingFileIsNotCreatedByOpen) {
@@ -150,6 +174,17 @@ TEST(DbLinkSqlite, FileThatIsNoDatabaseFailsToOpen) {
     link.DataSource = f.fileName();
     EXPECT_FALSE(link.Open());
     EXPECT_FALSE(link.LastErrorText().isEmpty());
+}
+
+// The default page cache of 2 MB made the analyses over a set's stock lines
+// wait on the disk.
+TEST(DbLinkSqlite, AnOpenedFileGetsAPageCacheAndAMapping) {
+    FreshDb db(DbEngine::SQLite);
+    QSqlQuery query(QSqlDatabase::database(db->QtConnectionName()));
+    ASSERT_TRUE(query.exec("PRAGMA cache_size") && query.next());
+    EXPECT_LE(query.value(0).toLongLong(), -8 * 1024);  // KiB, at least 8 MB
+    ASSERT_TRUE(query.exec("PRAGMA mmap_size") && query.next());
+    EXPECT_GE(query.value(0).toLongLong(), 256LL * 1024 * 1024);
 }
 
 TEST(DbLinkSqlite, DatabaseExistsLooksBesideTheFile) {

@@ -1,0 +1,110 @@
+#include "platform/db/DbLinkWatch.h"
+
+#include <libpq-fe.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Watched {
+    unsigned long long id;
+    PGconn* conn;
+    Clock::time_point askAt;
+    int silenceMs;
+    std::atomic<bool>* gaveUp;
+};
+
+// The one thread that watches every connection's statements.
+class Watcher {
+public:
+    static Watcher& instance() {
+        static Watcher* watcher = new Watcher;  // lives as long as the process: its thread may still be asking
+        return *watcher;
+    }
+    unsigned long long add(PGconn* conn, int silenceMs, std::atomic<bool>* gaveUp) {
+        std::lock_guard lock(mutex_);
+        if (!started_) {
+            started_ = true;
+            std::thread([this] { run(); }).detach();
+        }
+        watched_.push_back({++lastId_, conn, Clock::now() + std::chrono::milliseconds(silenceMs), silenceMs, gaveUp});
+        return lastId_;
+    }
+    void remove(unsigned long long id) {
+        std::lock_guard lock(mutex_);
+        for (auto it = watched_.begin(); it != watched_.end(); ++it)
+            if (it->id == id) {
+                watched_.erase(it);
+                return;
+            }
+    }
+
+private:
+    struct Address {
+        unsigned long long id;
+        std::string host, port, database, user, password;
+    };
+
+    void run() {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<Address> due;
+            {
+                std::lock_guard lock(mutex_);
+                const Clock::time_point now = Clock::now();
+                for (Watched& w : watched_)
+                    if (now >= w.askAt) {
+                        w.askAt = Clock::time_point::max();  // asked once per wait
+                        due.push_back({w.id, text(PQhost(w.conn)), text(PQport(w.conn)), text(PQdb(w.conn)),
+                                       text(PQuser(w.conn)), text(PQpass(w.conn))});
+                    }
+            }
+            for (const Address& a : due) {
+                const bool answers = ask(a);
+                std::lock_guard lock(mutex_);
+                for (Watched& w : watched_) {
+                    if (w.id != a.id) continue;
+                    if (answers) {
+                        w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
+                    } else {
+                        w.gaveUp->store(true);
+                        // Still under the lock: the statement is waiting, its socket open.
+                        ::shutdown(PQsocket(w.conn), SHUT_RDWR);
+                    }
+                }
+            }
+        }
+    }
+    static std::string text(const char* s) { return s ? s : ""; }
+    // Whether the server answers a new connection within a short time
+    // (refusing it is an answer too).
+    static bool ask(const Address& a) {
+        const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+        const char* values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), a.user.c_str(),
+                                a.password.c_str(), "2", nullptr};
+        return PQpingParams(keys, values, 0) != PQPING_NO_RESPONSE;
+    }
+
+    std::mutex mutex_;
+    std::vector<Watched> watched_;
+    unsigned long long lastId_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace
+
+ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp) {
+    if (conn && silenceMs > 0) id_ = Watcher::instance().add(conn, silenceMs, gaveUp);
+}
+
+ServerWatch::~ServerWatch() {
+    if (id_) Watcher::instance().remove(id_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A client-side bound on a statement that waits for a server which stopped
+// answering (frozen, or cut off without the connection being closed): the
+// server's own time limits cannot act then. While a watch lives, a thread of
+// its own asks the server, once the statement has waited the bound, whether
+// it still answers a new connection; when it does not, the statement's
+// socket is shut, so that the statement fails as on a dropped connection and
+// its save is undone. A server that answers lets a long statement run on.
+#include <atomic>
+
+struct pg_conn;
+
+class ServerWatch {
+public:
+    // silenceMs: how long a statement waits before the server is asked;
+    // gaveUp is set when the watch shut the connection.
+    ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp);
+    ~ServerWatch();
+    ServerWatch(const ServerWatch&) = delete;
+    ServerWatch& operator=(const ServerWatch&) = delete;
+
+private:
+    unsigned long long id_ = 0;
+};

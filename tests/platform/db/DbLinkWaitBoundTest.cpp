@@ -1,0 +1,163 @@
+// Bounded waits: a workstation that holds rows locked and does not let go
+// (stuck in the middle of its save), and a server that stops answering
+// without closing the connection (frozen, or a network that swallows the
+// packets). A save waits a bounded time, is undone and says why, and the
+// next save goes through.
+#include "platform/db/DbLink.h"
+#include "support/TestDb.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Short bounds for the test, set before its connections are made.
+struct ShortWaits {
+    explicit ShortWaits(DbLink::ServerWaits waits) : before(DbLink::SetServerWaits(waits)) {}
+    ~ShortWaits() { DbLink::SetServerWaits(before); }
+    DbLink::ServerWaits before;
+};
+
+class DbLinkLockWait : public testing::TestWithParam<int> {
+protected:
+    ShortWaits waits{{1000, 10000}};
+    TestDb::FreshDb db{GetParam()};
+    std::unique_ptr<DbLink> stuck;
+    void SetUp() override {
+        ASSERT_TRUE(db->ExecuteSql("Create Table bills (ID Long Primary Key, code Text(20))"));
+        ASSERT_TRUE(db->ExecuteSql("Insert Into bills (ID, code) Values (1, 'a')"));
+        stuck = db.Connect();
+        ASSERT_TRUE(stuck->BeginTrans());
+        ASSERT_TRUE(stuck->ExecuteSql("Update bills Set code = 'held' Where ID = 1")) << stuck->LastErrorText().toStdString();
+    }
+    bool Save(const QString& code) {
+        if (!db->BeginTrans()) return false;
+        if (db->ExecuteSql("Insert Into bills (ID, code) Values (2, 'new')") &&
+            db->ExecuteSql("Update bills Set code = " + Sql::Text(code) + " Where ID = 1"))
+            return db->CommitTrans();
+        lastWhy = db->LastErrorText();
+        db->RollbackTrans();
+        return false;
+    }
+    QString lastWhy;
+};
+
+TEST_P(DbLinkLockWait, ASaveWaitingOnAStuckWorkstationIsUndoneWithAMessage) {
+    EXPECT_FALSE(Save("mine"));
+    EXPECT_TRUE(lastWhy.startsWith("服务器或其他工作站没有响应")) << lastWhy.toStdString();
+    EXPECT_TRUE(lastWhy.contains("本次保存已全部撤销")) << lastWhy.toStdString();
+    ASSERT_TRUE(stuck->RollbackTrans());
+    EXPECT_EQ(db->Scalar("Select Count(*) From bills").toInt(), 1);  // nothing of the save stayed
+    EXPECT_TRUE(Save("mine")) << db->LastErrorText().toStdString();
+    EXPECT_EQ(stuck->Scalar("Select code From bills Where ID = 1").toString(), "mine");
+}
+
+OSTREL_ON_EVERY_ENGINE(DbLinkLockWait);
+
+// A loopback relay to the server that can be frozen: while frozen it takes
+// connections and passes nothing either way, as a stopped server does.
+class FreezableRelay {
+public:
+    FreezableRelay(const QString& host, int port) {
+        upstream_.sin_family = AF_INET;
+        upstream_.sin_port = htons(port);
+        inet_pton(AF_INET, host.toLatin1().constData(), &upstream_.sin_addr);
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in here{};
+        here.sin_family = AF_INET;
+        here.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof here;
+        bind(listener_, reinterpret_cast<sockaddr*>(&here), size);
+        listen(listener_, 16);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&here), &size);
+        port_ = ntohs(here.sin_port);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~FreezableRelay() {
+        stop_ = true;
+        thread_.join();
+        for (const auto& [a, b] : peers_) close(a);
+        close(listener_);
+    }
+    int Port() const { return port_; }
+    void Freeze(bool frozen) { frozen_ = frozen; }
+
+private:
+    void run() {
+        while (!stop_) {
+            std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+            if (frozen_) fds.clear();
+            for (const auto& [fd, peer] : peers_)
+                if (!frozen_) fds.push_back({fd, POLLIN, 0});
+            poll(fds.data(), fds.size(), 20);
+            for (const pollfd& p : fds) {
+                if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                if (p.fd == listener_) {
+                    const int client = accept(listener_, nullptr, nullptr);
+                    const int server = socket(AF_INET, SOCK_STREAM, 0);
+                    if (connect(server, reinterpret_cast<const sockaddr*>(&upstream_), sizeof upstream_) != 0) {
+                        close(client), close(server);
+                        continue;
+                    }
+                    peers_[client] = server;
+                    peers_[server] = client;
+                    continue;
+                }
+                if (!peers_.count(p.fd)) continue;
+                char buffer[16384];
+                const ssize_t n = read(p.fd, buffer, sizeof buffer);
+                const int peer = peers_[p.fd];
+                if (n <= 0 || write(peer, buffer, size_t(n)) != n) {
+                    close(p.fd), close(peer);
+                    peers_.erase(p.fd), peers_.erase(peer);
+                }
+            }
+        }
+    }
+    sockaddr_in upstream_{};
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> frozen_{false}, stop_{false};
+    std::map<int, int> peers_;
+    std::thread thread_;
+};
+
+TEST(DbLinkFrozenServer, ASaveOnAServerThatStoppedAnsweringIsUndoneWithAMessage) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    const ShortWaits waits({15000, 300});
+    TestDb::FreshDb db(DbEngine::PostgreSQL);
+    ASSERT_TRUE(db->ExecuteSql("Create Table bills (code Text(20))"));
+    const QString server = db->DataSource;
+    const int colon = server.lastIndexOf(u':');
+    FreezableRelay relay(colon > 0 ? server.left(colon) : server, colon > 0 ? server.mid(colon + 1).toInt() : 5432);
+    DbLink link;
+    TestDb::ApplyServer(link, db.Name());
+    link.DataSource = "127.0.0.1:" + QString::number(relay.Port());
+    ASSERT_TRUE(link.Open()) << link.LastErrorText().toStdString();
+
+    ASSERT_TRUE(link.BeginTrans());
+    ASSERT_TRUE(link.ExecuteSql("Insert Into bills (code) Values ('first')"));
+    relay.Freeze(true);
+    EXPECT_FALSE(link.ExecuteSql("Insert Into bills (code) Values ('second')"));
+    const QString why = link.LastErrorText();
+    EXPECT_TRUE(why.startsWith("服务器或其他工作站没有响应")) << why.toStdString();
+    EXPECT_TRUE(why.contains("本次保存已全部撤销")) << why.toStdString();
+    link.RollbackTrans();
+
+    relay.Freeze(false);
+    ASSERT_TRUE(link.BeginTrans()) << link.LastErrorText().toStdString();
+    ASSERT_TRUE(link.ExecuteSql("Insert Into bills (code) Values ('again')")) << link.LastErrorText().toStdString();
+    ASSERT_TRUE(link.CommitTrans()) << link.LastErrorText().toStdString();
+    EXPECT_EQ(db->Scalar("Select Count(*) From bills").toInt(), 1);
+}
+
+}  // namespace
