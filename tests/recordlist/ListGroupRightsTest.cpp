@@ -110,6 +110,7 @@ TEST_P(ListGroupRightsTest, EveryWayOfListingKeepsToTheUsersGroups) {
          [&] {
              Loaded(2);
              window->txtPageSize->setText("10");
+             window->mstrNodeIndexs.clear();  // the whole list, not the group it opened on
              window->LoadMainRSToGrid({}, 0);
              return AllPages();
          }},
