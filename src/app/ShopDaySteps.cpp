@@ -567,7 +567,7 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
-         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps()})
+         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(), KeepBillSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

@@ -64,5 +64,7 @@ std::vector<Step> ContactSteps();
 std::vector<Step> PickSteps();
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).
+std::vector<Step> KeepBillSteps();
 
 }  // namespace ShopDay
