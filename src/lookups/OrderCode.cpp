@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -134,12 +136,24 @@ QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failedList(ok, QStringLiteral("编号计数超出范围"));
     int counter = Vb::RoundToLong(last);
     QStringList codes;
+    // The next numbers are tested together, as many as are still wanted (at
+    // most 500 a query); those taken are passed over.
+    constexpr int kPerQuery = 500;
     while (codes.size() < count) {
-        if (counter == kMax) return failedList(ok, QStringLiteral("编号计数超出范围"));
-        const QString candidate = base.text + formatCounter(++counter, base.mask);
-        const std::optional<bool> taken = exists(db, t, candidate, c);
+        QStringList candidates, quoted;
+        while (candidates.size() < std::min(count - int(codes.size()), kPerQuery)) {
+            if (counter == kMax) return failedList(ok, QStringLiteral("编号计数超出范围"));
+            candidates << base.text + formatCounter(++counter, base.mask);
+            quoted << Sql::Text(candidates.last());
+        }
+        const RecordsetPtr taken = db.OpenRecordset(QStringLiteral("Select ") + c + QStringLiteral(" From ") + t +
+                                                    QStringLiteral(" Where ") + c + QStringLiteral(" In (") +
+                                                    quoted.join(u',') + u')');
         if (!taken) return failedList(ok, db.LastErrorText());
-        if (!*taken) codes << candidate;
+        QSet<QString> used;
+        for (; !taken->IsEOF(); taken->MoveNext()) used.insert(taken->Value(0).toString());
+        for (const QString& candidate : candidates)
+            if (!used.contains(candidate)) codes << candidate;
     }
     return codes;
 }
