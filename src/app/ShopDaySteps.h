@@ -83,5 +83,7 @@ std::vector<Step> TimingSteps();
 std::vector<Step> GroupRightsSteps();
 // The day's windows inside the main window's work area (ShopDayPlacementSteps.cpp).
 std::vector<Step> PlacementSteps();
+// A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).
+std::vector<Step> KeepBillSteps();
 
 }  // namespace ShopDay

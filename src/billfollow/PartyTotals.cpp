@@ -44,29 +44,33 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
     const QString partyName = side->table == QLatin1String("Pub_Vender") ? order.Vender : order.Customer;
     const QString party = QStringLiteral(" And CustomerCode=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And ") +
                           side->nameColumn + u'=' + Sql::Text(partyName);
+    const QString partyRow = QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And Name=") +
+                             Sql::Text(partyName);
     // From version 11 on a voided bill (FlagE -1) no longer counts.
     const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
-    const std::optional<Money> goods =
-        TrySumValue(QStringLiteral("JXC_IOCK"), QStringLiteral("TotalPrice*InOutType"), side->goodsTypes + party + notVoided);
-    const std::optional<Money> money = TrySumValue(
-        QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
-        QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
-    if (!goods || !money || !gDbAdo) {
-        QString why = QStringLiteral("往来单位合计无法读取");
-        // A lost connection says so, and that the save was undone.
-        if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
-        if (error) *error = why;
-        return false;
-    }
-    const Money net = side->sign < 0 ? -*goods : *goods;
-    const QString update = QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + number(net) +
-                           QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
-                           number(net - *money) + QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) +
-                           QStringLiteral(" And Name=") + Sql::Text(partyName);
     return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
+        // The party's row is locked before its bills are summed: a sale and a
+        // receipt of the same party saved at once take turns here, and the
+        // second one's sums count the first one's bill.
+        BillStore::Step(QStringLiteral("party lock"));
+        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
+        const std::optional<Money> goods = TrySumValue(QStringLiteral("JXC_IOCK"), QStringLiteral("TotalPrice*InOutType"),
+                                                       side->goodsTypes + party + notVoided);
+        const std::optional<Money> money = TrySumValue(
+            QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
+            QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
+        if (!goods || !money) {
+            QString why = QStringLiteral("往来单位合计无法读取");
+            // A lost connection says so, and that the save was undone.
+            if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
+            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
+            throw BillStore::StoreError(why);
+        }
+        const Money net = side->sign < 0 ? -*goods : *goods;
         BillStore::Step(QStringLiteral("party totals"));
-        BillStore::Exec(update);
+        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + number(net) +
+                        QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
+                        number(net - *money) + partyRow);
         return true;
     }, error);
 }

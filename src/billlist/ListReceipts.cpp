@@ -8,10 +8,13 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "lookups/OrderCode.h"
+#include "lookups/OrderTables.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace ListReceipts {
 
@@ -68,79 +71,145 @@ Money GrandTotal(const QList<Group>& groups) {
     return sum;
 }
 
-QStringList Write(const Kind& kind, const QList<Group>& groups, QString* error) {
-    QStringList written;
-    mdlJxc::OrderInfo info;
-    mdlJxc::InitOrderInfo(kind.newType, info);
-    for (const Group& group : groups) {
-        const ListRow& first = group.lines.first();
-        clsOrder source;
-        source.Code = first.code;
-        RecordsetPtr rs;
-        if (!mdlJxc::GetOrderInfo(source, kind.sourceType, rs)) {
-            if (error && error->isEmpty()) *error = first.code;
+namespace {
+
+// The open amount of each source bill as stored now, read under the lock
+// of the new bills' numbering, so that a bill another workstation paid
+// meanwhile shows as paid.
+QHash<QString, std::pair<Money, Money>> storedAmounts(const Kind& kind, const QList<Group>& groups) {
+    QStringList codes;
+    for (const Group& group : groups)
+        for (const ListRow& row : group.lines) codes << Sql::Text(row.code);
+    QHash<QString, std::pair<Money, Money>> amounts;  // code: paid, open
+    constexpr int kCodesPerQuery = 500;
+    const QString table = BillStore::TableName(mdlJxc::GetOrderTableName(kind.sourceType));
+    for (int from = 0; from < codes.size(); from += kCodesPerQuery) {
+        const RecordsetPtr rs = BillStore::Open(
+            QStringLiteral("Select Code, TotalPrice, YSFMoney, YTMoney, YUSFK From ") + table +
+            QStringLiteral(" Where Code In (") + codes.mid(from, kCodesPerQuery).join(u',') + u')');
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const auto money = [&](int i) { return Money::FromDouble(rs->Value(i).toDouble()); };
+            amounts.insert(rs->Value(0).toString(), {money(2), money(1) - money(2) - money(3) - money(4)});
+        }
+    }
+    return amounts;
+}
+
+// The group's lines as far as their bills are still open: an amount is cut
+// to the bill's open amount, a bill paid in full (or gone) is left out and
+// named in settled.
+Group stillOpen(const Group& group, const QHash<QString, std::pair<Money, Money>>& amounts, QStringList& settled) {
+    Group due{group.party, {}};
+    for (ListRow row : group.lines) {
+        const auto stored = amounts.constFind(row.code);
+        const Money open = stored == amounts.constEnd() ? Money() : stored->second;
+        const bool sameSense = (row.now > Money() && open > Money()) || (row.now < Money() && open < Money());
+        if (!sameSense) {
+            settled << row.code;
             continue;
         }
-        clsOrder bill = source.Clone();
-        bill.ID = 0;
-        bill.BillDate = now();
-        bill.BillMan = gUserName;
-        (kind.newType == 81 ? bill.InAccount : bill.OutAccount) = QStringLiteral("现金");
-        bill.CustomerCode = first.customerCode;
-        bill.SetOrderType(kind.newType);
-        bill.SKType = 0;
-        bill.OrderCaption = info.Caption;
-        bill.OldCode = first.code;
-        bill.Remark = QStringLiteral("直接生成[") + first.code + QStringLiteral("]");
-        bill.TotalPrice = group.Total();
-        bill.TotalSumHK = bill.TotalPrice;
-        bill.RealSFMoney = bill.TotalPrice;
-        bill.YSFMoney = bill.YTMoney = bill.YUSFK = Money();
-        // A new money bill: not audited, not voided, not settled.
-        bill.CheckFlag = 0;
-        bill.FlagE = bill.FlagF = bill.FlagY = 0;
-        bill.AuthMan.clear();
-        bill.AuthDate.clear();
-        bill.AuthStatus.clear();
-        bill.FlowID = 0;
-        bill.HasRelOrder = true;
-        bill.OperType = 2;
-        QString date = bill.BillDate;
-        bill.Code = mdlSystem::GetOrderCodeByType(kind.newType, info.PreCode, info.Format, date);
-        const QString relDate = source.BillDate.isEmpty() ? bill.BillDate : source.BillDate;
-        mdlJxc::BillLines lines;
-        for (const ListRow& row : group.lines) {
-            mdlJxc::FeeRow fee;
-            fee.Fee.RelBillCode = row.code;
-            fee.Fee.RelBillDate = relDate;
-            fee.Fee.RelOrderType = kind.sourceType;
-            fee.Fee.RelTotalPrice = row.total;
-            fee.Fee.YSFMoney = row.paid;
-            fee.Fee.WSFMoney = row.open;
-            fee.Fee.BCSFMoney = row.now;
-            fee.Cells = {{QStringLiteral("RelBillCode"), row.code},
-                         {QStringLiteral("RelBillDate"), relDate},
-                         {QStringLiteral("RelTotalPrice"), row.total.ToText()},
-                         {QStringLiteral("YSFMoney"), row.paid.ToText()},
-                         {QStringLiteral("WSFMoney"), row.open.ToText()},
-                         {QStringLiteral("BCSFMoney"), row.now.ToText()}};
-            lines.Fees.append(fee);
-        }
-        // The receipt and its party's totals are kept together or not at all.
-        QString why;
-        const bool stored = BillStore::InOneTransaction("ProcBuildOrder", bill.Code, [&] {
+        row.paid = stored->first;
+        row.open = open;
+        if (row.now.Abs() > open.Abs()) row.now = open;
+        due.lines.append(row);
+    }
+    return due;
+}
+
+mdlJxc::BillLines feeLines(const Kind& kind, const Group& group, const QString& relDate) {
+    mdlJxc::BillLines lines;
+    for (const ListRow& row : group.lines) {
+        mdlJxc::FeeRow fee;
+        fee.Fee.RelBillCode = row.code;
+        fee.Fee.RelBillDate = relDate;
+        fee.Fee.RelOrderType = kind.sourceType;
+        fee.Fee.RelTotalPrice = row.total;
+        fee.Fee.YSFMoney = row.paid;
+        fee.Fee.WSFMoney = row.open;
+        fee.Fee.BCSFMoney = row.now;
+        fee.Cells = {{QStringLiteral("RelBillCode"), row.code},
+                     {QStringLiteral("RelBillDate"), relDate},
+                     {QStringLiteral("RelTotalPrice"), row.total.ToText()},
+                     {QStringLiteral("YSFMoney"), row.paid.ToText()},
+                     {QStringLiteral("WSFMoney"), row.open.ToText()},
+                     {QStringLiteral("BCSFMoney"), row.now.ToText()}};
+        lines.Fees.append(fee);
+    }
+    return lines;
+}
+
+// The new bill of a group: the header copied from its first source bill,
+// unaudited and open.
+clsOrder newBill(const Kind& kind, const Group& group, const clsOrder& source, const QString& caption,
+                 const QString& date, const QString& code) {
+    const ListRow& first = group.lines.first();
+    clsOrder bill = source.Clone();
+    bill.ID = 0;
+    bill.BillDate = date;
+    bill.BillMan = gUserName;
+    (kind.newType == 81 ? bill.InAccount : bill.OutAccount) = QStringLiteral("现金");
+    bill.CustomerCode = first.customerCode;
+    bill.SetOrderType(kind.newType);
+    bill.SKType = 0;
+    bill.OrderCaption = caption;
+    bill.OldCode = first.code;
+    bill.Remark = QStringLiteral("直接生成[") + first.code + QStringLiteral("]");
+    bill.TotalPrice = group.Total();
+    bill.TotalSumHK = bill.TotalPrice;
+    bill.RealSFMoney = bill.TotalPrice;
+    bill.YSFMoney = bill.YTMoney = bill.YUSFK = Money();
+    bill.CheckFlag = 0;
+    bill.FlagE = bill.FlagF = bill.FlagY = 0;
+    bill.AuthMan.clear();
+    bill.AuthDate.clear();
+    bill.AuthStatus.clear();
+    bill.FlowID = 0;
+    bill.HasRelOrder = true;
+    bill.OperType = 2;
+    bill.Code = code;
+    return bill;
+}
+
+}  // namespace
+
+Written Write(const Kind& kind, const QList<Group>& groups) {
+    Written result;
+    mdlJxc::OrderInfo info;
+    mdlJxc::InitOrderInfo(kind.newType, info);
+    const QString date = now();
+    QStringList written, settled;
+    // One run is one act of the user: all its bills or none.
+    const bool stored = BillStore::InOneTransaction("ProcBuildOrder", {}, [&] {
+        mdlSystem::OrderCodeRequest request =
+            mdlSystem::OrderTypeRequest(kind.newType, info.PreCode, info.Format, date);
+        // The numbering lock first: it serialises the runs and the bill
+        // window's saves of this type, so the amounts read next are current.
+        bool ok = false;
+        const QStringList codes = mdlSystem::ClaimOrderCodes(BillStore::Ado(), request, int(groups.size()), &ok);
+        if (!ok) throw BillStore::StoreError(QStringLiteral("无法取得单据编号"));
+        const QHash<QString, std::pair<Money, Money>> amounts = storedAmounts(kind, groups);
+        for (const Group& group : groups) {
+            const Group due = stillOpen(group, amounts, settled);
+            if (due.lines.isEmpty()) continue;
+            clsOrder source;
+            source.Code = due.lines.first().code;
+            RecordsetPtr rs;
+            if (!mdlJxc::GetOrderInfo(source, kind.sourceType, rs)) throw BillStore::StoreError(source.Code);
+            clsOrder bill = newBill(kind, due, source, info.Caption, date, codes.at(written.size()));
+            const QString relDate = source.BillDate.isEmpty() ? bill.BillDate : source.BillDate;
+            mdlJxc::BillLines lines = feeLines(kind, due, relDate);
             QString step;
             if (!mdlJxc::SaveBill(bill, lines, &step) || !mdlJxc::UpdateCrmInfoByOrder(bill, &step))
                 throw BillStore::StoreError(step);
-            return true;
-        }, &why);
-        if (!stored) {
-            if (error && error->isEmpty()) *error = why;
-            continue;
+            written << bill.Code;
         }
-        written << bill.Code;
+        return true;
+    }, &result.error);
+    if (stored) {
+        result.codes = written;
+        result.settled = settled;
     }
-    return written;
+    return result;
 }
 
 QString CheckAmount(Money open, Money typed) {

@@ -5,6 +5,7 @@
 #include "core/Money.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Flex { class FlexGrid; }
 
@@ -37,11 +38,20 @@ QList<ListRow> RowsFromGrid(const Flex::FlexGrid& grid, const QString& partyKey)
 QList<Group> Plan(const QList<ListRow>& rows);
 Money GrandTotal(const QList<Group>& groups);
 
+// What a run wrote: the numbers of the new bills in order, the source bills
+// left out because another workstation paid them meanwhile, and why nothing
+// was written (empty when the run was stored).
+struct Written {
+    QStringList codes;
+    QStringList settled;
+    QString error;
+};
 // Writes each group as a new bill of the kind (the header copied from the
-// group's first source bill, unaudited and open) with its lines, the
-// source bills' paid money and the party's totals, one transaction per bill.
-// The numbers of the bills written, in order; error names the first refusal.
-QStringList Write(const Kind& kind, const QList<Group>& groups, QString* error = nullptr);
+// group's first source bill, unaudited and open) with its lines, the source
+// bills' paid money and the party's totals, all in one transaction. Each
+// source bill's open amount is read again inside it: a line pays at most
+// that, and a bill paid in full meanwhile gets no line.
+Written Write(const Kind& kind, const QList<Group>& groups);
 
 // The check of an amount typed into the list: the warning, or "" when it is taken.
 QString CheckAmount(Money open, Money typed);

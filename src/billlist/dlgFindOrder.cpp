@@ -641,11 +641,20 @@ void dlgFindOrder::ProcBuildOrder() {
                        Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        QString error;
-        const QStringList written = ListReceipts::Write(kind, groups, &error);
-        if (!error.isEmpty())
-            Ui::MsgBox(kind.word + QStringLiteral("单未能全部生成：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
-        if (written.isEmpty()) return;
+        const ListReceipts::Written result = ListReceipts::Write(kind, groups);
+        if (!result.error.isEmpty()) {
+            Ui::MsgBox(kind.word + QStringLiteral("单未能生成：") + result.error, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return;
+        }
+        if (!result.settled.isEmpty())
+            Ui::MsgBox(QStringLiteral("单据") + result.settled.join(QStringLiteral("、")) + QStringLiteral("已被其他用户") +
+                           kind.word + QStringLiteral("，未生成"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+        const QStringList& written = result.codes;
+        if (written.isEmpty()) {
+            LoadRsOrderToGrid();
+            return;
+        }
         if (Ui::MsgBox(QStringLiteral("已经成功生成") + kind.word + QStringLiteral("单，是否查看生成的") + kind.word +
                            QStringLiteral("单"),
                        Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes) {

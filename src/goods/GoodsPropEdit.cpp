@@ -5,7 +5,6 @@
 
 #include "core/Money.h"
 #include "core/mdlFile.h"
-#include "core/mdlIndex.h"
 #include "accounts/AccountHooks.h"
 #include "dialogs/dlgInput.h"
 #include "goods/GoodsTabs.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
+#include "stock/StockCache.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -252,17 +252,21 @@ void frmGoods::ProcAddDelKC(Flex::FlexGrid& grid, int oper) {
                     warn(QStringLiteral("仓库") + warehouse + QStringLiteral("已经存在，请从新选择！"));
                     continue;
                 }
-                const int id = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"));
-                if (!db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode) Values (") + Sql::Num(id) +
-                                   u',' + Sql::Text(warehouse) + u',' + Sql::Text(code) + u')'))
-                    throw std::runtime_error(db.LastErrorText().toStdString());
+                // The row shows the stock the warehouse's lines hold already.
+                const std::optional<mdlMtl::CacheRow> added = mdlMtl::AddCacheRow(db, warehouse, code);
+                if (!added) {
+                    warn(QStringLiteral("仓库") + warehouse + QStringLiteral("的库存行无法添加，请重试！"));
+                    if (mTabMtl) LoadProp(0, mTabMtl);
+                    return;
+                }
                 const int row = mdlGridEx::GridAddRow(&grid, true);
                 auto line = std::make_shared<clsMtl>();
                 line->CKName = warehouse;
                 line->Code = code;
+                line->CurCkSumAmount = added->amount;
                 mdlMtl::SetRowMtl(grid, row, line);
-                for (const auto& [col, text] : {std::pair{"ID", QString::number(id)}, {"CKName", warehouse}, {"CLCode", code},
-                                                {"Amount", QStringLiteral("0")}, {"UpAmount", QStringLiteral("0")},
+                for (const auto& [col, text] : {std::pair{"ID", QString::number(added->id)}, {"CKName", warehouse}, {"CLCode", code},
+                                                {"Amount", added->amount.ToText()}, {"UpAmount", QStringLiteral("0")},
                                                 {"DownAmount", QStringLiteral("0")}})
                     if (const int c = grid.ColIndex(QLatin1String(col)); c >= 0) grid.SetTextMatrix(row, c, text);
                 mdlGridEx::RenumberGridRows(grid);
@@ -280,17 +284,15 @@ void frmGoods::ProcAddDelKC(Flex::FlexGrid& grid, int oper) {
             mdlGridEx::RenumberGridRows(grid);
             return;
         }
-        bool stored = db.BeginTrans();
-        for (auto it = doomed.rbegin(); stored && it != doomed.rend(); ++it)
-            stored = db.ExecuteSql(QStringLiteral("Delete From JXC_CKCJB Where CKName=") + Sql::Text(it->first) +
-                                   QStringLiteral(" And CLCode=") + Sql::Text(it->second));
-        if (stored) stored = db.CommitTrans();
-        if (!stored) {
-            const QString why = db.LastErrorText();
-            if (db.InTransaction()) db.RollbackTrans();
+        // A row whose warehouse still holds stock stays, so that its stock stays counted.
+        const std::optional<QStringList> holding =
+            mdlMtl::DeleteEmptyCacheRows(db, QList<std::pair<QString, QString>>(doomed.begin(), doomed.end()));
+        if (!holding || !holding->isEmpty()) {
             // The grid no longer shows what is stored: show it again.
             if (mTabMtl) LoadProp(0, mTabMtl);
-            throw std::runtime_error(why.toStdString());
+            warn(holding ? QStringLiteral("仓库") + holding->join(QStringLiteral("、")) + QStringLiteral("尚有库存，不能删除！")
+                         : QStringLiteral("库存行无法删除：") + db.LastErrorText());
+            return;
         }
         mdlGridEx::RenumberGridRows(grid);
     } catch (const std::exception& e) {

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -75,6 +77,10 @@ QString failed(bool* ok, const QString& why) {
     mdlFile::WriteErrLog("mdlSystem", QStringLiteral("GetOrderCode"), {}, why);
     return {};
 }
+QStringList failedList(bool* ok, const QString& why) {
+    failed(ok, why);
+    return {};
+}
 
 }  // namespace
 
@@ -90,7 +96,11 @@ OrderCodeRequest OrderTypeRequest(int orderType, const QString& prefix, const QS
     return r;
 }
 
-QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
+namespace {
+
+// The next count free numbers, each above the greatest one given; empty
+// (ok false, logged) when they cannot be made.
+QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     if (ok) *ok = true;
     if (r.DateText.isEmpty()) r.DateText = QDate::currentDate().toString(Qt::ISODate);
     QString prefix = r.Prefix;
@@ -102,20 +112,20 @@ QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
         int cut = 0;
         while (cut < 5 && cut < r.DateText.size() && !r.DateText.at(cut).isDigit()) ++cut;
         const QDate d = parseDate(r.DateText.mid(cut));
-        if (!d.isValid()) return failed(ok, QStringLiteral("日期不合法：") + r.DateText);
+        if (!d.isValid()) return failedList(ok, QStringLiteral("日期不合法：") + r.DateText);
         r.DateText = d.toString(Qt::ISODate);
     }
     const QDate date = parseDate(r.DateText);
-    if (!date.isValid()) return failed(ok, QStringLiteral("日期不合法：") + r.DateText);
+    if (!date.isValid()) return failedList(ok, QStringLiteral("日期不合法：") + r.DateText);
 
     const Base base = baseOf(prefix, r.Pattern, date);
     const QString search = r.Pattern.contains(QLatin1String("yyyy")) ? prefix + date.toString(QStringLiteral("yyyy")) : prefix;
     const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
-    if (t.isEmpty() || c.isEmpty()) return failed(ok, QStringLiteral("表名或字段名不合法：") + r.Table + u'.' + r.Column);
+    if (t.isEmpty() || c.isEmpty()) return failedList(ok, QStringLiteral("表名或字段名不合法：") + r.Table + u'.' + r.Column);
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 * From ") + t + QStringLiteral(" Where ") + c +
                                              QStringLiteral(" like ") + Sql::LikeText(search, {}) +
                                              QStringLiteral(" Order By ") + c + QStringLiteral(" Desc"));
-    if (!rs) return failed(ok, db.LastErrorText());
+    if (!rs) return failedList(ok, db.LastErrorText());
 
     double last = 0;
     if (!rs->IsEOF()) {
@@ -123,15 +133,36 @@ QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
         last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
     }
     constexpr int kMax = std::numeric_limits<int>::max();
-    if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failed(ok, QStringLiteral("编号计数超出范围"));
+    if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failedList(ok, QStringLiteral("编号计数超出范围"));
     int counter = Vb::RoundToLong(last);
-    for (;;) {
-        if (counter == kMax) return failed(ok, QStringLiteral("编号计数超出范围"));
-        const QString candidate = base.text + formatCounter(++counter, base.mask);
-        const std::optional<bool> taken = exists(db, t, candidate, c);
-        if (!taken) return failed(ok, db.LastErrorText());
-        if (!*taken) return candidate;
+    QStringList codes;
+    // The next numbers are tested together, as many as are still wanted (at
+    // most 500 a query); those taken are passed over.
+    constexpr int kPerQuery = 500;
+    while (codes.size() < count) {
+        QStringList candidates, quoted;
+        while (candidates.size() < std::min(count - int(codes.size()), kPerQuery)) {
+            if (counter == kMax) return failedList(ok, QStringLiteral("编号计数超出范围"));
+            candidates << base.text + formatCounter(++counter, base.mask);
+            quoted << Sql::Text(candidates.last());
+        }
+        const RecordsetPtr taken = db.OpenRecordset(QStringLiteral("Select ") + c + QStringLiteral(" From ") + t +
+                                                    QStringLiteral(" Where ") + c + QStringLiteral(" In (") +
+                                                    quoted.join(u',') + u')');
+        if (!taken) return failedList(ok, db.LastErrorText());
+        QSet<QString> used;
+        for (; !taken->IsEOF(); taken->MoveNext()) used.insert(taken->Value(0).toString());
+        for (const QString& candidate : candidates)
+            if (!used.contains(candidate)) codes << candidate;
     }
+    return codes;
+}
+
+}  // namespace
+
+QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
+    const QStringList codes = freeCodes(db, r, 1, ok);
+    return codes.isEmpty() ? QString() : codes.first();
 }
 
 QString GetOrderCode(const QString& column, const QString& table, const QString& groupTable, int groupId,
@@ -163,6 +194,12 @@ QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bo
         }
     }
     return GetOrderCode(db, r, ok);
+}
+
+QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
+    if (!db.InTransaction()) return failedList(ok, QStringLiteral("编号须在保存的事务中取得"));
+    if (!LockNumbering(db, r.Table)) return failedList(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText());
+    return freeCodes(db, r, count, ok);
 }
 
 bool IsExistRs(const QString& table, const QString& value, const QString& column) {

@@ -10,6 +10,7 @@
 // number that slipped past the claim fails the save instead of being stored
 // twice.
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 
@@ -46,6 +47,11 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
 // when it is given and still free, or draws the next free one. Empty and ok
 // false when there is no transaction, no lock or no number.
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
+
+// For a save of several new rows in one transaction on db: the numbering
+// lock, then count free numbers in order, each above every number given, so
+// that the rows keep them. Empty and ok false as ClaimOrderCode.
+QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& request, int count, bool* ok = nullptr);
 
 // True when a row of the account-set table has the value in the column; a
 // failed query is logged under "IsExistRs" and answers false.

@@ -32,10 +32,7 @@ QString visibleBills(int msgId, const QString& table) {
 void dlgOrder::FindOrder(int lngType) {
     if (mbSaving) return;
     try {
-        if (mOrder && mOrder->CheckFlag == 0 && mbChanged &&
-            Ui::MsgBox(QStringLiteral("单据已经改变，是否保存新单据?"), Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes &&
-            !ProcSaveOrder(false))
-            return;  // a refused save keeps the bill on screen with its changes
+        if (!MayLeaveChangedBill()) return;
         const QString t = Sql::Name(mstrTableName);
         const QString type = QString::number(mlngOrderType);
         const QString f = visibleBills(mlngMsgID, mstrTableName);

@@ -123,11 +123,15 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
             if (!writeBill()) return false;
             txtCode->setText(mOrder->Code);
             mlngOperType = 3;
-            OrderPrompts::Inform(mOrder->Code == shownCode
-                                     ? QStringLiteral("已经成功保存到数据库中!")
-                                     : QStringLiteral("已经成功保存到数据库中!\r单据号[") + shownCode +
-                                           QStringLiteral("]已被其他用户使用，本单据的单据号改为[") + mOrder->Code +
-                                           QStringLiteral("]"));
+            const QString saved = QStringLiteral("已经成功保存到数据库中!");
+            if (shownCode.isEmpty())
+                OrderPrompts::Inform(saved + QStringLiteral("\r本单据的单据号为[") + mOrder->Code + QStringLiteral("]"));
+            else if (mOrder->Code == shownCode)
+                OrderPrompts::Inform(saved);
+            else
+                OrderPrompts::Inform(saved + QStringLiteral("\r单据号[") + shownCode +
+                                     QStringLiteral("]已被其他用户使用，本单据的单据号改为[") + mOrder->Code +
+                                     QStringLiteral("]"));
             mbSaved = true;
             mbChanged = false;
         }
@@ -174,7 +178,9 @@ bool dlgOrder::GetOrderFromControls(clsOrder& cOrder) {
     }
     cOrder.SetOrderType(mlngOrderType);
     cOrder.InOutType = mlngInOutType;
-    if (txtCode->text().isEmpty()) {
+    // A new bill whose window could draw no number (the server did not
+    // answer when it opened) takes one inside the save.
+    if (txtCode->text().isEmpty() && !(cOrder.ID == 0 && cOrder.OperType == 2)) {
         Ui::MsgBox(QStringLiteral("单据号为空无法保存，可能是因为网络不畅通导致！"));
         return false;
     }

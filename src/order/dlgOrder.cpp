@@ -534,9 +534,7 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
     try {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 2)) return;
         if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
-        if (mbChanged && Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNo,
-                                    Ui::Icon::Question) == Ui::Answer::Yes)
-            ProcSaveOrder(false);
+        if (!MayLeaveChangedBill()) return;
         mOrder = std::make_unique<clsOrder>();
         mOrder->SetOrderType(mlngOrderType);
         mOrder->OperType = 2;
@@ -608,17 +606,9 @@ void dlgOrder::writeOptions() {
 bool dlgOrder::Form_Unload() {
     try {
         static const int kNoQuestion[] = {2105, 2109, 2110, 2205, 2210};
-        const bool asks = mOrder && mOrder->CheckFlag == 0 && mbChanged && mlngSeeMode == 0 &&
-                          std::find(std::begin(kNoQuestion), std::end(kNoQuestion), mlngOrderType) ==
-                              std::end(kNoQuestion);
-        // 是 saves and closes once the bill is stored, 否 closes without it,
-        // 取消 (and Esc) goes back to the bill: no answer loses it unasked.
-        if (asks) {
-            const Ui::Answer answer = Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"),
-                                                 Ui::Buttons::YesNoCancel, Ui::Icon::Question);
-            if (answer != Ui::Answer::Yes && answer != Ui::Answer::No) return false;
-            if (answer == Ui::Answer::Yes && !ProcSaveOrder(false)) return false;
-        }
+        const bool asks = mlngSeeMode == 0 && std::find(std::begin(kNoQuestion), std::end(kNoQuestion), mlngOrderType) ==
+                                                  std::end(kNoQuestion);
+        if (asks && !MayLeaveChangedBill()) return false;
         mdlReg::SaveFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
         if (mlngGridTypeC != 0) mdlGridEx::SaveGridColWidth(grdPage, mlngGridTypeC);
         writeOptions();
@@ -630,6 +620,15 @@ bool dlgOrder::Form_Unload() {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("Form_Unload"), {}, e);
     }
     return true;
+}
+
+bool dlgOrder::MayLeaveChangedBill() {
+    if (!mOrder || mOrder->CheckFlag != 0 || !mbChanged) return true;
+    // 取消 (and Esc on the question) goes back to the bill: no answer loses it unasked.
+    const Ui::Answer answer =
+        Ui::MsgBox(QStringLiteral("单据已经改变，是否保存当前单据?"), Ui::Buttons::YesNoCancel, Ui::Icon::Question);
+    if (answer == Ui::Answer::No) return true;
+    return answer == Ui::Answer::Yes && ProcSaveOrder(false);
 }
 
 void dlgOrder::keyPressEvent(QKeyEvent* event) {

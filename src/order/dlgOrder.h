@@ -64,6 +64,10 @@ public:
     void Form_Load();
     // False when the window stays open: the user went back to the bill, or its save failed.
     bool Form_Unload();
+    // Before the window leaves a changed bill (a new bill, another one,
+    // closing): 是 saves it, 否 drops the changes, 取消 stays. True when the
+    // window may go on; a refused save keeps the bill with its changes.
+    bool MayLeaveChangedBill();
     void LoadStartOrder();
     void InitDynamicControl();
     // 2 starts a new bill; saving, voiding and deleting are not offered here.

@@ -53,8 +53,7 @@ const QString kStockLines = QStringLiteral("JXC_IOCKCJB");
 // one of its own: a balance read under it counts every line another
 // workstation committed, and no other writer of the cache can write an
 // older balance over it before this transaction ends.
-bool UnderStockLock(const std::function<bool()>& work) {
-    DbLink& db = *gDbAdo;
+bool UnderStockLock(DbLink& db, const std::function<bool()>& work) {
     const bool own = !db.InTransaction();
     if (own && !db.BeginTrans()) return false;
     const bool done = mdlSystem::LockNumbering(db, kStockLines) && work();
@@ -105,6 +104,14 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
     return true;
 }
 
+// The warehouse's balance of the goods from its lines, read on db.
+std::optional<Money> BalanceOn(DbLink& db, const QString& ck, const QString& code) {
+    const RecordsetPtr rs =
+        db.OpenRecordset(QStringLiteral("Select Sum(Amount*IOType) As SumAmount From v_cjkc") + PairCondition(ck, code));
+    if (!rs) return std::nullopt;
+    return FirstNumber(rs, QStringLiteral("SumAmount"));
+}
+
 void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
     const int c = grd.ColIndex(QLatin1String(key));
     if (c > 0) grd.SetTextMatrix(row, c, value.ToText());
@@ -125,7 +132,7 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
     strCKName = strCKName.trimmed();
     if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
-    return UnderStockLock([&] {
+    return UnderStockLock(*gDbAdo, [&] {
         const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
         if (!balances) return false;
         QList<std::pair<QString, Money>> rows;
@@ -140,9 +147,55 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
     });
 }
 
+std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString& code) {
+    std::optional<CacheRow> row;
+    const bool ok = UnderStockLock(db, [&] {
+        const std::optional<Money> balance = BalanceOn(db, ck, code);
+        if (!balance) return false;
+        const RecordsetPtr there = db.OpenRecordset(QStringLiteral("Select ID From JXC_CKCJB") + PairCondition(ck, code));
+        if (!there) return false;
+        if (!there->IsEOF()) {  // a bill saved meanwhile added it
+            row = CacheRow{there->Value(0).toInt(), *balance};
+            return db.ExecuteSql(QStringLiteral("Update JXC_CKCJB Set Amount=") + Sql::Num(balance->ToDouble()) +
+                                 PairCondition(ck, code));
+        }
+        bool idOk = true;
+        const int id = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &idOk);
+        if (!idOk || !db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (") +
+                                    Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
+                                    Sql::Num(balance->ToDouble()) + u')'))
+            return false;
+        row = CacheRow{id, *balance};
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return row;
+}
+
+std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs) {
+    QStringList holding;
+    const bool ok = UnderStockLock(db, [&] {
+        for (const auto& [ck, code] : pairs) {
+            const std::optional<Money> balance = BalanceOn(db, ck, code);
+            if (!balance) return false;
+            if (!balance->IsZero()) {
+                holding << ck;
+                if (!db.ExecuteSql(QStringLiteral("Update JXC_CKCJB Set Amount=") + Sql::Num(balance->ToDouble()) +
+                                   PairCondition(ck, code)))
+                    return false;
+                continue;
+            }
+            if (!db.ExecuteSql(QStringLiteral("Delete From JXC_CKCJB") + PairCondition(ck, code))) return false;
+        }
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return holding;
+}
+
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {
     std::optional<Money> book;
-    if (!gDbAdo || !UnderStockLock([&] {
+    if (!gDbAdo || !UnderStockLock(*gDbAdo, [&] {
             book = Balance(strCKName, mtl.Code, strBillCode);
             const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(strCKName, mtl.Code);
             return book && all &&

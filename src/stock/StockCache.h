@@ -9,6 +9,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+class DbLink;
 
 namespace mdlMtl {
 
@@ -23,6 +28,22 @@ bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrde
 // The same for any bill type: every warehouse a bill moves keeps its cache
 // row equal to the sum of its lines.
 bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls);
+
+// The goods window's own writes of the cache, on db (the open account set),
+// each under the stock lock: a row added for a warehouse takes the balance
+// of its lines, and a row whose lines still hold stock is not deleted.
+struct CacheRow {
+    int id = 0;
+    Money amount;
+};
+// The new row of the goods in the warehouse (or the one a bill saved
+// meanwhile added); nothing when a statement fails (logged).
+std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString& code);
+// Deletes the rows of the (warehouse, goods code) pairs whose lines leave no
+// stock, all in one transaction, and names the warehouses of those kept
+// (which take their balance);
+// nothing (no row deleted) when a statement fails.
+std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs);
 
 // A stock-count line of the warehouse: its book quantity is the balance
 // without the count bill's own saved lines (strBillCode, empty for none); an

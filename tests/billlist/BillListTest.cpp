@@ -7,6 +7,7 @@
 #include "billlist/dlgFindOrder.h"
 #include "order/OrderFixture.h"
 #include "support/RefusedUpdates.h"
+#include "support/SecondWorkstation.h"
 #include "users/DataScope.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
@@ -247,7 +248,7 @@ TEST_P(BillListTest, AReceiptAndItsCustomersTotalsAreWrittenTogetherOrNotAtAll) 
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
     build();
     ASSERT_EQ(prompts.AskedTexts().size(), 2) << prompts.AskedTexts().join(" | ").toStdString();
-    EXPECT_TRUE(prompts.AskedTexts().at(1).startsWith(QStringLiteral("收款单未能全部生成："))) << prompts.AskedTexts().at(1).toStdString();
+    EXPECT_TRUE(prompts.AskedTexts().at(1).startsWith(QStringLiteral("收款单未能生成："))) << prompts.AskedTexts().at(1).toStdString();
     EXPECT_EQ(Receipts(), before);
     EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='XS20261205001'")).toDouble(), 500);
     // Allowed again, the receipt counts in the customer's totals at once.
@@ -260,6 +261,72 @@ TEST_P(BillListTest, AReceiptAndItsCustomersTotalsAreWrittenTogetherOrNotAtAll) 
     const double allReceipts =
         Stored(QStringLiteral("Select Sum(TotalPrice) From JXC_SFB Where OrderType=81 And CustomerCode='C001' And FlagE>-1")).toDouble();
     EXPECT_EQ(received(), allReceipts);
+}
+
+// Two list windows loaded before either builds: the second one's marks
+// meet bills the first paid meanwhile.
+TEST_P(BillListTest, AReceiptFromAStaleListPaysWhatIsStillOpenAndNamesThePaidBills) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+    Sale(QStringLiteral("T02"), QStringLiteral("A"), "50", "0", QStringLiteral("2026-12-10 09:00:00"));
+    const auto loaded = [&] {
+        auto w = List(41, 1404);
+        w->dtpStart->setDate(QDate(2026, 12, 10));
+        w->dtpEnd->setDate(QDate(2026, 12, 10));
+        w->LoadRsOrderToGrid();
+        return w;
+    };
+    auto first = loaded(), second = loaded();
+    Mark(*first, QStringLiteral("T01"), "100");
+    Mark(*first, QStringLiteral("T02"), "30");  // 20 stay open
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
+    first->ProcBuildOrder();
+    const int before = Receipts();
+    Mark(*second, QStringLiteral("T01"), "100");
+    Mark(*second, QStringLiteral("T02"), "40");
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
+    second->ProcBuildOrder();
+    EXPECT_EQ(prompts.AskedTexts().at(3), QStringLiteral("单据T01已被其他用户收款，未生成"));
+    EXPECT_EQ(Receipts(), before + 1);
+    EXPECT_EQ(Stored(QStringLiteral("Select TotalPrice From JXC_SFB Where OldCode='T02'")).toDouble(), 20);
+    for (const char* code : {"T01", "T02"})
+        EXPECT_EQ(Stored(QStringLiteral("Select TotalPrice-YSFMoney From JXC_IOCK Where Code='%1'").arg(QLatin1String(code)))
+                      .toDouble(),
+                  0)
+            << code;
+    // Everything marked paid already: no receipt at all.
+    auto third = loaded();
+    Mark(*third, QStringLiteral("T01"), "100");
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    third->ProcBuildOrder();
+    EXPECT_EQ(prompts.AskedTexts().last(), QStringLiteral("单据T01已被其他用户收款，未生成"));
+    EXPECT_EQ(Receipts(), before + 1);
+}
+
+// Two workstations build receipts for the same bills at once: the second
+// waits for the first and finds them paid.
+TEST_P(BillListTest, ReceiptsBuiltAtOnceForTheSameBillsPayThemOnce) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+    Sale(QStringLiteral("T02"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-10 09:00:00"));
+    const ListReceipts::Kind kind = ListReceipts::KindOf(1404);
+    const QList<ListReceipts::Group> groups =
+        ListReceipts::Plan({{QStringLiteral("A"), QStringLiteral("T01"), QStringLiteral("C9"), Money::FromInt(100), {}, Money::FromInt(100), Money::FromInt(100)},
+                            {QStringLiteral("B"), QStringLiteral("T02"), QStringLiteral("C9"), Money::FromInt(80), {}, Money::FromInt(80), Money::FromInt(80)}});
+    const int before = Receipts();
+    SecondWorkstation other(shop, sys);
+    ListReceipts::Written mine, theirs;
+    EXPECT_TRUE(other.Holding([&] {
+        mine = ListReceipts::Write(kind, groups);
+        return mine.error.isEmpty();
+    }, [&] {
+        theirs = ListReceipts::Write(kind, groups);
+        return theirs.error.isEmpty();
+    }));
+    EXPECT_TRUE(other.Join()) << theirs.error.toStdString();
+    EXPECT_EQ(mine.codes.size(), 2);
+    EXPECT_EQ(theirs.codes, QStringList());
+    EXPECT_EQ(theirs.settled, (QStringList{"T01", "T02"}));
+    EXPECT_EQ(Receipts(), before + 2);
+    EXPECT_EQ(Stored(QStringLiteral("Select Sum(TotalPrice-YSFMoney) From JXC_IOCK Where Code In ('T01','T02')")).toDouble(), 0);
 }
 
 TEST_P(BillListTest, NothingMarkedWritesNothing) {

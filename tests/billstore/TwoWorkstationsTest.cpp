@@ -9,11 +9,9 @@
 #include "core/mdlSysSetting.h"
 #include "platform/db/SqlQuote.h"
 #include "support/DemoShop.h"
+#include "support/SecondWorkstation.h"
 
-#include <QThread>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -65,56 +63,15 @@ protected:
         watch = shop.Connect();
     }
     void TearDown() override {
-        BillStore::SetStepProbe({});
-        if (other.joinable()) other.join();
+        other.Join();
         watch.reset();
         gDbAdo.reset();
         gDbSys.reset();
     }
 
-    // The other workstation's action on connections of its own, made and
-    // used on a thread of its own, while this one waits inside its write
-    // (which keeps to the connection it began on).
-    void StartOther(std::function<bool()> action) {
-        other = std::thread([this, action = std::move(action)] {
-            std::unique_ptr<DbLink> own = shop.Connect(), ownSys = sys.Connect();
-            std::swap(gDbAdo, own);
-            std::swap(gDbSys, ownSys);
-            started = true;
-            otherOk = action();
-            std::swap(gDbAdo, own);
-            std::swap(gDbSys, ownSys);
-            own.reset();
-            ownSys.reset();
-            finished = true;
-        });
-        // Until the other one waits for this one's transaction (the server
-        // shows it waiting), or is done.
-        while (!started) QThread::msleep(5);
-        for (int i = 0; i < 2000 && !finished; ++i) {
-            if (GetParam() == DbEngine::PostgreSQL &&
-                watch->Scalar(QStringLiteral("Select Count(*) From pg_locks Where Not granted And pid In "
-                                             "(Select pid From pg_stat_activity Where datname = current_database())"))
-                        .toInt() > 0)
-                return;
-            if (GetParam() == DbEngine::SQLite && i == 40) return;  // its busy wait has begun
-            QThread::msleep(5);
-        }
-    }
-    // The first action pauses at the step named; the other runs meanwhile.
-    void PauseAt(const QString& step, std::function<bool()> second) {
-        const std::thread::id main = std::this_thread::get_id();
-        BillStore::SetStepProbe([=, this, done = std::make_shared<bool>(false)](const QString& name) {
-            if (std::this_thread::get_id() != main || name != step || *done) return true;
-            *done = true;
-            StartOther(second);
-            return true;
-        });
-    }
     void ExpectOtherDoneAndCacheTrue() {
-        if (other.joinable()) other.join();
-        EXPECT_TRUE(finished);
-        EXPECT_TRUE(otherOk);
+        EXPECT_TRUE(other.Join());
+        EXPECT_TRUE(other.Finished());
         const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(kWarehouse) +
                              QStringLiteral(" And CLCode=") + Sql::Text(kGoods);
         EXPECT_EQ(watch->Scalar(QStringLiteral("Select Count(*) From JXC_CKCJB") + pair).toInt(), 1);
@@ -123,8 +80,7 @@ protected:
     }
 
     std::unique_ptr<DbLink> watch;
-    std::thread other;
-    std::atomic<bool> started{false}, finished{false}, otherOk{false};
+    SecondWorkstation other{shop, sys};
 };
 
 TEST_P(TwoWorkstationsTest, ALineTakenOffWhileTheOtherSavesLeavesTheCacheTrue) {
@@ -134,7 +90,7 @@ TEST_P(TwoWorkstationsTest, ALineTakenOffWhileTheOtherSavesLeavesTheCacheTrue) {
     storedLines.Lines[0].IsSaved = true;
 
     // This one takes the stored line off; the other saves a sale meanwhile.
-    PauseAt(QStringLiteral("stock"), [] {
+    other.StartAt(QStringLiteral("stock"), [] {
         clsOrder sale = Issue(QStringLiteral("XS-B"));
         GoodsList rows = Lines(2);
         return Save(sale, rows);
@@ -152,7 +108,7 @@ TEST_P(TwoWorkstationsTest, ASaveWhileTheOtherTakesALineOffLeavesTheCacheTrue) {
     clsMtl taken = storedLines.Lines[0];
     taken.IsSaved = true;
 
-    PauseAt(QStringLiteral("commit"), [&] {
+    other.StartAt(QStringLiteral("commit"), [&] {
         QString error;
         const bool ok = mdlJxc::TakeLinesOff(stored, QStringLiteral("JXC_IOCKCJB"), {&taken}, &error);
         EXPECT_TRUE(ok) << error.toStdString();
@@ -174,7 +130,7 @@ TEST_P(TwoWorkstationsTest, AFirstSaleMeetingAnotherNewCacheRowSaves) {
     ASSERT_TRUE(window.BeginTrans());
     Exec(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, UpAmount) Values (9000, ") + Sql::Text(kWarehouse) +
          u',' + Sql::Text(kGoods) + QStringLiteral(", 40)"));
-    StartOther([] {
+    other.Start([] {
         clsOrder sale = Issue(QStringLiteral("XS-B"));
         GoodsList rows = Lines(2);
         return Save(sale, rows);

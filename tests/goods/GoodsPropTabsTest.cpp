@@ -11,6 +11,8 @@
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLines.h"
 #include "support/TestProgramFolder.h"
+#include "lookups/NumberingLock.h"
+#include "platform/db/SqlQuote.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +26,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -381,10 +386,73 @@ TEST_P(GoodsPropTabsTest, AWarehouseRowIsAddedOnceAndElevenRowsListEight) {
     EXPECT_EQ(lines[9], QStringLiteral("..."));
     EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(kWeiCheng)), 11);
     stock.Select(1, 1, 11, 1);
-    prompts.ThenButton(Ui::Answer::Yes);
+    prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
     w->tbrProp_ButtonClick(QStringLiteral("DelKC"));
-    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(kWeiCheng)), 0);
-    EXPECT_EQ(Rows(stock), 0);
+    // The rows of the warehouses that hold 围城 stay, so that its stock stays counted.
+    const int holding = Value(QStringLiteral("Select Count(*) From (Select CKName From v_cjkc Where CLCode=") +
+                              Sql::Text(kWeiCheng) + QStringLiteral(" Group By CKName Having Sum(Amount*IOType)<>0) H"))
+                            .toInt();
+    ASSERT_GT(holding, 0);
+    EXPECT_TRUE(Last().endsWith(QStringLiteral("尚有库存，不能删除！"))) << Last().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("JXC_CKCJB Where CLCode=") + Sql::Text(kWeiCheng)), holding);
+    EXPECT_EQ(Rows(stock), holding);
+}
+
+// Another workstation's bill of 7 围城 into 退货库, its transaction holding
+// the stock lines' lock until shortly after it started.
+class BillMeanwhile {
+public:
+    explicit BillMeanwhile(TestDb::FreshDb& shop) {
+        thread_ = std::thread([&shop, this] {
+            const std::unique_ptr<DbLink> link = shop.Connect();
+            const bool ok = link->BeginTrans() && mdlSystem::LockNumbering(*link, QStringLiteral("JXC_IOCKCJB")) &&
+                            link->ExecuteSql(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, IOType, Amount) "
+                                                            "Values (9000, 'RK-T', ") + Sql::Text(kWeiCheng) +
+                                             QStringLiteral(", '退货库', 1, 7)"));
+            EXPECT_TRUE(ok) << link->LastErrorText().toStdString();
+            holding_ = true;
+            QThread::msleep(400);
+            EXPECT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
+        });
+        while (!holding_) QThread::msleep(5);
+    }
+    ~BillMeanwhile() { thread_.join(); }
+
+private:
+    std::thread thread_;
+    std::atomic<bool> holding_{false};
+};
+
+TEST_P(GoodsPropTabsTest, WarehouseRowsWaitForABillSavedMeanwhileAndKeepItsStock) {
+    auto w = Open();
+    Flex::FlexGrid& stock = *w->grdProp[0];
+    {
+        const BillMeanwhile bill(shop);
+        TestModals modals;
+        modals.On<dlgInput>([](dlgInput& d) {
+            d.cmbEdit->setCurrentIndex(d.cmbEdit->findText(QStringLiteral("退货库")));
+            d.cmdOK->click();
+        });
+        w->tbrProp_ButtonClick(QStringLiteral("AddKC"));
+    }
+    const int row = RowOf(stock, "CKName", QStringLiteral("退货库"));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(Cell(stock, row, "Amount"), QStringLiteral("7"));
+    const QString pair = QStringLiteral(" Where CKName='退货库' And CLCode=") + Sql::Text(kWeiCheng);
+    EXPECT_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(), 7);
+
+    // The row was empty when the user chose to delete it; the bill meanwhile filled it.
+    Exec(QStringLiteral("Delete From JXC_IOCKCJB Where ID=9000"));
+    Exec(QStringLiteral("Update JXC_CKCJB Set Amount=0") + pair);
+    {
+        const BillMeanwhile bill(shop);
+        stock.Select(row, 1, row, 1);
+        prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
+        w->tbrProp_ButtonClick(QStringLiteral("DelKC"));
+    }
+    EXPECT_EQ(Last(), QStringLiteral("仓库退货库尚有库存，不能删除！"));
+    EXPECT_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(), 7);
+    EXPECT_GT(RowOf(stock, "CKName", QStringLiteral("退货库")), 0);
 }
 
 TEST_P(GoodsPropTabsTest, PicturesOfTheTabGoodsAreAddedRenamedAndDeleted) {

@@ -170,6 +170,20 @@ TEST_P(Numbering, ClaimKeepsAFreeShownNumberAndNeedsATransaction) {
     EXPECT_TRUE(gDbAdo->CommitTrans());
 }
 
+TEST_P(Numbering, SeveralNumbersAreClaimedInOrderPassingOverTakenOnes) {
+    // "_yyyymmdd_" never finds its own numbers, so the taken ones are met among the candidates.
+    Have({"XS-20240115-002", "XS-20240115-004"});
+    OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "_yyyymmdd_", "2024-01-15"};
+    bool ok = true;
+    EXPECT_EQ(mdlSystem::ClaimOrderCodes(*gDbAdo, r, 3, &ok), QStringList());
+    EXPECT_FALSE(ok) << "outside a transaction";
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    EXPECT_EQ(mdlSystem::ClaimOrderCodes(*gDbAdo, r, 3, &ok),
+              (QStringList{"XS-20240115-001", "XS-20240115-003", "XS-20240115-005"}));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(gDbAdo->CommitTrans());
+}
+
 // Two workstations saving new bills at the same moment: each save claims its
 // number inside its transaction and writes the row; no number is given twice
 // and no save fails.

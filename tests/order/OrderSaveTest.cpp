@@ -87,6 +87,25 @@ TEST_P(OrderSaveTest, ANumberTakenMeanwhileGetsTheNextAndTheMakerStays) {
     EXPECT_EQ(Text("Select BillMan From JXC_IOCK Where Code='" + w->mOrder->Code + "'"), "张三");
 }
 
+// A window opened while the server did not answer shows no number.
+TEST_P(OrderSaveTest, ANewBillWithoutANumberTakesOneAtTheSaveAndIsToldIt) {
+    auto w = NewReceipt();
+    w->txtCode->clear();
+    w->mOrder->Code.clear();
+    Ok();
+    ASSERT_TRUE(w->ProcSaveOrder(false)) << prompts.AskedTexts().join("\n").toStdString();
+    const QString code = w->mOrder->Code;
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_EQ(w->txtCode->text(), code);
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!\r本单据的单据号为[" + code + "]");
+    EXPECT_EQ(Count("JXC_IOCKCJB Where BillCode='" + code + "'"), 2);
+    // A stored bill never loses its number: an empty one is refused.
+    w->txtCode->clear();
+    Ok();
+    EXPECT_FALSE(w->ProcSaveOrder(false));
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据号为空无法保存，可能是因为网络不畅通导致！");
+}
+
 TEST_P(OrderSaveTest, SavingIsRefusedWithTheReasonAndNothingIsWritten) {
     const int bills = Count("JXC_IOCK") + Count("JXC_SFB");
     {

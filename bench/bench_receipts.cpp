@@ -1,0 +1,154 @@
+// 应收管理's 生成 of 200 receipts (one open sale of each of 200 customers)
+// through ListReceipts::Write (one transaction: the numbers claimed under
+// the lock, each sale's open amount read again, each receipt with its line,
+// the sale's paid money and the customer's totals), beside the bare floor of
+// the same writes: statements prepared once on the Qt driver, in one
+// transaction, the open amounts read by code, the numbers and ids counted
+// on from one read each, the paid money and the totals moved by the amount.
+// Goal: Write at most twice the floor.
+#include "BenchDb.h"
+#include "BenchRatio.h"
+#include "BenchShop.h"
+#include "billlist/ListReceipts.h"
+#include "core/DbGlobals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCustomers = 200;
+
+QString sale(int i) { return QStringLiteral("XS2026%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString customerCode(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); }
+QString customer(int i) { return QStringLiteral("客户%1").arg(i); }
+Money total(int i) { return Money::FromInt(500 + i % 300); }
+Money amount(int i) { return Money::FromInt(50 + i % 40); }
+
+struct Fixture {
+    QTemporaryDir dir;
+    QList<ListReceipts::Group> groups;
+    Fixture() {
+        OpenBenchShop(dir, [] {
+            gDbAdo->BeginTrans();
+            for (int i = 0; i < kCustomers; ++i) {
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Pub_Customer (ID, Code, Name) Values (%1, '%2', '%3')")
+                                       .arg(i + 1)
+                                       .arg(customerCode(i), customer(i)));
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into JXC_IOCK (ID, Code, CustomerCode, Customer, OrderType, InOutType, "
+                                                  "TotalPrice, CheckFlag, BillDate, OrderCaption) Values (%1, '%2', '%3', '%4', "
+                                                  "41, -1, %5, 1, '2026-12-01 09:00:00', '销售出库单')")
+                                       .arg(i + 1)
+                                       .arg(sale(i), customerCode(i), customer(i), total(i).ToText()));
+            }
+            gDbAdo->CommitTrans();
+        });
+        for (int i = 0; i < kCustomers; ++i)
+            groups.append({customer(i),
+                           {{customer(i), sale(i), customerCode(i), total(i), Money(), total(i), amount(i)}}});
+    }
+    // The set as before a run: no receipts, every sale open.
+    void reset() {
+        gDbAdo->BeginTrans();
+        gDbAdo->ExecuteSql(QStringLiteral("Delete From JXC_SFDetail"));
+        gDbAdo->ExecuteSql(QStringLiteral("Delete From JXC_SFB"));
+        gDbAdo->ExecuteSql(QStringLiteral("Update JXC_IOCK Set YSFMoney=0"));
+        gDbAdo->ExecuteSql(QStringLiteral("Update Pub_Customer Set TotalJE=0, TotalYSFMoney=0, TotalWSFMoney=0"));
+        gDbAdo->CommitTrans();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_WriteReceipts(benchmark::State& state) {
+    Fixture& f = fixture();
+    const ListReceipts::Kind kind = ListReceipts::KindOf(1404);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+        const ListReceipts::Written written = ListReceipts::Write(kind, f.groups);
+        if (written.codes.size() != kCustomers) state.SkipWithError(written.error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_WriteReceipts)->Unit(benchmark::kMillisecond);
+
+void BM_BareReceipts(benchmark::State& state) {
+    Fixture& f = fixture();
+    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlQuery lastCode(db), lastId(db), lastLineId(db), open(db), header(db), line(db), paid(db), totals(db);
+    lastCode.prepare(QStringLiteral("SELECT Code FROM JXC_SFB WHERE Code LIKE ? ORDER BY Code DESC LIMIT 1"));
+    lastId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFB"));
+    lastLineId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFDetail"));
+    open.prepare(QStringLiteral("SELECT TotalPrice - YSFMoney - YTMoney - YUSFK, YSFMoney FROM JXC_IOCK WHERE Code = ?"));
+    header.prepare(QStringLiteral("INSERT INTO JXC_SFB (ID, Code, OrderType, CustomerCode, Customer, TotalPrice, TotalSumHK, "
+                                  "RealSFMoney, BillDate, BillMan, InAccount, OldCode, Remark, OrderCaption) "
+                                  "VALUES (?, ?, 81, ?, ?, ?, ?, ?, ?, ?, '现金', ?, ?, '销售收款单')"));
+    line.prepare(QStringLiteral("INSERT INTO JXC_SFDetail (ID, BillCode, RelBillCode, RelBillDate, RelTotalPrice, "
+                                "RelOrderType, YSFMoney, WSFMoney, BCSFMoney) VALUES (?, ?, ?, ?, ?, 41, ?, ?, ?)"));
+    paid.prepare(QStringLiteral("UPDATE JXC_IOCK SET YSFMoney = YSFMoney + ? WHERE Code = ?"));
+    totals.prepare(QStringLiteral("UPDATE Pub_Customer SET TotalYSFMoney = TotalYSFMoney + ?, "
+                                  "TotalWSFMoney = TotalWSFMoney - ? WHERE Code = ? AND Name = ?"));
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString prefix = QStringLiteral("SK") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+        db.transaction();
+        lastCode.addBindValue(prefix + u'%');
+        lastCode.exec();
+        int number = lastCode.next() ? lastCode.value(0).toString().mid(prefix.size()).toInt() : 0;
+        lastCode.finish();
+        lastId.exec();
+        int id = lastId.next() ? lastId.value(0).toInt() : 0;
+        lastId.finish();
+        lastLineId.exec();
+        int lineId = lastLineId.next() ? lastLineId.value(0).toInt() : 0;
+        lastLineId.finish();
+        for (const ListReceipts::Group& g : f.groups) {
+            const ListReceipts::ListRow& row = g.lines.first();
+            open.addBindValue(row.code);
+            open.exec();
+            if (!open.next()) {
+                open.finish();
+                continue;
+            }
+            const double left = open.value(0).toDouble(), before = open.value(1).toDouble();
+            open.finish();
+            const double pays = std::min(row.now.ToDouble(), left);
+            if (pays <= 0) continue;
+            const QString code = prefix + QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'));
+            for (const QVariant& v : {QVariant(++id), QVariant(code), QVariant(row.customerCode), QVariant(row.party),
+                                      QVariant(pays), QVariant(pays), QVariant(pays), QVariant(date), QVariant(QStringLiteral("张三")),
+                                      QVariant(row.code), QVariant(QStringLiteral("直接生成[") + row.code + u']')})
+                header.addBindValue(v);
+            header.exec();
+            for (const QVariant& v : {QVariant(++lineId), QVariant(code), QVariant(row.code), QVariant(QStringLiteral("2026-12-01 09:00:00")),
+                                      QVariant(row.total.ToDouble()), QVariant(before), QVariant(left), QVariant(pays)})
+                line.addBindValue(v);
+            line.exec();
+            paid.addBindValue(pays);
+            paid.addBindValue(row.code);
+            paid.exec();
+            for (const QVariant& v : {QVariant(pays), QVariant(pays), QVariant(row.customerCode), QVariant(row.party)})
+                totals.addBindValue(v);
+            totals.exec();
+        }
+        db.commit();
+    }
+}
+BENCHMARK(BM_BareReceipts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return BenchRatio::Main(argc, argv, {{"BM_WriteReceipts", "BM_BareReceipts", 2.0}}, CloseBenchShop);
+}
