@@ -99,6 +99,23 @@ inline QSqlDatabase OpenBareFile(const QString& connection, const QString& path)
     return QSqlDatabase::database(connection);
 }
 
+// A bare Qt driver connection to the database of the server of OSTREL_PG.
+inline QSqlDatabase OpenBareServer(const QString& connection, const QString& database) {
+    if (!QSqlDatabase::contains(connection)) {
+        DbLink settings;
+        ApplyBenchServer(settings, database);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        const int colon = settings.DataSource.indexOf(u':');
+        db.setHostName(colon < 0 ? settings.DataSource : settings.DataSource.left(colon));
+        if (colon >= 0) db.setPort(settings.DataSource.mid(colon + 1).toInt());
+        db.setUserName(settings.UserName);
+        db.setPassword(settings.Password);
+        db.setDatabaseName(database);
+        db.open();
+    }
+    return QSqlDatabase::database(connection);
+}
+
 // The SQL text of a data folder's files in name order, joined as the build joins them.
 inline QString DataFolderScript(const QString& folder) {
     QDir dir(folder);

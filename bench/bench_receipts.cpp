@@ -4,7 +4,10 @@
 // the sale's paid money and the customer's totals), beside the bare floor of
 // the same writes: statements prepared once on the Qt driver, in one
 // transaction, the open amounts read by code, the numbers and ids counted
-// on from one read each, the paid money and the totals moved by the amount.
+// on from one read each, and, as the program keeps them, the paid money
+// summed again from the stored lines and the customer's totals from the
+// stored bills (the customer's row locked first on a server).
+// OSTREL_BENCH_ENGINE=pg runs both on the server of OSTREL_PG.
 // Goal: Write at most twice the floor.
 #include "BenchDb.h"
 #include "BenchRatio.h"
@@ -82,8 +85,11 @@ BENCHMARK(BM_WriteReceipts)->Unit(benchmark::kMillisecond);
 
 void BM_BareReceipts(benchmark::State& state) {
     Fixture& f = fixture();
-    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
-    QSqlQuery lastCode(db), lastId(db), lastLineId(db), open(db), header(db), line(db), paid(db), totals(db);
+    const bool server = BenchShopOnServer();
+    QSqlDatabase db = server ? OpenBareServer(QStringLiteral("bare"), gDbAdo->DatabaseName)
+                             : OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlQuery lastCode(db), lastId(db), lastLineId(db), open(db), header(db), line(db), paid(db), lock(db), goods(db),
+        money(db), totals(db);
     lastCode.prepare(QStringLiteral("SELECT Code FROM JXC_SFB WHERE Code LIKE ? ORDER BY Code DESC LIMIT 1"));
     lastId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFB"));
     lastLineId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFDetail"));
@@ -93,9 +99,23 @@ void BM_BareReceipts(benchmark::State& state) {
                                   "VALUES (?, ?, 81, ?, ?, ?, ?, ?, ?, ?, '现金', ?, ?, '销售收款单')"));
     line.prepare(QStringLiteral("INSERT INTO JXC_SFDetail (ID, BillCode, RelBillCode, RelBillDate, RelTotalPrice, "
                                 "RelOrderType, YSFMoney, WSFMoney, BCSFMoney) VALUES (?, ?, ?, ?, ?, 41, ?, ?, ?)"));
-    paid.prepare(QStringLiteral("UPDATE JXC_IOCK SET YSFMoney = YSFMoney + ? WHERE Code = ?"));
-    totals.prepare(QStringLiteral("UPDATE Pub_Customer SET TotalYSFMoney = TotalYSFMoney + ?, "
-                                  "TotalWSFMoney = TotalWSFMoney - ? WHERE Code = ? AND Name = ?"));
+    paid.prepare(QStringLiteral("UPDATE JXC_IOCK SET YSFMoney = (SELECT Coalesce(Sum(BCSFMoney), 0) FROM JXC_SFDetail "
+                                "WHERE RelBillCode = ? AND EditFlag > -1) WHERE Code = ?"));
+    lock.prepare(QStringLiteral("SELECT 1 FROM Pub_Customer WHERE Code = ? AND Name = ? FOR UPDATE"));
+    goods.prepare(QStringLiteral("SELECT Coalesce(Sum(TotalPrice * InOutType), 0) FROM JXC_IOCK WHERE OrderType IN (41, 42, 48) "
+                                 "AND CustomerCode = ? AND Customer = ? AND FlagE > -1"));
+    money.prepare(QStringLiteral("SELECT Coalesce(Sum(TotalPrice), 0) FROM JXC_SFB WHERE OrderType = 81 "
+                                 "AND CustomerCode = ? AND Customer = ? AND FlagE > -1"));
+    totals.prepare(QStringLiteral("UPDATE Pub_Customer SET TotalJE = ?, TotalYSFMoney = ?, TotalWSFMoney = ? "
+                                  "WHERE Code = ? AND Name = ?"));
+    const auto sum = [](QSqlQuery& q, const ListReceipts::ListRow& row) {
+        q.addBindValue(row.customerCode);
+        q.addBindValue(row.party);
+        q.exec();
+        const double value = q.next() ? q.value(0).toDouble() : 0;
+        q.finish();
+        return value;
+    };
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString prefix = QStringLiteral("SK") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     for (auto _ : state) {
@@ -135,10 +155,18 @@ void BM_BareReceipts(benchmark::State& state) {
                                       QVariant(row.total.ToDouble()), QVariant(before), QVariant(left), QVariant(pays)})
                 line.addBindValue(v);
             line.exec();
-            paid.addBindValue(pays);
+            paid.addBindValue(row.code);
             paid.addBindValue(row.code);
             paid.exec();
-            for (const QVariant& v : {QVariant(pays), QVariant(pays), QVariant(row.customerCode), QVariant(row.party)})
+            if (server) {
+                lock.addBindValue(row.customerCode);
+                lock.addBindValue(row.party);
+                lock.exec();
+                lock.finish();
+            }
+            const double net = -sum(goods, row), received = sum(money, row);
+            for (const QVariant& v : {QVariant(net), QVariant(received), QVariant(net - received), QVariant(row.customerCode),
+                                      QVariant(row.party)})
                 totals.addBindValue(v);
             totals.exec();
         }

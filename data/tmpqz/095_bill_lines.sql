@@ -22,6 +22,8 @@ Create Index ix_JXC_IOCKCJB_Bill On JXC_IOCKCJB (BillCode);
 Create Index ix_JXC_SFDetail_Bill On JXC_SFDetail (BillCode);
 Create Index ix_JXC_SFDetail_Rel On JXC_SFDetail (RelBillCode);
 Create Index ix_JXC_IOCKCJB_Rel On JXC_IOCKCJB (RelBillCode, CLCode);
+-- A party's totals sum its payments and receipts by its code and name.
+Create Index ix_JXC_SFB_CustomerCode On JXC_SFB (CustomerCode, Customer);
 Alter Table JXC_SFDetail Add EditFlag Long Default 0;
 -- Production bills: planned, processed, issued, accepted and rejected quantities.
 Alter Table SC_JHD Add YXDAmount Double Default 0;

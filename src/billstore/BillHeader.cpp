@@ -49,11 +49,15 @@ bool WriteHeader(clsOrder& bill, int mode) {
     const QString table = headerTable(bill);
     RecordsetPtr rs;
     QString action;
+    int id = 0;
     if (mode == 2) {
         if (bill.Code.trimmed().isEmpty()) return false;
         rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+        // The bill keeps only its id of the stored row: nothing to read back.
+        rs->SetAppendOnly();
         rs->AddNew();
-        (*rs)[QStringLiteral("ID")] = NewId(table);
+        id = NewId(table);
+        (*rs)[QStringLiteral("ID")] = id;
         action = QStringLiteral("增加操作");
     } else {
         rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code =") + Sql::Text(bill.Code));
@@ -62,8 +66,9 @@ bool WriteHeader(clsOrder& bill, int mode) {
         action = QStringLiteral("修改操作");
     }
     bill.Serial(false, *rs);
+    if (mode != 2) id = Vb::RoundToLong(Vb::Val(rs->Value(QStringLiteral("ID")).toString()));
     Store(*rs);
-    bill.ID = Vb::RoundToLong(Vb::Val(rs->Value(QStringLiteral("ID")).toString()));
+    bill.ID = id;
     Step(QStringLiteral("header"));
     updateVenderCus(bill);
     LogAction(bill.Code, bill.OrderCaption, action);

@@ -268,10 +268,19 @@ bool Recordset::writable(QString& why) const {
 // The columns of the table that this snapshot's fields write to, found once.
 const QVector<int>& Recordset::tableFields() const {
     if (tableFieldsKnown_) return tableFields_;
-    QSet<QString> cols;
-    for (const QString& c : link_->columnsOf(table_)) cols.insert(c.toLower());
-    for (int i = 0; i < fields_.size(); ++i)
-        if (cols.contains(fields_[i].Name.toLower())) tableFields_ << i;
+    const QStringList columns = link_->columnsOf(table_);
+    // "Select *" lists the table's own columns in their order and spelling.
+    const bool wholeRow = columns.size() == fields_.size() &&
+                          std::equal(columns.cbegin(), columns.cend(), fields_.cbegin(),
+                                     [](const QString& column, const auto& field) { return column == field.Name; });
+    if (wholeRow) {
+        for (int i = 0; i < fields_.size(); ++i) tableFields_ << i;
+    } else {
+        QSet<QString> cols;
+        for (const QString& c : columns) cols.insert(c.toLower());
+        for (int i = 0; i < fields_.size(); ++i)
+            if (cols.contains(fields_[i].Name.toLower())) tableFields_ << i;
+    }
     tableFieldsKnown_ = true;
     return tableFields_;
 }
