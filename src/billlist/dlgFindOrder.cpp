@@ -826,6 +826,7 @@ void Register() {
         else window->Init(nullptr, mdlReg::GetRegSetting(QStringLiteral("OrderListIndex"), 41).toInt());
         window->SetMsgID(r.Arg(QStringLiteral("SetMsgID")).toInt());
         window->Form_Load();
+        if (r.Has(QStringLiteral("SetCaption"))) window->setWindowTitle(r.Arg(QStringLiteral("SetCaption")).toString());
         window->show();
     });
 }

@@ -170,6 +170,28 @@ int FollowUpTarget(const QString& key) {
     return 0;
 }
 
+namespace {
+
+// The usual commands in the 操作 list with their keys, for a user who looks
+// for keys in a list rather than in the buttons' tips. An entry does what
+// its button does, and only while the button may.
+constexpr std::pair<const char*, const char*> kUsualEntries[] = {
+    {"Add", "Ctrl+N"}, {"Save", "Ctrl+S"}, {"Audit", "F12"}, {"PrintPreview", "F10"}};
+const QString kUsualPrefix = QStringLiteral("usual");
+
+void SyncUsualEntries(dlgOrder& w, QMenu& menu) {
+    for (const auto& [key, keys] : kUsualEntries) {
+        QAction* button = w.TopButton(QString::fromLatin1(key));
+        QAction* entry = menu.findChild<QAction*>(kUsualPrefix + QString::fromLatin1(key));
+        if (!button || !entry) continue;
+        entry->setText(button->text() + u'\t' + QString::fromLatin1(keys));
+        entry->setVisible(button->isVisible());
+        entry->setEnabled(button->isEnabled());
+    }
+}
+
+}  // namespace
+
 void BuildControls(dlgOrder& w) {
     QAction* save = w.TopButton(QStringLiteral("Save"));
     w.tbrTop0->insertAction(save, NewAction(w.tbrTop0, QStringLiteral("Set"), QStringLiteral("设置")));
@@ -195,6 +217,8 @@ void BuildControls(dlgOrder& w) {
                 QObject::connect(a->menu(), &QMenu::triggered, &w,
                                  [&w](QAction* item) { w.tbrTop_ButtonMenuClick(item->objectName()); });
     }
+    if (QMenu* oper = w.TopButton(QStringLiteral("Oper"))->menu())
+        QObject::connect(oper, &QMenu::aboutToShow, &w, [&w, oper] { SyncUsualEntries(w, *oper); });
 
     w.chkPriintDirect = new QCheckBox(QStringLiteral("直接到打印机"), &w);
     w.chkPriintDirect->setObjectName(QStringLiteral("chkPriintDirect"));
@@ -237,6 +261,10 @@ void LoadOperMenu(dlgOrder& w) {
         {"Exec", "执行"}, {"UnExec", "反执行"}, {"ExecF", "引用完成"}, {"UnExecF", "反引用"}};
     for (const auto& [key, caption] : entries) menu->insertAction(first, NewAction(menu, key, caption));
     if (first) menu->insertSeparator(first);
+    menu->addSeparator();
+    for (const auto& [key, keys] : kUsualEntries)
+        menu->addAction(NewAction(menu, kUsualPrefix + QString::fromLatin1(key), QString()));
+    SyncUsualEntries(w, *menu);
     oper->setVisible(!w.mbHotel && w.mlngModal != 1);
 }
 
@@ -307,6 +335,10 @@ void dlgOrder::tbrTop_ButtonMenuClick(const QString& key) {
         else if (Is(key, "execf")) ProcReference(1);
         else if (Is(key, "unexecf")) ProcReference(0);
         else if (const int target = FollowUpTarget(key)) BuildFollowUp(*this, target);
+        else if (key.startsWith(kUsualPrefix)) {
+            QAction* button = TopButton(key.mid(kUsualPrefix.size()));
+            if (button && button->isEnabled()) tbrTop_ButtonClick(button);
+        }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("tbrTop_ButtonMenuClick"), key, e);
     }

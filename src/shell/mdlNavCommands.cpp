@@ -43,12 +43,17 @@ struct FindRow {
     FindInit init;
     int billType;
     bool setMsgId, saveIndex;
+    const char* caption;  // the finder's caption when it opens on these bills; null: its own
 };
 constexpr FindRow kFinds[] = {
-    {1076, 0, FindInit::None, 0, false, false},   {1404, 0, FindInit::Bill, 41, true, false},
-    {1405, 0, FindInit::Bill, 31, true, false},   {1473, 0, FindInit::Auth, 0, true, false},
-    {1606, 0, FindInit::Bill, 9, false, true},    {1607, 1474, FindInit::Bill, 7, false, true},
-    {1608, 1605, FindInit::Bill, 4, false, true}, {1609, 1221, FindInit::Bill, 1, false, true},
+    {1076, 0, FindInit::None, 0, false, false, "业务查找"},
+    {1404, 0, FindInit::Bill, 41, true, false, nullptr},
+    {1405, 0, FindInit::Bill, 31, true, false, nullptr},
+    {1473, 0, FindInit::Auth, 0, true, false, "单据审批"},
+    {1606, 0, FindInit::Bill, 9, false, true, "采购申请查询"},
+    {1607, 1474, FindInit::Bill, 7, false, true, "补货计划查询"},
+    {1608, 1605, FindInit::Bill, 4, false, true, "物资申请查询"},
+    {1609, 1221, FindInit::Bill, 1, false, true, "采购订单查询"},
 };
 
 // Group C on an edition entry; 1242 and 1243 (new windows) are written out below.
@@ -269,6 +274,7 @@ void openFindOrder(const FindRow& row) {
     if (row.init == FindInit::Auth) r.Call(QStringLiteral("InitAuth"));
     if (row.setMsgId) r.Call(QStringLiteral("SetMsgID"), {row.id});
     if (row.saveIndex) mdlReg::SaveRegSetting(QStringLiteral("OrderListIndex"), QString::number(row.billType));
+    if (row.caption) r.Call(QStringLiteral("SetCaption"), {QString::fromUtf8(row.caption)});
     OpenWindow(r);
 }
 

@@ -11,6 +11,8 @@
 #include "users/mdlPermission.h"
 
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace RightsStore {
 namespace {
@@ -19,6 +21,15 @@ int wholeValue(const QVariant& value) {
     const double v = Vb::Val(value.toString());
     return (v >= -2147483648.0 && v <= 2147483647.0) ? int(v) : 0;
 }
+
+// Commands the stored tree still lists that this edition does not offer:
+// the contract commands, whose tables it does not install, the bill types
+// taken off its workbench (销售报价单, 图书预订单, 付款申请单) and the bank
+// payroll settings, which have no list here.
+constexpr int kNotOffered[] = {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499, 1501,
+                               1502, 1505, 1512, 1601, 1602, 1612, 1355};
+
+bool offered(int code) { return std::find(std::begin(kNotOffered), std::end(kNotOffered), code) == std::end(kNotOffered); }
 
 QString ownerRows(int owner) { return QStringLiteral("Select * From Sys_Permission Where UserID=") + Sql::Num(owner); }
 
@@ -34,7 +45,7 @@ void walk(const QString& sql, QSet<int>& walked, QList<CommandNode>& out) {
                  walked, out);
             continue;
         }
-        if (code == mdlSystem::ReportRoleNumber()) continue;
+        if (code == mdlSystem::ReportRoleNumber() || !offered(code)) continue;
         out.append({QString::number(id), code, rs->ValueOr(QStringLiteral("Name"), QString()).toString(),
                     rs->ValueOr(QStringLiteral("PermString"), QString()).toString()});
     }

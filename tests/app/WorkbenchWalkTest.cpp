@@ -20,9 +20,7 @@ const QSet<int> kStillToCome = {1237, 1238, 1239, 1240, 1309, 1418, 1656, 1077, 
 // Icons whose window names the same thing in other words.
 const QList<QPair<QString, QString>> kSameThing = {
     {"公司信息", "单位资料"},   {"操作员管理", "用户权限设置"}, {"用户设置", "用户权限设置"},
-    {"口令设置", "修改密码"},   {"切换用户", "登录"},           {"单据审批", "查找订单"},
-    // The queries of requests and plans open the bill finder on their bills.
-    {"采购申请查询", "查找订单"}, {"物资申请查询", "查找订单"},   {"补货计划查询", "查找订单"},
+    {"口令设置", "修改密码"},   {"切换用户", "登录"},
 };
 
 struct Walked {

@@ -53,7 +53,9 @@ TEST_P(CommandsTest, EachBillTypeOffersItsFollowUpAfterTheExecuteEntries) {
         QStringList keys;
         for (QAction* a : w->TopButton("Oper")->menu()->actions())
             if (!a->isSeparator()) keys << a->objectName();
-        EXPECT_EQ(keys, (QStringList{"Exec", "UnExec", "ExecF", "UnExecF", c.key})) << c.type;
+        EXPECT_EQ(keys, (QStringList{"Exec", "UnExec", "ExecF", "UnExecF", c.key, "usualAdd", "usualSave", "usualAudit",
+                                     "usualPrintPreview"}))
+            << c.type;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -48,6 +49,27 @@ TEST_P(OrderKeysTest, CtrlSSavesAndCtrlNStartsTheNextBill) {
     EXPECT_EQ(Lines(*w), 0);
     EXPECT_EQ(w->TopButton("Save")->toolTip(), "保存 (Ctrl+S)");
     EXPECT_EQ(w->TopButton("Audit")->toolTip(), "审核 (F12)");
+}
+
+// The 操作 list names the usual commands with their keys and runs them as
+// their buttons do.
+TEST_P(OrderKeysTest, TheOperListShowsTheKeysAndRunsTheirCommands) {
+    auto w = NewReceipt();
+    QMenu* oper = w->TopButton("Oper")->menu();
+    ASSERT_TRUE(oper);
+    emit oper->aboutToShow();
+    QStringList texts;
+    for (QAction* a : oper->actions())
+        if (a->text().contains(u'\t') && a->isVisible()) texts << a->text();
+    EXPECT_EQ(texts, QStringList({"新增\tCtrl+N", "保存\tCtrl+S", "审核\tF12", "预览\tF10"}));
+    const int before = Count("JXC_IOCK");
+    Ok();
+    oper->findChild<QAction*>("usualSave")->trigger();
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!");
+    EXPECT_EQ(Count("JXC_IOCK"), before + 1);
+    const QString saved = w->mOrder->Code;
+    oper->findChild<QAction*>("usualAdd")->trigger();
+    EXPECT_NE(w->mOrder->Code, saved);
 }
 
 // The lines take the window's width while no code grid stands beside them,

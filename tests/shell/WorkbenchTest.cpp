@@ -432,6 +432,10 @@ TEST(WorkbenchLists, FixedCataloguesOfTheSinglePageMode) {
     EXPECT_EQ(captions(list), QStringList({"期末结账", "凭证查找", "结转损益", "凭证登帐", "凭证审核", "凭证录入"}));
     mdlSystem::LoadRelFuncList(list, 109);
     EXPECT_EQ(captions(list), QStringList({"员工资料", "地区设置", "公司信息"}));
+    // The payroll page offers no bank payroll settings: this edition has no list of them.
+    mdlSystem::LoadRelFuncList(list, 8);
+    EXPECT_TRUE(captions(list).contains("个税设置"));
+    EXPECT_FALSE(captions(list).contains("银行代发设置"));
     mdlSystem::LoadNavFuncList(list, 6);
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(WorkbenchIcons::Keys().size(), 98);

@@ -17,6 +17,12 @@
 
 namespace {
 
+// Commands the stored tree lists but the edition does not offer: the
+// contract commands, the bill types off the workbench and the bank payroll
+// settings.
+const QList<int> kNotOffered = {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499,
+                                1501, 1502, 1505, 1512, 1601, 1602, 1612, 1355};
+
 // The operator manager on the demo book shop, shown offscreen.
 class dlgPermTest : public UserMgrTest {
 protected:
@@ -66,6 +72,13 @@ TEST_P(dlgPermTest, ClickingAUserLoadsHisStoredRights) {
     EXPECT_EQ(reports, QStringList({"3K", "12K"}));
 }
 
+TEST_P(dlgPermTest, TheGridOffersOnlyCommandsTheEditionHas) {
+    Open();
+    Click("3K");
+    for (int absent : kNotOffered) EXPECT_EQ(Row(absent), -1) << absent;
+    for (int present : {1221, 1603, 1611}) EXPECT_GT(Row(present), 1) << present;
+}
+
 TEST_P(dlgPermTest, SaveWritesWholeStringsOnceAndKeepsS) {
     Grant(3, 101, "AXSAS");
     Open();
@@ -79,7 +92,11 @@ TEST_P(dlgPermTest, SaveWritesWholeStringsOnceAndKeepsS) {
     EXPECT_EQ(Stored(3, 101), "AASASAAXAAAXXXX");
     EXPECT_EQ(Stored(3, 102), "AAAAAAAXAAAXXXX");
     EXPECT_EQ(Stored(3, 100059), "|1|2|3|12|");
-    const int commands = Scalar("Select Count(*) From Sys_Roles Where Code<>'0' And Code<>'100059' And ParentID<>0").toInt();
+    QStringList absent;
+    for (int code : kNotOffered) absent << QStringLiteral("'%1'").arg(code);
+    const int commands = Scalar("Select Count(*) From Sys_Roles Where Code<>'0' And Code<>'100059' And ParentID<>0 And Code Not In (" +
+                                absent.join(u',') + ")")
+                             .toInt();
     EXPECT_EQ(RightsRows(3), commands + 1);
     EXPECT_EQ(Scalar("Select IsRpt From Sys_Permission Where UserID=3 And RoleID=100059").toInt(), 1);
     EXPECT_EQ(Scalar("Select Count(*) From Sys_Permission Where PermID<>UserID").toInt(), 0);

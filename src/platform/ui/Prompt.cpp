@@ -4,8 +4,11 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <cstdio>
 
 namespace Ui {
@@ -78,6 +81,18 @@ QString titleOr(const QString& title) { return title.isEmpty() ? AppTitle() : ti
 
 }  // namespace
 
+void WidenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // Room for the frame's icon and its three buttons beside the title.
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QString AppTitle() { return titleStore(); }
 void SetAppTitle(const QString& title) { titleStore() = title; }
 
@@ -85,6 +100,7 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     Question q{PromptKind::Message, text, titleOr(title), icon, buttons, {}, {}};
     if (auto r = scripted(q)) return r->answer;
     QMessageBox box(qtIcon(icon), q.title, text, qtButtons(buttons), parentWindow());
+    WidenForTitle(box);
     return fromQt(box.exec());
 }
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QMessageBox;
+
 namespace Ui {
 
 enum class Icon { None, Information, Question, Warning, Critical };
@@ -33,6 +35,10 @@ struct Question {
 
 // A queued answer: the button for message boxes, the text (or file paths,
 // folder, colour name) for the others; cancelled stands for the Cancel button.
+// Widens the box to its whole title: the frame draws the title beside its
+// icon and buttons, and a box as narrow as a short text cuts a long one off.
+void WidenForTitle(QMessageBox& box);
+
 struct Reply {
     Answer answer = Answer::Ok;
     QStringList texts;
