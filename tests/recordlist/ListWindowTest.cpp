@@ -313,6 +313,7 @@ TEST_P(ListWindowTest, TheBasicDataListsOfTheWorkbench) {
         {1206, "出版社", 22, false, "Name", "出版社名称", "publishers"},
         {1610, "图书分类", Count("Select Count(*) From Pub_TypeDetail Where ObjID=17"), false, "Name", "分类名称", "book-classes"},
         {1054, "常用摘要", 6, false, "Name", "摘要", "summaries"},
+        {1220, "期初余额", 6, true, "Receivable", "期初应收", "opening-balances"},
     };
     for (const auto& l : lists) {
         mdlNav::WinCmdMsg(l.command);
