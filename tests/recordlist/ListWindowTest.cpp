@@ -314,6 +314,7 @@ TEST_P(ListWindowTest, TheBasicDataListsOfTheWorkbench) {
         {1610, "图书分类", Count("Select Count(*) From Pub_TypeDetail Where ObjID=17"), false, "Name", "分类名称", "book-classes"},
         {1054, "常用摘要", 6, false, "Name", "摘要", "summaries"},
         {1220, "期初余额", 6, true, "Receivable", "期初应收", "opening-balances"},
+        {8111, "商品属性", 4, false, "ValueList", "可选值", "goods-properties"},
     };
     for (const auto& l : lists) {
         mdlNav::WinCmdMsg(l.command);
