@@ -13,9 +13,8 @@
 
 namespace {
 
-// The windows later versions bring: the reports, the approval flows and
-// centre, the opening balances, the usual remarks and the goods properties.
-const QSet<int> kStillToCome = {1237, 1238, 1239, 1240, 1309, 1418, 1656, 1077, 1432, 1711, 1220, 1054, 8111};
+// The windows later versions bring: the reports and the approval flows and centre.
+const QSet<int> kStillToCome = {1237, 1238, 1239, 1240, 1309, 1418, 1656, 1077, 1432, 1711};
 
 // Icons whose window names the same thing in other words.
 const QList<QPair<QString, QString>> kSameThing = {

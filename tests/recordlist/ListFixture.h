@@ -55,11 +55,12 @@ protected:
     int Count(const QString& sql) { return gDbAdo->Scalar(sql).toInt(); }
     // An offscreen picture of the shown window, named after the engine, in
     // the build's screenshot folder; false when it shows next to nothing.
-    bool Picture(const QString& name) const {
+    bool Picture(const QString& name) const { return Picture(*window, name); }
+    bool Picture(QWidget& shown, const QString& name) const {
         const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
         const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
-        const QImage shot = window->grab().toImage();
+        const QImage shot = shown.grab().toImage();
         return DrawnPixels(shot, 4) > 2000 &&
                shot.save(folder + QStringLiteral("/dlgCustomer-%1-%2.png").arg(name, TestDb::EngineName(GetParam())));
     }

@@ -1,6 +1,6 @@
 // The customer list of the demo shop: its first opening, group and
 // navigation clicks, dragging rows onto a group, pages, masked columns,
-// the settings it keeps, the dispatcher's lists and a picture of it.
+// the settings it keeps, the dispatcher's lists and pictures of them.
 #include "ListFixture.h"
 
 #include "core/mdlReg.h"
@@ -306,7 +306,16 @@ TEST_P(ListWindowTest, TheBasicDataListsOfTheWorkbench) {
         int command;
         const char* caption;
         int rows;
-    } lists[] = {{1206, "出版社", 22}, {1610, "图书分类", Count("Select Count(*) From Pub_TypeDetail Where ObjID=17")}};
+        bool showNav;
+        const char *key, *columnCaption;  // one shown column
+        const char* picture;
+    } lists[] = {
+        {1206, "出版社", 22, false, "Name", "出版社名称", "publishers"},
+        {1610, "图书分类", Count("Select Count(*) From Pub_TypeDetail Where ObjID=17"), false, "Name", "分类名称", "book-classes"},
+        {1054, "常用摘要", 6, false, "Name", "摘要", "summaries"},
+        {1220, "期初余额", 6, true, "Receivable", "期初应收", "opening-balances"},
+        {8111, "商品属性", 4, false, "ValueList", "可选值", "goods-properties"},
+    };
     for (const auto& l : lists) {
         mdlNav::WinCmdMsg(l.command);
         dlgCustomer* shown = nullptr;
@@ -314,8 +323,15 @@ TEST_P(ListWindowTest, TheBasicDataListsOfTheWorkbench) {
             if (auto* list = qobject_cast<dlgCustomer*>(w); list && list->isVisible()) shown = list;
         ASSERT_NE(shown, nullptr) << l.command;
         EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(l.caption));
-        EXPECT_EQ(shown->grdPage->Rows() - shown->grdPage->FixedRows(), l.rows) << l.command;
-        EXPECT_FALSE(shown->mbShowNav);
+        EXPECT_EQ(shown->GetMsgID(), l.command);
+        const Flex::FlexGrid& grid = *shown->grdPage;
+        EXPECT_EQ(grid.Rows() - grid.FixedRows(), l.rows) << l.command;
+        EXPECT_EQ(shown->mbShowNav, l.showNav) << l.command;
+        const int c = grid.ColIndex(QString::fromUtf8(l.key));
+        ASSERT_GE(c, 0) << l.command;
+        EXPECT_FALSE(grid.ColHidden(c)) << l.command;
+        EXPECT_EQ(grid.TextMatrix(0, c), QString::fromUtf8(l.columnCaption)) << l.command;
+        EXPECT_TRUE(Picture(*shown, QString::fromUtf8(l.picture))) << l.command;
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
