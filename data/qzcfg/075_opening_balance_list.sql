@@ -22,3 +22,12 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (4139, 'Balance', '账户余额', '账户余额', 1200, 5, 7, '0.00', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (4139, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 9, 0, '', 0, '', 0);
+-- The entry form of an opening balance.
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (723, 4139, 4139, 1, 2, 1, 1, '类别', 'Kind', 'Kind', 0, 0, 0, 0, 1, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (724, 4139, 4139, 1, 4, 1, 1, '开帐日期', 'BeginDate', 'BeginDate', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (725, 4139, 4139, 2, 2, 1, 1, '编号', 'Code', 'Code', 0, 0, 0, 0, 1, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (726, 4139, 4139, 2, 4, 1, 1, '名称', 'Name', 'Name', 0, 0, 0, 0, 1, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (727, 4139, 4139, 3, 2, 1, 1, '期初应收', 'Receivable', 'Receivable', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (728, 4139, 4139, 3, 4, 1, 1, '期初应付', 'Payable', 'Payable', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (729, 4139, 4139, 4, 2, 1, 1, '账户余额', 'Balance', 'Balance', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (730, 4139, 4139, 5, 2, 1, 3, '备注', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 0);

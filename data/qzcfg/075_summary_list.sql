@@ -11,3 +11,7 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (122, 'Name', '摘要', '摘要', 3600, 8, 1, '', 0, 3, 0, '', 1, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (122, 'Remark', '说明', '说明', 3000, 8, 1, '', 0, 4, 0, '', 0, '', 0);
+-- The entry form of a remark text.
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (720, 122, 122, 1, 2, 1, 1, '摘要编号', 'Code', 'Code', 0, 0, 0, 0, 1, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (721, 122, 122, 1, 4, 1, 1, '摘要', 'Name', 'Name', 0, 0, 0, 0, 1, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (722, 122, 122, 2, 2, 1, 3, '说明', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 0);
