@@ -1,4 +1,5 @@
 #include "billlist/ListQuery.h"
+#include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ TEST(BillListSql, DateRangeCoversWholeDaysFromMidnight) {
     EXPECT_TRUE(BillListQuery::ApprovalSql(QStringLiteral("HT_Auth"), QDate(2026, 1, 1), QDate(2026, 1, 2))
                     .endsWith(QStringLiteral("  Order By BillDate Desc")));
 }
+
+// The statements read right above also run on each engine.
+class BillListSqlRuns : public testing::TestWithParam<int> {
+protected:
+    TestDb::FreshDb db{GetParam(), TestDb::BlankSetData()};
+};
+
+TEST_P(BillListSqlRuns, TheListAndApprovalStatementsRun) {
+    ListFilter ordered = Plain();
+    ordered.ordered = true;
+    for (const QString& sql : {BillListQuery::ListSql(Plain()), BillListQuery::ListSql(ordered),
+                               BillListQuery::ApprovalSql(QStringLiteral("HT_Auth"), QDate(2026, 1, 1), QDate(2026, 1, 2))})
+        EXPECT_TRUE(db->OpenRecordset(sql)) << sql.toStdString() << ": " << db->LastErrorText().toStdString();
+}
+
+OSTREL_ON_EVERY_ENGINE(BillListSqlRuns);
 
 TEST(BillListSql, ConditionsOfTheStrip) {
     struct Case {

@@ -60,7 +60,9 @@ TEST_P(SortText, ACraftedSavedSortIsSkippedWhenRead) {
     // Nothing valid left: the default order.
     AddGridList(db.Link(), 98102, 59, 1);
     AddGridDisp(db.Link(), {98102, "Code", "编码", 1000, 8, 1, {}, "0", 1, 1, "Asc; Delete From Pub_Sorted"});
-    EXPECT_EQ(mdlGridEx::GetGridSortSql(98102, true, QStringLiteral("T")), " Order By T.ID");
+    const QString fallback = mdlGridEx::GetGridSortSql(98102, true, QStringLiteral("T"));
+    EXPECT_EQ(fallback, " Order By T.ID");
+    EXPECT_TRUE(db->OpenRecordset(QStringLiteral("Select * From Pub_Sorted T") + fallback)) << db->LastErrorText().toStdString();
 }
 
 TEST_P(SortText, TheSettingsWindowRefusesACraftedSortAndSavesAValidOne) {
