@@ -76,8 +76,11 @@ bool dlgCustomer::CheckMemCardPwd() {
     if (input.mRet != 1) return false;
     const QString typed = input.txtEdit->text();
     const QString stored = mAdoRs->ValueOr(QStringLiteral("Pwd")).toString();
+    // Only a card without a password asks for the operator's.
     const RecordsetPtr user =
-        mDbAdo->OpenRecordset(QStringLiteral("Select Pwd From Sys_Users Where Name=") + Sql::Text(gUserName));
+        stored.isEmpty()
+            ? mDbAdo->OpenRecordset(QStringLiteral("Select Pwd From Sys_Users Where Name=") + Sql::Text(gUserName))
+            : RecordsetPtr();
     const std::optional<QString> operatorPwd =
         user && !user->IsEOF() ? std::optional<QString>(user->ValueOr(QStringLiteral("Pwd")).toString().trimmed())
                                : std::nullopt;

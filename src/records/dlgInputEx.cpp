@@ -795,7 +795,7 @@ bool dlgInputEx::valuesFitColumns() {
         const int type = mAdoRs->Field(column).Type;
         QString refusal;
         if (isNumericColumn(type) && !Vb::ToDouble(text)) refusal = QStringLiteral("必须是数字！");
-        else if (mdlDoc::IsDateFieldType(type) && text != mdlControl::kEmptyDate && !FormCtrl::ParseDate(text))
+        else if (mdlDoc::IsDateFieldType(type) && text != mdlControl::kEmptyDate && !FormCtrl::IsDateText(text))
             refusal = QStringLiteral("不是日期：") + text;
         if (refusal.isEmpty()) continue;
         Ui::MsgBox(mdlControl::FieldTitle(field->Caption) + refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
