@@ -23,11 +23,12 @@ QString PairCondition(const QString& ck, const QString& code) {
 }
 
 // The signed sum of the warehouse's movements of the goods, leaving out the
-// lines of one bill when its number is given; nothing when the query fails.
-std::optional<Money> Balance(const QString& ck, const QString& code, const QString& exceptBill = {}) {
+// lines of one bill when its number is given, read on db; nothing when the
+// query fails.
+std::optional<Money> Balance(DbLink& db, const QString& ck, const QString& code, const QString& exceptBill = {}) {
     QString sql = QStringLiteral("Select Sum(Amount*IOType) As SumAmount From v_cjkc") + PairCondition(ck, code);
     if (!exceptBill.isEmpty()) sql += QStringLiteral(" And BillCode<>") + Sql::Text(exceptBill);
-    const RecordsetPtr rs = OpenOnAdo(sql);
+    const RecordsetPtr rs = db.OpenRecordset(sql);
     if (!rs) return std::nullopt;
     return FirstNumber(rs, QStringLiteral("SumAmount"));
 }
@@ -104,14 +105,6 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
     return true;
 }
 
-// The warehouse's balance of the goods from its lines, read on db.
-std::optional<Money> BalanceOn(DbLink& db, const QString& ck, const QString& code) {
-    const RecordsetPtr rs =
-        db.OpenRecordset(QStringLiteral("Select Sum(Amount*IOType) As SumAmount From v_cjkc") + PairCondition(ck, code));
-    if (!rs) return std::nullopt;
-    return FirstNumber(rs, QStringLiteral("SumAmount"));
-}
-
 void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
     const int c = grd.ColIndex(QLatin1String(key));
     if (c > 0) grd.SetTextMatrix(row, c, value.ToText());
@@ -150,7 +143,7 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
 std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString& code) {
     std::optional<CacheRow> row;
     const bool ok = UnderStockLock(db, [&] {
-        const std::optional<Money> balance = BalanceOn(db, ck, code);
+        const std::optional<Money> balance = Balance(db, ck, code);
         if (!balance) return false;
         const RecordsetPtr there = db.OpenRecordset(QStringLiteral("Select ID From JXC_CKCJB") + PairCondition(ck, code));
         if (!there) return false;
@@ -176,7 +169,7 @@ std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pai
     QStringList holding;
     const bool ok = UnderStockLock(db, [&] {
         for (const auto& [ck, code] : pairs) {
-            const std::optional<Money> balance = BalanceOn(db, ck, code);
+            const std::optional<Money> balance = Balance(db, ck, code);
             if (!balance) return false;
             if (!balance->IsZero()) {
                 holding << ck;
@@ -196,8 +189,8 @@ std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pai
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {
     std::optional<Money> book;
     if (!gDbAdo || !UnderStockLock(*gDbAdo, [&] {
-            book = Balance(strCKName, mtl.Code, strBillCode);
-            const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(strCKName, mtl.Code);
+            book = Balance(*gDbAdo, strCKName, mtl.Code, strBillCode);
+            const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(*gDbAdo, strCKName, mtl.Code);
             return book && all &&
                    gDbAdo->ExecuteSql(QStringLiteral("Update JXC_CKCJB  Set Amount =") + Sql::Num(all->ToDouble()) +
                                       PairCondition(strCKName, mtl.Code));
