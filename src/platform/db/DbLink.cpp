@@ -104,6 +104,11 @@ QString tryLogin(const QString& host, int port, const QString& database, const Q
     return why;
 }
 
+// That login as a gate's attempt, bound as a connection's own.
+DbLink::LoginAttempt loginAttempt(QString host, int port, QString database, QString user, QString password) {
+    return [=] { return tryLogin(host, port, database, user, password, kConnectTimeout); };
+}
+
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // The first word of a statement.
@@ -732,10 +737,8 @@ bool DbLinkShared::reconnect(QString& error) {
     QSqlDatabase db = database();
     db.close();
     if (const DbLink::ServerGate& gate = reconnectGate(); gate && dbType == DbEngine::PostgreSQL) {
-        const DbLink::LoginAttempt attempt = [host = db.hostName(), port = db.port(), name = db.databaseName(),
-                                              user = db.userName(), password = db.password()] {
-            return tryLogin(host, port, name, user, password, kConnectTimeout);
-        };
+        const DbLink::LoginAttempt attempt =
+            loginAttempt(db.hostName(), db.port(), db.databaseName(), db.userName(), db.password());
         QString why;
         if (!gate(db.hostName() + u':' + QString::number(db.port()), attempt, &why)) {
             qWarning("database reconnect given up: %s", qUtf8Printable(why));
@@ -874,9 +877,7 @@ bool DbLink::Open() {
                            ? QStringLiteral("postgres") : DatabaseName.toLower();
         if (name.isEmpty()) name = QStringLiteral("postgres");
         if (const ServerGate& gate = serverGate()) {
-            const LoginAttempt attempt = [host, port, name, user = UserName, password = Password] {
-                return tryLogin(host, port, name, user, password, kConnectTimeout);
-            };
+            const LoginAttempt attempt = loginAttempt(host, port, name, UserName, Password);
             QString why;
             if (!gate(host + u':' + QString::number(port), attempt, &why)) return fail(why);
         }

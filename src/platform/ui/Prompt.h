@@ -33,12 +33,12 @@ struct Question {
     QString filter;
 };
 
-// A queued answer: the button for message boxes, the text (or file paths,
-// folder, colour name) for the others; cancelled stands for the Cancel button.
 // Widens the box to its whole title: the frame draws the title beside its
 // icon and buttons, and a box as narrow as a short text cuts a long one off.
 void WidenForTitle(QMessageBox& box);
 
+// A queued answer: the button for message boxes, the text (or file paths,
+// folder, colour name) for the others; cancelled stands for the Cancel button.
 struct Reply {
     Answer answer = Answer::Ok;
     QStringList texts;
