@@ -96,9 +96,7 @@ void billAttachment(Day& day) {
 
 void schoolBadge(Day& day) {
     // The school's group as the day left it (an earlier step moves it).
-    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
-                                                        "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool))
-                              .toString();
+    const QString group = SchoolGroup();
     Require(!group.isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
     QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     ClickGroup(list, group);

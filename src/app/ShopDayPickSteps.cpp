@@ -31,8 +31,7 @@ QWidget* openNewSale() {
 void chooseWithKeys(QDialog& list, const QString& folder) {
     // The school's group as the day's earlier steps left it.
     Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
-    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
-                                                        "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
+    const QString group = SchoolGroup();
     Require(!group.isEmpty(), QStringLiteral("the customer list has no group of %1").arg(kSchool));
     ClickGroup(&list, group);
     auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
@@ -67,6 +66,11 @@ void pickCustomer(Day& day) {
 }
 
 }  // namespace
+
+QString SchoolGroup() {
+    return gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G On "
+                                         "G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
+}
 
 QPushButton* CustomerButton(QWidget* bill) {
     for (auto* button : bill->findChildren<QPushButton*>())

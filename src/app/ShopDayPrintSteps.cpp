@@ -32,9 +32,7 @@ void noteStepFailure(const QString& what) { NoteFailure(what); }
 // The school from the customer list behind "…": its group, a click on its
 // row and Enter.
 void chooseSchool(QDialog& list) {
-    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_Customer C Inner Join Pub_CusGroup G "
-                                                        "On G.ID=C.GroupID Where C.Name=") + Sql::Text(kSchool)).toString();
-    ClickGroup(&list, group);
+    ClickGroup(&list, SchoolGroup());
     auto* grid = Find<Flex::FlexGrid>(&list, QStringLiteral("grdPage"));
     const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
     Require(row >= 0, QStringLiteral("the customer list does not show %1").arg(kSchool));

@@ -65,6 +65,8 @@ std::vector<Step> ContactSteps();
 
 // The steps of each area (ShopDay<Area>Steps.cpp), appended to the day.
 std::vector<Step> PickSteps();
+// The group 文三路小学 is in as the day's earlier steps left it (ShopDayPickSteps.cpp).
+QString SchoolGroup();
 // The button beside a bill header's customer field (ShopDayPickSteps.cpp).
 QPushButton* CustomerButton(QWidget* bill);
 // The customer list opened by that button, with choose run in it once it shows.

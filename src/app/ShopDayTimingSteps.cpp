@@ -51,8 +51,9 @@ void stockCount(Day& day) {
         if (code.isEmpty()) continue;
         ++books;
         const Money shown = Money::FromDouble(grid->TextMatrix(r, bookCol).toDouble()).RoundHalfUp(2);
-        Require(shown == bookStock(code), QStringLiteral("%1 shows 账面数量 %2, its bills before today hold %3")
-                                              .arg(code, shown.ToText(), bookStock(code).ToText()));
+        const Money held = bookStock(code);
+        Require(shown == held, QStringLiteral("%1 shows 账面数量 %2, its bills before today hold %3")
+                                   .arg(code, shown.ToText(), held.ToText()));
     }
     Require(books > 0, QStringLiteral("自动盘点 listed no book of %1").arg(kWarehouse));
     Picture(QDir(day.folder).filePath(QStringLiteral("stock-count.png")));
