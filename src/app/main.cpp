@@ -24,6 +24,7 @@
 #include "order/OrderWindows.h"
 #include "billlist/dlgFindOrder.h"
 #include "recordlist/RecordListWindows.h"
+#include "rptwindow/ReportWindows.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();
+    ReportWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     ShopDay::Start();
