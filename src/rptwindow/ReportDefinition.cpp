@@ -130,6 +130,7 @@ void frmReport::InitAnlyInfo(int lngAnlyID, bool bShowSqlCon) {
         if (boxes.paged) mPaged = 1;
         chkShowPiHao->hide();
         mShowPiHao = 0;
+        arrangeOptions();
         if (!mShowNav) setWindowTitle(mAnlyName);
         mTipDays = ReportOptions::TipDaysOf(mTipDays);
 

@@ -204,7 +204,7 @@ void frmReport::SetControlText(const QString& sCode, const QString& sText, int l
             if (picked) picked->SetText(sText);
             if (!gDbAdo) return;
             const RecordsetPtr rs = gDbAdo->OpenRecordset(
-                QStringLiteral("Select NewDepartMent, Tel,MobileTel From RS_Employee Where Name=") + Sql::Text(sText));
+                QStringLiteral("Select NewDepartMent From RS_Employee Where Name=") + Sql::Text(sText));
             if (rs && !rs->IsEOF()) {
                 const QString dept = rs->ValueOr(QStringLiteral("NewDepartMent")).toString();
                 setText("DepartMent", dept);

@@ -34,6 +34,7 @@ namespace {
 constexpr int kTwips = mdlReg::kTwipsPerPixel;
 const QString kWindow = QStringLiteral("frmReport");
 const QString kPanelKey = QStringLiteral("frmReportelcMain");
+constexpr int kConditionRow = 0;  // the condition strip's place in elcMain
 
 QString showRemindKey() { return QStringLiteral("ShowRemind") + QString::number(gSoftID); }
 
@@ -66,13 +67,11 @@ frmReport::~frmReport() = default;
 void frmReport::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    elcMain = new QSplitter(Qt::Vertical, this);
-    elcMain->setObjectName(QStringLiteral("elcMain"));
-    elcMain->setChildrenCollapsible(true);
-    outer->addWidget(elcMain);
-
-    elcTop = new QWidget(elcMain);
+    // Row 0, the top strip, keeps its designed height; rows 1 and 2 share
+    // the rest through the splitter, row 1's height kept between runs.
+    elcTop = new QWidget(this);
     elcTop->setObjectName(QStringLiteral("elcTop"));
+    elcTop->setFixedHeight(636 / kTwips);
     auto* top = new QHBoxLayout(elcTop);
     top->setContentsMargins(4, 2, 4, 2);
     buildPanels();
@@ -92,27 +91,35 @@ void frmReport::buildControls() {
     tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close)->setObjectName(QStringLiteral("Exit"));
     top->addStretch();
     top->addWidget(tbrTop);
-    elcMain->addWidget(elcTop);
+    outer->addWidget(elcTop);
+
+    elcMain = new QSplitter(Qt::Vertical, this);
+    elcMain->setObjectName(QStringLiteral("elcMain"));
+    outer->addWidget(elcMain, 1);
 
     elcSqlCont = new QWidget(elcMain);
     elcSqlCont->setObjectName(QStringLiteral("elcSqlCont"));
-    auto* cond = new QGridLayout(elcSqlCont);
+    auto* cond = new QVBoxLayout(elcSqlCont);
     cond->setContentsMargins(4, 2, 4, 2);
+    auto* strip = new QHBoxLayout;
+    auto* fields = new QVBoxLayout;
     frameSQLCon = new QWidget(elcSqlCont);
     frameSQLCon->setObjectName(QStringLiteral("frameSQLCon"));
-    frameSQLCon->setMinimumSize(7200 / kTwips, 900 / kTwips);
+    frameSQLCon->setMinimumSize(10200 / kTwips, 900 / kTwips);
     chkSqlLike = box(elcSqlCont, "chkSqlLike", QStringLiteral("模糊查询"));
+    fields->addWidget(frameSQLCon, 1);
+    fields->addWidget(chkSqlLike);
     frameShow = new QWidget(elcSqlCont);
     frameShow->setObjectName(QStringLiteral("frameShow"));
+    frameShow->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     buildOptions();
+    strip->addLayout(fields, 1);
+    strip->addWidget(frameShow, 0, Qt::AlignTop);
     txtSql = new QPlainTextEdit(elcSqlCont);
     txtSql->setObjectName(QStringLiteral("txtSql"));
     txtSql->installEventFilter(this);
-    cond->addWidget(frameSQLCon, 0, 0, 2, 1);
-    cond->addWidget(frameShow, 0, 1);
-    cond->addWidget(chkSqlLike, 1, 1);
-    cond->addWidget(txtSql, 2, 0, 1, 2);
-    cond->setColumnStretch(0, 1);
+    cond->addLayout(strip, 1);
+    cond->addWidget(txtSql);
     elcMain->addWidget(elcSqlCont);
 
     elcColumns = new QSplitter(Qt::Horizontal, elcMain);
@@ -132,8 +139,9 @@ void frmReport::buildControls() {
     elcColumns->addWidget(tabRpt);
     elcColumns->setSizes({5304 / kTwips, width() - 5304 / kTwips});
     elcMain->addWidget(elcColumns);
-    elcMain->setSizes({636 / kTwips, 1512 / kTwips, height() - 2148 / kTwips});
-    elcMain->setStretchFactor(2, 1);
+    elcMain->setSizes({1512 / kTwips, height() - 2148 / kTwips});
+    elcMain->setStretchFactor(0, 0);
+    elcMain->setStretchFactor(1, 1);
 
     connect(treeGroup, &TreeView::Expand, this, &frmReport::treeGroup_Expand);
     connect(treeGroup, &QTreeWidget::itemClicked, this,
@@ -206,9 +214,9 @@ void frmReport::buildOptions() {
     chkMegre = box(frameShow, "chkMegre", QStringLiteral("自动合并相同内容"));
     chkShowUnExec = box(frameShow, "chkShowUnExec", QStringLiteral("仅显示未执行数量"));
     chkHideBF = box(frameShow, "chkHideBF", QStringLiteral("不显示报废资产"));
-    const QList<QCheckBox*> order{chkShowXJ,        chkShowZJ,    chkShowZero,   chkQMShowZero, chkUnitHB, chkShowSizeColor,
-                                  chkShowPiHao,     chkNotShowDel, chkMegre,     chkShowUnExec, chkHideBF};
-    for (int i = 0; i < order.size(); ++i) grid->addWidget(order[i], i / 4, i % 4);
+    optionBoxes_ = {chkShowXJ,    chkShowZJ,     chkShowZero, chkQMShowZero, chkUnitHB, chkShowSizeColor,
+                    chkShowPiHao, chkNotShowDel, chkMegre,    chkShowUnExec, chkHideBF};
+    arrangeOptions();
 
     // A click stores the box's value; the totals boxes also write the
     // report's row, the column boxes show or hide their grid columns.
@@ -240,6 +248,18 @@ void frmReport::buildOptions() {
     });
 }
 
+// The boxes a report shows, three to a row without gaps for the hidden ones.
+void frmReport::arrangeOptions() {
+    auto* grid = static_cast<QGridLayout*>(frameShow->layout());
+    int place = 0;
+    for (QCheckBox* b : optionBoxes_) {
+        grid->removeWidget(b);
+        if (b->isHidden()) continue;
+        grid->addWidget(b, place / 3, place % 3);
+        ++place;
+    }
+}
+
 void frmReport::buildResult() {
     tabRpt = new QTabWidget(elcColumns);
     tabRpt->setObjectName(QStringLiteral("tabRpt"));
@@ -267,6 +287,7 @@ void frmReport::buildResult() {
     page->addWidget(grdPage, 1);
     page->addWidget(tbrPage);
     tabRpt->addTab(elcPage, QStringLiteral("报表"));
+    tbrPage->hide();  // a paged run shows it
 }
 
 void frmReport::Init(int lAnlyType, const QString& strTablName, const QString& strRptIndex, bool bShowNav) {
@@ -338,7 +359,7 @@ void frmReport::applyLayout() {
         elcLeft->hide();
     }
     state = 1;
-    mdlControl::RegLoadSaveElasticPos(kPanelKey, elcMain, mdlControl::kPanelRowKind, 1, state);
+    mdlControl::RegLoadSaveElasticPos(kPanelKey, elcMain, mdlControl::kPanelRowKind, kConditionRow, state);
     txtSql->setVisible(mShowDebug == 1);
 }
 
@@ -353,7 +374,7 @@ void frmReport::saveSettings() {
     mdlReg::SaveFormPosEx(this, QString::number(mRemindFlag));
     // A collapsed tree column (single-report mode) keeps the stored width.
     mdlControl::RegSaveElasticPos(kPanelKey, elcColumns, mdlControl::kPanelColumnKind, 0, 1);
-    mdlControl::RegSaveElasticPos(kPanelKey, elcMain, mdlControl::kPanelRowKind, 1, 1);
+    mdlControl::RegSaveElasticPos(kPanelKey, elcMain, mdlControl::kPanelRowKind, kConditionRow, 1);
     mdlReg::SaveRegSetting(showRemindKey(), checked(chkShowRemind));
     const std::pair<const char*, QCheckBox*> boxes[] = {
         {"ShowZero", chkShowZero},     {"QMShowZero", chkQMShowZero}, {"UnitHB", chkUnitHB},

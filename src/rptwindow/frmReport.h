@@ -90,7 +90,7 @@ public:
     std::unique_ptr<ControlItems> mCtrlItems;
 
     // Controls.
-    QSplitter *elcMain = nullptr, *elcColumns = nullptr;  // rows 0 to 2; the tree and the result
+    QSplitter *elcMain = nullptr, *elcColumns = nullptr;  // rows 1 and 2; the tree and the result
     QWidget *elcTop = nullptr, *elcSqlCont = nullptr, *frameSQLCon = nullptr, *frameShow = nullptr, *elcLeft = nullptr;
     std::array<QWidget*, kPanels> frameSql{};
     std::array<QDateTimeEdit*, kPanels> dtpStart{}, dtpEnd{};
@@ -121,6 +121,7 @@ private:
     void buildPanels();
     void buildOptions();
     void buildResult();
+    void arrangeOptions();
     void connectFields();
     void openPicker(const ControlItem& item);
     void readSettings();
@@ -136,4 +137,5 @@ private:
     static int reportIdOf(const TreeNode* node);
 
     std::function<QDateTime()> now_;
+    QList<QCheckBox*> optionBoxes_;
 };
