@@ -62,13 +62,13 @@ Create Table AnlyListEx (
   RptFileName Text(100)
 );
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (1, 0, 1, '01', '采购统计', '1', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
+Values (1, 0, 1, '01', '采购分析', '1', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (2, 0, 2, '02', '销售统计', '2', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
+Values (2, 0, 2, '02', '销售分析', '2', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (3, 0, 3, '03', '库存统计', '3', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
+Values (3, 0, 3, '03', '仓库分析', '3', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (5, 0, 4, '05', '资金统计', '5', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
+Values (5, 0, 4, '05', '往来分析', '5', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (101, 1, 1, '0101', '供应商进货汇总', '1,101', 0, 0, 0, 0, 1161, 0, 'Select Vender As Name, Count(*) As SumCount, Sum(SumP) As SumPrice From v_cjStock Where OrderType=31 Group By Vender', 0, 'BillDate', 'JXC_IOCK', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
@@ -76,7 +76,7 @@ Values (201, 2, 1, '0201', '客户销售汇总', '2,201', 0, 0, 0, 0, 1161, 0, '
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (301, 3, 1, '0301', '仓库库存一览', '3,301', 0, 0, 0, 0, 1131, 0, 'Select K.CKName, K.CLCode, C.Name As CLName, C.Unit, K.Amount, K.DownAmount, K.UpAmount From JXC_CKCJB K Left Join Pub_CJB C On C.Code = K.CLCode', -1, '', 'JXC_CKCJB', 0, 0, 1, '');
 Insert Into AnlyListEx (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (501, 5, 1, '0501', '收付款明细表', '5,501', 0, 0, 0, 0, 1151, 0, 'Select Code As BillCode, BillDate, OrderCaption, Customer, Vender, RealSFMoney, InAccount, OutAccount, BillMan From JXC_SFB Where FlagE=0', 0, 'BillDate', 'JXC_SFB', 0, 0, 1, '');
+Values (501, 5, 1, '0501', '往来收付款明细', '5,501', 0, 0, 0, 0, 1151, 0, 'Select Code As BillCode, BillDate, OrderCaption, Customer, Vender, RealSFMoney, InAccount, OutAccount, BillMan From JXC_SFB Where FlagE=0', 0, 'BillDate', 'JXC_SFB', 0, 0, 1, '');
 
 -- The print templates a report offers in its template list, by OrderNo.
 Create Table AnlyDftRptFile (ID Long, ObjID Long, FileName Text(100), OrderNo Long);
