@@ -108,7 +108,7 @@ void frmReport::buildControls() {
     frameSQLCon->setMinimumSize(10200 / kTwips, 900 / kTwips);
     chkSqlLike = box(elcSqlCont, "chkSqlLike", QStringLiteral("模糊查询"));
     fields->addWidget(frameSQLCon, 1);
-    fields->addWidget(chkSqlLike);
+    fields->addWidget(chkSqlLike, 0, Qt::AlignLeft);
     frameShow = new QWidget(elcSqlCont);
     frameShow->setObjectName(QStringLiteral("frameShow"));
     frameShow->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -133,7 +133,7 @@ void frmReport::buildControls() {
     treeGroup->setHeaderHidden(true);
     chkShowRemind = box(elcLeft, "chkShowRemind", QStringLiteral("启动时自动显示提醒内容"));
     left->addWidget(treeGroup);
-    left->addWidget(chkShowRemind);
+    left->addWidget(chkShowRemind, 0, Qt::AlignLeft);
     elcColumns->addWidget(elcLeft);
     buildResult();
     elcColumns->addWidget(tabRpt);
