@@ -29,6 +29,8 @@ Values (310, 2, 2, '0202', '销售订单执行情况表', '2,310', 0, 0, 0, 0, 3
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (23, 2, 3, '0203', '图书销售排行', '2,23', 0, 0, 0, 0, 1123, 0, 'Select CLName As Name, Sum(Amount) As SumCount, Sum(SumP) As SumPrice From v_cjStock Where OrderType=3 Group By CLName Order By Sum(Amount) Desc', 2, 'BillDate', 'JXC_IOCK', 1, 0, 1, '');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
+Values (315, 2, 4, '0204', '进销综合报表', '2,315', 0, 0, 0, 0, 315, 0, 'Select CLCode, CLName, Sum(IIf(OrderType=31, Amount, 0)) As InAmount, Sum(IIf(OrderType=31, SumP, 0)) As InSumPrice, Sum(IIf(OrderType=3, Amount, 0)) As OutAmount, Sum(IIf(OrderType=3, SumP, 0)) As OutSumPrice From v_cjStock Group By CLCode, CLName', 0, 'BillDate', 'JXC_IOCK', 0, 0, 1, '');
+Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (61, 6, 1, '0601', '客户销售汇总', '6,61', 0, 0, 0, 0, 1161, 0, 'Select Customer As Name, Count(*) As SumCount, Sum(SumP) As SumPrice From v_cjStock Where OrderType=3 Group By Customer', 0, 'BillDate', 'JXC_IOCK', 0, 0, 1, '');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (519, 6, 2, '0602', '操作员上线统计', '6,519', 0, 0, 0, 0, 519, 0, 'Select LoginUserName As Name, TJYear, TJMonth, Sum(FlagL) As SumCount, Sum(FlagO) As SumOper From Sys_Log Group By LoginUserName, TJYear, TJMonth', 1, 'TJYear,TJMonth', 'Sys_Log', 0, 0, 1, '');
@@ -188,6 +190,20 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (1123, 'SumPrice', '销售金额', '销售金额', 1300, 5, 7, '0.00', 0, 3, 0, '', 0, 'Sum', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (1123, 'CLCode', '书号', '书号', 1500, 8, 1, '', -1, 4, 0, '', 1, '', 0);
+Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
+Values (315, 59, '进销综合报表', 'v_cjStock', 1, 0, 0, 300, '');
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'CLCode', '书号', '书号', 1500, 8, 1, '', 0, 1, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'CLName', '书名', '书名', 2400, 8, 1, '', 0, 2, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'InAmount', '进货数量', '进货数量', 1000, 5, 7, '0.00', 0, 3, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'InSumPrice', '进货金额', '进货金额', 1200, 5, 7, '0.00', 0, 4, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'OutAmount', '销售数量', '销售数量', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (315, 'OutSumPrice', '销售金额', '销售金额', 1200, 5, 7, '0.00', 0, 6, 0, '', 0, 'Sum', 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (1161, 59, '往来汇总', 'v_cjStock', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
