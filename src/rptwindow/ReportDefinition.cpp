@@ -155,6 +155,8 @@ void frmReport::InitAnlyInfo(int lngAnlyID, bool bShowSqlCon) {
         connectFields();
         mdlControl::InitDynamicControlSql(mCtrlItems.get(), this, frameSQLCon, mGridType,
                                           mdlControl::ReportConditions);
+        if (ControlItem* group = mCtrlItems->GetItem(QStringLiteral("GroupID")); group && group->cmbTree)
+            limitGroupTree(*group->cmbTree, mdlControl::GetGroupTable(mGridType));
         mAnlyLoaded = true;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("InitAnlyInfo"), {}, e);

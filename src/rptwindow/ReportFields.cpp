@@ -22,11 +22,13 @@
 #include "records/Pickers.h"
 #include "rptwindow/ReportFieldRules.h"
 #include "trees/GroupTreeLoad.h"
+#include "trees/GroupTreeRights.h"
 #include "users/DataScope.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 
 namespace {
 
@@ -157,12 +159,33 @@ void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
             if (item->IsLoadList || mFocusTable.isEmpty()) return;
             item->cmbTree->Tag = mFocusTable;
             mdlIndex::LoadIndexAllEx(*item->cmbTree, *gDbAdo, 1, 0, {}, false);
+            limitGroupTree(*item->cmbTree, mFocusTable);
             item->IsLoadList = true;
         } else if (name == QLatin1String("department") && !item->IsLoadList) {
             // The department tree is its own table: it loads whether or not
             // a group field found the report's group table first.
             mdlControl::LoadFieldTreeOnFocus(*item);
         }
+    }
+}
+
+// The group tree of a field keeps the groups the user may see and the
+// groups above them; the others leave the list.
+void frmReport::limitGroupTree(ImageCombo& tree, const QString& table) {
+    if (!gDbAdo || table.isEmpty()) return;
+    try {
+        const QString rights = mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"));
+        if (rights.isEmpty()) return;
+        const QString shown = mdlIndex::WithAncestors(*gDbAdo, table, rights);
+        QSet<int> visible;
+        const RecordsetPtr rs =
+            gDbAdo->OpenRecordset(QStringLiteral("Select ID From ") + Sql::Name(table) + QStringLiteral(" Where ") + shown);
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) visible.insert(rs->ValueOr(QStringLiteral("ID")).toInt());
+        for (int i = tree.Count() - 1; i >= 0; --i)
+            if (!visible.contains(tree.ItemTag(i).toInt())) tree.removeItem(i);
+    } catch (const std::exception& e) {
+        tree.Clear();  // rights unread: no group shows
+        mdlFile::WriteErrLog(this, QStringLiteral("limitGroupTree"), table, e);
     }
 }
 

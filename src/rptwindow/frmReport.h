@@ -19,6 +19,7 @@
 
 class ControlItem;
 class ControlItems;
+class ImageCombo;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
@@ -124,6 +125,7 @@ private:
     void arrangeOptions();
     void connectFields();
     void openPicker(const ControlItem& item);
+    void limitGroupTree(ImageCombo& tree, const QString& table);
     void readSettings();
     void saveSettings();
     void applyLayout();

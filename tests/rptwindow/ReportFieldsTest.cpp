@@ -7,6 +7,7 @@
 
 #include "bills/clsMtl.h"
 #include "forms/Controls.h"
+#include "platform/treeview/ImageCombo.h"
 #include "rptwindow/ReportFieldRules.h"
 
 #include <QComboBox>
@@ -158,6 +159,28 @@ TEST_P(ReportFieldsTest, TheStoredQueryIsSavedAsTypedAndTheYearFollowsItsSpinner
     EXPECT_EQ(w.txtYear[5]->text(), "2030");
     w.UpDownYear[6]->stepBy(1);
     EXPECT_EQ(w.txtYear[6]->text(), QString::number(QDate::currentDate().year() + 1));
+}
+
+// A clerk limited to the sub-group 中小学 sees it and its parent 学校 in a
+// report's group field; an administrator sees every group.
+TEST_P(ReportFieldsTest, TheGroupFieldListsTheGroupsTheUserMaySee) {
+    ExecSys(QStringLiteral("Insert Into AnlyList (ID, ParentID, OrderNo, Name, GridType, SqlConType) "
+                           "Values (1903, 2, 9, '客户报表', 2101, 0)"));
+    ExecSys(QStringLiteral("Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, IsHidden, OrderNo, "
+                           "SqlNo, SQLFlag) Values (2101, 'GroupID', '分组', '分组', 1000, 3, 0, 1, 0, 1)"));
+    const auto groups = [this] {
+        QStringList names;
+        const ImageCombo* tree = Field("GroupID")->cmbTree;
+        for (int i = 0; i < tree->Count(); ++i) names << tree->ItemText(i);
+        return names;
+    };
+    Opened(1903, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
+    ASSERT_NE(Field("GroupID"), nullptr);
+    EXPECT_EQ(groups(), QStringList({"零售客户", "学校", "中小学", "高等院校", "图书馆"}));
+    window->close();
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|3|')").arg(gPermUserID));
+    Opened(1903, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
+    EXPECT_EQ(groups(), QStringList({"学校", "中小学"}));
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportFieldsTest);
