@@ -105,7 +105,7 @@ void frmReport::buildControls() {
     auto* fields = new QVBoxLayout;
     frameSQLCon = new QWidget(elcSqlCont);
     frameSQLCon->setObjectName(QStringLiteral("frameSQLCon"));
-    frameSQLCon->setMinimumSize(10200 / kTwips, 900 / kTwips);
+    frameSQLCon->setMinimumSize(11100 / kTwips, 900 / kTwips);
     chkSqlLike = box(elcSqlCont, "chkSqlLike", QStringLiteral("模糊查询"));
     fields->addWidget(frameSQLCon, 1);
     fields->addWidget(chkSqlLike, 0, Qt::AlignLeft);
@@ -117,6 +117,8 @@ void frmReport::buildControls() {
     strip->addWidget(frameShow, 0, Qt::AlignTop);
     txtSql = new QPlainTextEdit(elcSqlCont);
     txtSql->setObjectName(QStringLiteral("txtSql"));
+    txtSql->setMaximumHeight(1200 / kTwips);
+    txtSql->hide();  // shown in debug mode only
     txtSql->installEventFilter(this);
     cond->addLayout(strip, 1);
     cond->addWidget(txtSql);
@@ -248,16 +250,18 @@ void frmReport::buildOptions() {
     });
 }
 
-// The boxes a report shows, three to a row without gaps for the hidden ones.
+// The boxes a report shows, two to a row without gaps for the hidden ones.
 void frmReport::arrangeOptions() {
     auto* grid = static_cast<QGridLayout*>(frameShow->layout());
     int place = 0;
     for (QCheckBox* b : optionBoxes_) {
         grid->removeWidget(b);
         if (b->isHidden()) continue;
-        grid->addWidget(b, place / 3, place % 3);
+        grid->addWidget(b, place / 2, place % 2);
         ++place;
     }
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, 0);
+    grid->setRowStretch((place + 1) / 2, 1);
 }
 
 void frmReport::buildResult() {
