@@ -302,6 +302,9 @@ void frmReport::Init(int lAnlyType, const QString& strTablName, const QString& s
     mShowDebug = 0;
     mCaption = QStringLiteral("报表统计");
     mRemindFlag = 0;
+    // Click-runs belongs to the opener that asks for it after Init: a later
+    // opening of the shared window is plain navigation again.
+    mClickSql = 0;
     mGridType = 0;
 }
 

@@ -93,6 +93,9 @@ TEST_P(frmReportTest, EachOpenerStoresItsReportTableAndMode) {
     EXPECT_EQ(ReportWindows::Shared()->mAnlyType, 6032);
     EXPECT_EQ(ReportWindows::Shared()->mRptIndex, "38");
     EXPECT_EQ(ReportWindows::Shared()->mClickSql, 1);
+    ReportWindows::Shared()->close();
+    mdlNav::WinCmdMsg(1309);
+    EXPECT_EQ(ReportWindows::Shared()->mClickSql, 0);
     gShowDebug = 0;
 }
 
@@ -126,6 +129,7 @@ TEST_P(frmReportTest, OptionsComeBackAtTheNextOpening) {
     EXPECT_FALSE(w.chkMegre->isChecked());  // no setting keeps it
     EXPECT_EQ(w.mPageSize, 250);
     EXPECT_EQ(mdlReg::GetRegSetting(QStringLiteral("TipAnlyType"), 0).toInt(), 21);
+    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Count(*) From RegPostion Where Name='frmReportelcMain'")).toInt(), 1);
 }
 
 TEST_P(frmReportTest, TheTotalsBoxesWriteTheReportsRow) {
