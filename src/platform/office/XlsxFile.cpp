@@ -138,8 +138,47 @@ QString beyondLimits(QStringView where) {
     return QStringLiteral("单元格 %1 超出了工作表的范围（最多 %2 行，列到 XFD）").arg(where.toString()).arg(kMaxRows);
 }
 
+// The look of a cell style: bold, fill and font colour, as WriteXlsx writes them.
+struct CellLook {
+    bool bold = false;
+    QColor back, fore;
+};
+
+QColor RgbColor(const QXmlStreamAttributes& a) {
+    const QString rgb = a.value(QLatin1String("rgb")).toString();
+    return rgb.size() == 8 ? QColor(QStringLiteral("#") + rgb.mid(2)) : QColor();
+}
+
+// The looks of the styles part, by style number (the "s" of a cell).
+std::vector<CellLook> CellLooks(const QByteArray& bytes) {
+    std::vector<CellLook> fonts, fills, looks;
+    QXmlStreamReader xml(bytes);
+    QString list;  // the list being read: fonts, fills or cellXfs
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == list) list.clear();
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")) list = name.toString();
+        else if (list == QLatin1String("fonts") && name == QLatin1String("font")) fonts.emplace_back();
+        else if (list == QLatin1String("fonts") && name == QLatin1String("b") && !fonts.empty()) fonts.back().bold = true;
+        else if (list == QLatin1String("fonts") && name == QLatin1String("color") && !fonts.empty()) fonts.back().fore = RgbColor(xml.attributes());
+        else if (list == QLatin1String("fills") && name == QLatin1String("fill")) fills.emplace_back();
+        else if (list == QLatin1String("fills") && name == QLatin1String("fgColor") && !fills.empty()) fills.back().back = RgbColor(xml.attributes());
+        else if (list == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
+            const auto pick = [&xml](const std::vector<CellLook>& from, const char* key) {
+                const int i = xml.attributes().value(QLatin1String(key)).toInt();
+                return i >= 0 && i < int(from.size()) ? from[i] : CellLook{};
+            };
+            const CellLook font = pick(fonts, "fontId"), fill = pick(fills, "fillId");
+            looks.push_back({font.bold, fill.back, font.fore});
+        }
+    }
+    return looks;
+}
+
 // The empty text, or why the sheet cannot be read.
-QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sheet) {
+QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std::vector<CellLook>& looks, Worksheet& sheet) {
     QXmlStreamReader xml(bytes);
     int nextRow = 0;
     while (!xml.atEnd()) {
@@ -173,6 +212,8 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet&
                 }
                 const QString ref = xml.attributes().value(QLatin1String("r")).toString();
                 const QString type = xml.attributes().value(QLatin1String("t")).toString();
+                const int style = xml.attributes().value(QLatin1String("s")).toInt();
+                const CellLook look = style > 0 && style < int(looks.size()) ? looks[style] : CellLook{};
                 const int col = ref.isEmpty() ? nextCol : ColumnIndex(ref);
                 if (col >= kMaxColumns) return beyondLimits(ref.isEmpty() ? ColumnName(col) : ref.left(20));
                 QString raw;
@@ -189,7 +230,14 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet&
                     }
                 }
                 nextCol = col + 1;
-                if (!has || col < 0) continue;
+                if (col < 0) continue;
+                if (look.bold || look.back.isValid() || look.fore.isValid()) {
+                    Cell& cell = sheet.At(nextRow, col);
+                    cell.bold = look.bold;
+                    cell.back = look.back;
+                    cell.fore = look.fore;
+                }
+                if (!has) continue;
                 QVariant value;
                 if (type == QLatin1String("s")) value = shared.value(raw.toInt());
                 else if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e"))
@@ -307,17 +355,19 @@ std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
     const PartRead workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
     const PartRead rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
     const PartRead shared = zip.Part(QStringLiteral("xl/sharedStrings.xml"));
-    for (const PartRead* part : {&workbook, &rels, &shared})
+    const PartRead styles = zip.Part(QStringLiteral("xl/styles.xml"));
+    for (const PartRead* part : {&workbook, &rels, &shared, &styles})
         if (!part->refused.isEmpty()) return fail(part->refused);
     if (!workbook.bytes || !rels.bytes) return fail(QStringLiteral("工作簿中缺少工作表目录"));
     const QStringList strings = SharedStrings(shared.bytes.value_or(QByteArray()));
+    const std::vector<CellLook> looks = CellLooks(styles.bytes.value_or(QByteArray()));
     Workbook book;
     for (const auto& [name, part] : SheetParts(*workbook.bytes, *rels.bytes)) {
         Worksheet& sheet = book.AddSheet(name);
         const PartRead bytes = zip.Part(part);
         if (!bytes.refused.isEmpty()) return fail(name + QStringLiteral("：") + bytes.refused);
         if (bytes.bytes)
-            if (const QString why = ReadSheet(*bytes.bytes, strings, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+            if (const QString why = ReadSheet(*bytes.bytes, strings, looks, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
     }
     QStringList sheetNames;
     for (const Worksheet& sheet : book.sheets) sheetNames << sheet.name;
