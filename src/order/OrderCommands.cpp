@@ -272,7 +272,6 @@ void EnablePrintButtons(dlgOrder& w) {
     const bool present = w.mOrder != nullptr;
     for (const char* key : {"Excel", "PrintPreview", "OK", "Save", "SaveAdd"})
         if (QAction* a = w.TopBarButton(QString::fromLatin1(key))) a->setEnabled(present);
-    if (QAction* a = w.TopMenuItem(QStringLiteral("PrintWord"))) a->setVisible(false);
 }
 
 bool RunPopupCommand(dlgOrder& w, int id) {
