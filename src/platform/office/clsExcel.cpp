@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -66,46 +65,49 @@ Office::Worksheet* clsExcel::Sheet(int SheetNumber) {
     return const_cast<Office::Worksheet*>(std::as_const(*this).Sheet(SheetNumber));
 }
 
-QString clsExcel::Letter(int columnNumber) {
-    const int code = 64 + columnNumber;
-    return code > 0 && code <= 0xFFFF ? QString(QChar(char16_t(code))) : QString();
-}
-
-std::optional<clsExcel::Cell> clsExcel::At(int SheetNumber, const QString& letters, qint64 row) const {
-    static const QRegularExpression columnLetters(QStringLiteral("^[A-Za-z]{1,3}$"));
-    if (!Sheet(SheetNumber) || !columnLetters.match(letters).hasMatch() || row < 1 || row > Office::kMaxRows)
-        return std::nullopt;
-    const int col = Office::ColumnIndex(letters);
-    if (col < 0 || col >= Office::kMaxColumns) return std::nullopt;
+std::optional<clsExcel::Cell> clsExcel::AtIndex(int SheetNumber, int col, qint64 row) const {
+    if (!Sheet(SheetNumber) || col < 0 || col >= Office::kMaxColumns || row < 1 || row > Office::kMaxRows) return std::nullopt;
     return Cell{SheetNumber - 1, int(row - 1), col};
 }
 
-QVariant clsExcel::GetCell(int SheetNumber, int Row, const QString& ColKey) const {
-    const auto cell = At(SheetNumber, ColKey, Row);
+std::optional<clsExcel::Cell> clsExcel::At(int SheetNumber, const QString& letters, qint64 row) const {
+    if (letters.isEmpty() || letters.size() > 3) return std::nullopt;
+    for (QChar ch : letters)
+        if (ch.toUpper() < u'A' || ch.toUpper() > u'Z') return std::nullopt;
+    return AtIndex(SheetNumber, Office::ColumnIndex(letters), row);
+}
+
+std::optional<clsExcel::Cell> clsExcel::AtNumber(int SheetNumber, int columnNumber, qint64 row) const {
+    // The one letter 64 + n: only 1 to 26 name a column.
+    if (columnNumber < 1 || columnNumber > 26) return std::nullopt;
+    return AtIndex(SheetNumber, columnNumber - 1, row);
+}
+
+QVariant clsExcel::ValueAt(const std::optional<Cell>& cell) const {
     if (!cell) return {};
     const Office::Worksheet& sheet = mObjBook->sheets[cell->sheet];
     return cell->row < int(sheet.rows.size()) ? sheet.rows[cell->row][cell->col].value : QVariant();
 }
 
-QVariant clsExcel::GetCellByColumn(int SheetNumber, int Row, int Col) const {
-    return GetCell(SheetNumber, Row, Letter(Col));
-}
+QVariant clsExcel::GetCell(int SheetNumber, int Row, const QString& ColKey) const { return ValueAt(At(SheetNumber, ColKey, Row)); }
+
+QVariant clsExcel::GetCellByColumn(int SheetNumber, int Row, int Col) const { return ValueAt(AtNumber(SheetNumber, Col, Row)); }
 
 QVariant clsExcel::GetCellByName(int SheetNumber, const QString& Name) const {
     const Office::DefinedName* name = mObjBook ? mObjBook->Name(WithPrefix(Name)) : nullptr;
     if (!name || name->sheet != SheetNumber - 1) return {};
-    return GetCell(SheetNumber, name->firstRow + 1, Office::ColumnName(name->firstCol));
+    return ValueAt(AtIndex(SheetNumber, name->firstCol, name->firstRow + 1));
 }
 
 QVariant clsExcel::GetCellValue(int SheetNumber, int RowStart, int ColumnStart, int ColumnEnd, int RowEnd) const {
-    const auto first = At(SheetNumber, Letter(ColumnStart), RowStart);
-    const auto last = At(SheetNumber, Letter(ColumnEnd), RowEnd);
+    const auto first = AtNumber(SheetNumber, ColumnStart, RowStart);
+    const auto last = AtNumber(SheetNumber, ColumnEnd, RowEnd);
     if (!first || !last) return {};
     QVariantList rows;
     for (int r = std::min(first->row, last->row); r <= std::max(first->row, last->row); ++r) {
         QVariantList values;
         for (int c = std::min(first->col, last->col); c <= std::max(first->col, last->col); ++c)
-            values << GetCell(SheetNumber, r + 1, Office::ColumnName(c));
+            values << ValueAt(AtIndex(SheetNumber, c, r + 1));
         rows << QVariant(values);
     }
     return rows;
@@ -130,13 +132,13 @@ QString clsExcel::GetCellName(int SheetNumber, const QString& Column, int Row) c
 void clsExcel::SetCell(int SheetNumber, const QString& Row, int Column, const QVariant& vData) {
     bool ok = false;
     const qint64 row = Row.trimmed().toLongLong(&ok);
-    const auto cell = ok ? At(SheetNumber, Letter(Column), row) : std::nullopt;
+    const auto cell = ok ? AtNumber(SheetNumber, Column, row) : std::nullopt;
     if (cell) Sheet(SheetNumber)->At(cell->row, cell->col).value = vData;
 }
 
 void clsExcel::SetCellColorEx(int SheetNumber, int RowStart, int ColStart, int RowEnd, int ColEnd, int) {
-    const auto first = At(SheetNumber, Letter(ColStart), RowStart);
-    const auto last = At(SheetNumber, Letter(ColEnd), RowEnd);
+    const auto first = AtNumber(SheetNumber, ColStart, RowStart);
+    const auto last = AtNumber(SheetNumber, ColEnd, RowEnd);
     if (!first || !last) return;
     Office::Worksheet& sheet = *Sheet(SheetNumber);
     const int lastRow = std::min(std::max(first->row, last->row), int(sheet.rows.size()) - 1);

@@ -68,8 +68,10 @@ private:
     };
     Office::Worksheet* Sheet(int SheetNumber);
     const Office::Worksheet* Sheet(int SheetNumber) const;
+    std::optional<Cell> AtIndex(int SheetNumber, int col, qint64 row) const;
     std::optional<Cell> At(int SheetNumber, const QString& letters, qint64 row) const;
-    static QString Letter(int columnNumber);
+    std::optional<Cell> AtNumber(int SheetNumber, int columnNumber, qint64 row) const;
+    QVariant ValueAt(const std::optional<Cell>& cell) const;
 
     std::optional<Office::Workbook> mObjBook;
     QString mFileName;
