@@ -169,11 +169,20 @@ int PrintWordFillTable(Office::WordDocument& doc, int startRow, int recordId, Re
             const QString text = table.CellText(detailRow - 1, c - 1);
             names[c] = CleanCellText(text);
             if (c == 1 && !given) {
-                detail = OpenWordDetailRs(recordId, int(Vb::Val(names[c].mid(kDetailMark.size()))));
-                if (!detail) {
-                    Warn(QStringLiteral("报表设计错误重点查看 ") + text + QStringLiteral("部分设置！"));
+                // A block whose list cannot be read is emptied, so that the next pass does not meet it again.
+                const auto emptyRow = [&] {
                     for (int e = 1; e <= columns; ++e) table.SetCellText(detailRow - 1, e - 1, {});
                     return nextStart;
+                };
+                try {
+                    detail = OpenWordDetailRs(recordId, int(Vb::Val(names[c].mid(kDetailMark.size()))));
+                } catch (const std::exception& e) {
+                    ReportError(e);
+                    return emptyRow();
+                }
+                if (!detail) {
+                    Warn(QStringLiteral("报表设计错误重点查看 ") + text + QStringLiteral("部分设置！"));
+                    return emptyRow();
                 }
             }
             table.SetCellText(detailRow - 1, c - 1, {});
@@ -216,15 +225,17 @@ QString FillWordDocument(const QString& templateFile, const QString& outputFile,
     report(60);
     const int id = RecordId(record);
     if (detail) PrintWordFillTable(*doc, 1, id, detail);
-    // Each further pass fills the next block still marked; one that fills
-    // none (its block failed) ends them rather than meeting it again.
+    // Each further pass fills the next block still marked. A pass that fills
+    // none (its block failed) must at least move on down the table, or it
+    // would meet the same block again and again.
     int marked = MarkedRows(*doc);
     for (int start = 1; start > 0;) {
         RecordsetPtr fromList;
-        start = PrintWordFillTable(*doc, start, id, fromList);
+        const int next = PrintWordFillTable(*doc, start, id, fromList);
         const int left = MarkedRows(*doc);
-        if (left >= marked) break;
+        if (left >= marked && next <= start) break;
         marked = left;
+        start = next;
     }
     report(80);
     if (!doc->Write(outputFile, &why)) return why;

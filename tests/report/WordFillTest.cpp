@@ -36,6 +36,10 @@ protected:
         ASSERT_TRUE(gDbSys->ExecuteSql("Insert Into DBTblList (ID, GridType, tblName, Caption, Name, TableView) "
                                        "Values (7011, 7011, 'T_NoSuchTable', '坏明细', '坏明细', '')"));
     }
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
     RecordsetPtr Lines(int objId) {
         return gDbAdo->OpenRecordset(QStringLiteral("Select CLName, Amount From T_WordLines Where ObjID=%1 Order By ID").arg(objId));
     }
@@ -116,10 +120,12 @@ TEST_P(WordFillTest, TwoBlocksTheSecondFromTheListItsMarkerNames) {
 
 TEST_P(WordFillTest, BadListsAndFieldsAreToldAndThePassGoesOn) {
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
-    const QString text = Fill(Table({{"[PS]7011", "CLName"}, {"[PS]7010", "CLName"}, {"[PS]7999", "CLName"}}) +
+    // A list that cannot be read, one that does not exist, then a good one:
+    // the failed blocks are told and emptied, the good one still filled.
+    const QString text = Fill(Table({{"[PS]7011", "CLName"}, {"[PS]7999", "CLName"}, {"[PS]7010", "CLName"}}) +
                                   Table({{"[PS]", "NoSuchField", "Amount"}}),
                               nullptr, "Select Code, 8 As ID From JXC_IOCK Where Code='" + kBill + "'");
-    EXPECT_EQ(text, "\n\n1\n围城\n2\n活着\n[PS]7999\nCLName\n[PS]\nNoSuchField\nAmount");
+    EXPECT_EQ(text, "\n\n\n\n1\n围城\n2\n活着\n[PS]\nNoSuchField\nAmount");
     ASSERT_EQ(prompts.Asked().size(), 2u);
     EXPECT_EQ(prompts.AskedTexts()[0], "报表设计错误重点查看 [PS]7011部分设置！");
     EXPECT_TRUE(prompts.AskedTexts()[1].contains("7999")) << prompts.AskedTexts()[1].toStdString();
