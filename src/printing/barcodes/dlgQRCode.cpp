@@ -105,7 +105,7 @@ dlgQRCode::dlgQRCode(QWidget* parent) : QDialog(parent) {
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
+    Image1->setAlignment(Qt::AlignCenter);
     Image1->setFixedSize(180, 180);
     Image1->setStyleSheet(QStringLiteral("background: white; border: 1px solid #a0a0a0;"));
 
@@ -219,7 +219,10 @@ void dlgQRCode::MakeQRCode() {
     const QByteArray bytes = QrCodeBytes(Text1->text(), cmb1[3]->currentIndex() == 1);
     if (!mQRCode) mQRCode = std::make_unique<clsQRCode>();
     mQrPicture = mQRCode->Encode(bytes, cmb1[0]->currentIndex(), cmb1[1]->currentIndex() + 1, cmb1[2]->currentIndex() - 1);
-    Image1->setPixmap(mQrPicture.isNull() ? QPixmap() : QPixmap::fromImage(mQrPicture));
+    // Stretched to the image box, module for module, so that it stays sharp.
+    Image1->setPixmap(mQrPicture.isNull() ? QPixmap()
+                                          : QPixmap::fromImage(mQrPicture.scaled(Image1->size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                                                                 Qt::FastTransformation)));
 }
 
 void dlgQRCode::savePicture() {

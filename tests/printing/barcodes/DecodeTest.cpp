@@ -5,45 +5,13 @@
 #include "printing/barcodes/basBCREAD.h"
 #include "printing/barcodes/clsQRCode.h"
 
-#include <QDir>
+#include "ZbarDecoder.h"
+
 #include <QFont>
-#include <QMap>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Decodes pictures with the decoder: file name -> bytes.
-class Decoder {
-public:
-    // The pictures are enlarged, pixel for pixel, as a scanner sees a printed symbol.
-    void Add(const QString& name, const QImage& picture, int scale = 4) {
-        ASSERT_FALSE(picture.isNull()) << name.toStdString();
-        const QString file = dir_.filePath(name + QStringLiteral(".png"));
-        ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB32)
-                        .scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                        .save(file));
-        files_ << file;
-    }
-    // The bytes as they stand in the symbol, without a guess at their character set.
-    QMap<QString, QByteArray> Run() {
-        QMap<QString, QByteArray> decoded;
-        for (const QString& file : files_) {
-            QProcess zbar;
-            zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"), file});
-            EXPECT_TRUE(zbar.waitForFinished(60000)) << "zbarimg (zbar-tools) did not run";
-            decoded[QFileInfo(file).completeBaseName()] = zbar.readAllStandardOutput();
-        }
-        return decoded;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QStringList files_;
-};
 
 // Text with digit runs, capitals and lower case, so segments change mode.
 QByteArray mixedText(int length, int seed) {
