@@ -7,6 +7,8 @@
 
 #include "ZbarDecoder.h"
 #include "core/AppInfo.h"
+#include "core/mdlReg.h"
+#include "platform/os/Registry.h"
 #include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"
 #include "support/DemoShop.h"
@@ -32,8 +34,17 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(QDir().mkpath(program.Bin() + QStringLiteral("/Log")));
         App::SetPath(program.Bin());
+        // The dialog's placement goes into a hive of the test's own.
+        Os::Registry::SetUserFile(program.Path(QStringLiteral("registry.ini")));
+        mdlReg::ResetStore();
     }
-    void TearDown() override { App::SetPath({}); }
+    void TearDown() override {
+        mdlReg::ResetStore();
+        Os::Registry::SetUserFile({});
+        App::SetPath({});
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
     QString imageFile(const QString& name) const { return program.Bin() + QStringLiteral("/Image/") + name; }
 
     TestProgramFolder program;
