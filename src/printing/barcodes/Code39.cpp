@@ -44,8 +44,10 @@ Drawing Draw(const QString& typed, const Options& options, int lineHeight, const
     const QFontMetrics metrics(font);
     const int height = lineHeight + 12 + metrics.height();
     for (const QChar c : text)
-        if (Value(c) < 0)
-            return {BarcodePictures::MessagePicture(QString(c) + QStringLiteral(" 字符无效"), font, minWidth, height), false, 0};
+        if (Value(c) < 0) {
+            const QString message = QString(c) + QStringLiteral(" 字符无效");
+            return {BarcodePictures::MessagePicture(message, font, minWidth, height), false, 0, message};
+        }
 
     const int opt = options.spacing ? 1 : 0;
     QString caption = options.humanReadable ? text : QString();
@@ -79,7 +81,7 @@ Drawing Draw(const QString& typed, const Options& options, int lineHeight, const
         }
         x += 1 + opt;
     }
-    return {picture, true, textX};
+    return {picture, true, textX, {}};
 }
 
 }  // namespace Code39

@@ -22,8 +22,9 @@ QChar CheckChar(const QString& text);
 
 struct Drawing {
     QImage picture;       // null for an empty text
-    bool valid = true;    // false: the picture names the invalid character
+    bool valid = true;    // false: the picture shows the message instead of bars
     int textX = 0;        // where the text under the bars starts
+    QString message;      // "# 字符无效" for the first invalid character
 };
 
 // The picture of a text, at least minWidth pixels wide, bars lineHeight high.

@@ -164,7 +164,6 @@ dlgQRCode::dlgQRCode(QWidget* parent) : QDialog(parent) {
     connect(cmdSave, &QPushButton::clicked, this, &dlgQRCode::savePicture);
     connect(cmdOK, &QPushButton::clicked, this, &dlgQRCode::makeBatch);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (QCheckBox* check : Check1) connect(check, &QCheckBox::toggled, this, &dlgQRCode::makeBC);
     mlngLoaded = 1;
 }
 

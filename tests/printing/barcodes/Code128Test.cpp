@@ -124,9 +124,10 @@ TEST(Code39Test, CheckCharacterAndInvalidCharacters) {
     const QFont font;
     const Code39::Drawing checked = Code39::Draw(QStringLiteral("ABC"), {true, true, true}, 50, font);
     EXPECT_EQ(darkColumns(checked.picture, 25).last() - 20, 6 * 21 - 1 - 2 - 0);  // six characters
-    for (const QString& text : {QStringLiteral("#"), QStringLiteral("A*B")}) {
-        const Code39::Drawing bad = Code39::Draw(text, {}, 50, font);
+    for (const auto& [text, message] : {std::pair{"#", "# 字符无效"}, {"a*b", "* 字符无效"}}) {
+        const Code39::Drawing bad = Code39::Draw(QString::fromUtf8(text), {}, 50, font);
         EXPECT_FALSE(bad.valid);
+        EXPECT_EQ(bad.message, QString::fromUtf8(message));
         EXPECT_TRUE(darkColumns(bad.picture, 30).isEmpty()) << "no bars";
     }
     EXPECT_TRUE(Code39::Draw({}, {}, 50, font).picture.isNull());
