@@ -87,5 +87,7 @@ std::vector<Step> GroupRightsSteps();
 std::vector<Step> PlacementSteps();
 // A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).
 std::vector<Step> KeepBillSteps();
+// The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).
+std::vector<Step> BarcodeSteps();
 
 }  // namespace ShopDay
