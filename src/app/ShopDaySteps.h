@@ -91,5 +91,7 @@ std::vector<Step> PlacementSteps();
 std::vector<Step> KeepBillSteps();
 // The day's sale as a Word document from its template (ShopDayWordSteps.cpp).
 std::vector<Step> WordSteps();
+// The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).
+std::vector<Step> BarcodeSteps();
 
 }  // namespace ShopDay
