@@ -81,6 +81,8 @@ std::vector<Step> PrintSteps();
 QString PdfText(const QString& pdf);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
 std::vector<Step> AttachmentSteps();
+// The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
+std::vector<Step> ReportSteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).

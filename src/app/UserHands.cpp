@@ -254,7 +254,7 @@ void ClickWorkbench(const QString& caption) {
     QWidget* bench = Find(nullptr, QStringLiteral("frmDocument"));
     auto* tabs = Find<QTabBar>(bench, QStringLiteral("qt_tabwidget_tabbar"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        for (const char* name : {"lstNav", "lstRelFunc"}) {
+        for (const char* name : {"lstNav", "lstRelFunc", "lstRpt"}) {
             auto* list = Find<QListWidget>(bench, QLatin1String(name));
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
