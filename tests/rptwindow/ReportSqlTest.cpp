@@ -206,6 +206,15 @@ TEST_P(ReportSqlTest, TheAnniversaryWindowFindsBirthdaysOfTheNextDays) {
     EXPECT_EQ(rs->ValueOr(QStringLiteral("ID")).toInt(), 40);
 }
 
+TEST_P(ReportSqlTest, TheUnexecutedClauseOfTheOrderReportsAndNoFieldsWithoutAReport) {
+    const QString unexecuted = ReportSql::GetFieldCondition(nullptr, nullptr, 1, 1, 202);
+    EXPECT_EQ(unexecuted, QStringLiteral(" And  Amount-AmountExec>0 "));
+    EXPECT_EQ(ReportSql::GetFieldCondition(nullptr, nullptr, 1, 1, 201), QString());
+    EXPECT_EQ(ReportSql::GetFieldCondition(nullptr, nullptr, 1, 0, 310), QString());
+    EXPECT_GE(Count(QStringLiteral("Select * From v_cjSale Where OrderType=1") + unexecuted), 0);
+    EXPECT_EQ(ReportSql::GetProjectName(nullptr), QString());
+}
+
 OSTREL_ON_EVERY_ENGINE(ReportSqlTest);
 
 }  // namespace
