@@ -43,9 +43,12 @@ TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
     }
     EXPECT_GE(reports, 15);
     // The sales reports find the demo shop's sales.
-    for (const char* sales : {"21", "23", "201"})
-        EXPECT_GT(gDbAdo->OpenRecordset(gDbSys->Scalar(QStringLiteral("Select SqlQuery From AnlyList Where ID=") +
-                                                       QString::fromLatin1(sales)).toString())->RecordCount(), 0) << sales;
+    for (const char* sales : {"21", "23", "61"}) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(
+            gDbSys->Scalar(QStringLiteral("Select SqlQuery From AnlyList Where ID=") + QString::fromLatin1(sales)).toString());
+        ASSERT_TRUE(rs) << sales;
+        EXPECT_GT(rs->RecordCount(), 0) << sales;
+    }
 }
 
 TEST_P(ShippedReportsTest, TheEditionListsItsGroupsAndTheRemindersFindRows) {
