@@ -104,8 +104,8 @@ mdlRpt::AnalysisCall MakeCall(const Row& row, const std::function<QVariant(Arg)>
 }
 
 std::optional<QString> Run(mdlRpt::AnalysisCall& call) {
-    static RecordsetPtr none;
-    RecordsetPtr& rs = call.result ? *call.result : none;
+    RecordsetPtr unused;
+    RecordsetPtr& rs = call.result ? *call.result : unused;
     if (call.procedure == QLatin1String("AnlyEquipStub1")) {
         mdlRpt::AnlyEquipStub1(rs, call.grid, text(call, 2), text(call, 3), text(call, 4), number(call, 5), number(call, 6));
         return QString();

@@ -285,6 +285,19 @@ TEST_P(ReportRunTest, ComputedReportsGoToTheAnalysesOfTheEdition) {
     }
     EXPECT_EQ(analyses.calls.size(), 1u);
 
+    // The dates go as date and time, whatever the workstation's short date;
+    // the batch option widens the goods keys of the next run.
+    w.mGridType = 51;
+    w.dtpStart[0]->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    w.dtpEnd[0]->setDateTime(QDateTime(QDate(2024, 5, 31), QTime(23, 59, 59)));
+    w.mShowPiHao = 1;
+    w.LoadRsToGrid(1904);
+    ASSERT_EQ(analyses.calls.size(), 2u);
+    EXPECT_EQ(analyses.calls.back().args[3].value, QStringLiteral("2024-05-01 00:00:00"));
+    EXPECT_EQ(analyses.calls.back().args[4].value, QStringLiteral("2024-05-31 23:59:59"));
+    EXPECT_EQ(analyses.calls.back().args[5].value, QStringLiteral("CLCode,Unit,CLName,XHType ,PiHao"));
+    analyses.calls.pop_back();
+
     // A dispatch row that reads dates on a panel without pickers fails with the message.
     prompts.ThenButton(Ui::Answer::Ok);
     w.mSqlConType = 6;
