@@ -12,6 +12,7 @@
 #include "forms/Controls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "rptwindow/ReportCatalogue.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
                    ~Qt::WindowMinimizeButtonHint);
     resize(16764 / kTwips, 9288 / kTwips);
     now_ = [] { return QDateTime::currentDateTime(); };
+    catalogue_ = std::make_unique<ReportCatalogue::Catalogue>();
     buildControls();
 }
 

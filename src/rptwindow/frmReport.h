@@ -33,6 +33,7 @@ class TreeNode;
 class TreeView;
 class UpDown;
 namespace Flex { class FlexGrid; }
+namespace ReportCatalogue { class Catalogue; }
 
 class frmReport : public QWidget {
     Q_OBJECT
@@ -157,5 +158,6 @@ private:
     static int reportIdOf(const TreeNode* node);
 
     std::function<QDateTime()> now_;
+    std::unique_ptr<ReportCatalogue::Catalogue> catalogue_;
     QList<QCheckBox*> optionBoxes_;
 };
