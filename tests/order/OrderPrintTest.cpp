@@ -131,8 +131,9 @@ TEST_P(PrintTest, TheDemoSalePreviewsWithTheShopLinesAndTotals) {
 TEST_P(PrintTest, TheExportButtonWritesTheFilledTemplateAsAWorkbook) {
     auto w = Sale();
     const QString file = dir.filePath("销售出库单.xls");  // the workbook is .xlsx whatever was typed
-    prompts.ThenText(file);
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);  // the written file is not opened
     w->tbrTop_ButtonClick(w->TopButton(QStringLiteral("Excel")));
+    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("已成功导出,是否打开相应的文件? 单击是打开相应的文件！"));
     const auto book = Office::ReadXlsx(dir.filePath("销售出库单.xlsx"));
     ASSERT_TRUE(book);
     QStringList names;
