@@ -67,7 +67,7 @@ bool BuildRptDataFromGrid(Report::Sheet& sheet, const Flex::FlexGrid& grid, cons
     for (int h = 0; h < fixed; ++h)
         for (int i = 0; i < n; ++i) sheet.SetCellText(s + h, i + 1, MergeText(grid.TextMatrix(h, shown[size_t(i)])));
     const int room = s + fixed;
-    for (int g = fixed; g < grid.Rows(); ++g) sheet.InsertDataRow(room);
+    sheet.InsertDataRow(room, grid.Rows() - fixed);
     std::vector<ShowStyle> styles;
     for (int k : shown) styles.push_back(GridShowStyle(grid.ColDataType(k), grid.ColFormat(k)));
     for (int g = fixed; g < grid.Rows(); ++g) {

@@ -28,7 +28,12 @@ void SetMainSubRecordset(Report::Sheet& sheet, Recordset* head, Recordset* lines
 }
 
 void BindRecordsets(Report::Sheet& sheet, Recordset* head, Recordset* lines) {
-    if (RoadOf(sheet) != DataRoad::MainSub || !head) return SetRecordset(sheet, lines, head);
+    // Templates made before the mark was kept read the head's fields too: a
+    // head the caller gives stays bound, only the padding needs the mark.
+    if (RoadOf(sheet) != DataRoad::MainSub || !head) {
+        if (head && lines) return SetMainSubRecordset(sheet, head, lines);
+        return SetRecordset(sheet, lines, head);
+    }
     SetMainSubRecordset(sheet, head, lines);
     // The padding goes into the report's copy of the lines, never into the recordset.
     const int minimum = sheet.GetCellUserValue(1, 2);

@@ -23,7 +23,8 @@ void SetRecordset(Report::Sheet& sheet, Recordset* lines, Recordset* headInstead
 void SetMainSubRecordset(Report::Sheet& sheet, Recordset* head, Recordset* lines);
 // The recordset road: a main and sub template with a head binds both, the
 // lines padded with empty ones up to a multiple of the minimum rows of cell
-// (1, 2); the recordsets themselves keep their rows. Otherwise the lines alone.
+// (1, 2); the recordsets themselves keep their rows. Any other template
+// binds them unpadded (the lines alone when there is no head).
 void BindRecordsets(Report::Sheet& sheet, Recordset* head, Recordset* lines);
 
 // The text before a carriage return when the text after it is the same

@@ -62,7 +62,7 @@ TEST_P(BindTest, AMainAndSubFormIsPaddedToItsMinimumRowsOnACopy) {
     }
 }
 
-TEST_P(BindTest, AnyOtherRoadBindsTheLinesAloneUnpadded) {
+TEST_P(BindTest, AnyOtherRoadBindsUnpadded) {
     Lines(23);
     RecordsetPtr head = db->OpenRecordset("Select * From H"), lines = db->OpenRecordset("Select * From L");
     for (int road : {0, 5}) {
@@ -70,8 +70,9 @@ TEST_P(BindTest, AnyOtherRoadBindsTheLinesAloneUnpadded) {
         EXPECT_EQ(mdlRpt::RoadOf(sheet), mdlRpt::DataRoad::DetailAlone);
         mdlRpt::BindRecordsets(sheet, head.get(), lines.get());
         EXPECT_EQ(sheet.Data().LineCount(), 23);
-        EXPECT_FALSE(sheet.Data().Lookup("Code", -1).isValid()) << "the head is not bound";
-        EXPECT_EQ(sheet.Data().Lookup("CLName", -1).toString(), "书1") << "the first line stands for the head";
+        EXPECT_EQ(sheet.Data().Lookup("Code", -1).toString(), "XS1") << "an unmarked template still reads the head";
+        mdlRpt::BindRecordsets(sheet, nullptr, lines.get());
+        EXPECT_EQ(sheet.Data().Lookup("CLName", -1).toString(), "书1") << "without a head the first line stands for it";
     }
     // A main and sub form without a head: the lines alone.
     Sheet sheet = BillSheet(mdlRpt::kRoadMainSub, 10);

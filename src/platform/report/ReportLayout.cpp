@@ -80,7 +80,8 @@ public:
         const QString pages = QString::number(pages_.size());
         for (size_t p = 0; p < pages_.size(); ++p)
             for (PlacedCell& cell : pages_[p].cells)
-                cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
+                if (cell.text.contains(u'\x01'))
+                    cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
         return std::move(pages_);
     }
 

@@ -183,14 +183,15 @@ void Sheet::SetColWidth(int c1, int c2, int pixels) {
 
 double Sheet::ColWidthMm(int col) const { return col >= 1 && col <= GetMaxCol() ? columns_[size_t(col - 1)] : 0; }
 
-void Sheet::InsertDataRow(int row) {
+void Sheet::InsertDataRow(int row, int count) {
+    if (count < 1) return;
     row = std::clamp(row, 1, GetMaxRow() + 1);
     // The new row joins the band of the row above it (of the first row at the top).
     const int like = row > 1 ? row - 1 : 1;
     const BandKind band = rows_.empty() ? BandKind::Header : rows_[size_t(like - 1)].band;
     RowDef def;
     if (!rows_.empty()) def.height = rows_[size_t(like - 1)].def.height;
-    rows_.insert(rows_.begin() + (row - 1), SheetRow{band, def});
+    rows_.insert(rows_.begin() + (row - 1), size_t(count), SheetRow{band, def});
     changed();
 }
 

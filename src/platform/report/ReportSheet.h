@@ -56,7 +56,7 @@ public:
     void SetColWidth(int c1, int c2, int pixels);  // on a 96 dpi screen
     double ColWidthMm(int col) const;
     // A new empty row at row, in the band of the row above it; row and the rows below move one down.
-    void InsertDataRow(int row);
+    void InsertDataRow(int row, int count = 1);
     void SetCellShowStyle(int r1, int c1, int r2, int c2, int style, int decimals);
     // Note the order of the arguments: rows first, then columns.
     void MergeCells(int r1, int r2, int c1, int c2);

@@ -32,11 +32,11 @@ struct CellDef {
     bool border = false;
     int rowSpan = 1;     // rows of its band the cell covers
     int userValue = 0;   // a mark or a setting the system keeps in the cell
-    QString userString;  // hidden text: value keys, QR data
+    QString userString{};  // hidden text: value keys, QR data
     int showStyle = kStyleNone;
     int decimals = 0;
     bool literal = false;  // the text is shown as it is, never expanded
-    QString picture;       // a picture file drawn over the cell, scaled to fit
+    QString picture{};     // a picture file drawn over the cell, scaled to fit
 };
 
 struct RowDef {
