@@ -75,6 +75,8 @@ void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& ch
 std::vector<Step> AuditSteps();
 // A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
 std::vector<Step> PrintSteps();
+// The day's sale on its printed form: previewed, exported, its design left alone (ShopDayReportSteps.cpp).
+std::vector<Step> ReportSteps();
 // The text of a PDF as a reader takes it (pdftotext).
 QString PdfText(const QString& pdf);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
