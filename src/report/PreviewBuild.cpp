@@ -159,13 +159,21 @@ void frmPreview::printPicture() {
         mdlFile::WriteErrLog(WindowName(), QStringLiteral("PrintPicture"), file, QStringLiteral("the picture was not saved"));
         return;
     }
+    // A sheet of 25 rows and 2 columns with the picture over all but the first of each.
     Report::Sheet& sheet = ExcelRpt->sheet();
-    sheet.SetCellText(1, 1, {});
-    sheet.SetMaxRow(25);
-    sheet.SetMaxCol(2);
-    sheet.SetColWidth(2, 2, int(sheet.PageSettings().Body().width() * 96 / 25.4) - 20);
-    sheet.SetCellPicture(2, 2, file);
-    sheet.MergeCells(2, 25, 2, 2);
+    Report::Template tpl;
+    tpl.page = sheet.PageSettings();
+    const QRectF body = tpl.page.Body();
+    tpl.columns = {5, body.width() - 5};
+    Report::Band band{Report::BandKind::Header, std::vector<Report::RowDef>(25, Report::RowDef{(body.height() - 1) / 25, {}})};
+    Report::CellDef picture;
+    picture.col = 1;
+    picture.rowSpan = 24;
+    picture.picture = file;
+    band.rows[1].cells.push_back(picture);
+    tpl.bands.push_back(band);
+    sheet.Load(tpl);
+    sheet.Bind({});
     sheet.ReCalculate();
 }
 

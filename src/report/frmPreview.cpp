@@ -246,6 +246,13 @@ void frmPreview::load() {
     Timer1->stop();
     if (mlngExportExcel == 1) hide();
     mdlReg::LoadFormPos(this);
+    // A second print in the same window finds its menu and lists made.
+    if (cmbFontName->count() == 0) addMenuAndFonts();
+    OpenRptFile(mstrFileName, mlPriViewType);
+    mlLoaded = 1;
+}
+
+void frmPreview::addMenuAndFonts() {
     ExcelRpt->AddPopupMenuItem({}, {}, 3, false);
     ExcelRpt->AddPopupMenuItem(QStringLiteral("设置取数向导"), QStringLiteral("ChinaExcel..OnStatWizard"), 1, false);
     ExcelRpt->AddPopupMenuItem(QStringLiteral("1"), QStringLiteral("1"), 3, false);
@@ -261,8 +268,6 @@ void frmPreview::load() {
                                QStringLiteral("ChinaExcel.AutoWrap = Not ChinaExcel.AutoWrap"), 2, ExcelRpt->AutoWrap());
     mdlSystem::FillFontCombo(cmbFontName);
     mdlSystem::FillFontSizeCombo(cmbFontSize);
-    OpenRptFile(mstrFileName, mlPriViewType);
-    mlLoaded = 1;
 }
 
 void frmPreview::done(int result) {

@@ -102,6 +102,7 @@ protected:
 
 private:
     void load();
+    void addMenuAndFonts();
     bool openTemplate(const QString& file);
     bool buildRptData();
     void printPicture();

@@ -203,6 +203,25 @@ TEST_F(PreviewTest, TheDesignTabEditsTheTemplateAndAsksBeforeChangesAreLost) {
     EXPECT_FALSE(saved.Cell(1, 2)->bold) << "the dropped change stayed dropped";
 }
 
+TEST_F(PreviewTest, APicturePrintShowsThePictureInsteadOfTheData) {
+    gDftPathOutput = dir.path();
+    QImage chart(200, 100, QImage::Format_RGB32);
+    chart.fill(Qt::darkBlue);
+    Prepared(true).SetPrintPicture(chart);
+    TestModals modals;
+    modals.On<frmPreview>([](frmPreview& shown) { shown.accept(); });
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed);
+    int pictures = 0;
+    for (const auto& cell : preview.Pages().front().cells) pictures += cell.style.picture.isEmpty() ? 0 : 1;
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(PreviewTexts(preview.Pages()).contains("晨光书店 XS1")) << "no data beside the picture";
+    const QImage page = Report::PageImage(preview.Pages().front(), preview.ExcelRpt->sheet().PageSettings());
+    int blue = 0;
+    for (int y = 0; y < page.height(); y += 4)
+        for (int x = 0; x < page.width(); x += 4) blue += page.pixelColor(x, y) == QColor(Qt::darkBlue) ? 1 : 0;
+    EXPECT_GT(blue, 100) << "the picture is drawn on the page";
+}
+
 TEST_F(PreviewTest, BusyUntilShownAndASavedPdfOrWorkbookSaysWhereItWent) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr) << "no busy cursor while the window is made";
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -321,6 +340,22 @@ TEST_P(DemoSaleTest, PrintOrderFillsTheBillAndTellsWhatStopsIt) {
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机"));
     EXPECT_EQ(sheet.Data().LineCount(), 0);
+}
+
+TEST_P(DemoSaleTest, CompanyVariablesAreKeyedByTheirLowerCasedCode) {
+    frmPreview preview;
+    preview.InitSys_Info();
+    const RecordsetPtr rs = gDbAdo->OpenRecordset("Select Code, Name From Sys_Info Where Code='CorpName'");
+    ASSERT_TRUE(rs && !rs->IsEOF());
+    const QString* name = preview.SysInfo().Find("l_corpname");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, rs->Value("Name").toString());
+    EXPECT_EQ(preview.SysInfoList().count('|'), preview.SysInfo().Count());
+    EXPECT_TRUE(preview.SysInfoList().startsWith("无|"));
+    preview.InitSys_Info();
+    EXPECT_EQ(preview.SysInfoList().count('|'), preview.SysInfo().Count()) << "built anew, not added to";
+    Exec("Insert Into Sys_Info (Code, Name) Values ('CORPNAME', '重复')");
+    EXPECT_THROW(preview.InitSys_Info(), std::exception) << "a code twice in other letter case goes to the caller";
 }
 
 OSTREL_ON_EVERY_ENGINE(DemoSaleTest);
