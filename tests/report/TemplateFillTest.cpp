@@ -159,6 +159,23 @@ TEST(GridReport, RepeatedHeadingsMergeAndHiddenColumnsLeaveNoGap) {
     EXPECT_TRUE(texts.contains("3,001.50"));
 }
 
+TEST(GridReport, TheShippedGridTemplateTitlesAndNumbersItsPages) {
+    GridFixture f;
+    Sheet sheet;
+    ASSERT_TRUE(sheet.OpenFile(TestDb::SourceDir() + "/Report/网格报表.tab"));
+    EXPECT_EQ(mdlRpt::RoadOf(sheet), mdlRpt::DataRoad::Grid);
+    Dictionary<QString> parms;
+    ASSERT_TRUE(mdlRpt::BuildRptDataFromGrid(sheet, f.grid, "进销存", parms));
+    for (const auto& [key, value] : parms) sheet.Data().SetVariable(key, value);
+    const auto& pages = sheet.Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList texts;
+    for (const auto& cell : pages[0].cells) texts << cell.text;
+    for (const char* text : {"进销存", "品名", "书4", "3,001.50", "第1页  共1页"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(sheet.GetPageFooterRows(), 1) << "the rows went in above the footer";
+}
+
 TEST(GridReport, OneHeadingRowAndAnEmptyGrid) {
     GridFixture f;
     f.grid.SetFixedRows(1);
