@@ -327,7 +327,10 @@ Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const Q
     const auto put = [&](const Band& band, int line) {
         for (const RowDef& r : band.rows) {
             for (const CellDef& c : r.cells) {
-                const QString text = CellText(c, data, Scope{line});
+                // A number in a number style stays a number, rounded as shown.
+                CellDef plain = c;
+                plain.showStyle = c.showStyle == kStyleThousands ? kStyleNumber : c.showStyle;
+                const QString text = CellText(plain, data, Scope{line});
                 Office::Cell& cell = sheet.At(row, c.col);
                 const auto number = Office::PlainNumber(text);
                 cell.value = number ? QVariant(*number) : QVariant(text);

@@ -154,6 +154,7 @@ TEST(ReportSheet, TheWorkbookHoldsTheFilledCells) {
     QTemporaryDir dir;
     Sheet sheet = SampleSheet();
     sheet.SetCellText(2, 3, "[不是字段]");  // a written text stays as it is
+    sheet.SetCellShowStyle(3, 3, 3, 3, kStyleThousands, 2);
     sheet.Bind(SheetLines(2));
     const QString file = dir.filePath("out.xlsx");
     ASSERT_TRUE(sheet.SaveAsExcel(file, "清单"));
@@ -164,4 +165,5 @@ TEST(ReportSheet, TheWorkbookHoldsTheFilledCells) {
     EXPECT_EQ(ws.Text(1, 2), "[不是字段]");
     EXPECT_EQ(ws.Text(3, 0), "书2");
     EXPECT_DOUBLE_EQ(ws.rows[3][2].value.toDouble(), 2);
+    EXPECT_EQ(ws.rows[3][2].value.typeId(), QMetaType::Double) << "a thousands style stays a number";
 }
