@@ -7,6 +7,7 @@
 #include "platform/office/XlsxFile.h"
 #include "platform/os/Shell.h"
 #include "platform/report/ReportControl.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "report/ReportRows.h"
 #include "report/TemplateFill.h"
@@ -124,7 +125,10 @@ void frmPreview::PrintPreviewEx(int lOpentype) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (buildRptData()) {
             mdlRpt::CalcRptUserValue(sheet, mdicParms);
+            Ui::ProgressScope loading(QStringLiteral("正在加载报表数据，请稍侯！"));
+            loading.Set(30, 100);
             sheet.ReCalculate();
+            loading.Set(100, 100);
         }
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {

@@ -122,6 +122,7 @@ TEST_F(PreviewTest, ADirectPrintClosesTheWindowOnceASecondLater) {
 }
 
 TEST_F(PreviewTest, InitClearsItsFlagsOnlyAndKeysDifferingInCaseAreOneValue) {
+    preview.SetDataRSSub(db->OpenRecordset("Select * From L"), nullptr);
     Prepared(true).SetDirectToPrint(1);
     preview.SetExportExcel(1, dir.filePath("x.xlsx"));
     preview.SetPrintPicture(QImage(4, 4, QImage::Format_RGB32));
@@ -139,6 +140,7 @@ TEST_F(PreviewTest, InitClearsItsFlagsOnlyAndKeysDifferingInCaseAreOneValue) {
     EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed) << "no print, no export, no picture";
     EXPECT_TRUE(PreviewTexts(preview.Pages()).contains("晨光书店 XS1"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.xlsx")));
+    EXPECT_EQ(preview.ExcelRpt->sheet().Data().Lookup("Sub2_Count", -1).toInt(), 2) << "the extra part stays";
 }
 
 TEST_F(PreviewTest, OpeningTellsAMissingOrBadFileAndShowsTheMainSubFlag) {
