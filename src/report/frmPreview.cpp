@@ -247,7 +247,7 @@ void frmPreview::load() {
     if (mlngExportExcel == 1) hide();
     mdlReg::LoadFormPos(this);
     // A second print in the same window finds its menu and lists made.
-    if (cmbFontName->count() == 0) addMenuAndFonts();
+    if (!menuMade_) addMenuAndFonts();
     OpenRptFile(mstrFileName, mlPriViewType);
     mlLoaded = 1;
 }
@@ -268,6 +268,7 @@ void frmPreview::addMenuAndFonts() {
                                QStringLiteral("ChinaExcel.AutoWrap = Not ChinaExcel.AutoWrap"), 2, ExcelRpt->AutoWrap());
     mdlSystem::FillFontCombo(cmbFontName);
     mdlSystem::FillFontSizeCombo(cmbFontSize);
+    menuMade_ = true;
 }
 
 void frmPreview::done(int result) {

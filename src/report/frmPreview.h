@@ -127,7 +127,7 @@ private:
     QImage mpicChart;
     QByteArray mvRptBuf;  // the template as opened, unfilled
     Outcome outcome_ = Outcome::Previewed;
-    bool opened_ = false, closing_ = false;
+    bool opened_ = false, closing_ = false, menuMade_ = false;
     int currentTab_ = 0;
     bool busy_ = false;  // the wait cursor is shown
 };
