@@ -8,6 +8,7 @@
 #include "support/DrawnPixels.h"
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -126,6 +127,18 @@ TEST_P(PrintTest, TheDemoSalePreviewsWithTheShopLinesAndTotals) {
     EXPECT_GT(DrawnPixels(shot, 4), 500);
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("frmPreview.png"))));
     EXPECT_TRUE(page.save(QDir::temp().filePath(QStringLiteral("frmPreview-page.png"))));
+}
+
+TEST_P(PrintTest, TheDesignModeOpensTheBillsTemplateInTheDesignTab) {
+    auto w = Sale();
+    modals.On<frmPreview>([&](frmPreview& p) {
+        EXPECT_EQ(p.tabRpt->currentIndex(), 1);
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("报表设计"));
+        EXPECT_TRUE(p.chkMainSub->isChecked()) << "the shipped bill form binds the header and the lines";
+        p.reject();
+    });
+    w->ProcPrintPreview(1, 0, 0, 0);
+    EXPECT_EQ(StoredFlagE(), 0) << "designing is no print";
 }
 
 TEST_P(PrintTest, TheExportButtonWritesTheFilledTemplateAsAWorkbook) {
