@@ -54,8 +54,8 @@ bool BuildRptDataFromGrid(Report::Sheet& sheet, const Flex::FlexGrid& grid, cons
         if (!grid.ColHidden(k)) shown.push_back(k);
     const int n = int(shown.size());
     if (n == 0) return false;
-    for (int i = 0; i < n; ++i) sheet.SetColWidth(i + 1, i + 1, Flex::TwipsToPixels(grid.ColWidth(shown[size_t(i)])));
     sheet.SetMaxCol(n);
+    for (int i = 0; i < n; ++i) sheet.SetColWidth(i + 1, i + 1, Flex::TwipsToPixels(grid.ColWidth(shown[size_t(i)])));
     const int s = std::max(3, sheet.GetCellUserValue(2, 1));
     const int fixed = grid.FixedRows();
     // The headings and the room below them stay above the page footer.

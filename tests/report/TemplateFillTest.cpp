@@ -96,6 +96,7 @@ struct GridFixture {
             grid.SetTextMatrix(1, c, second[c]);
         }
         grid.SetColHidden(5, true);
+        grid.SetColWidth(6, 1800);
         grid.SetColDataType(6, 5);
         grid.SetColFormat(6, "0,000.00");
         for (int r = 2; r < 5; ++r) {
@@ -149,7 +150,8 @@ TEST(GridReport, RepeatedHeadingsMergeAndHiddenColumnsLeaveNoGap) {
         for (int c = 1; c <= sheet.GetMaxCol(); ++c) EXPECT_NE(sheet.GetCellText(r, c), "不该出现");
     EXPECT_EQ(sheet.Cell(5, 5)->showStyle, Report::kStyleThousands);
     EXPECT_EQ(sheet.Cell(5, 2)->showStyle, Report::kStyleText) << "a text column stays text";
-    EXPECT_NEAR(sheet.ColWidthMm(1), f.grid.ColWidth(1) / 15.0 * 25.4 / 96, 0.3);
+    for (const auto& [col, gridCol] : {std::pair{1, 1}, {5, 6}})
+        EXPECT_NEAR(sheet.ColWidthMm(col), f.grid.ColWidth(gridCol) / 15.0 * 25.4 / 96, 0.3) << col;
     sheet.Bind({});
     mdlRpt::CalcRptUserValue(sheet, parms);
     sheet.Data().SetVariable("rpttitle", "进销存");
