@@ -69,7 +69,7 @@ endforeach()
 # The skins: style sheets under Skin/, one folder per skin; the print
 # templates under Report/, one folder per kind of report; the help pages
 # under Help/.
-file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss ${CMAKE_SOURCE_DIR}/Report/*.tab
+file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss ${CMAKE_SOURCE_DIR}/Report/*.tab ${CMAKE_SOURCE_DIR}/Report/*.docx
      ${CMAKE_SOURCE_DIR}/Help/*.html ${CMAKE_SOURCE_DIR}/Help/*.css)
 foreach(f ${skin_files})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})

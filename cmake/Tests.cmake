@@ -39,5 +39,8 @@ ostrel_tests(order DEPS order Qt6::Test SHARDS 4)
 ostrel_tests(platform/office DEPS platform_office)
 ostrel_tests(platform/report DEPS platform_report)
 ostrel_tests(report DEPS report Qt6::Test)
+# The reference encoder and decoder check our own barcodes (tests and bench/).
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
+ostrel_tests(printing/barcodes DEPS barcodes PkgConfig::QRENCODE Qt6::Test)
 ostrel_tests(goods DEPS goods Qt6::Test)
 ostrel_tests(billlist DEPS billlist Qt6::Test)

@@ -91,15 +91,6 @@ void supplierSubmit(Day& day) {
 // The supplier's row of the approval list; -1 when it waits for nobody here.
 int supplierRow(Flex::FlexGrid* grid) { return RowOf(*grid, QStringLiteral("Name"), kSupplier); }
 
-// Double-clicks the cell as a user does, once it is in sight and chosen.
-void doubleClickCell(Flex::FlexGrid* grid, int row, int col) {
-    ClickCell(grid, row, col);
-    const QPoint at(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
-                    Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    Settle();
-}
-
 // Opens the waiting supplier from the approval list at its step and passes
 // it there; the panel names the step and the caption of its button.
 void passStep(Day& day, QWidget* list, const QString& step, const QString& button, const QString& picture) {
@@ -119,7 +110,7 @@ void passStep(Day& day, QWidget* list, const QString& step, const QString& butto
         ClickButton(submit);
         Require(!d.isVisible(), button + QStringLiteral(" left the supplier open"));
     }));
-    doubleClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
+    DoubleClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
     Require(modals.Pending() == 0, QStringLiteral("a double-click on the supplier's row opened no entry dialog"));
     ThrowNoted();
 }
@@ -169,6 +160,14 @@ void supplierPdf(Day& day) {
 }
 
 }  // namespace
+
+void DoubleClickCell(Flex::FlexGrid* grid, int row, int col) {
+    ClickCell(grid, row, col);
+    const QPoint at(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
+                    Flex::TwipsToPixels(grid->RowPos(row)) + Flex::TwipsToPixels(grid->RowHeight(row)) / 2);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+}
 
 std::vector<Step> AuditSteps() {
     return {{QStringLiteral("supplier-submit"), supplierSubmit},

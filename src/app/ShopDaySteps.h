@@ -73,6 +73,8 @@ QPushButton* CustomerButton(QWidget* bill);
 void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& choose);
 // A new supplier submitted into the approval flow (ShopDayAuditSteps.cpp).
 std::vector<Step> AuditSteps();
+// Double-clicks the cell as a user does, once it is in sight and chosen.
+void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
 // A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
 std::vector<Step> PrintSteps();
 // The day's sale on its printed form: previewed, exported, its design left alone (ShopDayReportSteps.cpp).
@@ -89,5 +91,9 @@ std::vector<Step> GroupRightsSteps();
 std::vector<Step> PlacementSteps();
 // A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).
 std::vector<Step> KeepBillSteps();
+// The day's sale as a Word document from its template (ShopDayWordSteps.cpp).
+std::vector<Step> WordSteps();
+// The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).
+std::vector<Step> BarcodeSteps();
 
 }  // namespace ShopDay

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <functional>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -147,28 +148,61 @@ void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& capti
     ChooseMenuAt(grid, grid->viewport(), cellInSight(grid, row, col), caption);
 }
 
-void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption) {
-    // The menu waits in its own loop for the choice, so the choice is made
-    // from inside that loop.
+namespace {
+
+// Chooses the entry with the caption from the pop-up menu that open() shows.
+// The menu waits in its own loop for the choice, so the choice is made from
+// a timer that runs inside that loop.
+void chooseInPopup(QWidget* owner, const QString& caption, const QString& what, const std::function<void()>& open) {
     QString failure;
     bool chosen = false;
-    QTimer::singleShot(0, owner, [&] {
-        QMenu* menu = openPopup();
+    QElapsedTimer waited;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, owner, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu && waited.elapsed() < 3000) return;
+        poll.stop();
         QAction* a = menu ? entry(menu->actions(), caption) : nullptr;
         if (!a || !a->isEnabled()) {
-            failure = menu ? QStringLiteral("the pop-up menu of %1 offers no %2").arg(owner->objectName(), caption)
-                           : QStringLiteral("a right click on %1 opened no menu").arg(owner->objectName());
+            failure = menu ? QStringLiteral("the pop-up menu of %1 offers no %2").arg(what, caption)
+                           : QStringLiteral("%1 opened no menu").arg(what);
             if (menu) menu->close();
             return;
         }
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
         chosen = true;
     });
-    QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
-    Require(WaitUntil([&] { return chosen || !failure.isEmpty(); }, 4000), QStringLiteral("the pop-up menu never closed"));
+    waited.start();
+    poll.start();
+    open();
+    Require(WaitUntil([&] { return chosen || !failure.isEmpty(); }, 5000), QStringLiteral("the pop-up menu never closed"));
     Require(failure.isEmpty(), failure);
     done();
+}
+
+}  // namespace
+
+void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption) {
+    chooseInPopup(owner, caption, QStringLiteral("a right click on ") + owner->objectName(), [&] {
+        QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
+    });
+}
+
+void ChooseButtonMenu(QWidget* root, const QString& button, const QString& caption) {
+    QToolButton* tool = nullptr;
+    for (QAction* a : root->findChildren<QAction*>())
+        if (a->objectName() == button && a->menu())
+            for (QObject* o : a->associatedObjects())
+                if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) tool = b;
+    Require(tool != nullptr, QStringLiteral("%1 shows no button %2 with a drop-down").arg(root->objectName(), button));
+    Require(tool->isEnabled(), QStringLiteral("the button %1 is disabled").arg(button));
+    const QPoint arrow = tool->popupMode() == QToolButton::MenuButtonPopup ? QPoint(tool->width() - 4, tool->height() / 2)
+                                                                          : tool->rect().center();
+    // Held down: a button without an arrow opens its drop-down only after a while.
+    chooseInPopup(root, caption, QStringLiteral("the arrow of ") + button,
+                  [&] { QTest::mousePress(tool, Qt::LeftButton, Qt::NoModifier, arrow); });
 }
 
 void AwaitShown(QWidget* window) {

@@ -7,6 +7,7 @@
 #include "accounts/mdlAccountOpen.h"
 #include "admin/AdminWindows.h"
 #include "approval/ApprovalWindows.h"
+#include "printing/barcodes/BarcodeWindows.h"
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
 #include "core/mdlStartup.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();
+    BarcodeWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     ShopDay::Start();

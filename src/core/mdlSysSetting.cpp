@@ -7,7 +7,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlReg.h"
-#include "platform/os/Printers.h"
+#include "platform/os/clsPrint.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,7 +130,7 @@ void LoadSysSetting() {
     r.WholeNumber(QStringLiteral("ShowHideRpt"), gShowHideRpt, 0);
     r.WholeNumber(QStringLiteral("PrintByType"), gPrintByType, 0);
     r.WholeNumber(QStringLiteral("PrintAfter"), gPrintAfter, 0);
-    const QString printer = Os::Printers::DefaultName();
+    const QString printer = gPrint().GetDftPrintName();
     r.Text(QStringLiteral("PrinterDftNamePre"), gPrinterDftNamePre, printer);
     r.Text(QStringLiteral("PrinterDftNameAfter"), gPrinterDftNameAfter, printer);
     r.Number(QStringLiteral("AutoLog"), gAutoLog, 1);

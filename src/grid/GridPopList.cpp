@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/CursorScope.h"
 #include "platform/ui/Modal.h"
 #include "users/mdlPermission.h"
 
@@ -26,15 +27,6 @@ namespace {
 constexpr int kGoodsListType = 4;
 constexpr int kCostListRight = 5;
 const QString kGoodsTable = QStringLiteral("Pub_CJB");
-
-// The default mouse pointer while a list is open, the previous one after.
-class DefaultPointer {
-public:
-    DefaultPointer() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~DefaultPointer() { QGuiApplication::restoreOverrideCursor(); }
-    DefaultPointer(const DefaultPointer&) = delete;
-    DefaultPointer& operator=(const DefaultPointer&) = delete;
-};
 
 int ScreenHeight(const QWidget& widget) {
     const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
@@ -92,7 +84,8 @@ QString CurrentCell(const Flex::FlexGrid& grid, const QString& key) {
 // table still has; name, when given, takes the picked row's Name.
 bool PickFromList(QWidget& owner, const ListPass& pass, const QString& table, QString& code,
                   const QString& cancelText, QString* name, const QString& procName) {
-    DefaultPointer pointer;
+    // The default mouse pointer while a list is open, the previous one after.
+    const Ui::CursorScope pointer(Qt::ArrowCursor);
     try {
         popBillCode pop(owner.window());
         for (;;) {

@@ -270,9 +270,11 @@ void LoadOperMenu(dlgOrder& w) {
 
 void EnablePrintButtons(dlgOrder& w) {
     const bool present = w.mOrder != nullptr;
-    for (const char* key : {"Excel", "PrintPreview", "OK", "Save", "SaveAdd"})
-        if (QAction* a = w.TopBarButton(QString::fromLatin1(key))) a->setEnabled(present);
-    if (QAction* a = w.TopMenuItem(QStringLiteral("PrintWord"))) a->setVisible(false);
+    // "PrintPreview" stands on the main toolbar and, with its drop-down, on the print toolbar.
+    for (QToolBar* bar : {w.tbrTop0, w.tbrTop1, w.tbrTop2})
+        for (QAction* a : bar->actions())
+            for (const char* key : {"Excel", "PrintPreview", "OK", "Save", "SaveAdd"})
+                if (a->objectName() == QLatin1String(key)) a->setEnabled(present);
 }
 
 bool RunPopupCommand(dlgOrder& w, int id) {

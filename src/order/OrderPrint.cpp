@@ -14,6 +14,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "report/frmPreview.h"
 #include "report/mdlRpt.h"
+#include "report/mdlRptWord.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
@@ -88,8 +89,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         if (!QFileInfo::exists(path))
             return OrderPrompts::Warn(QStringLiteral("报表文件[") + path +
                                       QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
-        // The Word documents are a window of their own, not built yet.
-        if (lngMode == 3) return;
+        if (lngMode == 3) return mdlRpt::PrintWord(head.get(), lines, {});
         frmPreview preview(this);
         preview.Init(lngMode == 1 ? 1 : 0, path, gDbAdo->ConnectionString(), head, lines);
         if (lngMode == 2) {

@@ -338,7 +338,7 @@ void dlgOrder::buildToolbars() {
     QAction* print = addButton(tbrTop2, QStringLiteral("PrintPreview"), QStringLiteral("打印预览"));
     print->setEnabled(false);
     auto* printMenu = new QMenu(tbrTop2);
-    printMenu->addAction(QStringLiteral("Word"))->setObjectName(QStringLiteral("PrintWord"));
+    printMenu->addAction(QStringLiteral("打印Word"))->setObjectName(QStringLiteral("PrintWord"));
     print->setMenu(printMenu);
 
     tbrProp = new QToolBar(this);
@@ -1063,10 +1063,6 @@ void dlgOrder::InitToolbarButtons() {
     for (QAction* a : tbrTop1->actions())
         if (a->objectName() == QStringLiteral("JZ")) jz = a->isVisible();
     tbrTop1->setVisible(!modal || jz);
-    for (QAction* a : tbrTop2->actions())
-        if (a->menu())
-            for (QAction* item : a->menu()->actions())
-                if (item->objectName() == QStringLiteral("PrintWord")) item->setVisible(false);
     OrderCommands::EnablePrintButtons(*this);
 }
 

@@ -28,6 +28,7 @@
 #include "records/Pickers.h"
 #include "report/frmPreview.h"
 #include "report/mdlRpt.h"
+#include "report/mdlRptWord.h"
 #include "shell/ImportOpeners.h"
 #include "users/mdlPermission.h"
 
@@ -115,7 +116,8 @@ private:
 void dlgInputEx::BuildCommands() {
     cmdPrint = addButton(tbrTop, cmdOK, "Print", QStringLiteral("打印"), QStringLiteral("打印预览单据"));
     auto* printMenu = new QMenu(this);
-    for (const auto& [key, caption] : {std::pair{"PrintDirect", "直接打印"}, std::pair{"PrintSet", "报表设置"}}) {
+    for (const auto& [key, caption] :
+         {std::pair{"PrintDirect", "直接打印"}, std::pair{"PrintSet", "报表设置"}, std::pair{"PrintWord", "打印Word"}}) {
         QAction* entry = printMenu->addAction(QString::fromUtf8(caption));
         entry->setObjectName(QString::fromLatin1(key));
         connect(entry, &QAction::triggered, this, [this, key = QString::fromLatin1(key)] { tbrTop_ButtonMenuClick(key); });
@@ -202,6 +204,7 @@ void dlgInputEx::tbrTop_ButtonMenuClick(const QString& key) {
     const QString k = key.toLower();
     if (k == QLatin1String("printset")) ProcPrintPreview(1, 0);
     else if (k == QLatin1String("printdirect")) ProcPrintPreview(0, 1);
+    else if (k == QLatin1String("printword")) ProcPrintPreview(3, 0);
     else if (k == QLatin1String("styleimp")) mdlGridEx::GridDispImpExp(1, mGridSrc, mlngGridType, 0, mlngGridType);
     else if (k == QLatin1String("styleexp")) mdlGridEx::GridDispImpExp(-1, mGridSrc, mlngGridType, 0, mlngGridType);
     else if (EntryCommands::FieldSetOf(k) != EntryCommands::FieldSet::None) ProcFieldSet(k);
@@ -429,7 +432,8 @@ void dlgInputEx::ProcPrintPreview(int printType, int direct) {
             parms.Add(QStringLiteral("l_") + info->ValueOr(QStringLiteral("Code")).toString().toLower(),
                       info->ValueOr(QStringLiteral("Cont")).toString());
         const QString path = RecordTemplatePath();
-        if (!QFileInfo::exists(path))
+        // A Word document takes its template from the user, not the layout.
+        if (printType != 3 && !QFileInfo::exists(path))
             return warn(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
         if (printType == 0 && QFileInfo(path).completeBaseName() == QStringLiteral("工程项目财务结算单") && mAdoRs) {
             if (mAdoRs->RecordCount() > 0) mAdoRs->MoveFirst();
@@ -483,6 +487,7 @@ void dlgInputEx::ProcPrintPreview(int printType, int direct) {
                 return warn(QStringLiteral("已经执行付款单，不允许再打印，请跟财务确认重新打印问题！"));
             preview.SetDataRSSub(main ? GetSubRs2(*main) : nullptr, nullptr);
         }
+        if (printType == 3) return mdlRpt::PrintWord(main.get(), mLayout.GridTypeC < 1 ? nullptr : detail, {});
         // The report gets the rows, never the account set's connection text.
         preview.Init(printType == 1 ? 1 : 0, path, QString(), main, detail);
         if (printType == 0) {

@@ -20,7 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/os/Printers.h"
+#include "platform/os/clsPrint.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
@@ -129,10 +129,10 @@ void EditOnly(Flex::FlexGrid* grid, const QString& key) {
 // A printer box holds the installed printers and keeps a stored name that
 // is not installed (now), so that saving does not lose it.
 void FillPrinters(QComboBox* box, const QString& stored) {
-    box->clear();
-    box->addItems(Os::Printers::Names());
-    if (!stored.isEmpty() && box->findText(stored) < 0) box->addItem(stored);
-    box->setCurrentIndex(box->findText(stored.isEmpty() ? Os::Printers::DefaultName() : stored));
+    gPrint().LoadCmbPrint(box);
+    if (stored.isEmpty()) return;
+    if (box->findText(stored) < 0) box->addItem(stored);
+    box->setCurrentIndex(box->findText(stored));
 }
 
 // The business-parameter check boxes with their codes, in the order of saving.
@@ -654,9 +654,10 @@ void dlgSysSet::LoadPrinters() {
     box("chkPrintAfter")->setChecked(gPrintAfter != 0);
     fraPrintByType->setHidden(gPrintAfter != 0);
     grdPrint->SetRows(grdPrint->FixedRows());
-    grdPrint->SetColComboList(grdPrint->ColIndex(QStringLiteral("DftPrint")), Os::Printers::Names().join(u'|'));
+    grdPrint->SetColComboList(grdPrint->ColIndex(QStringLiteral("DftPrint")), gPrint().GetCmbListString());
     const RecordsetPtr rs = gDbAdo ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Pub_CJGroup Order By OrderNo")) : nullptr;
     if (!rs) return;
+    const QString current = gPrint().GetDftPrintName();
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const int row = grdPrint->Rows();
         grdPrint->SetRows(row + 1);
@@ -665,7 +666,7 @@ void dlgSysSet::LoadPrinters() {
                                     rs->ValueOr(QString::fromLatin1(key)).toString());
         const QString printer = rs->ValueOr(QStringLiteral("DftPrint")).toString();
         grdPrint->SetTextMatrix(row, grdPrint->ColIndex(QStringLiteral("DftPrint")),
-                                printer.isEmpty() ? Os::Printers::DefaultName() : printer);
+                                printer.isEmpty() ? current : printer);
     }
 }
 

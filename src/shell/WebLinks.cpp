@@ -4,10 +4,10 @@
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/CursorScope.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QUrl>
@@ -24,14 +24,6 @@ bool looksLikeAddress(const QString& text) {
     return colon > 1 && !QUrl(text).scheme().isEmpty();
 }
 
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
 QStringList DocumentFolders() {
@@ -46,7 +38,7 @@ QStringList DocumentFolders() {
 Os::Shell::OpenResult GoWebURL(QString& text) {
     text = text.trimmed();
     if (text.isEmpty()) return Os::Shell::OpenResult::Refused;
-    const BusyCursor busy;
+    const Ui::CursorScope busy(Qt::BusyCursor);
     const Os::Shell::OpenResult result = looksLikeAddress(text) ? Os::Shell::OpenAddress(text)
                                                                 : Os::Shell::OpenDocument(text, DocumentFolders());
     if (result == Os::Shell::OpenResult::Refused) {

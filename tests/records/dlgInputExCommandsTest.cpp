@@ -14,13 +14,16 @@
 #include "records/EntryCommands.h"
 #include "records/dlgInputEx.h"
 #include "report/frmPreview.h"
+#include "support/DocxFixture.h"
 #include "support/TestModals.h"
+#include "platform/office/WordDocument.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace commands_test {
 
@@ -269,6 +272,27 @@ TEST_P(dlgInputExCommandsTest, PrintingRefusesUnfinishedApprovalsAndMissingTempl
     ASSERT_EQ(prompts.Asked().size(), 4u);
     EXPECT_EQ(prompts.AskedTexts().mid(0, 2), QStringList({"还未办理审结，不能打印！", "还未办理审结，不能打印！"}));
     EXPECT_EQ(prompts.AskedTexts()[2], "报表文件[" + QDir::cleanPath(missing) + "]不存在，请在样式设计中选择相应的报表文件！");
+}
+
+TEST_P(dlgInputExCommandsTest, TheWordEntryFillsATemplateWithTheRecord) {
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath("客户卡.docx"), previous = gDftPathOutput;
+    ASSERT_TRUE(DocxFixture::Write(tpl, DocxFixture::Para("客户：[Name]，编号 [Code]")));
+    gDftPathOutput = dir.filePath("Output");
+    auto customer = Open(3, kCustomers, "Pub_Customer", 1);
+    QAction* entry = customer->findChild<QAction*>("PrintWord");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), "打印Word");
+    EXPECT_TRUE(entry->isVisible());
+    Ui::PromptScript prompts;
+    prompts.ThenText(tpl).ThenButton(Ui::Answer::No);
+    entry->trigger();
+    const QString code = gDbAdo->Scalar("Select Code From Pub_Customer Where ID=1").toString();
+    const auto doc = Office::WordDocument::Read(gDftPathOutput + "/" + code + "_客户卡.docx");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->PlainText(), "客户：" + gDbAdo->Scalar("Select Name From Pub_Customer Where ID=1").toString() + "，编号 " + code);
+    EXPECT_EQ(prompts.Pending(), 0u);
+    gDftPathOutput = previous;
 }
 
 TEST_P(dlgInputExCommandsTest, AnApprovedSupplierPrintsWithItsPassedSteps) {

@@ -10,6 +10,7 @@
 #include "core/StartupGlobals.h"
 #include "dialogs/mdlColor.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Printers.h"
 #include "support/TestModals.h"
 #include "support/TestWindows.h"
 #include "settings/dlgSysSet.h"
@@ -291,6 +292,10 @@ TEST_P(SysSetTest, PrintPageOnlyUnderTheKitchenEditions) {
     const int edition = gSoftID;
     gSoftID = 22;
     gPrintAfter = 1;
+    const Os::Printers::PrintersScope installed({"前台 打印机", "厨房"}, "前台 打印机");
+    const QString frontDesk = gPrinterDftNamePre, kitchen = gPrinterDftNameAfter;
+    gPrinterDftNamePre.clear();
+    gPrinterDftNameAfter = QStringLiteral("旧厨房");
     {
         dlgSysSet dlg;
         dlg.Init(QStringLiteral("08K"));
@@ -303,6 +308,14 @@ TEST_P(SysSetTest, PrintPageOnlyUnderTheKitchenEditions) {
         Box(dlg, "chkPrintByType")->setChecked(true);
         auto* grid = dlg.findChild<Flex::FlexGrid*>(QStringLiteral("grdPrint"));
         ASSERT_EQ(grid->Rows(), 10);  // the nine goods categories
+        auto* front = dlg.findChild<QComboBox*>(QStringLiteral("cmbPrint_0"));
+        auto* after = dlg.findChild<QComboBox*>(QStringLiteral("cmbPrint_1"));
+        EXPECT_EQ(front->count(), 2);
+        EXPECT_EQ(front->currentText(), QStringLiteral("前台 打印机")) << "no stored printer: the current one";
+        EXPECT_EQ(after->currentText(), QStringLiteral("旧厨房")) << "a stored printer not installed stays";
+        EXPECT_EQ(grid->ColComboList(grid->ColIndex(QStringLiteral("DftPrint"))), QStringLiteral("前台 打印机|厨房||"));
+        EXPECT_EQ(grid->TextMatrix(1, grid->ColIndex(QStringLiteral("DftPrint"))), QStringLiteral("前台 打印机"))
+            << "a category without a printer of its own shows the current one";
         int row = 1;
         while (row < grid->Rows() && grid->TextMatrix(row, grid->ColIndex(QStringLiteral("Code"))) != QStringLiteral("0101")) ++row;
         ASSERT_LT(row, grid->Rows());
@@ -316,6 +329,8 @@ TEST_P(SysSetTest, PrintPageOnlyUnderTheKitchenEditions) {
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select DftPrint From Pub_CJGroup Where Code='0101'")).toString(),
               QStringLiteral("Kitchen's"));
     gSoftID = edition;
+    gPrinterDftNamePre = frontDesk;
+    gPrinterDftNameAfter = kitchen;
     dlgSysSet other;
     ASSERT_TRUE(other.Load());
     EXPECT_EQ(other.CurrentKey(), QStringLiteral("01K"));  // "08K" names no node here

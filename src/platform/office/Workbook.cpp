@@ -39,6 +39,21 @@ Worksheet& Workbook::AddSheet(const QString& name) {
     return sheets.back();
 }
 
+const DefinedName* Workbook::Name(const QString& name) const {
+    for (const DefinedName& n : names)
+        if (n.name.compare(name, Qt::CaseInsensitive) == 0) return &n;
+    return nullptr;
+}
+
+void Workbook::SetName(const DefinedName& name) {
+    for (DefinedName& n : names)
+        if (n.name.compare(name.name, Qt::CaseInsensitive) == 0) {
+            n = name;
+            return;
+        }
+    names.push_back(name);
+}
+
 std::optional<double> PlainNumber(const QString& text) {
     static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9]\\d{0,11})(\\.\\d{1,6})?$"));
     if (!plain.match(text).hasMatch()) return std::nullopt;

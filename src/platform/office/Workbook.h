@@ -1,7 +1,8 @@
 #pragma once
 // A workbook as our programs exchange it with spreadsheet programs: named
-// sheets of cells, each a text or a number with a little formatting, and
-// column widths in twips. Files: Office::WriteXlsx / Office::ReadXlsx.
+// sheets of cells, each a text or a number with a little formatting, column
+// widths and row heights in twips, and names given to cells and columns.
+// Files: Office::WriteXlsx / Office::ReadXlsx.
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -44,6 +45,7 @@ struct Worksheet {
     QString name;
     std::vector<Row> rows;
     std::vector<int> colWidthsTwips;  // 0 or missing: the program's default
+    std::vector<int> rowHeightsTwips; // the same for rows
     int frozenRows = 0;
 
     // The cell at (row, col), growing the sheet as needed.
@@ -52,9 +54,22 @@ struct Worksheet {
     QString Text(int row, int col) const;
 };
 
+// A name given to a block of one sheet, all from 0; a whole column runs
+// from row 0 to kMaxRows - 1.
+struct DefinedName {
+    QString name;
+    int sheet = 0;
+    int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+};
+
 struct Workbook {
     std::vector<Worksheet> sheets;
+    std::vector<DefinedName> names;  // each name once, compared without regard to case
     Worksheet& AddSheet(const QString& name);
+    // The name, or nothing.
+    const DefinedName* Name(const QString& name) const;
+    // Gives the name to the block, taking it from any block it named before.
+    void SetName(const DefinedName& name);
 };
 
 // A text that reads as a plain number (no leading zero, at most 12 digits before the point,

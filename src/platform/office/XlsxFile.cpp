@@ -1,20 +1,64 @@
 #include "platform/office/XlsxFile.h"
+#include "platform/office/ZipPackage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
-#include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
 namespace Office {
 
 namespace {
 
-// Excel's column unit is about 7 pixels of the default font; a twip is 1/15 pixel.
+// Excel's column unit is about 7 pixels of the default font; a twip is 1/15
+// pixel. Row heights are in points, 20 twips each.
 double ColumnChars(int twips) { return twips / 15.0 / 7.0; }
+int ColumnTwips(double chars) { return int(chars * 7.0 * 15.0 + 0.5); }
+double RowPoints(int twips) { return twips / 20.0; }
+int RowTwips(double points) { return int(points * 20.0 + 0.5); }
+
+// A defined name's reference: 'Sheet'!$C$4, 'Sheet'!$C$4:$E$9 or 'Sheet'!$C:$C.
+QString NameReference(const QString& sheet, const DefinedName& n) {
+    const QString quoted = u'\'' + QString(sheet).replace(u'\'', QStringLiteral("''")) + QStringLiteral("'!");
+    const auto col = [](int c) { return u'$' + ColumnName(c); };
+    if (n.firstRow == 0 && n.lastRow >= kMaxRows - 1) return quoted + col(n.firstCol) + u':' + col(n.lastCol);
+    const auto cell = [&](int r, int c) { return col(c) + u'$' + QString::number(r + 1); };
+    QString ref = quoted + cell(n.firstRow, n.firstCol);
+    if (n.lastRow != n.firstRow || n.lastCol != n.firstCol) ref += u':' + cell(n.lastRow, n.lastCol);
+    return ref;
+}
+
+// The sheet and block of a reference as NameReference writes it; nothing for any other.
+std::optional<DefinedName> ParseReference(const QString& name, QString ref, const QStringList& sheets) {
+    const int bang = int(ref.lastIndexOf(u'!'));
+    if (bang < 0) return std::nullopt;
+    QString sheet = ref.left(bang);
+    if (sheet.startsWith(u'\'') && sheet.endsWith(u'\'')) sheet = sheet.mid(1, sheet.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    const int index = int(sheets.indexOf(sheet));
+    if (index < 0) return std::nullopt;
+    static const QRegularExpression part(QStringLiteral("^\\$?([A-Za-z]{1,3})(?:\\$?(\\d{1,7}))?$"));
+    const QStringList ends = ref.mid(bang + 1).split(u':');
+    if (ends.size() > 2) return std::nullopt;
+    DefinedName n{name, index};
+    for (int i = 0; i < ends.size(); ++i) {
+        const QRegularExpressionMatch m = part.match(ends[i]);
+        if (!m.hasMatch()) return std::nullopt;
+        const int col = ColumnIndex(m.captured(1));
+        const int row = m.captured(2).isEmpty() ? (i == 0 ? 0 : kMaxRows - 1) : m.captured(2).toInt() - 1;
+        if (col >= kMaxColumns || row < 0 || row >= kMaxRows) return std::nullopt;
+        (i == 0 ? n.firstCol : n.lastCol) = col;
+        (i == 0 ? n.firstRow : n.lastRow) = row;
+    }
+    if (ends.size() == 1) {
+        n.lastCol = n.firstCol;
+        n.lastRow = ends[0].contains(QRegularExpression(QStringLiteral("\\d"))) ? n.firstRow : kMaxRows - 1;
+    }
+    return n;
+}
 
 lxw_color_t Rgb(const QColor& c) { return lxw_color_t(c.rgb() & 0xFFFFFF); }
 
@@ -56,60 +100,6 @@ bool Fail(QString* error, const QString& why) {
     return false;
 }
 
-// No sheet of a book shop comes near this; a part beyond it is a crafted
-// file (a few kilobytes inflating to gigabytes) and is refused unread.
-constexpr qint64 kMaxPartBytes = qint64(64) << 20;
-constexpr int kMaxPartMegabytes = int(kMaxPartBytes >> 20);
-
-// One part of the package: its bytes, or why it was not read ("" when the
-// package has no such part).
-struct PartRead {
-    std::optional<QByteArray> bytes;
-    QString refused;
-};
-
-// The package, opened for reading its parts; closed when it goes.
-class ZipPackage {
-public:
-    explicit ZipPackage(const QString& file) : zip_(unzOpen64(QFile::encodeName(file).constData())) {}
-    ~ZipPackage() {
-        if (zip_) unzClose(zip_);
-    }
-    ZipPackage(const ZipPackage&) = delete;
-    ZipPackage& operator=(const ZipPackage&) = delete;
-    bool IsOpen() const { return zip_ != nullptr; }
-
-    PartRead Part(const QString& name) {
-        if (!zip_ || unzLocateFile(zip_, name.toUtf8().constData(), 1) != UNZ_OK) return {};
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return {};
-        // The declared size first, then the bytes as they inflate: the
-        // header may understate them.
-        if (info.uncompressed_size > quint64(kMaxPartBytes)) return {std::nullopt, tooLarge(name)};
-        if (unzOpenCurrentFile(zip_) != UNZ_OK) return {};
-        QByteArray bytes;
-        bytes.reserve(qsizetype(info.uncompressed_size));
-        char chunk[1 << 16];
-        int read = 0;
-        while ((read = unzReadCurrentFile(zip_, chunk, sizeof chunk)) > 0) {
-            if (bytes.size() + read > kMaxPartBytes) {
-                unzCloseCurrentFile(zip_);
-                return {std::nullopt, tooLarge(name)};
-            }
-            bytes.append(chunk, read);
-        }
-        const bool whole = unzCloseCurrentFile(zip_) == UNZ_OK && read == 0;
-        if (!whole) return {};
-        return {bytes, {}};
-    }
-
-private:
-    static QString tooLarge(const QString& name) {
-        return QStringLiteral("工作簿的部件 %1 解压后超过 %2 MB，拒绝读取").arg(name).arg(kMaxPartMegabytes);
-    }
-    unzFile zip_;
-};
-
 // The text of an <si> or <is> element: its <t> parts joined, phonetic runs left out.
 QString ReadStringItem(QXmlStreamReader& xml) {
     QString text;
@@ -148,12 +138,60 @@ QString beyondLimits(QStringView where) {
     return QStringLiteral("单元格 %1 超出了工作表的范围（最多 %2 行，列到 XFD）").arg(where.toString()).arg(kMaxRows);
 }
 
+// The look of a cell style: bold, fill and font colour, as WriteXlsx writes them.
+struct CellLook {
+    bool bold = false;
+    QColor back, fore;
+};
+
+QColor RgbColor(const QXmlStreamAttributes& a) {
+    const QString rgb = a.value(QLatin1String("rgb")).toString();
+    return rgb.size() == 8 ? QColor(QStringLiteral("#") + rgb.mid(2)) : QColor();
+}
+
+// The looks of the styles part, by style number (the "s" of a cell).
+std::vector<CellLook> CellLooks(const QByteArray& bytes) {
+    std::vector<CellLook> fonts, fills, looks;
+    QXmlStreamReader xml(bytes);
+    QString list;  // the list being read: fonts, fills or cellXfs
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == list) list.clear();
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")) list = name.toString();
+        else if (list == QLatin1String("fonts") && name == QLatin1String("font")) fonts.emplace_back();
+        else if (list == QLatin1String("fonts") && name == QLatin1String("b") && !fonts.empty()) fonts.back().bold = true;
+        else if (list == QLatin1String("fonts") && name == QLatin1String("color") && !fonts.empty()) fonts.back().fore = RgbColor(xml.attributes());
+        else if (list == QLatin1String("fills") && name == QLatin1String("fill")) fills.emplace_back();
+        else if (list == QLatin1String("fills") && name == QLatin1String("fgColor") && !fills.empty()) fills.back().back = RgbColor(xml.attributes());
+        else if (list == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
+            const auto pick = [&xml](const std::vector<CellLook>& from, const char* key) {
+                const int i = xml.attributes().value(QLatin1String(key)).toInt();
+                return i >= 0 && i < int(from.size()) ? from[i] : CellLook{};
+            };
+            const CellLook font = pick(fonts, "fontId"), fill = pick(fills, "fillId");
+            looks.push_back({font.bold, fill.back, font.fore});
+        }
+    }
+    return looks;
+}
+
 // The empty text, or why the sheet cannot be read.
-QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet& sheet) {
+QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std::vector<CellLook>& looks, Worksheet& sheet) {
     QXmlStreamReader xml(bytes);
     int nextRow = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("col")) {
+            const int first = xml.attributes().value(QLatin1String("min")).toInt() - 1;
+            const int last = std::min(xml.attributes().value(QLatin1String("max")).toInt() - 1, kMaxColumns - 1);
+            const double width = xml.attributes().value(QLatin1String("width")).toDouble();
+            if (first >= 0 && width > 0 && last - first < 1024) {
+                if (int(sheet.colWidthsTwips.size()) <= last) sheet.colWidthsTwips.resize(last + 1);
+                for (int c = first; c <= last; ++c) sheet.colWidthsTwips[c] = ColumnTwips(width);
+            }
+        }
         if (xml.name() == QLatin1String("row")) {
             const QString r = xml.attributes().value(QLatin1String("r")).toString();
             if (!r.isEmpty()) {
@@ -162,6 +200,10 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet&
                 nextRow = *number - 1;
             }
             if (nextRow >= kMaxRows) return beyondLimits(QStringLiteral("第 %1 行").arg(qlonglong(nextRow) + 1));
+            if (const double ht = xml.attributes().value(QLatin1String("ht")).toDouble(); ht > 0) {
+                if (int(sheet.rowHeightsTwips.size()) <= nextRow) sheet.rowHeightsTwips.resize(nextRow + 1);
+                sheet.rowHeightsTwips[nextRow] = RowTwips(ht);
+            }
             int nextCol = 0;
             while (xml.readNextStartElement()) {
                 if (xml.name() != QLatin1String("c")) {
@@ -170,6 +212,8 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet&
                 }
                 const QString ref = xml.attributes().value(QLatin1String("r")).toString();
                 const QString type = xml.attributes().value(QLatin1String("t")).toString();
+                const int style = xml.attributes().value(QLatin1String("s")).toInt();
+                const CellLook look = style > 0 && style < int(looks.size()) ? looks[style] : CellLook{};
                 const int col = ref.isEmpty() ? nextCol : ColumnIndex(ref);
                 if (col >= kMaxColumns) return beyondLimits(ref.isEmpty() ? ColumnName(col) : ref.left(20));
                 QString raw;
@@ -186,7 +230,14 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, Worksheet&
                     }
                 }
                 nextCol = col + 1;
-                if (!has || col < 0) continue;
+                if (col < 0) continue;
+                if (look.bold || look.back.isValid() || look.fore.isValid()) {
+                    Cell& cell = sheet.At(nextRow, col);
+                    cell.bold = look.bold;
+                    cell.back = look.back;
+                    cell.fore = look.fore;
+                }
+                if (!has) continue;
                 QVariant value;
                 if (type == QLatin1String("s")) value = shared.value(raw.toInt());
                 else if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e"))
@@ -230,6 +281,19 @@ std::vector<std::pair<QString, QString>> SheetParts(const QByteArray& workbook, 
     return sheets;
 }
 
+// The names of the workbook part that name a block of one of its sheets.
+std::vector<DefinedName> DefinedNames(const QByteArray& workbook, const QStringList& sheets) {
+    std::vector<DefinedName> names;
+    QXmlStreamReader xml(workbook);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("definedName")) {
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
+            if (const auto n = ParseReference(name, xml.readElementText().trimmed(), sheets); n && !name.startsWith(u'_'))
+                names.push_back(*n);
+        }
+    return names;
+}
+
 }  // namespace
 
 bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
@@ -250,6 +314,8 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
         for (size_t c = 0; c < sheet.colWidthsTwips.size(); ++c)
             if (sheet.colWidthsTwips[c] > 0)
                 worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(sheet.colWidthsTwips[c]), nullptr);
+        for (size_t r = 0; r < sheet.rowHeightsTwips.size(); ++r)
+            if (sheet.rowHeightsTwips[r] > 0) worksheet_set_row(ws, lxw_row_t(r), RowPoints(sheet.rowHeightsTwips[r]), nullptr);
         if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
         for (size_t r = 0; r < sheet.rows.size(); ++r)
             for (const auto& [c, cell] : sheet.rows[r].Cells()) {
@@ -262,6 +328,10 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
                     worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toString().toUtf8().constData(), f);
             }
     }
+    // A name the format refuses (blanks, a cell address) is left out.
+    for (const DefinedName& n : book.names)
+        if (n.sheet >= 0 && n.sheet < int(used.size()))
+            workbook_define_name(wb, n.name.toUtf8().constData(), (u'=' + NameReference(used[n.sheet], n)).toUtf8().constData());
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
         QFile::remove(temp);
@@ -285,18 +355,23 @@ std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
     const PartRead workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
     const PartRead rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
     const PartRead shared = zip.Part(QStringLiteral("xl/sharedStrings.xml"));
-    for (const PartRead* part : {&workbook, &rels, &shared})
+    const PartRead styles = zip.Part(QStringLiteral("xl/styles.xml"));
+    for (const PartRead* part : {&workbook, &rels, &shared, &styles})
         if (!part->refused.isEmpty()) return fail(part->refused);
     if (!workbook.bytes || !rels.bytes) return fail(QStringLiteral("工作簿中缺少工作表目录"));
     const QStringList strings = SharedStrings(shared.bytes.value_or(QByteArray()));
+    const std::vector<CellLook> looks = CellLooks(styles.bytes.value_or(QByteArray()));
     Workbook book;
     for (const auto& [name, part] : SheetParts(*workbook.bytes, *rels.bytes)) {
         Worksheet& sheet = book.AddSheet(name);
         const PartRead bytes = zip.Part(part);
         if (!bytes.refused.isEmpty()) return fail(name + QStringLiteral("：") + bytes.refused);
         if (bytes.bytes)
-            if (const QString why = ReadSheet(*bytes.bytes, strings, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+            if (const QString why = ReadSheet(*bytes.bytes, strings, looks, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
     }
+    QStringList sheetNames;
+    for (const Worksheet& sheet : book.sheets) sheetNames << sheet.name;
+    book.names = DefinedNames(*workbook.bytes, sheetNames);
     return book;
 }
 

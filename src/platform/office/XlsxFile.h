@@ -12,7 +12,8 @@ namespace Office {
 // Replaces the file. False, with the reason in error, when it cannot be written.
 bool WriteXlsx(const QString& file, const Workbook& book, QString* error = nullptr);
 
-// Every sheet with its cell values (numbers as doubles, the rest as texts);
+// Every sheet with its cell values (numbers as doubles, the rest as texts),
+// the looks WriteXlsx writes (bold, fill, font colour), sizes and names;
 // nothing, with the reason in error, when the file is no readable workbook
 // or a cell lies beyond the format's limits (kMaxRows, kMaxColumns). Only
 // the cells present take memory, and a part (a sheet, the shared texts)
