@@ -34,7 +34,7 @@
 
 namespace {
 
-const char* kBill = R"({"columns": [40, 30], "bands": [
+const char* kBillForm = R"({"columns": [40, 30], "bands": [
     {"kind": "header", "rows": [{"cells": [{"col": 0, "text": "[l_corpname] [Code]", "userValue": 1}, {"col": 1, "text": "[Customer]"}]}]},
     {"kind": "detail", "rows": [{"cells": [{"col": 0, "text": "[CLName][Code]"}, {"col": 1, "text": "[Amount]"}]}]},
     {"kind": "summary", "rows": [{"cells": [{"col": 1, "text": "[Sum(Amount)]"}]}]}]})";
@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(db->ExecuteSql("Create Table L (CLName Text(50), Amount Double, GroupName Text(20))"));
         for (const char* sql : {"Insert Into L Values ('围城', 2, '小说')", "Insert Into L Values ('活着', 3, '小说')"})
             ASSERT_TRUE(db->ExecuteSql(sql));
-        Write(kBill);
+        Write(kBillForm);
     }
     void Write(const QByteArray& text) {
         QFile f(path);
@@ -95,7 +95,7 @@ TEST_F(PreviewTest, ExportWritesTheFilledBandsAndAsksWhetherToOpenThem) {
     EXPECT_EQ(s.Text(1, 0), "围城XS1") << "a line reads the head's fields it lacks";
     EXPECT_EQ(s.Text(2, 0), "活着XS1");
     EXPECT_DOUBLE_EQ(s.rows[3][1].value.toDouble(), 5);
-    EXPECT_EQ(Stored(), QByteArray(kBill)) << "opening never rewrites the template";
+    EXPECT_EQ(Stored(), QByteArray(kBillForm)) << "opening never rewrites the template";
 }
 
 TEST_F(PreviewTest, WithoutLinesTheHeadRowsPrintAsLines) {
@@ -156,7 +156,7 @@ TEST_F(PreviewTest, OpeningTellsAMissingOrBadFileAndShowsTheMainSubFlag) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no busy cursor outlives a failure";
     // Capital letters in the extension; the main and sub mark checked, a grid mark not.
     for (const auto& [mark, checked] : {std::pair{1, true}, {1000, false}}) {
-        QByteArray text(kBill);
+        QByteArray text(kBillForm);
         text.replace("\"userValue\": 1", "\"userValue\": " + QByteArray::number(mark));
         const QString upper = dir.filePath(QString("BILL%1.TAB").arg(mark));
         QFile f(upper);
@@ -316,9 +316,9 @@ print(json.dumps([c.value if isinstance(c.value, str) else '%g' % c.value
     for (const QString& text : texts) {
         bool number = false;
         const double value = text.toDouble(&number);
-        if (!text.isEmpty())
-            EXPECT_TRUE(cells.contains(text) || (number && cells.contains(QString::number(value, 'g', 6))))
-                << text.toStdString() << " not in " << cells.join('|').toStdString();
+        if (text.isEmpty()) continue;
+        EXPECT_TRUE(cells.contains(text) || (number && cells.contains(QString::number(value, 'g', 6))))
+            << text.toStdString() << " not in " << cells.join('|').toStdString();
     }
 }
 
