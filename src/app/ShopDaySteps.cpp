@@ -573,8 +573,8 @@ std::vector<Step> DaySteps() {
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          KeepBillSteps(), GroupRightsSteps(), PrintSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), TimingSteps(), PlacementSteps(),
-          BarcodeSteps()})
+          KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
+          TimingSteps(), PlacementSteps(), BarcodeSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }
