@@ -1,8 +1,8 @@
 // The report window's catalogue tree opening on a catalogue of 5,000 rows
 // (20 groups of the edition, 10 sub-groups each, 24 reports in each
-// sub-group): the top level, then the two expansion passes that open the
-// groups and the sub-groups, each node with its look-ahead for children;
-// beside one bare prepared select of every row of the catalogue by its
+// sub-group): the rows read at once, the top level, then the two expansion
+// passes that open the groups and the sub-groups, each node with its
+// placeholder when it has children; beside one bare prepared select of every row of the catalogue by its
 // parent index into a plain list of texts.
 #include "BenchDb.h"
 #include "BenchRatio.h"
@@ -62,10 +62,10 @@ void BM_OpenCatalogue(benchmark::State& state) {
     f.Connect(link);
     const ReportCatalogue::Scope scope{QStringLiteral("AnlyList"), f.topIds, false, false};
     TreeView tree;
-    QObject::connect(&tree, &TreeView::Expand, &tree,
-                     [&](TreeNode* node) { ReportCatalogue::Expand(tree, link, scope, node); });
+    ReportCatalogue::Catalogue catalogue;
+    QObject::connect(&tree, &TreeView::Expand, &tree, [&](TreeNode* node) { catalogue.Expand(tree, scope, node); });
     for (auto _ : state) {
-        ReportCatalogue::Load(tree, link, scope);
+        catalogue.Load(tree, link, scope);
         benchmark::DoNotOptimize(tree.Count());
     }
     state.counters["nodes"] = tree.Count();
@@ -96,8 +96,8 @@ BENCHMARK(BM_BareCatalogueSelect)->Apply(BenchEngines)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
-                                          {{"BM_OpenCatalogue/0", "BM_BareCatalogueSelect/0", 20.0},
-                                           {"BM_OpenCatalogue/1", "BM_BareCatalogueSelect/1", 100.0}},
+                                          {{"BM_OpenCatalogue/0", "BM_BareCatalogueSelect/0", 10.0},
+                                           {"BM_OpenCatalogue/1", "BM_BareCatalogueSelect/1", 10.0}},
                                           [] {
                                               BenchFixtures<Fixture>().clear();
                                               QSqlDatabase::removeDatabase(QStringLiteral("bare"));

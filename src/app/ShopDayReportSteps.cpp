@@ -1,13 +1,23 @@
 // The shop day in the report window 报表统计: the user opens the sales list
 // from the 销售管理 page's report list, finds it chosen in the catalogue
 // with its dates, templates and condition fields, narrows it to the
-// school, asks for it, and finds an option he changed kept at the next
-// opening; the analyses' icon opens the second catalogue on its group.
+// school, asks for September and finds its sales with their total, finds an
+// option he changed kept at the next opening and the books' ranking drawn
+// as a pie; the analyses' icon opens the second catalogue on its group.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
+#include "core/VbConvert.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,14 +79,24 @@ void salesListSetUp(Day& day) {
     Require(TextOf(customer) == kSchool, QStringLiteral("the customer field shows ") + TextOf(customer));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-sales-list.png")));
 
-    // Asked for, the report says when its result comes.
+    // Asked for September, the school's two sales lines of 20 September
+    // and their total.
+    start->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    end->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-    prompts.ThenButton(Ui::Answer::Ok);
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);
     ThrowNoted();
-    Require(prompts.AskedTexts() == QStringList({QStringLiteral("报表[销售明细表]的查询功能将在下一版本中提供。")}),
-            QStringLiteral("查询 said ") + prompts.AskedTexts().join(u'|'));
+    auto* grid = Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
+    const int bill = grid->ColIndex(QStringLiteral("BillCode")), sum = grid->ColIndex(QStringLiteral("SumP"));
+    QStringList lines;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        lines << grid->TextMatrix(r, bill) + u'=' + grid->TextMatrix(r, sum);
+    Require(lines.filter(QStringLiteral("XS20260920001=")).size() == 2, QStringLiteral("the September sales show ") + lines.join(u'|'));
+    Require(grid->TextMatrix(grid->Rows() - 1, 1) == QStringLiteral("合计：") &&
+                Vb::Val(grid->TextMatrix(grid->Rows() - 1, sum)) == 537,
+            QStringLiteral("the September total reads ") + lines.join(u'|'));
+    Picture(QDir(day.folder).filePath(QStringLiteral("report-sales-list-run.png")));
 
     // Another report of the tree: the purchases, with their own template.
     ClickGroup(report, QStringLiteral("进货明细表"));
@@ -98,6 +118,31 @@ void optionKeptForTheNextOpening(Day&) {
     CloseWindow(report);
 }
 
+// The ranking of the books sold, as a pie of the quantities.
+void rankingPie(Day& day) {
+    QWidget* report = openSalesList();
+    ClickGroup(report, QStringLiteral("图书销售排行"));
+    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart2"))->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd2"))->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    ClickButton(Action(report, QStringLiteral("Find")));
+    Settle(100);
+    auto* tabs = Find<QTabWidget>(report, QStringLiteral("tabRpt"));
+    Click(tabs->tabBar()->isVisible() ? static_cast<QWidget*>(tabs->tabBar()) : tabs);
+    tabs->setCurrentIndex(0);
+    Settle(100);
+    auto* view = Find(report, QStringLiteral("msChartRpt"))->findChild<QChartView*>();
+    Require(view && !view->chart()->series().isEmpty(), QStringLiteral("the ranking draws no pie"));
+    QStringList legend;
+    for (const QLegendMarker* m : view->chart()->legend()->markers()) legend << m->label();
+    // 围城 8 and the other book 5 of the school's sale.
+    Require(legend.contains(QStringLiteral("1. 围城[8]")), QStringLiteral("the pie's legend reads ") + legend.join(u'|'));
+    auto* pie = qobject_cast<QPieSeries*>(view->chart()->series().first());
+    Require(pie->slices().first()->label() == QStringLiteral("61.54%"),
+            QStringLiteral("the largest slice reads ") + pie->slices().first()->label());
+    Picture(QDir(day.folder).filePath(QStringLiteral("report-ranking-pie.png")));
+    CloseWindow(report);
+}
+
 void analysesOpenTheSecondCatalogue(Day&) {
     QWidget* report = OpenFromWorkbench(QStringLiteral("销售分析"), QStringLiteral("frmReport"));
     const QStringList groups = treeTop(report);
@@ -113,6 +158,7 @@ void analysesOpenTheSecondCatalogue(Day&) {
 std::vector<Step> ReportSteps() {
     return {{QStringLiteral("report-sales-list"), salesListSetUp},
             {QStringLiteral("report-option-kept"), optionKeptForTheNextOpening},
+            {QStringLiteral("report-ranking-pie"), rankingPie},
             {QStringLiteral("report-analyses"), analysesOpenTheSecondCatalogue}};
 }
 

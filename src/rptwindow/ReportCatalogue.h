@@ -1,9 +1,13 @@
 #pragma once
-// The report catalogue (AnlyList, or its twin AnlyListEx) as a lazy tree:
-// the top level by the edition's report ids, every further level read when
-// its parent opens, each node with a look-ahead placeholder while its
-// children are unread. Node keys are the row's ID and "K", tags the depth.
+// The report catalogue (AnlyList, or its twin AnlyListEx) as a tree that
+// opens level by level: the top level by the edition's report ids, every
+// further level built when its parent opens, each node with a look-ahead
+// placeholder while its children are not shown. The rows are read in one
+// query when the tree loads. Node keys are the row's ID and "K", tags the
+// depth.
 #include <QString>
+#include <map>
+#include <vector>
 
 class DbLink;
 class TreeNode;
@@ -18,15 +22,27 @@ struct Scope {
     bool showHidden = false;  // hidden rows below the top level too
 };
 
-// The extra condition of the top level and of a level below it.
-QString TopCondition(const Scope& scope);
-QString ChildCondition(const Scope& scope);
+class Catalogue {
+public:
+    // Empties the tree, reads the catalogue, builds the top level and opens
+    // it with two expansion passes (the tree's Expand handler builds each
+    // opened node's children), so that at least the top two levels show.
+    // A catalogue that cannot be read leaves the tree empty (logged).
+    void Load(TreeView& tree, DbLink& db, const Scope& scope);
+    // The Expand handler: the node's children, once.
+    void Expand(TreeView& tree, const Scope& scope, TreeNode* node) const;
 
-// Empties the tree, loads the top level and opens it with two expansion
-// passes (the tree's Expand handler loads each opened node's children), so
-// that at least the top two levels show.
-void Load(TreeView& tree, DbLink& db, const Scope& scope);
-// The Expand handler: the node's children, once.
-void Expand(TreeView& tree, DbLink& db, const Scope& scope, TreeNode* node);
+private:
+    struct Row {
+        int id;
+        QString name;
+        bool hidden, tip;
+    };
+    // Adds the rows of the parent that the scope lists under the node (the
+    // top level for none).
+    void addLevel(TreeView& tree, const Scope& scope, TreeNode* parent, int parentId) const;
+
+    std::map<int, std::vector<Row>> byParent_;  // in OrderNo order
+};
 
 }  // namespace ReportCatalogue

@@ -28,12 +28,12 @@ int frmReport::reportIdOf(const TreeNode* node) { return node ? mdlIndex::GroupI
 void frmReport::LoadCatalogue() {
     treeGroup->SetImageList(mdlIndex::TreeIcons());
     if (!gDbSys) return;
-    ReportCatalogue::Load(*treeGroup, *gDbSys, scopeOf(*this));
+    catalogue_->Load(*treeGroup, *gDbSys, scopeOf(*this));
     mdlReg::ApplyLanCaption(treeGroup, QStringLiteral("AnlyList"), QStringLiteral("报表"));
 }
 
 void frmReport::treeGroup_Expand(TreeNode* node) {
-    if (gDbSys) ReportCatalogue::Expand(*treeGroup, *gDbSys, scopeOf(*this), node);
+    catalogue_->Expand(*treeGroup, scopeOf(*this), node);
 }
 
 void frmReport::treeGroup_NodeClick(TreeNode* node) {

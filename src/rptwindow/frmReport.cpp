@@ -12,6 +12,7 @@
 #include "forms/Controls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "rptwindow/ReportCatalogue.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QCheckBox>
@@ -48,9 +49,9 @@ QCheckBox* box(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-int checked(const QCheckBox* b) { return b && b->isChecked() ? 1 : 0; }
-
 }  // namespace
+
+int frmReport::checked(const QCheckBox* b) { return b && b->isChecked() ? 1 : 0; }
 
 frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(kWindow);
@@ -59,6 +60,7 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
                    ~Qt::WindowMinimizeButtonHint);
     resize(16764 / kTwips, 9288 / kTwips);
     now_ = [] { return QDateTime::currentDateTime(); };
+    catalogue_ = std::make_unique<ReportCatalogue::Catalogue>();
     buildControls();
 }
 
@@ -278,13 +280,16 @@ void frmReport::buildResult() {
     grdPage->setObjectName(QStringLiteral("grdPage"));
     tbrPage = new QToolBar(elcPage);
     tbrPage->setObjectName(QStringLiteral("tbrPage"));
-    for (const auto& [key, caption] : {std::pair{"First", "首页"}, {"Pre", "前页"}, {"Next", "下页"}, {"Last", "末页"}})
-        tbrPage->addAction(QString::fromUtf8(caption))->setObjectName(QString::fromLatin1(key));
+    for (const auto& [key, caption] : {std::pair{"First", "首页"}, {"Pre", "前页"}, {"Next", "下页"}, {"Last", "末页"}}) {
+        const QString name = QString::fromLatin1(key);
+        tbrPage->addAction(QString::fromUtf8(caption), this, [this, name] { tbrPage_ButtonClick(name); })->setObjectName(name);
+    }
     tbrPage->addWidget(new QLabel(QStringLiteral("每页记录数"), tbrPage));
     txtPageSize = new QLineEdit(QStringLiteral("200"), tbrPage);
     txtPageSize->setObjectName(QStringLiteral("txtPageSize"));
     txtPageSize->setMaximumWidth(900 / kTwips);
     tbrPage->addWidget(txtPageSize);
+    connect(txtPageSize, &QLineEdit::textChanged, this, &frmReport::txtPageSize_Change);
     lblPageInfo = new QLabel(QStringLiteral("当前页"), tbrPage);
     lblPageInfo->setObjectName(QStringLiteral("lblPageInfo"));
     tbrPage->addWidget(lblPageInfo);

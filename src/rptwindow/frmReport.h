@@ -33,6 +33,7 @@ class TreeNode;
 class TreeView;
 class UpDown;
 namespace Flex { class FlexGrid; }
+namespace ReportCatalogue { class Catalogue; }
 
 class frmReport : public QWidget {
     Q_OBJECT
@@ -67,6 +68,17 @@ public:
 
     // Running the report of the id with the window's conditions (ReportRun.cpp).
     void LoadRsToGrid(int lngAnlyID);
+    // The page buttons ("First", "Pre", "Next", "Last") and the page size box.
+    void tbrPage_ButtonClick(const QString& key);
+    void txtPageSize_Change();
+    // The conditions and the statement of the current report, from the
+    // window's panel and fields (ReportSql.h builds them).
+    QString BuildConditionSql();
+    QString GetFieldCondition() const;
+    QString GetProjectName() const;
+    QString BuildQuerySql();
+    // One pie of the result's SumCount per Name (ReportChart.cpp).
+    void LoadCharToGrid(QWidget* chart, Recordset* rs);
 
     // The condition fields' events and the pickers' hand-backs (ReportFields.cpp).
     void mCtrlItems_KeyPress(ControlItem* item, int& keyAscii);
@@ -83,6 +95,7 @@ public:
     int mShowPiHao = 0, mNotShowDel = 0, mMegre = 0, mSqlLike = 1, mShowUnExec = 0, mShowDebug = 0;
     int mTipDays = 30, mRemindFlag = 0, mClickSql = 0, mShowHideRpt = 0;
     int mPaged = 0, mPageSize = 600, mPageCount = 0, mPageNo = 1;
+    std::shared_ptr<QVariantMap> mDictAnlyValue;
     bool mShowNav = true, mAnlyLoaded = false, mFormLoaded = false;
     QString mRptFileName, mSqlQuery, mTablName = QStringLiteral("AnlyList"), mChartType = QStringLiteral("0");
     QString mRptGroupName, mDateCode, mGroupCode, mRptIndex, mAnlyName, mCaption = QStringLiteral("报表统计");
@@ -131,13 +144,20 @@ private:
     void applyLayout();
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
+    // The analysis of the grid type; true when it left a query to open.
+    bool runComputed(QString& query);
+    bool loadResult(bool subtotals, bool total);
+    void writePageCaption();
     void saveTemplatePosition();
     void chooseTemplate();
     void writeTotalsFlag(const char* column, int value);
     void showGridColumns(const QStringList& keys, bool shown);
+    // A check box's value, 0 or 1 (0 for none).
+    static int checked(const QCheckBox* b);
     // A tree node's report id, or 0 for none.
     static int reportIdOf(const TreeNode* node);
 
     std::function<QDateTime()> now_;
+    std::unique_ptr<ReportCatalogue::Catalogue> catalogue_;
     QList<QCheckBox*> optionBoxes_;
 };

@@ -4,6 +4,7 @@
 // lists reminders only, and a click sets up the report that was clicked.
 #include "ReportFixture.h"
 
+#include "platform/flexgrid/FlexGrid.h"
 #include "rptwindow/ReportOptions.h"
 
 #include <QComboBox>
@@ -69,15 +70,16 @@ TEST_P(ReportCatalogueTest, ReminderModeListsRemindersAndKeepsItsOwnPlacement) {
     window->Init(91, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9"), true);
     window->SetRemindFlag();
     window->SetCaption(QStringLiteral("提醒显示"));
+    AllowReports(QStringLiteral("|91|"));
     Ui::PromptScript prompts = StrictPrompts();
-    prompts.ThenButton(Ui::Answer::Ok);
     window->Form_Load();
     EXPECT_EQ(window->windowTitle(), "提醒显示");
     EXPECT_FALSE(window->chkShowRemind->isHidden());
     EXPECT_EQ(Captions(), QStringList({"提醒", "库存低于下限", "会员生日提醒"}));
     // A report below a group runs at once.
     EXPECT_EQ(window->treeGroup->SelectedItem(), Node(91));
-    EXPECT_EQ(prompts.AskedTexts(), QStringList({"报表[库存低于下限]的查询功能将在下一版本中提供。"}));
+    ASSERT_TRUE(window->mRsRpt);
+    EXPECT_GT(window->grdPage->Rows(), window->grdPage->FixedRows());
     window->move(40, 50);
     window->close();
     EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Count(*) From RegPostion Where Name='frmReport1'")).toInt(), 1);

@@ -10,6 +10,7 @@
 #include "support/DemoShop.h"
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
+#include "users/mdlPermission.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,6 +36,14 @@ protected:
         Os::Registry::SetUserFile({});
         gDbAdo.reset();
         gDbSys.reset();
+    }
+    // The reports of the ids ("|21|23|") the user may query.
+    void AllowReports(const QString& ids) {
+        clsPerm reports;
+        reports.UserID = gPermUserID;
+        reports.MsgID = mdlSystem::ReportRoleNumber();
+        reports.PermString = ids;
+        gPermDict.Put(reports);
     }
     void ExecSys(const QString& sql) {
         ASSERT_TRUE(gDbSys->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbSys->LastErrorText().toStdString();

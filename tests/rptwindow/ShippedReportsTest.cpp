@@ -20,7 +20,7 @@ protected:
 TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
     int reports = 0;
     for (const char* table : {"AnlyList", "AnlyListEx"}) {
-        const RecordsetPtr rows = gDbSys->OpenRecordset(QStringLiteral("Select ID, GridType, SqlQuery From ") +
+        const RecordsetPtr rows = gDbSys->OpenRecordset(QStringLiteral("Select ID, GridType, SqlQuery, ChartType From ") +
                                                         QString::fromLatin1(table) + QStringLiteral(" Where SqlQuery<>''"));
         ASSERT_TRUE(rows);
         for (; !rows->IsEOF(); rows->MoveNext(), ++reports) {
@@ -28,6 +28,8 @@ TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
             const QString sql = rows->ValueOr(QStringLiteral("SqlQuery")).toString();
             const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
             ASSERT_TRUE(rs) << id.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+            if (rows->ValueOr(QStringLiteral("ChartType")).toInt() > 0)
+                EXPECT_TRUE(rs->HasField(QStringLiteral("Name")) && rs->HasField(QStringLiteral("SumCount"))) << id.toStdString();
             const RecordsetPtr columns = gDbSys->OpenRecordset(
                 QStringLiteral("Select [Key] From GridDisp Where IsHidden=0 And GridType=") +
                 rows->ValueOr(QStringLiteral("GridType")).toString());
@@ -40,6 +42,13 @@ TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
         }
     }
     EXPECT_GE(reports, 15);
+    // The sales reports find the demo shop's sales.
+    for (const char* sales : {"21", "23", "61"}) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(
+            gDbSys->Scalar(QStringLiteral("Select SqlQuery From AnlyList Where ID=") + QString::fromLatin1(sales)).toString());
+        ASSERT_TRUE(rs) << sales;
+        EXPECT_GT(rs->RecordCount(), 0) << sales;
+    }
 }
 
 TEST_P(ShippedReportsTest, TheEditionListsItsGroupsAndTheRemindersFindRows) {

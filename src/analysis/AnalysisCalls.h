@@ -1,0 +1,63 @@
+#pragma once
+// The computed reports' side of the report window: the window names an
+// analysis procedure and hands it its arguments; the modules that compute
+// (stock and trade analyses, the hotel, equipment, contract and customer
+// relations editions) fill the one provider of the run. An edition without
+// such reports leaves it empty, and their report types then compute nothing.
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+namespace Flex { class FlexGrid; }
+
+namespace mdlRpt {
+
+// One argument of an analysis: a value, or one of the window's slots that
+// the analysis reads or fills (the slots themselves are in the call).
+struct AnalysisArg {
+    enum class Kind { Value, Result, Grid, Period, Values, PrintHead };
+    Kind kind = Kind::Value;
+    QVariant value;
+    bool operator==(const AnalysisArg&) const = default;
+};
+
+// The call of one analysis procedure with its arguments in order.
+struct AnalysisCall {
+    QString procedure;
+    std::vector<AnalysisArg> args;
+    RecordsetPtr* result = nullptr;                     // the window's result recordset
+    Flex::FlexGrid* grid = nullptr;                     // the result grid
+    QComboBox* period = nullptr;                        // the panel's period list
+    std::shared_ptr<QVariantMap>* values = nullptr;     // values beside the result
+    RecordsetPtr* printHead = nullptr;                  // the print header row
+};
+
+class AnalysisProvider {
+public:
+    virtual ~AnalysisProvider() = default;
+    // Runs the procedure; nothing when the provider has no such analysis,
+    // else the query the window is to open and page (empty when the
+    // analysis filled the grid itself).
+    virtual std::optional<QString> Run(AnalysisCall& call) = 0;
+    // Recomputes the states of every plan of the table (the equipment
+    // edition's maintenance and inspection plans).
+    virtual void UpdateJHStateAll(const QString& planTable) = 0;
+    // Recomputes the good and use days of the selected equipment for a month.
+    virtual void CalcEquipTJ(int year, int month, const QString& condition) = 0;
+};
+
+// The provider of the run (none by default; the caller keeps it alive).
+void SetAnalysisProvider(AnalysisProvider* provider);
+AnalysisProvider* CurrentAnalysisProvider();
+
+// Through the provider; without one nothing runs (nullopt / no effect).
+std::optional<QString> RunAnalysis(AnalysisCall& call);
+void UpdateJHStateAll(const QString& planTable);
+void CalcEquipTJ(int year, int month, const QString& condition);
+
+}  // namespace mdlRpt

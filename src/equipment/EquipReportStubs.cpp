@@ -1,0 +1,9 @@
+#include "equipment/EquipReportStubs.h"
+
+namespace mdlRpt {
+
+void AnlyEquipStub1(RecordsetPtr&, Flex::FlexGrid*, const QString&, const QString&, const QString&, int, int) {}
+
+void AnlyEquipStub2(RecordsetPtr&, Flex::FlexGrid*, const QString&, int) {}
+
+}  // namespace mdlRpt

@@ -1,0 +1,215 @@
+#include "rptwindow/ReportSql.h"
+
+#include "equipment/EquipMonthStats.h"
+#include "forms/ControlItems.h"
+#include "formbind/SearchSql.h"
+#include "platform/db/DbLink.h"
+#include "users/DataScope.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace ReportSql {
+
+namespace {
+
+const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+
+bool isServer(int engine) { return engine == DbEngine::PostgreSQL; }
+
+// The setting goes into the SQL: anything but a time of day counts as midnight.
+QString dayStart(const QString& setting) {
+    return QTime::fromString(setting, QStringLiteral("HH:mm:ss")).isValid() ? setting : QStringLiteral("00:00:00");
+}
+
+QString rangeText(const QString& d, const QString& s, const QString& e) {
+    return u' ' + d + QStringLiteral(">= #") + s + QStringLiteral("# And ") + d + QStringLiteral("<=#") + e +
+           QStringLiteral("# ");
+}
+
+// The rows whose month and day of d fall within the next days, this year or next.
+QString anniversaryWindow(const QString& d, int days, int engine) {
+    const QString diffHead =
+        isServer(engine) ? QStringLiteral("datediff(d,getdate(),") : QStringLiteral("datediff('d',date(),");
+    const QString yearNow = isServer(engine) ? QStringLiteral("year(getdate())") : QStringLiteral("year(date())");
+    const auto daysTo = [&](bool nextYear) {
+        return diffHead + QStringLiteral("Rtrim(") + yearNow + (nextYear ? QStringLiteral("+1") : QString()) +
+               QStringLiteral(")+'-'+Rtrim(month(") + d + QStringLiteral("))+'-'+Rtrim(day(") + d + QStringLiteral(")))");
+    };
+    const QString n = QString::number(days);
+    return QStringLiteral("(( ") + daysTo(false) + QStringLiteral("<=") + n + QStringLiteral("  and ") + daysTo(false) +
+           QStringLiteral(">=0 ) Or ( ") + daysTo(true) + QStringLiteral("<=") + n + QStringLiteral("  and ") +
+           daysTo(true) + QStringLiteral(">=0 ) )");
+}
+
+QString dateRangeCondition(const Panel& p) {
+    const auto bound = [&](const QDateTime& v) {
+        const QString text = DateText(v);
+        return text.size() > 11 ? v.toString(kStamp) : v.date().toString(kDay) + u' ' + dayStart(p.dayTimeStart);
+    };
+    const QString s = bound(p.start), e = bound(p.end);
+    const QString lowered = p.dateCode.toLower();
+    if (lowered == QLatin1String("birthday") || lowered == QLatin1String("comday"))
+        return anniversaryWindow(p.dateCode, p.tipDays, p.engine);
+    static const QStringList dueDates = {QStringLiteral("enddate"), QStringLiteral("bydaten"), QStringLiteral("wxdaten"),
+                                         QStringLiteral("yjghdate"), QStringLiteral("expdate")};
+    const QString widenedEnd = DateText(p.end.addDays(p.tipDays));
+    if (dueDates.contains(lowered)) return u' ' + p.dateCode + QStringLiteral("<= #") + widenedEnd + QStringLiteral("# ");
+    if (lowered.isEmpty()) return {};
+    return rangeText(p.dateCode, s, p.isTip == 1 ? widenedEnd : e);
+}
+
+QString yearDigits(int year) { return QStringLiteral("%1").arg(year, 4, 10, QChar(u'0')); }
+
+QString monthCondition(const Panel& p) {
+    const int year = YearOf(p.yearText);
+    const QDate first(year, p.period, 1);
+    if (!first.isValid()) throw std::runtime_error("月份无效");
+    return rangeText(p.dateCode, first.toString(kDay), DateText(QDateTime(first.addMonths(1).addDays(-1), QTime(0, 0))));
+}
+
+QString quarterCondition(const Panel& p, int* quarterUsed) {
+    int quarter = p.period;
+    if (quarter == 0) {
+        quarter = mdlRpt::GetSeasonOfMonth(p.today.month()).value_or(1);
+        if (quarterUsed) *quarterUsed = quarter;
+    }
+    const QDate first(YearOf(p.yearText), 3 * quarter - 2, 1);
+    if (!first.isValid()) throw std::runtime_error("季度无效");
+    return rangeText(p.dateCode, first.toString(kDay), DateText(QDateTime(first.addMonths(3).addDays(-1), QTime(0, 0))));
+}
+
+QString panelCondition(const Panel& p, int* quarterUsed) {
+    switch (p.sqlConType) {
+    case 0:
+    case 2:
+    case 4: return dateRangeCondition(p);
+    case 1: return monthCondition(p);
+    case 3: {
+        const auto yearMonth = [](const QDateTime& v) { return QString::number(v.date().year() * 100 + v.date().month()); };
+        return p.dateCode + QStringLiteral(" >= ") + yearMonth(p.start) + QStringLiteral(" And ") + p.dateCode +
+               QStringLiteral("<=") + yearMonth(p.end) + QStringLiteral("  ");
+    }
+    case 5: return u' ' + p.dateCode + QStringLiteral("= ") + QString::number(YearOf(p.yearText)) + QStringLiteral("   ");
+    case 6: return quarterCondition(p, quarterUsed);
+    default: return {};
+    }
+}
+
+// The text lower-cased one character at a time, so that every position in
+// it is the same position in the stored text.
+QString lowerInPlace(const QString& text) {
+    QString lowered = text;
+    for (QChar& c : lowered) c = c.toLower();
+    return lowered;
+}
+
+bool beginsWithAnd(const QString& condition) { return condition.left(3).toLower() == QLatin1String("and"); }
+
+}  // namespace
+
+QString DateText(const QDateTime& value) {
+    return value.time() == QTime(0, 0) ? value.date().toString(kDay) : value.toString(kStamp);
+}
+
+int YearOf(const QString& yearText) {
+    static const QRegularExpression whole(QStringLiteral("^\\s*(\\d{1,4})\\s*$"));
+    const auto match = whole.match(yearText);
+    if (!match.hasMatch()) throw std::runtime_error(QStringLiteral("年份[%1]不是有效的年份").arg(yearText).toStdString());
+    return match.captured(1).toInt();
+}
+
+QString BuildConditionSql(const Panel& panel, const QString& fieldCondition, int* quarterUsed) {
+    if (panel.sqlConType == 1 && panel.period == 0) return {};
+    QString condition = panelCondition(panel, quarterUsed) + fieldCondition;
+    if (isServer(panel.engine)) condition.replace(u'#', u'\'');
+    return condition;
+}
+
+QString GetFieldCondition(const ControlItems* items, const Recordset* rs, int likeSwitch, int showUnExec,
+                          int anlyType) {
+    QString condition;
+    try {
+        if (items) condition = mdlControl::GetSearchSql(*items, rs, likeSwitch);
+    } catch (const std::exception&) {
+        return condition;
+    }
+    if (showUnExec == 1 && (anlyType == 202 || anlyType == 218 || anlyType == 310))
+        condition += QStringLiteral(" And  Amount-AmountExec>0 ");
+    return condition;
+}
+
+QString GetProjectName(const ControlItems* items) {
+    const ControlItem* item = items ? items->GetItem(QStringLiteral("XMName")) : nullptr;
+    return item ? item->Text() : QString();
+}
+
+QString BuildQuerySql(const StoredQuery& q) {
+    QString text = q.sql;
+    if (q.gridType > 7001 && q.gridType < 8000 && q.mergeDeptGroup == 1)
+        text.replace(QStringLiteral("v_rs_employee"), QStringLiteral("v_rs_employeeex"), Qt::CaseInsensitive);
+    QString lowered = lowerInPlace(text);
+
+    QString table;
+    if (const qsizetype from = lowered.indexOf(QLatin1String("from")); from >= 0) {
+        const qsizetype begin = from + 5;
+        const qsizetype blank = lowered.indexOf(u' ', begin);
+        table = lowered.mid(begin, blank < 0 ? -1 : blank - begin + 1).trimmed();
+    }
+    const auto cutAt = [&](const char* keyword) {
+        const qsizetype at = lowered.indexOf(QLatin1String(keyword));
+        if (at < 0) return QString();
+        const QString part = u' ' + text.mid(at);
+        text.truncate(at);
+        lowered.truncate(at);
+        return part;
+    };
+    QString orderBy = cutAt("order by");
+    if (!q.sortOrder.isEmpty()) orderBy = u' ' + q.sortOrder;
+    const QString groupBy = cutAt("group by");
+    QString where;
+    if (const qsizetype at = lowered.indexOf(QLatin1String("where")); at >= 0) {
+        where = text.mid(at);
+        text.truncate(at);
+    }
+
+    QString condition = q.condition;
+    if (q.dataPerm) {
+        try {
+            if (const QString perm = q.dataPerm(table); !perm.isEmpty()) condition += QStringLiteral(" And ") + perm;
+        } catch (const std::exception&) {
+            // A restriction that cannot be read must not widen the list.
+            condition += QStringLiteral(" And 1=0");
+        }
+    }
+    if (!condition.isEmpty()) {
+        condition = condition.trimmed();
+        if (!where.isEmpty())
+            where += (beginsWithAnd(condition) ? QStringLiteral(" ") : QStringLiteral(" And ")) + condition;
+        else
+            where = (beginsWithAnd(condition) ? QStringLiteral(" Where 1=1 ") : QStringLiteral(" Where  ")) + condition;
+    }
+    QString statement = text + where + groupBy + orderBy;
+    if (isServer(q.engine)) {
+        for (const char* lead : {",", " "})
+            for (const char* function : {"now()", "date()"})
+                statement.replace(QLatin1String(lead) + QLatin1String(function),
+                                  QLatin1String(lead) + QStringLiteral("GetDate()"), Qt::CaseInsensitive);
+    }
+    return statement;
+}
+
+}  // namespace ReportSql
+
+namespace mdlRpt {
+
+QString GetDataPermSql(const QString& table) {
+    static const QStringList grouped = {QStringLiteral("pub_customer"), QStringLiteral("equipment"),
+                                        QStringLiteral("member"),       QStringLiteral("htb"),
+                                        QStringLiteral("rs_employee"),  QStringLiteral("pub_cjb")};
+    if (!grouped.contains(table.toLower())) return {};
+    return mdlSystem::GetGroupFilterSql(table, QStringLiteral("GroupID"), 0, 0, 0);
+}
+
+}  // namespace mdlRpt
