@@ -245,7 +245,7 @@ public:
     void InitTabProp(int lObjID);
     void InitTabPropEx(int lObjID);
     // The tables of the per-object tabs joined by "|"; throws while none is built.
-    QString GetTablePropList() const;
+    Q_INVOKABLE QString GetTablePropList() const;
     // Reloads the current record, then fills the page of the tab (arrange:
     // the area is first laid out for it).
     void LoadProp(int page, int& objId, bool arrange);

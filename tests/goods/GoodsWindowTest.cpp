@@ -1,3 +1,4 @@
+#include "support/ExportWizardAnswer.h"
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
 #include "goods/GoodsTabs.h"
@@ -502,9 +503,11 @@ TEST_P(GoodsWindowTest, MainEntryExportWritesTheListedGoodsIntoAWorkbook) {
     ASSERT_EQ(Rows(*w->grdPage), 8);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 0, file);
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
-    EXPECT_EQ(prompts.AskedTexts().value(1), QStringLiteral("导出成功：") + file + QStringLiteral("\r是否打开该文件？"));
+    EXPECT_EQ(prompts.AskedTexts().value(0), QStringLiteral("已成功导出,是否打开相应的文件? 单击是打开相应的文件！"));
     const auto rows = mdlIO::ReadTable(file);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 9u);  // the captions and the eight books
@@ -519,7 +522,9 @@ TEST_P(GoodsWindowTest, TheWorkbookCarriesEachGoodsEntryDate) {
     SelectGroup(*w, "5K");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 0, file);
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
     const auto rows = mdlIO::ReadTable(file);
     ASSERT_TRUE(rows && rows->size() > 1);

@@ -1,6 +1,7 @@
 // The top toolbars of the demo customer list: their buttons, the rights of
 // export and 删空, moving rows and their order numbers, and the keys that
 // lead to windows this program leaves to others.
+#include "support/ExportWizardAnswer.h"
 #include "ListFixture.h"
 
 #include "platform/db/DbLink.h"
@@ -36,7 +37,7 @@ protected:
 TEST_P(ListToolbarTest, ThePlainListShowsItsEverydayButtons) {
     Loaded(2);
     EXPECT_EQ(Visible(window->tbrTop1), QStringList({"Add", "AddLike", "Edit", "Delete", "DelNull", "Top", "Up", "Down",
-                                                     "Bottom", "Export", "Exit"}));
+                                                     "Bottom", "Import", "Export", "Exit"}));
     EXPECT_EQ(Visible(window->tbrTop0), QStringList({"SearchOrder", "ReCode"}));
     EXPECT_EQ(Visible(window->tbrTop2), QStringList({"Find", "AdvSql"}));
     EXPECT_EQ(Visible(window->tbrTop3), QStringList({"AdvSqlFind"}));
@@ -69,7 +70,9 @@ TEST_P(ListToolbarTest, ExportNeedsItsOwnRightAndTheOperatorRights) {
     gPermDict = PermDictionary{};
     gPermDict.CommandRightsUnread = false;
     Ui::PromptScript prompts = StrictPrompts();
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 2, file);
     Press(window->tbrTop1, "Export");
     EXPECT_EQ(prompts.Pending(), 0u);
     QFile written(file);
@@ -172,8 +175,8 @@ TEST_P(ListToolbarTest, KeysOfWindowsOthersProvideAskForThem) {
     Press(window->tbrTop1, "Design");
     EXPECT_EQ(prompts.AskedTexts(), QStringList({"您没有权限执行此项操作，需要获得相应的操作执行权限！"}));
     EXPECT_EQ(asked.size(), 2);
-    // Their buttons stay hidden, as does the import of rows.
-    for (const char* key : {"Import", "Design"}) EXPECT_FALSE(window->Button(window->tbrTop1, key)->isVisible()) << key;
+    // Their buttons stay hidden.
+    EXPECT_FALSE(window->Button(window->tbrTop1, "Design")->isVisible());
     EXPECT_FALSE(window->Button(window->tbrTop0, "PrintPreview")->isVisible());
 }
 
