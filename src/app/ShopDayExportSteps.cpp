@@ -38,7 +38,7 @@ void ExportByWizard(QAction* button, int typeRow, const QString& file) {
         try {
             AwaitShown(&wizard);
             auto* types = Find<QListWidget>(&wizard, QStringLiteral("lstType"));
-            Click(types);
+            Click(types->viewport());
             Press(Qt::Key_Home);
             for (int i = 0; i < typeRow; ++i) Press(Qt::Key_Down);
             Require(types->currentRow() == typeRow, QStringLiteral("the wizard's type list did not take the keys"));
