@@ -332,6 +332,7 @@ private:
     void runToolbarAction(const ListToolbarKeys::Action& action, const QString& procName);
     void runToolbarKind(const ListToolbarKeys::Action& action);
     void exportList();
+    void importTables(bool withGroups);
     void designLayout();
     void batchSubmit();
 

@@ -12,9 +12,12 @@
 #include "platform/office/XlsxFile.h"
 #include "platform/os/Registry.h"
 #include "platform/ui/Prompt.h"
+#include "support/DrawnPixels.h"
 #include "support/TestModals.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -257,4 +260,19 @@ TEST_F(ExportWizard, TheDatabaseTypeIsRefusedOutsideTheListWindow) {
     EXPECT_FALSE(mdlIO::ProcExport(&other, grid, "商品"));
     EXPECT_EQ(prompts.AskedTexts(), QStringList{"当前窗体的内容不支持导出到Access 操作！"});
     EXPECT_FALSE(QFile::exists(QDir(gDftPathOutput).filePath("商品.mdb")));
+}
+
+TEST_F(ExportWizard, TheWizardShowsItsTypesNameAndFolder) {
+    dlgExport d;
+    d.Init(1, nullptr, "客户资料");
+    d.show();
+    QApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{d.lstType, d.lblNote, d.txtFileName, d.cmbFilePath, d.cmdOk, d.cmdCancel})
+        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    const QImage shot = d.grab().toImage();
+    EXPECT_GT(DrawnPixels(shot, 4), 2000);
+    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+    const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + "/../screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + "/dlgExport.png"));
 }
