@@ -40,15 +40,19 @@ public:
             name.min_time.clear();
             const std::string aggregate = r.run_type == Run::RT_Aggregate ? "_" + r.aggregate_name : std::string();
             times_[name.str() + aggregate] = r.GetAdjustedRealTime();
+            processor_[name.str() + aggregate] = r.GetAdjustedCPUTime();
             if (r.error_occurred) failed_ = true;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const Ratio& r : ratios_) {
+            // The processor time beside the wall clock: on a shared machine
+            // the wall clock also counts the others' work.
             if (times_[r.baseline] > 0 && times_[r.ours] > 0)
-                std::printf("ratio %s / %s: %.2f (target <= %.1f)\n", r.ours.c_str(), r.baseline.c_str(),
-                            times_[r.ours] / times_[r.baseline], r.target);
+                std::printf("ratio %s / %s: %.2f (target <= %.1f; processor time %.2f)\n", r.ours.c_str(),
+                            r.baseline.c_str(), times_[r.ours] / times_[r.baseline], r.target,
+                            processor_[r.baseline] > 0 ? processor_[r.ours] / processor_[r.baseline] : 0.0);
             else if (Smoke()) {  // a filtered run may leave one out
                 std::printf("no ratio %s / %s: one of them did not run\n", r.ours.c_str(), r.baseline.c_str());
                 failed_ = true;
@@ -60,7 +64,7 @@ public:
 
 private:
     std::vector<Ratio> ratios_;
-    std::map<std::string, double> times_;
+    std::map<std::string, double> times_, processor_;
     bool failed_ = false;
 };
 

@@ -52,8 +52,10 @@ QString TemplateFile() {
 
 // The lines as the bill window hands them over: a recordset of kLines rows.
 RecordsetPtr Lines() {
-    static DbLink link;
-    static RecordsetPtr rows;
+    // Never destroyed: a static link would close after Qt's own SQL state
+    // has gone at exit.
+    static DbLink& link = *new DbLink;
+    static RecordsetPtr& rows = *new RecordsetPtr;
     if (!rows) {
         OpenBenchFile(link, Folder().filePath(QStringLiteral("lines.db")), true);
         link.ExecuteSql(QStringLiteral("Create Table L (OrderNo Long, CLCode Text(20), CLName Text(50), Amount Double, Price Double, SumP Double)"));

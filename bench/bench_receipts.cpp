@@ -3,7 +3,8 @@
 // the lock, each sale's open amount read again, each receipt with its line,
 // the sale's paid money and the customer's totals), beside the bare floor of
 // the same writes: statements prepared once on the Qt driver, in one
-// transaction, the open amounts read by code, the numbers and ids counted
+// transaction, the open amounts read by code, each receipt's header copied
+// from its sale by one insert from a select, the numbers and ids counted
 // on from one read each, and, as the program keeps them, the paid money
 // summed again from the stored lines and the customer's totals from the
 // stored bills (the customer's row locked first on a server).
@@ -18,7 +19,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -65,6 +68,22 @@ struct Fixture {
     }
 };
 
+// The columns of JXC_SFB that JXC_IOCK has too, but for those named, joined by commas.
+QString sharedColumns(const QSqlDatabase& db, const QStringList& set) {
+    // A server keeps the names as they were created: in small letters.
+    const auto columns = [&db](const QString& table) {
+        const QSqlRecord record = db.record(table);
+        return record.isEmpty() ? db.record(table.toLower()) : record;
+    };
+    const QSqlRecord sale = columns(QStringLiteral("JXC_IOCK")), receipt = columns(QStringLiteral("JXC_SFB"));
+    QStringList shared;
+    for (int i = 0; i < receipt.count(); ++i) {
+        const QString name = receipt.fieldName(i);
+        if (sale.indexOf(name) >= 0 && !set.contains(name, Qt::CaseInsensitive)) shared << name;
+    }
+    return shared.join(u',');
+}
+
 Fixture& fixture() {
     static Fixture f;
     return f;
@@ -94,9 +113,20 @@ void BM_BareReceipts(benchmark::State& state) {
     lastId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFB"));
     lastLineId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFDetail"));
     open.prepare(QStringLiteral("SELECT TotalPrice - YSFMoney - YTMoney - YUSFK, YSFMoney FROM JXC_IOCK WHERE Code = ?"));
-    header.prepare(QStringLiteral("INSERT INTO JXC_SFB (ID, Code, OrderType, CustomerCode, Customer, TotalPrice, TotalSumHK, "
-                                  "RealSFMoney, BillDate, BillMan, InAccount, OldCode, Remark, OrderCaption) "
-                                  "VALUES (?, ?, 81, ?, ?, ?, ?, ?, ?, ?, '现金', ?, ?, '销售收款单')"));
+    // The receipt's header is a copy of its sale's: every column the two
+    // tables share, but for those the receipt sets.
+    const QString copied = sharedColumns(db, {"ID", "Code", "OrderType", "CustomerCode", "TotalPrice", "TotalSumHK",
+                                              "RealSFMoney", "BillDate", "BillMan", "InAccount", "OldCode", "Remark",
+                                              "OrderCaption", "YSFMoney", "YTMoney", "YUSFK", "CheckFlag", "FlagE", "FlagF",
+                                              "FlagY", "AuthMan", "AuthDate", "AuthStatus", "FlowID", "SKType"});
+    header.prepare(QStringLiteral("INSERT INTO JXC_SFB (ID, Code, OrderType, CustomerCode, TotalPrice, TotalSumHK, "
+                                  "RealSFMoney, BillDate, BillMan, InAccount, OldCode, Remark, OrderCaption, ") + copied +
+                   // A value of a select takes no type from its column: the server is told.
+                   QStringLiteral(") SELECT CAST(? AS INTEGER), ?, 81, ?, CAST(? AS NUMERIC), CAST(? AS NUMERIC), "
+                                  "CAST(? AS NUMERIC), ") +
+                   (server ? QStringLiteral("CAST(? AS TIMESTAMP)") : QStringLiteral("?")) +
+                   QStringLiteral(", ?, '现金', ?, ?, '销售收款单', ") + copied +
+                   QStringLiteral(" FROM JXC_IOCK WHERE Code = ?"));
     line.prepare(QStringLiteral("INSERT INTO JXC_SFDetail (ID, BillCode, RelBillCode, RelBillDate, RelTotalPrice, "
                                 "RelOrderType, YSFMoney, WSFMoney, BCSFMoney) VALUES (?, ?, ?, ?, ?, 41, ?, ?, ?)"));
     paid.prepare(QStringLiteral("UPDATE JXC_IOCK SET YSFMoney = (SELECT Coalesce(Sum(BCSFMoney), 0) FROM JXC_SFDetail "
@@ -146,11 +176,15 @@ void BM_BareReceipts(benchmark::State& state) {
             const double pays = std::min(row.now.ToDouble(), left);
             if (pays <= 0) continue;
             const QString code = prefix + QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'));
-            for (const QVariant& v : {QVariant(++id), QVariant(code), QVariant(row.customerCode), QVariant(row.party),
-                                      QVariant(pays), QVariant(pays), QVariant(pays), QVariant(date), QVariant(QStringLiteral("张三")),
-                                      QVariant(row.code), QVariant(QStringLiteral("直接生成[") + row.code + u']')})
+            for (const QVariant& v : {QVariant(++id), QVariant(code), QVariant(row.customerCode), QVariant(pays),
+                                      QVariant(pays), QVariant(pays), QVariant(date), QVariant(QStringLiteral("张三")),
+                                      QVariant(row.code), QVariant(QStringLiteral("直接生成[") + row.code + u']'),
+                                      QVariant(row.code)})
                 header.addBindValue(v);
-            header.exec();
+            if (!header.exec() || header.numRowsAffected() != 1) {
+                state.SkipWithError(header.lastError().text().toStdString().c_str());
+                break;
+            }
             for (const QVariant& v : {QVariant(++lineId), QVariant(code), QVariant(row.code), QVariant(QStringLiteral("2026-12-01 09:00:00")),
                                       QVariant(row.total.ToDouble()), QVariant(before), QVariant(left), QVariant(pays)})
                 line.addBindValue(v);

@@ -13,7 +13,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
-#include "order/StockCountAnalysis.h"
+#include "analysis/StockCountAnalysis.h"
 #include "platform/db/SqlQuote.h"
 
 #include <QRegularExpression>

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 namespace ShopDay {
 namespace {
@@ -59,6 +62,27 @@ bool runStep(const QString& name, const std::function<void()>& run) {
     }
 }
 
+// Milliseconds since the process started, by the system's count (in its
+// clock ticks).
+qint64 sinceProcessStart() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    // The fields after the program's name, which may hold spaces: the start is the 22nd field.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - fields.at(19).toLongLong() * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+void sayStartUp() {
+    const qint64 wall = sinceProcessStart(), paused = UserHands::PausedMs();
+    say(QStringLiteral("start-up to the main window: %1 ms (%2 ms since the process started, less %3 ms of the "
+                       "scripted hands' pauses and pictures)")
+            .arg(wall - paused).arg(wall).arg(paused));
+}
+
 bool& startFailed() {
     static bool value = false;
     return value;
@@ -99,6 +123,7 @@ void AfterChooser() {
             QApplication::exit(1);
             return;
         }
+        sayStartUp();
         UserHands::Settle(500);
         for (const Step& step : DaySteps()) {
             if (!runStep(step.name, [&] { step.run(day()); })) {

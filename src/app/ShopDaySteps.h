@@ -78,10 +78,14 @@ std::vector<Step> AuditSteps();
 void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
 // A discounted sale chosen, scanned and printed (ShopDayPrintSteps.cpp).
 std::vector<Step> PrintSteps();
+// The day's sale on its printed form: previewed, exported, its design left alone (ShopDayPreviewSteps.cpp).
+std::vector<Step> PreviewSteps();
 // The text of a PDF as a reader takes it (pdftotext).
 QString PdfText(const QString& pdf);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
 std::vector<Step> AttachmentSteps();
+// The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
+std::vector<Step> ReportSteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).

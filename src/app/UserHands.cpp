@@ -33,6 +33,33 @@ QStringList& noted() {
     return failures;
 }
 
+qint64& pausedMs() {
+    static qint64 total = 0;
+    return total;
+}
+
+// Times a pause of the hands into pausedMs, unless it lies inside one already.
+class Pause {
+public:
+    Pause() { clock_.start(); }
+    ~Pause() {
+        if (depth() == 1) pausedMs() += clock_.elapsed();
+    }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+private:
+    static int& depth() {
+        static int value = 0;
+        return value;
+    }
+    struct Level {
+        Level() { ++depth(); }
+        ~Level() { --depth(); }
+    } level_;
+    QElapsedTimer clock_;
+};
+
 QString plain(QString caption) { return caption.remove(u'&'); }
 
 QWidget* focused() {
@@ -81,6 +108,7 @@ void ThrowNoted() {
 }
 
 void Settle(int ms) {
+    const Pause pause;
     QElapsedTimer clock;
     clock.start();
     do {
@@ -254,7 +282,7 @@ void ClickWorkbench(const QString& caption) {
     QWidget* bench = Find(nullptr, QStringLiteral("frmDocument"));
     auto* tabs = Find<QTabBar>(bench, QStringLiteral("qt_tabwidget_tabbar"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        for (const char* name : {"lstNav", "lstRelFunc"}) {
+        for (const char* name : {"lstNav", "lstRelFunc", "lstRpt"}) {
             auto* list = Find<QListWidget>(bench, QLatin1String(name));
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
@@ -331,6 +359,11 @@ QString TextOf(QWidget* field) {
     return {};
 }
 
-void Picture(const QString& file) { QGuiApplication::primaryScreen()->grabWindow(0).save(file); }
+void Picture(const QString& file) {
+    const Pause pause;
+    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
+qint64 PausedMs() { return pausedMs(); }
 
 }  // namespace UserHands

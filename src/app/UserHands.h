@@ -83,4 +83,8 @@ void ThrowNoted();
 // Pictures the whole screen into the file.
 void Picture(const QString& file);
 
+// The milliseconds the hands spent so far waiting (Settle, outermost calls
+// only) and picturing: a user's time, not the program's.
+qint64 PausedMs();
+
 }  // namespace UserHands

@@ -25,6 +25,7 @@
 #include "order/OrderWindows.h"
 #include "billlist/dlgFindOrder.h"
 #include "recordlist/RecordListWindows.h"
+#include "rptwindow/ReportWindows.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     GoodsWindows::Register();
     BillListWindows::Register();
     BarcodeWindows::Register();
+    ReportWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     ShopDay::Start();

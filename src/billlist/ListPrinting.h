@@ -33,6 +33,8 @@ struct Job {
     QString templatePath;
     QString linesSql;  // Bills: LinesSql; List: the list's last statement
     QString title;
+    QStringList codes;  // Bills: printed one after another, in this order
+    int orderType = 0;
 };
 using Printer = std::function<void(const Job&)>;
 // Installed by the report layer; returns the one before.

@@ -1,12 +1,14 @@
 #include "billlist/ListReceipts.h"
 
 #include "billfollow/PartyTotals.h"
-#include "billstore/BillActions.h"
+#include "billstore/BillHeader.h"
 #include "billstore/BillSteps.h"
+#include "billstore/FeeLines.h"
 #include "billstore/OrderInfo.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
+#include "lookups/NumberingLock.h"
 #include "lookups/OrderCode.h"
 #include "lookups/OrderTables.h"
 #include "platform/db/Recordset.h"
@@ -73,42 +75,75 @@ Money GrandTotal(const QList<Group>& groups) {
 
 namespace {
 
-// The open amount of each source bill as stored now, read under the lock
-// of the new bills' numbering, so that a bill another workstation paid
-// meanwhile shows as paid.
-QHash<QString, std::pair<Money, Money>> storedAmounts(const Kind& kind, const QList<Group>& groups) {
+// A source bill as stored now: its paid and open amounts, and where its
+// whole row lies in the read, for a group's header to be copied from.
+struct StoredBill {
+    Money paid, open;
+    RecordsetPtr read;
+    int position = 0;  // one-based, in read
+};
+using StoredBills = QHash<QString, StoredBill>;
+
+// The codes as text literals, at most kCodesPerQuery to a statement.
+QList<QStringList> literalChunks(const QStringList& codes) {
+    constexpr int kCodesPerQuery = 500;
+    QList<QStringList> chunks;
+    for (int from = 0; from < codes.size(); from += kCodesPerQuery) {
+        QStringList literals;
+        for (const QString& code : codes.mid(from, kCodesPerQuery)) literals << Sql::Text(code);
+        chunks << literals;
+    }
+    return chunks;
+}
+
+// Every source bill the groups name, read in one go under the lock of the
+// new bills' numbering, so that a bill another workstation paid meanwhile
+// shows as paid.
+StoredBills storedBills(const Kind& kind, const QList<Group>& groups) {
     QStringList codes;
     for (const Group& group : groups)
-        for (const ListRow& row : group.lines) codes << Sql::Text(row.code);
-    QHash<QString, std::pair<Money, Money>> amounts;  // code: paid, open
-    constexpr int kCodesPerQuery = 500;
+        for (const ListRow& row : group.lines) codes << row.code;
+    StoredBills bills;
     const QString table = BillStore::TableName(mdlJxc::GetOrderTableName(kind.sourceType));
-    for (int from = 0; from < codes.size(); from += kCodesPerQuery) {
-        const RecordsetPtr rs = BillStore::Open(
-            QStringLiteral("Select Code, TotalPrice, YSFMoney, YTMoney, YUSFK From ") + table +
-            QStringLiteral(" Where Code In (") + codes.mid(from, kCodesPerQuery).join(u',') + u')');
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            const auto money = [&](int i) { return Money::FromDouble(rs->Value(i).toDouble()); };
-            amounts.insert(rs->Value(0).toString(), {money(2), money(1) - money(2) - money(3) - money(4)});
+    for (const QStringList& literals : literalChunks(codes)) {
+        const RecordsetPtr rs = BillStore::Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code In (") +
+                                                literals.join(u',') + u')');
+        for (int position = 1; !rs->IsEOF(); rs->MoveNext(), ++position) {
+            const auto money = [&](const char* column) {
+                return Money::FromDouble(rs->Value(QString::fromLatin1(column)).toDouble());
+            };
+            const Money paid = money("YSFMoney");
+            bills.insert(rs->Value(QStringLiteral("Code")).toString(),
+                         {paid, money("TotalPrice") - paid - money("YTMoney") - money("YUSFK"), rs, position});
         }
     }
-    return amounts;
+    return bills;
+}
+
+// The stored header of a group's source bill, which must be of the source type.
+clsOrder sourceHeader(const StoredBill& stored, const QString& code, int sourceType) {
+    Recordset& rs = *stored.read;
+    rs.SetAbsolutePosition(stored.position);
+    if (rs.Value(QStringLiteral("OrderType")).toInt() != sourceType) throw BillStore::StoreError(code);
+    clsOrder bill;
+    bill.Serial(true, rs);
+    return bill;
 }
 
 // The group's lines as far as their bills are still open: an amount is cut
 // to the bill's open amount, a bill paid in full (or gone) is left out and
 // named in settled.
-Group stillOpen(const Group& group, const QHash<QString, std::pair<Money, Money>>& amounts, QStringList& settled) {
+Group stillOpen(const Group& group, const StoredBills& stored, QStringList& settled) {
     Group due{group.party, {}};
     for (ListRow row : group.lines) {
-        const auto stored = amounts.constFind(row.code);
-        const Money open = stored == amounts.constEnd() ? Money() : stored->second;
+        const auto bill = stored.constFind(row.code);
+        const Money open = bill == stored.constEnd() ? Money() : bill->open;
         const bool sameSense = (row.now > Money() && open > Money()) || (row.now < Money() && open < Money());
         if (!sameSense) {
             settled << row.code;
             continue;
         }
-        row.paid = stored->first;
+        row.paid = bill->paid;
         row.open = open;
         if (row.now.Abs() > open.Abs()) row.now = open;
         due.lines.append(row);
@@ -116,8 +151,15 @@ Group stillOpen(const Group& group, const QHash<QString, std::pair<Money, Money>
     return due;
 }
 
-mdlJxc::BillLines feeLines(const Kind& kind, const Group& group, const QString& relDate) {
-    mdlJxc::BillLines lines;
+// Lines a gone bill may have left under one of the new numbers.
+void clearLines(const QString& lineTable, const QStringList& codes) {
+    for (const QStringList& literals : literalChunks(codes))
+        BillStore::Exec(QStringLiteral("Delete From ") + BillStore::TableName(lineTable) + QStringLiteral(" Where BillCode In (") +
+                        literals.join(u',') + u')');
+}
+
+QList<mdlJxc::FeeRow> feeLines(const Kind& kind, const Group& group, const QString& relDate) {
+    QList<mdlJxc::FeeRow> lines;
     for (const ListRow& row : group.lines) {
         mdlJxc::FeeRow fee;
         fee.Fee.RelBillCode = row.code;
@@ -133,7 +175,7 @@ mdlJxc::BillLines feeLines(const Kind& kind, const Group& group, const QString& 
                      {QStringLiteral("YSFMoney"), row.paid.ToText()},
                      {QStringLiteral("WSFMoney"), row.open.ToText()},
                      {QStringLiteral("BCSFMoney"), row.now.ToText()}};
-        lines.Fees.append(fee);
+        lines.append(fee);
     }
     return lines;
 }
@@ -177,30 +219,34 @@ Written Write(const Kind& kind, const QList<Group>& groups) {
     mdlJxc::OrderInfo info;
     mdlJxc::InitOrderInfo(kind.newType, info);
     const QString date = now();
+    const QString lineTable = mdlJxc::GetOrderDetailTableName(kind.newType);
     QStringList written, settled;
     // One run is one act of the user: all its bills or none.
     const bool stored = BillStore::InOneTransaction("ProcBuildOrder", {}, [&] {
         mdlSystem::OrderCodeRequest request =
             mdlSystem::OrderTypeRequest(kind.newType, info.PreCode, info.Format, date);
-        // The numbering lock first: it serialises the runs and the bill
-        // window's saves of this type, so the amounts read next are current.
+        // The numbering locks first, in the order a bill's save takes them:
+        // they serialise the runs and the bill window's saves of this type,
+        // so the amounts read next are current and the ids drawn stay ours.
         bool ok = false;
         const QStringList codes = mdlSystem::ClaimOrderCodes(BillStore::Ado(), request, int(groups.size()), &ok);
         if (!ok) throw BillStore::StoreError(QStringLiteral("无法取得单据编号"));
-        const QHash<QString, std::pair<Money, Money>> amounts = storedAmounts(kind, groups);
+        if (!mdlSystem::LockNumbering(BillStore::Ado(), lineTable)) throw BillStore::StoreError(BillStore::Ado().LastErrorText());
+        const StoredBills sources = storedBills(kind, groups);
+        clearLines(lineTable, codes);
+        BillStore::NewHeaders headers(kind.newType);
+        BillStore::NewFeeLines lines(lineTable);
         for (const Group& group : groups) {
-            const Group due = stillOpen(group, amounts, settled);
+            const Group due = stillOpen(group, sources, settled);
             if (due.lines.isEmpty()) continue;
-            clsOrder source;
-            source.Code = due.lines.first().code;
-            RecordsetPtr rs;
-            if (!mdlJxc::GetOrderInfo(source, kind.sourceType, rs)) throw BillStore::StoreError(source.Code);
+            const QString& first = due.lines.first().code;
+            const clsOrder source = sourceHeader(sources.value(first), first, kind.sourceType);
             clsOrder bill = newBill(kind, due, source, info.Caption, date, codes.at(written.size()));
+            headers.Add(bill);
             const QString relDate = source.BillDate.isEmpty() ? bill.BillDate : source.BillDate;
-            mdlJxc::BillLines lines = feeLines(kind, due, relDate);
-            QString step;
-            if (!mdlJxc::SaveBill(bill, lines, &step) || !mdlJxc::UpdateCrmInfoByOrder(bill, &step))
-                throw BillStore::StoreError(step);
+            lines.Add(bill.Code, feeLines(kind, due, relDate), kind.newType);
+            QString why;
+            if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
             written << bill.Code;
         }
         return true;

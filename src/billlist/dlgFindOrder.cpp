@@ -755,7 +755,8 @@ void dlgFindOrder::PrintOrderList(bool allRows) {
     if (!QFileInfo::exists(path))
         Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请选择相应的报表文件！"), Ui::Buttons::Ok,
                    Ui::Icon::Warning);
-    if (!ListPrinting::Print({ListPrinting::Job::Bills, path, ListPrinting::LinesSql(choice.codes), windowTitle()}))
+    if (!ListPrinting::Print({ListPrinting::Job::Bills, path, ListPrinting::LinesSql(choice.codes), windowTitle(),
+                              choice.codes, mlngOrderType}))
         Ui::MsgBox(kNoReports);
 }
 

@@ -13,7 +13,8 @@
 namespace BillStore {
 namespace {
 
-QString headerTable(const clsOrder& bill) { return TableName(mdlJxc::GetOrderTableName(bill.OrderType())); }
+QString headerTable(int orderType) { return TableName(mdlJxc::GetOrderTableName(orderType)); }
+QString headerTable(const clsOrder& bill) { return headerTable(bill.OrderType()); }
 
 // The bill date as a date literal; empty when the bill has none that reads as a date.
 QString dateLiteral(const QString& text) {
@@ -37,6 +38,15 @@ void updateVenderCus(const clsOrder& bill) {
     Exec(QStringLiteral("Update Pub_Vender Set LastRKDate=") + date + QStringLiteral(" Where Name=") + Sql::Text(bill.Vender));
 }
 
+// What follows the write of a header row: the bill's id, the supplier's
+// receipt date and the log row.
+void headerWritten(clsOrder& bill, int id, const QString& action) {
+    bill.ID = id;
+    Step(QStringLiteral("header"));
+    updateVenderCus(bill);
+    LogAction(bill.Code, bill.OrderCaption, action);
+}
+
 }  // namespace
 
 void LogAction(const QString& code, const QString& caption, const QString& action) {
@@ -46,33 +56,37 @@ void LogAction(const QString& code, const QString& caption, const QString& actio
 }
 
 bool WriteHeader(clsOrder& bill, int mode) {
-    const QString table = headerTable(bill);
-    RecordsetPtr rs;
-    QString action;
-    int id = 0;
     if (mode == 2) {
         if (bill.Code.trimmed().isEmpty()) return false;
-        rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
-        // The bill keeps only its id of the stored row: nothing to read back.
-        rs->SetAppendOnly();
-        rs->AddNew();
-        id = NewId(table);
-        (*rs)[QStringLiteral("ID")] = id;
-        action = QStringLiteral("增加操作");
-    } else {
-        rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code =") + Sql::Text(bill.Code));
-        if (rs->IsEOF()) return false;
-        rs->MoveFirst();
-        action = QStringLiteral("修改操作");
+        NewHeaders(bill.OrderType()).Add(bill);
+        return true;
     }
+    const RecordsetPtr rs =
+        Open(QStringLiteral("Select * From ") + headerTable(bill) + QStringLiteral(" Where Code =") + Sql::Text(bill.Code));
+    if (rs->IsEOF()) return false;
+    rs->MoveFirst();
     bill.Serial(false, *rs);
-    if (mode != 2) id = Vb::RoundToLong(Vb::Val(rs->Value(QStringLiteral("ID")).toString()));
+    const int id = Vb::RoundToLong(Vb::Val(rs->Value(QStringLiteral("ID")).toString()));
     Store(*rs);
-    bill.ID = id;
-    Step(QStringLiteral("header"));
-    updateVenderCus(bill);
-    LogAction(bill.Code, bill.OrderCaption, action);
+    headerWritten(bill, id, QStringLiteral("修改操作"));
     return true;
+}
+
+NewHeaders::NewHeaders(int orderType) {
+    const QString table = headerTable(orderType);
+    rs_ = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+    // A bill keeps only its id of the stored row: nothing to read back.
+    rs_->SetAppendOnly();
+    nextId_ = NewId(table);
+}
+
+void NewHeaders::Add(clsOrder& bill) {
+    rs_->AddNew();
+    const int id = nextId_++;
+    (*rs_)[QStringLiteral("ID")] = id;
+    bill.Serial(false, *rs_);
+    Store(*rs_);
+    headerWritten(bill, id, QStringLiteral("增加操作"));
 }
 
 void DeleteBillRows(const clsOrder& bill) {

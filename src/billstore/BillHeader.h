@@ -3,6 +3,8 @@
 // opinions, and voiding a bill. Each routine runs in a transaction of its
 // own, or inside the caller's when one is open; false (with the reason in
 // error) when any statement was refused, and then nothing of it stays.
+#include "platform/db/Recordset.h"
+
 #include <QString>
 
 class clsOrder;
@@ -30,6 +32,20 @@ namespace BillStore {
 // The same steps for an action's chain: a refused statement raises StoreError.
 // WriteHeader's false is the plain refusal (blank number, no stored bill).
 bool WriteHeader(clsOrder& bill, int mode);
+
+// New bills of one type added one after another inside the
+// caller's transaction, on one kept insert, their ids counted on from one
+// draw: the caller holds the table's numbering lock. Each is written and
+// logged as WriteHeader's mode 2 writes it; the bill gets its id.
+class NewHeaders {
+public:
+    explicit NewHeaders(int orderType);
+    void Add(clsOrder& bill);
+
+private:
+    RecordsetPtr rs_;
+    int nextId_ = 0;
+};
 void DeleteBillRows(const clsOrder& bill);
 void VoidBillRows(clsOrder& bill);
 

@@ -45,18 +45,28 @@ RecordsetPtr emptiedLines(const QString& billCode, const QString& table) {
 
 void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType, const QString& lineTable) {
     const QString table = TableName(lineTable);
-    const RecordsetPtr rs = emptiedLines(billCode, table);
-    rs->SetAppendOnly();
-    int id = NewId(table);
+    Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where BillCode = ") + Sql::Text(billCode));
+    NewFeeLines(lineTable).Add(billCode, rows, billType);
+}
+
+NewFeeLines::NewFeeLines(const QString& lineTable) {
+    const QString table = TableName(lineTable);
+    rs_ = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+    rs_->SetAppendOnly();
+    nextId_ = NewId(table);
+}
+
+void NewFeeLines::Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType) {
+    Recordset& rs = *rs_;
     for (const mdlJxc::FeeRow& row : rows) {
-        rs->AddNew();
-        setCells(*rs, row.Cells);
-        setIfPresent(*rs, "FeeType", row.Fee.FeeType);
-        setIfPresent(*rs, "FeeName", row.Fee.FeeName);
-        setIfPresent(*rs, "BillCode", billCode);
-        setIfPresent(*rs, "ID", id++);
-        setIfPresent(*rs, "RelOrderType", row.Fee.RelOrderType);
-        Store(*rs);
+        rs.AddNew();
+        setCells(rs, row.Cells);
+        setIfPresent(rs, "FeeType", row.Fee.FeeType);
+        setIfPresent(rs, "FeeName", row.Fee.FeeName);
+        setIfPresent(rs, "BillCode", billCode);
+        setIfPresent(rs, "ID", nextId_++);
+        setIfPresent(rs, "RelOrderType", row.Fee.RelOrderType);
+        Store(rs);
         if (!row.Fee.RelBillCode.isEmpty()) {
             QString why;
             if (!mdlJxc::UpdateRelOrderByFee(row.Fee.RelBillCode, billType, row.Fee.RelOrderType, row.Fee.Remark, &why))

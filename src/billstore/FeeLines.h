@@ -5,6 +5,7 @@
 // or inside the caller's; false (with the reason in error) when a statement
 // was refused, and then the bill's previous lines stay as they were.
 #include "bills/clsFee.h"
+#include "platform/db/Recordset.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,21 @@ namespace BillStore {
 
 // The same steps for an action's chain (StoreError on a refusal).
 void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType, const QString& lineTable);
+
+// The fee lines of new bills added one after another to one line table
+// inside the caller's transaction, on one kept insert, their ids counted on
+// from one draw: the caller holds the table's numbering lock. Each row is
+// written as WriteFeeLines writes it, its source's paid money brought up to
+// date after it.
+class NewFeeLines {
+public:
+    explicit NewFeeLines(const QString& lineTable);
+    void Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType);
+
+private:
+    RecordsetPtr rs_;
+    int nextId_ = 0;
+};
 void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& rows, const QString& lineTable);
 
 }  // namespace BillStore

@@ -93,4 +93,31 @@ void SetCtrlTextById(const QString& table, ControlItems& items, const QString& n
             if (rs->HasField(QString::fromLatin1(column))) setField(items, column, rs->ValueOr(QString::fromLatin1(column)));
 }
 
+void TakeGroupChoice(ControlItem& field, const QString& text, int id) {
+    if (field.ControlType == CtrlKind::TextBox) {
+        field.SetText(text);
+        field.SetTag(id);
+    } else if (field.ControlType == CtrlKind::ComboBox && field.cmbBox) {
+        field.SetText(text);
+        for (int i = 0; i < field.cmbBox->count(); ++i)
+            if (FormCtrl::ItemData(*field.cmbBox, i) == id) {
+                FormCtrl::SetListIndex(*field.cmbBox, i);
+                break;
+            }
+    }
+}
+
+bool LoadGroupUsers(ControlItems& items, int groupId) {
+    ControlItem* users = items.GetItem(QStringLiteral("BGMan"));
+    if (!users || !users->cmbBox || !gDbAdo) return false;
+    users->cmbBox->clear();
+    QString regName;
+    LoadComboListBySql(users->cmbBox, *gDbAdo,
+                       QStringLiteral("Select * From v_Sys_users where GroupID=") + Sql::Num(groupId) +
+                           QStringLiteral(" And AuthGrade>0"),
+                       QStringLiteral("Name"), regName, true);
+    users->IsLoadList = true;
+    return true;
+}
+
 }  // namespace mdlControl

@@ -26,5 +26,11 @@ void CtrlItems_Click(ControlItems& items, ControlItem& item);
 // also BQPrice, CQPrice1 and CQPrice2); a window of the fields that keeps
 // an owner is told the id.
 void SetCtrlTextById(const QString& table, ControlItems& items, const QString& name, int& id);
+// A group chosen in a picker, into its field: a text box takes the name
+// and keeps the id in its Tag, a drop-down selects the entry of the id.
+void TakeGroupChoice(ControlItem& field, const QString& text, int id);
+// The users of the group, refilled into the "BGMan" drop-down with its
+// stored position chosen; false when the form has no such drop-down.
+bool LoadGroupUsers(ControlItems& items, int groupId);
 
 }  // namespace mdlControl

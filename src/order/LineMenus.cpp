@@ -11,7 +11,7 @@
 #include "grid/dlgGridSet.h"
 #include "grid/mdlGridEx.h"
 #include "lookups/SysParms.h"
-#include "order/StockCountAnalysis.h"
+#include "analysis/StockCountAnalysis.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"

@@ -89,11 +89,9 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         if (!QFileInfo::exists(path))
             return OrderPrompts::Warn(QStringLiteral("报表文件[") + path +
                                       QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
-        // The template designer is a window of its own, not built yet.
-        if (lngMode == 1) return OrderPrompts::Inform(QStringLiteral("报表模板设计将在以后的版本中提供。"));
         if (lngMode == 3) return mdlRpt::PrintWord(head.get(), lines, {});
         frmPreview preview(this);
-        preview.Init(0, path, gDbAdo->ConnectionString(), head, lines);
+        preview.Init(lngMode == 1 ? 1 : 0, path, gDbAdo->ConnectionString(), head, lines);
         if (lngMode == 2) {
             const QString chosen = mdlIO::ShowFileDialogByExt({}, QStringLiteral("xlsx"), {});
             if (chosen.isEmpty()) return;

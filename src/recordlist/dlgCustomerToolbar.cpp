@@ -60,9 +60,8 @@ const ButtonDef kTop1[] = {{"Add", "增加", "增加", true},
 const ButtonDef kTop2[] = {{"Find", "查询", "", true}, {"AdvSql", "高级", "高级查询", true}};
 const ButtonDef kTop3[] = {{"AdvSqlFind", "按选定条件查询", "", true}};
 
-// Buttons whose windows this program does not have: the report window
-// and the record layout designer.
-const char* const kNotBuilt[] = {"PrintPreview", "Design"};
+// Buttons whose windows this program does not have: the record layout designer.
+const char* const kNotBuilt[] = {"Design"};
 
 const QString kOperatorRightsNeeded =
     QStringLiteral("需要有操作员管理权限,才能导出数据！") + QStringLiteral("\r\r") +

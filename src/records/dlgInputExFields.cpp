@@ -259,31 +259,11 @@ void dlgInputEx::pickSeal(const QString& code, const QString& text, int id) {
 }
 
 void dlgInputEx::takeGroup(const QString& text, int id) {
-    ControlItem* f = Field(mstrCurField);
-    if (!f) return;
-    if (f->ControlType == CtrlKind::TextBox) {
-        f->SetText(text);
-        f->SetTag(id);
-    } else if (f->ControlType == CtrlKind::ComboBox && f->cmbBox) {
-        f->SetText(text);
-        for (int i = 0; i < f->cmbBox->count(); ++i)
-            if (FormCtrl::ItemData(*f->cmbBox, i) == id) {
-                FormCtrl::SetListIndex(*f->cmbBox, i);
-                break;
-            }
-    }
+    if (ControlItem* f = Field(mstrCurField)) mdlControl::TakeGroupChoice(*f, text, id);
 }
 
 void dlgInputEx::loadGroupUsers(int groupId) {
-    ControlItem* users = Field(QStringLiteral("BGMan"));
-    if (!users || !users->cmbBox) throw RuleFailure("BGMan");
-    users->cmbBox->clear();
-    QString regName;
-    mdlControl::LoadComboListBySql(users->cmbBox, *gDbAdo,
-                                   QStringLiteral("Select * From v_Sys_users where GroupID=") + Sql::Num(groupId) +
-                                       QStringLiteral(" And AuthGrade>0"),
-                                   QStringLiteral("Name"), regName, true);
-    users->IsLoadList = true;
+    if (!mCtrlItems || !mdlControl::LoadGroupUsers(*mCtrlItems, groupId)) throw RuleFailure("BGMan");
 }
 
 void dlgInputEx::SetMtl(const clsMtl& tMtl) {

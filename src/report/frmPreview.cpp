@@ -1,27 +1,35 @@
+// The report window: its controls, the set-up calls, the run and the outputs.
 #include "report/frmPreview.h"
 
 #include "core/AppInfo.h"
+#include "core/DbGlobals.h"
 #include "core/mdlFile.h"
-#include "platform/office/XlsxFile.h"
-#include "report/ReportRows.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlMachine.h"
+#include "platform/db/DbLink.h"
 #include "platform/os/Printers.h"
+#include "platform/report/ReportControl.h"
 #include "platform/report/ReportRender.h"
 #include "platform/report/ReportView.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "report/ReportRows.h"
+#include "report/TemplateFill.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kWindow = QStringLiteral("frmPreview");
 
 // The printers are asked for only when the user opens the list: asking the
 // print system can take seconds, and a preview that is only looked at, or
@@ -50,6 +58,19 @@ private:
     bool filled_ = false;
 };
 
+QToolBar* ToolBar(QWidget* parent, const QString& name, const QList<QPair<QString, QString>>& buttons,
+                  const std::function<void(const QString&)>& click, bool checkable) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    for (const auto& [key, caption] : buttons) {
+        QAction* a = bar->addAction(caption);
+        a->setObjectName(key);
+        a->setCheckable(checkable && key != QStringLiteral("Save"));
+        QObject::connect(a, &QAction::triggered, parent, [click, key = key] { click(key); });
+    }
+    return bar;
+}
+
 }  // namespace
 
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
@@ -57,33 +78,64 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     // sees that the click was taken until the window shows.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busy_ = true;
-    setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("打印预览"));
+    setObjectName(WindowName());
+    setWindowTitle(QStringLiteral("报表预览"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    tbrTop = new QToolBar(this);
-    tbrTop->setObjectName(QStringLiteral("tbrTop"));
-    const QList<QPair<QString, QString>> buttons = {{"Print", "打印"},   {"Pdf", "PDF"},       {"Excel", "导出"},
-                                                    {"ZoomIn", "放大"},  {"ZoomOut", "缩小"}, {"Exit", "关闭"}};
-    for (const auto& [key, caption] : buttons) {
-        QAction* a = tbrTop->addAction(caption);
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key = key] { buttonClick(key); });
-        if (key == QStringLiteral("Print")) {
-            cmbPrinter = new PrinterList(tbrTop);
-            cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
-            cmbPrinter->setMinimumContentsLength(16);
-            cmbPrinter->addItem(QString());  // the default printer
-            tbrTop->addWidget(cmbPrinter);
-        }
-    }
-    view = new Report::ReportView(this);
-    layout->addWidget(tbrTop);
-    layout->addWidget(view, 1);
+    const auto click = [this](const QString& key) { buttonClick(key); };
+    tbrTop = ToolBar(this, QStringLiteral("tbrTop"),
+                     {{"Print", "打印"}, {"Pdf", "PDF"}, {"Excel", "导出"}, {"ZoomIn", "放大"}, {"ZoomOut", "缩小"},
+                      {"Exit", "关闭"}},
+                     click, false);
+    cmbPrinter = new PrinterList(tbrTop);
+    cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
+    cmbPrinter->setMinimumContentsLength(16);
+    cmbPrinter->addItem(QString());  // the default printer
+    tbrTop->insertWidget(tbrTop->actions().at(1), cmbPrinter);
+    tabRpt = new QTabBar(this);
+    tabRpt->setObjectName(QStringLiteral("tabRpt"));
+    tabRpt->addTab(QStringLiteral("预览"));
+    tabRpt->addTab(QStringLiteral("设计"));
+    connect(tabRpt, &QTabBar::currentChanged, this, &frmPreview::tabChanged);
+    const auto design = [this](const QString& key) { designClick(key); };
+    tbToolBar = ToolBar(this, QStringLiteral("tbToolBar"),
+                        {{"Save", "保存"},
+                         {"Horz Left", "左对齐"},
+                         {"Horz Center", "居中"},
+                         {"Horz Right", "右对齐"},
+                         {"Vert Top", "顶端"},
+                         {"Vert Center", "垂直居中"},
+                         {"Vert Bottom", "底端"},
+                         {"Bold", "粗体"},
+                         {"AutoWrap", "自动换行"}},
+                        design, true);
+    cmbFontName = new QComboBox(tbToolBar);
+    cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
+    cmbFontSize = new QComboBox(tbToolBar);
+    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
+    tbToolBar->addWidget(cmbFontName);
+    tbToolBar->addWidget(cmbFontSize);
+    connect(cmbFontSize, &QComboBox::activated, this, [this] { designClick(QStringLiteral("FontSize")); });
+    tbRptEx = ToolBar(this, QStringLiteral("tbRptEx"), {{"SetRowLabel", "固定表头行"}}, design, true);
+    chkMainSub = new QCheckBox(QStringLiteral("是否是主从"), tbRptEx);
+    chkMainSub->setObjectName(QStringLiteral("chkMainSub"));
+    tbRptEx->addWidget(chkMainSub);
+    connect(chkMainSub, &QCheckBox::clicked, this, [this] { designClick(QStringLiteral("MainSub")); });
+    ExcelRpt = new Report::ReportControl(this);
+    ExcelRpt->setObjectName(QStringLiteral("ExcelRpt"));
+    connect(ExcelRpt, &Report::ReportControl::CellSelected, this, &frmPreview::cellSelected);
+    for (QWidget* w : std::initializer_list<QWidget*>{tbrTop, tabRpt, tbToolBar, tbRptEx}) layout->addWidget(w);
+    layout->addWidget(ExcelRpt, 1);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblStatus);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    // A direct print closes the window a second after the print was handed on.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (mlDirectToPrint == 1 && mlLoaded == 1 && mlPriViewType == 0) done(QDialog::Accepted);
+    });
     resize(900, 700);
 }
 
@@ -100,21 +152,23 @@ void frmPreview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void frmPreview::Init(int viewType, const QString& templatePath, const QString& connection, RecordsetPtr head,
-                      RecordsetPtr lines) {
-    mlngViewType = viewType;
-    mstrTemplate = templatePath;
-    mstrConnection = connection;
-    mHead = std::move(head);
-    mLines = std::move(lines);
-    mlngDirect = 0;
-    mlngExport = 0;
-    mstrExportFile.clear();
+void frmPreview::Init(int lPriViewType, const QString& sFileName, const QString& sDBSource, RecordsetPtr rs,
+                      RecordsetPtr rsSub) {
+    mlPriViewType = lPriViewType;
+    mstrFileName = sFileName;
+    msDBSource = sDBSource;
+    mrsMain = std::move(rs);
+    mrsSub = std::move(rsSub);
+    mlLoaded = 0;
+    mbEdited = false;
+    mbPrintPicture = false;
+    mlDirectToPrint = 0;
+    mlngExportExcel = 0;
 }
 
-void frmPreview::SetExportExcel(int flag, const QString& file) {
-    mlngExport = flag;
-    mstrExportFile = file;
+void frmPreview::SetExportExcel(int lngExportExcel, const QString& strExcelFile) {
+    mlngExportExcel = lngExportExcel;
+    mstrExcelFile = strExcelFile;
 }
 
 void frmPreview::SetPrinterName(const QString& name) {
@@ -122,69 +176,138 @@ void frmPreview::SetPrinterName(const QString& name) {
     if (!name.isEmpty()) static_cast<PrinterList*>(cmbPrinter)->Choose(name);
 }
 
-void frmPreview::SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid*) {
-    data_ = {};
-    for (const auto& [key, value] : parms) data_.SetVariable(key, value);
-    mstrTitle = title;
-    if (!title.isEmpty()) setWindowTitle(title);
+void frmPreview::SetParms(const Dictionary<QString>& dicParms, const QString& strTitle, const Flex::FlexGrid* grid) {
+    mdicParms = dicParms;
+    mstrTitle = strTitle;
+    mgrdSource = grid;
+    if (!strTitle.isEmpty()) setWindowTitle(strTitle);
 }
 
-void frmPreview::SetDataRSSub(RecordsetPtr second, RecordsetPtr third) {
-    mSub2 = std::move(second);
-    mSub3 = std::move(third);
+void frmPreview::AddParm(const QString& sKey, const QString& sValue) {
+    const QString key = sKey.toLower();
+    if (mdicParms.Exists(key)) mdicParms.Remove(key);
+    mdicParms.Add(key, sValue);
 }
 
-bool frmPreview::build() {
-    QString error;
-    tpl_ = Report::LoadTemplate(mstrTemplate, &error);
-    if (!tpl_) {
-        endBusy();
-        mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadReport"), mstrTemplate, error);
-        Ui::MsgBox(QStringLiteral("报表文件[") + mstrTemplate + QStringLiteral("]无法读取：") + error, Ui::Buttons::Ok,
-                   Ui::Icon::Warning);
-        return false;
+void frmPreview::SetDataRSSub(RecordsetPtr rsSub2, RecordsetPtr rsSub3) {
+    mrsSub2 = std::move(rsSub2);
+    mrsSub3 = std::move(rsSub3);
+}
+
+void frmPreview::SetPrintPicture(const QImage& picture) {
+    mbPrintPicture = true;
+    mpicChart = picture;
+}
+
+void frmPreview::SetRecordset(Recordset* rs) { mdlRpt::SetRecordset(ExcelRpt->sheet(), rs); }
+
+void frmPreview::SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub) {
+    mdlRpt::SetMainSubRecordset(ExcelRpt->sheet(), rsMain, rsSub);
+}
+
+void frmPreview::InitSys_Info() {
+    mstrSysInfoList = QStringLiteral("无");
+    mdicSysInfo.RemoveAll();
+    if (!gDbAdo) return;
+    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Sys_Info "));
+    if (!rs) throw std::runtime_error(gDbAdo->LastErrorText().toStdString());
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const QString name = rs->Value(QStringLiteral("Name")).toString();
+        mdicSysInfo.Add(QStringLiteral("l_") + rs->Value(QStringLiteral("Code")).toString().toLower(), name);
+        mstrSysInfoList += u'|' + name;
     }
-    mdlRpt::FillReportData(data_, mHead.get(), mLines.get());
-    for (const auto& [part, prefix] : {std::pair{mSub2.get(), "Sub2_"}, std::pair{mSub3.get(), "Sub3_"}})
-        if (part) mdlRpt::AddPartVariables(data_, *part, QString::fromLatin1(prefix));
-    if (mlngViewType == 1) data_.ClearLines();  // the design view shows the head alone
-    pages_ = Report::Layout(*tpl_, data_);
-    view->SetPages(pages_, tpl_->page);
-    return true;
 }
 
 frmPreview::Outcome frmPreview::Run() {
-    printed_ = false;
-    const bool built = build();
-    // A message, a print or an export comes next: no busy cursor over it.
+    // Shown again while open: the window keeps the report it shows.
+    if (mlLoaded == 1 && isVisible()) {
+        raise();
+        return outcome_;
+    }
+    outcome_ = Outcome::Previewed;
+    opened_ = closing_ = false;
+    load();
     endBusy();
-    if (!built) return Outcome::Failed;
-    if (mlngExport == 1) return SaveWorkbook(mstrExportFile) ? Outcome::Exported : Outcome::Failed;
-    if (mlngDirect == 1) return Print() ? Outcome::Printed : Outcome::Failed;
+    if (!opened_) return Outcome::Failed;
+    if (closing_ || mlngExportExcel == 1) return outcome_;
+    if (mlPriViewType == 0 && mlDirectToPrint != 0) {
+        if (mlDirectToPrint != 1) return outcome_;  // printed and hidden; the timer leaves it open
+        // The window is hidden; it closes itself when the timer ticks.
+        QEventLoop wait;
+        connect(this, &QDialog::finished, &wait, &QEventLoop::quit);
+        if (!closing_) wait.exec();
+        return outcome_;
+    }
     Ui::ExecModal(*this);
-    return printed_ ? Outcome::Printed : Outcome::Previewed;
+    return outcome_;
+}
+
+void frmPreview::load() {
+    Timer1->stop();
+    if (mlngExportExcel == 1) hide();
+    mdlReg::LoadFormPos(this);
+    // A second print in the same window finds its menu and lists made.
+    if (!menuMade_) addMenuAndFonts();
+    OpenRptFile(mstrFileName, mlPriViewType);
+    mlLoaded = 1;
+}
+
+void frmPreview::addMenuAndFonts() {
+    ExcelRpt->AddPopupMenuItem({}, {}, 3, false);
+    ExcelRpt->AddPopupMenuItem(QStringLiteral("设置取数向导"), QStringLiteral("ChinaExcel..OnStatWizard"), 1, false);
+    ExcelRpt->AddPopupMenuItem(QStringLiteral("1"), QStringLiteral("1"), 3, false);
+    for (const auto& [caption, command] :
+         {std::pair{"设置单元字体", "ChinaExcel.OnChooseFont"}, std::pair{"设置单元时间格式", "ChinaExcel.OnSetCellExcelFormat"},
+          std::pair{"设置单元数字显示格式", "ChinaExcel.OnSetCellShowStyle"}})
+        ExcelRpt->AddPopupMenuItem(QString::fromUtf8(caption), QString::fromUtf8(command), 1, false);
+    ExcelRpt->AddPopupMenuItem({}, {}, 3, false);
+    ExcelRpt->AddPopupMenuItem(QStringLiteral("设置用户自定义数值"), QStringLiteral("ChinaExcel.OnSetCellUserValue"), 1, false);
+    ExcelRpt->AddPopupMenuItem(QStringLiteral("设置用户自定义字符串"), QStringLiteral("ChinaExcel.OnSetCellUserStringValue"),
+                               1, false);
+    ExcelRpt->AddPopupMenuItem(QStringLiteral("设置文字自动换行"),
+                               QStringLiteral("ChinaExcel.AutoWrap = Not ChinaExcel.AutoWrap"), 2, ExcelRpt->AutoWrap());
+    mdlSystem::FillFontCombo(cmbFontName);
+    mdlSystem::FillFontSizeCombo(cmbFontSize);
+    menuMade_ = true;
+}
+
+void frmPreview::done(int result) {
+    if (closing_) return;
+    // Leaving the designer with changes asks what becomes of them.
+    if (tabRpt->currentIndex() == 1 && !keepOrDropDesign(true)) return;
+    closing_ = true;
+    Timer1->stop();
+    mdlReg::SaveFormPos(this);
+    mbEdited = false;
+    QDialog::done(result);
+}
+
+const std::vector<Report::Page>& frmPreview::Pages() const { return ExcelRpt->sheet().Pages(); }
+
+QString frmPreview::sheetName() const {
+    return mstrTitle.isEmpty() ? QFileInfo(mstrFileName).completeBaseName() : mstrTitle;
 }
 
 bool frmPreview::SavePdf(const QString& file) {
     QString error;
-    if (tpl_ && Report::WritePdf(file, pages_, tpl_->page, &error)) return true;
+    if (ExcelRpt->sheet().SavePdf(file, &error)) return true;
     Ui::MsgBox(QStringLiteral("保存失败：") + file + u' ' + error, Ui::Buttons::Ok, Ui::Icon::Warning);
     return false;
 }
 
 bool frmPreview::SavePictures(const QString& fileStem) {
-    if (!tpl_) return false;
-    for (size_t i = 0; i < pages_.size(); ++i)
-        if (!Report::PageImage(pages_[i], tpl_->page, 150).save(fileStem + QStringLiteral("-%1.png").arg(i + 1)))
+    Report::Sheet& sheet = ExcelRpt->sheet();
+    const auto& pages = sheet.Pages();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!Report::PageImage(pages[i], sheet.PageSettings(), 150).save(fileStem + QStringLiteral("-%1.png").arg(i + 1)))
             return false;
     return true;
 }
 
 bool frmPreview::SaveWorkbook(const QString& file) {
     QString error;
-    const QString sheet = mstrTitle.isEmpty() ? QFileInfo(mstrTemplate).completeBaseName() : mstrTitle;
-    if (tpl_ && Office::WriteXlsx(file, Report::ToWorkbook(*tpl_, data_, sheet), &error)) return true;
-    mdlFile::WriteErrLog(kWindow, QStringLiteral("ExportExcel"), file, error);
+    if (ExcelRpt->sheet().SaveAsExcel(file, sheetName(), &error)) return true;
+    mdlFile::WriteErrLog(WindowName(), QStringLiteral("ExportExcel"), file, error);
     Ui::MsgBox(QStringLiteral("导出失败：") + file, Ui::Buttons::Ok, Ui::Icon::Warning);
     return false;
 }
@@ -192,8 +315,8 @@ bool frmPreview::SaveWorkbook(const QString& file) {
 bool frmPreview::Print() {
     QString error;
     const QString printer = mstrPrinter.isEmpty() ? cmbPrinter->currentText() : mstrPrinter;
-    if (tpl_ && Report::PrintPages(printer, pages_, tpl_->page, windowTitle(), &error)) {
-        printed_ = true;
+    if (ExcelRpt->sheet().PrintOut(printer, windowTitle(), &error)) {
+        outcome_ = Outcome::Printed;
         return true;
     }
     Ui::MsgBox(QStringLiteral("打印失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -201,8 +324,7 @@ bool frmPreview::Print() {
 }
 
 void frmPreview::buttonClick(const QString& key) {
-    const QString stem = QDir(gDftPathOutput).filePath(mstrTitle.isEmpty() ? QFileInfo(mstrTemplate).completeBaseName()
-                                                                           : mstrTitle);
+    const QString stem = QDir(gDftPathOutput).filePath(sheetName());
     // A saved file says where it went.
     const auto savedTo = [this](const QString& what, const QString& file) {
         lblStatus->setText(what + QStringLiteral("已保存到：") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
@@ -218,9 +340,9 @@ void frmPreview::buttonClick(const QString& key) {
                                                  QStringLiteral("Excel 文件 (*.xlsx)"));
         if (!file.isEmpty() && SaveWorkbook(file)) savedTo(QStringLiteral("Excel文件"), file);
     } else if (key == QStringLiteral("ZoomIn")) {
-        view->SetZoom(view->Zoom() * 1.25);
+        ExcelRpt->view->SetZoom(ExcelRpt->view->Zoom() * 1.25);
     } else if (key == QStringLiteral("ZoomOut")) {
-        view->SetZoom(view->Zoom() / 1.25);
+        ExcelRpt->view->SetZoom(ExcelRpt->view->Zoom() / 1.25);
     } else if (key == QStringLiteral("Exit")) {
         accept();
     }

@@ -1,77 +1,133 @@
 #pragma once
-// The report window: a bill's template filled with its head row, its lines
-// and the report variables, previewed page by page with print, PDF and
-// workbook buttons; or printed at once, or exported to a workbook, without
-// showing itself.
+// The report window: a template opened, filled from the caller's
+// recordsets or grid and the named values, and previewed page by page with
+// print, PDF and workbook buttons; or printed at once (the window closes a
+// second later), or exported to a workbook. Its design tab edits the
+// template itself.
 #include "lookups/Dictionary.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportLayout.h"
 
 #include <QDialog>
-#include <optional>
+#include <QImage>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTabBar;
+class QTimer;
 class QToolBar;
 namespace Flex { class FlexGrid; }
-namespace Report { class ReportView; }
+namespace Report {
+class ReportControl;
+class ReportView;
+}
 
 class frmPreview : public QDialog {
     Q_OBJECT
 public:
     explicit frmPreview(QWidget* parent = nullptr);
     ~frmPreview() override;
+    static QString WindowName() { return QStringLiteral("frmPreview"); }
 
-    // View type 0 previews and prints. The connection text names the data
-    // source for the log only: the rows come in the two recordsets (lines
-    // may be null: the head rows are the lines then). Clears the direct
-    // print and export settings.
-    void Init(int viewType, const QString& templatePath, const QString& connection, RecordsetPtr head,
-              RecordsetPtr lines);
-    void SetDirectToPrint(int flag) { mlngDirect = flag; }
-    void SetExportExcel(int flag, const QString& file);
+    // View type 0 previews and prints, 1 designs. The connection text names
+    // the data source for the log only: the rows come in the recordsets.
+    // Clears the loaded, edited, picture, direct print and export flags; the
+    // extra detail parts, the values, the title and the grid stay.
+    void Init(int lPriViewType, const QString& sFileName, const QString& sDBSource, RecordsetPtr rs,
+              RecordsetPtr rsSub);
+    void SetDirectToPrint(int lDirectToPrint) { mlDirectToPrint = lDirectToPrint; }
+    void SetExportExcel(int lngExportExcel, const QString& strExcelFile);
     // The printer for printing; empty for the default one. The machine's
     // default printer is never changed.
     void SetPrinterName(const QString& name);
-    void SetParms(const Dictionary<QString>& parms, const QString& title, Flex::FlexGrid* source);
+    // The named values (keys as the cells name them), the title and the grid
+    // a grid template copies; a caller without a grid passes null.
+    void SetParms(const Dictionary<QString>& dicParms, const QString& strTitle, const Flex::FlexGrid* grid);
+    // One value under its lower-cased key, replacing one there.
+    void AddParm(const QString& sKey, const QString& sValue);
+    const Dictionary<QString>& Parms() const { return mdicParms; }
+    void SetFileName(const QString& sFileName) { mstrFileName = sFileName; }
     // The second and third detail parts (either may be null). Our templates
     // have one detail band: a part's first row reaches the template through
     // the variables "Sub2_" / "Sub3_" + column, its row count as "Sub2_Count"
     // / "Sub3_Count".
-    void SetDataRSSub(RecordsetPtr second, RecordsetPtr third);
+    void SetDataRSSub(RecordsetPtr rsSub2, RecordsetPtr rsSub3);
+    // Prints the picture instead of data.
+    void SetPrintPicture(const QImage& picture);
+    // Bind straight to the sheet, whatever the template says.
+    void SetRecordset(Recordset* rs);
+    void SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub);
+    // The company variables ("l_" + lower-cased Sys_Info code -> its name)
+    // and the choice list "无|name|name...". A duplicate code raises.
+    void InitSys_Info();
+    const Dictionary<QString>& SysInfo() const { return mdicSysInfo; }
+    const QString& SysInfoList() const { return mstrSysInfoList; }
 
     enum class Outcome { Failed, Previewed, Printed, Exported };
-    // Loads the template and fills it; then prints, exports or shows the
-    // window modally as set. Failed when the template cannot be read or the
-    // print or export did not go through (told to the user).
+    // The load: opens the template and fills it; then prints, exports or
+    // shows the window modally as set. Failed when the template cannot be
+    // read or the print or export did not go through (told to the user).
     Outcome Run();
 
+    // Opens a template in view type lOpentype (-1: the current tab) and builds its view.
+    bool OpenRptFile(const QString& sFileName, int lOpentype);
+    // Builds the view: the unfilled template to design, or the filled one.
+    void PrintPreviewEx(int lOpentype);
+    // The toolbars and caption of a view type.
+    void AdjustRptChange(int lPriViewType);
+
     // The filled pages, for tests and the buttons.
-    const std::vector<Report::Page>& Pages() const { return pages_; }
+    const std::vector<Report::Page>& Pages() const;
     bool SavePdf(const QString& file);
     bool SavePictures(const QString& fileStem);  // stem + "-1.png", "-2.png", ...
     bool SaveWorkbook(const QString& file);
     bool Print();
 
-    Report::ReportView* view = nullptr;
+    Report::ReportControl* ExcelRpt = nullptr;
+    QTabBar* tabRpt = nullptr;
     QToolBar* tbrTop = nullptr;
+    QToolBar* tbToolBar = nullptr;  // the designer's cell format
+    QToolBar* tbRptEx = nullptr;    // the designer's template settings
     QComboBox* cmbPrinter = nullptr;
+    QComboBox* cmbFontName = nullptr;
+    QComboBox* cmbFontSize = nullptr;
+    QCheckBox* chkMainSub = nullptr;
     QLabel* lblStatus = nullptr;  // where a saved PDF went
+    QTimer* Timer1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
 private:
-    bool build();
+    void load();
+    void addMenuAndFonts();
+    bool openTemplate(const QString& file);
+    bool buildRptData();
+    void printPicture();
+    void directPrintAndExport();
     void endBusy();
     void buttonClick(const QString& key);
+    void designClick(const QString& key);
+    void cellSelected(int row, int col);
+    void tabChanged(int tab);
+    // Leaving the designer with changes: saved, or dropped for the template
+    // as opened. False when the user cancels.
+    bool keepOrDropDesign(bool mayCancel);
+    bool saveTemplate();
+    QString sheetName() const;
 
-    int mlngViewType = 0, mlngDirect = 0, mlngExport = 0;
-    QString mstrTemplate, mstrConnection, mstrExportFile, mstrTitle, mstrPrinter;
-    RecordsetPtr mHead, mLines, mSub2, mSub3;
-    std::optional<Report::Template> tpl_;
-    Report::ReportData data_;
-    std::vector<Report::Page> pages_;
-    bool printed_ = false;
+    int mlPriViewType = 0, mlDirectToPrint = 0, mlngExportExcel = 0, mlLoaded = 0;
+    bool mbEdited = false, mbPrintPicture = false;
+    QString mstrFileName, msDBSource, mstrExcelFile, mstrTitle, mstrPrinter, mstrSysInfoList;
+    RecordsetPtr mrsMain, mrsSub, mrsSub2, mrsSub3;
+    Dictionary<QString> mdicParms, mdicSysInfo;
+    const Flex::FlexGrid* mgrdSource = nullptr;
+    QImage mpicChart;
+    QByteArray mvRptBuf;  // the template as opened, unfilled
+    Outcome outcome_ = Outcome::Previewed;
+    bool opened_ = false, closing_ = false, menuMade_ = false;
+    int currentTab_ = 0;
     bool busy_ = false;  // the wait cursor is shown
 };

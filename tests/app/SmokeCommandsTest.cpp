@@ -39,10 +39,10 @@ TEST(Smoke, CommandsReachTheRegisteredWindows) {
     ASSERT_TRUE(program.IsValid());
     QProcessEnvironment env;
     env.insert(QStringLiteral("OSTREL_SMOKE_SCREENSHOT"), program.Path(QStringLiteral("main.png")));
-    env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1246,1303,1249,1293,1294,1247,1266"));
+    env.insert(QStringLiteral("OSTREL_SMOKE_COMMANDS"), QStringLiteral("1246,1303,1249,1293,1294,1247,1266,1077"));
     const SmokeResult run = RunSmoke(program, env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).mid(1),
               QStringList({"1246 dlgTypeSet", "1303 dlgTypeSetEx", "1249 dlgPerm", "1293 dlgSysLog", "1294 dlgSysInfo",
-                           "1247 dlgBackRestore", "1266 dlgSysSet"}));
+                           "1247 dlgBackRestore", "1266 dlgSysSet", "1077 frmReport"}));
 }

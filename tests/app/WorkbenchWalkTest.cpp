@@ -13,13 +13,16 @@
 
 namespace {
 
-// The windows later versions bring: the reports and the approval flows and centre.
-const QSet<int> kStillToCome = {1237, 1238, 1239, 1240, 1309, 1418, 1656, 1077, 1432, 1711};
+// The windows later versions bring: the approval flows and centre.
+const QSet<int> kStillToCome = {1432, 1711};
 
 // Icons whose window names the same thing in other words.
 const QList<QPair<QString, QString>> kSameThing = {
     {"公司信息", "单位资料"},   {"操作员管理", "用户权限设置"}, {"用户设置", "用户权限设置"},
     {"口令设置", "修改密码"},   {"切换用户", "登录"},
+    // The analyses open the report window on their part of the second catalogue.
+    {"采购分析", "报表统计"},   {"销售分析", "报表统计"},       {"仓库分析", "报表统计"},
+    {"往来分析", "报表统计"},
 };
 
 struct Walked {

@@ -221,6 +221,12 @@ TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney)
               QStringLiteral("直接生成[T03]"));
     EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFDetail D Inner Join JXC_SFB B On B.Code=D.BillCode "
                                     "Where B.OldCode='T01'")).toInt(), 2);
+    // Each header is its group's first sale's, each line has an id of its own and its group's sale date.
+    EXPECT_EQ(Stored(QStringLiteral("Select Customer From JXC_SFB Where OldCode='T03'")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(Distinct B.ID) From JXC_SFB B Where B.OrderType=81")).toInt(), before + 2);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(Distinct ID) - Count(*) From JXC_SFDetail")).toInt(), 0);
+    EXPECT_EQ(Stored(QStringLiteral("Select Count(*) From JXC_SFDetail D Inner Join JXC_SFB B On B.Code=D.BillCode "
+                                    "Where B.OldCode='T01' And D.RelBillDate='2026-12-10 08:00:00'")).toInt(), 2);
     // Paid money is recounted from the fee lines that name the bill.
     EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T01'")).toDouble(), 100);
     EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T02'")).toDouble(), 30);

@@ -322,7 +322,7 @@ TEST_P(EquipPrintTest, WritesStayWhenTheTemplateIsMissingOrTheExportIsCancelled)
     mdlRpt::PrintPreviewGrid(kInOut, grid, kMsgId, tpl, 2, 0);
     EXPECT_EQ(Value("Select CWCode From Equip_IOD Where ID=2").toString(), "2");
     const QString book = folder.filePath("资产.xlsx");
-    prompts.ThenButton(Ui::Answer::Ok).ThenText(book);
+    prompts.ThenButton(Ui::Answer::Ok).ThenText(book).ThenButton(Ui::Answer::No);  // the export asks to open it
     mdlRpt::PrintPreviewGrid(kInOut, grid, kMsgId, tpl, 2, 0);
     EXPECT_GT(QFileInfo(book).size(), 0);
     EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 2);

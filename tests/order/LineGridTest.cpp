@@ -7,7 +7,7 @@
 #include "masterdata/dlgTypeSet.h"
 #include "lookups/SysParms.h"
 #include "order/FeeRowData.h"
-#include "order/StockCountAnalysis.h"
+#include "analysis/StockCountAnalysis.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"

@@ -8,6 +8,7 @@
 #include "support/DrawnPixels.h"
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -128,11 +129,24 @@ TEST_P(PrintTest, TheDemoSalePreviewsWithTheShopLinesAndTotals) {
     EXPECT_TRUE(page.save(QDir::temp().filePath(QStringLiteral("frmPreview-page.png"))));
 }
 
+TEST_P(PrintTest, TheDesignModeOpensTheBillsTemplateInTheDesignTab) {
+    auto w = Sale();
+    modals.On<frmPreview>([&](frmPreview& p) {
+        EXPECT_EQ(p.tabRpt->currentIndex(), 1);
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("报表设计"));
+        EXPECT_TRUE(p.chkMainSub->isChecked()) << "the shipped bill form binds the header and the lines";
+        p.reject();
+    });
+    w->ProcPrintPreview(1, 0, 0, 0);
+    EXPECT_EQ(StoredFlagE(), 0) << "designing is no print";
+}
+
 TEST_P(PrintTest, TheExportButtonWritesTheFilledTemplateAsAWorkbook) {
     auto w = Sale();
     const QString file = dir.filePath("销售出库单.xls");  // the workbook is .xlsx whatever was typed
-    prompts.ThenText(file);
+    prompts.ThenText(file).ThenButton(Ui::Answer::No);  // the written file is not opened
     w->tbrTop_ButtonClick(w->TopButton(QStringLiteral("Excel")));
+    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("已成功导出,是否打开相应的文件? 单击是打开相应的文件！"));
     const auto book = Office::ReadXlsx(dir.filePath("销售出库单.xlsx"));
     ASSERT_TRUE(book);
     QStringList names;

@@ -79,7 +79,6 @@ protected:
 };
 
 TEST_P(ListGridWriteTest, TheWritesOfAnEditedCell) {
-    Exec("Alter Table Member Add Birthday DateTime");
     Exec("Alter Table Member Add MemCardType Long");
     struct Case {
         const char* key;

@@ -211,7 +211,8 @@ TEST_P(ListToolbarTest, KeysOfWindowsOthersProvideAskForThem) {
     Press(window->tbrTop1, "Design");
     EXPECT_EQ(prompts.AskedTexts(), QStringList({"您没有权限执行此项操作，需要获得相应的操作执行权限！"}));
     EXPECT_EQ(asked.size(), 3);
-    // Their buttons stay hidden.
+    // The designer's button stays hidden; 打印 shows where the list's grid
+    // type prints (not this one).
     EXPECT_FALSE(window->Button(window->tbrTop1, "Design")->isVisible());
     EXPECT_FALSE(window->Button(window->tbrTop0, "PrintPreview")->isVisible());
 }

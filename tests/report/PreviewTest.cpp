@@ -1,23 +1,50 @@
-// The report window without showing itself: export, direct print, and the
-// head rows standing in for missing lines.
+// The report window: set-up and its flags, the open, the export with its
+// question, the direct print that closes once, the design tab and its
+// changes, and the demo shop's sales issue previewed with its padding.
 #include "platform/office/XlsxFile.h"
-#include "platform/report/ReportTemplate.h"
 #include "platform/os/Printers.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportRender.h"
+#include "platform/report/ReportSheet.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "report/PrintOrder.h"
 #include "report/frmPreview.h"
+#include "bills/clsOrder.h"
+#include "core/AppInfo.h"
+#include "support/DemoShop.h"
 #include "support/TestDb.h"
+#include "support/TestModals.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QLabel>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
+
+const char* kBillForm = R"({"columns": [40, 30], "bands": [
+    {"kind": "header", "rows": [{"cells": [{"col": 0, "text": "[l_corpname] [Code]", "userValue": 1}, {"col": 1, "text": "[Customer]"}]}]},
+    {"kind": "detail", "rows": [{"cells": [{"col": 0, "text": "[CLName][Code]"}, {"col": 1, "text": "[Amount]"}]}]},
+    {"kind": "summary", "rows": [{"cells": [{"col": 1, "text": "[Sum(Amount)]"}]}]}]})";
+
+QStringList PreviewTexts(const std::vector<Report::Page>& pages) {
+    QStringList out;
+    for (const Report::Page& page : pages)
+        for (const Report::PlacedCell& cell : page.cells) out << cell.text;
+    return out;
+}
 
 class PreviewTest : public testing::Test {
 protected:
@@ -27,15 +54,19 @@ protected:
         ASSERT_TRUE(db->ExecuteSql("Create Table L (CLName Text(50), Amount Double, GroupName Text(20))"));
         for (const char* sql : {"Insert Into L Values ('围城', 2, '小说')", "Insert Into L Values ('活着', 3, '小说')"})
             ASSERT_TRUE(db->ExecuteSql(sql));
-        QFile f(dir.filePath("bill.tab"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"columns": [40, 30], "bands": [
-            {"kind": "header", "rows": [{"cells": [{"col": 0, "text": "[l_corpname] [Code]"}, {"col": 1, "text": "[Customer]"}]}]},
-            {"kind": "detail", "rows": [{"cells": [{"col": 0, "text": "[CLName][Code]"}, {"col": 1, "text": "[Amount]"}]}]},
-            {"kind": "summary", "rows": [{"cells": [{"col": 1, "text": "[Sum(Amount)]"}]}]}]})");
+        Write(kBillForm);
     }
-    frmPreview& Prepared(bool withLines) {
-        preview.Init(0, dir.filePath("bill.tab"), "test", db->OpenRecordset("Select * From H"),
+    void Write(const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray Stored() {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    frmPreview& Prepared(bool withLines, int viewType = 0) {
+        preview.Init(viewType, path, "test", db->OpenRecordset("Select * From H"),
                      withLines ? db->OpenRecordset("Select * From L") : nullptr);
         Dictionary<QString> parms;
         parms.Add("l_corpname", "晨光书店");
@@ -44,14 +75,18 @@ protected:
     }
     TestDb::FreshDb db{0};
     QTemporaryDir dir;
+    const QString path = dir.filePath("bill.tab");
     frmPreview preview;
     Ui::PromptScript prompts{[](const QString& why) { ADD_FAILURE() << why.toStdString(); }};
 };
 
-TEST_F(PreviewTest, ExportWritesTheFilledBandsWithoutShowing) {
+TEST_F(PreviewTest, ExportWritesTheFilledBandsAndAsksWhetherToOpenThem) {
     const QString file = dir.filePath("out.xlsx");
     Prepared(true).SetExportExcel(1, file);
+    prompts.ThenButton(Ui::Answer::No);
     EXPECT_EQ(preview.Run(), frmPreview::Outcome::Exported);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"已成功导出,是否打开相应的文件? 单击是打开相应的文件！"});
+    EXPECT_FALSE(preview.isVisible());
     const auto book = Office::ReadXlsx(file);
     ASSERT_TRUE(book);
     const Office::Worksheet& s = book->sheets.at(0);
@@ -60,30 +95,133 @@ TEST_F(PreviewTest, ExportWritesTheFilledBandsWithoutShowing) {
     EXPECT_EQ(s.Text(1, 0), "围城XS1") << "a line reads the head's fields it lacks";
     EXPECT_EQ(s.Text(2, 0), "活着XS1");
     EXPECT_DOUBLE_EQ(s.rows[3][1].value.toDouble(), 5);
+    EXPECT_EQ(Stored(), QByteArray(kBillForm)) << "opening never rewrites the template";
 }
 
 TEST_F(PreviewTest, WithoutLinesTheHeadRowsPrintAsLines) {
     Prepared(false).SetExportExcel(1, dir.filePath("head.xlsx"));
+    prompts.ThenButton(Ui::Answer::No);
     ASSERT_EQ(preview.Run(), frmPreview::Outcome::Exported);
     EXPECT_EQ(Office::ReadXlsx(dir.filePath("head.xlsx"))->sheets[0].Text(1, 0), "XS1");
 }
 
-TEST_F(PreviewTest, FailuresAreToldAndReportedAsFailed) {
-    // Direct print to a printer that is not there.
+TEST_F(PreviewTest, ADirectPrintClosesTheWindowOnceASecondLater) {
     Prepared(true).SetDirectToPrint(1);
     preview.SetPrinterName("没有这台打印机");
     prompts.ThenButton(Ui::Answer::Ok);
-    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Failed);
+    int closed = 0;
+    QObject::connect(&preview, &QDialog::finished, [&closed] { ++closed; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Failed) << "the print did not go through";
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_EQ(closed, 1);
     EXPECT_TRUE(prompts.Asked().back().text.contains("没有这台打印机"));
-    // A template that is no template.
-    QFile f(dir.filePath("bill.tab"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a template");
-    f.close();
-    Prepared(true);
+    QApplication::processEvents();
+    EXPECT_EQ(closed, 1) << "the timer stopped with the window";
+}
+
+TEST_F(PreviewTest, InitClearsItsFlagsOnlyAndKeysDifferingInCaseAreOneValue) {
+    preview.SetDataRSSub(db->OpenRecordset("Select * From L"), nullptr);
+    Prepared(true).SetDirectToPrint(1);
+    preview.SetExportExcel(1, dir.filePath("x.xlsx"));
+    preview.SetPrintPicture(QImage(4, 4, QImage::Format_RGB32));
+    preview.AddParm("Title", "一");
+    preview.AddParm("TITLE", "二");
+    EXPECT_EQ(preview.Parms().Count(), 2);  // l_corpname and title
+    EXPECT_EQ(*preview.Parms().Find("title"), "二");
+    // The next print: the flags are gone, the values and the title stay.
+    preview.Init(0, path, "test", db->OpenRecordset("Select * From H"), db->OpenRecordset("Select * From L"));
+    Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    modals.Then("frmPreview", [&](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), "销售出库单");
+        shown.findChild<QAction*>("Exit")->trigger();
+    });
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed) << "no print, no export, no picture";
+    EXPECT_TRUE(PreviewTexts(preview.Pages()).contains("晨光书店 XS1"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.xlsx")));
+    EXPECT_EQ(preview.ExcelRpt->sheet().Data().Lookup("Sub2_Count", -1).toInt(), 2) << "the extra part stays";
+}
+
+TEST_F(PreviewTest, OpeningTellsAMissingOrBadFileAndShowsTheMainSubFlag) {
+    preview.Init(0, dir.filePath("没有.tab"), "test", nullptr, nullptr);
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_EQ(preview.Run(), frmPreview::Outcome::Failed);
-    EXPECT_TRUE(prompts.Asked().back().text.startsWith("报表文件["));
+    EXPECT_EQ(prompts.Asked().back().text,
+              "报表文件" + dir.filePath("没有.tab") + "不存在!\r请拷贝相应的文件拷贝到报表格式目录下");
+    Write("not a template");
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Failed);
+    EXPECT_TRUE(prompts.Asked().back().text.startsWith("打开报表文件出错!"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no busy cursor outlives a failure";
+    // Capital letters in the extension; the main and sub mark checked, a grid mark not.
+    for (const auto& [mark, checked] : {std::pair{1, true}, {1000, false}}) {
+        QByteArray text(kBillForm);
+        text.replace("\"userValue\": 1", "\"userValue\": " + QByteArray::number(mark));
+        const QString upper = dir.filePath(QString("BILL%1.TAB").arg(mark));
+        QFile f(upper);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        frmPreview window;
+        window.Init(1, upper, "test", nullptr, nullptr);
+        TestModals modals;
+        modals.On<frmPreview>([&](frmPreview& shown) {
+            EXPECT_EQ(shown.chkMainSub->isChecked(), checked) << mark;
+            shown.reject();
+        });
+        EXPECT_EQ(window.Run(), frmPreview::Outcome::Previewed) << mark;
+    }
+}
+
+TEST_F(PreviewTest, TheDesignTabEditsTheTemplateAndAsksBeforeChangesAreLost) {
+    TestModals modals;
+    modals.On<frmPreview>([&](frmPreview& shown) {
+        EXPECT_EQ(shown.windowTitle(), "报表设计");
+        EXPECT_FALSE(shown.tbToolBar->isHidden());
+        QTableWidget& cells = *shown.ExcelRpt->designer;
+        cells.setCurrentCell(0, 1);
+        shown.findChild<QAction*>("Bold")->trigger();
+        EXPECT_TRUE(shown.findChild<QAction*>("Bold")->isChecked()) << "the toolbar mirrors the cell";
+        cells.item(0, 1)->setText("[Customer]先生");
+        // To the preview: the change is dropped, the template stays.
+        prompts.ThenButton(Ui::Answer::No);
+        shown.tabRpt->setCurrentIndex(0);
+        EXPECT_EQ(shown.windowTitle(), "销售出库单");
+        EXPECT_TRUE(PreviewTexts(shown.Pages()).contains("育才中学"));
+        // Back, changed again, and closed: saved when the user says so.
+        shown.tabRpt->setCurrentIndex(1);
+        shown.ExcelRpt->designer->setCurrentCell(0, 0);
+        shown.ExcelRpt->designer->setCurrentCell(0, 1);
+        shown.ExcelRpt->designer->item(0, 1)->setText("[Customer]先生");
+        prompts.ThenButton(Ui::Answer::Yes);
+        shown.reject();
+    });
+    EXPECT_EQ(Prepared(true, 1).Run(), frmPreview::Outcome::Previewed);
+    EXPECT_EQ(prompts.AskedTexts(), QStringList(2, "报表已经修改,是否保存更改?"));
+    Report::Sheet saved;
+    ASSERT_TRUE(saved.OpenFile(path));
+    EXPECT_EQ(saved.GetCellText(1, 2), "[Customer]先生");
+    EXPECT_FALSE(saved.Cell(1, 2)->bold) << "the dropped change stayed dropped";
+}
+
+TEST_F(PreviewTest, APicturePrintShowsThePictureInsteadOfTheData) {
+    gDftPathOutput = dir.path();
+    QImage chart(200, 100, QImage::Format_RGB32);
+    chart.fill(Qt::darkBlue);
+    Prepared(true).SetPrintPicture(chart);
+    TestModals modals;
+    modals.On<frmPreview>([](frmPreview& shown) { shown.accept(); });
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed);
+    int pictures = 0;
+    for (const auto& cell : preview.Pages().front().cells) pictures += cell.style.picture.isEmpty() ? 0 : 1;
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(PreviewTexts(preview.Pages()).contains("晨光书店 XS1")) << "no data beside the picture";
+    const QImage page = Report::PageImage(preview.Pages().front(), preview.ExcelRpt->sheet().PageSettings());
+    int blue = 0;
+    for (int y = 0; y < page.height(); y += 4)
+        for (int x = 0; x < page.width(); x += 4) blue += page.pixelColor(x, y) == QColor(Qt::darkBlue) ? 1 : 0;
+    EXPECT_GT(blue, 100) << "the picture is drawn on the page";
 }
 
 TEST_F(PreviewTest, BusyUntilShownAndASavedPdfOrWorkbookSaysWhereItWent) {
@@ -119,14 +257,109 @@ TEST_F(PreviewTest, ThePrintersAreAskedForOnlyWhenTheListOpens) {
     EXPECT_EQ(preview.cmbPrinter->currentText(), "前台打印机") << "opening the list keeps the chosen printer";
 }
 
-TEST_F(PreviewTest, NoBusyCursorOutlivesAFailure) {
-    QFile f(dir.filePath("bill.tab"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a template");
-    f.close();
-    prompts.ThenButton(Ui::Answer::Ok);
-    EXPECT_EQ(Prepared(true).Run(), frmPreview::Outcome::Failed);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+// The demo shop's sales issue XS20261205001: two lines on a form of ten.
+class DemoSaleTest : public DemoShopFixture {
+protected:
+    void SetUp() override {
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
+        gDftPathOutput = dir.path();
+    }
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
+    const QString kTemplate = TestDb::SourceDir() + "/Report/单据/销售出库单.tab";
+    QTemporaryDir dir;
+    Ui::PromptScript prompts{[](const QString& why) { ADD_FAILURE() << why.toStdString(); }};
+};
+
+TEST_P(DemoSaleTest, TheSalesIssueIsPreviewedWithItsPaddingAsPdfPicturesAndWorkbook) {
+    RecordsetPtr head = gDbAdo->OpenRecordset("Select * From JXC_IOCK Where Code='XS20261205001'");
+    RecordsetPtr lines = gDbAdo->OpenRecordset("Select * From JXC_IOCKCJB Where BillCode='XS20261205001' Order By OrderNo");
+    ASSERT_TRUE(head && lines);
+    frmPreview preview;
+    preview.Init(0, kTemplate, gDbAdo->ConnectionString(), head, lines);
+    Dictionary<QString> parms;
+    parms.Add("l_corpname", "晨光书店");
+    preview.SetParms(parms, "销售出库单", nullptr);
+    const QString stem = dir.filePath("sale");
+    TestModals modals;
+    modals.On<frmPreview>([&](frmPreview& shown) {
+        shown.resize(1000, 800);
+        shown.grab().save(stem + "-window.png");
+        EXPECT_TRUE(shown.SavePdf(stem + ".pdf"));
+        EXPECT_TRUE(shown.SavePictures(stem));
+        EXPECT_TRUE(shown.SaveWorkbook(stem + ".xlsx"));
+        shown.accept();
+    });
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed);
+    EXPECT_EQ(lines->RecordCount(), 2) << "the bill's lines keep their rows";
+    const QStringList texts = PreviewTexts(preview.Pages());
+    for (const char* text : {"XS20261205001", "文三路小学", "小猪唏哩呼噜", "围城"})
+        EXPECT_FALSE(texts.filter(QString::fromUtf8(text)).isEmpty()) << text;
+    EXPECT_GT(QFileInfo(stem + ".pdf").size(), 0);
+    EXPECT_FALSE(QImage(stem + "-1.png").isNull());
+    EXPECT_EQ(preview.ExcelRpt->sheet().Data().LineCount(), 10) << "two lines padded to the form's ten";
+    // A spreadsheet program's reader finds the preview's texts in the workbook's cells.
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import json, sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+print(json.dumps([c.value if isinstance(c.value, str) else '%g' % c.value
+                  for row in sheet.iter_rows() for c in row if c.value is not None]))
+)", stem + ".xlsx"});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QStringList cells;
+    for (const QJsonValue& v : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) cells << v.toString();
+    for (const QString& text : texts) {
+        bool number = false;
+        const double value = text.toDouble(&number);
+        if (text.isEmpty()) continue;
+        EXPECT_TRUE(cells.contains(text) || (number && cells.contains(QString::number(value, 'g', 6))))
+            << text.toStdString() << " not in " << cells.join('|').toStdString();
+    }
 }
+
+TEST_P(DemoSaleTest, PrintOrderFillsTheBillAndTellsWhatStopsIt) {
+    clsOrder bill;
+    bill.Code = "XS20261205001";
+    bill.SetOrderType(41);
+    Report::Sheet sheet;
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, dir.filePath("没有.tab")));
+    EXPECT_TRUE(prompts.Asked().back().text.startsWith("报表文件[")) << "an unreadable template is told";
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机"));
+    EXPECT_TRUE(prompts.Asked().back().text.startsWith("打印失败"));
+    const QStringList texts = PreviewTexts(sheet.Pages());
+    EXPECT_TRUE(texts.filter("XS20261205001").size() > 0) << "the head is bound";
+    EXPECT_TRUE(texts.contains("围城"));
+    EXPECT_EQ(sheet.Data().LineCount(), 2) << "no padding on this road";
+    // A code with a quote reads no bill and breaks no statement.
+    bill.Code = "X' Or '1'='1";
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机"));
+    EXPECT_EQ(sheet.Data().LineCount(), 0);
+}
+
+TEST_P(DemoSaleTest, CompanyVariablesAreKeyedByTheirLowerCasedCode) {
+    frmPreview preview;
+    preview.InitSys_Info();
+    const RecordsetPtr rs = gDbAdo->OpenRecordset("Select Code, Name From Sys_Info Where Code='CorpName'");
+    ASSERT_TRUE(rs && !rs->IsEOF());
+    const QString* name = preview.SysInfo().Find("l_corpname");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, rs->Value("Name").toString());
+    EXPECT_EQ(preview.SysInfoList().count('|'), preview.SysInfo().Count());
+    EXPECT_TRUE(preview.SysInfoList().startsWith("无|"));
+    preview.InitSys_Info();
+    EXPECT_EQ(preview.SysInfoList().count('|'), preview.SysInfo().Count()) << "built anew, not added to";
+    Exec("Insert Into Sys_Info (Code, Name) Values ('CORPNAME', '重复')");
+    EXPECT_THROW(preview.InitSys_Info(), std::exception) << "a code twice in other letter case goes to the caller";
+}
+
+OSTREL_ON_EVERY_ENGINE(DemoSaleTest);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
+#include <map>
 
 namespace Report {
 
@@ -28,70 +30,116 @@ QString ValueText(const QVariant& v, int decimals) {
     return v.toString();
 }
 
+// Which cells of a band another cell's span or merge covers: they are not drawn.
+std::vector<std::vector<bool>> Covered(const Band& band) {
+    std::vector<std::vector<bool>> covered(band.rows.size());
+    for (size_t r = 0; r < band.rows.size(); ++r) covered[r].assign(band.rows[r].cells.size(), false);
+    for (size_t r = 0; r < band.rows.size(); ++r)
+        for (const CellDef& owner : band.rows[r].cells) {
+            if (owner.span <= 1 && owner.rowSpan <= 1) continue;
+            for (size_t rr = r; rr < std::min(band.rows.size(), r + size_t(owner.rowSpan)); ++rr)
+                for (size_t i = 0; i < band.rows[rr].cells.size(); ++i) {
+                    const CellDef& c = band.rows[rr].cells[i];
+                    if (&c != &owner && c.col >= owner.col && c.col < owner.col + owner.span) covered[rr][i] = true;
+                }
+        }
+    return covered;
+}
+
 // Lays rows out top-down on pages; page numbers are filled in once the count is known.
 class Pager {
 public:
     Pager(const Template& tpl, const ReportData& data) : tpl_(tpl), data_(data) {
-        const Band* footer = tpl.BandOf(BandKind::PageFooter);
-        footerHeight_ = footer ? footer->Height() : 0;
+        int sheetRow = 0;
+        for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader, BandKind::Detail,
+                              BandKind::Summary, BandKind::PreFooter, BandKind::PageFooter})
+            if (const Band* b = tpl.BandOf(kind)) {
+                firstRow_[b] = sheetRow;
+                covered_[b] = Covered(*b);
+                sheetRow += int(b->rows.size());
+            }
+        for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
+            if (const Band* b = tpl.BandOf(kind)) footerHeight_ += b->Height();
     }
 
     std::vector<Page> Run() {
         startPage(true);
+        for (BandKind kind : {BandKind::Title, BandKind::Header})
+            if (const Band* b = tpl_.BandOf(kind)) placeRows(*b, 0);
+        if (const Band* b = tpl_.BandOf(BandKind::DetailHeader)) placeRows(*b, 0);
         const Band* detail = tpl_.BandOf(BandKind::Detail);
+        const int perPage = tpl_.rowsPerPage;
         for (int i = 0; detail && i < data_.LineCount(); ++i) {
-            if (!fits(detail->Height()) && linesOnPage_ > 0) {
-                finishPage();
-                startPage(false);
-            }
-            place(*detail, i);
+            const bool full = perPage > 0 && linesOnPage_ >= perPage;
+            if ((full || !fits(detail->Height())) && linesOnPage_ > 0) newPage();
+            place(*detail, 0, int(detail->rows.size()), i);
             ++linesOnPage_;
         }
-        if (const Band* summary = tpl_.BandOf(BandKind::Summary)) {
-            if (!fits(summary->Height()) && linesOnPage_ > 0) {
-                finishPage();
-                startPage(false);
-            }
-            place(*summary, -1);
-        }
+        if (const Band* summary = tpl_.BandOf(BandKind::Summary)) placeRows(*summary, 0);
         finishPage();
         const QString pages = QString::number(pages_.size());
         for (size_t p = 0; p < pages_.size(); ++p)
             for (PlacedCell& cell : pages_[p].cells)
-                cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
+                if (cell.text.contains(u'\x01'))
+                    cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
         return std::move(pages_);
     }
 
 private:
     bool fits(double h) const { return y_ + h <= tpl_.page.Body().bottom() - footerHeight_ + 1e-6; }
 
+    void newPage() {
+        finishPage();
+        startPage(false);
+    }
+
+    // A page after the first repeats the sheet's fixed rows and the column headings.
     void startPage(bool first) {
         pages_.push_back({});
         y_ = tpl_.page.Body().top();
         linesOnPage_ = 0;
-        if (first)
-            for (BandKind kind : {BandKind::Title, BandKind::Header})
-                if (const Band* b = tpl_.BandOf(kind)) place(*b, -1);
-        if (const Band* b = tpl_.BandOf(BandKind::DetailHeader)) place(*b, -1);
+        pageFirst_ = nextLine_;
+        if (first) return;
+        for (BandKind kind : {BandKind::Title, BandKind::Header})
+            if (const Band* b = tpl_.BandOf(kind))
+                place(*b, 0, std::clamp(tpl_.rowLabel - firstRow_.at(b), 0, int(b->rows.size())), -1);
+        if (const Band* b = tpl_.BandOf(BandKind::DetailHeader)) place(*b, 0, int(b->rows.size()), -1);
     }
 
     void finishPage() {
-        if (const Band* footer = tpl_.BandOf(BandKind::PageFooter)) {
-            y_ = tpl_.page.Body().bottom() - footerHeight_;
-            place(*footer, -1);
+        y_ = tpl_.page.Body().bottom() - footerHeight_;
+        for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
+            if (const Band* b = tpl_.BandOf(kind)) place(*b, 0, int(b->rows.size()), -1);
+    }
+
+    // A band printed once: it breaks between its rows where the page is full.
+    void placeRows(const Band& band, int from) {
+        for (int r = from; r < int(band.rows.size()); ++r) {
+            if (!fits(band.rows[r].height) && y_ > tpl_.page.Body().top() + 1e-6) newPage();
+            place(band, r, r + 1, -1);
         }
     }
 
-    void place(const Band& band, int line) {
+    void place(const Band& band, int from, int to, int line) {
+        if (line >= 0) nextLine_ = line + 1;
         const double left = tpl_.page.Body().left();
-        for (const RowDef& row : band.rows) {
-            for (const CellDef& cell : row.cells) {
+        const auto& covered = covered_.at(&band);
+        const Scope scope{line, 1, 1, pageFirst_, nextLine_};
+        for (int r = from; r < to; ++r) {
+            const RowDef& row = band.rows[r];
+            for (size_t i = 0; i < row.cells.size(); ++i) {
+                if (covered[r][i]) continue;
+                const CellDef& cell = row.cells[i];
                 const auto [x, w] = tpl_.CellSpan(cell.col, cell.span);
+                double h = 0;
+                for (int rr = r; rr < std::min(int(band.rows.size()), r + cell.rowSpan); ++rr) h += band.rows[rr].height;
                 // Page numbers wait for the page count: markers stand in for them.
-                QString text = cell.text;
-                text.replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
-                    .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
-                pages_.back().cells.push_back({QRectF(left + x, y_, w, row.height), Expand(text, data_, line), cell});
+                CellDef marked = cell;
+                if (!cell.literal)
+                    marked.text = FormulaText(cell.text)
+                                      .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
+                                      .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
+                pages_.back().cells.push_back({QRectF(left + x, y_, w, h), CellText(marked, data_, scope), cell});
             }
             y_ += row.height;
         }
@@ -100,8 +148,10 @@ private:
     const Template& tpl_;
     const ReportData& data_;
     std::vector<Page> pages_;
+    std::map<const Band*, int> firstRow_;
+    std::map<const Band*, std::vector<std::vector<bool>>> covered_;
     double y_ = 0, footerHeight_ = 0;
-    int linesOnPage_ = 0;
+    int linesOnPage_ = 0, pageFirst_ = 0, nextLine_ = 0;
 };
 
 }  // namespace
@@ -141,10 +191,17 @@ void ReportData::AddLine(const QVariantHash& row) {
 void ReportData::ClearLines() {
     lines_.clear();
     columns_.clear();
+    padded_ = 0;
+}
+
+void ReportData::PadLines(int count) {
+    for (int i = 0; i < count; ++i) lines_.emplace_back();
+    padded_ += std::max(0, count);
 }
 
 QVariant ReportData::Lookup(const QString& name, int lineIndex) const {
     const QString key = name.toLower();
+    if (lineIndex >= LineCount() - padded_ && lineIndex < LineCount()) return {};  // a padding line is blank
     if (lineIndex >= 0 && lineIndex < int(lines_.size())) {
         if (auto it = columns_.constFind(key); it != columns_.cend() && *it < lines_[lineIndex].size())
             return lines_[lineIndex][*it];
@@ -154,18 +211,87 @@ QVariant ReportData::Lookup(const QString& name, int lineIndex) const {
     return {};
 }
 
-double ReportData::Sum(const QString& field) const {
+double ReportData::Sum(const QString& field, int first, int end) const {
     const auto it = columns_.constFind(field.toLower());
     if (it == columns_.cend()) return 0;
     double sum = 0;
-    for (const QVariantList& line : lines_)
-        if (*it < line.size()) sum += line[*it].toDouble();
+    for (int i = std::max(0, first); i < std::min(end, LineCount()); ++i)
+        if (*it < lines_[i].size()) sum += lines_[i][*it].toDouble();
     return sum;
 }
 
 QString Expand(const QString& text, const ReportData& data, int lineIndex, int page, int pages) {
+    return Expand(text, data, Scope{lineIndex, page, pages});
+}
+
+QString FormulaText(const QString& text) {
+    if (!text.startsWith(u'=')) return text;
+    static const QRegularExpression call(QStringLiteral("^(\\w+)\\((.*)\\)$"));
+    QString out;
+    QStringList parts;
+    // "&" joins the parts; inside quotes it is text.
+    QString part;
+    bool quoted = false;
+    for (QChar ch : QStringView(text).mid(1)) {
+        if (ch == u'"') quoted = !quoted;
+        if (ch == u'&' && !quoted) {
+            parts << part;
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    parts << part;
+    for (QString p : parts) {
+        p = p.trimmed();
+        if (p.size() >= 2 && p.startsWith(u'"') && p.endsWith(u'"')) {
+            out += p.mid(1, p.size() - 2);
+            continue;
+        }
+        const QRegularExpressionMatch m = call.match(p);
+        const QString name = m.hasMatch() ? m.captured(1) : p;
+        const QString arg = m.hasMatch() ? m.captured(2).trimmed() : QString();
+        if (name.compare(QLatin1String("FieldPageCount"), Qt::CaseInsensitive) == 0) {
+            QString field = arg.section(u',', 0, 0).trimmed().remove(u'"');
+            if (field.startsWith(u'@')) field.remove(0, 1);
+            out += QStringLiteral("[PageSum(") + field + QStringLiteral(")]");
+        } else if (name.compare(QLatin1String("Sum"), Qt::CaseInsensitive) == 0) {
+            out += QStringLiteral("[Sum(") + arg + QStringLiteral(")]");
+        } else {
+            out += u'[' + name + u']';
+        }
+    }
+    return out;
+}
+
+QString Styled(const QString& text, int style, int decimals) {
+    if (style == kStyleNone || style == kStyleText) return text;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok) return text;
+    switch (style) {
+    case kStyleNumber: return QString::number(v, 'f', decimals);
+    case kStylePercent: return QString::number(v * 100, 'f', decimals) + u'%';
+    case kStyleThousands: {
+        QLocale grouped = QLocale::c();
+        grouped.setNumberOptions({});  // the C locale leaves the separators out unless told
+        return grouped.toString(v, 'f', decimals);
+    }
+    default: return text;
+    }
+}
+
+QString CellText(const CellDef& cell, const ReportData& data, const Scope& scope) {
+    const QString text = cell.literal ? cell.text : Expand(FormulaText(cell.text), data, scope);
+    return Styled(text, cell.showStyle, cell.decimals);
+}
+
+QString Expand(const QString& text, const ReportData& data, const Scope& scope) {
+    const int lineIndex = scope.line, page = scope.page, pages = scope.pages;
+    if (!text.contains(u'[')) return text;
     static const QRegularExpression expr(QStringLiteral("\\[([^\\[\\]:]+)(?::(\\d))?\\]"));
-    static const QRegularExpression sum(QStringLiteral("^Sum\\((.+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sum(QStringLiteral("^(Page)?Sum\\((.+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    const bool padding = lineIndex >= data.LineCount() - data.PaddedLines() && lineIndex < data.LineCount();
     QString out;
     qsizetype last = 0;
     for (auto it = expr.globalMatch(text); it.hasNext();) {
@@ -175,9 +301,12 @@ QString Expand(const QString& text, const ReportData& data, int lineIndex, int p
         const QString name = m.captured(1).trimmed();
         const int decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
         QVariant value;
-        if (const auto s = sum.match(name); s.hasMatch()) value = data.Sum(s.captured(1).trimmed());
-        else if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) value = int(data.LineCount());
-        else if (name.compare(QLatin1String("RowNo"), Qt::CaseInsensitive) == 0) value = lineIndex + 1;
+        if (const auto s = sum.match(name); s.hasMatch())
+            value = s.captured(1).isEmpty() ? data.Sum(s.captured(2).trimmed())
+                                            : data.Sum(s.captured(2).trimmed(), scope.pageFirst,
+                                                       scope.pageEnd < 0 ? data.LineCount() : scope.pageEnd);
+        else if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) value = data.LineCount() - data.PaddedLines();
+        else if (name.compare(QLatin1String("RowNo"), Qt::CaseInsensitive) == 0) value = padding ? QVariant() : QVariant(lineIndex + 1);
         else if (name.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0) value = page;
         else if (name.compare(QLatin1String("MaxPage"), Qt::CaseInsensitive) == 0) value = pages;
         else if (name.compare(QLatin1String("Now"), Qt::CaseInsensitive) == 0) value = QDateTime::currentDateTime();
@@ -198,7 +327,10 @@ Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const Q
     const auto put = [&](const Band& band, int line) {
         for (const RowDef& r : band.rows) {
             for (const CellDef& c : r.cells) {
-                const QString text = Expand(c.text, data, line);
+                // A number in a number style stays a number, rounded as shown.
+                CellDef plain = c;
+                plain.showStyle = c.showStyle == kStyleThousands ? kStyleNumber : c.showStyle;
+                const QString text = CellText(plain, data, Scope{line});
                 Office::Cell& cell = sheet.At(row, c.col);
                 const auto number = Office::PlainNumber(text);
                 cell.value = number ? QVariant(*number) : QVariant(text);
@@ -211,7 +343,9 @@ Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const Q
         if (const Band* b = tpl.BandOf(kind)) put(*b, -1);
     if (const Band* detail = tpl.BandOf(BandKind::Detail))
         for (int i = 0; i < int(data.LineCount()); ++i) put(*detail, i);
-    if (const Band* b = tpl.BandOf(BandKind::Summary)) put(*b, -1);
+    // A workbook is one page: its footer comes once, at the end.
+    for (BandKind kind : {BandKind::Summary, BandKind::PreFooter, BandKind::PageFooter})
+        if (const Band* b = tpl.BandOf(kind)) put(*b, -1);
     return book;
 }
 

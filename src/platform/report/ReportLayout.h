@@ -23,18 +23,25 @@ public:
     void SetLineColumns(const QStringList& names);
     void AddLineValues(QVariantList values);
     void ClearLines();
+    // Empty lines after the data, so that a bill fills its form; they show
+    // nothing, not even a row number, and count in no total.
+    void PadLines(int count);
 
     const QVariantHash& Head() const { return head_; }
     int LineCount() const { return int(lines_.size()); }
+    int PaddedLines() const { return padded_; }
     // The value of a line field (lineIndex >= 0), else of the head, else a variable.
     QVariant Lookup(const QString& name, int lineIndex) const;
-    double Sum(const QString& field) const;
+    double Sum(const QString& field) const { return Sum(field, 0, LineCount()); }
+    // Over the lines from first up to, not including, end.
+    double Sum(const QString& field, int first, int end) const;
 
 private:
     int column(const QString& name, bool add);
     QVariantHash variables_, head_;
     QHash<QString, int> columns_;  // lower-case name -> position in a line
     std::vector<QVariantList> lines_;
+    int padded_ = 0;
 };
 
 struct PlacedCell {
@@ -47,14 +54,30 @@ struct Page {
     std::vector<PlacedCell> cells;
 };
 
+// Where a cell is filled: its line (-1: none), its page and the lines on it.
+struct Scope {
+    int line = -1;
+    int page = 1, pages = 1;
+    int pageFirst = 0, pageEnd = -1;  // end -1: every line
+};
+
 // The text of a cell for the line (-1: none), with its expressions filled in;
 // "[Page]" and "[MaxPage]" as given (a workbook has no pages).
 QString Expand(const QString& text, const ReportData& data, int lineIndex, int page = 1, int pages = 1);
+QString Expand(const QString& text, const ReportData& data, const Scope& scope);
+// A formula ("=...") as bracket text ("=Sum(Amount)" -> "[Sum(Amount)]");
+// any other text as it is.
+QString FormulaText(const QString& text);
+// The text of the cell as it shows: expanded unless literal, numbers in the
+// cell's show style.
+QString CellText(const CellDef& cell, const ReportData& data, const Scope& scope);
+// A number text in a show style (kStyleNumber, ...); other texts unchanged.
+QString Styled(const QString& text, int style, int decimals);
 
 std::vector<Page> Layout(const Template& tpl, const ReportData& data);
 
-// The filled bands one below the other, without pages and page footers;
-// number texts as numbers; column widths from the template.
+// The filled bands one below the other as one page, its footer once at the
+// end; number texts as numbers; column widths from the template.
 Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const QString& sheetName);
 
 }  // namespace Report

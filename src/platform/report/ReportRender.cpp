@@ -46,6 +46,13 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
                        cell.rect.height() * dotsPerMm);
         if (cell.style.border) painter.drawRect(r);
+        if (!cell.style.picture.isEmpty()) {
+            const QImage picture(cell.style.picture);
+            if (!picture.isNull()) {
+                const QSizeF fit = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                painter.drawImage(QRectF(r.topLeft(), fit), picture);
+            }
+        }
         if (cell.text.isEmpty()) continue;
         QFont font = painter.font();
         font.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));

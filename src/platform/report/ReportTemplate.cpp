@@ -13,11 +13,12 @@ namespace Report {
 
 namespace {
 
-constexpr std::array<std::pair<BandKind, const char*>, 6> kBandNames{{{BandKind::Title, "title"},
+constexpr std::array<std::pair<BandKind, const char*>, 7> kBandNames{{{BandKind::Title, "title"},
                                                                      {BandKind::Header, "header"},
                                                                      {BandKind::DetailHeader, "detailHeader"},
                                                                      {BandKind::Detail, "detail"},
                                                                      {BandKind::Summary, "summary"},
+                                                                     {BandKind::PreFooter, "preFooter"},
                                                                      {BandKind::PageFooter, "pageFooter"}}};
 
 std::optional<BandKind> KindOf(const QString& name) {
@@ -87,6 +88,9 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
         tpl.page.right = margins[2].toDouble();
         tpl.page.bottom = margins[3].toDouble();
     }
+    tpl.rowsPerPage = std::max(0, root.value(QLatin1String("rowsPerPage")).toInt());
+    tpl.rowLabel = std::max(0, root.value(QLatin1String("rowLabel")).toInt());
+    tpl.templateFlag = root.value(QLatin1String("templateFlag")).toBool();
     for (const QJsonValue& w : root.value(QLatin1String("columns")).toArray()) tpl.columns.push_back(w.toDouble());
     if (tpl.columns.empty()) {
         Failed(error, QStringLiteral("no columns"));
@@ -114,6 +118,13 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
                 def.bold = cell.value(QLatin1String("bold")).toBool();
                 def.size = cell.value(QLatin1String("size")).toDouble(10);
                 def.border = cell.value(QLatin1String("border")).toBool();
+                def.rowSpan = std::max(1, cell.value(QLatin1String("rowSpan")).toInt(1));
+                def.userValue = cell.value(QLatin1String("userValue")).toInt();
+                def.userString = cell.value(QLatin1String("userString")).toString();
+                def.showStyle = cell.value(QLatin1String("showStyle")).toInt();
+                def.decimals = cell.value(QLatin1String("decimals")).toInt();
+                def.literal = cell.value(QLatin1String("literal")).toBool();
+                def.picture = cell.value(QLatin1String("picture")).toString();
                 rowDef.cells.push_back(def);
             }
             out.rows.push_back(rowDef);
@@ -132,7 +143,7 @@ std::optional<Template> LoadTemplate(const QString& file, QString* error) {
     return ParseTemplate(in.readAll(), error);
 }
 
-bool SaveTemplate(const QString& file, const Template& tpl) {
+QByteArray TemplateJson(const Template& tpl) {
     QJsonObject page{{QStringLiteral("width"), tpl.page.width},
                      {QStringLiteral("height"), tpl.page.height},
                      {QStringLiteral("margins"),
@@ -144,22 +155,41 @@ bool SaveTemplate(const QString& file, const Template& tpl) {
         QJsonArray rows;
         for (const RowDef& row : band.rows) {
             QJsonArray cells;
-            for (const CellDef& c : row.cells)
-                cells << QJsonObject{{QStringLiteral("col"), c.col},       {QStringLiteral("span"), c.span},
-                                     {QStringLiteral("text"), c.text},     {QStringLiteral("align"), AlignName(c.align)},
-                                     {QStringLiteral("bold"), c.bold},     {QStringLiteral("size"), c.size},
-                                     {QStringLiteral("border"), c.border}};
+            for (const CellDef& c : row.cells) {
+                QJsonObject cell{{QStringLiteral("col"), c.col},       {QStringLiteral("span"), c.span},
+                                 {QStringLiteral("text"), c.text},     {QStringLiteral("align"), AlignName(c.align)},
+                                 {QStringLiteral("bold"), c.bold},     {QStringLiteral("size"), c.size},
+                                 {QStringLiteral("border"), c.border}};
+                // Settings a cell seldom has are written only when it has them.
+                if (c.rowSpan > 1) cell.insert(QStringLiteral("rowSpan"), c.rowSpan);
+                if (c.userValue != 0) cell.insert(QStringLiteral("userValue"), c.userValue);
+                if (!c.userString.isEmpty()) cell.insert(QStringLiteral("userString"), c.userString);
+                if (c.showStyle != kStyleNone) {
+                    cell.insert(QStringLiteral("showStyle"), c.showStyle);
+                    cell.insert(QStringLiteral("decimals"), c.decimals);
+                }
+                if (c.literal) cell.insert(QStringLiteral("literal"), true);
+                if (!c.picture.isEmpty()) cell.insert(QStringLiteral("picture"), c.picture);
+                cells << cell;
+            }
             rows << QJsonObject{{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}};
         }
         bands << QJsonObject{{QStringLiteral("kind"), NameOf(band.kind)}, {QStringLiteral("rows"), rows}};
     }
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("ostrel-report 1")},
-                           {QStringLiteral("page"), page},
-                           {QStringLiteral("columns"), columns},
-                           {QStringLiteral("bands"), bands}};
+    QJsonObject root{{QStringLiteral("format"), QStringLiteral("ostrel-report 1")},
+                     {QStringLiteral("page"), page},
+                     {QStringLiteral("columns"), columns},
+                     {QStringLiteral("bands"), bands}};
+    if (tpl.rowsPerPage > 0) root.insert(QStringLiteral("rowsPerPage"), tpl.rowsPerPage);
+    if (tpl.rowLabel > 0) root.insert(QStringLiteral("rowLabel"), tpl.rowLabel);
+    if (tpl.templateFlag) root.insert(QStringLiteral("templateFlag"), true);
+    return QJsonDocument(root).toJson();
+}
+
+bool SaveTemplate(const QString& file, const Template& tpl) {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(QJsonDocument(root).toJson());
+    out.write(TemplateJson(tpl));
     return out.commit();
 }
 

@@ -4,8 +4,11 @@
 // brackets: "[Name]" a field of the current line, of the head row or a
 // report variable (looked up in that order, letter case ignored);
 // "[Sum(Field)]" and "[Count]" over the lines; "[RowNo]", "[Page]",
-// "[MaxPage]", "[Now]". A ":n" before the closing bracket shows a number
-// with n decimals ("[Sum(SumHK):2]"). Stored as JSON text.
+// "[MaxPage]", "[Now]", "[PageSum(Field)]" over the lines of the page. A ":n"
+// before the closing bracket shows a number with n decimals
+// ("[Sum(SumHK):2]"). A text starting with "=" is a formula: quoted texts,
+// Page(), MaxPage(), Now(), Sum(Field) and FieldPageCount("@Field",0) joined
+// by "&". Stored as JSON text.
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -13,7 +16,11 @@
 
 namespace Report {
 
-enum class BandKind { Title, Header, DetailHeader, Detail, Summary, PageFooter };
+// In sheet order: a sheet's rows run title first, page footer last.
+enum class BandKind { Title, Header, DetailHeader, Detail, Summary, PreFooter, PageFooter };
+
+// How a number in a cell is shown.
+enum ShowStyle { kStyleNone = 0, kStyleNumber = 1, kStylePercent = 4, kStyleThousands = 5, kStyleText = 8 };
 
 struct CellDef {
     int col = 0;
@@ -23,6 +30,13 @@ struct CellDef {
     bool bold = false;
     double size = 10;  // points
     bool border = false;
+    int rowSpan = 1;     // rows of its band the cell covers
+    int userValue = 0;   // a mark or a setting the system keeps in the cell
+    QString userString{};  // hidden text: value keys, QR data
+    int showStyle = kStyleNone;
+    int decimals = 0;
+    bool literal = false;  // the text is shown as it is, never expanded
+    QString picture{};     // a picture file drawn over the cell, scaled to fit
 };
 
 struct RowDef {
@@ -44,6 +58,9 @@ struct PageSetup {
 
 struct Template {
     PageSetup page;
+    int rowsPerPage = 0;  // detail lines on a page; 0: as many as fit
+    int rowLabel = 0;     // the sheet's first rows repeated on every page
+    bool templateFlag = false;
     std::vector<double> columns;  // widths in mm
     std::vector<Band> bands;
 
@@ -55,6 +72,7 @@ struct Template {
 // Nothing, with the reason in error, when the file cannot be read or is no template.
 std::optional<Template> LoadTemplate(const QString& file, QString* error = nullptr);
 std::optional<Template> ParseTemplate(const QByteArray& json, QString* error = nullptr);
+QByteArray TemplateJson(const Template& tpl);
 bool SaveTemplate(const QString& file, const Template& tpl);
 
 }  // namespace Report

@@ -107,7 +107,8 @@ TEST(ReportWorkbook, BandsBecomeRowsWithNumbersAsNumbers) {
     const Office::Workbook book = ToWorkbook(Sample(), Bill(2), "销售出库单");
     ASSERT_EQ(book.sheets.size(), 1u);
     const Office::Worksheet& s = book.sheets[0];
-    ASSERT_EQ(s.rows.size(), 6u);  // title, head, headings, 2 lines, summary; no footer
+    ASSERT_EQ(s.rows.size(), 7u);  // title, head, headings, 2 lines, summary, the footer once
+    EXPECT_EQ(s.Text(6, 3), "第1页/共1页");
     EXPECT_EQ(s.Text(0, 0), "晨光书店");
     EXPECT_EQ(s.Text(3, 1), "书1");
     EXPECT_EQ(s.rows[4][3].value.typeId(), QMetaType::Double);

@@ -1,4 +1,4 @@
-#include "order/StockCountAnalysis.h"
+#include "analysis/StockCountAnalysis.h"
 
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"

@@ -1,7 +1,7 @@
 // 商品库存统计 on the demo shop: the book stock and its cost per warehouse and
 // goods over the lines of the bills dated before today, the same figures as
 // the sums over each line's bill looked up by itself.
-#include "order/StockCountAnalysis.h"
+#include "analysis/StockCountAnalysis.h"
 #include "platform/db/SqlQuote.h"
 #include "support/DemoShop.h"
 

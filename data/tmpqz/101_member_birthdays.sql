@@ -1,0 +1,2 @@
+-- A member's birthday, for the birthday reminder of the report window.
+Alter Table Member Add Birthday DateTime;

@@ -1,0 +1,60 @@
+#pragma once
+// The report control of a window: one sheet (ReportSheet.h), shown either
+// as its filled pages (preview) or as an editable table of its cells
+// (design mode), which tells which cell the user selected.
+#include "platform/report/ReportSheet.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+class QTableWidget;
+
+namespace Report {
+
+class ReportView;
+
+class ReportControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportControl(QWidget* parent = nullptr);
+
+    Sheet& sheet() { return sheet_; }
+    // True: the cells are edited; false: the filled pages are shown.
+    void DesignMode(bool design);
+    bool IsDesignMode() const { return design_; }
+    // Shows the sheet as it is now, in the current mode.
+    void Refresh();
+
+    // Entries of the designer's context menu, in the order added. A command
+    // the control knows ("ChinaExcel.OnSetCellUserValue",
+    // "ChinaExcel.OnSetCellUserStringValue", the "AutoWrap" switch) acts on
+    // the selected cell; kind 3 is a separator.
+    void AddPopupMenuItem(const QString& caption, const QString& command, int kind, bool checked);
+    void DeletePopupMenuItem(const QString& caption);
+    bool AutoWrap() const { return autoWrap_; }
+
+    ReportView* view = nullptr;
+    QTableWidget* designer = nullptr;
+
+signals:
+    // Rows and columns from 1.
+    void CellSelected(int row, int col);
+
+private:
+    struct MenuItem {
+        QString caption, command;
+        int kind = 1;
+        bool checked = false;
+    };
+    void fillDesigner();
+    void cellEdited(int row, int col);
+    void popupMenu(const QPoint& at);
+    void runCommand(const QString& command);
+
+    Sheet sheet_;
+    QStackedWidget* stack_ = nullptr;
+    std::vector<MenuItem> menu_;
+    bool design_ = false, filling_ = false, autoWrap_ = false;
+};
+
+}  // namespace Report

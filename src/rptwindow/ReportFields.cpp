@@ -1,0 +1,253 @@
+// The report window's condition fields: their events, the pickers they
+// open and the choices those hand back, the stored query's text box and
+// the year spinners.
+#include "rptwindow/frmReport.h"
+
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "forms/ComboLoaders.h"
+#include "forms/CmbListSources.h"
+#include "forms/ControlItems.h"
+#include "forms/Controls.h"
+#include "forms/FieldNames.h"
+#include "formbind/FieldActions.h"
+#include "formbind/FieldFocus.h"
+#include "formbind/SearchPanel.h"
+#include "lookups/DateRanges.h"
+#include "pickers/dlgTree.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/treeview/ImageCombo.h"
+#include "records/FieldRules.h"
+#include "records/Pickers.h"
+#include "rptwindow/ReportFieldRules.h"
+#include "trees/GroupTreeLoad.h"
+#include "trees/GroupTreeRights.h"
+#include "users/DataScope.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+
+namespace {
+
+bool is(const QString& lowered, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (lowered == QLatin1String(n)) return true;
+    return false;
+}
+
+// The fields by name, for the date presets of a range chooser.
+class FieldsByName : public mdlSystem::FieldTexts {
+public:
+    explicit FieldsByName(ControlItems& items) : items_(items) {}
+    bool SetFieldText(const QString& field, const QString& text) override {
+        ControlItem* item = items_.GetItem(field);
+        if (!item) return false;
+        item->SetText(text);
+        return true;
+    }
+
+private:
+    ControlItems& items_;
+};
+
+// The groups of the table the user may see, as a condition on its ID;
+// none when his rights cannot be read.
+QString visibleGroups(const QString& table) {
+    try {
+        return mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"));
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("frmReport", QStringLiteral("mCtrlItems_GotFocus"), table, e);
+        return QStringLiteral("ID In (0)");
+    }
+}
+
+}  // namespace
+
+void frmReport::connectFields() {
+    ControlItems* items = mCtrlItems.get();
+    connect(items, &ControlItems::KeyPress, this, &frmReport::mCtrlItems_KeyPress);
+    connect(items, &ControlItems::Click, this, &frmReport::mCtrlItems_Click);
+    connect(items, &ControlItems::GotFocus, this, &frmReport::mCtrlItems_GotFocus);
+}
+
+void frmReport::mCtrlItems_KeyPress(ControlItem* item, int& keyAscii) {
+    if (!mFormLoaded || !item || !mCtrlItems || keyAscii != 13) return;
+    if (item->ControlType != CtrlKind::TextBox && item->ControlType != CtrlKind::ComboBox &&
+        item->ControlType != CtrlKind::DTPicker)
+        return;
+    try {
+        mdlControl::FieldKeyPressLookup(*mCtrlItems, *item, keyAscii);
+        focusNextChild();
+    } catch (const std::exception&) {
+        // A look-up that fails leaves the field as typed.
+    }
+}
+
+void frmReport::mCtrlItems_Click(ControlItem* item) {
+    if (!item) return;
+    mPickField = item->FieldName;
+    if (!mAnlyLoaded || !mCtrlItems) return;
+    try {
+        const QString range = item->Tag().toString();
+        if (item->ControlType == CtrlKind::ComboBox && !range.isEmpty()) {
+            if (item->cmbBox && mCtrlItems->GetItem(range + QStringLiteral("start"))) {
+                FieldsByName fields(*mCtrlItems);
+                mdlSystem::GetDateRange(&fields, *item->cmbBox, range + QStringLiteral("start"),
+                                        range + QStringLiteral("end"));
+            }
+        } else if (item->ControlType == CtrlKind::ComboBox || item->ControlType == CtrlKind::CommandButton) {
+            mdlControl::CtrlItems_Click(*mCtrlItems, *item);
+            if (item->ControlType == CtrlKind::CommandButton) openPicker(*item);
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("mCtrlItems_Click"), {}, e);
+    }
+}
+
+void frmReport::openPicker(const ControlItem& item) {
+    const QString name = item.FieldName.toLower();
+    const QString base = mdlControl::GetBaseFieldName(item.FieldName).toLower();
+    if (is(name, {"clcode", "clname"})) {
+        mdlDoc::ShowGoodsEditPicker(this, 1);
+    } else if (base == QLatin1String("customer")) {
+        mdlDoc::ShowObjPickerByType(this, 0, {}, 0);
+    } else if (base == QLatin1String("vender")) {
+        mdlDoc::ShowObjPickerCaption(this, 0, {});
+    } else if (base == QLatin1String("empman")) {
+        mdlDoc::ShowObjPicker(this, 0);
+    } else if (is(name, {"authmanlist", "userlistsee", "userlistperm"})) {
+        mdlDoc::ShowUserPicker(this, 1);
+    } else if (name == QLatin1String("groupid")) {
+        const QString table = mdlControl::GetGroupTable(mGridType);
+        if (!table.isEmpty()) mdlDoc::ShowTreePicker(this, table, 1077, 0, this);
+    }
+}
+
+void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
+    if (!item || !gDbAdo) return;
+    const QString name = item->FieldName.toLower();
+    if (item->ControlType == CtrlKind::ComboBox && item->cmbBox) {
+        if (name == QLatin1String("groupid")) {
+            mFocusTable = mdlControl::GetGroupTable(mGridType);
+            if (item->IsLoadList || mFocusTable.isEmpty()) return;
+            const QString rights = visibleGroups(mFocusTable);
+            QString regName;
+            mdlControl::LoadComboListBySql(item->cmbBox, *gDbAdo,
+                                           QStringLiteral("Select * From ") + Sql::Name(mFocusTable) +
+                                               (rights.isEmpty() ? QString() : QStringLiteral(" Where ") + rights) +
+                                               QStringLiteral("  Order By OrderNo"),
+                                           QStringLiteral("Name"), regName, false);
+            item->IsLoadList = true;
+        } else if (is(name, {"corpcountry", "corpprovince"})) {
+            mdlControl::LoadFieldListOnFocus(*mCtrlItems, *item, 0);
+        } else if (name != QLatin1String("corpcity") && !item->IsLoadList) {
+            item->cmbBox->clear();
+            if (!item->Tag().toString().isEmpty()) {
+                mdlSystem::FillDateRangeCombo(*item->cmbBox);
+            } else {
+                item->cmbBox->addItem(mdlControl::kAllEntry);
+                mdlSystem::LoadCmbList(item->cmbBox, mdlControl::GetBaseFieldName(item->FieldName), false, 0);
+            }
+            item->IsLoadList = true;
+        }
+    } else if (item->ControlType == CtrlKind::ImageCombo && item->cmbTree) {
+        if (name == QLatin1String("groupid")) {
+            mFocusTable = mdlControl::GetGroupTable(mGridType);
+            if (item->IsLoadList || mFocusTable.isEmpty()) return;
+            item->cmbTree->Tag = mFocusTable;
+            mdlIndex::LoadIndexAllEx(*item->cmbTree, *gDbAdo, 1, 0, {}, false);
+            limitGroupTree(*item->cmbTree, mFocusTable);
+            item->IsLoadList = true;
+        } else if (name == QLatin1String("department") && !item->IsLoadList) {
+            // The department tree is its own table: it loads whether or not
+            // a group field found the report's group table first.
+            mdlControl::LoadFieldTreeOnFocus(*item);
+        }
+    }
+}
+
+// The group tree of a field keeps the groups the user may see and the
+// groups above them; the others leave the list.
+void frmReport::limitGroupTree(ImageCombo& tree, const QString& table) {
+    if (!gDbAdo || table.isEmpty()) return;
+    try {
+        const QString rights = mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"));
+        if (rights.isEmpty()) return;
+        const QString shown = mdlIndex::WithAncestors(*gDbAdo, table, rights);
+        QSet<int> visible;
+        const RecordsetPtr rs =
+            gDbAdo->OpenRecordset(QStringLiteral("Select ID From ") + Sql::Name(table) + QStringLiteral(" Where ") + shown);
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) visible.insert(rs->ValueOr(QStringLiteral("ID")).toInt());
+        for (int i = tree.Count() - 1; i >= 0; --i)
+            if (!visible.contains(tree.ItemTag(i).toInt())) tree.removeItem(i);
+    } catch (const std::exception& e) {
+        tree.Clear();  // rights unread: no group shows
+        mdlFile::WriteErrLog(this, QStringLiteral("limitGroupTree"), table, e);
+    }
+}
+
+void frmReport::SetMtl(const clsMtl& tMtl) {
+    if (!mCtrlItems) return;
+    clsMtl picked = tMtl;
+    FieldsByName fields(*mCtrlItems);
+    ReportFieldRules::PutGoods(fields, mCtrlItems->GetItem(QStringLiteral("CLCode")) != nullptr, picked);
+}
+
+void frmReport::SetControlText(const QString& sCode, const QString& sText, int lID) {
+    if (!mCtrlItems) return;
+    const QString field = mPickField.toLower();
+    ControlItem* picked = mCtrlItems->GetItem(mPickField);
+    const auto setText = [this](const char* name, const QString& text) {
+        if (ControlItem* f = mCtrlItems->GetItem(QString::fromLatin1(name))) f->SetText(text);
+    };
+    try {
+        if (is(field, {"objid", "objname"})) {
+            if (mGridType > 4000 && mGridType < 4999 && mGridType != 4261) {
+                int id = lID;
+                mdlControl::SetCtrlTextById(mGridType == 4262 ? QStringLiteral("HT_SB") : QStringLiteral("HTB"),
+                                            *mCtrlItems, sText, id);
+            }
+        } else if (is(field, {"htcode", "projname", "xmname"})) {
+            // Filled by the contract's own pick above.
+        } else if (is(field, {"zlcode", "zlname"})) {
+            setText("zlcode", sCode);
+            setText("zlname", sText);
+        } else if (is(field, {"yzcode", "yzname"})) {
+            setText("yzcode", sCode);
+            setText("yzname", sText);
+        } else if (is(field, {"authmanlist", "userlistsee", "userlistperm"})) {
+            if (picked) picked->SetText(FieldRules::AppendName(picked->Text(), sText));
+        } else if (is(field, {"groupid", "usedepartment"})) {
+            if (picked) mdlControl::TakeGroupChoice(*picked, sText, lID);
+            if (field == QLatin1String("usedepartment") || gUseGroup == 1) mdlControl::LoadGroupUsers(*mCtrlItems, lID);
+        } else if (field == QLatin1String("empman")) {
+            if (picked) picked->SetText(sText);
+            if (!gDbAdo) return;
+            const RecordsetPtr rs = gDbAdo->OpenRecordset(
+                QStringLiteral("Select NewDepartMent From RS_Employee Where Name=") + Sql::Text(sText));
+            if (rs && !rs->IsEOF()) {
+                const QString dept = rs->ValueOr(QStringLiteral("NewDepartMent")).toString();
+                setText("DepartMent", dept);
+                setText("NewDepartMent", dept);
+            }
+        } else if (picked) {
+            picked->SetText(sText);
+        }
+    } catch (const std::exception&) {
+        // The picker has closed; a choice that cannot be placed leaves the fields as they were.
+    }
+}
+
+void frmReport::txtSql_Validate() {
+    if (!gDbSys) return;
+    gDbSys->ExecuteSql(QStringLiteral("Update ") + Sql::Name(mTablName) + QStringLiteral("  Set SqlQuery =") +
+                       Sql::Text(txtSql->toPlainText()) + QStringLiteral(" Where ID=") + Sql::Num(mAnlyType));
+}
+
+void frmReport::UpDownYear_Change(int index) {
+    if (index < 0 || index >= kPanels || !txtYear[size_t(index)] || !UpDownYear[size_t(index)]) return;
+    txtYear[size_t(index)]->setText(QString::number(UpDownYear[size_t(index)]->value()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What a report's id decides beside its catalogue row: the option boxes it
+// offers, the dates its condition panel starts with, and where the window
+// keeps the template chosen for it.
+#include <QDateTime>
+#include <QString>
+
+namespace ReportOptions {
+
+struct Boxes {
+    bool unitHB = false, qmShowZero = false, showSizeColor = false, notShowDel = false;
+    bool showUnExec = false, showZero = false, hideBF = false;
+    bool totals = true;        // chkShowXJ and chkShowZJ
+    bool monthToDate = false;  // the panel runs from the first of the month
+    bool paged = false;
+};
+Boxes BoxesFor(int reportId);
+
+// The start and end a date panel (0 to 4) starts with at the moment now,
+// a business day beginning at dayStart ("HH:mm:ss"). Panels without dates
+// give invalid moments.
+struct Span {
+    QDateTime start, end;
+};
+Span PanelDefault(int panel, const QDateTime& now, const QString& dayStart);
+// Report 5119: the first of the month at the day start to tomorrow's day start.
+Span MonthToDate(const QDateTime& now, const QString& dayStart);
+// The moment of the day at the business-day start; midnight for a start
+// that is no time of day.
+QDateTime AtDayStart(const QDate& day, const QString& dayStart);
+
+// The reminder window in days of a catalogue row: 0 or nothing means 30.
+int TipDaysOf(int stored);
+
+// The setting that keeps the position chosen in the template list of a report.
+QString TemplateSettingKey(int reportId);
+
+}  // namespace ReportOptions
