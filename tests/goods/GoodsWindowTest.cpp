@@ -1,4 +1,3 @@
-#include "support/ExportWizardAnswer.h"
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
 #include "goods/GoodsTabs.h"
@@ -17,6 +16,7 @@
 #include "forms/ControlItems.h"
 #include "records/RecordOpen.h"
 #include "records/dlgInputEx.h"
+#include "support/ExportWizardAnswer.h"
 #include "support/RefusedUpdates.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
@@ -218,6 +218,19 @@ TEST_P(GoodsWindowTest, CommandsThatWriteTestTheirRights) {
         EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJPrice")).toInt(), 5) << c.what;
         EXPECT_EQ(Value(QStringLiteral("Select OrderNo From Pub_CJB Where ID=1")).toInt(), 1) << c.what;
     }
+}
+
+TEST_P(GoodsWindowTest, ImportOpensTheImportWindowForTheGoodsTable) {
+    auto w = Window();
+    Click(*w, "5K");
+    std::vector<mdlNav::WindowRequest> opened;
+    mdlNav::WindowOpenerScope capture([&](const mdlNav::WindowRequest& r) { opened.push_back(r); });
+    w->ButtonClick(QStringLiteral("Import"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].window, "dlgImpData");
+    EXPECT_EQ(opened[0].Arg("Init", 4).toString(), "Pub_CJB");
+    EXPECT_EQ(opened[0].Arg("Init", 6).toString(), "商品资料");
+    EXPECT_EQ(opened[0].Arg("Init", 7).toInt(), 0) << "rows into the goods table";
 }
 
 TEST_P(GoodsWindowTest, AuditAndUnauditOfAGoodsRecord) {
