@@ -393,15 +393,7 @@ void customerList(Day&) {
 // Exports the goods list of 图书 with the button into the file and reads
 // the workbook back: 围城 and 边城 are there with their barcodes.
 void exportBooks(QAction* button, const QString& file) {
-    const QString name = button->text();
-    {
-        Ui::PromptScript prompts(noteFailure());
-        prompts.ThenText(file).ThenButton(Ui::Answer::No);  // not opened in another program
-        ClickButton(button);
-        Require(prompts.Pending() == 0, name + QStringLiteral(" asked for no file or did not say it was done"));
-        Require(prompts.AskedTexts().value(1).startsWith(QStringLiteral("导出成功：") + file),
-                QStringLiteral("%1 said \"%2\"").arg(name, prompts.AskedTexts().value(1)));
-    }
+    ExportByWizard(button, 0, file);
     const auto book = Office::ReadXlsx(file);
     Require(book.has_value() && !book->sheets.empty(), QStringLiteral("%1 cannot be read back").arg(file));
     bool weiCheng = false, bianCheng = false;
@@ -574,7 +566,7 @@ std::vector<Step> DaySteps() {
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
-          TimingSteps(), PlacementSteps(), BarcodeSteps()})
+          TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QDialog;
 class QPushButton;
 class QWidget;
@@ -97,5 +98,9 @@ std::vector<Step> KeepBillSteps();
 std::vector<Step> WordSteps();
 // The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).
 std::vector<Step> BarcodeSteps();
+// The customer list through the export wizard (ShopDayExportSteps.cpp); the
+// wizard answered for the button with the type's row and the file.
+std::vector<Step> ExportSteps();
+void ExportByWizard(QAction* button, int typeRow, const QString& file);
 
 }  // namespace ShopDay

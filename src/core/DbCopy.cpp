@@ -131,6 +131,20 @@ CopyResult CopyRecordsetById(const RecordsetPtr& source, const RecordsetPtr& tar
                     &nextId);
 }
 
+CopyResult CopyRecordsetShifted(const RecordsetPtr& source, const RecordsetPtr& target, int idShift, int objIdShift) {
+    return copyRows(source, target,
+                    [idShift, objIdShift](Recordset& src, int f, QVariant& value) {
+                        value = typedValue(src.Value(f), src.Field(f).Type);
+                        const QString& name = src.Field(f).Name;
+                        const int shift = name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0      ? idShift
+                                          : name.compare(QLatin1String("ObjID"), Qt::CaseInsensitive) == 0 ? objIdShift
+                                                                                                            : 0;
+                        if (shift != 0 && !value.isNull()) value = value.toLongLong() + shift;
+                        return true;
+                    },
+                    nullptr);
+}
+
 bool DBAdoDelTable(DbLink& db, const QString& table) {
     const QString t = Sql::Name(table);
     if (t.isEmpty()) return false;

@@ -695,8 +695,8 @@ void frmGoods::ButtonClick(const QString& key) {
         else if (k == QLatin1String("delete")) ProcDelMtlInfo();
         else if (k == QLatin1String("import")) {
             if (!denied(2))
-                mdlIO::ProcImportProp(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTable, grdPage,
-                                      QStringLiteral("商品资料"), RightCommand());
+                mdlIO::ProcImport(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTable, grdPage,
+                                  QStringLiteral("商品资料"), RightCommand());
         } else if (k == QLatin1String("export")) mdlIO::ProcExport(this, *grdPage, windowTitle());
         else if (k == QLatin1String("top") || k == QLatin1String("up") || k == QLatin1String("down") ||
                  k == QLatin1String("bottom")) {

@@ -57,7 +57,9 @@ Action lookUp(const QHash<QString, Entry>& table, const QString& key) {
 Action ForButton(const QString& key) { return lookUp(buttons(), key); }
 
 Action ForMenuItem(const QString& key) {
-    static const QHash<QString, Entry> items{{QStringLiteral("advsql"), {Kind::AdvancedSearch, 0}}};
+    static const QHash<QString, Entry> items{{QStringLiteral("advsql"), {Kind::AdvancedSearch, 0}},
+                                             {QStringLiteral("imptable"), {Kind::ImportTable, 0}},
+                                             {QStringLiteral("impgroup"), {Kind::ImportTable, 1}}};
     return lookUp(items, key);
 }
 

@@ -21,6 +21,7 @@ enum class Kind {
     AdvancedSearch,  // 0 the advanced query dialog, 1 the query page's fields
     Close,
     BatchSubmit,
+    ImportTable,     // the list's rows from a database file: 0 appended, 1 with the groups, replacing
 };
 
 struct Action {

@@ -245,7 +245,7 @@ public:
     void InitTabProp(int lObjID);
     void InitTabPropEx(int lObjID);
     // The tables of the per-object tabs joined by "|"; throws while none is built.
-    QString GetTablePropList() const;
+    Q_INVOKABLE QString GetTablePropList() const;
     // Reloads the current record, then fills the page of the tab (arrange:
     // the area is first laid out for it).
     void LoadProp(int page, int& objId, bool arrange);
@@ -332,6 +332,7 @@ private:
     void runToolbarAction(const ListToolbarKeys::Action& action, const QString& procName);
     void runToolbarKind(const ListToolbarKeys::Action& action);
     void exportList();
+    void importTables(bool withGroups);
     void designLayout();
     void batchSubmit();
 

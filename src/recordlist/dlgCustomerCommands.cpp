@@ -201,11 +201,11 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
 
         // ---- import, export, reports and logs
         case 1075:
-        case 1094:
-        case 2: mdlIO::ProcExport(this, *grdPage, windowTitle()); break;
+        case 1094: mdlIO::ProcExport(this, *grdPage, windowTitle()); break;
+        case 2: mdlIO::ProcExportGrid(this, *grdPage, windowTitle()); break;
         case 1076:
-            mdlIO::ProcImportProp(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTableName, grdPage, windowTitle(),
-                                  mlngMsgID);
+            mdlIO::ProcImport(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTableName, grdPage, windowTitle(),
+                              mlngMsgID);
             break;
         // ---- member cards and the asset lists' jobs
         case 20031: ProcMemCardLoss(true); break;

@@ -60,9 +60,8 @@ const ButtonDef kTop1[] = {{"Add", "增加", "增加", true},
 const ButtonDef kTop2[] = {{"Find", "查询", "", true}, {"AdvSql", "高级", "高级查询", true}};
 const ButtonDef kTop3[] = {{"AdvSqlFind", "按选定条件查询", "", true}};
 
-// Buttons whose windows this program does not have: the import of rows and
-// the record layout designer.
-const char* const kNotBuilt[] = {"Import", "Design"};
+// Buttons whose windows this program does not have: the record layout designer.
+const char* const kNotBuilt[] = {"Design"};
 
 const QString kOperatorRightsNeeded =
     QStringLiteral("需要有操作员管理权限,才能导出数据！") + QStringLiteral("\r\r") +
@@ -103,9 +102,14 @@ void dlgCustomer::buildTopBars() {
         owner->setMenu(menu);
         if (auto* tool = qobject_cast<QToolButton*>(b->widgetForAction(owner)))
             tool->setPopupMode(QToolButton::MenuButtonPopup);
+        return menu;
     };
     dropDown(tbrTop0, 0, "PrintPreview", "PrintSet", "报表设置");
     dropDown(tbrTop2, 2, "Find", "AdvSql", "高级查询");
+    // 导入's drop-down: the list's rows back from a database file it was exported to.
+    dropDown(tbrTop1, 1, "Import", "imptable", "从数据库文件追加记录")
+        ->addAction(QStringLiteral("从数据库文件导入分组和记录(替换现有)"))
+        ->setObjectName(QStringLiteral("impgroup"));
 }
 
 void dlgCustomer::hideCommandsNotBuilt() {
@@ -158,6 +162,7 @@ void dlgCustomer::runToolbarKind(const ListToolbarKeys::Action& action) {
         case Kind::AdvancedSearch: ProcAdvSearch(action.value); break;
         case Kind::Close: close(); break;
         case Kind::BatchSubmit: batchSubmit(); break;
+        case Kind::ImportTable: importTables(action.value == 1); break;
     }
 }
 
@@ -170,6 +175,19 @@ void dlgCustomer::exportList() {
         return;
     }
     mdlIO::ProcExport(this, *grdPage, windowTitle());
+}
+
+// The import right of the list's command, as 导入 asks it; the list shows
+// what came in.
+void dlgCustomer::importTables(bool withGroups) {
+    if (ListCommandRights::Refused(1076, mlngMsgID, windowTitle())) return;
+    QString tabs;
+    try {
+        tabs = GetTablePropList();
+    } catch (const std::exception&) {
+        // a list whose tabs are not built has none to bring along
+    }
+    if (mdlIO::ProcImportTable(withGroups ? mstrTableGroup : QString(), mstrTableName, tabs)) LoadMainRSToGrid({}, 0);
 }
 
 void dlgCustomer::designLayout() {

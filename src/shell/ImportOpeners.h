@@ -11,6 +11,11 @@ class QWidget;
 
 namespace mdlIO {
 
+// Rows of a list's table under its current group (import type 0): the
+// caller, the group's id, the grid type whose columns are the import's
+// fields, the group table, the table, the caller's grid and the caption.
+void ProcImport(QWidget* frmP, int lngParentID, int lngGridType, const QString& strTableGroup, const QString& strTable,
+                QObject* grid, const QString& strCaption, int msgId);
 // Rows of a list or property table (import type 2): the caller, the owner
 // record's id, the grid type whose columns are the import's fields, the
 // owner table, the table, the caller's grid and the caption. msgId is the

@@ -1,3 +1,4 @@
+#include "support/ExportWizardAnswer.h"
 #include "AdminFixture.h"
 #include "../settings/DenyRight.h"
 
@@ -109,7 +110,9 @@ TEST_P(SysInfoTest, ValuesAreAddedDeletedAndExported) {
     const QString csv = QDir(folder.path()).filePath(QStringLiteral("info.csv"));
     {
         Ui::PromptScript prompts;
-        prompts.ThenText(csv).ThenButton(Ui::Answer::No);
+        prompts.ThenButton(Ui::Answer::No);
+        TestModals modals;
+        AnswerExportWizard(modals, 2, csv);
         w.ButtonClick(QStringLiteral("export"));
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

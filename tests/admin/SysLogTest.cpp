@@ -1,3 +1,4 @@
+#include "support/ExportWizardAnswer.h"
 #include "AdminFixture.h"
 #include "../settings/DenyRight.h"
 
@@ -107,7 +108,9 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         g.SetRow(g.FixedRows());
         g.SetRowSel(g.FixedRows());
         Ui::PromptScript prompts;
-        prompts.ThenButton(Ui::Answer::Yes).ThenText(csv).ThenButton(Ui::Answer::No);
+        prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::No);
+        TestModals modals;
+        AnswerExportWizard(modals, 2, csv);
         Bars::PopupScript menu;
         menu.Choose(1).Choose(2);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);

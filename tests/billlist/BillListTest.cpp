@@ -1,3 +1,4 @@
+#include "support/ExportWizardAnswer.h"
 #include "billlist/ListPrinting.h"
 #include "billlist/ListReceipts.h"
 #include "billlist/ListReportPrinter.h"
@@ -465,8 +466,12 @@ TEST_P(BillListTest, TheMainWindowsEntriesExportTheListAndShowTheAttachments) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("应收管理.csv"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
-    ASSERT_TRUE(Run(w.get(), ID_FILE_EXPORTEXCEL));
+    prompts.ThenButton(Ui::Answer::No);
+    {
+        TestModals modals;
+        AnswerExportWizard(modals, 2, file);
+        ASSERT_TRUE(Run(w.get(), ID_FILE_EXPORTEXCEL));
+    }
     const auto rows = Flex::ReadCsv(file);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), size_t(codes.size() + 1));

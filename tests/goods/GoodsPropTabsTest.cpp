@@ -1,3 +1,4 @@
+#include "support/ExportWizardAnswer.h"
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
 #include "dialogs/dlgInput.h"
@@ -250,9 +251,13 @@ TEST_P(GoodsPropTabsTest, ImportTakesAFilesNewComponentsAndExportWritesTheTabUnd
     EXPECT_EQ(Count(QStringLiteral("SC_BOM Where ParentCode=") + Sql::Text(kWeiCheng)), 2);
 
     const QString out = dir.filePath(QStringLiteral("bom.csv"));
-    prompts.ThenText(out).ThenButton(Ui::Answer::No);
-    trigger("Export");
-    EXPECT_EQ(prompts.Asked()[prompts.Asked().size() - 2].defaultText, dir.filePath(QStringLiteral("物料结构(BOM).csv")));
+    prompts.ThenButton(Ui::Answer::No);
+    {
+        TestModals modals;
+        AnswerExportWizard(modals, 2, out);
+        trigger("Export");
+    }
+    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("已成功导出,是否打开相应的目录? 单击是打开相应的文件夹目录！"));
     const auto rows = mdlIO::ReadTable(out);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3u);

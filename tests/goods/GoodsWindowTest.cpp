@@ -16,6 +16,7 @@
 #include "forms/ControlItems.h"
 #include "records/RecordOpen.h"
 #include "records/dlgInputEx.h"
+#include "support/ExportWizardAnswer.h"
 #include "support/RefusedUpdates.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
@@ -217,6 +218,19 @@ TEST_P(GoodsWindowTest, CommandsThatWriteTestTheirRights) {
         EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Pub_CJPrice")).toInt(), 5) << c.what;
         EXPECT_EQ(Value(QStringLiteral("Select OrderNo From Pub_CJB Where ID=1")).toInt(), 1) << c.what;
     }
+}
+
+TEST_P(GoodsWindowTest, ImportOpensTheImportWindowForTheGoodsTable) {
+    auto w = Window();
+    Click(*w, "5K");
+    std::vector<mdlNav::WindowRequest> opened;
+    mdlNav::WindowOpenerScope capture([&](const mdlNav::WindowRequest& r) { opened.push_back(r); });
+    w->ButtonClick(QStringLiteral("Import"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].window, "dlgImpData");
+    EXPECT_EQ(opened[0].Arg("Init", 4).toString(), "Pub_CJB");
+    EXPECT_EQ(opened[0].Arg("Init", 6).toString(), "商品资料");
+    EXPECT_EQ(opened[0].Arg("Init", 7).toInt(), 0) << "rows into the goods table";
 }
 
 TEST_P(GoodsWindowTest, AuditAndUnauditOfAGoodsRecord) {
@@ -502,9 +516,11 @@ TEST_P(GoodsWindowTest, MainEntryExportWritesTheListedGoodsIntoAWorkbook) {
     ASSERT_EQ(Rows(*w->grdPage), 8);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 0, file);
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
-    EXPECT_EQ(prompts.AskedTexts().value(1), QStringLiteral("导出成功：") + file + QStringLiteral("\r是否打开该文件？"));
+    EXPECT_EQ(prompts.AskedTexts().value(0), QStringLiteral("已成功导出,是否打开相应的文件? 单击是打开相应的文件！"));
     const auto rows = mdlIO::ReadTable(file);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 9u);  // the captions and the eight books
@@ -519,7 +535,9 @@ TEST_P(GoodsWindowTest, TheWorkbookCarriesEachGoodsEntryDate) {
     SelectGroup(*w, "5K");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("小说.xlsx"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 0, file);
     ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
     const auto rows = mdlIO::ReadTable(file);
     ASSERT_TRUE(rows && rows->size() > 1);

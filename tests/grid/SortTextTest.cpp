@@ -5,7 +5,7 @@
 #include "grid/GridStyle.h"
 #include "grid/dlgGridSet.h"
 #include "platform/db/DbLink.h"
-#include "support/TestWindows.h"
+#include "platform/ui/Prompt.h"
 
 using namespace GridTest;
 
@@ -89,7 +89,7 @@ TEST_P(SortText, TheSettingsWindowRefusesACraftedSortAndSavesAValidOne) {
     const auto saved = [&] {
         return db->Scalar(QStringLiteral("Select SortMode From GridDisp Where GridType=98101 And [Key]='Code'")).toString();
     };
-    Ui::PromptScript prompts = StrictPrompts();
+    Ui::PromptScript prompts([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(saveWith(QStringLiteral("Desc, (Select Count(*) From Sys_Users)")));
     ASSERT_EQ(prompts.AskedTexts().size(), 1);

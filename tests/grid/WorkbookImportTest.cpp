@@ -18,8 +18,8 @@ using Flex::FlexGrid;
 
 namespace {
 
-struct Prompts : Ui::PromptScript {
-    Prompts() : Ui::PromptScript([](const QString& why) { ADD_FAILURE() << why.toStdString(); }) {}
+struct ImportPrompts : Ui::PromptScript {
+    ImportPrompts() : Ui::PromptScript([](const QString& why) { ADD_FAILURE() << why.toStdString(); }) {}
 };
 
 // Known goods "B1" and "B2"; a filled line shows its code and the cells it was given.
@@ -60,7 +60,7 @@ protected:
     QTemporaryDir dir;
     FlexGrid grid;
     CodeBook goods;
-    Prompts prompts;
+    ImportPrompts prompts;
 };
 
 }  // namespace
@@ -70,8 +70,9 @@ TEST_F(WorkbookFiles, AnExportedGridReadsBackWithItsRowsAndNumbers) {
     grid.AddItem("\t0012\t论语, 注释本\t1\t12");
     const QString file = dir.filePath("导出.xlsx");
     prompts.ThenText(file).ThenButton(Ui::Answer::No);
-    ASSERT_TRUE(mdlIO::ProcExport(nullptr, grid, "销售出库单"));
-    EXPECT_TRUE(prompts.Asked()[0].filter.startsWith("Excel 文件 (*.xlsx)"));
+    ASSERT_TRUE(mdlIO::ProcExportExcel(nullptr, grid));
+    EXPECT_TRUE(prompts.Asked()[0].filter.startsWith("电子表格文件(*.xlsx)"));
+    EXPECT_EQ(prompts.Asked()[1].text, "已成功导出,是否打开相应的文件? 单击是打开相应的文件！");
 
     const auto rows = mdlIO::ReadTable(file);
     ASSERT_TRUE(rows);

@@ -1,5 +1,6 @@
 // The main window's entries on a bill window: they run the window's own
 // line, export, preview and column commands.
+#include "support/ExportWizardAnswer.h"
 #include "PrintFixture.h"
 #include "StoredBillFixture.h"
 #include "grid/dlgGridSet.h"
@@ -59,9 +60,12 @@ TEST_P(OrderMainCommandsTest, ExportColumnsAndAttachmentsActOnTheLines) {
     // 导出到Excel is the line toolbar's 导出: the lines, through the save door.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lines.csv"));
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
-    ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
-    EXPECT_EQ(prompts.Asked().front().text, QStringLiteral("导出到Excel"));
+    prompts.ThenButton(Ui::Answer::No);
+    {
+        TestModals modals;
+        AnswerExportWizard(modals, 2, file);
+        ASSERT_TRUE(mdlChildCommands::Run(w.get(), ID_FILE_EXPORTEXCEL));
+    }
     const auto rows = Flex::ReadCsv(file);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3u);

@@ -154,6 +154,7 @@ TEST_P(ListCommandsTest, BatchEditAndImportWorkUnderTheFallbackCommand) {
     EXPECT_EQ(opened[0].window, "dlgImpData");
     EXPECT_EQ(opened[0].msgId, 1133);
     EXPECT_EQ(opened[0].Arg("Init", 4).toString(), "Pub_Vender");
+    EXPECT_EQ(opened[0].Arg("Init", 7).toInt(), 0) << "rows into the list's table";
 }
 
 TEST_P(ListCommandsTest, CommandsThatWriteRecordsAskTheirRight) {

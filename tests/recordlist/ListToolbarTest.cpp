@@ -3,8 +3,11 @@
 // lead to windows this program leaves to others.
 #include "ListFixture.h"
 
+#include "core/AppInfo.h"
 #include "platform/db/DbLink.h"
 #include "shell/WindowRequest.h"
+#include "support/ExportWizardAnswer.h"
+#include "support/TestProgramFolder.h"
 #include "support/TestRights.h"
 #include "users/mdlPermission.h"
 #include "platform/treeview/TreeView.h"
@@ -36,7 +39,7 @@ protected:
 TEST_P(ListToolbarTest, ThePlainListShowsItsEverydayButtons) {
     Loaded(2);
     EXPECT_EQ(Visible(window->tbrTop1), QStringList({"Add", "AddLike", "Edit", "Delete", "DelNull", "Top", "Up", "Down",
-                                                     "Bottom", "Export", "Exit"}));
+                                                     "Bottom", "Import", "Export", "Exit"}));
     EXPECT_EQ(Visible(window->tbrTop0), QStringList({"SearchOrder", "ReCode"}));
     EXPECT_EQ(Visible(window->tbrTop2), QStringList({"Find", "AdvSql"}));
     EXPECT_EQ(Visible(window->tbrTop3), QStringList({"AdvSqlFind"}));
@@ -69,12 +72,47 @@ TEST_P(ListToolbarTest, ExportNeedsItsOwnRightAndTheOperatorRights) {
     gPermDict = PermDictionary{};
     gPermDict.CommandRightsUnread = false;
     Ui::PromptScript prompts = StrictPrompts();
-    prompts.ThenText(file).ThenButton(Ui::Answer::No);
+    prompts.ThenButton(Ui::Answer::No);
+    TestModals modals;
+    AnswerExportWizard(modals, 2, file);
     Press(window->tbrTop1, "Export");
     EXPECT_EQ(prompts.Pending(), 0u);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains("文三路小学"));
+}
+
+TEST_P(ListToolbarTest, TheListComesBackFromTheDatabaseFileItWasExportedTo) {
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Bin/Data")));
+    ASSERT_TRUE(QFile::copy(TestFolders::Shipped("Data/tmpqz.sys"), home.filePath("Bin/Data/tmpqz.sys")));
+    App::SetPath(home.filePath("Bin"));
+    Loaded(2);
+    const QString customers = "Select Count(*) From Pub_Customer";
+    const int before = Count(customers);
+    const QString file = home.filePath("客户资料.mdb");
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::No);
+        TestModals modals;
+        AnswerExportWizard(modals, 1, file);
+        Press(window->tbrTop1, "Export");
+    }
+    QMenu* imports = window->Button(window->tbrTop1, "Import")->menu();
+    ASSERT_NE(imports, nullptr);
+    ASSERT_EQ(imports->actions().size(), 2);
+    const auto choose = [&](int entry, std::initializer_list<Ui::Answer> answers) {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenText(file);
+        for (Ui::Answer a : answers) prompts.ThenButton(a);
+        window->tbrTop_ButtonMenuClick(1, imports->actions()[entry]);
+        EXPECT_EQ(prompts.Pending(), 0u);
+    };
+    choose(0, {Ui::Answer::Ok});
+    EXPECT_EQ(Count(customers), 2 * before);
+    EXPECT_EQ(Column("Name").count("文三路小学"), 2) << "the list shows what came in";
+    choose(1, {Ui::Answer::Ok, Ui::Answer::Ok});
+    EXPECT_EQ(Count(customers), before);
+    App::SetPath({});
 }
 
 TEST_P(ListToolbarTest, DeletingTheEmptyRowsNeedsTheDeleteRight) {
@@ -164,17 +202,18 @@ TEST_P(ListToolbarTest, KeysOfWindowsOthersProvideAskForThem) {
     });
     Press(window->tbrTop0, "PrintPreview");
     Press(window->tbrTop1, "Design");
-    EXPECT_EQ(asked, QStringList({"ShowReport:ShowReport", "dlgDBStyle:InitEx"}));
+    Press(window->tbrTop1, "Import");
+    EXPECT_EQ(asked, QStringList({"ShowReport:ShowReport", "dlgDBStyle:InitEx", "dlgImpData:Init"}));
     // Designing needs the execute right.
     TestRights::Deny(window->GetMsgID(), 6);
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok);
     Press(window->tbrTop1, "Design");
     EXPECT_EQ(prompts.AskedTexts(), QStringList({"您没有权限执行此项操作，需要获得相应的操作执行权限！"}));
-    EXPECT_EQ(asked.size(), 2);
-    // The designer's button stays hidden, as does the import of rows; 打印
-    // shows where the list's grid type prints (not this one).
-    for (const char* key : {"Import", "Design"}) EXPECT_FALSE(window->Button(window->tbrTop1, key)->isVisible()) << key;
+    EXPECT_EQ(asked.size(), 3);
+    // The designer's button stays hidden; 打印 shows where the list's grid
+    // type prints (not this one).
+    EXPECT_FALSE(window->Button(window->tbrTop1, "Design")->isVisible());
     EXPECT_FALSE(window->Button(window->tbrTop0, "PrintPreview")->isVisible());
 }
 
