@@ -38,6 +38,13 @@ bool ProcExportExcel(QWidget* window, Flex::FlexGrid& grid);
 // labels; the text type writes the whole grid.
 bool ProcExportGrid(QWidget* window, Flex::FlexGrid& grid, const QString& caption);
 
+// Turns an older workbook (.xls) into the newer format: the file beside it
+// of the same base name and the extension "xlsx", replacing one there, with
+// every sheet's cells (the older file's looks, sizes and names stay behind).
+// Only "xlsx" is a format it writes; another, or a file that cannot be read
+// or written, is told to the user. True when the converted file was written.
+bool ConvertExcelFile(const QString& file, const QString& format);
+
 // Copy modes of ProcCopyTable.
 enum CopyMode { kCopyReplace = -1, kCopyPlain = 0, kCopyAppend = 1 };
 
