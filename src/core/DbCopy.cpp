@@ -131,14 +131,16 @@ CopyResult CopyRecordsetById(const RecordsetPtr& source, const RecordsetPtr& tar
                     &nextId);
 }
 
-CopyResult CopyRecordsetShifted(const RecordsetPtr& source, const RecordsetPtr& target, int idShift, int objIdShift) {
+CopyResult CopyRecordsetShifted(const RecordsetPtr& source, const RecordsetPtr& target, int idShift,
+                                const QString& linkField, int linkShift) {
     return copyRows(source, target,
-                    [idShift, objIdShift](Recordset& src, int f, QVariant& value) {
+                    [idShift, &linkField, linkShift](Recordset& src, int f, QVariant& value) {
                         value = typedValue(src.Value(f), src.Field(f).Type);
                         const QString& name = src.Field(f).Name;
-                        const int shift = name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0      ? idShift
-                                          : name.compare(QLatin1String("ObjID"), Qt::CaseInsensitive) == 0 ? objIdShift
-                                                                                                            : 0;
+                        const int shift = name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 ? idShift
+                                          : !linkField.isEmpty() && name.compare(linkField, Qt::CaseInsensitive) == 0
+                                              ? linkShift
+                                              : 0;
                         if (shift != 0 && !value.isNull()) value = value.toLongLong() + shift;
                         return true;
                     },

@@ -29,9 +29,11 @@ CopyResult CopyRecordsetTyped(const RecordsetPtr& source, const RecordsetPtr& ta
 // As CopyRecordsetTyped, giving each row the ID nextId, which is advanced per
 // copied row and left at the next free id.
 CopyResult CopyRecordsetById(const RecordsetPtr& source, const RecordsetPtr& target, int& nextId);
-// As CopyRecordsetTyped, with idShift added to ID and objIdShift to ObjID
-// (rows appended under new ids, following the rows they belong to).
-CopyResult CopyRecordsetShifted(const RecordsetPtr& source, const RecordsetPtr& target, int idShift, int objIdShift);
+// As CopyRecordsetTyped, with idShift added to ID and linkShift to the field
+// linkField (ObjID or PID) (rows appended under new ids, following the rows
+// they belong to).
+CopyResult CopyRecordsetShifted(const RecordsetPtr& source, const RecordsetPtr& target, int idShift,
+                                const QString& linkField, int linkShift);
 
 // Deletes every row of the table ("Delete * From" on files, "Delete  From" on
 // the server).

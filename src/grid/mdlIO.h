@@ -5,6 +5,7 @@
 // sheet; copying a table between two databases; and the save dialog of the
 // program, chosen by the file's extension.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class DbLink;
@@ -37,6 +38,13 @@ bool ProcExportExcel(QWidget* window, Flex::FlexGrid& grid);
 // labels; the text type writes the whole grid.
 bool ProcExportGrid(QWidget* window, Flex::FlexGrid& grid, const QString& caption);
 
+// Turns an older workbook (.xls) into the newer format: the file beside it
+// of the same base name and the extension "xlsx", replacing one there, with
+// every sheet's cells (the older file's looks, sizes and names stay behind).
+// Only "xlsx" is a format it writes; another, or a file that cannot be read
+// or written, is told to the user. True when the converted file was written.
+bool ConvertExcelFile(const QString& file, const QString& format);
+
 // Copy modes of ProcCopyTable.
 enum CopyMode { kCopyReplace = -1, kCopyPlain = 0, kCopyAppend = 1 };
 
@@ -48,17 +56,24 @@ struct CopyOutcome {
     QStringList leftOut;      // tables the source has and the destination lacks
 };
 
-// The tables of a "|"-separated list of tab tables that hold rows of the
-// table's records through ObjID: each once, not the table itself, and no
-// bill table (a tab showing the party's bills lists bills, it owns none).
-QStringList OwnedTables(DbLink& source, const QString& table, const QString& list);
+// A table holding rows of the main table's records, and its field naming
+// the record's ID (ObjID for a tab's rows, PID for a record's contacts).
+struct OwnedTable {
+    QString name;
+    QString link;
+};
 
-// Every row of the table, then of each table of OwnedTables
-// (rows owning their main row through ObjID), from the source to the
-// destination. Replace empties each destination table first; append gives
-// the rows ids above the destination's largest, the dependent rows' ObjID
-// following their main rows, and leaves the source as it was. A table the
-// source lacks is passed over. The caller holds the destination's
+// The tables of a "|"-separated list of tab tables that hold rows of the
+// table's records through ObjID, or else through PID: each once, not the
+// table itself, and no bill table (a tab showing the party's bills lists
+// bills, it owns none). A table the source lacks stays in, without a link.
+QList<OwnedTable> OwnedTables(DbLink& source, const QString& table, const QString& list);
+
+// Every row of the table, then of each table of OwnedTables, from the source
+// to the destination. Replace empties each destination table first; append
+// gives the rows ids above the destination's largest, the dependent rows'
+// link field following their main rows, and leaves the source as it was. A
+// table the source lacks is passed over. The caller holds the destination's
 // transaction; the copy stops at the first failing statement.
 CopyOutcome ProcCopyTable(int mode, DbLink& source, DbLink& destination, const QString& table, const QString& list);
 

@@ -19,25 +19,27 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace mdlIO {
 namespace {
 
 const QString kNotDatabase = QStringLiteral("不是有效的mdb文件，无法导入！");
 
-// One table; objIdShift moves ObjID (the main rows' shift), the id shift of
-// this table is handed back for its dependants.
-bool copyOne(int mode, DbLink& source, DbLink& destination, const QString& table, int objIdShift, CopyOutcome& out,
+// One table; linkShift moves its link field (the main rows' shift), the id
+// shift of this table is handed back for its dependants.
+bool copyOne(int mode, DbLink& source, DbLink& destination, const OwnedTable& table, int linkShift, CopyOutcome& out,
              int* idShift) {
     const auto fail = [&](const QString& why) {
         out.ok = false;
-        out.error = table + QStringLiteral("：") + why;
+        out.error = table.name + QStringLiteral("：") + why;
         return false;
     };
-    if (table.isEmpty() || !source.TableExists(table)) return true;
-    const QString name = Sql::Name(table);
+    if (table.name.isEmpty() || !source.TableExists(table.name)) return true;
+    const QString name = Sql::Name(table.name);
     if (name.isEmpty()) return fail(QStringLiteral("表名不合法"));
-    if (!destination.TableExists(table)) {
-        out.leftOut << table;
+    if (!destination.TableExists(table.name)) {
+        out.leftOut << table.name;
         return true;
     }
     const RecordsetPtr rows = source.OpenRecordset(QStringLiteral("Select * From ") + name);
@@ -52,7 +54,7 @@ bool copyOne(int mode, DbLink& source, DbLink& destination, const QString& table
     const RecordsetPtr target = destination.OpenRecordset(QStringLiteral("Select * From ") + name + QStringLiteral(" Where 1=-1"));
     if (!target) return fail(destination.LastErrorText());
     const mdlSystem::CopyResult copy =
-        mdlSystem::CopyRecordsetShifted(rows, target, shift, mode == kCopyAppend ? objIdShift : 0);
+        mdlSystem::CopyRecordsetShifted(rows, target, shift, table.link, mode == kCopyAppend ? linkShift : 0);
     if (!copy.Ok()) {
         const QString why = destination.LastErrorText();
         return fail(QStringLiteral("有 %1 行未能复制 %2").arg(copy.Refused).arg(why));
@@ -66,6 +68,16 @@ bool copyOne(int mode, DbLink& source, DbLink& destination, const QString& table
 struct ListTables {
     QString group, table, list;
 };
+// The list's tab tables and, after them, the child table of its entry form
+// (a window without one, as a document window, gives none).
+QString withChildTable(QWidget* window, const QString& list) {
+    QString child;
+    if (window->metaObject()->indexOfMethod("GetTableChild()") < 0 ||
+        !QMetaObject::invokeMethod(window, "GetTableChild", Qt::DirectConnection, Q_RETURN_ARG(QString, child)) ||
+        child.isEmpty())
+        return list;
+    return list + u'|' + child;
+}
 std::optional<ListTables> askListTables(QWidget* window) {
     ListTables t;
     const auto ask = [window](const char* member, QString& value) {
@@ -79,6 +91,7 @@ std::optional<ListTables> askListTables(QWidget* window) {
     if (!ask("GetTableGroup", t.group) || !ask("GetTableName", t.table) || !ask("GetTablePropList", t.list))
         return std::nullopt;
     if (t.table.isEmpty()) return std::nullopt;
+    t.list = withChildTable(window, t.list);
     return t;
 }
 
@@ -86,13 +99,23 @@ void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::War
 
 }  // namespace
 
-QStringList OwnedTables(DbLink& source, const QString& table, const QString& list) {
-    QStringList owned;
+QList<OwnedTable> OwnedTables(DbLink& source, const QString& table, const QString& list) {
+    QList<OwnedTable> owned;
+    const auto listed = [&owned](const QString& name) {
+        return std::any_of(owned.begin(), owned.end(),
+                           [&name](const OwnedTable& t) { return t.name.compare(name, Qt::CaseInsensitive) == 0; });
+    };
     for (const QString& entry : list.split(u'|', Qt::SkipEmptyParts)) {
         const QString name = entry.trimmed();
-        const bool repeated = name.compare(table, Qt::CaseInsensitive) == 0 || owned.contains(name, Qt::CaseInsensitive);
+        const bool repeated = name.compare(table, Qt::CaseInsensitive) == 0 || listed(name);
         if (repeated || name.startsWith(QLatin1String("JXC_"), Qt::CaseInsensitive)) continue;
-        if (!source.TableExists(name) || source.ColumnExists(name, QStringLiteral("ObjID"))) owned << name;
+        if (!source.TableExists(name)) {
+            owned.push_back({name, {}});  // passed over by the copy, never emptied
+        } else if (source.ColumnExists(name, QStringLiteral("ObjID"))) {
+            owned.push_back({name, QStringLiteral("ObjID")});
+        } else if (source.ColumnExists(name, QStringLiteral("PID"))) {
+            owned.push_back({name, QStringLiteral("PID")});
+        }
     }
     return owned;
 }
@@ -100,8 +123,8 @@ QStringList OwnedTables(DbLink& source, const QString& table, const QString& lis
 CopyOutcome ProcCopyTable(int mode, DbLink& source, DbLink& destination, const QString& table, const QString& list) {
     CopyOutcome out;
     int shift = 0;
-    if (!copyOne(mode, source, destination, table, 0, out, &shift)) return out;
-    for (const QString& dependant : OwnedTables(source, table, list))
+    if (!copyOne(mode, source, destination, {table, {}}, 0, out, &shift)) return out;
+    for (const OwnedTable& dependant : OwnedTables(source, table, list))
         if (!copyOne(mode, source, destination, dependant, shift, out, nullptr)) return out;
     return out;
 }

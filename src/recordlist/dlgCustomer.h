@@ -246,6 +246,9 @@ public:
     void InitTabPropEx(int lObjID);
     // The tables of the per-object tabs joined by "|"; throws while none is built.
     Q_INVOKABLE QString GetTablePropList() const;
+    // The table of the entry form's child rows, pointing to their record by
+    // PID (a customer's contacts); empty when the form has none.
+    Q_INVOKABLE QString GetTableChild() const;
     // Reloads the current record, then fills the page of the tab (arrange:
     // the area is first laid out for it).
     void LoadProp(int page, int& objId, bool arrange);

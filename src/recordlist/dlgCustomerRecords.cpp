@@ -109,15 +109,17 @@ void dlgCustomer::deleteRecords() {
             Ui::MsgBox(refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        const QString children =
-            gDbSys ? ListRecordRules::EntryChildTable(*gDbSys, ListRecordRules::EntryLayout(*gDbSys, mstrTableName, mlngGridType))
-                   : QString();
-        mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, owned, children);
+        mdlDoc::ObjectDel(mlngGridType, mlngMsgID, *grdPage, mstrTableName, true, owned, GetTableChild());
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectDel"), mstrTableName, e);
         Ui::MsgBox(QStringLiteral("删除失败，记录未作改动：") + QString::fromStdString(e.what()), Ui::Buttons::Ok,
                    Ui::Icon::Warning);
     }
+}
+
+QString dlgCustomer::GetTableChild() const {
+    return gDbSys ? ListRecordRules::EntryChildTable(*gDbSys, ListRecordRules::EntryLayout(*gDbSys, mstrTableName, mlngGridType))
+                  : QString();
 }
 
 void dlgCustomer::ObjectAddDel(int operType) {

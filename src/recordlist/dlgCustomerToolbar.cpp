@@ -187,6 +187,8 @@ void dlgCustomer::importTables(bool withGroups) {
     } catch (const std::exception&) {
         // a list whose tabs are not built has none to bring along
     }
+    // The contacts come along with their customers.
+    if (const QString child = GetTableChild(); !child.isEmpty()) tabs += u'|' + child;
     if (mdlIO::ProcImportTable(withGroups ? mstrTableGroup : QString(), mstrTableName, tabs)) LoadMainRSToGrid({}, 0);
 }
 

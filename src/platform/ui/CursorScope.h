@@ -1,6 +1,7 @@
 #pragma once
 // A mouse pointer shown over the whole program for the lifetime of the
 // object (a busy pointer during long work, say); the previous one after.
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace Ui {

@@ -1,5 +1,6 @@
 #include "platform/office/XlsxFile.h"
 #include "support/TestDb.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,11 +78,8 @@ TEST(Xlsx, SheetNamesAreMadeValidAndUnique) {
 
 TEST(Xlsx, FailuresAreReported) {
     QTemporaryDir dir;
-    QFile text(dir.filePath("not.xlsx"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("plain text");
-    text.close();
-    EXPECT_FALSE(ReadXlsx(text.fileName()));
+    ASSERT_TRUE(TestFiles::Write(dir.filePath("not.xlsx"), "plain text"));
+    EXPECT_FALSE(ReadXlsx(dir.filePath("not.xlsx")));
     EXPECT_FALSE(ReadXlsx(dir.filePath("missing.xlsx")));
     QString error;
     EXPECT_FALSE(WriteXlsx(dir.filePath("no/such/folder/x.xlsx"), Workbook{}, &error));

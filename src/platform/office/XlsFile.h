@@ -1,0 +1,19 @@
+#pragma once
+// Workbooks of the older binary format (.xls, Excel 97 to 2003), read
+// through libfreexl. The program writes no such files: it turns them into
+// .xlsx (Office::WriteXlsx).
+#include "platform/office/Workbook.h"
+
+#include <QString>
+#include <optional>
+
+namespace Office {
+
+// Every sheet with its cell values: numbers as doubles, texts as texts, and
+// dates and times as their text ("2024-01-31", "2024-01-31 08:30:00"). No
+// looks, sizes or names: the reader gives none. Nothing, with the reason in
+// error, when the file is no readable .xls workbook (a password-protected
+// one included).
+std::optional<Workbook> ReadXls(const QString& file, QString* error = nullptr);
+
+}  // namespace Office

@@ -1,0 +1,50 @@
+// The older binary workbook read into the workbook model.
+#include "platform/office/XlsFile.h"
+#include "support/TestDb.h"
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Office;
+
+namespace {
+QString Fixture(const char* name) { return TestDb::SourceDir() + "/tests/platform/office/fixtures/" + name; }
+}  // namespace
+
+TEST(Xls, SheetsCellsAndGapsComeAsWritten) {
+    QString error;
+    const auto book = ReadXls(Fixture("old_customers.xls"), &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_EQ(book->sheets.size(), 2u);
+    const Worksheet& customers = book->sheets[0];
+    EXPECT_EQ(customers.name, "客户");
+    const struct {
+        int row, col;
+        QVariant value;
+    } cells[] = {{0, 0, "编号"},      {0, 3, "开户日期"}, {1, 0, "C001"},       {1, 1, "文三路小学"},
+                 {1, 2, 1234.5},      {1, 3, "2024-01-31"}, {2, 2, 42.0},       {4, 5, "备注"},
+                 {3, 0, QVariant()}, {4, 0, QVariant()}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        const QVariant got = c.row < int(customers.rows.size()) ? customers.rows[c.row][c.col].value : QVariant();
+        EXPECT_EQ(got.typeId(), c.value.typeId());
+        EXPECT_EQ(got, c.value);
+    }
+    // Only the cells present take room: the empty row has none.
+    EXPECT_TRUE(customers.rows.at(3).empty());
+    EXPECT_EQ(book->sheets[1].name, "Sheet2");
+    EXPECT_EQ(book->sheets[1].Text(0, 0), "0571");
+}
+
+TEST(Xls, AFileOfAnotherKindIsRefusedWithTheReason) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath("名单.xls");
+    ASSERT_TRUE(TestFiles::Write(text, "编号,名称\n"));
+    for (const QString& file : {text, Fixture("last_column_each_row.xlsx"), dir.filePath("missing.xls")}) {
+        SCOPED_TRACE(file.toStdString());
+        QString error;
+        EXPECT_FALSE(ReadXls(file, &error));
+        EXPECT_TRUE(error.startsWith("不是可读的 .xls 工作簿：")) << error.toStdString();
+    }
+}
