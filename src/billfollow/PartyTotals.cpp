@@ -36,6 +36,13 @@ std::optional<PartySide> sideOf(int orderType) {
 
 QString number(Money value) { return Sql::Num(value.ToDouble()); }
 
+// A sum of the party's rows inside the statement that stores it, rounded to
+// an amount's four places as the totals are kept.
+QString summed(const QString& table, const QString& expression, const QString& condition) {
+    return QStringLiteral("(Select Round(Nz(Sum(") + expression + QStringLiteral(")), 4) From ") + table +
+           QStringLiteral(" Where ") + condition + u')';
+}
+
 }  // namespace
 
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
@@ -48,29 +55,32 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
                              Sql::Text(partyName);
     // From version 11 on a voided bill (FlagE -1) no longer counts.
     const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
+    const QString goods = summed(QStringLiteral("JXC_IOCK"),
+                                 side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
+                                 side->goodsTypes + party + notVoided);
+    const QString money = summed(QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
+                                 QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
     return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
+        DbLink& db = BillStore::Ado();
         // The party's row is locked before its bills are summed: a sale and a
         // receipt of the same party saved at once take turns here, and the
-        // second one's sums count the first one's bill.
+        // second one's sums count the first one's bill. A server's statement
+        // reads the bills as they were when it began, so the lock comes
+        // first; SQLite's write takes the file before it reads.
         BillStore::Step(QStringLiteral("party lock"));
-        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
-        const std::optional<Money> goods = TrySumValue(QStringLiteral("JXC_IOCK"), QStringLiteral("TotalPrice*InOutType"),
-                                                       side->goodsTypes + party + notVoided);
-        const std::optional<Money> money = TrySumValue(
-            QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
-            QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
-        if (!goods || !money) {
+        if (db.DbType == DbEngine::PostgreSQL)
+            BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
+        BillStore::Step(QStringLiteral("party totals"));
+        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + goods +
+                           QStringLiteral(",TotalYSFMoney=") + money + partyRow)) {
             QString why = QStringLiteral("往来单位合计无法读取");
             // A lost connection says so, and that the save was undone.
-            if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
-            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
+            if (db.ConnectionLost()) why += QStringLiteral("：") + db.LastErrorText();
+            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why + u' ' + db.LastErrorText());
             throw BillStore::StoreError(why);
         }
-        const Money net = side->sign < 0 ? -*goods : *goods;
-        BillStore::Step(QStringLiteral("party totals"));
-        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + number(net) +
-                        QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
-                        number(net - *money) + partyRow);
+        BillStore::Exec(QStringLiteral("Update ") + side->table +
+                        QStringLiteral(" Set TotalWSFMoney=Round(TotalJE-TotalYSFMoney, 4)") + partyRow);
         return true;
     }, error);
 }

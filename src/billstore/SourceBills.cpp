@@ -144,10 +144,12 @@ void byMtl(const clsOrder& followUp, const clsMtl& line) {
 }
 
 void byFee(const QString& s, int p, int r, const QString& remark) {
-    const Money paid = Sum(QStringLiteral("Select Sum(BCSFMoney) From ") + lines(p) + QStringLiteral("  Where RelBillCode = ") +
-                           Sql::Text(s) + liveLines());
+    // The paid money summed from the stored lines by the statement that
+    // stores it, rounded to an amount's four places.
     if (GetOrderTableName(r) == QLatin1String("JXC_IOCK"))
-        Exec(QStringLiteral("Update JXC_IOCK Set YSFMoney =") + num(paid) + QStringLiteral(" Where Code = ") + Sql::Text(s));
+        Exec(QStringLiteral("Update JXC_IOCK Set YSFMoney = (Select Round(Nz(Sum(BCSFMoney)), 4) From ") + lines(p) +
+             QStringLiteral(" Where RelBillCode = ") + Sql::Text(s) + liveLines() + QStringLiteral(") Where Code = ") +
+             Sql::Text(s));
     if (p == 81 && gAutoCalcCMtlAmount != 0)
         for (const char* column : {"Remark", "Memos"})
             Exec(QStringLiteral("Update ") + lines(r) + QStringLiteral(" Set ") + QLatin1String(column) + u'=' +
