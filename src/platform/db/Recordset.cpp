@@ -326,30 +326,11 @@ bool Recordset::refreshFrom(QSqlQuery& q, Row& row) {
 
 namespace {
 // Values bound for writing: dates as the text form SQLite keeps.
-// "yyyy-MM-dd HH:mm:ss" written digit by digit: the format parser of
-// QDateTime::toString costs more than the rest of a row's values. An invalid
-// value or a year outside 1..9999 takes the parser's own text.
-QString storedDate(const QDate& d, const QTime& t) {
-    if (!d.isValid() || !t.isValid() || d.year() < 1 || d.year() > 9999)
-        return QDateTime(d, t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    char text[20];
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = char('0' + value % 10);
-    };
-    put(0, d.year(), 4), put(5, d.month(), 2), put(8, d.day(), 2);
-    put(11, t.hour(), 2), put(14, t.minute(), 2), put(17, t.second(), 2);
-    text[4] = text[7] = '-', text[10] = ' ', text[13] = text[16] = ':';
-    return QString::fromLatin1(text, 19);
-}
-
 QVariant bindable(const QVariant& v, int dbType) {
     if (v.isNull() || !v.isValid()) return QVariant();
     if (dbType == 0) {
-        if (v.typeId() == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return storedDate(dt.date(), dt.time());
-        }
-        if (v.typeId() == QMetaType::QDate) return storedDate(v.toDate(), QTime(0, 0));
+        if (v.typeId() == QMetaType::QDateTime) return SqlDialect::StoredDateText(v.toDateTime());
+        if (v.typeId() == QMetaType::QDate) return SqlDialect::StoredDateText(QDateTime(v.toDate(), QTime(0, 0)));
         if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
     } else if (v.typeId() == QMetaType::Bool) {
         return v.toBool() ? -1 : 0;
