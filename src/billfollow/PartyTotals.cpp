@@ -36,12 +36,17 @@ std::optional<PartySide> sideOf(int orderType) {
 
 QString number(Money value) { return Sql::Num(value.ToDouble()); }
 
-// A sum of the party's rows inside the statement that stores it, rounded to
-// an amount's four places as the totals are kept.
-QString summed(const QString& table, const QString& expression, const QString& condition) {
-    return QStringLiteral("(Select Round(Nz(Sum(") + expression + QStringLiteral(")), 4) From ") + table +
-           QStringLiteral(" Where ") + condition + u')';
-}
+// One of a party's sums: the rows of a table, an expression, a condition.
+struct PartySum {
+    QString table, expression, condition;
+    // Inside the statement that stores it, rounded to an amount's four
+    // places as the totals are kept.
+    QString Inline() const {
+        return QStringLiteral("(Select Round(Nz(Sum(") + expression + QStringLiteral(")), 4) From ") + table +
+               QStringLiteral(" Where ") + condition + u')';
+    }
+    std::optional<Money> Read() const { return TrySumValue(table, expression, condition); }
+};
 
 }  // namespace
 
@@ -55,32 +60,44 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
                              Sql::Text(partyName);
     // From version 11 on a voided bill (FlagE -1) no longer counts.
     const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
-    const QString goods = summed(QStringLiteral("JXC_IOCK"),
-                                 side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
-                                 side->goodsTypes + party + notVoided);
-    const QString money = summed(QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
-                                 QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
+    const PartySum goods{QStringLiteral("JXC_IOCK"),
+                         side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
+                         side->goodsTypes + party + notVoided};
+    const PartySum money{QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
+                         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided};
     return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
         DbLink& db = BillStore::Ado();
-        // The party's row is locked before its bills are summed: a sale and a
-        // receipt of the same party saved at once take turns here, and the
-        // second one's sums count the first one's bill. A server's statement
-        // reads the bills as they were when it began, so the lock comes
-        // first; SQLite's write takes the file before it reads.
-        BillStore::Step(QStringLiteral("party lock"));
-        if (db.DbType == DbEngine::PostgreSQL)
-            BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
-        BillStore::Step(QStringLiteral("party totals"));
-        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + goods +
-                           QStringLiteral(",TotalYSFMoney=") + money + partyRow)) {
+        const bool server = db.DbType == DbEngine::PostgreSQL;
+        const auto unreadable = [&] {
             QString why = QStringLiteral("往来单位合计无法读取");
             // A lost connection says so, and that the save was undone.
             if (db.ConnectionLost()) why += QStringLiteral("：") + db.LastErrorText();
             mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why + u' ' + db.LastErrorText());
-            throw BillStore::StoreError(why);
+            return BillStore::StoreError(why);
+        };
+        // The party's row is locked before its bills are summed: a sale and a
+        // receipt of the same party saved at once take turns here, and the
+        // second one's sums count the first one's bill. SQLite's write takes
+        // the file before it reads, so there the sums are part of the write
+        // (one kept statement); a server plans a statement with a subquery
+        // at every call, so there they are read by kept selects after the lock.
+        BillStore::Step(QStringLiteral("party lock"));
+        QString totals;
+        if (server) {
+            BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
+            const std::optional<Money> g = goods.Read(), m = money.Read();
+            if (!g || !m) throw unreadable();
+            totals = QStringLiteral("TotalJE=") + number(*g) + QStringLiteral(",TotalYSFMoney=") + number(*m) +
+                     QStringLiteral(",TotalWSFMoney=") + number(*g - *m);
+        } else {
+            totals = QStringLiteral("TotalJE=") + goods.Inline() + QStringLiteral(",TotalYSFMoney=") + money.Inline();
         }
-        BillStore::Exec(QStringLiteral("Update ") + side->table +
-                        QStringLiteral(" Set TotalWSFMoney=Round(TotalJE-TotalYSFMoney, 4)") + partyRow);
+        BillStore::Step(QStringLiteral("party totals"));
+        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set ") + totals + partyRow))
+            throw unreadable();
+        if (!server)
+            BillStore::Exec(QStringLiteral("Update ") + side->table +
+                            QStringLiteral(" Set TotalWSFMoney=Round(TotalJE-TotalYSFMoney, 4)") + partyRow);
         return true;
     }, error);
 }
