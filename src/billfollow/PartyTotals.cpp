@@ -36,6 +36,18 @@ std::optional<PartySide> sideOf(int orderType) {
 
 QString number(Money value) { return Sql::Num(value.ToDouble()); }
 
+// One of a party's sums: the rows of a table, an expression, a condition.
+struct PartySum {
+    QString table, expression, condition;
+    // Inside the statement that stores it, rounded to an amount's four
+    // places as the totals are kept.
+    QString Inline() const {
+        return QStringLiteral("(Select Round(Nz(Sum(") + expression + QStringLiteral(")), 4) From ") + table +
+               QStringLiteral(" Where ") + condition + u')';
+    }
+    std::optional<Money> Read() const { return TrySumValue(table, expression, condition); }
+};
+
 }  // namespace
 
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
@@ -48,29 +60,44 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
                              Sql::Text(partyName);
     // From version 11 on a voided bill (FlagE -1) no longer counts.
     const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
+    const PartySum goods{QStringLiteral("JXC_IOCK"),
+                         side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
+                         side->goodsTypes + party + notVoided};
+    const PartySum money{QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
+                         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided};
     return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
-        // The party's row is locked before its bills are summed: a sale and a
-        // receipt of the same party saved at once take turns here, and the
-        // second one's sums count the first one's bill.
-        BillStore::Step(QStringLiteral("party lock"));
-        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
-        const std::optional<Money> goods = TrySumValue(QStringLiteral("JXC_IOCK"), QStringLiteral("TotalPrice*InOutType"),
-                                                       side->goodsTypes + party + notVoided);
-        const std::optional<Money> money = TrySumValue(
-            QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
-            QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided);
-        if (!goods || !money) {
+        DbLink& db = BillStore::Ado();
+        const bool server = db.DbType == DbEngine::PostgreSQL;
+        const auto unreadable = [&] {
             QString why = QStringLiteral("往来单位合计无法读取");
             // A lost connection says so, and that the save was undone.
-            if (gDbAdo && gDbAdo->ConnectionLost()) why += QStringLiteral("：") + gDbAdo->LastErrorText();
-            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
-            throw BillStore::StoreError(why);
+            if (db.ConnectionLost()) why += QStringLiteral("：") + db.LastErrorText();
+            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why + u' ' + db.LastErrorText());
+            return BillStore::StoreError(why);
+        };
+        // The party's row is locked before its bills are summed: a sale and a
+        // receipt of the same party saved at once take turns here, and the
+        // second one's sums count the first one's bill. SQLite's write takes
+        // the file before it reads, so there the sums are part of the write
+        // (one kept statement); a server plans a statement with a subquery
+        // at every call, so there they are read by kept selects after the lock.
+        BillStore::Step(QStringLiteral("party lock"));
+        QString totals;
+        if (server) {
+            BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
+            const std::optional<Money> g = goods.Read(), m = money.Read();
+            if (!g || !m) throw unreadable();
+            totals = QStringLiteral("TotalJE=") + number(*g) + QStringLiteral(",TotalYSFMoney=") + number(*m) +
+                     QStringLiteral(",TotalWSFMoney=") + number(*g - *m);
+        } else {
+            totals = QStringLiteral("TotalJE=") + goods.Inline() + QStringLiteral(",TotalYSFMoney=") + money.Inline();
         }
-        const Money net = side->sign < 0 ? -*goods : *goods;
         BillStore::Step(QStringLiteral("party totals"));
-        BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=") + number(net) +
-                        QStringLiteral(",TotalYSFMoney=") + number(*money) + QStringLiteral(",TotalWSFMoney=") +
-                        number(net - *money) + partyRow);
+        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set ") + totals + partyRow))
+            throw unreadable();
+        if (!server)
+            BillStore::Exec(QStringLiteral("Update ") + side->table +
+                            QStringLiteral(" Set TotalWSFMoney=Round(TotalJE-TotalYSFMoney, 4)") + partyRow);
         return true;
     }, error);
 }

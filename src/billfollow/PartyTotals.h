@@ -9,10 +9,12 @@ namespace mdlJxc {
 
 // The totals of the bill's supplier (31, 33, 71) or customer (41, 42, 48,
 // 81) from every bill of that party; other bill types change nothing (true).
-// Inside a bill's transaction it joins it. The party's row is locked before
-// the sums are read, so that bills of the party saved at once on other
-// workstations are counted by whichever writes last. A sum that cannot be read or a
-// refused write leaves the old totals: false, logged, the reason in error.
+// Inside a bill's transaction it joins it. The party's row (on SQLite the
+// file) is locked before the sums are read, so that bills of the party saved
+// at once on other workstations are counted by whichever writes last. On
+// SQLite the sums are read by the statement that stores them, rounded to an
+// amount's places. A sum that cannot be read or a refused write leaves the old totals:
+// false, logged, the reason in error.
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error = nullptr);
 
 // Stored value, points, consumption and grade of the member after rows of

@@ -121,9 +121,8 @@ QStringList clsOrder::Serial(bool bLoad, Recordset& rs) {
         try {
             if (bLoad) {
                 if (!found->load) continue;
-                const QString text = RowValues::Text(rs.Value(i));
-                if (key == u"yhmoney" && storedTotal) yhMoney_ = RowValues::Number(text);
-                else found->load(*this, text);
+                if (key == u"yhmoney" && storedTotal) yhMoney_ = RowValues::Number(RowValues::Text(rs.Value(i)));
+                else found->Load(*this, rs.Value(i));
             } else if (found->store) {
                 const QVariant value = found->store(*this);
                 const bool dateUnset = (key == u"authdate" || key == u"jhdate" || key == u"dhdate") &&

@@ -11,10 +11,25 @@
 namespace BillStore {
 namespace {
 
+// "yyyy-MM-dd HH:mm:ss", as the grids and the stored dates write it, read
+// without the format parser (which costs more than the whole line's write);
+// an invalid date or time is none.
+QDateTime plainDateTime(const QString& t) {
+    static const QString layout = QStringLiteral("0000-00-00 00:00:00");
+    if (t.size() != layout.size()) return {};
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (layout[i] == u'0' ? t[i] < u'0' || t[i] > u'9' : t[i] != layout[i]) return {};
+    const auto part = [&t](int from, int length) { return QStringView(t).mid(from, length).toInt(); };
+    const QDate date(part(0, 4), part(5, 2), part(8, 2));
+    const QTime time(part(11, 2), part(14, 2), part(17, 2));
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 QVariant cellValue(int adoType, const QString& text) {
     if (mdlDoc::IsNumericFieldType(adoType)) return Vb::Val(text);
     if (mdlDoc::IsDateFieldType(adoType)) {
         const QString t = text.trimmed();
+        if (const QDateTime d = plainDateTime(t); d.isValid()) return d;
         for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d"}) {
             const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
             if (d.isValid()) return d;

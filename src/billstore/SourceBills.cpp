@@ -144,10 +144,18 @@ void byMtl(const clsOrder& followUp, const clsMtl& line) {
 }
 
 void byFee(const QString& s, int p, int r, const QString& remark) {
-    const Money paid = Sum(QStringLiteral("Select Sum(BCSFMoney) From ") + lines(p) + QStringLiteral("  Where RelBillCode = ") +
-                           Sql::Text(s) + liveLines());
-    if (GetOrderTableName(r) == QLatin1String("JXC_IOCK"))
-        Exec(QStringLiteral("Update JXC_IOCK Set YSFMoney =") + num(paid) + QStringLiteral(" Where Code = ") + Sql::Text(s));
+    if (GetOrderTableName(r) == QLatin1String("JXC_IOCK")) {
+        const QString from = QStringLiteral(" From ") + lines(p) + QStringLiteral(" Where RelBillCode = ") + Sql::Text(s) +
+                             liveLines();
+        // The sum from the stored lines, rounded to an amount's four places:
+        // on SQLite inside the one kept statement that stores it; a server
+        // plans a statement with a subquery at every call, so there it is
+        // read by a kept select first.
+        const QString value = Ado().DbType == DbEngine::PostgreSQL
+                                  ? num(Sum(QStringLiteral("Select Sum(BCSFMoney)") + from))
+                                  : QStringLiteral("(Select Round(Nz(Sum(BCSFMoney)), 4)") + from + u')';
+        Exec(QStringLiteral("Update JXC_IOCK Set YSFMoney = ") + value + QStringLiteral(" Where Code = ") + Sql::Text(s));
+    }
     if (p == 81 && gAutoCalcCMtlAmount != 0)
         for (const char* column : {"Remark", "Memos"})
             Exec(QStringLiteral("Update ") + lines(r) + QStringLiteral(" Set ") + QLatin1String(column) + u'=' +

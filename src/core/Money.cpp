@@ -126,7 +126,11 @@ std::optional<Money> Money::FromText(const QString& text) {
 }
 
 double Money::ToDouble() const {
-    // Through the decimal text, so that 0.1 comes out as the double nearest 0.1.
+    // The double nearest the decimal value, so that 0.1 comes out as 0.1: a
+    // raw amount a double holds exactly divides correctly rounded; a larger
+    // one goes through its text.
+    constexpr std::int64_t kExact = std::int64_t(1) << 53;
+    if (raw_ > -kExact && raw_ < kExact) return double(raw_) / double(kScale);
     return ToText().toDouble();
 }
 

@@ -1,5 +1,7 @@
 #include "forms/Controls.h"
 
+#include "platform/db/SqlDialectDates.h"
+
 #include <QLineEdit>
 #include <QVariant>
 
@@ -123,8 +125,9 @@ bool IsDateText(const QString& text) { return dateParts(text).has_value(); }
 
 QString DateText(const QDateTime& value) {
     if (!value.isValid()) return {};
-    const QString date = value.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return value.time() == QTime(0, 0) ? date : date + u' ' + value.time().toString(QStringLiteral("HH:mm:ss"));
+    // The stored form, without " 00:00:00" at midnight (a bill's header reads several per load).
+    const QString text = SqlDialect::StoredDateText(value);
+    return value.time() == QTime(0, 0) ? text.chopped(9) : text;
 }
 
 }  // namespace FormCtrl

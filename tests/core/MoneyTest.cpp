@@ -48,6 +48,12 @@ TEST(Money, DoublesEnterByTheirShortestDecimalText) {
         EXPECT_THROW(Money::FromDouble(bad), VbError) << bad;
 }
 
+TEST(Money, LeavesAsTheDoubleNearestItsDecimalText) {
+    for (const char* text : {"0", "0.1", "-0.0001", "133.05", "-133.05", "0.3", "1234567.8901", "-99999999.9999",
+                             "900719925474.0991", "900719925474.0993", "-900719925474.0993"})
+        EXPECT_EQ(M(text).ToDouble(), QString::fromLatin1(text).toDouble()) << text;
+}
+
 TEST(Money, RoundsByTheNamedMode) {
     struct Case {
         const char* value;

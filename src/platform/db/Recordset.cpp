@@ -329,12 +329,8 @@ namespace {
 QVariant bindable(const QVariant& v, int dbType) {
     if (v.isNull() || !v.isValid()) return QVariant();
     if (dbType == 0) {
-        if (v.typeId() == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))
-                                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        }
-        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        if (v.typeId() == QMetaType::QDateTime) return SqlDialect::StoredDateText(v.toDateTime());
+        if (v.typeId() == QMetaType::QDate) return SqlDialect::StoredDateText(QDateTime(v.toDate(), QTime(0, 0)));
         if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
     } else if (v.typeId() == QMetaType::Bool) {
         return v.toBool() ? -1 : 0;

@@ -128,6 +128,21 @@ QDateTime ParseDateText(const QString& text, bool* hasTime) {
     return QDateTime(date, t, Qt::UTC);
 }
 
-QString StoredDateText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString StoredDateText(const QDateTime& value) {
+    // Written digit by digit: the format parser of QDateTime::toString costs
+    // more than the rest of a stored row's values. An invalid value or a year
+    // outside 1..9999 takes the parser's own text.
+    const QDate d = value.date();
+    const QTime t = value.time();
+    if (!value.isValid() || d.year() < 1 || d.year() > 9999) return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char text[19];
+    const auto put = [&text](int at, int number, int digits) {
+        for (int i = digits - 1; i >= 0; --i, number /= 10) text[at + i] = char('0' + number % 10);
+    };
+    put(0, d.year(), 4), put(5, d.month(), 2), put(8, d.day(), 2);
+    put(11, t.hour(), 2), put(14, t.minute(), 2), put(17, t.second(), 2);
+    text[4] = text[7] = '-', text[10] = ' ', text[13] = text[16] = ':';
+    return QString::fromLatin1(text, 19);
+}
 
 }  // namespace SqlDialect

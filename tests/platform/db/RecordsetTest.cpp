@@ -226,6 +226,16 @@ TEST_P(RecordsetTest, FilterSortAndFind) {
 
 OSTREL_ON_EVERY_ENGINE(RecordsetTest);
 
+// Dates are stored as Qt's "yyyy-MM-dd HH:mm:ss" would write them.
+TEST(StoredDate, WrittenAsTheFormatWritesThem) {
+    for (const QDateTime& value :
+         {QDateTime(QDate(2024, 2, 15), QTime(10, 20, 30, 125)), QDateTime(QDate(2024, 1, 31), QTime(0, 0)),
+          QDateTime(QDate(5, 3, 7), QTime(1, 2, 3)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)),
+          QDateTime(QDate(10000, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 2, 15), QTime(10, 20), Qt::UTC), QDateTime()})
+        EXPECT_EQ(SqlDialect::StoredDateText(value), value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            << value.toString(Qt::ISODate).toStdString();
+}
+
 // SQLite hands dates back as texts; they must read as the same local moments
 // whichever of the stored forms they are in.
 TEST(StoredDate, TextsReadAsLocalMoments) {
