@@ -22,6 +22,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -66,6 +68,25 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 frmReport::~frmReport() = default;
 
+QAction* frmReport::addTopButton(const QString& key, const QString& caption, const std::vector<MenuEntry>& entries) {
+    auto* action = new QAction(caption, tbrTop);
+    action->setObjectName(key);
+    connect(action, &QAction::triggered, this, [this, key] { tbrTop_ButtonClick(key); });
+    if (!entries.empty()) {
+        auto* menu = new QMenu(tbrTop);
+        for (const MenuEntry& entry : entries) {
+            const QString entryKey = QString::fromUtf8(entry.key);
+            menu->addAction(QString::fromUtf8(entry.caption), this, [this, entryKey] { tbrTop_ButtonMenuClick(entryKey); })
+                ->setObjectName(entryKey);
+        }
+        action->setMenu(menu);
+    }
+    tbrTop->addAction(action);
+    if (auto* button = qobject_cast<QToolButton*>(tbrTop->widgetForAction(action)); button && !entries.empty())
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    return action;
+}
+
 void frmReport::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +102,15 @@ void frmReport::buildControls() {
     tbrTop = new QToolBar(elcTop);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
     tbrTop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbrTop->addAction(QStringLiteral("查询"), this, [this] { LoadRsToGrid(mAnlyType); })->setObjectName(QStringLiteral("Find"));
+    addTopButton(QStringLiteral("Find"), QStringLiteral("查询"),
+                 {{"当日报表", "DayCur"}, {"昨天报表", "DayPre"}, {"前天报表", "DayPrePre"}, {"最近3天", "DayThree"},
+                  {"最近一周", "Week"}, {"上周报表", "lastweek"}, {"本周至今", "thisweek"}, {"本月至今", "MonthCur"},
+                  {"上月报表", "MonthOne"}, {"本年度上半年", "HalfYear"}, {"本年度下半年", "halfyearnext"},
+                  {"本年至今", "Year"}, {"建账至今", "AllDate"}})
+        ->setToolTip(QStringLiteral("查询"));
+    tbrTop->addSeparator();
+    addTopButton(QStringLiteral("Export"), QStringLiteral("导出"), {})->setToolTip(QStringLiteral("导出到Excel"));
+    addTopButton(QStringLiteral("PrintPreview"), QStringLiteral("打印"), {{"报表设置", "RptDesign"}});
     cmbFile = new QComboBox(tbrTop);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setMinimumWidth(2100 / kTwips);
@@ -90,7 +119,9 @@ void frmReport::buildControls() {
     cmbFile->lineEdit()->setReadOnly(true);
     connect(cmbFile, &QComboBox::activated, this, [this] { mRptFileName = cmbFile->currentText(); });
     tbrTop->addWidget(cmbFile);
-    tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close)->setObjectName(QStringLiteral("Exit"));
+    addTopButton(QStringLiteral("Set"), QStringLiteral("设置"),
+                 {{"设置缺省报表", "dftrpt"}, {"设置提前提醒天数", "settipdays"}, {"设置班次时间", "setbc"}});
+    addTopButton(QStringLiteral("Exit"), QStringLiteral("退出"), {})->setToolTip(QStringLiteral("Exit"));
     top->addStretch();
     top->addWidget(tbrTop);
     outer->addWidget(elcTop);
