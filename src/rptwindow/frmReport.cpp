@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "rptwindow/ReportCatalogue.h"
+#include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QCheckBox>
@@ -378,6 +379,10 @@ bool frmReport::Form_Load() {
         mdlSystem::SetToolbarIcons(tbrPage);
         SetPanelDefaults();
         LoadCatalogue();
+        if (mRemindFlag != 0 || mClickSql != 0) mdlRpt::ShowTipCountInTree(*treeGroup);
+        // The reminder window opens on a reminder: a start that is no
+        // reminder report of the tree takes the first one.
+        if (mRemindFlag != 0) mAnlyType = firstReminder(mAnlyType);
         InitAnlyInfo(mAnlyType, true);
         if (mAnlyType > 0 && mdlIndex::IsExistNodeKey(QString::number(mAnlyType) + u'K', *treeGroup)) {
             TreeNode* node = treeGroup->Find(QString::number(mAnlyType) + u'K');
@@ -391,6 +396,17 @@ bool frmReport::Form_Load() {
         mdlFile::WriteErrLog(this, QStringLiteral("Form_Load"), {}, e);
     }
     return true;
+}
+
+int frmReport::firstReminder(int wanted) {
+    const TreeNode* node = treeGroup->Find(QString::number(wanted) + u'K');
+    if (node && node->Children() == 0 && node->Tag.toInt() > 1) return wanted;
+    for (TreeNode* n : treeGroup->Nodes()) {
+        if (n->Tag.toInt() == 1 && n->Children() > 0) treeGroup_Expand(n);
+    }
+    for (const TreeNode* n : treeGroup->Nodes())
+        if (n->Children() == 0 && n->Tag.toInt() > 1) return reportIdOf(n);
+    return wanted;
 }
 
 void frmReport::applyLayout() {

@@ -163,6 +163,8 @@ private:
     void readSettings();
     void saveSettings();
     void applyLayout();
+    // The report the reminder window opens on.
+    int firstReminder(int wanted);
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
