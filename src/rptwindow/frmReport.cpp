@@ -167,6 +167,11 @@ void frmReport::buildControls() {
     treeGroup = new TreeView(elcLeft);
     treeGroup->setObjectName(QStringLiteral("treeGroup"));
     treeGroup->setHeaderHidden(true);
+    treeGroup->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treeGroup, &QWidget::customContextMenuRequested, this, [this] {
+        int kind = 1;
+        ShowPopupMenu(kind);
+    });
     chkShowRemind = box(elcLeft, "chkShowRemind", QStringLiteral("启动时自动显示提醒内容"));
     left->addWidget(treeGroup);
     left->addWidget(chkShowRemind, 0, Qt::AlignLeft);
@@ -310,6 +315,12 @@ void frmReport::buildResult() {
     page->setContentsMargins(0, 0, 0, 0);
     grdPage = new Flex::FlexGrid(elcPage);
     grdPage->setObjectName(QStringLiteral("grdPage"));
+    connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
+        int kind = 0;
+        if (button == 2) ShowPopupMenu(kind);
+    });
+    connect(grdPage, &Flex::FlexGrid::DblClick, this, &frmReport::ProcSeeOrder);
+    connect(grdPage, &Flex::FlexGrid::BeforeEdit, this, &frmReport::grdPage_BeforeEdit);
     tbrPage = new QToolBar(elcPage);
     tbrPage->setObjectName(QStringLiteral("tbrPage"));
     for (const auto& [key, caption] : {std::pair{"First", "首页"}, {"Pre", "前页"}, {"Next", "下页"}, {"Last", "末页"}}) {

@@ -85,6 +85,20 @@ public:
     void PrintChart();
     QString GetRptFilePath();
     QString GetRptFolder();
+    // The pop-up menus (0: the result grid's, 1: the tree's) and their
+    // commands, the bill behind a result row, the executed quantities of
+    // the orders of a result (ReportPopup.cpp).
+    struct PopupEntry {
+        int id;
+        QString caption;
+        bool separatorAbove;
+    };
+    std::vector<PopupEntry> PopupEntries(int menuKind) const;
+    void ShowPopupMenu(int& menuKind);
+    void ExecuteCommand(int id);
+    void ProcSeeOrder();
+    void grdPage_BeforeEdit(int row, int col, bool& cancel);
+    void ReClacAmountExec(const RecordsetPtr& rs);
     // The conditions and the statement of the current report, from the
     // window's panel and fields (ReportSql.h builds them).
     QString BuildConditionSql();
@@ -174,6 +188,9 @@ private:
     void saveTemplatePosition();
     Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;
     RecordsetPtr printHeader(const QString& begin, const QDateTime& end) const;
+    void executePlan(const QString& planTable);
+    void hideCheckedReports();
+    void toggleHiddenReports();
     bool groupNodeSelected() const;
     void runSelectedReport();
     QTime dayStartTime() const;
