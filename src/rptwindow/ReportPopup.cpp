@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QLineEdit>
 #include <QMenu>
+#include <optional>
 
 namespace {
 
@@ -244,6 +245,15 @@ void frmReport::ReClacAmountExec(const RecordsetPtr& rs) {
         for (; !orders->IsEOF(); orders->MoveNext())
             orderTypes.insert(orders->Value(0).toString(), orders->Value(1).toInt());
         QSet<QString> done;
+        // One transaction for the speed of the many small writes; the
+        // orders recomputed before a failure are kept, as they are right.
+        struct Batch {
+            Batch() { gDbAdo->BeginTrans(); }
+            ~Batch() { gDbAdo->CommitTrans(); }
+            Batch(const Batch&) = delete;
+            Batch& operator=(const Batch&) = delete;
+        };
+        std::optional<Batch> batch(std::in_place);
         for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
             const QString bill = rs->Value(QStringLiteral("BillCode")).toString();
             // A result lists an order once per line: it is recomputed once.
@@ -255,6 +265,7 @@ void frmReport::ReClacAmountExec(const RecordsetPtr& rs) {
                 !mdlJxc::UpdateRelOrderFlag(bill, orderType, &error))
                 throw std::runtime_error(error.toStdString());
         }
+        batch.reset();
         LoadRsToGrid(mAnlyType);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ReClacAmountExec"), {}, e);
