@@ -5,10 +5,12 @@
 
 #include "core/DbGlobals.h"
 #include "dialogs/dlgInput.h"
+#include "masterdata/dlgTypeSet.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Modal.h"
 #include "rptwindow/ReportPresets.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
@@ -153,6 +155,24 @@ TEST_P(ReportCommandsTest, ReminderDaysAreStoredForTheCurrentReportOnly) {
     EXPECT_EQ(days(92), 15);
     EXPECT_EQ(days(91), other);
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+TEST_P(ReportCommandsTest, DefaultTemplatesOpenOnTheCurrentReport) {
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9"), now);
+    gRptStrIndex = QStringLiteral("1,2,3,5,6,9");
+    w.tbrTop_ButtonMenuClick(QStringLiteral("dftrpt"));
+    dlgTypeSet* types = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<dlgTypeSet*>(top); t && t->isVisible()) types = t;
+    ASSERT_TRUE(types);
+    EXPECT_TRUE(types->windowTitle().startsWith(QStringLiteral("报表模板["))) << types->windowTitle().toStdString();
+    EXPECT_TRUE(types->windowTitle().contains(QStringLiteral("销售明细表")));
+    QStringList names;
+    for (int r = types->grdPage->FixedRows(); r < types->grdPage->Rows(); ++r)
+        names << types->grdPage->TextMatrix(r, types->grdPage->ColIndex(QStringLiteral("FileName")));
+    EXPECT_EQ(names, QStringList({"销售明细表", "销售明细表(按客户)"}));
+    delete types;
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportCommandsTest);
