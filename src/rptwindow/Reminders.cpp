@@ -9,6 +9,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Progress.h"
+#include "rptwindow/ReportSql.h"
 #include "rptwindow/ReportWindows.h"
 #include "rptwindow/frmReport.h"
 #include "shell/WindowRequest.h"
@@ -25,8 +26,15 @@ QPointer<frmReport>& reminderWindow() {
     return window;
 }
 
-int countRows(const QString& query, int id) {
-    if (query.trimmed().isEmpty()) return 0;  // a group of reminders
+int countRows(const QString& stored, int gridType, int id) {
+    if (stored.trimmed().isEmpty()) return 0;  // a group of reminders
+    // Counted as the user would list it: within his group rights.
+    ReportSql::StoredQuery restricted;
+    restricted.sql = stored;
+    restricted.gridType = gridType;
+    restricted.engine = gDbAdo->DbType;
+    restricted.dataPerm = mdlRpt::GetDataPermSql;
+    const QString query = ReportSql::BuildQuerySql(restricted);
     // At most one row is fetched; a query whose "*" is no select list
     // (a product) runs as stored.
     QString top = query;
@@ -84,7 +92,8 @@ void UpdateTipRsCount(int parentId, const QString& ids) {
         const int id = rows->Value(QStringLiteral("ID")).toInt();
         children.push_back(id);
         if (rows->Value(QStringLiteral("IsTip")).toInt() != 1) continue;
-        const int count = countRows(rows->Value(QStringLiteral("SQLQuery")).toString(), id);
+        const int count = countRows(rows->Value(QStringLiteral("SQLQuery")).toString(),
+                                    rows->Value(QStringLiteral("GridType")).toInt(), id);
         const QString key = QString::number(id) + u'K';
         RemindDict().remove(key);
         if (count > 0) RemindDict().insert(key, QStringLiteral("*"));

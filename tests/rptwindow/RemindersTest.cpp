@@ -67,6 +67,22 @@ TEST_P(RemindersTest, CountsMarkTheRemindersWithRows) {
     EXPECT_TRUE(Captions().contains("提醒2992"));
 }
 
+TEST_P(RemindersTest, TheCountsKeepToTheUsersGroups) {
+    ExecSys(QStringLiteral("Insert Into AnlyList (ID, ParentID, OrderNo, Name, IsTip, TipDays, GridType, SqlQuery, "
+                           "SqlConType, ShowXJ, ShowZJ) Values (2994, 9, 9, '分组客户', 1, 0, 1131, "
+                           "'Select Code From Pub_Customer Where GroupID=5', -1, 0, 0)"));
+    mdlRpt::UpdateTipRsCount(0, QStringLiteral("9"));
+    ASSERT_GT(RsCount(2994), 0);
+    EXPECT_TRUE(mdlRpt::RemindDict().contains("2994K"));
+    ASSERT_TRUE(gDbAdo->ExecuteSql(
+        QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|3|')").arg(gPermUserID)));
+    gPermDict = PermDictionary{};
+    gPermDict.CommandRightsUnread = false;
+    mdlRpt::UpdateTipRsCount(0, QStringLiteral("9"));
+    EXPECT_EQ(RsCount(2994), 0);
+    EXPECT_FALSE(mdlRpt::RemindDict().contains("2994K"));
+}
+
 TEST_P(RemindersTest, TheTimerOpensTheReminderWindowOnlyWhenAskedFor) {
     ReportWindows::Register();
     AllowReports(QStringLiteral("|91|92|2991|2992|2993|"));
