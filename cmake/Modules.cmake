@@ -37,7 +37,7 @@ ostrel_library(records records DEPS equipment billfollow core users lookups form
 ostrel_library(dataimport dataimport DEPS core accounts grid shell platform_office platform_flexgrid platform_ui)
 ostrel_library(analysis analysis DEPS core bills stock platform_flexgrid platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
-ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(recordlist recordlist DEPS order attach records approval usermgr masterdata trees grid forms shell accounts lookups users core platform_treeview platform_flexgrid platform_db platform_ui)
 ostrel_library(goods goods DEPS order attach goodsdata records billstore stock bills grid forms trees dialogs shell accounts core users lookups platform_commandbars platform_treeview platform_flexgrid platform_db platform_ui)
 ostrel_library(billlist billlist DEPS report attach order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)

@@ -274,3 +274,13 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (1192, 'Phone', '电话', '电话', 1400, 8, 1, '', 0, 3, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (1192, 'Birthday', '生日', '生日', 1100, 7, 4, 'yyyy-mm-dd', 0, 4, 0, '', 0, '', 0);
+
+Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (28, 'DftRpt', '报表模板', 'AnlyDftRptFile', 'AnlyList', '', '', 2801, 0, 0);
+Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
+Values (2801, 0, '报表模板', 'AnlyDftRptFile', 1, 0, 0, 300, '');
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (2801, 'ID', '编号', '编号', 700, 3, 7, '', -1, 1, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (2801, 'FileName', '模板名称', '模板名称', 2400, 8, 1, '', 0, 2, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (2801, 'OrderNo', '顺序', '顺序', 800, 3, 7, '', 0, 3, 0, '', 0, '', 0);

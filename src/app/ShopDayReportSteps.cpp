@@ -4,13 +4,17 @@
 // school, asks for September and finds its sales with their total, finds an
 // option he changed kept at the next opening and the books' ranking drawn
 // as a pie; the analyses' icon opens the second catalogue on its group.
+// He takes today's sales with the query button's 当日报表 and prints
+// September's through the list's template with the shop's name and period.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
 #include "core/VbConvert.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "report/frmPreview.h"
 
 #include <QChart>
 #include <QChartView>
@@ -143,6 +147,41 @@ void rankingPie(Day& day) {
     CloseWindow(report);
 }
 
+void salesListPresetAndPrint(Day& day) {
+    QWidget* report = openSalesList();
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    ChooseButtonMenu(report, QStringLiteral("Find"), QStringLiteral("当日报表"));
+    Settle(100);
+    ThrowNoted();
+    auto* start = Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"));
+    auto* end = Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"));
+    const QDate today = QDate::currentDate();
+    Require(start->dateTime() == QDateTime(today, QTime(0, 0)) && end->dateTime() == QDateTime(today, QTime(23, 59, 59)),
+            QStringLiteral("当日报表 runs from %1 to %2").arg(start->text(), end->text()));
+
+    start->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    end->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    ClickButton(Action(report, QStringLiteral("Find")));
+    Settle(100);
+    QString printed;
+    Ui::ModalScript preview([](const QString& what) { NoteFailure(what); });
+    preview.Then(QStringLiteral("frmPreview"), [&](QDialog& window) {
+        for (const auto& page : static_cast<frmPreview&>(window).Pages())
+            for (const auto& cell : page.cells) printed += cell.text + u'|';
+        Picture(QDir(day.folder).filePath(QStringLiteral("report-sales-list-preview.png")));
+        window.reject();
+    });
+    ClickButton(Action(report, QStringLiteral("PrintPreview")));
+    Settle(100);
+    ThrowNoted();
+    Require(preview.Pending() == 0, QStringLiteral("打印 opened no preview"));
+    for (const QString& wanted : {QStringLiteral("晨光书店"), QStringLiteral("2026-09-01 00:00:00"),
+                                  QStringLiteral("2026-09-30 23:59:59"), QStringLiteral("XS20260920001"),
+                                  QStringLiteral("537.00")})
+        Require(printed.contains(wanted), QStringLiteral("the printed sales list lacks %1: %2").arg(wanted, printed.left(300)));
+    CloseWindow(report);
+}
+
 void analysesOpenTheSecondCatalogue(Day&) {
     QWidget* report = OpenFromWorkbench(QStringLiteral("销售分析"), QStringLiteral("frmReport"));
     const QStringList groups = treeTop(report);
@@ -159,6 +198,7 @@ std::vector<Step> ReportSteps() {
     return {{QStringLiteral("report-sales-list"), salesListSetUp},
             {QStringLiteral("report-option-kept"), optionKeptForTheNextOpening},
             {QStringLiteral("report-ranking-pie"), rankingPie},
+            {QStringLiteral("report-preset-print"), salesListPresetAndPrint},
             {QStringLiteral("report-analyses"), analysesOpenTheSecondCatalogue}};
 }
 

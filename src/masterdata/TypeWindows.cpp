@@ -53,7 +53,7 @@ dlgTypeSet* OpenTypeSet(TypeSetMode mode, const QString& listKey, int typeListId
     delete gTypeSet.data();
     auto* window = new dlgTypeSet(owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->InitEx(typeListId, QString());
+    window->InitEx(typeListId, listKey);
     window->SetMsgID(kMaintenanceCommand);
     gTypeSet = window;
     window->show();

@@ -16,7 +16,8 @@ enum class TypeSetMode {
 };
 
 // The category list window, modeless, governed by the rights of command
-// 1246. listKey is used by OneList, typeListId by Configured.
+// 1246. listKey is used by OneList, typeListId by Configured (with
+// listKey as the node to select).
 dlgTypeSet* OpenTypeSet(TypeSetMode mode, const QString& listKey = {}, int typeListId = 0, QWidget* owner = nullptr);
 
 // What a command asks of the category list window: the list key ("82K",

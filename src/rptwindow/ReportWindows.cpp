@@ -4,6 +4,7 @@
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
+#include "rptwindow/Reminders.h"
 #include "rptwindow/frmReport.h"
 #include "shell/WindowRequest.h"
 
@@ -49,6 +50,7 @@ void Show(frmReport& window) {
 }
 
 void Register() {
+    mdlRpt::RegisterReminders();
     mdlNav::RegisterWindowOpener(QStringLiteral("frmReport"), [](const mdlNav::WindowRequest& r) {
         frmReport& w = SharedOrNew();
         setUp(w, r);

@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "rptwindow/ReportCatalogue.h"
+#include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -66,6 +69,25 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 frmReport::~frmReport() = default;
 
+QAction* frmReport::addTopButton(const QString& key, const QString& caption, const std::vector<MenuEntry>& entries) {
+    auto* action = new QAction(caption, tbrTop);
+    action->setObjectName(key);
+    connect(action, &QAction::triggered, this, [this, key] { tbrTop_ButtonClick(key); });
+    if (!entries.empty()) {
+        auto* menu = new QMenu(tbrTop);
+        for (const MenuEntry& entry : entries) {
+            const QString entryKey = QString::fromUtf8(entry.key);
+            menu->addAction(QString::fromUtf8(entry.caption), this, [this, entryKey] { tbrTop_ButtonMenuClick(entryKey); })
+                ->setObjectName(entryKey);
+        }
+        action->setMenu(menu);
+    }
+    tbrTop->addAction(action);
+    if (auto* button = qobject_cast<QToolButton*>(tbrTop->widgetForAction(action)); button && !entries.empty())
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    return action;
+}
+
 void frmReport::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +103,15 @@ void frmReport::buildControls() {
     tbrTop = new QToolBar(elcTop);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
     tbrTop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbrTop->addAction(QStringLiteral("查询"), this, [this] { LoadRsToGrid(mAnlyType); })->setObjectName(QStringLiteral("Find"));
+    addTopButton(QStringLiteral("Find"), QStringLiteral("查询"),
+                 {{"当日报表", "DayCur"}, {"昨天报表", "DayPre"}, {"前天报表", "DayPrePre"}, {"最近3天", "DayThree"},
+                  {"最近一周", "Week"}, {"上周报表", "lastweek"}, {"本周至今", "thisweek"}, {"本月至今", "MonthCur"},
+                  {"上月报表", "MonthOne"}, {"本年度上半年", "HalfYear"}, {"本年度下半年", "halfyearnext"},
+                  {"本年至今", "Year"}, {"建账至今", "AllDate"}})
+        ->setToolTip(QStringLiteral("查询"));
+    tbrTop->addSeparator();
+    addTopButton(QStringLiteral("Export"), QStringLiteral("导出"), {})->setToolTip(QStringLiteral("导出到Excel"));
+    addTopButton(QStringLiteral("PrintPreview"), QStringLiteral("打印"), {{"报表设置", "RptDesign"}});
     cmbFile = new QComboBox(tbrTop);
     cmbFile->setObjectName(QStringLiteral("cmbFile"));
     cmbFile->setMinimumWidth(2100 / kTwips);
@@ -90,7 +120,9 @@ void frmReport::buildControls() {
     cmbFile->lineEdit()->setReadOnly(true);
     connect(cmbFile, &QComboBox::activated, this, [this] { mRptFileName = cmbFile->currentText(); });
     tbrTop->addWidget(cmbFile);
-    tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close)->setObjectName(QStringLiteral("Exit"));
+    addTopButton(QStringLiteral("Set"), QStringLiteral("设置"),
+                 {{"设置缺省报表", "dftrpt"}, {"设置提前提醒天数", "settipdays"}, {"设置班次时间", "setbc"}});
+    addTopButton(QStringLiteral("Exit"), QStringLiteral("退出"), {})->setToolTip(QStringLiteral("Exit"));
     top->addStretch();
     top->addWidget(tbrTop);
     outer->addWidget(elcTop);
@@ -135,6 +167,11 @@ void frmReport::buildControls() {
     treeGroup = new TreeView(elcLeft);
     treeGroup->setObjectName(QStringLiteral("treeGroup"));
     treeGroup->setHeaderHidden(true);
+    treeGroup->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treeGroup, &QWidget::customContextMenuRequested, this, [this] {
+        int kind = 1;
+        ShowPopupMenu(kind);
+    });
     chkShowRemind = box(elcLeft, "chkShowRemind", QStringLiteral("启动时自动显示提醒内容"));
     left->addWidget(treeGroup);
     left->addWidget(chkShowRemind, 0, Qt::AlignLeft);
@@ -278,6 +315,12 @@ void frmReport::buildResult() {
     page->setContentsMargins(0, 0, 0, 0);
     grdPage = new Flex::FlexGrid(elcPage);
     grdPage->setObjectName(QStringLiteral("grdPage"));
+    connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
+        int kind = 0;
+        if (button == 2) ShowPopupMenu(kind);
+    });
+    connect(grdPage, &Flex::FlexGrid::DblClick, this, &frmReport::ProcSeeOrder);
+    connect(grdPage, &Flex::FlexGrid::BeforeEdit, this, &frmReport::grdPage_BeforeEdit);
     tbrPage = new QToolBar(elcPage);
     tbrPage->setObjectName(QStringLiteral("tbrPage"));
     for (const auto& [key, caption] : {std::pair{"First", "首页"}, {"Pre", "前页"}, {"Next", "下页"}, {"Last", "末页"}}) {
@@ -347,6 +390,10 @@ bool frmReport::Form_Load() {
         mdlSystem::SetToolbarIcons(tbrPage);
         SetPanelDefaults();
         LoadCatalogue();
+        if (mRemindFlag != 0 || mClickSql != 0) mdlRpt::ShowTipCountInTree(*treeGroup);
+        // The reminder window opens on a reminder: a start that is no
+        // reminder report of the tree takes the first one.
+        if (mRemindFlag != 0) mAnlyType = firstReminder(mAnlyType);
         InitAnlyInfo(mAnlyType, true);
         if (mAnlyType > 0 && mdlIndex::IsExistNodeKey(QString::number(mAnlyType) + u'K', *treeGroup)) {
             TreeNode* node = treeGroup->Find(QString::number(mAnlyType) + u'K');
@@ -360,6 +407,17 @@ bool frmReport::Form_Load() {
         mdlFile::WriteErrLog(this, QStringLiteral("Form_Load"), {}, e);
     }
     return true;
+}
+
+int frmReport::firstReminder(int wanted) {
+    const TreeNode* node = treeGroup->Find(QString::number(wanted) + u'K');
+    if (node && node->Children() == 0 && node->Tag.toInt() > 1) return wanted;
+    for (TreeNode* n : treeGroup->Nodes()) {
+        if (n->Tag.toInt() == 1 && n->Children() > 0) treeGroup_Expand(n);
+    }
+    for (const TreeNode* n : treeGroup->Nodes())
+        if (n->Children() == 0 && n->Tag.toInt() > 1) return reportIdOf(n);
+    return wanted;
 }
 
 void frmReport::applyLayout() {

@@ -9,6 +9,7 @@
 // row (InitAnlyInfo), ReportFields.cpp the condition fields and the pickers'
 // hand-backs, ReportRun.cpp running a report.
 #include "bills/clsMtl.h"
+#include "lookups/Dictionary.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
@@ -16,8 +17,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ControlItem;
+class QAction;
 class ControlItems;
 class ImageCombo;
 class QCheckBox;
@@ -71,6 +74,31 @@ public:
     // The page buttons ("First", "Pre", "Next", "Last") and the page size box.
     void tbrPage_ButtonClick(const QString& key);
     void txtPageSize_Change();
+    // The top toolbar's buttons and the entries of its drop-down buttons, by
+    // key (ReportCommands.cpp).
+    void tbrTop_ButtonClick(const QString& key);
+    void tbrTop_ButtonMenuClick(const QString& key);
+    // Printing through the report's template (ReportPrint.cpp): view type 0
+    // previews, 1 opens the designer; with the chart page shown the chart
+    // prints at once.
+    void ProcPrintPreview(int& viewType);
+    void PrintChart();
+    QString GetRptFilePath();
+    QString GetRptFolder();
+    // The pop-up menus (0: the result grid's, 1: the tree's) and their
+    // commands, the bill behind a result row, the executed quantities of
+    // the orders of a result (ReportPopup.cpp).
+    struct PopupEntry {
+        int id;
+        QString caption;
+        bool separatorAbove;
+    };
+    std::vector<PopupEntry> PopupEntries(int menuKind) const;
+    void ShowPopupMenu(int& menuKind);
+    void ExecuteCommand(int id);
+    void ProcSeeOrder();
+    void grdPage_BeforeEdit(int row, int col, bool& cancel);
+    void ReClacAmountExec(const RecordsetPtr& rs);
     // The conditions and the statement of the current report, from the
     // window's panel and fields (ReportSql.h builds them).
     QString BuildConditionSql();
@@ -131,6 +159,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct MenuEntry {
+        const char* caption;
+        const char* key;
+    };
+    // A toolbar button of the key; with entries, a drop-down button whose
+    // menu entries answer through tbrTop_ButtonMenuClick.
+    QAction* addTopButton(const QString& key, const QString& caption, const std::vector<MenuEntry>& entries);
     void buildControls();
     void buildPanels();
     void buildOptions();
@@ -142,6 +177,8 @@ private:
     void readSettings();
     void saveSettings();
     void applyLayout();
+    // The report the reminder window opens on.
+    int firstReminder(int wanted);
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
@@ -149,6 +186,16 @@ private:
     bool loadResult(bool subtotals, bool total);
     void writePageCaption();
     void saveTemplatePosition();
+    Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;
+    RecordsetPtr printHeader(const QString& begin, const QDateTime& end) const;
+    void executePlan(const QString& planTable);
+    void hideCheckedReports();
+    void toggleHiddenReports();
+    bool groupNodeSelected() const;
+    void runSelectedReport();
+    QTime dayStartTime() const;
+    void setDayStart();
+    void setTipDays();
     void chooseTemplate();
     void writeTotalsFlag(const char* column, int value);
     void showGridColumns(const QStringList& keys, bool shown);
