@@ -100,6 +100,10 @@ Sale Sale::Load(const QString& code) {
         sale.Lines << line;
     }
     sale.Current = int(sale.Lines.size()) - 1;
+    // The header's member comes back by its number; the discount is the one stored with the sale.
+    if (!sale.Header.CustomerCode.isEmpty())
+        sale.Header.ObjID = gDbAdo->Scalar(QStringLiteral("Select ID From Member Where Code=") +
+                                           Sql::Text(sale.Header.CustomerCode)).toInt();
     if (sale.Header.ObjID > 0) {
         sale.member_.ID = sale.Header.ObjID;
         sale.member_.Code = sale.Header.CustomerCode;

@@ -6,21 +6,18 @@
 #include "core/mdlSysSetting.h"
 #include "platform/db/DbLink.h"
 #include "pos/PosSale.h"
+#include "PosFixture.h"
 #include "support/DemoShop.h"
 #include "users/PasswordHash.h"
 
 namespace {
 
-const QString kWeicheng = QStringLiteral("9787020024759");  // 围城, list price 39
-const QString kHuozhe = QStringLiteral("9787506365437");    // 活着, list price 45
 
-class PosSaleTest : public DemoShopFixture {
+class PosSaleTest : public PosFixture {
 protected:
     void SetUp() override {
-        DemoShopFixture::SetUp();
+        PosFixture::SetUp();
         if (HasFatalFailure()) return;
-        gDftPriceType = 0;
-        gMoneyLen = 2;
         gStrBarCodeMode = QStringLiteral("FFWWWWWNNNNNEEEEE");
         Exec("Delete From JXC_IOCK Where OrderType=44");  // the held demo sales are tested in the recall list
         Exec("Insert Into Pub_CJB (ID, Code, Name, BarCode, Unit, SalePrice, AgioFlag) Values "
@@ -32,7 +29,6 @@ protected:
         BillStore::SetStepProbe({});
         gStrBarCodeMode.clear();
     }
-    double Number(const QString& sql) { return gDbAdo->Scalar(sql).toDouble(); }
     double Stock(const QString& code) {
         return Number("Select Sum(Amount) From JXC_CKCJB Where CKName='门市库' And CLCode=" + Sql::Text(code));
     }
