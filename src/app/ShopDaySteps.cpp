@@ -574,7 +574,7 @@ std::vector<Step> DaySteps() {
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
-          TimingSteps(), PlacementSteps(), BarcodeSteps()})
+          TimingSteps(), PlacementSteps(), BarcodeSteps(), PosSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

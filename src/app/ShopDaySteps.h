@@ -97,5 +97,7 @@ std::vector<Step> KeepBillSteps();
 std::vector<Step> WordSteps();
 // The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).
 std::vector<Step> BarcodeSteps();
+// The till: scans, a member, hold and recall, payment with change (ShopDayPosSteps.cpp).
+std::vector<Step> PosSteps();
 
 }  // namespace ShopDay

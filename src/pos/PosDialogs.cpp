@@ -70,18 +70,24 @@ dlgPosJZ::dlgPosJZ(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("宾客支付"));
     auto* form = new QFormLayout;
     lblTotal = new QLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setStyleSheet(QStringLiteral("font-size: 20pt; color: #c00000"));
     txtZF = new QLineEdit(this);
+    txtZF->setObjectName(QStringLiteral("txtZF"));
     txtZL = new QLineEdit(this);
+    txtZL->setObjectName(QStringLiteral("txtZL"));
     txtZL->setReadOnly(true);
     txtRemark = new QLineEdit(this);
+    txtRemark->setObjectName(QStringLiteral("txtRemark"));
     lblSKMode = new QLabel(QStringLiteral("现金"), this);
+    lblSKMode->setObjectName(QStringLiteral("lblSKMode"));
     form->addRow(QStringLiteral("应付金额"), lblTotal);
     form->addRow(QStringLiteral("宾客支付"), txtZF);
     form->addRow(QStringLiteral("找零金额"), txtZL);
     form->addRow(QStringLiteral("销售备注"), txtRemark);
     form->addRow(QStringLiteral("支付方式"), lblSKMode);
     frameSKMode = new QGroupBox(QStringLiteral("请选择支付方式 按F1键后再按数字键选择"), this);
+    frameSKMode->setObjectName(QStringLiteral("frameSKMode"));
     auto* modes = new QHBoxLayout(frameSKMode);
     const QStringList names = Pos::PaymentModes();
     for (int i = 0; i < names.size(); ++i) {
@@ -94,6 +100,7 @@ dlgPosJZ::dlgPosJZ(QWidget* parent) : QDialog(parent) {
     }
     frameSKMode->setEnabled(false);
     chkPrint = new QCheckBox(QStringLiteral("打印小票"), this);
+    chkPrint->setObjectName(QStringLiteral("chkPrint"));
     connect(txtZF, &QLineEdit::textChanged, this, [this](const QString& text) {
         txtZL->setText(Pos::Change(due_, Pos::LeadingNumber(text)).ToText());
     });
@@ -183,8 +190,11 @@ dlgPosEdit::dlgPosEdit(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgPosEdit"));
     setWindowTitle(QStringLiteral("修改单价数量"));
     lblMsg = new QLabel(this);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
     txtAmount = new QLineEdit(this);
+    txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAgio = new QLineEdit(this);
+    txtAgio->setObjectName(QStringLiteral("txtAgio"));
     auto* form = new QFormLayout;
     form->addRow(lblMsg);
     form->addRow(QStringLiteral("数量"), txtAmount);
@@ -224,9 +234,12 @@ dlgPosSelMem::dlgPosSelMem(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgPosSelMem"));
     setWindowTitle(QStringLiteral("会员选择"));
     txtCode = new QLineEdit(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
     txtPwd = new QLineEdit(this);
+    txtPwd->setObjectName(QStringLiteral("txtPwd"));
     txtPwd->setEchoMode(QLineEdit::Password);
     grdMember = new Flex::FlexGrid(this);
+    grdMember->setObjectName(QStringLiteral("grdMember"));
     keyColumns(*grdMember, {{QStringLiteral("Code"), QStringLiteral("会员卡号")},
                             {QStringLiteral("Name"), QStringLiteral("姓名")},
                             {QStringLiteral("MemGrade"), QStringLiteral("等级")},
@@ -281,7 +294,9 @@ dlgPosFind::dlgPosFind(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgPosFind"));
     setWindowTitle(QStringLiteral("解挂"));
     dtpStart = new QDateEdit(this);
+    dtpStart->setObjectName(QStringLiteral("dtpStart"));
     dtpEnd = new QDateEdit(this);
+    dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
     for (QDateEdit* d : {dtpStart, dtpEnd}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -306,12 +321,14 @@ dlgPosFind::dlgPosFind(QWidget* parent) : QDialog(parent) {
     conditions->addWidget(bar);
     conditions->addStretch();
     grdPage = new Flex::FlexGrid(this);
+    grdPage->setObjectName(QStringLiteral("grdPage"));
     keyColumns(*grdPage, {{QStringLiteral("Code"), QStringLiteral("单号")},
                           {QStringLiteral("BillDate"), QStringLiteral("日期")},
                           {QStringLiteral("Customer"), QStringLiteral("客户")},
                           {QStringLiteral("OutCK"), QStringLiteral("仓库")},
                           {QStringLiteral("TotalPrice"), QStringLiteral("金额")}});
     grdProp = new Flex::FlexGrid(this);
+    grdProp->setObjectName(QStringLiteral("grdProp"));
     keyColumns(*grdProp, {{QStringLiteral("CLCode"), QStringLiteral("商品编码")},
                           {QStringLiteral("CLName"), QStringLiteral("商品名称")},
                           {QStringLiteral("Amount"), QStringLiteral("数量")},

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,10 +53,14 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Pos销售"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     lblCode = new QLabel(this);
+    lblCode->setObjectName(QStringLiteral("lblCode"));
     lblEmpMan = new QLabel(this);
+    lblEmpMan->setObjectName(QStringLiteral("lblEmpMan"));
     lblMsg = new QLabel(this);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setStyleSheet(QStringLiteral("color: #c00000"));
     lblTotalMsg = new QLabel(this);
+    lblTotalMsg->setObjectName(QStringLiteral("lblTotalMsg"));
     auto* menu = new QToolButton(this);
     menu->setText(QStringLiteral("系统"));
     menu->setPopupMode(QToolButton::InstantPopup);
@@ -73,21 +78,31 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
         });
     }
     menu->setMenu(entries);
+    auto* tbrTop = new QToolBar(this);
+    tbrTop->setObjectName(QStringLiteral("tbrTop"));
+    tbrTop->addWidget(menu);
+    QAction* exit = tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("Exit"));
     auto* top = new QHBoxLayout;
-    top->addWidget(menu);
+    top->addWidget(tbrTop);
     top->addWidget(lblCode);
     top->addWidget(lblEmpMan);
     top->addWidget(lblMsg, 1);
     top->addWidget(lblTotalMsg);
 
     grdPage = new Flex::FlexGrid(this);
+    grdPage->setObjectName(QStringLiteral("grdPage"));
     grdSum = new Flex::FlexGrid(this);
+    grdSum->setObjectName(QStringLiteral("grdSum"));
     grdSum->setFixedHeight(36);
     txtBarCode = new QLineEdit(this);
+    txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
     txtBarCode->setStyleSheet(QStringLiteral("font-size: 16pt"));
     txtAmount = new QLineEdit(this);
+    txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setMaximumWidth(90);
     cmbCK = new QComboBox(this);
+    cmbCK->setObjectName(QStringLiteral("cmbCK"));
     auto* input = new QHBoxLayout;
     input->addWidget(new QLabel(QStringLiteral("请输入商品编码或条形码"), this));
     input->addWidget(txtBarCode, 1);
@@ -109,6 +124,10 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
                        static_cast<QWidget*>(grdPage)})
         w->installEventFilter(this);
     connect(txtBarCode, &QLineEdit::returnPressed, this, &dlgPosMain::Scan);
+    // The warehouse chosen is the one the sale issues from.
+    connect(cmbCK, &QComboBox::currentTextChanged, this, [this](const QString& ck) {
+        if (sale_ && !ck.isEmpty()) sale_->Header.OutCK = ck;
+    });
     connect(txtAmount, &QLineEdit::returnPressed, this, [this] {
         InsertMtlByCode();
         txtBarCode->setFocus();
@@ -322,7 +341,6 @@ void dlgPosMain::ProcJZ() {
     Pos::Sale paying = *sale_;
     paying.Header.SKMode = jz.SelectedMode();
     paying.Header.Remark = jz.txtRemark->text();
-    paying.Header.OutCK = cmbCK->currentText().isEmpty() ? paying.Header.OutCK : cmbCK->currentText();
     QString error;
     if (!paying.Store(true, &error))
         return void(Ui::MsgBox(QStringLiteral("收款失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning));
@@ -332,10 +350,7 @@ void dlgPosMain::ProcJZ() {
     LoadOrder();
 }
 
-bool dlgPosMain::holdCurrent(QString* error) {
-    sale_->Header.OutCK = cmbCK->currentText().isEmpty() ? sale_->Header.OutCK : cmbCK->currentText();
-    return sale_->Store(false, error);
-}
+bool dlgPosMain::holdCurrent(QString* error) { return sale_->Store(false, error); }
 
 void dlgPosMain::ProcHangUp() {
     if (!sale_ || sale_->Lines.isEmpty())
