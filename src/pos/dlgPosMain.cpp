@@ -10,7 +10,6 @@
 #include "forms/CmbListSources.h"
 #include "grid/GridPopList.h"
 #include "grid/GridStyle.h"
-#include "grid/GridTotals.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -252,6 +251,8 @@ void dlgPosMain::BuildNewOrder() {
 
 void dlgPosMain::LoadOrder() {
     grdPage->SetRows(grdPage->FixedRows());
+    lineSums_.clear();
+    shownAmount_ = shownTotal_ = Money{};
     lblMsg->clear();
     if (sale_) {
         const clsOrder& h = sale_->Header;
@@ -271,6 +272,17 @@ void dlgPosMain::LoadOrder() {
 
 void dlgPosMain::showLine(int line, bool inserted) {
     const int row = grdPage->FixedRows() + line;
+    const clsMtl& shown = sale_->Lines[line];
+    const std::pair<Money, Money> sums{shown.Amount(), shown.SumP()};
+    if (inserted) {
+        lineSums_.insert(line, sums);
+    } else {
+        shownAmount_ -= lineSums_[line].first;
+        shownTotal_ -= lineSums_[line].second;
+        lineSums_[line] = sums;
+    }
+    shownAmount_ += sums.first;
+    shownTotal_ += sums.second;
     if (inserted) grdPage->AddItem(QString(), row);
     mdlMtl::UpdateMtlToGrid(*grdPage, std::make_shared<clsMtl>(sale_->Lines[line]), row, true);
     // The running numbers below a line put in between move by one.
@@ -279,10 +291,21 @@ void dlgPosMain::showLine(int line, bool inserted) {
     grdPage->SetRow(row);
 }
 
+// The total row from the running sums of the lines shown rather than from
+// the grid's cells, so that a scan into a long sale costs what one into a
+// short one does.
 void dlgPosMain::refreshTotals() {
     grdSum->SetRows(1);
-    mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
-    if (sale_) Pos::CurrentDevices().ShowTotal(sale_->Total());
+    const Money amount = shownAmount_, total = shownTotal_;
+    for (int c = grdSum->FixedCols(); c < grdSum->Cols(); ++c) {
+        const QString key = grdSum->ColKey(c);
+        grdSum->SetTextMatrix(0, c, key == QLatin1String("Amount") ? amount.ToText()
+                                    : key == QLatin1String("SumP") ? total.RoundHalfUp(gMoneyLen).ToText()
+                                                                   : QString());
+    }
+    if (grdSum->Cols() > 1 && grdSum->ColKey(1) != QLatin1String("Amount")) grdSum->SetTextMatrix(0, 1, QStringLiteral("合计："));
+    grdSum->SetColWidth(0, grdPage->ColWidth(0));
+    if (sale_) Pos::CurrentDevices().ShowTotal(total);
 }
 
 void dlgPosMain::Scan() {

@@ -65,4 +65,7 @@ private:
     std::optional<Pos::Sale> sale_;
     int mlngOperType = 0;
     bool closing_ = false;
+    // The quantity and amount of each line shown, and their sums: the total row.
+    QList<std::pair<Money, Money>> lineSums_;
+    Money shownAmount_, shownTotal_;
 };
