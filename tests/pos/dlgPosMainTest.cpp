@@ -216,7 +216,7 @@ TEST_P(PosTill, HoldRecallAndCloseWithLines) {
         modals.On<dlgPosFind>([&](dlgPosFind& d) {
             EXPECT_GE(d.grdPage->Rows() - d.grdPage->FixedRows(), 3);  // opens listing the held sales
             for (int r = d.grdPage->FixedRows(); r < d.grdPage->Rows(); ++r)
-                if (d.grdPage->TextMatrix(r, d.grdPage->ColIndex(QStringLiteral("Code"))) == QStringLiteral("XS20261215902"))
+                if (d.grdPage->TextMatrix(r, d.grdPage->ColIndex(QStringLiteral("Code"))) == QStringLiteral("XS20261213002"))
                     d.grdPage->SetRow(r);
             EXPECT_EQ(d.txtOperator->text(), QStringLiteral("Admin"));
             EXPECT_EQ(d.grdProp->Rows() - d.grdProp->FixedRows(), 1);
@@ -225,7 +225,7 @@ TEST_P(PosTill, HoldRecallAndCloseWithLines) {
         });
         Key(Qt::Key_F10);
     }
-    EXPECT_EQ(till->CurrentSale()->Header.Code, QStringLiteral("XS20261215902"));
+    EXPECT_EQ(till->CurrentSale()->Header.Code, QStringLiteral("XS20261213002"));
     EXPECT_EQ(Lines(), 1);
     EXPECT_EQ(till->lblMsg->text(), QStringLiteral("会员号:M0001 折扣：0.9"));
     EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where EditFlag=-1 And BillCode=" + Sql::Text(displaced)), 1);
@@ -237,8 +237,8 @@ TEST_P(PosTill, HoldRecallAndCloseWithLines) {
         till->close();
     }
     EXPECT_FALSE(till->isVisible());
-    EXPECT_EQ(Number("Select Count(*) From JXC_IOCK Where Code='XS20261215902'"), 1);
-    EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where EditFlag=-1 And BillCode='XS20261215902'"), 2);
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCK Where Code='XS20261213002'"), 1);
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where EditFlag=-1 And BillCode='XS20261213002'"), 2);
 }
 
 TEST_P(PosTill, TheDispatcherOpensOneTill) {
