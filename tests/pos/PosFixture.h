@@ -19,5 +19,10 @@ protected:
         gDftPriceType = 0;
         gMoneyLen = 2;
     }
+    // The connections close with the test, before Qt's SQL state goes at exit.
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
     double Number(const QString& sql) { return gDbAdo->Scalar(sql).toDouble(); }
 };

@@ -28,6 +28,7 @@ protected:
     void TearDown() override {
         BillStore::SetStepProbe({});
         gStrBarCodeMode.clear();
+        PosFixture::TearDown();
     }
     double Stock(const QString& code) {
         return Number("Select Sum(Amount) From JXC_CKCJB Where CKName='门市库' And CLCode=" + Sql::Text(code));

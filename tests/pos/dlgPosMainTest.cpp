@@ -52,6 +52,7 @@ protected:
         if (till) till->hide();
         till.reset();
         Pos::SetDevices(previous);
+        PosFixture::TearDown();
     }
     void Scan(const QString& code) {
         till->txtBarCode->setText(code);
