@@ -55,6 +55,7 @@ Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 5
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 6, '1087K', '委托代销', 6540, 120);
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 7, '1088K', '代销结算', 240, 1380);
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 8, '1404K', '应收管理', 1500, 1380);
+Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 9, '1626K', 'Pos销售', 2760, 1380);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 1, '1242K', '客户资料', 240, 120);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 2, '1714K', '会员资料', 1500, 120);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (2, 3, '1245K', '商品资料', 2760, 120);

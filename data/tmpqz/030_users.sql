@@ -88,6 +88,7 @@ Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (11
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (117, 3, '1088', '代销结算', 'AAAAAAAAAAAAAAA', 7);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (118, 3, '1601', '销售报价单', 'AAAAAAAAAAAAAAA', 8);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (119, 3, '1602', '图书预订单', 'AAAAAAAAAAAAAAA', 9);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (301, 3, '1626', 'Pos销售', 'AAAAAAAAAAAAAAA', 11);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (120, 3, '1404', '应收管理', 'AAAAAAAAAAAAAAA', 10);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (4, 1, '0', '库存管理', '', 3);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (121, 4, '1090', '领料', 'AAAAAAAAAAAAAAA', 1);

@@ -102,5 +102,7 @@ std::vector<Step> BarcodeSteps();
 // wizard answered for the button with the type's row and the file.
 std::vector<Step> ExportSteps();
 void ExportByWizard(QAction* button, int typeRow, const QString& file);
+// The till: scans, a member, hold and recall, payment with change (ShopDayPosSteps.cpp).
+std::vector<Step> PosSteps();
 
 }  // namespace ShopDay

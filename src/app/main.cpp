@@ -23,6 +23,7 @@
 #include "masterdata/TypeWindows.h"
 #include "goods/GoodsWindows.h"
 #include "order/OrderWindows.h"
+#include "pos/PosWindows.h"
 #include "billlist/dlgFindOrder.h"
 #include "recordlist/RecordListWindows.h"
 #include "rptwindow/ReportWindows.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();
+    PosWindows::Register();
     BarcodeWindows::Register();
     ReportWindows::Register();
     hooks.CommandLine = mdlMain::GetCmdLineFile();

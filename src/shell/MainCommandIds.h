@@ -80,6 +80,9 @@ constexpr int ID_HELP_UPDATEONLINE = 1023;
 constexpr int ID_HELP_ADVERTISE = 1118;
 constexpr int ID_APP_ABOUT = 57664;
 
+// Sales: the till, on the 销售 workbench page
+constexpr int ID_SALE_POS = 1626;
+
 // Bars
 constexpr int IDR_MENUBAR = 1;
 constexpr int IDR_STANDARD = 143;

@@ -53,7 +53,7 @@ Kind kindOf(int id) {
     switch (id) {
         case 1221: case 1381: case 1080: case 1081: case 1079: case 1423: case 1056: case 1611: case 1613:
             return Kind::Purchase;
-        case 1083: case 1084: case 1086: case 1087: case 1088: case 1089: case 1601: case 1602: return Kind::Sales;
+        case 1083: case 1084: case 1086: case 1087: case 1088: case 1089: case 1626: case 1601: case 1602: return Kind::Sales;
         case 1047: case 1049: case 1051: case 1090: case 1091: case 1092: case 1094: case 1382: case 1603: case 1604:
         case 1605: case 1474: case 1475: return Kind::Stock;
         case 1063: case 1064: case 1095: case 1067: case 1297: case 1298: case 1082: case 1085: case 1268: case 1612:

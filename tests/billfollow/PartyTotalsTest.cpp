@@ -127,8 +127,7 @@ class MemberTotals : public FollowDb {
 protected:
     void SetUp() override {
         FollowDb::SetUp();
-        Exec("Create Table Mem_Pay (ID Long, ObjID Long, JFValue Double, JF Double)");
-        Exec("Create Table Hotel_SFB (ID Long, CustomerCode Text(50), TotalPrice Double, SKMode Text(50))");
+        // Mem_Pay and Hotel_SFB come with the blank account set.
         Exec("Insert Into Member (ID, Code, Name, TotalJE, TotalJF, TotalXF, TotalXFCZK) Values (7, 'M07', '李明', 0, 0, 0, 0)");
         Exec("Insert Into Mem_Pay (ID, ObjID, JFValue, JF) Values (1, 7, 500, 450)");
         Exec("Insert Into Mem_Pay (ID, ObjID, JFValue, JF) Values (2, 8, 900, 900)");

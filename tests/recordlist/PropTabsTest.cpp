@@ -144,7 +144,7 @@ TEST_P(PropTabRowsTest, TheBillsOfARecordByBillType) {
 }
 
 TEST_P(PropTabRowsTest, HotelBillsMatchTheCodeOnlyWhenTheTableIsWrittenSo) {
-    Exec("Create Table Hotel_SFB (ID Long, ObjID Long Default 0, CustomerCode Text(50), OrderType Long Default 0)");
+    // Hotel_SFB comes with the blank account set.
     Exec("Insert Into Hotel_SFB (ID, ObjID, CustomerCode, OrderType) Values (1, 0, 'C001', 9)");
     Exec("Insert Into Hotel_SFB (ID, ObjID, CustomerCode, OrderType) Values (2, 8, '', 9)");
     clsProp tab;

@@ -1,0 +1,250 @@
+#include "pos/PosSale.h"
+
+#include "billfollow/PartyTotals.h"
+#include "billstore/BillActions.h"
+#include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "core/mdlSysSetting.h"
+#include "lookups/OrderCode.h"
+#include "lookups/ScaleBarcode.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "stock/GoodsLookups.h"
+#include "users/PasswordHash.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace Pos {
+
+QStringList PaymentModes() {
+    return {QStringLiteral("现金"), kStoredValueMode, QStringLiteral("银行卡"), QStringLiteral("代金券"),
+            QStringLiteral("联合结账")};
+}
+
+Money LeadingNumber(const QString& text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    if (!m.hasMatch()) return {};
+    return Money::FromText(m.captured(0).trimmed()).value_or(Money{});
+}
+
+MemberCheck FindMember(const QString& code, const QString& password, Member& member) {
+    if (!gDbAdo) return MemberCheck::Missing;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(
+        QStringLiteral("Select ID, Code, Name, YHAgio, Pwd, UseFlag, TotalJE From Member Where Code=") + Sql::Text(code));
+    if (!rs || rs->IsEOF()) return MemberCheck::Missing;
+    const QString stored = rs->Value(4).toString();
+    if (!stored.isEmpty()) {
+        const bool match = PasswordHash::IsHash(stored) ? PasswordHash::Verify(password, stored)
+                                                        : PasswordHash::SameText(password, stored);
+        if (!match) return MemberCheck::WrongPassword;
+    }
+    member.ID = rs->Value(0).toInt();
+    member.Code = rs->Value(1).toString();
+    member.Name = rs->Value(2).toString();
+    const Money agio = LeadingNumber(rs->Value(3).toString());
+    member.Agio = agio.IsZero() ? Money::FromInt(1) : agio;
+    member.UseFlag = rs->Value(5).toString();
+    member.Balance = Money::FromDouble(rs->Value(6).toDouble());
+    return MemberCheck::Found;
+}
+
+namespace {
+
+// A line in packs keeps its pack figures with the quantity, so that reading
+// it back sums the same quantity; a fraction stays with the base units.
+void setQuantity(clsMtl& line, Money quantity) {
+    line.SetAmount(quantity);
+    if (line.FZUnit().isEmpty()) return;
+    line.CalcFJAmount();
+    line.SetUBAmount(line.UBAmount() + quantity - quantity.RoundHalfEven(0));
+}
+
+}  // namespace
+
+Sale Sale::New(const QString& warehouse) {
+    Sale sale;
+    clsOrder& h = sale.Header;
+    h.Customer = QStringLiteral("零售客户");
+    h.SKMode = QStringLiteral("现金");
+    h.BillDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    h.BillMan = gUserName;
+    h.OrderCaption = QStringLiteral("Pos销售");
+    h.SetOrderType(kOrderType);
+    h.InOutType = -1;
+    h.OutCK = warehouse;
+    h.OperType = 2;
+    QString date;
+    h.Code = mdlSystem::GetOrderCodeByType(kOrderType, QStringLiteral("XS"), QStringLiteral("yyyymmdd"), date);
+    return sale;
+}
+
+Sale Sale::Load(const QString& code) {
+    Sale sale;
+    sale.Header.Code = code;
+    sale.Header.SetOrderType(kOrderType);
+    RecordsetPtr header;
+    sale.Stored = mdlJxc::GetOrderInfo(sale.Header, kOrderType, header);
+    sale.Header.OperType = sale.Stored ? 3 : 2;
+    if (!sale.Stored || !gDbAdo) return sale;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJB Where BillCode=") +
+                                                  Sql::Text(code) + QStringLiteral(" Order By OrderNo"));
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+        clsMtl line;
+        line.Serial(true, *rs);
+        line.IsSaved = true;
+        sale.Lines << line;
+    }
+    sale.Current = int(sale.Lines.size()) - 1;
+    // The header's member comes back by its number; the discount is the one stored with the sale.
+    if (!sale.Header.CustomerCode.isEmpty())
+        sale.Header.ObjID = gDbAdo->Scalar(QStringLiteral("Select ID From Member Where Code=") +
+                                           Sql::Text(sale.Header.CustomerCode)).toInt();
+    if (sale.Header.ObjID > 0) {
+        sale.member_.ID = sale.Header.ObjID;
+        sale.member_.Code = sale.Header.CustomerCode;
+        sale.member_.Name = sale.Header.Customer;
+        sale.member_.Agio = sale.Header.Agio.IsZero() ? Money::FromInt(1) : sale.Header.Agio;
+    }
+    return sale;
+}
+
+Sale::Scan Sale::ScanCode(const QString& text, const QString& quantityText, int* changedRow) {
+    if (text.isEmpty()) return Scan::Empty;
+    const Money quantity = LeadingNumber(quantityText);
+    for (int row = 0; row < Lines.size(); ++row) {
+        if (Lines[row].BarCode != text) continue;
+        setQuantity(Lines[row], Lines[row].Amount() + quantity);
+        Lines[row].IsSaved = false;
+        if (changedRow) *changedRow = row;
+        return Scan::Added;
+    }
+    MtlPtr line = mdlGridEx::LoadMtlByField(text, 2, Header.Customer, QStringLiteral("Code"));
+    if (line && !line->Code.isEmpty()) {
+        setQuantity(*line, quantity);
+    } else {
+        const mdlSystem::ScaleBarcode scale = mdlSystem::ParseScaleBarcode(text);
+        if (scale.goodsCode.isEmpty()) return Scan::NotFound;
+        line = mdlGridEx::LoadMtlByField(scale.goodsCode, 2, Header.Customer, QStringLiteral("Code"));
+        if (!line || line->Code.isEmpty()) return Scan::NotFound;
+        const Money weight = Money::FromDouble(scale.quantity), money = Money::FromDouble(scale.money);
+        if (!weight.IsZero()) {
+            setQuantity(*line, weight);
+            if (!money.IsZero()) {
+                line->SalePrice = money.DividedBy(weight);
+                line->SetCJPrice(line->SalePrice);
+            }
+        } else if (!money.IsZero() && !line->OriginPrice().IsZero()) {
+            setQuantity(*line, money.DividedBy(line->OriginPrice()));
+        }
+    }
+    const int row = Insert(*line);
+    if (changedRow) *changedRow = row;
+    return Scan::Added;
+}
+
+int Sale::Insert(const clsMtl& source) {
+    clsMtl line = source;
+    setQuantity(line, line.Amount());
+    if (gDftPriceType == 1) line.SalePrice = line.Price1;
+    else if (gDftPriceType == 2) line.SalePrice = line.Price2;
+    line.SetOriginPrice(line.SalePrice);
+    line.AgioFlag = mdlGridEx::GetMtlAgioFlag(line.Code);
+    line.SetAgio(line.AgioFlag == 1 ? MemberAgio() : Money::FromInt(1));
+    line.IsSaved = false;
+    Current = std::clamp(Current + 1, 0, int(Lines.size()));
+    Lines.insert(Current, line);
+    return Current;
+}
+
+void Sale::SetMember(const Member& member) {
+    member_ = member;
+    Header.ObjID = member.ID;
+    Header.CustomerCode = member.Code;
+    Header.Customer = member.Name;
+    Header.Agio = member.Agio;
+    for (clsMtl& line : Lines) {
+        line.AgioFlag = mdlGridEx::GetMtlAgioFlag(line.Code);
+        if (line.AgioFlag == 1) line.SetAgio(member.Agio);
+        line.IsSaved = false;
+    }
+}
+
+void Sale::ClearMember() {
+    member_ = {};
+    Header.ObjID = 0;
+    Header.CustomerCode.clear();
+    Header.Customer = QStringLiteral("零售客户");
+    Header.Agio = {};
+    for (clsMtl& line : Lines)
+        if (line.AgioFlag == 1) line.SetAgio(Money::FromInt(1));
+}
+
+Money Sale::MemberAgio() const { return Header.Agio.IsZero() ? Money::FromInt(1) : Header.Agio; }
+
+bool Sale::EditBottom(bool discount, Money value) {
+    if (Lines.isEmpty()) return false;
+    clsMtl& line = Lines.last();
+    if (discount) line.SetAgio(value);
+    else setQuantity(line, value);
+    line.IsSaved = false;
+    return true;
+}
+
+Money Sale::Total() const {
+    Money total;
+    for (const clsMtl& line : Lines) total += line.SumP();
+    return total;
+}
+
+bool Sale::Store(bool paid, QString* error) {
+    clsOrder header = Header;
+    header.TotalPrice = Total();
+    header.CheckFlag = paid ? 1 : 0;
+    header.OperType = Stored ? 3 : 2;
+    mdlJxc::GoodsList rows;
+    rows.Lines = Lines;
+    // Held lines stay out of the stock views until the sale is paid.
+    for (clsMtl& line : rows.Lines) line.EditFlag = paid ? 0 : -1;
+    mdlJxc::BillLines lines;
+    lines.Goods = &rows;
+    const bool stored = BillStore::InOneTransaction("SaveOrder", header.Code, [&] {
+        QString why;
+        if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);
+        BillStore::Step(QStringLiteral("member totals"));
+        if (header.ObjID > 0 && !mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
+            throw BillStore::StoreError(QStringLiteral("会员合计无法写入"));
+        return true;
+    }, error);
+    if (!stored) return false;
+    Header = header;
+    Lines = rows.Lines;
+    Stored = true;
+    return true;
+}
+
+QString StoredValueRefusal(const Sale& sale, Money due) {
+    if (sale.Header.ObjID <= 0 || !gDbAdo) return QStringLiteral("储值卡扣除须先选择会员（F2）！");
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select UseFlag, TotalJE From Member Where ID=") +
+                                                  Sql::Num(sale.Header.ObjID));
+    if (!rs || rs->IsEOF()) return QStringLiteral("会员编号【") + sale.Header.CustomerCode + QStringLiteral("】不存在！");
+    if (rs->Value(0).toString() != QStringLiteral("可用"))
+        return QStringLiteral("会员卡【") + sale.Header.CustomerCode + QStringLiteral("】不可用！");
+    const Money balance = Money::FromDouble(rs->Value(1).toDouble());
+    if (balance < due) return QStringLiteral("储值卡余额不足！余额：") + balance.RoundHalfUp(gMoneyLen).ToText();
+    return {};
+}
+
+Money Change(Money due, Money paid) { return (paid - due).RoundHalfUp(gMoneyLen); }
+
+QString HeldSalesSql(const QDate& start, const QDate& end) {
+    return QStringLiteral("Select * From JXC_IOCK Where OrderType=") + Sql::Num(kOrderType) +
+           QStringLiteral(" And BillDate>") + Sql::DateTime(start.startOfDay()) + QStringLiteral(" And BillDate<=") +
+           Sql::DateTime(QDateTime(end, QTime(23, 59, 59))) + QStringLiteral(" And CheckFlag=0 Order By BillDate, Code");
+}
+
+}  // namespace Pos

@@ -1,0 +1,7 @@
+#pragma once
+// The till's opener for the dispatcher: one modeless till per workstation.
+namespace PosWindows {
+
+void Register();
+
+}  // namespace PosWindows

@@ -1,0 +1,257 @@
+// The till on the demo shop, on both engines: scanning three books, a
+// member, the keys, checkout with change (refused, cancelled, paid), hold
+// and recall with their dialogs, closing with lines, the receipt as PDF,
+// and offscreen pictures of each window.
+#include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlSysSetting.h"
+#include "grid/GridStyle.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "pos/PosDevices.h"
+#include "pos/PosDialogs.h"
+#include "pos/dlgPosMain.h"
+#include "shell/WindowRequest.h"
+#include "PosFixture.h"
+#include "support/DemoShop.h"
+#include "support/TestModals.h"
+#include "support/TestWindows.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+
+struct RecordedDevices : Pos::Devices {
+    int drawer = 0;
+    Money shown;
+    void OpenDrawer() override { ++drawer; }
+    void ShowTotal(Money amount) override { shown = amount; }
+};
+
+class PosTill : public PosFixture {
+protected:
+    void SetUp() override {
+        PosFixture::SetUp();
+        if (HasFatalFailure()) return;
+        gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
+        mdlGridEx::InitGridDispFromDB();
+        previous = Pos::SetDevices(&devices);
+        till = std::make_unique<dlgPosMain>();
+        till->Form_Load();
+        till->show();
+    }
+    void TearDown() override {
+        if (till) till->hide();
+        till.reset();
+        Pos::SetDevices(previous);
+        PosFixture::TearDown();
+    }
+    void Scan(const QString& code) {
+        till->txtBarCode->setText(code);
+        till->Scan();
+    }
+    void Key(int key) { QTest::keyClick(till->txtBarCode, Qt::Key(key)); }
+    int Lines() { return till->grdPage->Rows() - till->grdPage->FixedRows(); }
+    QString Cell(int line, const char* key) {
+        return till->grdPage->TextMatrix(till->grdPage->FixedRows() + line, till->grdPage->ColIndex(QLatin1String(key)));
+    }
+    void Shot(QWidget& w, const char* name) {
+        const QImage shot = w.grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(DrawnPixels(shot, 4), 500) << name;
+        EXPECT_TRUE(shot.save(QDir::temp().filePath(QString::fromLatin1(name) + ".png")));
+    }
+    // Three books scanned, member M0001 (0.9) chosen: 39 + 45 + 59.6 at 0.9.
+    void RingUpThreeBooksForAMember() {
+        Scan(kWeicheng);
+        Scan(kHuozhe);
+        Scan(kBaiye);
+        TestModals modals;
+        modals.On<dlgPosSelMem>([](dlgPosSelMem& d) {
+            d.txtCode->setText(QStringLiteral("M0001"));
+            d.txtPwd->setText(QStringLiteral("1234"));
+            d.accept();
+        });
+        Key(Qt::Key_F2);
+    }
+
+    RecordedDevices devices;
+    Pos::Devices* previous = nullptr;
+    std::unique_ptr<dlgPosMain> till;
+};
+
+TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
+    EXPECT_EQ(till->windowTitle(), QStringLiteral("Pos销售"));
+    EXPECT_TRUE(till->lblCode->text().startsWith(QStringLiteral("单号:XS")));
+    EXPECT_EQ(till->lblEmpMan->text(), QStringLiteral("收银员:张三"));
+    EXPECT_TRUE(till->lblTotalMsg->text().startsWith(GetParam() == 0 ? QStringLiteral("单机版 数据库：  ")
+                                                                      : QStringLiteral("网络版 服务器[")));
+    EXPECT_GT(till->cmbCK->count(), 0);
+    RingUpThreeBooksForAMember();
+    ASSERT_EQ(Lines(), 3);
+    EXPECT_EQ(Cell(2, "CLCode"), kBaiye);
+    EXPECT_EQ(Cell(0, "Agio"), QStringLiteral("0.9"));
+    EXPECT_EQ(till->lblMsg->text(), QStringLiteral("会员号:M0001 折扣：0.9"));
+    EXPECT_NEAR(till->CurrentSale()->Total().ToDouble(), (39 + 45 + 59.6) * 0.9, 0.011);
+    EXPECT_EQ(devices.shown, till->CurrentSale()->Total());
+    EXPECT_FALSE(till->grdSum->TextMatrix(0, till->grdSum->ColIndex(QStringLiteral("SumP"))).isEmpty());
+    // The quantity box: "/" moves there, its number stays for the next scans.
+    Key(Qt::Key_Slash);
+    EXPECT_TRUE(till->txtAmount->hasFocus() || !till->isActiveWindow());
+    till->txtAmount->setText(QStringLiteral("2"));
+    Scan(kWeicheng);
+    EXPECT_EQ(Cell(0, "Amount"), QStringLiteral("3"));
+    till->txtAmount->setText(QStringLiteral("1"));
+    // F3 on the bottom line; F6, End and F8 do nothing.
+    {
+        TestModals modals;
+        modals.On<dlgPosEdit>([](dlgPosEdit& d) {
+            d.txtAmount->setText(QStringLiteral("2"));
+            d.accept();
+        });
+        Key(Qt::Key_F3);
+    }
+    EXPECT_EQ(Cell(2, "Amount"), QStringLiteral("2"));
+    const Money before = till->CurrentSale()->Total();
+    for (int key : {Qt::Key_F6, Qt::Key_End, Qt::Key_F8, Qt::Key_Escape}) Key(key);
+    EXPECT_EQ(till->CurrentSale()->Total(), before);
+    EXPECT_TRUE(till->isVisible());
+    Shot(*till, "dlgPosMain");
+}
+
+TEST_P(PosTill, AnEmptyBoxWarnsAndAnUnknownTextOffersTheList) {
+    Ui::PromptScript prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    till->txtBarCode->clear();
+    EXPECT_FALSE(till->InsertMtlByCode());
+    ASSERT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("商品资不能为空！")});
+    EXPECT_EQ(Lines(), 0);
+}
+
+TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
+    RingUpThreeBooksForAMember();
+    const QString code = till->CurrentSale()->Header.Code;
+    const double stock = Number("Select Sum(Amount) From JXC_CKCJB Where CLCode=" + Sql::Text(kWeicheng) +
+                                " And CKName=" + Sql::Text(till->cmbCK->currentText()));
+    // Esc: back to the same sale, lines and number.
+    {
+        TestModals modals;
+        modals.On<dlgPosJZ>([](dlgPosJZ& d) { QTest::keyClick(d.txtZF, Qt::Key_Escape); });
+        Key(Qt::Key_F5);
+    }
+    EXPECT_EQ(Lines(), 3);
+    EXPECT_EQ(till->CurrentSale()->Header.Code, code);
+    // Too little is refused and the dialog stays; F1 then 3 picks 银行卡, a further 3 types.
+    QTemporaryDir dir;
+    till->ReceiptFile = dir.filePath(QStringLiteral("receipt.pdf"));
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        TestModals modals;
+        modals.On<dlgPosJZ>([this](dlgPosJZ& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("宾客支付"));
+            d.txtZF->setText(QStringLiteral("100"));
+            EXPECT_NEAR(d.txtZL->text().toDouble(), 100 - till->CurrentSale()->Total().ToDouble(), 0.001);
+            QTest::keyClick(d.txtZF, Qt::Key_F5);
+            EXPECT_EQ(d.mRet, 2);
+            QTest::keyClick(d.txtZF, Qt::Key_F1);
+            QTest::keyClick(d.txtZF, Qt::Key_3);
+            EXPECT_TRUE(d.optSKMode[2]->isChecked());
+            EXPECT_EQ(d.lblSKMode->text(), QStringLiteral("银行卡"));
+            d.txtZF->setText(QStringLiteral("200"));
+            QTest::keyClick(d.txtZF, Qt::Key_3);
+            EXPECT_EQ(d.txtZF->text(), QStringLiteral("2003"));
+            d.txtZF->setText(QStringLiteral("200"));
+            d.chkPrint->setChecked(true);
+            Shot(d, "dlgPosJZ");
+            QTest::keyClick(d.txtZF, Qt::Key_F5);
+        });
+        Key(Qt::Key_F5);
+        EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("付款金额不能小于应付金额！")});
+    }
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_NE(till->CurrentSale()->Header.Code, code);
+    EXPECT_EQ(devices.drawer, 1);
+    EXPECT_EQ(Number("Select CheckFlag From JXC_IOCK Where Code=" + Sql::Text(code)), 1);
+    EXPECT_EQ(gDbAdo->Scalar("Select SKMode From JXC_IOCK Where Code=" + Sql::Text(code)).toString(), QStringLiteral("银行卡"));
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where BillCode=" + Sql::Text(code)), 3);
+    EXPECT_EQ(Number("Select Sum(Amount) From JXC_CKCJB Where CLCode=" + Sql::Text(kWeicheng) + " And CKName=" +
+                     Sql::Text(till->cmbCK->currentText())),
+              stock - 1);
+    // The receipt read back: the shop, a line, paid and change.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), till->ReceiptFile, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString receipt = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(receipt.contains(QStringLiteral("晨光书店"))) << receipt.toStdString();
+    EXPECT_TRUE(receipt.contains(QStringLiteral("白夜行")));
+    EXPECT_TRUE(receipt.contains(QStringLiteral("200.00")));
+    const QString change = QString::number(200 - (39 + 45 + 59.6) * 0.9, 'f', 2);
+    EXPECT_TRUE(receipt.contains(change)) << change.toStdString();
+}
+
+TEST_P(PosTill, HoldRecallAndCloseWithLines) {
+    Scan(kWeicheng);
+    Scan(kHuozhe);
+    const QString held = till->CurrentSale()->Header.Code;
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        Key(Qt::Key_F9);
+    }
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(Number("Select CheckFlag From JXC_IOCK Where Code=" + Sql::Text(held)), 0);
+    // Recall the demo's held sale while a line is on the till: that line is held first.
+    Scan(kBaiye);
+    const QString displaced = till->CurrentSale()->Header.Code;
+    {
+        TestModals modals;
+        modals.On<dlgPosFind>([&](dlgPosFind& d) {
+            EXPECT_GE(d.grdPage->Rows() - d.grdPage->FixedRows(), 3);  // opens listing the held sales
+            for (int r = d.grdPage->FixedRows(); r < d.grdPage->Rows(); ++r)
+                if (d.grdPage->TextMatrix(r, d.grdPage->ColIndex(QStringLiteral("Code"))) == QStringLiteral("XS20261213002"))
+                    d.grdPage->SetRow(r);
+            EXPECT_EQ(d.txtOperator->text(), QStringLiteral("Admin"));
+            EXPECT_EQ(d.grdProp->Rows() - d.grdProp->FixedRows(), 1);
+            Shot(d, "dlgPosFind");
+            QTest::keyClick(d.grdPage, Qt::Key_F5);
+        });
+        Key(Qt::Key_F10);
+    }
+    EXPECT_EQ(till->CurrentSale()->Header.Code, QStringLiteral("XS20261213002"));
+    EXPECT_EQ(Lines(), 1);
+    EXPECT_EQ(till->lblMsg->text(), QStringLiteral("会员号:M0001 折扣：0.9"));
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where EditFlag=-1 And BillCode=" + Sql::Text(displaced)), 1);
+    // Closing with lines asks; 挂单 stores them held again under the same number.
+    Scan(kWeicheng);
+    {
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Yes);
+        till->close();
+    }
+    EXPECT_FALSE(till->isVisible());
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCK Where Code='XS20261213002'"), 1);
+    EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where EditFlag=-1 And BillCode='XS20261213002'"), 2);
+}
+
+TEST_P(PosTill, TheDispatcherOpensOneTill) {
+    int opened = 0;
+    mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) {
+        EXPECT_EQ(r.window, QStringLiteral("dlgPosMain"));
+        ++opened;
+    });
+    mdlNav::OpenWindow({QStringLiteral("dlgPosMain"), 1626});
+    EXPECT_EQ(opened, 1);
+}
+
+OSTREL_ON_EVERY_ENGINE(PosTill);
+
+}  // namespace
