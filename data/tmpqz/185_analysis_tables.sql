@@ -1,0 +1,4 @@
+-- The work tables of the stock analyses. Each user works in copies of his
+-- own on the server (the table name, his number as 000 and a step suffix);
+-- the single-workstation file uses the shared tables themselves.
+Create Table Anly_CKCJB (UserName Text(50), CKName Text(50), CLCode Text(100), Unit Text(100), CLName Text(100), XHType Text(100), Color Text(100), SizeEx Text(100), PiHao Text(100), CostPrice Double, CusVal1 Double, CusVal2 Double, CusVal3 Double, QCAmount Double, QCSumPrice Double, QCCusVal1 Double, QCCusVal2 Double, QCCusVal3 Double, BQAmountIn Double, BQSumPriceIn Double, BQCusValIn1 Double, BQCusValIn2 Double, BQCusValIn3 Double, BQAmountOut Double, BQSumPriceOut Double, BQCusValOut1 Double, BQCusValOut2 Double, BQCusValOut3 Double, BQAmount Double, BQSumPrice Double, BQCusVal1 Double, BQCusVal2 Double, BQCusVal3 Double, QMAmount Double, QMSumPrice Double, QMCusVal1 Double, QMCusVal2 Double, QMCusVal3 Double);
