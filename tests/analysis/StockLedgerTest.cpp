@@ -4,7 +4,7 @@
 #include "analysis/AnalysisFrame.h"
 #include "analysis/StockLedger.h"
 #include "lookups/SysParms.h"
-#include "support/DemoShop.h"
+#include "LedgerFixture.h"
 #include "users/UserGlobals.h"
 
 #include <QMap>
@@ -12,28 +12,8 @@
 
 namespace {
 
-class StockLedgerTest : public DemoShopFixture {
+class StockLedgerTest : public LedgerFixture {
 protected:
-    void SetUp() override {
-        DemoShopFixture::SetUp();
-        if (HasFatalFailure()) return;
-        Exec("Delete From JXC_IOCKCJB");
-        Exec("Delete From JXC_IOCK");
-    }
-    void TearDown() override {
-        gDbAdo.reset();
-        gDbSys.reset();
-    }
-    // One bill of one line.
-    void Line(const QString& code, int orderType, const QString& date, const QString& goods, const QString& unit,
-              const QString& warehouse, int ioType, double amount, double value) {
-        ++id_;
-        Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (%1, '%2', %3, #%4#)")
-                 .arg(id_).arg(code).arg(orderType).arg(date));
-        Exec(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, Unit, XHType, CKName, IOType, Amount, "
-                            "SumP, CusVal1, EditFlag) Values (%1, '%2', '%3', '书', '%4', '', '%5', %6, %7, %8, 1, 0)")
-                 .arg(id_).arg(code, goods, unit, warehouse).arg(ioType).arg(amount).arg(value));
-    }
     // goods|unit (|warehouse) -> opening, in, out, closing quantity.
     using Rows = QMap<QString, QList<double>>;
     Rows Run(const mdlRpt::LedgerOptions& options, const QString& condition = {}) {
@@ -52,7 +32,6 @@ protected:
         }
         return rows;
     }
-    int id_ = 0;
 };
 
 TEST(AnalysisFrameTest, ConditionJoinsTheStatementsKeepingItsCase) {
