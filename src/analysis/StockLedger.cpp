@@ -127,8 +127,9 @@ bool AnlyCKCJB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate,
 
     const QString filter = NormaliseCondition(condition) +
                            (options.byWarehouse ? QString() : QStringLiteral(" And OrderType<>57"));
-    const QString period = QStringLiteral("BillDate >= ") + Sql::Date(start) + QStringLiteral(" And BillDate <= ") +
-                           Sql::Date(end);
+    // Bills carry their time of day: the period runs to the end of its last day.
+    const QString period = QStringLiteral("BillDate >= ") + Sql::Date(start) + QStringLiteral(" And BillDate < ") +
+                           Sql::Date(end.addDays(1));
     run.Exec(Collect(summary, *key, kOpening, {}, QStringLiteral("BillDate < ") + Sql::Date(start) + filter));
     run.Exec(Collect(in, *key, kIn, {},
                      period + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)") +

@@ -62,6 +62,8 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     }
     const QString start = Sql::Date(startDay);
     const QString end = Sql::Date(endDay);
+    // Bills carry their time of day: the period runs to the end of its last day.
+    const QString afterEnd = Sql::Date(endDay.addDays(1));
     const QString cond = NormaliseCondition(condition);
 
     run.Empty(kDetailTable);
@@ -69,7 +71,7 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     const QString closing = run.WorkTable(kDetailTable, true, QStringLiteral("2"));
     run.WorkTable(kDetailTable, true, QStringLiteral("3"));
     run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, QStringLiteral("BillDate < ") + start + cond));
-    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, QStringLiteral("BillDate <= ") + end + cond));
+    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, QStringLiteral("BillDate < ") + afterEnd + cond));
     // A key first moved in the period opens at zero; as ever the opening is
     // looked for by goods code, unit and type alone.
     run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
@@ -96,7 +98,7 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
              QStringLiteral(",BarCode,Amount*IOType,CusVal1*IOType,CusVal2*IOType,CusVal3*IOType,CusText1,CusText2,"
                             "CusText3,CostPrice,Price,CJPrice,Amount*CostPrice,SumP,Amount*OriginPrice From v_cjkc "
                             "Where BillDate >= ") +
-             start + QStringLiteral(" And BillDate <= ") + end + cond);
+             start + QStringLiteral(" And BillDate < ") + afterEnd + cond);
     // A goods code with its opening and closing row only has not moved.
     if (options.hideWithoutMovement)
         run.Exec(QStringLiteral("Delete From ") + result + QStringLiteral(" Where CLCode In (Select CLCode From ") + result +
@@ -109,11 +111,11 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     order += QStringLiteral("CLCode,Unit,");
     if (options.colourSize) order += QStringLiteral("Color,SizeEx,");
     if (options.batch) order += QStringLiteral("PiHao,");
-    // On one date the opening row comes first and the closing row last,
-    // whichever way an engine sorts the empty bill type of those rows.
+    // The opening row first and the closing row last, also beside movements
+    // of the first and last day at their times of day.
     return QStringLiteral("Select * From ") + result + QStringLiteral(" Order By ") + order +
-           QStringLiteral("BillDate,Case When BillCode Is Not Null Then 1 When OrderCaption=") +
-           Sql::Text(QStringLiteral("期初")) + QStringLiteral(" Then 0 Else 2 End,OrderType,BillCode");
+           QStringLiteral("Case When BillCode Is Not Null Then 1 When OrderCaption=") + Sql::Text(QStringLiteral("期初")) +
+           QStringLiteral(" Then 0 Else 2 End,BillDate,OrderType,BillCode");
 }
 
 }  // namespace mdlRpt

@@ -33,7 +33,7 @@ protected:
 
 TEST_P(StockLedgerDetailTest, OpeningMovementsAndClosingInLedgerOrder) {
     Line("A0", 31, "2026-02-20", "G1", "本", "门市库", 1, 5, 60, 10);
-    Line("A2", 41, "2026-03-31", "G1", "本", "门市库", -1, 3, 45, 10);
+    Line("A2", 41, "2026-03-31 18:00:00", "G1", "本", "门市库", -1, 3, 45, 10);
     Line("A1", 31, "2026-03-01", "G1", "本", "门市库", 1, 2, 20, 10);
     Line("B0", 31, "2026-02-20", "G2", "本", "门市库", 1, 4, 40, 10);  // no movement in the period
     Line("C1", 31, "2026-04-01", "G3", "本", "门市库", 1, 4, 40, 10);  // after it

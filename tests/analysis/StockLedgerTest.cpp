@@ -53,7 +53,7 @@ TEST(AnalysisFrameTest, GoodsKeyTakesOnlyKeyColumns) {
 TEST_P(StockLedgerTest, OpeningInOutAndClosingWithReturns) {
     Line("A0", 31, "2026-02-28", "G1", "本", "门市库", 1, 5, 50);    // opening
     Line("A1", 31, "2026-03-01", "G1", "本", "门市库", 1, 10, 100);  // start date: in
-    Line("A2", 33, "2026-03-31", "G1", "本", "门市库", -1, 2, 20);   // end date: purchase return
+    Line("A2", 33, "2026-03-31 18:00:00", "G1", "本", "门市库", -1, 2, 20);   // end date: purchase return
     Line("A3", 41, "2026-03-10", "G2", "本", "门市库", -1, 10, 100); // sales
     Line("A4", 42, "2026-03-11", "G2", "本", "门市库", 1, 3, 30);    // sales return
     Line("A5", 42, "2026-03-12", "G3", "本", "门市库", 1, 3, 30);    // only a return
