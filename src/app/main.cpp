@@ -29,6 +29,7 @@
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
+#include "analysis/StockAnalyses.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsLines.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     BillListWindows::Register();
     BarcodeWindows::Register();
     ReportWindows::Register();
+    mdlRpt::RegisterStockAnalyses();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     ShopDay::Start();

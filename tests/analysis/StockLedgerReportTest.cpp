@@ -1,0 +1,78 @@
+// 库存汇总表 and 分仓库存明细账 run from the report window on the demo shop:
+// the shipped rows and layouts, the stock analyses as the run's provider,
+// the grid filled with its 小计： and 合计： rows.
+#include "analysis/StockAnalyses.h"
+#include "rptwindow/ReportFixture.h"
+
+namespace {
+
+class StockLedgerReportTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AllowReports(QStringLiteral("|3073|3405|"));
+        mdlRpt::RegisterStockAnalyses();
+    }
+    void TearDown() override {
+        mdlRpt::SetAnalysisProvider(nullptr);
+        ReportFixture::TearDown();
+    }
+    frmReport& Run(int report) {
+        frmReport& w = Opened(report);
+        w.txtPageSize->setText(QStringLiteral("600"));
+        w.dtpStart[0]->setDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+        w.dtpEnd[0]->setDateTime(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+        w.chkShowXJ->setChecked(true);
+        w.chkShowZJ->setChecked(true);
+        w.LoadRsToGrid(report);
+        return w;
+    }
+    // Column of the grid by its key, its data rows' texts.
+    QStringList Column(const char* key) const {
+        QStringList out;
+        const int col = window->grdPage->ColIndex(QLatin1String(key));
+        for (int r = window->grdPage->FixedRows(); col >= 0 && r < window->grdPage->Rows(); ++r)
+            out << window->grdPage->TextMatrix(r, col);
+        return out;
+    }
+    QStringList FirstColumn() const {
+        QStringList out;
+        for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows(); ++r)
+            out << window->grdPage->TextMatrix(r, 1);
+        return out;
+    }
+};
+
+TEST_P(StockLedgerReportTest, TheSummaryFillsTheGridWithItsSubtotalsAndTotal) {
+    frmReport& w = Run(3073);
+    ASSERT_TRUE(w.mRsRpt);
+    ASSERT_GT(w.mRsRpt->RecordCount(), 5);
+    const QStringList firsts = FirstColumn();
+    EXPECT_TRUE(firsts.contains(QStringLiteral("小计："))) << firsts.join(u',').toStdString();
+    EXPECT_EQ(firsts.last(), QStringLiteral("合计："));
+    // The closing is the opening and the period's movements, row by row.
+    const QStringList open = Column("QCAmount"), in = Column("BQAmountIn"), out = Column("BQAmountOut"),
+                      close = Column("QMAmount");
+    ASSERT_EQ(open.size(), close.size());
+    for (int i = 0; i < open.size(); ++i)
+        EXPECT_NEAR(open[i].toDouble() + in[i].toDouble() - out[i].toDouble(), close[i].toDouble(), 1e-6) << i;
+    w.show();
+    EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-summary")));
+}
+
+TEST_P(StockLedgerReportTest, TheWarehouseDetailOpensPagedFromItsQuery) {
+    frmReport& w = Run(3405);
+    ASSERT_TRUE(w.mRsRpt);
+    ASSERT_GT(w.mRsRpt->RecordCount(), 5);
+    const QStringList captions = Column("OrderCaption");
+    EXPECT_TRUE(captions.contains(QStringLiteral("期初")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("期末")));
+    EXPECT_EQ(FirstColumn().last(), QStringLiteral("合计："));
+    w.show();
+    EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-detail")));
+}
+
+OSTREL_ON_EVERY_ENGINE(StockLedgerReportTest);
+
+}  // namespace
