@@ -28,27 +28,22 @@ protected:
         w.LoadRsToGrid(report);
         return w;
     }
-    // Column of the grid by its key, its data rows' texts.
-    QStringList Column(const char* key) const {
+    // The data rows' texts of a grid column, by its key or (for the 小计：
+    // and 合计： captions) by number.
+    QStringList Column(int col) const {
         QStringList out;
-        const int col = window->grdPage->ColIndex(QLatin1String(key));
-        for (int r = window->grdPage->FixedRows(); col >= 0 && r < window->grdPage->Rows(); ++r)
-            out << window->grdPage->TextMatrix(r, col);
+        const Flex::FlexGrid& g = *window->grdPage;
+        for (int r = g.FixedRows(); col >= 0 && r < g.Rows(); ++r) out << g.TextMatrix(r, col);
         return out;
     }
-    QStringList FirstColumn() const {
-        QStringList out;
-        for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows(); ++r)
-            out << window->grdPage->TextMatrix(r, 1);
-        return out;
-    }
+    QStringList Column(const char* key) const { return Column(window->grdPage->ColIndex(QLatin1String(key))); }
 };
 
 TEST_P(StockLedgerReportTest, TheSummaryFillsTheGridWithItsSubtotalsAndTotal) {
     frmReport& w = Run(3073);
     ASSERT_TRUE(w.mRsRpt);
     ASSERT_GT(w.mRsRpt->RecordCount(), 5);
-    const QStringList firsts = FirstColumn();
+    const QStringList firsts = Column(1);
     EXPECT_TRUE(firsts.contains(QStringLiteral("小计："))) << firsts.join(u',').toStdString();
     EXPECT_EQ(firsts.last(), QStringLiteral("合计："));
     // The closing is the opening and the period's movements, row by row.
@@ -68,7 +63,7 @@ TEST_P(StockLedgerReportTest, TheWarehouseDetailOpensPagedFromItsQuery) {
     const QStringList captions = Column("OrderCaption");
     EXPECT_TRUE(captions.contains(QStringLiteral("期初")));
     EXPECT_TRUE(captions.contains(QStringLiteral("期末")));
-    EXPECT_EQ(FirstColumn().last(), QStringLiteral("合计："));
+    EXPECT_EQ(Column(1).last(), QStringLiteral("合计："));
     w.show();
     EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-detail")));
 }
