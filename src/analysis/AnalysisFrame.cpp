@@ -37,16 +37,22 @@ std::optional<GoodsKey> GoodsKey::Parse(const QString& keyList, bool byWarehouse
 }
 
 QString GoodsKey::Match() const {
-    QStringList compared = {QStringLiteral("CLCode"), QStringLiteral("Unit"), QStringLiteral("XHType")};
-    if (byWarehouse) compared << QStringLiteral("CKName");
-    if (colourSize) compared << QStringLiteral("Color") << QStringLiteral("SizeEx");
-    if (batch) compared << QStringLiteral("PiHao");
+    // Every column of the key, the name too: rows grouped apart by a name a
+    // bill line spelt otherwise must not take each other's sums.
+    QStringList compared = columns;
+    if (colourSize)
+        for (const QString c : {QStringLiteral("Color"), QStringLiteral("SizeEx")})
+            if (!compared.contains(c)) compared << c;
+    if (batch && !compared.contains(QStringLiteral("PiHao"))) compared << QStringLiteral("PiHao");
     QStringList parts;
-    // Lines without a unit, colour or batch leave the column empty: such a
-    // key must still meet its own opening row.
-    for (const QString& c : compared)
-        parts << QStringLiteral("Coalesce(a.%1,'')=Coalesce(b.%1,'')").arg(c);
+    for (const QString& c : compared) parts << QStringLiteral("a.%1=b.%1").arg(c);
     return parts.join(QStringLiteral(" and "));
+}
+
+QString GoodsKey::Values() const {
+    QStringList parts;
+    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1,'')").arg(c);
+    return parts.join(u',');
 }
 
 AnalysisRun::AnalysisRun(DbLink& db, QString procedure, const QString& progressText)

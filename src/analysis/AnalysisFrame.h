@@ -32,8 +32,12 @@ struct GoodsKey {
     // nothing when a column of the list is no goods key column.
     static std::optional<GoodsKey> Parse(const QString& keyList, bool byWarehouse, bool colourSize, bool batch);
     QString List() const { return columns.join(u','); }
-    // The comparison of rows a and b of two work tables on the key (the goods
-    // name is not compared); an empty column on both sides counts as equal.
+    // The key columns of the lines with an empty text for a missing value:
+    // grouped by these, a line without unit or type meets its own opening
+    // row, and NULL and "" never make two rows of one key.
+    QString Values() const;
+    // The comparison of rows a and b of two work tables, grouped by Values,
+    // on every column of the key.
     QString Match() const;
 };
 

@@ -37,8 +37,8 @@ QString Sums(const QString& sign) {
 QString Collect(const QString& table, const GoodsKey& key, const QStringList& columns, const QString& sign,
                 const QString& where) {
     return QStringLiteral("Insert Into ") + table + u'(' + key.List() + u',' + columns.join(u',') +
-           QStringLiteral(") Select ") + key.List() + QStringLiteral(", ") + Sums(sign) + kView + QStringLiteral(" Where ") +
-           where + QStringLiteral(" Group By ") + key.List();
+           QStringLiteral(") Select ") + key.Values() + QStringLiteral(", ") + Sums(sign) + kView + QStringLiteral(" Where ") +
+           where + QStringLiteral(" Group By ") + key.Values();
 }
 
 // The keys of a step table that the summary has no row for yet, added with

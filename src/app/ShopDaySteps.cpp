@@ -565,7 +565,7 @@ std::vector<Step> DaySteps() {
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
+          KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), AnalysisSteps(),
           TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;

@@ -68,6 +68,8 @@ TEST_P(StockLedgerReportTest, TheWarehouseDetailOpensPagedFromItsQuery) {
     EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-detail")));
 }
 
+
+
 OSTREL_ON_EVERY_ENGINE(StockLedgerReportTest);
 
 }  // namespace

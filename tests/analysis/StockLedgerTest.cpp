@@ -75,6 +75,14 @@ TEST_P(StockLedgerTest, OpeningInOutAndClosingWithReturns) {
     EXPECT_EQ(Run({}, QStringLiteral("CLCode='G2'")), (Rows{{"G2|本", {0, 0, 7, -7}}}));
 }
 
+TEST_P(StockLedgerTest, AMissingTypeAndAnEmptyOneAreOneKey) {
+    Line("E0", 31, "2026-02-01", "G1", "本", "门市库", 1, 5, 50);
+    Exec("Update JXC_IOCKCJB Set XHType=Null");
+    Line("E1", 31, "2026-03-02", "G1", "本", "门市库", 1, 2, 20);
+    Line("E2", 31, "2026-02-02", "G1", "本", "门市库", 1, 1, 10);
+    EXPECT_EQ(Run({}), (Rows{{"G1|本", {6, 2, 0, 8}}}));
+}
+
 TEST_P(StockLedgerTest, UnitMergeAfterZeroClosing) {
     gUnitTranDict.RemoveAll();
     gUnitTranDict.Add(QStringLiteral("箱K"), clsUnit{QStringLiteral("本"), QStringLiteral("箱"), 12});
