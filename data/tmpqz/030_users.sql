@@ -563,8 +563,8 @@ Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (1
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 139, 'XXXXXXXXXXXXXXX', 0, 105);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 139, 'XXXXXXXXXXXXXXX', 0, 106);
 -- The administrators and the shop managers query the shipped reports.
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 100059, '|11|21|23|31|51|61|91|92|101|201|202|301|310|315|501|519|', 1, 102);
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (103, 100059, '|11|21|23|31|51|61|91|92|101|201|202|301|310|315|501|519|', 1, 103);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 100059, '|11|21|23|31|51|61|91|92|101|201|202|301|310|315|501|519|3073|3074|3075|3076|3183|3184|3185|3186|3405|3413|3415|3420|3423|', 1, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (103, 100059, '|11|21|23|31|51|61|91|92|101|201|202|301|310|315|501|519|3073|3074|3075|3076|3183|3184|3185|3186|3405|3413|3415|3420|3423|', 1, 103);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 100059, '|', 1, 104);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 100059, '|', 1, 105);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 100059, '|', 1, 106);

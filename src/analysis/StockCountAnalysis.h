@@ -14,8 +14,9 @@ namespace mdlRpt {
 // the three custom values per warehouse (bByCK) and the grouping fields over
 // the stock lines of the bills dated before today that meet the condition,
 // an SQL condition on the lines' own columns that the caller built with the
-// quoting helpers. The user's previous rows of
-// Anly_CKCJB are replaced; rs receives them. With a grid, its data rows
+// quoting helpers; transfers count only by warehouse. The user's work table
+// of Anly_CKCJB (his own copy on the server) is refilled in one transaction;
+// rs receives its rows. With a grid, its data rows
 // become one goods line per result row: quantity 0, price the cost price and
 // the book quantity under "QMAmount". False (logged) when a statement fails
 // or a grouping field is no column name.

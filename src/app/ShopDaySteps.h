@@ -86,6 +86,8 @@ QString PdfText(const QString& pdf);
 std::vector<Step> AttachmentSteps();
 // The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
 std::vector<Step> ReportSteps();
+// The stock ledger summary and detail of the year (ShopDayAnalysisSteps.cpp).
+std::vector<Step> AnalysisSteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).

@@ -30,6 +30,7 @@
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
+#include "analysis/StockAnalyses.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsLines.h"
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     PosWindows::Register();
     BarcodeWindows::Register();
     ReportWindows::Register();
+    mdlRpt::RegisterStockAnalyses();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     SmokeRun::Start();
     ShopDay::Start();

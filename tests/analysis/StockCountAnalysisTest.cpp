@@ -24,15 +24,22 @@ using Figures = QMap<QString, std::pair<double, double>>;  // "warehouse|goods" 
 // To the 4 places the figures keep: sums in another order differ below that.
 double Places4(const QVariant& v) { return std::round(v.toDouble() * 1e4) / 1e4; }
 
-Figures Read(const QString& sql) {
+Figures Read(const RecordsetPtr& rs, const QStringList& columns) {
     Figures out;
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
-    EXPECT_TRUE(rs) << sql.toStdString() << gDbAdo->LastErrorText().toStdString();
-    for (; rs && !rs->IsEOF(); rs->MoveNext())
-        out.insert(rs->Value(0).toString() + u'|' + rs->Value(1).toString(),
-                   {Places4(rs->Value(2)), Places4(rs->Value(3))});
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+        out.insert(rs->Value(columns[0]).toString() + u'|' + rs->Value(columns[1]).toString(),
+                   {Places4(rs->Value(columns[2])), Places4(rs->Value(columns[3]))});
     return out;
 }
+
+Figures Read(const QString& sql) {
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    EXPECT_TRUE(rs) << sql.toStdString() << gDbAdo->LastErrorText().toStdString();
+    return rs ? Read(rs, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}) : Figures();
+}
+
+const QStringList kAnalysed = {QStringLiteral("CKName"), QStringLiteral("CLCode"), QStringLiteral("QMAmount"),
+                               QStringLiteral("QMSumPrice")};
 
 TEST_P(StockCountAnalysisTest, CountsTheLinesOfBillsBeforeTodayPerWarehouseAndGoods) {
     const QString today = Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -49,10 +56,9 @@ TEST_P(StockCountAnalysisTest, CountsTheLinesOfBillsBeforeTodayPerWarehouseAndGo
 
     RecordsetPtr rs;
     ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0));
-    const Figures analysed = Read(QStringLiteral("Select CKName, CLCode, QMAmount, QMSumPrice From Anly_CKCJB Where UserName=") +
-                                  Sql::Text(gUserName));
+    const Figures analysed = Read(rs, kAnalysed);
     const Figures expected = Read(
-        QStringLiteral("Select L.CKName, L.CLCode, Sum(L.Amount*L.IOType), Sum(L.Amount*L.CostPrice*L.IOType) From JXC_IOCKCJB L "
+        QStringLiteral("Select L.CKName As a, L.CLCode As b, Sum(L.Amount*L.IOType) As c, Sum(L.Amount*L.CostPrice*L.IOType) As d From JXC_IOCKCJB L "
                        "Where L.EditFlag > -1 And (Select H.BillDate From JXC_IOCK H Where H.Code = L.BillCode) < ") +
         today + QStringLiteral(" Group By L.CKName, L.CLCode"));
     EXPECT_GT(expected.size(), 10);
@@ -63,9 +69,7 @@ TEST_P(StockCountAnalysisTest, CountsTheLinesOfBillsBeforeTodayPerWarehouseAndGo
     Figures shop;
     for (auto f = expected.cbegin(); f != expected.cend(); ++f)
         if (f.key().startsWith(QStringLiteral("门市库|"))) shop.insert(f.key(), f.value());
-    EXPECT_EQ(Read(QStringLiteral("Select CKName, CLCode, QMAmount, QMSumPrice From Anly_CKCJB Where UserName=") +
-                   Sql::Text(gUserName)),
-              shop);
+    EXPECT_EQ(Read(rs, kAnalysed), shop);
 }
 
 OSTREL_ON_EVERY_ENGINE(StockCountAnalysisTest);

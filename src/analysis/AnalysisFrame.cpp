@@ -1,0 +1,116 @@
+#include "analysis/AnalysisFrame.h"
+
+#include "core/DbCopy.h"
+#include "core/mdlFile.h"
+#include "lookups/ListHelpers.h"
+#include "platform/db/DbLink.h"
+
+namespace mdlRpt {
+
+QString NormaliseCondition(const QString& condition) {
+    const QString text = condition.trimmed();
+    if (text.isEmpty()) return {};
+    const bool ledByAnd = text.left(3).compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 &&
+                          (text.size() == 3 || !text.at(3).isLetterOrNumber());
+    return (ledByAnd ? QStringLiteral("  ") : QStringLiteral(" and ")) + text;
+}
+
+std::optional<GoodsKey> GoodsKey::Parse(const QString& keyList, bool byWarehouse, bool colourSize, bool batch) {
+    static const QStringList allowed = {QStringLiteral("CLCode"), QStringLiteral("Unit"),   QStringLiteral("CLName"),
+                                        QStringLiteral("XHType"), QStringLiteral("Color"),  QStringLiteral("SizeEx"),
+                                        QStringLiteral("PiHao")};
+    GoodsKey key;
+    key.byWarehouse = byWarehouse;
+    key.colourSize = colourSize;
+    key.batch = batch;
+    if (byWarehouse) key.columns << QStringLiteral("CKName");
+    for (const QString& part : keyList.split(u',', Qt::SkipEmptyParts)) {
+        const QString column = part.trimmed();
+        const auto known = std::find_if(allowed.cbegin(), allowed.cend(), [&](const QString& a) {
+            return a.compare(column, Qt::CaseInsensitive) == 0;
+        });
+        if (known == allowed.cend()) return std::nullopt;
+        if (!key.columns.contains(*known)) key.columns << *known;
+    }
+    if (!key.columns.contains(QStringLiteral("CLCode"))) return std::nullopt;
+    return key;
+}
+
+QString GoodsKey::Match() const {
+    // Every column of the key, the name too: rows grouped apart by a name a
+    // bill line spelt otherwise must not take each other's sums.
+    QStringList compared = columns;
+    if (colourSize)
+        for (const QString c : {QStringLiteral("Color"), QStringLiteral("SizeEx")})
+            if (!compared.contains(c)) compared << c;
+    if (batch && !compared.contains(QStringLiteral("PiHao"))) compared << QStringLiteral("PiHao");
+    QStringList parts;
+    for (const QString& c : compared) parts << QStringLiteral("a.%1=b.%1").arg(c);
+    return parts.join(QStringLiteral(" and "));
+}
+
+QString GoodsKey::Values() const {
+    QStringList parts;
+    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1,'')").arg(c);
+    return parts.join(u',');
+}
+
+AnalysisRun::AnalysisRun(DbLink& db, QString procedure, const QString& progressText)
+    : db_(db), procedure_(std::move(procedure)), progress_(progressText, !progressText.isEmpty()) {
+    open_ = db_.BeginTrans();
+    if (!open_) fail(QStringLiteral("BeginTrans"), db_.LastErrorText());
+}
+
+AnalysisRun::~AnalysisRun() {
+    if (open_) db_.RollbackTrans();
+}
+
+bool AnalysisRun::fail(const QString& sql, const QString& why) {
+    ok_ = false;
+    mdlFile::WriteErrLog("mdlRpt", procedure_, sql, why);
+    return false;
+}
+
+bool AnalysisRun::Exec(const QString& sql) {
+    if (!ok_) return false;
+    return db_.ExecuteSql(sql, 600) || fail(sql, db_.LastErrorText());
+}
+
+QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QString& suffix) {
+    if (!ok_) return {};
+    const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);
+    if (name.isEmpty()) fail(sharedTable + suffix, QStringLiteral("工作表无法建立"));
+    return name;
+}
+
+bool AnalysisRun::Empty(const QString& table) {
+    if (!ok_) return false;
+    return mdlSystem::DBAdoDelTable(db_, table) || fail(QStringLiteral("Delete From ") + table, db_.LastErrorText());
+}
+
+bool AnalysisRun::JoinedUpdate(const QString& target, const QString& source, const QStringList& columns,
+                               const QString& match) {
+    QStringList assignments;
+    for (const QString& c : columns) assignments << c + QStringLiteral("=b.") + c;
+    // Both engines take the target with its alias and the source in FROM;
+    // naming the target again in FROM would update every row of it.
+    return Exec(QStringLiteral("Update ") + target + QStringLiteral(" As a Set ") + assignments.join(u',') +
+                QStringLiteral(" From ") + source + QStringLiteral(" As b Where ") + match);
+}
+
+bool AnalysisRun::Finish(const QString& failure) {
+    if (!failure.isEmpty()) fail({}, failure);
+    if (!open_) return false;
+    open_ = false;
+    if (ok_) return db_.CommitTrans() || fail(QStringLiteral("CommitTrans"), db_.LastErrorText());
+    db_.RollbackTrans();
+    return false;
+}
+
+RecordsetPtr AnalysisRun::Open(const QString& sql) {
+    RecordsetPtr rs = db_.OpenRecordset(sql);
+    if (!rs) fail(sql, db_.LastErrorText());
+    return rs;
+}
+
+}  // namespace mdlRpt

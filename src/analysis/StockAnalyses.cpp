@@ -1,0 +1,61 @@
+#include "analysis/StockAnalyses.h"
+
+#include "analysis/StockLedger.h"
+#include "analysis/StockLedgerDetail.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+
+namespace mdlRpt {
+
+namespace {
+
+QVariant arg(const AnalysisCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].value : QVariant(); }
+QString text(const AnalysisCall& call, std::size_t i) { return arg(call, i).toString(); }
+int number(const AnalysisCall& call, std::size_t i) { return arg(call, i).toInt(); }
+
+// A run that kept nothing says so: an empty grid is no ledger of an empty shop.
+void reportFailure(const QString& report) {
+    Ui::MsgBox(report + QStringLiteral("统计失败，结果没有保存；原因已记入错误日志。"), Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
+}  // namespace
+
+std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
+    RecordsetPtr unused;
+    RecordsetPtr& rs = call.result ? *call.result : unused;
+    if (call.procedure == QLatin1String("AnlyCKCJB")) {
+        LedgerOptions o;
+        o.byWarehouse = arg(call, 0).toBool();
+        o.subtotals = number(call, 7) != 0;
+        o.total = number(call, 8) != 0;
+        o.colourSize = number(call, 9) == 1;
+        o.unitMerge = number(call, 10) != 0;
+        o.groupMode = number(call, 11);
+        o.hideZeroClosing = number(call, 12) == 1;
+        o.batch = number(call, 13) == 1;
+        if (!AnlyCKCJB(rs, call.grid, text(call, 3), text(call, 4), text(call, 5), text(call, 6), o))
+            reportFailure(QStringLiteral("库存汇总"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyCJBMX")) {
+        LedgerDetailOptions o;
+        o.byWarehouse = arg(call, 0).toBool();
+        o.hideWithoutMovement = number(call, 7) == 1;
+        o.colourSize = number(call, 8) > 0;
+        o.batch = number(call, 9) > 0;
+        const auto query = AnlyCJBMX(rs, text(call, 3), text(call, 4), text(call, 5), text(call, 6), o);
+        if (!query) {
+            if (call.grid) call.grid->SetRows(call.grid->FixedRows());
+            reportFailure(QStringLiteral("库存明细"));
+        }
+        return query;
+    }
+    return std::nullopt;
+}
+
+void RegisterStockAnalyses() {
+    static StockAnalysisProvider provider;
+    SetAnalysisProvider(&provider);
+}
+
+}  // namespace mdlRpt

@@ -1,0 +1,18 @@
+#pragma once
+// The stock analyses as the report window's computed reports: the provider
+// that runs the stock ledger summary and detail for their report types.
+#include "analysis/AnalysisCalls.h"
+
+namespace mdlRpt {
+
+class StockAnalysisProvider : public AnalysisProvider {
+public:
+    std::optional<QString> Run(AnalysisCall& call) override;
+    void UpdateJHStateAll(const QString&) override {}
+    void CalcEquipTJ(int, int, const QString&) override {}
+};
+
+// Makes the stock analyses the provider of the run.
+void RegisterStockAnalyses();
+
+}  // namespace mdlRpt

@@ -1,0 +1,121 @@
+#include "analysis/StockLedgerDetail.h"
+
+#include "analysis/AnalysisFrame.h"
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QDate>
+
+namespace mdlRpt {
+
+namespace {
+
+const QString kDetailTable = QStringLiteral("Anly_CJMX");
+const QString kDetailBalanceColumns = QStringLiteral(",Amount,SumP,SumHK,SumPrice,CusVal1,CusVal2,CusVal3,OrderCaption,BillDate");
+
+// The opening or closing balance of every key up to a date, as one row.
+QString Balance(const QString& table, const QString& key, const QString& caption, const QString& date,
+                const QString& where) {
+    return QStringLiteral("Insert Into ") + table + u'(' + key + kDetailBalanceColumns + QStringLiteral(") Select ") + key +
+           QStringLiteral(",Sum(Amount*IOType),Sum(Amount*CostPrice*IOType),Sum(Amount*OriginPrice*IOType),"
+                          "Sum(SumP*IOType),Sum(Amount*CusVal1*IOType),Sum(Amount*CusVal2*IOType),"
+                          "Sum(Amount*CusVal3*IOType),") +
+           Sql::Text(caption) + u',' + date + QStringLiteral(" From v_cjkc Where ") + where + QStringLiteral(" Group By ") +
+           key;
+}
+
+}  // namespace
+
+QString GetRptFieldList(const QString& fieldList, const Recordset& resultTable, const Recordset& view) {
+    static const QStringList optional = {
+        QStringLiteral("empman"),  QStringLiteral("custom1"),     QStringLiteral("custom2"),      QStringLiteral("custom3"),
+        QStringLiteral("ysfy"),    QStringLiteral("originprice"), QStringLiteral("pihao"),        QStringLiteral("pinpai"),
+        QStringLiteral("fcode"),   QStringLiteral("poscode"),     QStringLiteral("custext4"),     QStringLiteral("custext5"),
+        QStringLiteral("memos"),   QStringLiteral("remark"),      QStringLiteral("indepartment"), QStringLiteral("outdepartment")};
+    const QString listed = fieldList.toLower();
+    const QStringList resultColumns = resultTable.FieldNames();
+    QString out;
+    for (const QString& column : view.FieldNames()) {
+        const QString lower = column.toLower();
+        if (!optional.contains(lower) || listed.contains(lower)) continue;
+        if (resultColumns.contains(column, Qt::CaseInsensitive)) out += u',' + column;
+    }
+    return out;
+}
+
+std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, const QString& endDate,
+                                 const QString& keyList, const QString& condition, const LedgerDetailOptions& options) {
+    rs.reset();
+    if (!gDbAdo) return std::nullopt;
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCJBMX"), QStringLiteral("正在进行商品库存明细统计"));
+    const QDate startDay = QDate::fromString(startDate.left(10), Qt::ISODate);
+    const QDate endDay = QDate::fromString(endDate.left(10), Qt::ISODate);
+    const auto key = GoodsKey::Parse(keyList, options.byWarehouse, options.colourSize, options.batch);
+    if (!startDay.isValid() || !endDay.isValid()) {
+        run.Finish(QStringLiteral("日期无效：") + startDate + u' ' + endDate);
+        return std::nullopt;
+    }
+    if (!key) {
+        run.Finish(QStringLiteral("分组字段无效：") + keyList);
+        return std::nullopt;
+    }
+    const QString start = Sql::Date(startDay);
+    const QString end = Sql::Date(endDay);
+    // Bills carry their time of day: the period runs to the end of its last day.
+    const QString afterEnd = Sql::Date(endDay.addDays(1));
+    const QString cond = NormaliseCondition(condition);
+
+    run.Empty(kDetailTable);
+    const QString result = run.WorkTable(kDetailTable, true, QStringLiteral("1"));
+    const QString closing = run.WorkTable(kDetailTable, true, QStringLiteral("2"));
+    run.WorkTable(kDetailTable, true, QStringLiteral("3"));
+    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, QStringLiteral("BillDate < ") + start + cond));
+    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, QStringLiteral("BillDate < ") + afterEnd + cond));
+    // A key first moved in the period opens at zero; as ever the opening is
+    // looked for by goods code, unit and type alone.
+    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
+             key->List() + QStringLiteral(",0,0,0,0,0,0,0,") + Sql::Text(QStringLiteral("期初")) + u',' + start +
+             QStringLiteral(" From ") + closing + QStringLiteral(" b Where Not Exists (Select * From ") + result +
+             QStringLiteral(" a Where a.CLCode=b.CLCode and Coalesce(a.Unit,'')=Coalesce(b.Unit,'') and "
+                            "Coalesce(a.XHType,'')=Coalesce(b.XHType,''))"));
+    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
+             key->List() + kDetailBalanceColumns + QStringLiteral(" From ") + closing);
+
+    QStringList movement = key->columns;
+    movement.removeAll(QStringLiteral("CKName"));
+    if (!movement.contains(QStringLiteral("Color"))) movement << QStringLiteral("Color") << QStringLiteral("SizeEx");
+    QString fields = movement.join(u',');
+    const RecordsetPtr view = run.Open(QStringLiteral("Select * From v_cjkc Where 1=-1"));
+    rs = run.Open(QStringLiteral("Select * From ") + result + QStringLiteral(" Where 1=-1"));
+    if (view && rs) fields += GetRptFieldList(fields, *rs, *view);
+    run.Exec(QStringLiteral("Insert Into ") + result +
+             QStringLiteral(" (Customer,Vender,CorpName,BillCode,OrderType,OrderCaption,BillDate,CKName,") + fields +
+             QStringLiteral(",BarCode,Amount,CusVal1,CusVal2,CusVal3,CusText1,CusText2,CusText3,CostPrice,Price,CJPrice,"
+                            "SumP,SumPrice,SumHK) Select Customer,Vender,Customer & Vender,BillCode,OrderType,"
+                            "OrderCaption,BillDate,CKName,") +
+             fields +
+             QStringLiteral(",BarCode,Amount*IOType,CusVal1*IOType,CusVal2*IOType,CusVal3*IOType,CusText1,CusText2,"
+                            "CusText3,CostPrice,Price,CJPrice,Amount*CostPrice,SumP,Amount*OriginPrice From v_cjkc "
+                            "Where BillDate >= ") +
+             start + QStringLiteral(" And BillDate < ") + afterEnd + cond);
+    // A goods code with its opening and closing row only has not moved.
+    if (options.hideWithoutMovement)
+        run.Exec(QStringLiteral("Delete From ") + result + QStringLiteral(" Where CLCode In (Select CLCode From ") + result +
+                 QStringLiteral(" Group By CLCode Having Count(*)=2)"));
+    if (!run.Finish()) {
+        rs.reset();
+        return std::nullopt;
+    }
+    QString order = options.byWarehouse ? QStringLiteral("CKName,") : QString();
+    order += QStringLiteral("CLCode,Unit,");
+    if (options.colourSize) order += QStringLiteral("Color,SizeEx,");
+    if (options.batch) order += QStringLiteral("PiHao,");
+    // The opening row first and the closing row last, also beside movements
+    // of the first and last day at their times of day.
+    return QStringLiteral("Select * From ") + result + QStringLiteral(" Order By ") + order +
+           QStringLiteral("Case When BillCode Is Not Null Then 1 When OrderCaption=") + Sql::Text(QStringLiteral("期初")) +
+           QStringLiteral(" Then 0 Else 2 End,BillDate,OrderType,BillCode");
+}
+
+}  // namespace mdlRpt
