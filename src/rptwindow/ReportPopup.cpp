@@ -28,11 +28,9 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QHash>
 #include <QSet>
 #include <QLineEdit>
 #include <QMenu>
-#include <optional>
 
 namespace {
 
@@ -234,38 +232,16 @@ void frmReport::ReClacAmountExec(const RecordsetPtr& rs) {
     if (!rs || !gDbAdo) return;
     if (mAnlyType != 201 && mAnlyType != 202 && mAnlyType != 309 && mAnlyType != 310) return;
     try {
-        // The shipped catalogue numbers its purchase and sales execution
-        // reports the other way round, so each order's own type decides
-        // which follow-up bills count: receipts (31) for a purchase order,
-        // deliveries (41) for a sales order.
-        QHash<QString, int> orderTypes;
-        const RecordsetPtr orders =
-            gDbAdo->OpenRecordset(QStringLiteral("Select Code, OrderType From JXC_Order Where OrderType In (1,2)"));
-        if (!orders) throw std::runtime_error(gDbAdo->LastErrorText().toStdString());
-        for (; !orders->IsEOF(); orders->MoveNext())
-            orderTypes.insert(orders->Value(0).toString(), orders->Value(1).toInt());
-        QSet<QString> done;
-        // One transaction for the speed of the many small writes; the
-        // orders recomputed before a failure are kept, as they are right.
-        struct Batch {
-            Batch() { gDbAdo->BeginTrans(); }
-            ~Batch() { gDbAdo->CommitTrans(); }
-            Batch(const Batch&) = delete;
-            Batch& operator=(const Batch&) = delete;
-        };
-        std::optional<Batch> batch(std::in_place);
+        // A result lists an order once per line: each is recomputed once,
+        // all together in one transaction.
+        QStringList orders;
+        QSet<QString> seen;
         for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
             const QString bill = rs->Value(QStringLiteral("BillCode")).toString();
-            // A result lists an order once per line: it is recomputed once.
-            if (done.contains(bill) || !orderTypes.contains(bill)) continue;
-            done.insert(bill);
-            const int orderType = orderTypes.value(bill);
-            QString error;
-            if (!mdlJxc::UpdateRelOrderExec(bill, orderType == 1 ? 31 : 41, orderType, nullptr, &error) ||
-                !mdlJxc::UpdateRelOrderFlag(bill, orderType, &error))
-                throw std::runtime_error(error.toStdString());
+            if (!bill.isEmpty() && !seen.contains(bill)) seen.insert(bill), orders << bill;
         }
-        batch.reset();
+        QString error;
+        if (!mdlJxc::RecountOrdersExec(orders, &error)) throw std::runtime_error(error.toStdString());
         LoadRsToGrid(mAnlyType);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ReClacAmountExec"), {}, e);

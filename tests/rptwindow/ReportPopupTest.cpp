@@ -107,15 +107,21 @@ TEST_P(ReportPopupTest, ExecutedQuantitiesComeFromTheDeliveries) {
     AddLine("JXC_OrderCJB", 9901, "DD9", 10, "", 0);
     AddLine("JXC_IOCKCJB", 9901, "XS91", 6, "DD9", 2);
     AddLine("JXC_IOCKCJB", 9902, "XS92", 4, "DD9", 2);
+    // A purchase order in the same result, partly received: left open.
+    ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into JXC_Order (Code, OrderType, FlagF) Values ('CG9', 1, 1)")));
+    AddLine("JXC_OrderCJB", 9902, "CG9", 10, "", 0);
+    AddLine("JXC_IOCKCJB", 9903, "RK91", 3, "CG9", 1);
     AllowReports(QStringLiteral("|310|"));
     frmReport& w = Opened(310, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
     w.mAnlyType = 310;
     w.ReClacAmountExec(nullptr);  // no result: nothing
-    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code As BillCode From JXC_Order Where Code='DD9'"));
+    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code As BillCode From JXC_Order Where Code In ('DD9', 'CG9')"));
     ASSERT_TRUE(rs);
     w.ReClacAmountExec(rs);
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select AmountExec From JXC_OrderCJB Where ID=9901")).toDouble(), 10.0);
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select FlagF From JXC_Order Where Code='DD9'")).toInt(), 1);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select AmountExec From JXC_OrderCJB Where ID=9902")).toDouble(), 3.0);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select FlagF From JXC_Order Where Code='CG9'")).toInt(), 0);
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportPopupTest);
