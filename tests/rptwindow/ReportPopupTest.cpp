@@ -6,6 +6,7 @@
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/db/SqlQuote.h"
 #include "shell/WindowRequest.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_P(ReportPopupTest, TheGridMenuFollowsTheReportAndItsColumns) {
     const struct {
         int report;
         int extra;
-    } cases[] = {{202, 2}, {310, 2}, {519, 19}, {6041, 15}, {6055, 16}, {6065, 18}, {21, 0}, {201, 0}};
+    } cases[] = {{202, 2}, {310, 2}, {519, 19}, {2417, 9}, {6041, 15}, {6055, 16}, {6065, 18}, {21, 0}, {201, 0}};
     for (const auto& c : cases) {
         w.mAnlyType = c.report;
         QList<int> expected = {1};
@@ -90,6 +91,24 @@ TEST_P(ReportPopupTest, ADoubleClickOpensTheBillOfTheRowInFindMode) {
     EXPECT_FALSE(cancel);
     w.grdPage_BeforeEdit(1, 2, cancel);
     EXPECT_TRUE(cancel);
+}
+
+TEST_P(ReportPopupTest, TheUsageReportBecomesAPickingBillThatOpens) {
+    QList<mdlNav::WindowRequest> opened;
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"),
+                                 [&opened](const mdlNav::WindowRequest& r) { opened << r; });
+    frmReport& w = Opened(21);
+    w.mAnlyType = 2417;
+    Grid(w, {"Code", "Name", "SumAmount", "AvgPrice"}, {"B1", "数学", "3", "12.5"});
+    w.ExecuteCommand(9);
+    ASSERT_EQ(opened.size(), 1);
+    const QString code = opened[0].Arg(QStringLiteral("Init"), 0).toString();
+    EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 1).toInt(), 51);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Remark From JXC_IOCK Where Code=") + Sql::Text(code)).toString(),
+              "由货品领用产生");
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Sum(Amount) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code))
+                  .toDouble(),
+              3.0);
 }
 
 TEST_P(ReportPopupTest, HidingWithoutCheckBoxesHidesTheSelectedReportOnly) {
