@@ -162,6 +162,35 @@ void byFee(const QString& s, int p, int r, const QString& remark) {
                  Sql::Text(remark) + QStringLiteral(" Where BillCode=") + Sql::Text(s));
 }
 
+// A statement's share of the orders, within both engines' limits on the
+// literals one statement binds.
+constexpr int kOrdersPerStatement = 500;
+
+// Each order line's executed quantity from the follow-up lines naming it
+// (receipts of a purchase order, deliveries of a sales order), then each
+// order's FlagF, set-based for the chosen orders of each kind.
+void recount(const QStringList& orders) {
+    for (qsizetype at = 0; at < orders.size(); at += kOrdersPerStatement) {
+        QStringList quoted;
+        for (const QString& code : orders.mid(at, kOrdersPerStatement)) quoted << Sql::Text(code);
+        const QString chosen = QStringLiteral(" In (") + quoted.join(u',') + u')';
+        for (const int type : {1, 2}) {
+            const QString l = lines(type);
+            QString set = QStringLiteral("AmountExec = (Select Round(Nz(Sum(D.Amount-D.AmountExec)), 4) From ") +
+                          lines(type == 1 ? 31 : 41) + QStringLiteral(" D Where D.RelBillCode = ") + l +
+                          QStringLiteral(".BillCode And D.CLCode = ") + l + QStringLiteral(".CLCode)");
+            if (type == 1) set += QStringLiteral(", SJJHDate = ") + Sql::Date(QDate::currentDate());
+            Exec(QStringLiteral("Update ") + l + QStringLiteral(" Set ") + set +
+                 QStringLiteral(" Where BillCode In (Select Code From ") + header(type) +
+                 QStringLiteral(" Where OrderType = ") + Sql::Num(type) + QStringLiteral(" And Code") + chosen + u')');
+        }
+        // The orders with quantity left read once as a set, not per order.
+        Exec(QStringLiteral("Update JXC_Order Set FlagF = Case When Code In (Select BillCode From JXC_OrderCJB "
+                            "Where Amount-AmountExec>0 And BillCode") + chosen +
+             QStringLiteral(") Then 0 Else 1 End Where OrderType In (1, 2) And Code") + chosen);
+    }
+}
+
 bool run(const char* procedure, const QString& extra, QString* error, const std::function<void()>& work) {
     return InOneTransaction(procedure, extra, [&] {
         work();
@@ -174,6 +203,10 @@ bool run(const char* procedure, const QString& extra, QString* error, const std:
 bool UpdateRelOrderExec(const QString& sourceCode, int followType, int sourceType, const clsOrder* followUp,
                         QString* error) {
     return run("UpdateRelOrderExec", QStringLiteral("cMtl"), error, [&] { exec(sourceCode, followType, sourceType, followUp); });
+}
+
+bool RecountOrdersExec(const QStringList& orderCodes, QString* error) {
+    return run("RecountOrdersExec", QStringLiteral("cMtl"), error, [&] { recount(orderCodes); });
 }
 
 bool UpdateRelOrderByMtl(const clsOrder& followUp, const clsMtl& line, QString* error) {

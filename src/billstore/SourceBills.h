@@ -7,6 +7,7 @@
 // was refused, and then none of its writes stay.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class clsOrder;
 class clsMtl;
@@ -19,6 +20,10 @@ namespace mdlJxc {
 // processing orders, acceptances, and every other kind).
 bool UpdateRelOrderExec(const QString& sourceCode, int followType, int sourceType, const clsOrder* followUp,
                         QString* error = nullptr);
+// The executed quantities and FlagF of the purchase and sales orders among
+// orderCodes recomputed from all their receipts or deliveries (the order's
+// own type decides which); codes of other bills are passed over.
+bool RecountOrdersExec(const QStringList& orderCodes, QString* error = nullptr);
 // The executed quantity of the source lines of one goods line, as the signed
 // sum of the follow-up lines still stored (after a delete or a void).
 bool UpdateRelOrderByMtl(const clsOrder& followUp, const clsMtl& line, QString* error = nullptr);

@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisCalls.h"
 #include "attach/mdlDraw.h"
+#include "billfollow/DerivedBills.h"
 #include "billstore/SourceBills.h"
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
@@ -20,6 +21,7 @@
 #include "records/RecordOpen.h"
 #include "rptwindow/Reminders.h"
 #include "shell/WindowRequest.h"
+#include "shell/mdlNavCommands.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeMove.h"
@@ -28,11 +30,9 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QHash>
 #include <QSet>
 #include <QLineEdit>
 #include <QMenu>
-#include <optional>
 
 namespace {
 
@@ -55,6 +55,7 @@ std::vector<frmReport::PopupEntry> frmReport::PopupEntries(int menuKind) const {
         add(1, "显示隐藏列", true);
         if (mAnlyType == 202 || mAnlyType == 310) add(2, "重新计算已经执行量");
         else if (mAnlyType == 519) add(19, "初始化未上线用户次数");
+        else if (mAnlyType == 2417) add(9, "生成领用单");
         else if (between(mAnlyType, 6041, 6045)) add(15, "执行维修计划");
         else if (between(mAnlyType, 6051, 6055)) add(16, "执行检验计划");
         else if (mAnlyType == 6065) add(18, "重新计算完好利用天数");
@@ -110,6 +111,7 @@ void frmReport::ExecuteCommand(int id) {
             break;
         }
         case 2: ReClacAmountExec(mRsRpt); break;
+        case 9: makePickingBill(); break;
         case 11: mdlGridEx::GridDispImpExp(1, grdPage, mGridType, 0, 0); break;
         case 12: mdlGridEx::GridDispImpExp(-1, grdPage, mGridType, 0, 0); break;
         case 13:
@@ -161,6 +163,22 @@ void frmReport::executePlan(const QString& planTable) {
     const int col = grdPage->ColIndex(QStringLiteral("ObjID"));
     const int object = col >= 0 ? int(Vb::Val(grdPage->TextMatrix(r, col))) : 0;
     mdlDoc::ObjectAddExec(grdPage, planTable, object, QString());
+}
+
+void frmReport::makePickingBill() {
+    const mdlJxc::DerivedBill made = mdlJxc::BuildPickOrderFromUsage(*grdPage);
+    if (!made.Error.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("领用单未能生成：") + made.Error, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return;
+    }
+    if (!made.Made || !made.OpenWindow) return;
+    const int type = made.Bill.OrderType();
+    mdlNav::WindowRequest bill{QStringLiteral("dlgOrder"), mdlNav::BillCommandId(type)};
+    bill.newInstance = true;
+    bill.modal = made.Modal;
+    bill.Call(QStringLiteral("Init"), {made.Bill.Code, type, 0, 0, QString()})
+        .Call(QStringLiteral("SetMsgID"), {bill.msgId});
+    mdlNav::OpenWindow(bill);
 }
 
 void frmReport::hideCheckedReports() {
@@ -234,38 +252,16 @@ void frmReport::ReClacAmountExec(const RecordsetPtr& rs) {
     if (!rs || !gDbAdo) return;
     if (mAnlyType != 201 && mAnlyType != 202 && mAnlyType != 309 && mAnlyType != 310) return;
     try {
-        // The shipped catalogue numbers its purchase and sales execution
-        // reports the other way round, so each order's own type decides
-        // which follow-up bills count: receipts (31) for a purchase order,
-        // deliveries (41) for a sales order.
-        QHash<QString, int> orderTypes;
-        const RecordsetPtr orders =
-            gDbAdo->OpenRecordset(QStringLiteral("Select Code, OrderType From JXC_Order Where OrderType In (1,2)"));
-        if (!orders) throw std::runtime_error(gDbAdo->LastErrorText().toStdString());
-        for (; !orders->IsEOF(); orders->MoveNext())
-            orderTypes.insert(orders->Value(0).toString(), orders->Value(1).toInt());
-        QSet<QString> done;
-        // One transaction for the speed of the many small writes; the
-        // orders recomputed before a failure are kept, as they are right.
-        struct Batch {
-            Batch() { gDbAdo->BeginTrans(); }
-            ~Batch() { gDbAdo->CommitTrans(); }
-            Batch(const Batch&) = delete;
-            Batch& operator=(const Batch&) = delete;
-        };
-        std::optional<Batch> batch(std::in_place);
+        // A result lists an order once per line: each is recomputed once,
+        // all together in one transaction.
+        QStringList orders;
+        QSet<QString> seen;
         for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
             const QString bill = rs->Value(QStringLiteral("BillCode")).toString();
-            // A result lists an order once per line: it is recomputed once.
-            if (done.contains(bill) || !orderTypes.contains(bill)) continue;
-            done.insert(bill);
-            const int orderType = orderTypes.value(bill);
-            QString error;
-            if (!mdlJxc::UpdateRelOrderExec(bill, orderType == 1 ? 31 : 41, orderType, nullptr, &error) ||
-                !mdlJxc::UpdateRelOrderFlag(bill, orderType, &error))
-                throw std::runtime_error(error.toStdString());
+            if (!bill.isEmpty() && !seen.contains(bill)) seen.insert(bill), orders << bill;
         }
-        batch.reset();
+        QString error;
+        if (!mdlJxc::RecountOrdersExec(orders, &error)) throw std::runtime_error(error.toStdString());
         LoadRsToGrid(mAnlyType);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ReClacAmountExec"), {}, e);

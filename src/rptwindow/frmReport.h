@@ -189,6 +189,8 @@ private:
     Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;
     RecordsetPtr printHeader(const QString& begin, const QDateTime& end) const;
     void executePlan(const QString& planTable);
+    // Command 9: a picking bill of the usage report's rows, opened.
+    void makePickingBill();
     void hideCheckedReports();
     void toggleHiddenReports();
     bool groupNodeSelected() const;

@@ -6,6 +6,7 @@
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/db/SqlQuote.h"
 #include "shell/WindowRequest.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_P(ReportPopupTest, TheGridMenuFollowsTheReportAndItsColumns) {
     const struct {
         int report;
         int extra;
-    } cases[] = {{202, 2}, {310, 2}, {519, 19}, {6041, 15}, {6055, 16}, {6065, 18}, {21, 0}, {201, 0}};
+    } cases[] = {{202, 2}, {310, 2}, {519, 19}, {2417, 9}, {6041, 15}, {6055, 16}, {6065, 18}, {21, 0}, {201, 0}};
     for (const auto& c : cases) {
         w.mAnlyType = c.report;
         QList<int> expected = {1};
@@ -92,6 +93,24 @@ TEST_P(ReportPopupTest, ADoubleClickOpensTheBillOfTheRowInFindMode) {
     EXPECT_TRUE(cancel);
 }
 
+TEST_P(ReportPopupTest, TheUsageReportBecomesAPickingBillThatOpens) {
+    QList<mdlNav::WindowRequest> opened;
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"),
+                                 [&opened](const mdlNav::WindowRequest& r) { opened << r; });
+    frmReport& w = Opened(21);
+    w.mAnlyType = 2417;
+    Grid(w, {"Code", "Name", "SumAmount", "AvgPrice"}, {"B1", "数学", "3", "12.5"});
+    w.ExecuteCommand(9);
+    ASSERT_EQ(opened.size(), 1);
+    const QString code = opened[0].Arg(QStringLiteral("Init"), 0).toString();
+    EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 1).toInt(), 51);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Remark From JXC_IOCK Where Code=") + Sql::Text(code)).toString(),
+              "由货品领用产生");
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Sum(Amount) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code))
+                  .toDouble(),
+              3.0);
+}
+
 TEST_P(ReportPopupTest, HidingWithoutCheckBoxesHidesTheSelectedReportOnly) {
     ExecSys(QStringLiteral("Update AnlyList Set IsHide=1 Where ID=23"));
     frmReport& w = Opened(21);
@@ -107,15 +126,21 @@ TEST_P(ReportPopupTest, ExecutedQuantitiesComeFromTheDeliveries) {
     AddLine("JXC_OrderCJB", 9901, "DD9", 10, "", 0);
     AddLine("JXC_IOCKCJB", 9901, "XS91", 6, "DD9", 2);
     AddLine("JXC_IOCKCJB", 9902, "XS92", 4, "DD9", 2);
+    // A purchase order in the same result, partly received: left open.
+    ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into JXC_Order (Code, OrderType, FlagF) Values ('CG9', 1, 1)")));
+    AddLine("JXC_OrderCJB", 9902, "CG9", 10, "", 0);
+    AddLine("JXC_IOCKCJB", 9903, "RK91", 3, "CG9", 1);
     AllowReports(QStringLiteral("|310|"));
     frmReport& w = Opened(310, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
     w.mAnlyType = 310;
     w.ReClacAmountExec(nullptr);  // no result: nothing
-    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code As BillCode From JXC_Order Where Code='DD9'"));
+    RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code As BillCode From JXC_Order Where Code In ('DD9', 'CG9')"));
     ASSERT_TRUE(rs);
     w.ReClacAmountExec(rs);
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select AmountExec From JXC_OrderCJB Where ID=9901")).toDouble(), 10.0);
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select FlagF From JXC_Order Where Code='DD9'")).toInt(), 1);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select AmountExec From JXC_OrderCJB Where ID=9902")).toDouble(), 3.0);
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select FlagF From JXC_Order Where Code='CG9'")).toInt(), 0);
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportPopupTest);
