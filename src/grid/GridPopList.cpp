@@ -12,6 +12,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/CursorScope.h"
 #include "platform/ui/Modal.h"
+#include "users/DataScope.h"
 #include "users/mdlPermission.h"
 
 #include <QGuiApplication>
@@ -35,8 +36,9 @@ int ScreenHeight(const QWidget& widget) {
 
 QString GoodsSql(const QString& text) {
     const QString like = Sql::LikeText(text);
-    return QStringLiteral("Select * From Pub_CJB where Code Like ") + like + QStringLiteral(" Or Name Like ") + like +
-           QStringLiteral(" Or SName Like ") + like + QStringLiteral(" order by Code");
+    return QStringLiteral("Select * From Pub_CJB where (Code Like ") + like + QStringLiteral(" Or Name Like ") + like +
+           QStringLiteral(" Or SName Like ") + like + QStringLiteral(") And ") +
+           mdlSystem::VisibleGroupsCondition(QStringLiteral("Pub_CJGroup")) + QStringLiteral(" order by Code");
 }
 
 // One pass of a list: styles and fills grdPage, shows it and says what

@@ -1,8 +1,9 @@
 #pragma once
 // Pick lists that open right under the grid cell or the text box being
-// edited: goods whose code, name or short name contain the typed text, or
-// the rows of any code table (Code and Name) matching it. The typed text
-// reaches the SQL only as a quoted Like pattern.
+// edited: goods of the groups the user may see whose code, name or short
+// name contain the typed text, or the rows of any code table (Code and
+// Name) matching it. The typed text reaches the SQL only as a quoted Like
+// pattern.
 #include <QString>
 
 class QWidget;

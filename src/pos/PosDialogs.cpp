@@ -245,10 +245,7 @@ dlgPosSelMem::dlgPosSelMem(QWidget* parent) : QDialog(parent) {
                             {QStringLiteral("MemGrade"), QStringLiteral("等级")},
                             {QStringLiteral("YHAgio"), QStringLiteral("折扣")}});
     if (gDbAdo)
-        mdlGridEx::LoadGridBySQL(*grdMember, *gDbAdo,
-                                 QStringLiteral("Select Code, Name, MemGrade, YHAgio From Member Where UseFlag=") +
-                                     Sql::Text(QStringLiteral("可用")) + QStringLiteral(" Order By Code"),
-                                 true, 0, false);
+        mdlGridEx::LoadGridBySQL(*grdMember, *gDbAdo, Pos::UsableMembersSql(), true, 0, false);
     connect(grdMember, &Flex::FlexGrid::DblClick, this, [this] {
         const int row = grdMember->Row();
         if (row < grdMember->FixedRows()) return;
@@ -303,7 +300,7 @@ dlgPosFind::dlgPosFind(QWidget* parent) : QDialog(parent) {
     }
     // From the oldest held sale, so that the list opens with every sale still held.
     const QVariant first =
-        gDbAdo ? gDbAdo->Scalar(QStringLiteral("Select Min(BillDate) From JXC_IOCK Where OrderType=44 And CheckFlag=0"))
+        gDbAdo ? gDbAdo->Scalar(QStringLiteral("Select Min(BillDate) From JXC_IOCK Where ") + Pos::HeldSalesScope())
                : QVariant();
     const QDate oldest = first.typeId() == QMetaType::QDateTime
                              ? first.toDateTime().date()

@@ -13,7 +13,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "stock/GoodsLookups.h"
+#include "users/DataScope.h"
 #include "users/PasswordHash.h"
+#include "users/UserGlobals.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -241,10 +243,23 @@ QString StoredValueRefusal(const Sale& sale, Money due) {
 
 Money Change(Money due, Money paid) { return (paid - due).RoundHalfUp(gMoneyLen); }
 
+QString HeldSalesScope() {
+    QString scope = QStringLiteral("OrderType=") + Sql::Num(kOrderType) + QStringLiteral(" And CheckFlag=0");
+    // The list holds quoted warehouse names, or "Null" when no warehouse is allowed.
+    if (!gUserCKList.isEmpty()) scope += QStringLiteral(" And OutCK In (") + gUserCKList + u')';
+    return scope;
+}
+
 QString HeldSalesSql(const QDate& start, const QDate& end) {
-    return QStringLiteral("Select * From JXC_IOCK Where OrderType=") + Sql::Num(kOrderType) +
-           QStringLiteral(" And BillDate>") + Sql::DateTime(start.startOfDay()) + QStringLiteral(" And BillDate<=") +
-           Sql::DateTime(QDateTime(end, QTime(23, 59, 59))) + QStringLiteral(" And CheckFlag=0 Order By BillDate, Code");
+    return QStringLiteral("Select * From JXC_IOCK Where ") + HeldSalesScope() + QStringLiteral(" And BillDate>") +
+           Sql::DateTime(start.startOfDay()) + QStringLiteral(" And BillDate<=") +
+           Sql::DateTime(QDateTime(end, QTime(23, 59, 59))) + QStringLiteral(" Order By BillDate, Code");
+}
+
+QString UsableMembersSql() {
+    return QStringLiteral("Select Code, Name, MemGrade, YHAgio From Member Where UseFlag=") +
+           Sql::Text(QStringLiteral("可用")) + QStringLiteral(" And ") +
+           mdlSystem::VisibleGroupsCondition(QStringLiteral("Mem_Group")) + QStringLiteral(" Order By Code");
 }
 
 }  // namespace Pos

@@ -87,8 +87,13 @@ QString StoredValueRefusal(const Sale& sale, Money due);
 // The change of a payment at the money places; negative when too little.
 Money Change(Money due, Money paid);
 
-// Held sales of bill type 44 with BillDate after 00:00:00 of the first day
-// and up to 23:59:59 of the last.
+// The held sales the user may recall, for use after "Where": bill type 44,
+// CheckFlag 0, sold from one of the warehouses his rights allow.
+QString HeldSalesScope();
+// Those of them with BillDate after 00:00:00 of the first day and up to
+// 23:59:59 of the last.
 QString HeldSalesSql(const QDate& start, const QDate& end);
+// The usable members (Code, Name, MemGrade, YHAgio) in the groups the user may see.
+QString UsableMembersSql();
 
 }  // namespace Pos

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,39 @@ TEST_P(AccountUpgradeTest, OlderSetGainsWhatItLacksOnceAndKeepsItsRows) {
     EXPECT_EQ(second.outcome, AccountUpgrade::Outcome::Current);
     EXPECT_TRUE(second.added.isEmpty());
     EXPECT_FALSE(set->ColumnExists(QStringLiteral("Pub_CJPrice"), QStringLiteral("SalePrice")));
+}
+
+// Sets made before the till lack its member payment tables; without them a
+// sale to a member cannot recompute the member's totals and is refused.
+TEST_P(AccountUpgradeTest, AnOlderSetGainsTheMemberPaymentTablesWithTheirIndexes) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    for (const char* table : {"Mem_Pay", "Hotel_SFB"})
+        ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Drop Table %1").arg(QLatin1String(table))))
+            << set->LastErrorText().toStdString();
+
+    const AccountUpgrade::Result result = AccountUpgrade::Run(set.Link(), templateFile(), scriptFile());
+    ASSERT_EQ(result.outcome, AccountUpgrade::Outcome::Upgraded) << result.error.toStdString();
+    QSet<QString> indexes;
+    for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(set.Link())) indexes.insert(i.Name.toLower());
+    const struct {
+        const char* table;
+        const char* row;
+        QStringList indexes;
+    } cases[] = {
+        {"Mem_Pay", "(ID, ObjID, Code, JFValue, JF) Values (1, 7, 'M07', 500, 450)",
+         {QStringLiteral("ix_mem_pay_id"), QStringLiteral("ix_mem_pay_objid")}},
+        {"Hotel_SFB", "(ID, CustomerCode, TotalPrice, SKMode) Values (1, 'M07', 40, '现金')",
+         {QStringLiteral("ix_hotel_sfb_id")}},
+    };
+    for (const auto& c : cases) {
+        const QString table = QLatin1String(c.table);
+        EXPECT_TRUE(result.added.contains(table)) << c.table;
+        EXPECT_TRUE(set->TableExists(table)) << c.table;
+        for (const QString& index : c.indexes) EXPECT_TRUE(indexes.contains(index)) << index.toStdString();
+        EXPECT_TRUE(set->ExecuteSql(QStringLiteral("Insert Into %1 %2").arg(table, QString::fromUtf8(c.row))))
+            << c.table << ": " << set->LastErrorText().toStdString();
+    }
+    EXPECT_EQ(set->Scalar(QStringLiteral("Select Sum(JFValue) From Mem_Pay Where ObjID=7")).toDouble(), 500.0);
 }
 
 TEST_P(AccountUpgradeTest, SetsOfTheCurrentTemplateOpenUnchanged) {
