@@ -26,5 +26,9 @@ protected:
                             "%9, 1, 0)")
                  .arg(id_).arg(code, goods, unit, warehouse).arg(ioType).arg(amount).arg(value).arg(cost));
     }
+    // Sets a column of the last line written (colour, size, batch).
+    void Mark(const QString& column, const QString& value) {
+        Exec(QStringLiteral("Update JXC_IOCKCJB Set %1='%2' Where ID=%3").arg(column, value).arg(id_));
+    }
     int id_ = 0;
 };
