@@ -26,7 +26,8 @@ constexpr int kLinesPerBill = 20;
 
 struct Size {
     int lines = 10000;
-    int Books() const { return std::max(1000, lines / 10); }
+    int books = 0;  // 0: a tenth of the lines, at least 1000
+    int Books() const { return books > 0 ? books : std::max(1000, lines / 10); }
     int Bills() const { return lines / kLinesPerBill; }
 };
 
@@ -137,8 +138,9 @@ inline QString TemplateMark(const QString& script) {
 // Opens the set of the size on the engine ("sqlite" or "pg"), making it first
 // when it is missing or was made from another template.
 inline bool Open(DbLink& link, const QString& engine, const Size& size, const QString& folder, const QString& script) {
-    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines);
-    const QString name = QStringLiteral("ostrel_scale_%1").arg(size.lines);
+    const QString books = size.books > 0 ? QStringLiteral("_%1").arg(size.books) : QString();
+    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books;
+    const QString name = QStringLiteral("ostrel_scale_%1").arg(size.lines) + books;
     auto current = [&] {
         return link.TableExists(QStringLiteral("Bench_ScaleMark")) &&
                link.Scalar(QStringLiteral("Select Mark From Bench_ScaleMark")).toString() == mark;

@@ -4,6 +4,7 @@
 #include "core/mdlFile.h"
 #include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 
 namespace mdlRpt {
 
@@ -49,10 +50,45 @@ QString GoodsKey::Match() const {
     return parts.join(QStringLiteral(" and "));
 }
 
-QString GoodsKey::Values() const {
+QString GoodsKey::Values(const QString& alias) const {
+    const QString lead = alias.isEmpty() ? QString() : alias + u'.';
     QStringList parts;
-    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1,'')").arg(c);
+    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1%2,'')").arg(lead, c);
     return parts.join(u',');
+}
+
+QString GoodsKey::Qualified(const QString& alias) const {
+    QStringList parts;
+    for (const QString& c : columns) parts << alias + u'.' + c;
+    return parts.join(u',');
+}
+
+std::optional<int> ParseYear(const QString& text) {
+    bool ok = false;
+    const int year = text.trimmed().toInt(&ok);
+    if (!ok || year < 1 || year > 9999) return std::nullopt;
+    return year;
+}
+
+QString SideOrderTypes(int sense) {
+    return sense > 0 ? QStringLiteral("31,33,35,36") : QStringLiteral("41,42,44");
+}
+
+QString LinesOfBills(const QDate& from, const QDate& before, const QString& orderTypes) {
+    return QStringLiteral(" From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 And "
+                          "H.BillDate >= ") +
+           Sql::Date(from) + QStringLiteral(" And H.BillDate < ") + Sql::Date(before) +
+           (orderTypes.isEmpty() ? QString() : QStringLiteral(" And H.OrderType In (") + orderTypes + u')');
+}
+
+QString StockViewBefore(const QDate& before) {
+    return QStringLiteral(
+               " From (Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, "
+               "L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, "
+               "L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, L.EmpMan, L.YSFY, L.PinPai, L.FCode, "
+               "L.PosCode, L.Remark, H.OrderType, H.OrderCaption, H.BillDate, H.Customer, H.Vender, H.CheckFlag, H.FlagE "
+               "From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 And H.BillDate < ") +
+           Sql::Date(before) + QStringLiteral(") V");
 }
 
 AnalysisRun::AnalysisRun(DbLink& db, QString procedure, const QString& progressText)
@@ -111,6 +147,15 @@ RecordsetPtr AnalysisRun::Open(const QString& sql) {
     RecordsetPtr rs = db_.OpenRecordset(sql);
     if (!rs) fail(sql, db_.LastErrorText());
     return rs;
+}
+
+std::optional<YearAndKey> ReadYearAndKey(AnalysisRun& run, const QString& year, const QString& keyList) {
+    const auto y = ParseYear(year);
+    const auto key = GoodsKey::Parse(keyList, false, false, false);
+    if (!y) run.Finish(QStringLiteral("年份无效：") + year);
+    else if (!key) run.Finish(QStringLiteral("分组字段无效：") + keyList);
+    else return YearAndKey{*y, *key};
+    return std::nullopt;
 }
 
 }  // namespace mdlRpt

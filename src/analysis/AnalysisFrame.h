@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -35,11 +36,36 @@ struct GoodsKey {
     // The key columns of the lines with an empty text for a missing value:
     // grouped by these, a line without unit or type meets its own opening
     // row, and NULL and "" never make two rows of one key.
-    QString Values() const;
+    // With an alias, the columns of that table ("L.CLCode").
+    QString Values(const QString& alias = {}) const;
     // The comparison of rows a and b of two work tables, grouped by Values,
     // on every column of the key.
     QString Match() const;
+    // The list with each column led by "alias.", for statements that join
+    // the lines to their bills.
+    QString Qualified(const QString& alias) const;
 };
+
+// A year box's text as a whole year: nothing when it is no whole number
+// from 1 to 9999, so that only a number ever reaches SQL.
+std::optional<int> ParseYear(const QString& text);
+
+// The bill types of the purchase side (sense 1: receipts, returns, cash
+// purchases) or of the sales side (sense -1: issues, returns, cash sales)
+// as a list for "In (...)".
+QString SideOrderTypes(int sense);
+
+// FROM and WHERE over the stock lines "L" joined to their bills "H" dated
+// from the first day up to before the second; orderTypes, when not empty,
+// narrows them to one side. Each line is read with its bill's date, whatever
+// date the line itself carries.
+QString LinesOfBills(const QDate& from, const QDate& before, const QString& orderTypes);
+
+// " From (...) V": the rows of the stock view v_cjkc, its columns under its
+// names, for the bills dated before the day only. The bills are picked by
+// their date and their lines joined by bill number, where the view looks up
+// the bill of each line of every date.
+QString StockViewBefore(const QDate& before);
 
 // One run of an analysis on the account set: the progress display while it
 // lives, one transaction over its statements. After the first failure the
@@ -79,5 +105,14 @@ private:
     bool open_ = false;
     bool ok_ = true;
 };
+
+// The year and the goods key of an analysis of one year; nothing once the
+// run has been ended (and logged) for a year that is no whole number or a
+// key list that is no goods key.
+struct YearAndKey {
+    int year;
+    GoodsKey key;
+};
+std::optional<YearAndKey> ReadYearAndKey(AnalysisRun& run, const QString& year, const QString& keyList);
 
 }  // namespace mdlRpt

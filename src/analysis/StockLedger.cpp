@@ -16,7 +16,6 @@ namespace mdlRpt {
 namespace {
 
 const QString kShared = QStringLiteral("Anly_CKCJB");
-const QString kView = QStringLiteral(" From v_cjkc");
 
 // The five figures of one part of the ledger, as columns.
 QStringList Figures(const QString& amount, const QString& value, const QString& user) {
@@ -33,11 +32,11 @@ QString Sums(const QString& sign) {
            QStringLiteral("Sum(CusVal3*Amount*IOType)");
 }
 
-// One part of the ledger summed from the lines into a work table.
+// One part of the ledger summed from the lines of the source into a work table.
 QString Collect(const QString& table, const GoodsKey& key, const QStringList& columns, const QString& sign,
-                const QString& where) {
+                const QString& source, const QString& where) {
     return QStringLiteral("Insert Into ") + table + u'(' + key.List() + u',' + columns.join(u',') +
-           QStringLiteral(") Select ") + key.Values() + QStringLiteral(", ") + Sums(sign) + kView + QStringLiteral(" Where ") +
+           QStringLiteral(") Select ") + key.Values() + QStringLiteral(", ") + Sums(sign) + source + QStringLiteral(" Where ") +
            where + QStringLiteral(" Group By ") + key.Values();
 }
 
@@ -130,11 +129,13 @@ bool AnlyCKCJB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate,
     // Bills carry their time of day: the period runs to the end of its last day.
     const QString period = QStringLiteral("BillDate >= ") + Sql::Date(start) + QStringLiteral(" And BillDate < ") +
                            Sql::Date(end.addDays(1));
-    run.Exec(Collect(summary, *key, kOpening, {}, QStringLiteral("BillDate < ") + Sql::Date(start) + filter));
-    run.Exec(Collect(in, *key, kIn, {},
+    // The stock lines up to the end of the period only.
+    const QString source = StockViewBefore(end.addDays(1));
+    run.Exec(Collect(summary, *key, kOpening, {}, source, QStringLiteral("BillDate < ") + Sql::Date(start) + filter));
+    run.Exec(Collect(in, *key, kIn, {}, source,
                      period + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)") +
                          filter));
-    run.Exec(Collect(out, *key, kOut, QStringLiteral("-1*"),
+    run.Exec(Collect(out, *key, kOut, QStringLiteral("-1*"), source,
                      period + QStringLiteral(" And ((IOType=-1 And OrderType<>33) Or OrderType=42 Or OrderType=52)") +
                          filter));
     run.JoinedUpdate(summary, in, kIn, key->Match());

@@ -1,0 +1,270 @@
+// The stock analyses on a shop's set at scale, each beside its bare floor:
+// the same result on the bare driver in the best plain way (one grouped
+// pass over the lines of the bills picked by date, prepared).
+//   OSTREL_SCALE_LINES=10000|100000|1000000 (goods lines over 2025 and 2026)
+//   OSTREL_SCALE_BOOKS=10000 (titles; a tenth of the lines when not given)
+//   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
+// The set is made on the first run and kept (see ScaleSet.h).
+#include "../BenchRatio.h"
+#include "ScaleSet.h"
+#include "analysis/MonthAnalyses.h"
+#include "analysis/StockLedger.h"
+#include "analysis/StockLedgerDetail.h"
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <array>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
+
+struct Fixture {
+    ScaleSet::Size size;
+    Fixture() {
+        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
+        if (size.lines <= 0) size.lines = 10000;
+        size.books = qEnvironmentVariableIntValue("OSTREL_SCALE_BOOKS");
+        const QString engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
+        gDbAdo = std::make_unique<DbLink>();
+        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
+        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
+            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
+            std::exit(1);
+        }
+        gUserName = QStringLiteral("张三");
+    }
+    QSqlDatabase Bare() const { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
+    QString Book(int n) const { return ScaleSet::BookCode(int(qint64(n) * 7919 % size.Books())); }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// Reads every column of every row, as a window showing them would.
+int ReadAll(QSqlQuery& q) {
+    int rows = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+        ++rows;
+    }
+    return rows;
+}
+
+int ReadAll(Recordset& rs) {
+    int rows = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++rows)
+        for (int c = 0; c < rs.FieldCount(); ++c) benchmark::DoNotOptimize(rs.Value(c));
+    return rows;
+}
+
+// 库存汇总表 of 2026: the opening of 2025's lines, in and out of 2026.
+void BM_AnlyCKCJB(benchmark::State& state) {
+    fixture();
+    int rows = 0;
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyCKCJB(rs, nullptr, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"), {}, kKeys, {}))
+            state.SkipWithError("analysis failed");
+        else
+            rows = ReadAll(*rs);
+    }
+    state.counters["rows"] = rows;
+}
+
+// Opening, in and out summed in one pass over the lines of the bills up to
+// the end date, into the result table, and read back.
+void BM_BareLedger(benchmark::State& state) {
+    QSqlDatabase db = fixture().Bare();
+    QSqlQuery del(db), ins(db), read(db);
+    const auto part = [](const QString& when, const QString& figure) {
+        return QStringLiteral("Sum(CASE WHEN ") + when + QStringLiteral(" THEN ") + figure + QStringLiteral(" ELSE 0 END)");
+    };
+    const QString opening = QStringLiteral("H.BillDate < '2026-01-01'");
+    const QString in = QStringLiteral("H.BillDate >= '2026-01-01' AND ((L.IOType=1 AND H.OrderType NOT IN (42,52)) OR H.OrderType=33)");
+    const QString out = QStringLiteral("H.BillDate >= '2026-01-01' AND ((L.IOType=-1 AND H.OrderType<>33) OR H.OrderType IN (42,52))");
+    QStringList sums;
+    for (const QString& when : {opening, in, out}) {
+        const QString sign = when == out ? QStringLiteral("-") : QString();
+        for (const char* f : {"L.Amount*L.IOType", "L.SumP*L.IOType", "L.CusVal1*L.Amount*L.IOType",
+                              "L.CusVal2*L.Amount*L.IOType", "L.CusVal3*L.Amount*L.IOType"})
+            sums << sign + part(when, QLatin1String(f));
+    }
+    del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB"));
+    ins.prepare(QStringLiteral("INSERT INTO Anly_CKCJB (CLCode, Unit, CLName, XHType, QCAmount, QCSumPrice, QCCusVal1, QCCusVal2, "
+                               "QCCusVal3, BQAmountIn, BQSumPriceIn, BQCusValIn1, BQCusValIn2, BQCusValIn3, BQAmountOut, "
+                               "BQSumPriceOut, BQCusValOut1, BQCusValOut2, BQCusValOut3) SELECT Coalesce(L.CLCode,''), "
+                               "Coalesce(L.Unit,''), Coalesce(L.CLName,''), Coalesce(L.XHType,''), ") +
+                sums.join(u',') +
+                QStringLiteral(" FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode WHERE L.EditFlag > -1 AND "
+                               "H.BillDate < '2027-01-01' AND H.OrderType <> 57 GROUP BY Coalesce(L.CLCode,''), "
+                               "Coalesce(L.Unit,''), Coalesce(L.CLName,''), Coalesce(L.XHType,'')"));
+    QSqlQuery totals(db);
+    totals.prepare(QStringLiteral("UPDATE Anly_CKCJB SET BQAmount=BQAmountIn-BQAmountOut, BQSumPrice=BQSumPriceIn-BQSumPriceOut, "
+                                  "QMAmount=QCAmount+BQAmountIn-BQAmountOut, QMSumPrice=QCSumPrice+BQSumPriceIn-BQSumPriceOut"));
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB ORDER BY CLCode, Unit, CLName, XHType"));
+    int rows = 0;
+    for (auto _ : state) {
+        db.transaction();
+        del.exec();
+        if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
+        totals.exec();
+        db.commit();
+        read.exec();
+        rows = ReadAll(read);
+    }
+    state.counters["rows"] = rows;
+}
+
+// 库存明细账 of one title (a different one each time) for 2026, its rows read.
+void BM_AnlyCJBMX(benchmark::State& state) {
+    Fixture& f = fixture();
+    int n = 0, rows = 0;
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        const auto query = mdlRpt::AnlyCJBMX(rs, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"), kKeys,
+                                             QStringLiteral("CLCode=") + Sql::Text(f.Book(n++)), {});
+        const RecordsetPtr shown = query ? gDbAdo->OpenRecordset(*query) : nullptr;
+        if (!shown) state.SkipWithError("analysis failed");
+        else rows = ReadAll(*shown);
+    }
+    state.counters["rows"] = rows;
+}
+
+// The title's opening and closing in one grouped query, its movements of
+// the year in another, read in ledger order.
+void BM_BareLedgerDetail(benchmark::State& state) {
+    Fixture& f = fixture();
+    QSqlDatabase db = f.Bare();
+    QSqlQuery balances(db), moves(db);
+    balances.setForwardOnly(true);
+    moves.setForwardOnly(true);
+    balances.prepare(QStringLiteral(
+        "SELECT L.CLCode, L.Unit, Sum(CASE WHEN H.BillDate < '2026-01-01' THEN L.Amount*L.IOType ELSE 0 END), "
+        "Sum(CASE WHEN H.BillDate < '2026-01-01' THEN L.Amount*L.CostPrice*L.IOType ELSE 0 END), Sum(L.Amount*L.IOType), "
+        "Sum(L.Amount*L.CostPrice*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode "
+        "WHERE L.CLCode = ? AND L.EditFlag > -1 AND H.BillDate < '2027-01-01' GROUP BY L.CLCode, L.Unit"));
+    moves.prepare(QStringLiteral(
+        "SELECT H.Customer, H.Vender, L.BillCode, H.OrderType, H.OrderCaption, H.BillDate, L.CKName, L.CLCode, L.Unit, "
+        "L.CLName, L.Amount*L.IOType, L.CostPrice, L.Price, L.SumP, L.Amount*L.CostPrice FROM JXC_IOCKCJB L JOIN JXC_IOCK H "
+        "ON H.Code = L.BillCode WHERE L.CLCode = ? AND L.EditFlag > -1 AND H.BillDate >= '2026-01-01' AND "
+        "H.BillDate < '2027-01-01' ORDER BY L.CLCode, L.Unit, H.BillDate, H.OrderType, L.BillCode"));
+    int n = 0, rows = 0;
+    for (auto _ : state) {
+        const QString book = f.Book(n++);
+        balances.addBindValue(book);
+        balances.exec();
+        rows = ReadAll(balances);
+        moves.addBindValue(book);
+        moves.exec();
+        rows += ReadAll(moves);
+    }
+    state.counters["rows"] = rows;
+}
+
+// The month grid's columns: goods, then quantity and value of each month.
+Flex::FlexGrid& MonthGrid() {
+    static Flex::FlexGrid grid;
+    if (grid.Cols() < 29) {
+        grid.SetCols(29);
+        grid.SetFixedRows(1);
+        grid.SetFixedCols(1);
+        const QStringList goods = {QStringLiteral("CLCode"), QStringLiteral("CLName"), QStringLiteral("Unit"), QStringLiteral("XHType")};
+        for (int c = 0; c < goods.size(); ++c) grid.SetColKey(c + 1, goods[c]);
+        for (int m = 1; m <= 12; ++m) {
+            grid.SetColKey(3 + 2 * m, QStringLiteral("Amount") + QString::number(m));
+            grid.SetColKey(4 + 2 * m, QStringLiteral("Sum") + QString::number(m));
+            grid.SetColDataType(3 + 2 * m, 5);
+            grid.SetColDataType(4 + 2 * m, 5);
+        }
+    }
+    return grid;
+}
+
+// 月度库存 of 2026 into its grid.
+void BM_AnlyCKKCByMonth(benchmark::State& state) {
+    fixture();
+    Flex::FlexGrid& grid = MonthGrid();
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyCKKCByMonth(rs, &grid, QStringLiteral("2026"), kKeys)) state.SkipWithError("analysis failed");
+    }
+    state.counters["rows"] = grid.Rows();
+}
+
+// One query of 2026 grouped by goods and month, its running totals written
+// into the same grid.
+void BM_BareStockByMonth(benchmark::State& state) {
+    QSqlDatabase db = fixture().Bare();
+    const bool pg = gDbAdo->DbType == DbEngine::PostgreSQL;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT L.CLCode, L.Unit, L.CLName, L.XHType, ") +
+              (pg ? QStringLiteral("Extract(MONTH FROM H.BillDate)") : QStringLiteral("CAST(substr(H.BillDate, 6, 2) AS INTEGER)")) +
+              QStringLiteral(" AS M, Sum(L.Amount*L.IOType), Sum(L.SumP*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
+                             "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate >= '2026-01-01' AND H.BillDate < "
+                             "'2027-01-01' GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType, M ORDER BY L.CLCode, L.Unit, L.CLName, L.XHType, M"));
+    Flex::FlexGrid& grid = MonthGrid();
+    for (auto _ : state) {
+        q.exec();
+        grid.SetRows(1);
+        QString last;
+        int row = 0, month = 0;
+        double amount = 0, value = 0;
+        const auto fill = [&](int to) {
+            for (int m = month + 1; row > 0 && m <= to; ++m) {
+                grid.SetTextMatrix(row, 3 + 2 * m, QString::number(amount));
+                grid.SetTextMatrix(row, 4 + 2 * m, QString::number(value));
+            }
+        };
+        while (q.next()) {
+            const QString key = q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(3).toString();
+            const int m = q.value(4).toInt();
+            if (key != last) {
+                fill(12);
+                last = key;
+                row = grid.Rows();
+                grid.SetRows(row + 1);
+                for (int c = 0; c < 4; ++c) grid.SetTextMatrix(row, c + 1, q.value(c).toString());
+                month = m - 1, amount = 0, value = 0;
+            }
+            fill(m - 1);
+            amount += q.value(5).toDouble();
+            value += q.value(6).toDouble();
+            grid.SetTextMatrix(row, 3 + 2 * m, QString::number(amount));
+            grid.SetTextMatrix(row, 4 + 2 * m, QString::number(value));
+            month = m;
+        }
+        fill(12);
+    }
+    state.counters["rows"] = grid.Rows();
+}
+
+}  // namespace
+
+BENCHMARK(BM_AnlyCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareLedger)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyCJBMX)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareLedgerDetail)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyCKKCByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareStockByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+
+int main(int argc, char** argv) {
+    return BenchRatio::Main<QApplication>(argc, argv,
+                                          {{"BM_AnlyCKCJB", "BM_BareLedger", 2.0},
+                                           {"BM_AnlyCJBMX", "BM_BareLedgerDetail", 2.0},
+                                           {"BM_AnlyCKKCByMonth", "BM_BareStockByMonth", 2.0}},
+                                          [] { gDbAdo.reset(); });
+}
