@@ -2,6 +2,7 @@
 
 #include "analysis/StockLedger.h"
 #include "analysis/StockLedgerDetail.h"
+#include "analysis/YearAnalysisCalls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 
@@ -50,6 +51,7 @@ std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
         }
         return query;
     }
+    if (auto done = RunYearAnalysis(call)) return done;
     return std::nullopt;
 }
 
