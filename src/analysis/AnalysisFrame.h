@@ -46,6 +46,9 @@ struct GoodsKey {
     QString Qualified(const QString& alias) const;
 };
 
+// The progress text of the analyses of goods over a year or its periods.
+inline const QString kGoodsAnalysisProgress = QStringLiteral("正在进行商品计算分析");
+
 // A year box's text as a whole year: nothing when it is no whole number
 // from 1 to 9999, so that only a number ever reaches SQL.
 std::optional<int> ParseYear(const QString& text);

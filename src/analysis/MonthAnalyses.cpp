@@ -17,8 +17,6 @@ namespace mdlRpt {
 
 namespace {
 
-const QString kProgress = QStringLiteral("正在进行商品计算分析");
-
 // The key columns of a select list, a missing value as an empty text under
 // the column's own name: grouped by these, NULL and "" are one key.
 QString KeySelect(const GoodsKey& key) {
@@ -102,7 +100,7 @@ void WriteRows(Flex::FlexGrid& grid, Recordset& rs, const std::vector<KeyMonths>
 
 bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
     if (!gDbAdo) return false;
-    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCByMonth"), kProgress);
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCByMonth"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     const int y = in->year;
@@ -135,7 +133,7 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
 
 bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
     if (!gDbAdo) return false;
-    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOAmountByMonth"), kProgress);
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOAmountByMonth"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     const int y = in->year;
@@ -170,7 +168,7 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
 
 bool AnlyCKKCJG(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
     if (!gDbAdo) return false;
-    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCJG"), kProgress);
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCJG"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     const int y = in->year;

@@ -16,8 +16,6 @@ namespace mdlRpt {
 
 namespace {
 
-const QString kProgress = QStringLiteral("正在进行商品计算分析");
-
 // Sum of the signed figure of the lines of one period only.
 QString PeriodSum(const QString& figure, const QString& sense, const QString& from, const QString& before) {
     return QStringLiteral("Sum(Case When H.BillDate >= ") + from + QStringLiteral(" And H.BillDate < ") + before +
@@ -60,7 +58,7 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
     const bool quarter = period->currentText().contains(QStringLiteral("季度"));
     if (n == 1) return true;
     if (!gDbAdo) return false;
-    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOAmountByPeriod"), kProgress);
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOAmountByPeriod"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     const GoodsKey& key = in->key;
@@ -98,13 +96,17 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
 
 bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year) {
     if (!gDbAdo) return false;
-    AnalysisRun run(*gDbAdo, QStringLiteral("AnlySalesByMonthInYear"), kProgress);
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlySalesByMonthInYear"), kGoodsAnalysisProgress);
     const auto y = ParseYear(year);
     if (!y) return run.Finish(QStringLiteral("年份无效：") + year);
     const QString table = run.WorkTable(QStringLiteral("Anly_SaleInYear"), false, {});
     run.Empty(table);
+    // Every figure written: a user's copy on the server has no column defaults.
     for (int m = 1; m <= 12; ++m)
-        run.Exec(QStringLiteral("Insert Into ") + table + QStringLiteral(" (Month) Values (") + Sql::Num(m) + u')');
+        run.Exec(QStringLiteral("Insert Into ") + table +
+                 QStringLiteral(" (Month,SumCJPrice,SumAmount,SumCostPrice,SumCessP,SumPrice,SumGain,IncSumGain,PerSumGain) "
+                                "Values (") +
+                 Sql::Num(m) + QStringLiteral(",0,0,0,0,0,0,0,0)"));
     // A sale leaves stock: -1 * Amount * IOType is its quantity, and a
     // return counts against its month.
     const RecordsetPtr sums = run.Open(
@@ -128,14 +130,14 @@ bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
     for (int m = 1; sold && m <= 12; ++m) {
         const Month& f = months[size_t(m)];
         const double gain = f.price - f.cost;
-        QString change;
-        if (m > 1)
-            change = QStringLiteral(",IncSumGain=") + Sql::Num(gain - previousGain) + QStringLiteral(",PerSumGain=") +
-                     Sql::Num(previousGain == 0 ? 0.0 : (gain - previousGain) * 100 / previousGain);
+        // January has no month before it in the year.
+        const double change = m > 1 ? gain - previousGain : 0;
+        const double perCent = previousGain == 0 ? 0.0 : change * 100 / previousGain;
         run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set SumCJPrice=") + Sql::Num(f.cj) +
                  QStringLiteral(",SumAmount=") + Sql::Num(f.amount) + QStringLiteral(",SumCostPrice=") + Sql::Num(f.cost) +
                  QStringLiteral(",SumCessP=") + Sql::Num(f.cess) + QStringLiteral(",SumPrice=") + Sql::Num(f.price) +
-                 QStringLiteral(",SumGain=") + Sql::Num(gain) + change + QStringLiteral(" Where Month=") + Sql::Num(m));
+                 QStringLiteral(",SumGain=") + Sql::Num(gain) + QStringLiteral(",IncSumGain=") + Sql::Num(change) +
+                 QStringLiteral(",PerSumGain=") + Sql::Num(perCent) + QStringLiteral(" Where Month=") + Sql::Num(m));
         previousGain = gain;
     }
     if (!run.Finish()) return false;

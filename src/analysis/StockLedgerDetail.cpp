@@ -16,12 +16,12 @@ const QString kDetailBalanceColumns = QStringLiteral(",Amount,SumP,SumHK,SumPric
 
 // The opening or closing balance of every key up to a date, as one row.
 QString Balance(const QString& table, const QString& key, const QString& caption, const QString& date,
-                const QString& where) {
+                const QString& source, const QString& where) {
     return QStringLiteral("Insert Into ") + table + u'(' + key + kDetailBalanceColumns + QStringLiteral(") Select ") + key +
            QStringLiteral(",Sum(Amount*IOType),Sum(Amount*CostPrice*IOType),Sum(Amount*OriginPrice*IOType),"
                           "Sum(SumP*IOType),Sum(Amount*CusVal1*IOType),Sum(Amount*CusVal2*IOType),"
                           "Sum(Amount*CusVal3*IOType),") +
-           Sql::Text(caption) + u',' + date + QStringLiteral(" From v_cjkc Where ") + where + QStringLiteral(" Group By ") +
+           Sql::Text(caption) + u',' + date + source + QStringLiteral(" Where ") + where + QStringLiteral(" Group By ") +
            key;
 }
 
@@ -70,8 +70,10 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     const QString result = run.WorkTable(kDetailTable, true, QStringLiteral("1"));
     const QString closing = run.WorkTable(kDetailTable, true, QStringLiteral("2"));
     run.WorkTable(kDetailTable, true, QStringLiteral("3"));
-    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, QStringLiteral("BillDate < ") + start + cond));
-    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, QStringLiteral("BillDate < ") + afterEnd + cond));
+    // The stock lines up to the end of the period only.
+    const QString source = StockViewBefore(endDay.addDays(1));
+    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, source, QStringLiteral("BillDate < ") + start + cond));
+    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, source, QStringLiteral("BillDate < ") + afterEnd + cond));
     // A key first moved in the period opens at zero; as ever the opening is
     // looked for by goods code, unit and type alone.
     run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
@@ -86,7 +88,7 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     movement.removeAll(QStringLiteral("CKName"));
     if (!movement.contains(QStringLiteral("Color"))) movement << QStringLiteral("Color") << QStringLiteral("SizeEx");
     QString fields = movement.join(u',');
-    const RecordsetPtr view = run.Open(QStringLiteral("Select * From v_cjkc Where 1=-1"));
+    const RecordsetPtr view = run.Open(QStringLiteral("Select *") + source + QStringLiteral(" Where 1=-1"));
     rs = run.Open(QStringLiteral("Select * From ") + result + QStringLiteral(" Where 1=-1"));
     if (view && rs) fields += GetRptFieldList(fields, *rs, *view);
     run.Exec(QStringLiteral("Insert Into ") + result +
@@ -96,8 +98,8 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
                             "OrderCaption,BillDate,CKName,") +
              fields +
              QStringLiteral(",BarCode,Amount*IOType,CusVal1*IOType,CusVal2*IOType,CusVal3*IOType,CusText1,CusText2,"
-                            "CusText3,CostPrice,Price,CJPrice,Amount*CostPrice,SumP,Amount*OriginPrice From v_cjkc "
-                            "Where BillDate >= ") +
+                            "CusText3,CostPrice,Price,CJPrice,Amount*CostPrice,SumP,Amount*OriginPrice") +
+             source + QStringLiteral(" Where BillDate >= ") +
              start + QStringLiteral(" And BillDate < ") + afterEnd + cond);
     // A goods code with its opening and closing row only has not moved.
     if (options.hideWithoutMovement)

@@ -8,8 +8,8 @@ namespace mdlRpt {
 
 namespace {
 
-QString text(const AnalysisCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].value.toString() : QString(); }
-int number(const AnalysisCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].value.toInt() : 0; }
+QString textArg(const AnalysisCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].value.toString() : QString(); }
+int numberArg(const AnalysisCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].value.toInt() : 0; }
 
 }  // namespace
 
@@ -18,13 +18,13 @@ std::optional<QString> RunYearAnalysis(AnalysisCall& call) {
     RecordsetPtr& rs = call.result ? *call.result : unused;
     const QString& p = call.procedure;
     bool ok = true;
-    if (p == QLatin1String("AnlyCKKCByMonth")) ok = AnlyCKKCByMonth(rs, call.grid, text(call, 2), text(call, 3));
-    else if (p == QLatin1String("AnlyCKKCJG")) ok = AnlyCKKCJG(rs, call.grid, text(call, 2), text(call, 3));
+    if (p == QLatin1String("AnlyCKKCByMonth")) ok = AnlyCKKCByMonth(rs, call.grid, textArg(call, 2), textArg(call, 3));
+    else if (p == QLatin1String("AnlyCKKCJG")) ok = AnlyCKKCJG(rs, call.grid, textArg(call, 2), textArg(call, 3));
     else if (p == QLatin1String("AnlyIOAmountByMonth"))
-        ok = AnlyIOAmountByMonth(number(call, 0), rs, call.grid, text(call, 3), text(call, 4));
+        ok = AnlyIOAmountByMonth(numberArg(call, 0), rs, call.grid, textArg(call, 3), textArg(call, 4));
     else if (p == QLatin1String("AnlyIOAmountByPeriod"))
-        ok = AnlyIOAmountByPeriod(number(call, 0), call.period, rs, call.grid, text(call, 4), text(call, 5));
-    else if (p == QLatin1String("AnlySalesByMonthInYear")) ok = AnlySalesByMonthInYear(rs, call.grid, text(call, 3));
+        ok = AnlyIOAmountByPeriod(numberArg(call, 0), call.period, rs, call.grid, textArg(call, 4), textArg(call, 5));
+    else if (p == QLatin1String("AnlySalesByMonthInYear")) ok = AnlySalesByMonthInYear(rs, call.grid, textArg(call, 3));
     else return std::nullopt;
     // An empty or unchanged grid is no answer for the year.
     if (!ok)

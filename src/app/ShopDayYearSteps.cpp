@@ -58,17 +58,22 @@ void yearOfSales(Day& day) {
     QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("销售明细表"));
     AwaitShown(report);
     Flex::FlexGrid& months = runForThisYear(report, QStringLiteral("月度销售"));
-    const int row = RowOf(months, QStringLiteral("CLName"), kBook);
-    Require(row > 0, QStringLiteral("月度销售 does not list %1").arg(kBook));
+    // The book's rows (one per unit and type) add up to its bills, month by month.
+    const auto shownOf = [&](const QString& key) {
+        double sum = 0;
+        for (int r = months.FixedRows(); r < months.Rows(); ++r)
+            if (months.TextMatrix(r, months.ColIndex(QStringLiteral("CLName"))) == kBook) sum += cell(months, r, key);
+        return sum;
+    };
     double year = 0;
     for (int m = 1; m <= QDate::currentDate().month(); ++m) {
         const double sold = soldInMonth(m, QStringLiteral("Amount"), kBook);
-        const double shown = cell(months, row, QStringLiteral("Amount%1").arg(m));
+        const double shown = shownOf(QStringLiteral("Amount%1").arg(m));
         Require(std::abs(sold - shown) < 1e-6, QStringLiteral("月度销售 shows %1 of %2 in month %3, its bills %4").arg(shown).arg(kBook).arg(m).arg(sold));
         year += sold;
     }
-    Require(year > 0 && std::abs(cell(months, row, QStringLiteral("Amount")) - year) < 1e-6,
-            QStringLiteral("月度销售 totals %1 of %2, its bills %3").arg(cell(months, row, QStringLiteral("Amount"))).arg(kBook).arg(year));
+    Require(year > 0 && std::abs(shownOf(QStringLiteral("Amount")) - year) < 1e-6,
+            QStringLiteral("月度销售 totals %1 of %2, its bills %3").arg(shownOf(QStringLiteral("Amount"))).arg(kBook).arg(year));
     Require(months.TextMatrix(months.Rows() - 1, 1) == QStringLiteral("合计："), QStringLiteral("月度销售 ends without its total"));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-monthly-sales.png")));
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
-const QStringList kGoods = {QStringLiteral("CLCode"), QStringLiteral("Unit")};
+const QString kMonthKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
+const QStringList kMonthGoods = {QStringLiteral("CLCode"), QStringLiteral("Unit")};
 
 QStringList MonthKeys(const char* lead) {
     QStringList keys;
@@ -21,7 +21,7 @@ QStringList MonthKeys(const char* lead) {
 class MonthAnalysesTest : public LedgerFixture {
 protected:
     std::unique_ptr<Flex::FlexGrid> grid =
-        AnalysisGrid(kGoods + QStringList{QStringLiteral("CLName")},
+        AnalysisGrid(kMonthGoods + QStringList{QStringLiteral("CLName")},
                      MonthKeys("Amount") + MonthKeys("Sum") + QStringList{QStringLiteral("Amount"), QStringLiteral("TotalPrice")});
     // "code unit: cells of the keys" per data row in key order (collations
     // differ between the engines), the total row last.
@@ -29,7 +29,7 @@ protected:
         QStringList out;
         QString total;
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
-            const QString row = RowText(*grid, r, kGoods) + QStringLiteral(": ") + RowText(*grid, r, keys);
+            const QString row = RowText(*grid, r, kMonthGoods) + QStringLiteral(": ") + RowText(*grid, r, keys);
             if (row.startsWith(QStringLiteral("合计："))) total = row;
             else out << row;
         }
@@ -47,7 +47,7 @@ TEST_P(MonthAnalysesTest, StockByMonthRunsTheYearsTotalsFromTheFirstMovement) {
     Line("C1", 31, "2023-12-30", "G3", "本", "门市库", 1, 9, 90);  // an earlier year
     Line("D1", 31, "2024-02-01", "G1", "箱", "门市库", 1, 1, 120);  // the title in another unit
     RecordsetPtr rs;
-    ASSERT_TRUE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     EXPECT_EQ(Rows(MonthKeys("Amount")),
               (QStringList{"G1 本: 10 10 6 6 6 6 6 6 6 6 6 6", "G1 箱:  1 1 1 1 1 1 1 1 1 1 1",
                            "G2 本:   0 0 0 0 0 0 0 0 0 0", "合计： : 10 11 7 7 7 7 7 7 7 7 7 7"}));
@@ -57,10 +57,10 @@ TEST_P(MonthAnalysesTest, StockByMonthRunsTheYearsTotalsFromTheFirstMovement) {
 
     // A year without movements: the total row alone; a text year is refused
     // and leaves the grid as it was.
-    ASSERT_TRUE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2022"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2022"), kMonthKeys));
     EXPECT_EQ(grid->Rows(), 2);
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("合计："));
-    EXPECT_FALSE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2024 Or 1=1"), kKeys));
+    EXPECT_FALSE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2024 Or 1=1"), kMonthKeys));
     EXPECT_EQ(grid->Rows(), 2);
 }
 
@@ -73,19 +73,19 @@ TEST_P(MonthAnalysesTest, PurchasesByMonthLandInTheirRowsWithTotals) {
     Line("A3", 33, "2024-03-20", "G1", "本", "总仓", -1, 1, 10);
     Line("A4", 41, "2024-05-20", "G1", "本", "总仓", -1, 4, 60);
     RecordsetPtr rs;
-    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(1, rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(1, rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     const QStringList keys = {QStringLiteral("Amount3"), QStringLiteral("Sum3"), QStringLiteral("Amount5"),
                               QStringLiteral("Amount10"), QStringLiteral("Sum10"), QStringLiteral("Amount"),
                               QStringLiteral("TotalPrice")};
-    EXPECT_EQ(Rows(keys), (QStringList{"G1 本: 4 40  7 70 11 110", "G2 本: 2 30   2 30", "合计： : 6 70 0 7 70 13 140"}));
+    EXPECT_EQ(Rows(keys), (QStringList{"G1 本: 4 40  7 70 11 110", "G2 本: 2 30    2 30", "合计： : 6 70 0 7 70 13 140"}));
 
     // The sales side: issues count, returns against them.
     Line("A5", 42, "2024-05-25", "G1", "本", "总仓", 1, 1, 15);
-    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(-1, rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(-1, rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     EXPECT_EQ(Rows({QStringLiteral("Amount5"), QStringLiteral("Sum5"), QStringLiteral("Amount")}),
               (QStringList{"G1 本: 3 45 3", "合计： : 3 45 3"}));
     // A year without lines leaves the grid as it was.
-    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(-1, rs, grid.get(), QStringLiteral("2023"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(-1, rs, grid.get(), QStringLiteral("2023"), kMonthKeys));
     EXPECT_EQ(grid->Rows(), 3);
 }
 
@@ -95,22 +95,22 @@ TEST_P(MonthAnalysesTest, StockStructureSharesTheWholeStockOfEveryDate) {
     Line("C1", 31, "2024-03-01", "G3", "本", "总仓", 1, 5, 50);
     Line("C2", 41, "2024-04-01", "G3", "本", "总仓", -1, 5, 50);
     std::unique_ptr<Flex::FlexGrid> shares =
-        AnalysisGrid(kGoods, {QStringLiteral("SumAmount"), QStringLiteral("PerAmount"), QStringLiteral("SumPrice"),
+        AnalysisGrid(kMonthGoods, {QStringLiteral("SumAmount"), QStringLiteral("PerAmount"), QStringLiteral("SumPrice"),
                               QStringLiteral("PerPrice")});
     grid = std::move(shares);
     RecordsetPtr rs;
-    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     const QStringList keys = {QStringLiteral("SumAmount"), QStringLiteral("PerAmount"), QStringLiteral("PerPrice")};
     EXPECT_EQ(Rows(keys), (QStringList{"G2 本: 50 25 40", "G3 本: 0 0 0", "合计： : 50 25 40"}));
 
     // A negative whole is used as it is.
     Line("D1", 41, "2023-07-01", "G1", "本", "总仓", -1, 300, 3000);
-    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     EXPECT_EQ(Rows(keys).first(), QStringLiteral("G2 本: 50 -50 -200"));
 
     // No lines at all: the grid keeps what it showed.
     Exec("Delete From JXC_IOCKCJB");
-    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kKeys));
+    ASSERT_TRUE(mdlRpt::AnlyCKKCJG(rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     EXPECT_EQ(Rows(keys).first(), QStringLiteral("G2 本: 50 -50 -200"));
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
+const QString kPeriodKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
 
 TEST(ComparedPeriodsTest, EachMonthOrQuarterAgainstTheOneBefore) {
     struct Case {
@@ -48,7 +48,7 @@ protected:
         for (int m = 1; m <= 12; ++m) months.addItem(QString::number(m) + QStringLiteral("月"), m);
         for (int q = 1; q <= 4; ++q) quarters.addItem(QString::number(q) + QStringLiteral("季度"), q);
     }
-    QStringList Compare(int sense, QComboBox& list, int n, const QString& keys = kKeys) {
+    QStringList Compare(int sense, QComboBox& list, int n, const QString& keys = kPeriodKeys) {
         list.setCurrentIndex(list.findData(n));
         RecordsetPtr rs;
         EXPECT_TRUE(mdlRpt::AnlyIOAmountByPeriod(sense, &list, rs, grid.get(), QStringLiteral("2024"), keys));
@@ -109,7 +109,7 @@ TEST_P(PeriodAnalysesTest, NoPeriodChosenAsksForOne) {
     prompts.ThenButton(Ui::Answer::Ok);
     months.setCurrentIndex(-1);
     RecordsetPtr rs;
-    EXPECT_TRUE(mdlRpt::AnlyIOAmountByPeriod(1, &months, rs, grid.get(), QStringLiteral("2024"), kKeys));
+    EXPECT_TRUE(mdlRpt::AnlyIOAmountByPeriod(1, &months, rs, grid.get(), QStringLiteral("2024"), kPeriodKeys));
     EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("请选择时期")});
     EXPECT_FALSE(rs);
 }
