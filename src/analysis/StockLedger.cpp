@@ -25,33 +25,14 @@ const QStringList kOpening = Figures(QStringLiteral("QCAmount"), QStringLiteral(
 const QStringList kIn = Figures(QStringLiteral("BQAmountIn"), QStringLiteral("BQSumPriceIn"), QStringLiteral("BQCusValIn"));
 const QStringList kOut = Figures(QStringLiteral("BQAmountOut"), QStringLiteral("BQSumPriceOut"), QStringLiteral("BQCusValOut"));
 
-// The signed sums of the lines, times sign, in the order of Figures.
-QString Sums(const QString& sign) {
-    return sign + QStringLiteral("Sum(Amount*IOType), ") + sign + QStringLiteral("Sum(SumP*IOType), ") + sign +
-           QStringLiteral("Sum(CusVal1*Amount*IOType), ") + sign + QStringLiteral("Sum(CusVal2*Amount*IOType), ") + sign +
-           QStringLiteral("Sum(CusVal3*Amount*IOType)");
-}
-
-// One part of the ledger summed from the lines of the source into a work table.
-QString Collect(const QString& table, const GoodsKey& key, const QStringList& columns, const QString& sign,
-                const QString& source, const QString& where) {
-    return QStringLiteral("Insert Into ") + table + u'(' + key.List() + u',' + columns.join(u',') +
-           QStringLiteral(") Select ") + key.Values() + QStringLiteral(", ") + Sums(sign) + source + QStringLiteral(" Where ") +
-           where + QStringLiteral(" Group By ") + key.Values();
-}
-
-// The keys of a step table that the summary has no row for yet, added with
-// the step's figures and zeros elsewhere.
-QString AddMissing(const QString& summary, const QString& step, const GoodsKey& key, const QStringList& columns) {
-    return QStringLiteral("Insert Into ") + summary + u'(' + key.List() + u',' + columns.join(u',') +
-           QStringLiteral(") Select ") + key.List() + u',' + columns.join(u',') + QStringLiteral(" From ") + step +
-           QStringLiteral(" b Where Not Exists (Select * From ") + summary + QStringLiteral(" a Where ") + key.Match() +
-           u')';
-}
-
-QString ZeroUnset(const QStringList& columns) {
+// The signed sums of the lines that meet the condition, times sign, in the
+// order of Figures; 0 where no line does.
+QString Sums(const QString& sign, const QString& when) {
     QStringList parts;
-    for (const QString& c : columns) parts << c + QStringLiteral("=Coalesce(") + c + QStringLiteral(",0)");
+    for (const char* figure : {"Amount*IOType", "SumP*IOType", "CusVal1*Amount*IOType", "CusVal2*Amount*IOType",
+                               "CusVal3*Amount*IOType"})
+        parts << QStringLiteral("Coalesce(Sum(Case When ") + when + QStringLiteral(" Then ") + sign + QLatin1String(figure) +
+                     QStringLiteral(" Else 0 End),0)");
     return parts.join(u',');
 }
 
@@ -121,28 +102,20 @@ bool AnlyCKCJB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate,
     run.Empty(result);
     run.Empty(kShared);
     const QString summary = run.WorkTable(kShared, true, QStringLiteral("1"));
-    const QString in = run.WorkTable(kShared, true, QStringLiteral("2"));
-    const QString out = run.WorkTable(kShared, true, QStringLiteral("3"));
 
     const QString filter = NormaliseCondition(condition) +
                            (options.byWarehouse ? QString() : QStringLiteral(" And OrderType<>57"));
-    // Bills carry their time of day: the period runs to the end of its last day.
-    const QString period = QStringLiteral("BillDate >= ") + Sql::Date(start) + QStringLiteral(" And BillDate < ") +
-                           Sql::Date(end.addDays(1));
-    // The stock lines up to the end of the period only.
-    const QString source = StockViewBefore(end.addDays(1));
-    run.Exec(Collect(summary, *key, kOpening, {}, source, QStringLiteral("BillDate < ") + Sql::Date(start) + filter));
-    run.Exec(Collect(in, *key, kIn, {}, source,
-                     period + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)") +
-                         filter));
-    run.Exec(Collect(out, *key, kOut, QStringLiteral("-1*"), source,
-                     period + QStringLiteral(" And ((IOType=-1 And OrderType<>33) Or OrderType=42 Or OrderType=52)") +
-                         filter));
-    run.JoinedUpdate(summary, in, kIn, key->Match());
-    run.Exec(AddMissing(summary, in, *key, kIn));
-    run.JoinedUpdate(summary, out, kOut, key->Match());
-    run.Exec(AddMissing(summary, out, *key, kOut));
-    run.Exec(QStringLiteral("Update ") + summary + QStringLiteral(" Set ") + ZeroUnset(kOpening + kIn + kOut));
+    // Opening, in and out in one pass over the lines up to the end of the
+    // period (bills carry their time of day: it runs to the end of its last
+    // day); a return counts against the side it reverses.
+    const QString from = QStringLiteral("BillDate >= ") + Sql::Date(start);
+    run.Exec(QStringLiteral("Insert Into ") + summary + u'(' + key->List() + u',' + (kOpening + kIn + kOut).join(u',') +
+             QStringLiteral(") Select ") + key->Values() + u',' +
+             Sums({}, QStringLiteral("BillDate < ") + Sql::Date(start)) + u',' +
+             Sums({}, from + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)")) + u',' +
+             Sums(QStringLiteral("-1*"), from + QStringLiteral(" And ((IOType=-1 And OrderType<>33) Or OrderType=42 Or OrderType=52)")) +
+             StockViewBefore(end.addDays(1)) + QStringLiteral(" Where 1=1") + filter + QStringLiteral(" Group By ") +
+             key->Values());
     run.Exec(QStringLiteral("Update ") + summary +
              QStringLiteral(" Set BQAmount=BQAmountIn-BQAmountOut,BQSumPrice=BQSumPriceIn-BQSumPriceOut,"
                             "BQCusVal1=BQCusValIn1-BQCusValOut1,BQCusVal2=BQCusValIn2-BQCusValOut2,"

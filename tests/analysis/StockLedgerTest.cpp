@@ -120,8 +120,7 @@ TEST_P(StockLedgerTest, WorkTablesAreTheUsersOwnOnTheServer) {
                                   QStringLiteral("CLCode,Unit,CLName,XHType"), {}));
     const bool server = gDbAdo->DbType != DbEngine::SQLite;
     EXPECT_EQ(gDbAdo->TableExists(QStringLiteral("Anly_CKCJB007")), server);
-    for (const char* step : {"Anly_CKCJB0071", "Anly_CKCJB0072", "Anly_CKCJB0073"})
-        EXPECT_TRUE(gDbAdo->TableExists(QLatin1String(step))) << step;
+    // The summary is his own step table on both.
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From Anly_CKCJB0071")).toInt(), 1);
     gUserID = 0;
 }
