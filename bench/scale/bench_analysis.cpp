@@ -143,33 +143,46 @@ void BM_AnlyCJBMX(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
-// The title's opening and closing in one grouped query, its movements of
-// the year in another, read in ledger order.
+// The same ledger written into the work table the window pages and read
+// back in ledger order: the title's opening and closing rows, each one
+// grouped insert, and its movements of the year, in one transaction.
 void BM_BareLedgerDetail(benchmark::State& state) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
-    QSqlQuery balances(db), moves(db);
-    balances.setForwardOnly(true);
-    moves.setForwardOnly(true);
-    balances.prepare(QStringLiteral(
-        "SELECT L.CLCode, L.Unit, Sum(CASE WHEN H.BillDate < '2026-01-01' THEN L.Amount*L.IOType ELSE 0 END), "
-        "Sum(CASE WHEN H.BillDate < '2026-01-01' THEN L.Amount*L.CostPrice*L.IOType ELSE 0 END), Sum(L.Amount*L.IOType), "
-        "Sum(L.Amount*L.CostPrice*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode "
-        "WHERE L.CLCode = ? AND L.EditFlag > -1 AND H.BillDate < '2027-01-01' GROUP BY L.CLCode, L.Unit"));
-    moves.prepare(QStringLiteral(
-        "SELECT H.Customer, H.Vender, L.BillCode, H.OrderType, H.OrderCaption, H.BillDate, L.CKName, L.CLCode, L.Unit, "
-        "L.CLName, L.Amount*L.IOType, L.CostPrice, L.Price, L.SumP, L.Amount*L.CostPrice FROM JXC_IOCKCJB L JOIN JXC_IOCK H "
-        "ON H.Code = L.BillCode WHERE L.CLCode = ? AND L.EditFlag > -1 AND H.BillDate >= '2026-01-01' AND "
-        "H.BillDate < '2027-01-01' ORDER BY L.CLCode, L.Unit, H.BillDate, H.OrderType, L.BillCode"));
+    QSqlQuery del(db), opening(db), closing(db), moves(db), read(db);
+    const QString lines = QStringLiteral(" FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode WHERE L.CLCode = ? AND "
+                                         "L.EditFlag > -1 AND H.BillDate < '2027-01-01'");
+    const auto balance = [&](QSqlQuery& q, const char* caption, const char* day, const char* before) {
+        q.prepare(QStringLiteral("INSERT INTO Anly_CJMX (CLCode, Unit, CLName, XHType, Amount, SumP, OrderCaption, BillDate) "
+                                 "SELECT L.CLCode, L.Unit, L.CLName, L.XHType, Sum(CASE WHEN H.BillDate < '%1' THEN "
+                                 "L.Amount*L.IOType ELSE 0 END), Sum(CASE WHEN H.BillDate < '%1' THEN "
+                                 "L.Amount*L.CostPrice*L.IOType ELSE 0 END), '%2', '%3'")
+                      .arg(QLatin1String(before), QString::fromUtf8(caption), QLatin1String(day)) +
+                  lines + QStringLiteral(" GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType"));
+    };
+    del.prepare(QStringLiteral("DELETE FROM Anly_CJMX"));
+    balance(opening, "期初", "2026-01-01", "2026-01-01");
+    balance(closing, "期末", "2026-12-31", "2027-01-01");
+    moves.prepare(QStringLiteral("INSERT INTO Anly_CJMX (Customer, Vender, BillCode, OrderType, OrderCaption, BillDate, CKName, "
+                                 "CLCode, Unit, CLName, XHType, Amount, CostPrice, Price, SumP, SumPrice) SELECT H.Customer, "
+                                 "H.Vender, L.BillCode, H.OrderType, H.OrderCaption, H.BillDate, L.CKName, L.CLCode, L.Unit, "
+                                 "L.CLName, L.XHType, L.Amount*L.IOType, L.CostPrice, L.Price, L.Amount*L.CostPrice, L.SumP") +
+                  lines + QStringLiteral(" AND H.BillDate >= '2026-01-01'"));
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral("SELECT * FROM Anly_CJMX ORDER BY CLCode, Unit, CASE WHEN BillCode IS NOT NULL THEN 1 WHEN "
+                                "OrderCaption = '期初' THEN 0 ELSE 2 END, BillDate, OrderType, BillCode"));
     int n = 0, rows = 0;
     for (auto _ : state) {
         const QString book = f.Book(n++);
-        balances.addBindValue(book);
-        balances.exec();
-        rows = ReadAll(balances);
-        moves.addBindValue(book);
-        moves.exec();
-        rows += ReadAll(moves);
+        db.transaction();
+        del.exec();
+        for (QSqlQuery* q : {&opening, &closing, &moves}) {
+            q->addBindValue(book);
+            if (!q->exec()) state.SkipWithError(qPrintable(q->lastError().text()));
+        }
+        db.commit();
+        read.exec();
+        rows = ReadAll(read);
     }
     state.counters["rows"] = rows;
 }

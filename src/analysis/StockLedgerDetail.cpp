@@ -14,15 +14,18 @@ namespace {
 const QString kDetailTable = QStringLiteral("Anly_CJMX");
 const QString kDetailBalanceColumns = QStringLiteral(",Amount,SumP,SumHK,SumPrice,CusVal1,CusVal2,CusVal3,OrderCaption,BillDate");
 
-// The opening or closing balance of every key up to a date, as one row.
+// The opening or closing balance of every key of the source as one row: its
+// lines before the day summed, 0 for a key first moved after it.
 QString Balance(const QString& table, const QString& key, const QString& caption, const QString& date,
-                const QString& source, const QString& where) {
+                const QString& before, const QString& source, const QString& cond) {
+    QStringList sums;
+    for (const char* figure : {"Amount*IOType", "Amount*CostPrice*IOType", "Amount*OriginPrice*IOType", "SumP*IOType",
+                               "Amount*CusVal1*IOType", "Amount*CusVal2*IOType", "Amount*CusVal3*IOType"})
+        sums << QStringLiteral("Coalesce(Sum(Case When BillDate < ") + before + QStringLiteral(" Then ") +
+                    QLatin1String(figure) + QStringLiteral(" Else 0 End),0)");
     return QStringLiteral("Insert Into ") + table + u'(' + key + kDetailBalanceColumns + QStringLiteral(") Select ") + key +
-           QStringLiteral(",Sum(Amount*IOType),Sum(Amount*CostPrice*IOType),Sum(Amount*OriginPrice*IOType),"
-                          "Sum(SumP*IOType),Sum(Amount*CusVal1*IOType),Sum(Amount*CusVal2*IOType),"
-                          "Sum(Amount*CusVal3*IOType),") +
-           Sql::Text(caption) + u',' + date + source + QStringLiteral(" Where ") + where + QStringLiteral(" Group By ") +
-           key;
+           u',' + sums.join(u',') + u',' + Sql::Text(caption) + u',' + date + source + QStringLiteral(" Where 1=1") + cond +
+           QStringLiteral(" Group By ") + key;
 }
 
 }  // namespace
@@ -67,22 +70,13 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     const QString cond = NormaliseCondition(condition);
 
     run.Empty(kDetailTable);
-    const QString result = run.WorkTable(kDetailTable, true, QStringLiteral("1"));
-    const QString closing = run.WorkTable(kDetailTable, true, QStringLiteral("2"));
-    run.WorkTable(kDetailTable, true, QStringLiteral("3"));
-    // The stock lines up to the end of the period only.
+    const QString result = run.WorkTable(kDetailTable, false, {});
+    run.Empty(result);
+    // The stock lines up to the end of the period only; every key of them
+    // opens and closes, at 0 where it has no line before.
     const QString source = StockViewBefore(endDay.addDays(1));
-    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, source, QStringLiteral("BillDate < ") + start + cond));
-    run.Exec(Balance(closing, key->List(), QStringLiteral("期末"), end, source, QStringLiteral("BillDate < ") + afterEnd + cond));
-    // A key first moved in the period opens at zero; as ever the opening is
-    // looked for by goods code, unit and type alone.
-    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
-             key->List() + QStringLiteral(",0,0,0,0,0,0,0,") + Sql::Text(QStringLiteral("期初")) + u',' + start +
-             QStringLiteral(" From ") + closing + QStringLiteral(" b Where Not Exists (Select * From ") + result +
-             QStringLiteral(" a Where a.CLCode=b.CLCode and Coalesce(a.Unit,'')=Coalesce(b.Unit,'') and "
-                            "Coalesce(a.XHType,'')=Coalesce(b.XHType,''))"));
-    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") Select ") +
-             key->List() + kDetailBalanceColumns + QStringLiteral(" From ") + closing);
+    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, start, source, cond));
+    run.Exec(Balance(result, key->List(), QStringLiteral("期末"), end, afterEnd, source, cond));
 
     QStringList movement = key->columns;
     movement.removeAll(QStringLiteral("CKName"));
