@@ -109,9 +109,13 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
     if (!run.Finish() || !sums) return false;
     if (grid) {
         grid->SetRows(grid->FixedRows());
-        // Running totals of the year, from the key's first month on.
+        // Running totals of the year, from the key's first month on; the
+        // total row adds them up as they are written.
+        std::array<double, 13> totalAmount{}, totalValue{};
+        std::array<int, 13> amountCols{}, valueCols{};
         WriteRows(*grid, *sums, CollectMonths(*sums, key),
                   [&](int row, const KeyMonths& k, const auto& amountCol, const auto& valueCol) {
+                      amountCols = amountCol, valueCols = valueCol;
                       double amount = 0, value = 0;
                       bool started = false;
                       for (size_t m = 1; m <= 12; ++m) {
@@ -119,11 +123,21 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
                           if (!started) continue;
                           amount += k.amount[m];
                           value += k.value[m];
+                          totalAmount[m] += amount;
+                          totalValue[m] += value;
                           if (amountCol[m] > 0) GridCells::SetNumber(*grid, row, amountCol[m], amount);
                           if (valueCol[m] > 0) GridCells::SetNumber(*grid, row, valueCol[m], value);
                       }
                   });
-        mdlGridEx::SumGridRow(*grid, false);
+        const int total = grid->Rows();
+        grid->SetRows(total + 1);
+        grid->SetTextMatrix(total, GridCells::LabelCol(*grid), GridCells::kTotalLabel);
+        for (size_t m = 1; m <= 12; ++m) {
+            if (amountCols[m] <= 0) amountCols[m] = grid->ColIndex(QStringLiteral("Amount") + QString::number(m));
+            if (valueCols[m] <= 0) valueCols[m] = grid->ColIndex(QStringLiteral("Sum") + QString::number(m));
+            if (amountCols[m] > 0) GridCells::SetNumber(*grid, total, amountCols[m], totalAmount[m]);
+            if (valueCols[m] > 0) GridCells::SetNumber(*grid, total, valueCols[m], totalValue[m]);
+        }
     }
     sums->MoveFirst();
     sums->Detach();

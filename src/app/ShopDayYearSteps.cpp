@@ -23,7 +23,7 @@ namespace {
 
 using namespace UserHands;
 
-const QString kBook = QStringLiteral("围城");
+const QString kYearBook = QStringLiteral("围城");
 
 // The year report of the group, run for this year as typed into its year box.
 Flex::FlexGrid& runForThisYear(QWidget* report, const QString& name) {
@@ -36,7 +36,7 @@ Flex::FlexGrid& runForThisYear(QWidget* report, const QString& name) {
     return *Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
 }
 
-double cell(const Flex::FlexGrid& grid, int row, const QString& key) {
+double yearCell(const Flex::FlexGrid& grid, int row, const QString& key) {
     return Vb::Val(grid.TextMatrix(row, grid.ColIndex(key)));
 }
 
@@ -62,18 +62,18 @@ void yearOfSales(Day& day) {
     const auto shownOf = [&](const QString& key) {
         double sum = 0;
         for (int r = months.FixedRows(); r < months.Rows(); ++r)
-            if (months.TextMatrix(r, months.ColIndex(QStringLiteral("CLName"))) == kBook) sum += cell(months, r, key);
+            if (months.TextMatrix(r, months.ColIndex(QStringLiteral("CLName"))) == kYearBook) sum += yearCell(months, r, key);
         return sum;
     };
     double year = 0;
     for (int m = 1; m <= QDate::currentDate().month(); ++m) {
-        const double sold = soldInMonth(m, QStringLiteral("Amount"), kBook);
+        const double sold = soldInMonth(m, QStringLiteral("Amount"), kYearBook);
         const double shown = shownOf(QStringLiteral("Amount%1").arg(m));
-        Require(std::abs(sold - shown) < 1e-6, QStringLiteral("月度销售 shows %1 of %2 in month %3, its bills %4").arg(shown).arg(kBook).arg(m).arg(sold));
+        Require(std::abs(sold - shown) < 1e-6, QStringLiteral("月度销售 shows %1 of %2 in month %3, its bills %4").arg(shown).arg(kYearBook).arg(m).arg(sold));
         year += sold;
     }
     Require(year > 0 && std::abs(shownOf(QStringLiteral("Amount")) - year) < 1e-6,
-            QStringLiteral("月度销售 totals %1 of %2, its bills %3").arg(shownOf(QStringLiteral("Amount"))).arg(kBook).arg(year));
+            QStringLiteral("月度销售 totals %1 of %2, its bills %3").arg(shownOf(QStringLiteral("Amount"))).arg(kYearBook).arg(year));
     Require(months.TextMatrix(months.Rows() - 1, 1) == QStringLiteral("合计："), QStringLiteral("月度销售 ends without its total"));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-monthly-sales.png")));
 
@@ -81,14 +81,14 @@ void yearOfSales(Day& day) {
     Require(gains.Rows() - gains.FixedRows() == 12, QStringLiteral("年度销售月报 shows %1 months").arg(gains.Rows() - gains.FixedRows()));
     double before = 0;
     for (int r = gains.FixedRows(); r < gains.Rows(); ++r) {
-        const int month = int(cell(gains, r, QStringLiteral("Month")));
+        const int month = int(yearCell(gains, r, QStringLiteral("Month")));
         const double value = soldInMonth(month, QStringLiteral("SumP")), cost = soldInMonth(month, QStringLiteral("Amount*L.CostPrice"));
-        const double gain = cell(gains, r, QStringLiteral("SumGain"));
-        Require(std::abs(cell(gains, r, QStringLiteral("SumPrice")) - value) < 1e-6 && std::abs(gain - (value - cost)) < 1e-6,
-                QStringLiteral("年度销售月报 month %1: sales %2 and gain %3, its bills %4 less cost %5").arg(month).arg(cell(gains, r, QStringLiteral("SumPrice"))).arg(gain).arg(value).arg(cost));
+        const double gain = yearCell(gains, r, QStringLiteral("SumGain"));
+        Require(std::abs(yearCell(gains, r, QStringLiteral("SumPrice")) - value) < 1e-6 && std::abs(gain - (value - cost)) < 1e-6,
+                QStringLiteral("年度销售月报 month %1: sales %2 and gain %3, its bills %4 less cost %5").arg(month).arg(yearCell(gains, r, QStringLiteral("SumPrice"))).arg(gain).arg(value).arg(cost));
         if (month > 1)
-            Require(std::abs(cell(gains, r, QStringLiteral("IncSumGain")) - (gain - before)) < 1e-6,
-                    QStringLiteral("年度销售月报 month %1 changes by %2, not %3").arg(month).arg(cell(gains, r, QStringLiteral("IncSumGain"))).arg(gain - before));
+            Require(std::abs(yearCell(gains, r, QStringLiteral("IncSumGain")) - (gain - before)) < 1e-6,
+                    QStringLiteral("年度销售月报 month %1 changes by %2, not %3").arg(month).arg(yearCell(gains, r, QStringLiteral("IncSumGain"))).arg(gain - before));
         before = gain;
     }
     Picture(QDir(day.folder).filePath(QStringLiteral("report-yearly-sales.png")));
