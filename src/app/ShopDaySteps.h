@@ -88,6 +88,8 @@ std::vector<Step> AttachmentSteps();
 std::vector<Step> ReportSteps();
 // The stock ledger summary and detail of the year (ShopDayAnalysisSteps.cpp).
 std::vector<Step> AnalysisSteps();
+// The money reports: receivables, their ageing, the bank accounts (ShopDayMoneySteps.cpp).
+std::vector<Step> MoneySteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
