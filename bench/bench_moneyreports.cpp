@@ -8,14 +8,10 @@
 // Goal: each analysis at most 2 times its floor.
 #include "BenchDb.h"
 #include "BenchRatio.h"
-#include "analysis/MoneyAnalyses.h"
-#include "analysis/PriceAnalyses.h"
+#include "MoneyReportsBench.h"
 #include "core/DbGlobals.h"
 #include "users/UserGlobals.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -23,8 +19,6 @@ namespace {
 
 const int kCustomers = BenchRatio::Scaled(20000);
 const int kTitles = BenchRatio::Scaled(50000);
-const QString kStart = QStringLiteral("2026-07-01");
-const QString kEnd = QStringLiteral("2026-12-31");
 
 QString Day(int n) { return QDate(2026, 1, 1).addDays(n % 360).toString(QStringLiteral("yyyy-MM-dd 10:00:00")); }
 
@@ -81,73 +75,19 @@ Fixture& fixture() {
     return f;
 }
 
-// Empties the table, runs the statement and reads the table back.
-void BareRun(benchmark::State& state, const QString& table, const QString& insert, const QString& order) {
-    QSqlDatabase db = OpenBareFile("bare", fixture().path);
-    QSqlQuery del(db), ins(db), read(db);
-    del.prepare(QStringLiteral("DELETE FROM ") + table);
-    if (!ins.prepare(insert)) state.SkipWithError(qPrintable(ins.lastError().text()));
-    read.setForwardOnly(true);
-    read.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") + order);
-    for (auto _ : state) {
-        del.exec();
-        if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
-        read.exec();
-        int rows = 0;
-        const int columns = read.record().count();
-        while (read.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(read.value(c));
-            ++rows;
-        }
-        state.counters["rows"] = rows;
-    }
-}
-
 void BM_AnlyYSF(benchmark::State& state) {
     fixture();
-    for (auto _ : state) {
-        RecordsetPtr rs;
-        if (!mdlRpt::AnlyYSF(1, rs, nullptr, kStart, kEnd, {})) state.SkipWithError("analysis failed");
-        else state.counters["rows"] = rs->RecordCount();
-    }
+    MoneyReportsBench::AnlyYSF(state);
 }
-
 void BM_BareReceivables(benchmark::State& state) {
-    BareRun(state, QStringLiteral("Anly_YSF"),
-            QStringLiteral("INSERT INTO Anly_YSF (Customer, QMMoney, BQMoney, BQSFMoney, QCMoney) "
-                           "SELECT Customer, Sum(I - O), Sum(CASE WHEN BillDate >= '%1' THEN I ELSE 0 END), "
-                           "Sum(CASE WHEN BillDate >= '%1' THEN O ELSE 0 END), 0 FROM ("
-                           "SELECT Customer, BillDate, TotalPrice AS I, 0 AS O FROM JXC_IOCK WHERE OrderType = 41 "
-                           "UNION ALL SELECT Customer, BillDate, 0, TotalPrice FROM JXC_SFB WHERE OrderType = 81) M "
-                           "WHERE Customer <> '' AND BillDate < '2027-01-01' GROUP BY Customer")
-                .arg(kStart),
-            QStringLiteral("Customer"));
+    MoneyReportsBench::BareReceivables(state, OpenBareFile("bare", fixture().path));
 }
-
 void BM_AnlyIOStockBalance(benchmark::State& state) {
     fixture();
-    for (auto _ : state) {
-        RecordsetPtr rs;
-        if (!mdlRpt::AnlyIOStockBalance(rs, nullptr, kStart, kEnd, false, true, QStringLiteral("CLCode,Unit,CLName,XHType ")))
-            state.SkipWithError("analysis failed");
-        else
-            state.counters["rows"] = rs->RecordCount();
-    }
+    MoneyReportsBench::AnlyIOStockBalance(state);
 }
-
 void BM_BareBalance(benchmark::State& state) {
-    BareRun(state, QStringLiteral("Anly_CKCJB"),
-            QStringLiteral("INSERT INTO Anly_CKCJB (CLCode, Unit, CLName, XHType, QCAmount, QCSumPrice, QMAmount, QMSumPrice) "
-                           "SELECT L.CLCode, L.Unit, L.CLName, L.XHType, "
-                           "Sum(CASE WHEN H.OrderType = 31 THEN L.Amount*L.IOType ELSE 0 END), "
-                           "Sum(CASE WHEN H.OrderType = 31 THEN L.Amount*L.CostPrice*L.IOType ELSE 0 END), "
-                           "Abs(Sum(CASE WHEN H.OrderType = 41 THEN L.Amount*L.IOType ELSE 0 END)), "
-                           "Abs(Sum(CASE WHEN H.OrderType = 41 THEN L.Amount*L.Price*L.IOType ELSE 0 END)) "
-                           "FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode "
-                           "WHERE L.EditFlag > -1 AND H.OrderType IN (31, 41) AND H.BillDate >= '%1' "
-                           "AND H.BillDate < '2027-01-01' GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType")
-                .arg(kStart),
-            QStringLiteral("CLCode, Unit, CLName, XHType"));
+    MoneyReportsBench::BareBalance(state, OpenBareFile("bare", fixture().path));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/VbConvert.h"
 #include "rptwindow/ReportFixture.h"
 
+#include <QCheckBox>
+
 namespace {
 
 class MoneyReportsTest : public ReportFixture {
