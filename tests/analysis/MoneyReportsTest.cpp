@@ -4,6 +4,7 @@
 // pictures of 应收款汇总, 应收账龄 and 银行账户.
 #include "analysis/StockAnalyses.h"
 #include "core/VbConvert.h"
+#include "lookups/SysParms.h"
 #include "rptwindow/ReportFixture.h"
 
 #include <QCheckBox>
@@ -17,12 +18,15 @@ protected:
         if (HasFatalFailure()) return;
         AllowReports(QStringLiteral("|1051|1210|2061|2065|2313|5505|6081|6082|6083|6084|"));
         mdlRpt::RegisterStockAnalyses();
+        mdlSystem::InitSysParms();  // the currencies, as the opening of a set reads them
     }
     void TearDown() override {
         mdlRpt::SetAnalysisProvider(nullptr);
         ReportFixture::TearDown();
     }
+    // Each report in a window of its own, as a user opens it.
     frmReport& Run(int report, const QDate& start, const QDate& end) {
+        window.reset();
         frmReport& w = Opened(report, true, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9"),
                               QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
         w.dtpStart[0]->setDateTime(QDateTime(start, QTime(0, 0)));

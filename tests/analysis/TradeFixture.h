@@ -13,11 +13,13 @@ protected:
     void SetUp() override {
         DemoShopFixture::SetUp();
         if (HasFatalFailure()) return;
+        userBefore_ = gUserID;
         gUserID = 7;
         for (const char* table : {"JXC_IOCKCJB", "JXC_IOCK", "JXC_OrderCJB", "JXC_Order", "JXC_SFB"})
             Exec(QStringLiteral("Delete From ") + QLatin1String(table));
     }
     void TearDown() override {
+        gUserID = userBefore_;
         gDbAdo.reset();
         gDbSys.reset();
     }
@@ -72,4 +74,5 @@ protected:
         return rows;
     }
     int id_ = 0;
+    int userBefore_ = 0;
 };
