@@ -16,7 +16,7 @@ struct Fixture {
     Fixture() {
         ScaleSet::Size size;
         size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = BenchRatio::Smoke() ? 1000 : 10000;
+        if (size.lines <= 0) size.lines = 10000;
         const QString engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbAdo = std::make_unique<DbLink>();
         gUserID = 1;

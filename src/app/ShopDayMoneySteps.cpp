@@ -26,9 +26,9 @@ namespace {
 
 using namespace UserHands;
 
-const QString kSchool = QStringLiteral("文三路小学");
+const QString kDebtor = QStringLiteral("文三路小学");
 
-Flex::FlexGrid& run(QWidget* report, const QString& name, const QDate& start) {
+Flex::FlexGrid& runMoneyReport(QWidget* report, const QString& name, const QDate& start) {
     ClickGroup(report, name);
     Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"))->setDateTime(QDateTime(start, QTime(0, 0)));
     Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"))->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
@@ -39,17 +39,17 @@ Flex::FlexGrid& run(QWidget* report, const QString& name, const QDate& start) {
     return *Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
 }
 
-double cell(const Flex::FlexGrid& grid, int row, const QString& key) {
+double moneyCell(const Flex::FlexGrid& grid, int row, const QString& key) {
     return Vb::Val(grid.TextMatrix(row, grid.ColIndex(key)));
 }
 
-bool near(double a, double b) { return std::abs(a - b) < 0.005; }
+bool sameMoney(double a, double b) { return std::abs(a - b) < 0.005; }
 
 // The figures of one row close at its opening and its movements.
 void requireRowsClose(const Flex::FlexGrid& grid, const QString& name, const QString& in, const QString& out) {
     for (int r = grid.FixedRows(); r < grid.Rows() - 1; ++r)
-        Require(near(cell(grid, r, QStringLiteral("QCMoney")) + cell(grid, r, in) - cell(grid, r, out),
-                     cell(grid, r, QStringLiteral("QMMoney"))),
+        Require(sameMoney(moneyCell(grid, r, QStringLiteral("QCMoney")) + moneyCell(grid, r, in) - moneyCell(grid, r, out),
+                     moneyCell(grid, r, QStringLiteral("QMMoney"))),
                 QStringLiteral("%1: %2 opens at %3 and closes at %4")
                     .arg(name, grid.TextMatrix(r, 1), grid.TextMatrix(r, grid.ColIndex(QStringLiteral("QCMoney"))),
                          grid.TextMatrix(r, grid.ColIndex(QStringLiteral("QMMoney")))));
@@ -65,27 +65,27 @@ void moneyReports(Day& day) {
     // What the school's deliveries leave unpaid, bill by bill.
     const double unpaid =
         gDbAdo->Scalar(QStringLiteral("Select Sum(TotalPrice-YSFMoney) From JXC_IOCK Where OrderType=41 And FlagE>-1 "
-                                      "And Customer=") + Sql::Text(kSchool))
+                                      "And Customer=") + Sql::Text(kDebtor))
             .toDouble();
-    Flex::FlexGrid& owed = run(report, QStringLiteral("应收款汇总"), QDate(today.year() - 1, 1, 1));
-    const int school = RowOf(owed, QStringLiteral("Customer"), kSchool);
-    Require(school >= 0, QStringLiteral("应收款汇总 lists no %1").arg(kSchool));
-    Require(near(cell(owed, school, QStringLiteral("QMMoney")), unpaid),
+    Flex::FlexGrid& owed = runMoneyReport(report, QStringLiteral("应收款汇总"), QDate(today.year() - 1, 1, 1));
+    const int school = RowOf(owed, QStringLiteral("Customer"), kDebtor);
+    Require(school >= 0, QStringLiteral("应收款汇总 lists no %1").arg(kDebtor));
+    Require(sameMoney(moneyCell(owed, school, QStringLiteral("QMMoney")), unpaid),
             QStringLiteral("%1 owes %2 in 应收款汇总, its deliveries leave %3 unpaid")
-                .arg(kSchool, owed.TextMatrix(school, owed.ColIndex(QStringLiteral("QMMoney"))))
+                .arg(kDebtor, owed.TextMatrix(school, owed.ColIndex(QStringLiteral("QMMoney"))))
                 .arg(unpaid));
     requireRowsClose(owed, QStringLiteral("应收款汇总"), QStringLiteral("BQMoney"), QStringLiteral("BQSFMoney"));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-receivables.png")));
 
-    Flex::FlexGrid& aged = run(report, QStringLiteral("应收账龄"), today.addDays(-30));
-    const int row = RowOf(aged, QStringLiteral("Customer"), kSchool);
-    Require(row >= 0, QStringLiteral("应收账龄 lists no %1").arg(kSchool));
+    Flex::FlexGrid& aged = runMoneyReport(report, QStringLiteral("应收账龄"), today.addDays(-30));
+    const int row = RowOf(aged, QStringLiteral("Customer"), kDebtor);
+    Require(row >= 0, QStringLiteral("应收账龄 lists no %1").arg(kDebtor));
     double spread = 0;
-    for (int i = 1; i <= 9; ++i) spread += cell(aged, row, QStringLiteral("Days%1").arg(i));
-    Require(near(spread, unpaid), QStringLiteral("应收账龄 spreads %1 of the %2 %3 owes").arg(spread).arg(unpaid).arg(kSchool));
+    for (int i = 1; i <= 9; ++i) spread += moneyCell(aged, row, QStringLiteral("Days%1").arg(i));
+    Require(sameMoney(spread, unpaid), QStringLiteral("应收账龄 spreads %1 of the %2 %3 owes").arg(spread).arg(unpaid).arg(kDebtor));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-ageing.png")));
 
-    Flex::FlexGrid& bank = run(report, QStringLiteral("银行账户"), QDate(today.year(), today.month(), 1));
+    Flex::FlexGrid& bank = runMoneyReport(report, QStringLiteral("银行账户"), QDate(today.year(), today.month(), 1));
     requireRowsClose(bank, QStringLiteral("银行账户"), QStringLiteral("BQMoneyIn"), QStringLiteral("BQMoneyOut"));
     const int basic = RowOf(bank, QStringLiteral("AccountName"), QStringLiteral("工商银行基本户"));
     Require(basic >= 0 && !bank.TextMatrix(basic, bank.ColIndex(QStringLiteral("BankAccount"))).isEmpty(),
@@ -99,7 +99,7 @@ void moneyReports(Day& day) {
                        accounts + QStringLiteral(" Then TotalPrice Else 0 End) From JXC_SFB Where FlagE>-1 And BillDate < ") +
                        Sql::Date(today.addDays(1)))
             .toDouble();
-    Require(near(cell(bank, bank.Rows() - 1, QStringLiteral("QMMoney")), moved),
+    Require(sameMoney(moneyCell(bank, bank.Rows() - 1, QStringLiteral("QMMoney")), moved),
             QStringLiteral("银行账户 closes at %1, the money bills moved %2")
                 .arg(bank.TextMatrix(bank.Rows() - 1, bank.ColIndex(QStringLiteral("QMMoney"))))
                 .arg(moved));

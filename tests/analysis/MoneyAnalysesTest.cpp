@@ -58,11 +58,13 @@ TEST_P(MoneyAnalysesTest, BankAccountsOpenMoveAndClose) {
     Exec("Insert Into Pub_Bank (ID, Code, Name, BankAccount, OrderNo) Values (1, '01', '基本户', '6222', 2)");
     Exec("Insert Into Pub_Bank (ID, Code, Name, OrderNo) Values (2, '02', '现金', 1)");
     Exec("Insert Into Pub_Bank (ID, Code, Name, OrderNo) Values (3, '03', '微信', 3)");
+    Exec("Insert Into Pub_Bank (ID, Code, Name, OrderNo) Values (4, '04', '旧户', 4)");
     Money(63, "2026-02-15", 100, "基本户", "");                 // before the period
     Money(81, "2026-03-01", 50, "基本户", "", "学校");          // on the start date
     Money(71, "2026-03-31 18:00:00", 30, "", "基本户", "甲社"); // on the end date
     Money(62, "2026-03-10", 20, "现金", "基本户");              // out of one, into the other
-    Money(61, "2026-02-01", 5, "", "现金");                     // only before
+    Money(61, "2026-02-01", 5, "", "现金");
+    Money(63, "2026-01-05", 8, "旧户", "");                     // only before the period
     Money(64, "2026-03-11", 999, "别的户", "");                 // an account the shop does not have
     Money(81, "2026-03-12", 777, "基本户", "", "学校", -1);     // voided
     Money(63, "2026-04-01", 1, "微信", "");                     // after the period
@@ -71,14 +73,15 @@ TEST_P(MoneyAnalysesTest, BankAccountsOpenMoveAndClose) {
     ASSERT_TRUE(rs);
     QStringList order;
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) order << rs->Value(QStringLiteral("AccountName")).toString();
-    EXPECT_EQ(order, (QStringList{"现金", "基本户", "微信"}));
+    EXPECT_EQ(order, (QStringList{"现金", "基本户", "微信", "旧户"}));
     rs->MoveFirst();
     EXPECT_EQ(Read(rs, {QStringLiteral("AccountName"), QStringLiteral("BankAccount")},
                    {QStringLiteral("QCMoney"), QStringLiteral("BQMoneyIn"), QStringLiteral("BQMoneyOut"),
                     QStringLiteral("QMMoney")}),
               (Rows{{"基本户|6222", {"100", "50", "50", "100"}},
                     {"现金|", {"-5", "20", "0", "15"}},
-                    {"微信|", {"0", "0", "0", "0"}}}));
+                    {"微信|", {"0", "0", "0", "0"}},
+                    {"旧户|", {"8", "0", "0", "8"}}}));
 
     // Without accounts the grid keeps what it showed.
     Flex::FlexGrid grid;
