@@ -2,7 +2,8 @@
 // The receivables and the purchase and sales balance through the analyses
 // as the report window runs them, and their bare floors on the Qt driver:
 // the same lines summed by one prepared grouped INSERT ... SELECT into the
-// same work table, which is emptied before and read back after.
+// same work table, which is emptied before (in the same transaction) and
+// read back after.
 #include "analysis/MoneyAnalyses.h"
 #include "analysis/PriceAnalyses.h"
 
@@ -27,8 +28,11 @@ inline void BareRun(benchmark::State& state, QSqlDatabase db, const QString& tab
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") + order);
     for (auto _ : state) {
+        // One transaction, as the analysis writes: no flush between the two.
+        db.transaction();
         del.exec();
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
+        db.commit();
         read.exec();
         int rows = 0;
         const int columns = read.record().count();
@@ -47,8 +51,8 @@ inline void BareReceivables(benchmark::State& state, QSqlDatabase db) {
                            "SELECT Customer, Sum(I - O), Sum(CASE WHEN BillDate >= '%1' THEN I ELSE 0 END), "
                            "Sum(CASE WHEN BillDate >= '%1' THEN O ELSE 0 END), 0 FROM ("
                            "SELECT Customer, BillDate, TotalPrice AS I, 0 AS O FROM JXC_IOCK WHERE OrderType = 41 "
-                           "UNION ALL SELECT Customer, BillDate, 0, TotalPrice FROM JXC_SFB WHERE OrderType = 81) M "
-                           "WHERE Customer <> '' AND BillDate < '%2' GROUP BY Customer")
+                           "AND Customer <> '' AND BillDate < '%2' UNION ALL SELECT Customer, BillDate, 0, TotalPrice "
+                           "FROM JXC_SFB WHERE OrderType = 81 AND Customer <> '' AND BillDate < '%2') M GROUP BY Customer")
                 .arg(kStart, kAfterEnd),
             QStringLiteral("Customer"));
 }

@@ -106,20 +106,18 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
 
     const QString table = run.WorkTable(kBalanceTable, false, {});
     run.Empty(table);
-    run.Empty(kBalanceTable);
-    const QString sold = run.WorkTable(kBalanceTable, true, QStringLiteral("2"));
-    const QString where = QStringLiteral(" And ") + period->Within() + QStringLiteral(" Group By ") + key->Values();
+    // Both sides in one pass, grouped on the whole key: a title bought and
+    // sold is one row, whatever else differs.
+    const QString keys = KeyColumns(*key);
+    const QString within = QStringLiteral(" And ") + period->Within();
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",QCAmount,QCSumPrice) Select ") + key->Values() +
-             QStringLiteral(",Sum(Amount*IOType),Sum(Amount*CostPrice*IOType)") + PurchaseLines() + where);
-    run.Exec(QStringLiteral("Insert Into ") + sold + u'(' + key->List() +
-             QStringLiteral(",QMAmount,QMSumPrice) Select ") + key->Values() +
-             QStringLiteral(",Abs(Sum(Amount*IOType)),Abs(Sum(Amount*Price*IOType))") + SalesLines() + where);
-    run.JoinedUpdate(table, sold, {QStringLiteral("QMAmount"), QStringLiteral("QMSumPrice")}, key->Match());
-    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() + QStringLiteral(",QMAmount,QMSumPrice) Select ") +
-             key->List() + QStringLiteral(",QMAmount,QMSumPrice From ") + sold +
-             QStringLiteral(" b Where Not Exists (Select * From ") + table + QStringLiteral(" a Where ") + key->Match() +
-             u')');
+             QStringLiteral(",QCAmount,QCSumPrice,QMAmount,QMSumPrice) Select ") + key->List() +
+             QStringLiteral(",Sum(BoughtAmount),Sum(BoughtValue),Abs(Sum(SoldAmount)),Abs(Sum(SoldValue)) From (Select ") +
+             keys + QStringLiteral(",Amount*IOType As BoughtAmount,Amount*CostPrice*IOType As BoughtValue,0 As SoldAmount,"
+                                   "0 As SoldValue") +
+             PurchaseLines() + within + QStringLiteral(" Union All Select ") + keys +
+             QStringLiteral(",0,0,Amount*IOType,Amount*Price*IOType") + SalesLines() + within +
+             QStringLiteral(") T Group By ") + key->List());
     // Nothing bought or sold is 0, never an empty cell.
     run.Exec(QStringLiteral("Update ") + table +
              QStringLiteral(" Set QCAmount=Coalesce(QCAmount,0),QCSumPrice=Coalesce(QCSumPrice,0),"
