@@ -1,5 +1,8 @@
 #include "analysis/StockAnalyses.h"
 
+#include "analysis/MoneyAnalyses.h"
+#include "analysis/OpenBillAgeing.h"
+#include "analysis/PriceAnalyses.h"
 #include "analysis/StockLedger.h"
 #include "analysis/StockLedgerDetail.h"
 #include "analysis/YearAnalysisCalls.h"
@@ -24,6 +27,37 @@ void reportFailure(const QString& report) {
 std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
     RecordsetPtr unused;
     RecordsetPtr& rs = call.result ? *call.result : unused;
+    if (call.procedure == QLatin1String("AnlyIOPrice")) {
+        if (!AnlyIOPrice(number(call, 0), rs, call.grid, text(call, 3), text(call, 4), text(call, 5)))
+            reportFailure(number(call, 0) == 1 ? QStringLiteral("进货价格分析") : QStringLiteral("销售价格分析"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyIOStockBalance")) {
+        if (!AnlyIOStockBalance(rs, call.grid, text(call, 2), text(call, 3), number(call, 5) != 0, number(call, 6) != 0,
+                                text(call, 7)))
+            reportFailure(QStringLiteral("进销平衡"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyBankIO")) {
+        if (!AnlyBankIO(rs, call.grid, text(call, 2), text(call, 3))) reportFailure(QStringLiteral("银行账户"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyYSF")) {
+        if (!AnlyYSF(number(call, 0), rs, call.grid, text(call, 3), text(call, 4), text(call, 5)))
+            reportFailure(number(call, 0) == 1 ? QStringLiteral("应收款") : QStringLiteral("应付款"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlySFB")) {
+        const QDate today = QDate::fromString(text(call, 5), Qt::ISODate);
+        if (!AnlySFB(number(call, 0), rs, call.grid, today.isValid() ? today : QDate::currentDate()))
+            reportFailure(number(call, 0) == -1 ? QStringLiteral("应付账龄") : QStringLiteral("应收账龄"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyIOMoneyType")) {
+        if (!AnlyIOMoneyType(number(call, 0), rs, call.grid, text(call, 3)))
+            reportFailure(number(call, 0) == 1 ? QStringLiteral("供应商币种汇总") : QStringLiteral("客户币种汇总"));
+        return QString();
+    }
     if (call.procedure == QLatin1String("AnlyCKCJB")) {
         LedgerOptions o;
         o.byWarehouse = arg(call, 0).toBool();

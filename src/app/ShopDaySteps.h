@@ -90,6 +90,8 @@ std::vector<Step> ReportSteps();
 std::vector<Step> AnalysisSteps();
 // The monthly and yearly sales of this year (ShopDayYearSteps.cpp).
 std::vector<Step> YearSteps();
+// The money reports: receivables, their ageing, the bank accounts (ShopDayMoneySteps.cpp).
+std::vector<Step> MoneySteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).

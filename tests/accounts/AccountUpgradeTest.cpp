@@ -106,6 +106,33 @@ TEST_P(AccountUpgradeTest, AnOlderSetGainsTheMemberPaymentTablesWithTheirIndexes
     EXPECT_EQ(set->Scalar(QStringLiteral("Select Sum(JFValue) From Mem_Pay Where ObjID=7")).toDouble(), 500.0);
 }
 
+// Sets made before the money reports lack their work tables, the account
+// number of a bank account, the two money views, and read trade lines
+// without their stock sense: opening one brings all of it.
+TEST_P(AccountUpgradeTest, AnOlderSetGainsTheMoneyReportsTablesAndViews) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    for (const char* view : {"v_ysfb", "v_sfbUnion", "v_cjStock"})
+        ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Drop View %1").arg(QLatin1String(view)))) << set->LastErrorText().toStdString();
+    for (const char* table : {"Anly_BankSumByPeriod", "Anly_YSF", "Anly_SFB", "Anly_IO_MoneyType"})
+        ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Drop Table %1").arg(QLatin1String(table)))) << set->LastErrorText().toStdString();
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Alter Table Pub_Bank Drop Column BankAccount")));
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Create View v_cjStock As Select L.ID, L.BillCode, H.OrderType From JXC_IOCKCJB L "
+                                               "Inner Join JXC_IOCK H On H.Code = L.BillCode")));
+
+    const AccountUpgrade::Result result = AccountUpgrade::Run(set.Link(), templateFile(), scriptFile());
+    ASSERT_EQ(result.outcome, AccountUpgrade::Outcome::Upgraded) << result.error.toStdString();
+    EXPECT_TRUE(result.viewsError.isEmpty()) << result.viewsError.toStdString();
+    for (const char* table : {"Anly_BankSumByPeriod", "Anly_YSF", "Anly_SFB", "Anly_IO_MoneyType"})
+        EXPECT_TRUE(set->TableExists(QLatin1String(table))) << table;
+    EXPECT_TRUE(set->ColumnExists(QStringLiteral("Pub_Bank"), QStringLiteral("BankAccount")));
+    for (const char* sql : {"Select AccountName, TotalPriceReal From v_sfbUnion", "Select Customer, TotalPriceIn From v_ysfb",
+                            "Select IOType, XHType, CostPrice, MoneyType From v_cjStock"}) {
+        bool ok = false;
+        set->Scalar(QLatin1String(sql), {}, &ok);
+        EXPECT_TRUE(ok) << sql << ": " << set->LastErrorText().toStdString();
+    }
+}
+
 TEST_P(AccountUpgradeTest, SetsOfTheCurrentTemplateOpenUnchanged) {
     for (const QStringList& data : {TestDb::BlankSetData(), TestDb::DemoShopData()}) {
         TestDb::FreshDb set(GetParam(), data);

@@ -17,6 +17,7 @@ protected:
         Exec("Drop View v_cjio");
         Exec("Drop View v_cjStock");
         Exec("Drop View v_cjSale");
+        Exec("Drop View v_ysfb");
         Exec("Drop Table " + table);
     }
     void SetUp() override {

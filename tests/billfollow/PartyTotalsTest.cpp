@@ -89,6 +89,8 @@ TEST_P(PartyTotals, OtherBillTypesAndUnmatchedPartiesChangeNothing) {
 TEST_P(PartyTotals, AnUnreadableSumKeepsTheOldTotals) {
     SupplierBills();
     Exec("Update Pub_Vender Set TotalJE=1, TotalYSFMoney=1, TotalWSFMoney=1");
+    // The money views read the table; the server drops it only without them.
+    for (const char* view : {"v_ysfb", "v_sfbUnion"}) Exec(QStringLiteral("Drop View ") + QLatin1String(view));
     Exec("Drop Table JXC_SFB");
     clsOrder order = Order(31, "V01", "新华书店");
     QString why;

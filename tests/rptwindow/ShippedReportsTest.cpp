@@ -20,7 +20,7 @@ protected:
 TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
     int reports = 0;
     for (const char* table : {"AnlyList", "AnlyListEx"}) {
-        const RecordsetPtr rows = gDbSys->OpenRecordset(QStringLiteral("Select ID, GridType, SqlQuery, ChartType From ") +
+        const RecordsetPtr rows = gDbSys->OpenRecordset(QStringLiteral("Select ID, GridType, SqlQuery, ChartType, BuildType From ") +
                                                         QString::fromLatin1(table) + QStringLiteral(" Where SqlQuery<>''"));
         ASSERT_TRUE(rows);
         for (; !rows->IsEOF(); rows->MoveNext(), ++reports) {
@@ -28,6 +28,8 @@ TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
             const QString sql = rows->ValueOr(QStringLiteral("SqlQuery")).toString();
             const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
             ASSERT_TRUE(rs) << id.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+            // A computed report's query feeds its analysis, whose result the grid shows.
+            if (rows->ValueOr(QStringLiteral("BuildType")).toInt() == 1) continue;
             if (rows->ValueOr(QStringLiteral("ChartType")).toInt() > 0)
                 EXPECT_TRUE(rs->HasField(QStringLiteral("Name")) && rs->HasField(QStringLiteral("SumCount"))) << id.toStdString();
             const RecordsetPtr columns = gDbSys->OpenRecordset(

@@ -1,0 +1,142 @@
+#include "analysis/PriceAnalyses.h"
+
+#include "analysis/AnalysisFrame.h"
+#include "analysis/AnalysisPeriod.h"
+#include "core/DbGlobals.h"
+#include "grid/GridLoad.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "users/UserGlobals.h"
+
+namespace mdlRpt {
+
+namespace {
+
+const QString kBalanceTable = QStringLiteral("Anly_CKCJB");
+
+// The trade lines of one side: both views list the lines of every bill, so
+// the side is the bill types of its receipts and issues with their returns.
+QString PurchaseLines() { return QStringLiteral(" From v_cjStock Where OrderType In (31,33,35,36)"); }
+QString SalesLines() { return QStringLiteral(" From v_cjSale Where OrderType In (41,42,43,44)"); }
+
+// The goods key of the lines as named columns, a missing value as an empty
+// text, so that the rows of two views meet on every key column.
+QString KeyColumns(const GoodsKey& key) {
+    QStringList parts;
+    for (const QString& c : key.columns) parts << QStringLiteral("Coalesce(%1,'') As %1").arg(c);
+    return parts.join(u',');
+}
+
+QString KeyMatch(const GoodsKey& key, const QString& a, const QString& b) {
+    QStringList parts;
+    for (const QString& c : key.columns) parts << a + u'.' + c + u'=' + b + u'.' + c;
+    return parts.join(QStringLiteral(" And "));
+}
+
+std::optional<GoodsKey> KeyOf(const QString& keyList) {
+    const bool colourSize = keyList.contains(QLatin1String("Color"), Qt::CaseInsensitive);
+    const bool batch = keyList.contains(QLatin1String("PiHao"), Qt::CaseInsensitive);
+    return GoodsKey::Parse(keyList, false, colourSize, batch);
+}
+
+}  // namespace
+
+QStringList PriceViewNames() {
+    const QString user = QStringLiteral("%1").arg(gUserID, 3, 10, QChar(u'0'));
+    return {QStringLiteral("t_cjP") + user, QStringLiteral("t_cjIO") + user, QStringLiteral("t_cjSum") + user};
+}
+
+bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
+                 const QString& keyList) {
+    if (!gDbAdo) return false;
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOPrice"), QStringLiteral("正在进行商品计算分析"));
+    const auto period = AnalysisPeriod::Parse(startDate, endDate);
+    const auto key = KeyOf(keyList);
+    if (!period) return run.Finish(QStringLiteral("日期无效：") + startDate + u' ' + endDate);
+    if (!key) return run.Finish(QStringLiteral("分组字段无效：") + keyList);
+    const QStringList views = PriceViewNames();
+    const QString& summary = views[0];
+    const QString& partners = views[1];
+    const QString& result = views[2];
+    // Views that an earlier run could not drop (the program ended in it) go first.
+    for (const QString& v : {result, partners, summary})
+        if (gDbAdo->ViewExists(v)) run.Exec(QStringLiteral("Drop View ") + v);
+
+    const QString lines = (sense == 1 ? PurchaseLines() : SalesLines()) + QStringLiteral(" And IOType=") +
+                          Sql::Num(sense == 1 ? 1 : -1) + QStringLiteral(" And ") + period->Within();
+    const QString keys = KeyColumns(*key);
+    const QString groupKeys = key->Values();
+    run.Exec(QStringLiteral("Create View ") + summary + QStringLiteral(" As Select ") + keys +
+             QStringLiteral(", IOType, Max(Price) As maxprice, Min(Price) As minprice, Avg(Price) As avgprice") + lines +
+             QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType"));
+    // One partner row per key and price: of several partners at one price
+    // the first name stands for them.
+    run.Exec(QStringLiteral("Create View ") + partners + QStringLiteral(" As Select ") + keys +
+             QStringLiteral(", IOType, Price, Min(Coalesce(Vender,'')) As Vender, Min(Coalesce(Customer,'')) As Customer") +
+             lines + QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType, Price"));
+    run.Exec(QStringLiteral("Create View ") + result +
+             QStringLiteral(" As Select C.*, A.Vender As MaxVender, A.Customer As MaxCustomer, B.Vender As MinVender, "
+                            "B.Customer As MinCustomer From ") +
+             summary + QStringLiteral(" C Left Join ") + partners + QStringLiteral(" A On ") + KeyMatch(*key, QStringLiteral("C"), QStringLiteral("A")) +
+             QStringLiteral(" And C.IOType=A.IOType And C.maxprice=A.Price Left Join ") + partners +
+             QStringLiteral(" B On ") + KeyMatch(*key, QStringLiteral("C"), QStringLiteral("B")) +
+             QStringLiteral(" And C.IOType=B.IOType And C.minprice=B.Price"));
+    RecordsetPtr found = run.Ok() ? run.Open(QStringLiteral("Select * From ") + result + QStringLiteral(" Order By ") +
+                                              key->List())
+                                  : nullptr;
+    for (const QString& v : {result, partners, summary}) run.Exec(QStringLiteral("Drop View ") + v);
+    // A failed run rolls back, its views with it.
+    if (!run.Finish() || !found) return false;
+    if (found->RecordCount() < 1) return true;
+    rs = found;
+    if (grid) mdlGridEx::LoadGridByRsEx(*grid, *rs, true);
+    return true;
+}
+
+bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
+                        bool colourSize, bool total, const QString& keyList) {
+    rs.reset();
+    if (!gDbAdo) return false;
+    AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOStockBalance"), QStringLiteral("正在进行商品购销分析"));
+    const auto period = AnalysisPeriod::Parse(startDate, endDate);
+    const auto key = GoodsKey::Parse(keyList, false, colourSize,
+                                     keyList.contains(QLatin1String("PiHao"), Qt::CaseInsensitive));
+    if (!period) return run.Finish(QStringLiteral("日期无效：") + startDate + u' ' + endDate);
+    if (!key) return run.Finish(QStringLiteral("分组字段无效：") + keyList);
+
+    const QString table = run.WorkTable(kBalanceTable, false, {});
+    run.Empty(table);
+    // Both sides in one pass, grouped on the whole key: a title bought and
+    // sold is one row, whatever else differs.
+    const QString keys = KeyColumns(*key);
+    const QString within = QStringLiteral(" And ") + period->Within();
+    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
+             QStringLiteral(",QCAmount,QCSumPrice,QMAmount,QMSumPrice) Select ") + key->List() +
+             QStringLiteral(",Sum(BoughtAmount),Sum(BoughtValue),Abs(Sum(SoldAmount)),Abs(Sum(SoldValue)) From (Select ") +
+             keys + QStringLiteral(",Amount*IOType As BoughtAmount,Amount*CostPrice*IOType As BoughtValue,0 As SoldAmount,"
+                                   "0 As SoldValue") +
+             PurchaseLines() + within + QStringLiteral(" Union All Select ") + keys +
+             QStringLiteral(",0,0,Amount*IOType,Amount*Price*IOType") + SalesLines() + within +
+             QStringLiteral(") T Group By ") + key->List());
+    // Nothing bought or sold is 0, never an empty cell.
+    run.Exec(QStringLiteral("Update ") + table +
+             QStringLiteral(" Set QCAmount=Coalesce(QCAmount,0),QCSumPrice=Coalesce(QCSumPrice,0),"
+                            "QMAmount=Coalesce(QMAmount,0),QMSumPrice=Coalesce(QMSumPrice,0),"
+                            "QCCusVal1=0,QCCusVal2=0,QCCusVal3=0,BQAmountIn=0,BQAmountOut=0,BQSumPriceIn=0,"
+                            "BQSumPriceOut=0,BQCusValIn1=0,BQCusValIn2=0,BQCusValIn3=0,BQCusValOut1=0,"
+                            "BQCusValOut2=0,BQCusValOut3=0,BQCusVal1=0,BQCusVal2=0,BQCusVal3=0"));
+    run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set BQAmount=QMAmount-QCAmount,BQSumPrice=QMSumPrice-QCSumPrice"));
+    run.Exec(QStringLiteral("Update ") + table +
+             QStringLiteral(" Set BQCusVal2=BQSumPrice/QMSumPrice,BQCusVal1=QMAmount/QCAmount "
+                            "Where QCAmount<>0 And QMSumPrice<>0"));
+    if (!run.Finish()) {
+        if (grid) grid->SetRows(grid->FixedRows());
+        return false;
+    }
+    rs = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ") + key->List());
+    if (!rs) return false;
+    if (grid) mdlGridEx::LoadGridByRsSum(*grid, *rs, false, total, true, 0, 0, 0);
+    return true;
+}
+
+}  // namespace mdlRpt
