@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 
 using namespace GridTest;
 using Flex::FlexGrid;
@@ -98,6 +100,66 @@ TEST_P(PopList, NoMatchOpensNothing) {
     EXPECT_FALSE(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender; Drop Table x", name, " 1=1"));
     EXPECT_EQ(mdlGridEx::GetCodeListGridType("PUB_customer"), 2013);
     EXPECT_EQ(mdlGridEx::GetCodeListGridType("Pub_Goods"), 0);
+}
+
+// The list's own ways out, each on its own showing: a single click only
+// moves the highlight and a double click picks; with IsDblClick off one
+// click picks; the small close button and losing the focus dismiss it.
+TEST_P(PopList, ClicksTheCloseButtonAndLosingTheFocus) {
+    const auto clickRow = [](popBillCode& pop, int dataRow, bool twice) {
+        FlexGrid& grid = *pop.grdPage;
+        const int r = grid.FixedRows() + dataRow;
+        const QPoint at(Flex::TwipsToPixels(grid.ColPos(1)) + 4, Flex::TwipsToPixels(grid.RowPos(r)) + 4);
+        if (twice) QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+        else QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    };
+    using Act = std::function<void(popBillCode&)>;
+    const struct {
+        const char* what;
+        Act act;
+        bool picked;
+        QString code;  // after the list
+    } cases[] = {
+        {"one click, then a double click", [&](popBillCode& pop) {
+             const int cols = pop.grdPage->Cols();
+             pop.Init(1001);
+             EXPECT_EQ(pop.grdPage->Cols(), cols);
+             EXPECT_TRUE(pop.IsDblClick);
+             clickRow(pop, 2, false);
+             EXPECT_TRUE(pop.isVisible());
+             EXPECT_EQ(pop.grdPage->Row(), pop.grdPage->FixedRows() + 2);
+             clickRow(pop, 1, true);
+         }, true, "V02"},
+        {"one click with IsDblClick off", [&](popBillCode& pop) {
+             pop.IsDblClick = false;
+             clickRow(pop, 2, false);
+         }, true, "V03"},
+        {"the close button", [](popBillCode& pop) {
+             ASSERT_TRUE(pop.CmdExit->isVisible());
+             EXPECT_LE(pop.CmdExit->width(), 24);
+             QTest::mouseClick(pop.CmdExit, Qt::LeftButton);
+         }, false, "旧名"},
+        {"another window taking the focus", [](popBillCode& pop) {
+             pop.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&pop));
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !pop.isVisible(); }));
+         }, false, "旧名"},
+    };
+    for (const auto& c : cases) {
+        QString code = "V0", name = "旧名";
+        int result = 0;
+        TestModals modals;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            c.act(pop);
+            result = pop.ModalResult;
+        });
+        EXPECT_EQ(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender", name, " 1=1"), c.picked) << c.what;
+        EXPECT_EQ(result, c.picked ? 1 : 2) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+    }
 }
 
 OSTREL_ON_EVERY_ENGINE(PopList);
