@@ -371,7 +371,7 @@ void BM_RecountOrders(benchmark::State& state) {
         const QStringList codes = OrdersOfMonth(n++);
         state.ResumeTiming();
         QString error;
-        if (!mdlJxc::RecountOrdersExec(codes, &error)) state.SkipWithError(error.toStdString());
+        if (!mdlJxc::RecountOrdersExec(codes, &error)) state.SkipWithError(qPrintable(error));
         orders = int(codes.size());
     }
     state.counters["orders"] = orders;
@@ -414,7 +414,7 @@ void BM_BareRecountOrders(benchmark::State& state) {
             if (share.size() < kShare) q = (rest = prepared(int(share.size()))).get();
             for (QSqlQuery* statement : {&q->first, &q->second}) {
                 for (int i = 0; i < share.size(); ++i) statement->bindValue(i, share[i]);
-                if (!statement->exec()) state.SkipWithError(statement->lastError().text().toStdString());
+                if (!statement->exec()) state.SkipWithError(qPrintable(statement->lastError().text()));
             }
         }
         f.Bare().commit();

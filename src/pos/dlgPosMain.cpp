@@ -522,7 +522,7 @@ bool dlgPosMain::PrintReceipt(const QString& code, Money paid, Money change, QSt
             done = sheet.PrintOut(printer, code, &error);
         } else {
             // A till without its receipt printer keeps the receipt as a file.
-            const QString file = WordOutputPath(gDftPathOutput, code, QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+            const QString file = mdlRpt::WordOutputPath(gDftPathOutput, code, QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
             done = QDir().mkpath(gDftPathOutput) && sheet.SavePdf(file, &error);
             if (done && savedTo) *savedTo = file;
         }
