@@ -363,25 +363,38 @@ QStringList OrdersOfMonth(int n) {
     return months.emplace(month, codes).first->second;
 }
 
+// Before each run (untimed): the month's executed quantities and flags as a
+// recount finds them to put right, so that every run does the writes.
+QStringList ResetMonth(int n) {
+    const QStringList codes = OrdersOfMonth(n);
+    QStringList quoted;
+    for (const QString& code : codes) quoted << u'\'' + code + u'\'';  // the set's own codes
+    QSqlQuery q(fixture().Bare());
+    q.exec(QStringLiteral("UPDATE JXC_OrderCJB SET AmountExec=0 WHERE BillCode IN (") + quoted.join(u',') + u')');
+    q.exec(QStringLiteral("UPDATE JXC_Order SET FlagF=0 WHERE Code IN (") + quoted.join(u',') + u')');
+    return codes;
+}
+
 void BM_RecountOrders(benchmark::State& state) {
     fixture();
     int n = 0, orders = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QStringList codes = OrdersOfMonth(n++);
+        const QStringList codes = ResetMonth(n++);
         state.ResumeTiming();
         QString error;
         if (!mdlJxc::RecountOrdersExec(codes, &error)) state.SkipWithError(qPrintable(error));
         orders = int(codes.size());
     }
     state.counters["orders"] = orders;
-    // The issues fill every other order: those are done now.
+    // The issues fill every other order: those of the last month are done now.
     if (gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_Order Where OrderType=2 And FlagF=1")).toInt() == 0)
         state.SkipWithError("no recounted order is done");
 }
 
 // The same two updates on the bare driver, prepared once for a full share
-// of orders with the codes bound, in one transaction.
+// of orders with the codes bound, in one transaction; a flag is written
+// only where it changes, as the program does.
 void BM_BareRecountOrders(benchmark::State& state) {
     Fixture& f = fixture();
     constexpr int kShare = 500;
@@ -395,16 +408,17 @@ void BM_BareRecountOrders(benchmark::State& state) {
         q->first.prepare(QStringLiteral("UPDATE JXC_OrderCJB SET AmountExec = (SELECT COALESCE(SUM(D.Amount-D.AmountExec), 0) "
                                         "FROM JXC_IOCKCJB D WHERE D.RelBillCode = JXC_OrderCJB.BillCode AND D.CLCode = "
                                         "JXC_OrderCJB.CLCode) WHERE BillCode IN ") + marks(count));
-        q->second.prepare(QStringLiteral("UPDATE JXC_Order SET FlagF = CASE WHEN EXISTS (SELECT 1 FROM JXC_OrderCJB L WHERE "
-                                         "L.BillCode = JXC_Order.Code AND L.Amount-L.AmountExec>0) THEN 0 ELSE 1 END "
-                                         "WHERE Code IN ") + marks(count));
+        const QString flag = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM JXC_OrderCJB L WHERE L.BillCode = JXC_Order.Code "
+                                            "AND L.Amount-L.AmountExec>0) THEN 0 ELSE 1 END");
+        q->second.prepare(QStringLiteral("UPDATE JXC_Order SET FlagF = ") + flag + QStringLiteral(" WHERE Code IN ") +
+                          marks(count) + QStringLiteral(" AND COALESCE(FlagF, -1) <> ") + flag);
         return q;
     };
     const auto full = prepared(kShare);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QStringList codes = OrdersOfMonth(n++);
+        const QStringList codes = ResetMonth(n++);
         state.ResumeTiming();
         f.Bare().transaction();
         for (qsizetype at = 0; at < codes.size(); at += kShare) {

@@ -50,7 +50,7 @@ void popBillCode::FitToGrid() {
 
 void popBillCode::showEvent(QShowEvent* event) {
     IsDblClick = true;
-    wasActive_ = false;
+    wasActive_ = closed_ = false;
     CmdExit->raise();
     QDialog::showEvent(event);
 }
@@ -63,7 +63,11 @@ void popBillCode::changeEvent(QEvent* event) {
     else if (wasActive_) finish(2);
 }
 
+// The first way out of a showing counts: hiding deactivates the window,
+// which must not turn a pick into a dismissal.
 void popBillCode::finish(int result) {
+    if (closed_) return;
+    closed_ = true;
     ModalResult = result;
     done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
 }

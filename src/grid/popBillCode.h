@@ -34,5 +34,5 @@ protected:
 
 private:
     void finish(int result);
-    bool wasActive_ = false;
+    bool wasActive_ = false, closed_ = false;
 };

@@ -425,12 +425,20 @@ void dlgPosMain::ProcEdit(int lType) {
     refreshTotals();
 }
 
+// Only the deleted line's row goes, so that a delete in a long sale costs
+// what one in a short sale does; the rows below it are numbered anew.
 void dlgPosMain::ProcDel() {
     const int line = grdPage->Row() - grdPage->FixedRows();
     if (sale_ && line >= 0 && line < sale_->Lines.size()) {
         sale_->Lines.removeAt(line);
         sale_->Current = std::min(sale_->Current, int(sale_->Lines.size()) - 1);
-        LoadOrder();
+        shownAmount_ -= lineSums_[line].first;
+        shownTotal_ -= lineSums_[line].second;
+        lineSums_.removeAt(line);
+        const int row = grdPage->FixedRows() + line;
+        grdPage->RemoveItem(row);
+        for (int r = row; r < grdPage->Rows(); ++r) grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
+        if (sale_->Current >= 0) grdPage->SetRow(grdPage->FixedRows() + sale_->Current);
     }
     refreshTotals();
 }

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QDeadlineTimer>
+#include <functional>
 #include <QLineEdit>
-#include <QTest>
+#include <QMouseEvent>
 #include <QToolButton>
 
 using namespace GridTest;
@@ -24,6 +26,27 @@ namespace {
 void Press(QWidget& target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&target, &press);
+}
+
+// A left click at the point, or a double click: the second press comes as one.
+void Click(QWidget& target, const QPoint& at, bool twice) {
+    const QPointF local(at), global(target.mapToGlobal(at));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice) return;
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Lets events run until done or two seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 class PopList : public testing::TestWithParam<int> {
@@ -110,8 +133,7 @@ TEST_P(PopList, ClicksTheCloseButtonAndLosingTheFocus) {
         FlexGrid& grid = *pop.grdPage;
         const int r = grid.FixedRows() + dataRow;
         const QPoint at(Flex::TwipsToPixels(grid.ColPos(1)) + 4, Flex::TwipsToPixels(grid.RowPos(r)) + 4);
-        if (twice) QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-        else QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        Click(*grid.viewport(), at, twice);
     };
     using Act = std::function<void(popBillCode&)>;
     const struct {
@@ -137,15 +159,15 @@ TEST_P(PopList, ClicksTheCloseButtonAndLosingTheFocus) {
         {"the close button", [](popBillCode& pop) {
              ASSERT_TRUE(pop.CmdExit->isVisible());
              EXPECT_LE(pop.CmdExit->width(), 24);
-             QTest::mouseClick(pop.CmdExit, Qt::LeftButton);
+             pop.CmdExit->click();
          }, false, "旧名"},
         {"another window taking the focus", [](popBillCode& pop) {
              pop.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&pop));
+             ASSERT_TRUE(WaitFor([&] { return pop.isActiveWindow(); }));
              QWidget other;
              other.show();
              other.activateWindow();
-             EXPECT_TRUE(QTest::qWaitFor([&] { return !pop.isVisible(); }));
+             EXPECT_TRUE(WaitFor([&] { return !pop.isVisible(); }));
          }, false, "旧名"},
     };
     for (const auto& c : cases) {

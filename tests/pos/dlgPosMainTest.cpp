@@ -130,6 +130,26 @@ TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
     Shot(*till, "dlgPosMain");
 }
 
+// Delete on an empty code box takes the highlighted line off: the lines
+// below move up with their numbers, and the total row follows.
+TEST_P(PosTill, DeleteTakesTheHighlightedLineOff) {
+    Scan(kWeicheng);
+    Scan(kHuozhe);
+    Scan(kBaiye);
+    till->grdPage->SetRow(till->grdPage->FixedRows() + 1);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Lines(), 2);
+    EXPECT_EQ(Cell(0, "CLCode"), kWeicheng);
+    EXPECT_EQ(Cell(1, "CLCode"), kBaiye);
+    EXPECT_EQ(till->grdPage->TextMatrix(till->grdPage->FixedRows() + 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(till->CurrentSale()->Lines.size(), 2);
+    EXPECT_NEAR(till->grdSum->TextMatrix(0, till->grdSum->ColIndex(QStringLiteral("SumP"))).toDouble(), 39 + 59.6, 0.001);
+    EXPECT_EQ(devices.shown, till->CurrentSale()->Total());
+    // A scan goes in after the highlighted line.
+    Scan(kHuozhe);
+    EXPECT_EQ(Cell(2, "CLCode"), kHuozhe);
+}
+
 TEST_P(PosTill, AnEmptyBoxWarnsAndAnUnknownTextOffersTheList) {
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok);
