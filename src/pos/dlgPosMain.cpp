@@ -62,6 +62,8 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setStyleSheet(QStringLiteral("color: #c00000"));
+    // A long message (a receipt's path) is cut at the window's edge rather than widening it.
+    lblMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblTotalMsg = new QLabel(this);
     lblTotalMsg->setObjectName(QStringLiteral("lblTotalMsg"));
     auto* menu = new QToolButton(this);
