@@ -86,6 +86,6 @@ BENCHMARK(BM_BareGroupedUpdate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_ReClacAmountExec", "BM_BareGroupedUpdate", 20.0}},
+    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_ReClacAmountExec", "BM_BareGroupedUpdate", 2.0}},
                                           CloseBenchShop);
 }

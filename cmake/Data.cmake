@@ -68,14 +68,16 @@ foreach(f SysInfo.ini)
 endforeach()
 # The skins: style sheets under Skin/, one folder per skin; the print
 # templates under Report/, one folder per kind of report; the help pages
-# under Help/.
+# under Help/. VERBATIM quotes each path for the shell, so names with
+# parentheses or spaces (Chinese report names have them) copy as they are.
 file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss ${CMAKE_SOURCE_DIR}/Report/*.tab ${CMAKE_SOURCE_DIR}/Report/*.docx
      ${CMAKE_SOURCE_DIR}/Help/*.html ${CMAKE_SOURCE_DIR}/Help/*.css)
 foreach(f ${skin_files})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
   add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/${rel}
     COMMAND ${CMAKE_COMMAND} -E copy ${f} ${OSTREL_BIN_DIR}/${rel}
-    DEPENDS ${f})
+    DEPENDS ${f}
+    VERBATIM)
   list(APPEND shipped ${OSTREL_BIN_DIR}/${rel})
 endforeach()
 add_custom_target(ostrel_data ALL DEPENDS ${data_outputs} ${shipped})

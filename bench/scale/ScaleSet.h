@@ -1,7 +1,8 @@
 #pragma once
 // A shop's account set at scale, made from the shipped template: books,
 // five warehouses, receipts and sales over two years with a given number of
-// goods lines, and the stock cache of every book in every warehouse. Kept
+// goods lines, each sale issued against a sales order of its own, and the
+// stock cache of every book in every warehouse. Kept
 // between runs (a file under the benchmark folder, or a database on the
 // server named by OSTREL_PG) and made again when the template changes.
 #include "../BenchDb.h"
@@ -34,6 +35,10 @@ struct Size {
 inline QString BookCode(int i) { return QStringLiteral("97870%1").arg(i, 8, 10, QLatin1Char('0')); }
 inline QString Warehouse(int i) { return QStringLiteral("仓库%1").arg(i + 1); }
 inline QString BillCode(int b) { return QStringLiteral("D%1").arg(b + 1, 8, 10, QLatin1Char('0')); }
+// Every sales issue follows a sales order of its own lines; every other
+// order was asked one more of each book than was issued, so it stays open.
+inline QString SalesOrderCode(int b) { return QStringLiteral("SO%1").arg(b + 1, 8, 10, QLatin1Char('0')); }
+inline int OrderedMore(int b) { return b % 2; }
 // Bills spread evenly over 2025 and 2026, every third one a receipt.
 inline QDateTime BillTime(int b, int bills) {
     const qint64 span = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).secsTo(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
@@ -100,7 +105,13 @@ inline void Fill(DbLink& link, const Size& size) {
                           "BillDate"});
         BulkInsert lines(db, QStringLiteral("JXC_IOCKCJB"),
                          {"ID", "OrderNo", "BillCode", "CLCode", "CLName", "Unit", "CKName", "IOType", "Amount", "Price",
-                          "CostPrice", "SumP", "EditFlag"});
+                          "CostPrice", "SumP", "EditFlag", "RelBillCode", "RelOrderType"});
+        BulkInsert orders(db, QStringLiteral("JXC_Order"),
+                          {"ID", "Code", "OrderType", "OrderCaption", "CustomerCode", "Customer", "BillMan", "CheckFlag",
+                           "FlagF", "BillDate"});
+        BulkInsert orderLines(db, QStringLiteral("JXC_OrderCJB"),
+                              {"ID", "OrderNo", "BillCode", "CLCode", "CLName", "Unit", "Amount", "AmountExec", "Price",
+                               "SumP", "EditFlag"});
         for (int b = 0; b < size.Bills(); ++b) {
             const bool in = IsReceipt(b);
             const QString ck = Warehouse(b % kWarehouses);
@@ -109,13 +120,22 @@ inline void Fill(DbLink& link, const Size& size) {
                        QStringLiteral("客户%1").arg(b % 300), in ? QStringLiteral("供应商%1").arg(b % 40) : QString(),
                        QStringLiteral("用户%1").arg(b % 10), 100 + b % 50, b % 3 == 1 ? 100 + b % 50 : 0, 0, 0, 1,
                        BillTime(b, size.Bills()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+            if (!in)
+                orders.Add({b + 1, SalesOrderCode(b), 2, QStringLiteral("销售订单"), QStringLiteral("C%1").arg(b % 300),
+                            QStringLiteral("客户%1").arg(b % 300), QStringLiteral("用户%1").arg(b % 10), 1, 0,
+                            BillTime(b, size.Bills()).addDays(-3).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
             for (int i = 0; i < kLinesPerBill; ++i) {
                 const int n = b * kLinesPerBill + i;
                 const int book = int((qint64(n) * 7919) % size.Books());
                 const int amount = in ? 5 + n % 20 : 1 + n % 4;
                 balance[{b % kWarehouses, book}] += in ? amount : -amount;
                 lines.Add({n + 1, i + 1, BillCode(b), BookCode(book), QStringLiteral("图书%1").arg(book), QStringLiteral("本"), ck,
-                           in ? 1 : -1, amount, 20 + book % 30, 12 + book % 20, amount * (20 + book % 30), 0});
+                           in ? 1 : -1, amount, 20 + book % 30, 12 + book % 20, amount * (20 + book % 30), 0,
+                           in ? QString() : SalesOrderCode(b), in ? 0 : 2});
+                if (!in)
+                    orderLines.Add({n + 1, i + 1, SalesOrderCode(b), BookCode(book), QStringLiteral("图书%1").arg(book),
+                                    QStringLiteral("本"), amount + OrderedMore(b), 0, 20 + book % 30,
+                                    (amount + OrderedMore(b)) * (20 + book % 30), 0});
             }
         }
     }
@@ -139,7 +159,8 @@ inline QString TemplateMark(const QString& script) {
 // when it is missing or was made from another template.
 inline bool Open(DbLink& link, const QString& engine, const Size& size, const QString& folder, const QString& script) {
     const QString books = size.books > 0 ? QStringLiteral("_%1").arg(size.books) : QString();
-    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books;
+    // The last part names the version of Fill: a set filled otherwise is made again.
+    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books + QStringLiteral("-orders");
     const QString name = QStringLiteral("ostrel_scale_%1").arg(size.lines) + books;
     auto current = [&] {
         return link.TableExists(QStringLiteral("Bench_ScaleMark")) &&

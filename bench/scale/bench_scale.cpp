@@ -8,6 +8,7 @@
 #include "ScaleSet.h"
 #include "billlist/ListQuery.h"
 #include "billstore/BillActions.h"
+#include "billstore/SourceBills.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
 
@@ -342,6 +344,97 @@ void BareList(benchmark::State& state, bool year) {
     state.counters["rows"] = rows;
 }
 
+// 重新计算已经执行量 over the sales orders of a month (the n-th run another
+// month): each line's executed quantity from the issues made against it,
+// then each order's FlagF.
+QStringList OrdersOfMonth(int n) {
+    static std::map<int, QStringList> months;
+    const int month = n % 24;
+    auto found = months.find(month);
+    if (found != months.end()) return found->second;
+    const QDate first = QDate(2025 + month / 12, 1 + month % 12, 1);
+    QSqlQuery q(fixture().Bare());
+    q.prepare(QStringLiteral("SELECT Code FROM JXC_Order WHERE OrderType=2 AND BillDate>=? AND BillDate<? ORDER BY Code"));
+    q.addBindValue(first.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    q.addBindValue(first.addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    q.exec();
+    QStringList codes;
+    while (q.next()) codes << q.value(0).toString();
+    return months.emplace(month, codes).first->second;
+}
+
+// Before each run (untimed): the month's executed quantities and flags as a
+// recount finds them to put right, so that every run does the writes.
+QStringList ResetMonth(int n) {
+    const QStringList codes = OrdersOfMonth(n);
+    QStringList quoted;
+    for (const QString& code : codes) quoted << u'\'' + code + u'\'';  // the set's own codes
+    QSqlQuery q(fixture().Bare());
+    q.exec(QStringLiteral("UPDATE JXC_OrderCJB SET AmountExec=0 WHERE BillCode IN (") + quoted.join(u',') + u')');
+    q.exec(QStringLiteral("UPDATE JXC_Order SET FlagF=0 WHERE Code IN (") + quoted.join(u',') + u')');
+    return codes;
+}
+
+void BM_RecountOrders(benchmark::State& state) {
+    fixture();
+    int n = 0, orders = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QStringList codes = ResetMonth(n++);
+        state.ResumeTiming();
+        QString error;
+        if (!mdlJxc::RecountOrdersExec(codes, &error)) state.SkipWithError(qPrintable(error));
+        orders = int(codes.size());
+    }
+    state.counters["orders"] = orders;
+    // The issues fill every other order: those of the last month are done now.
+    if (gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_Order Where OrderType=2 And FlagF=1")).toInt() == 0)
+        state.SkipWithError("no recounted order is done");
+}
+
+// The same two updates on the bare driver, prepared once for a full share
+// of orders with the codes bound, in one transaction; a flag is written
+// only where it changes, as the program does.
+void BM_BareRecountOrders(benchmark::State& state) {
+    Fixture& f = fixture();
+    constexpr int kShare = 500;
+    const auto marks = [](int count) {
+        QStringList m;
+        for (int i = 0; i < count; ++i) m << QStringLiteral("?");
+        return u'(' + m.join(u',') + u')';
+    };
+    const auto prepared = [&](int count) {
+        auto q = std::make_unique<std::pair<QSqlQuery, QSqlQuery>>(QSqlQuery(f.Bare()), QSqlQuery(f.Bare()));
+        q->first.prepare(QStringLiteral("UPDATE JXC_OrderCJB SET AmountExec = (SELECT COALESCE(SUM(D.Amount-D.AmountExec), 0) "
+                                        "FROM JXC_IOCKCJB D WHERE D.RelBillCode = JXC_OrderCJB.BillCode AND D.CLCode = "
+                                        "JXC_OrderCJB.CLCode) WHERE BillCode IN ") + marks(count));
+        const QString flag = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM JXC_OrderCJB L WHERE L.BillCode = JXC_Order.Code "
+                                            "AND L.Amount-L.AmountExec>0) THEN 0 ELSE 1 END");
+        q->second.prepare(QStringLiteral("UPDATE JXC_Order SET FlagF = ") + flag + QStringLiteral(" WHERE Code IN ") +
+                          marks(count) + QStringLiteral(" AND COALESCE(FlagF, -1) <> ") + flag);
+        return q;
+    };
+    const auto full = prepared(kShare);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QStringList codes = ResetMonth(n++);
+        state.ResumeTiming();
+        f.Bare().transaction();
+        for (qsizetype at = 0; at < codes.size(); at += kShare) {
+            const QStringList share = codes.mid(at, kShare);
+            std::unique_ptr<std::pair<QSqlQuery, QSqlQuery>> rest;
+            auto* q = full.get();
+            if (share.size() < kShare) q = (rest = prepared(int(share.size()))).get();
+            for (QSqlQuery* statement : {&q->first, &q->second}) {
+                for (int i = 0; i < share.size(); ++i) statement->bindValue(i, share[i]);
+                if (!statement->exec()) state.SkipWithError(qPrintable(statement->lastError().text()));
+            }
+        }
+        f.Bare().commit();
+    }
+}
+
 void BM_BillListMonth(benchmark::State& s) { ProgramList(s, false); }
 void BM_BareBillListMonth(benchmark::State& s) { BareList(s, false); }
 void BM_BillListYear(benchmark::State& s) { ProgramList(s, true); }
@@ -360,6 +453,8 @@ BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kS
 BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_RecountOrders)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareRecountOrders)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareBillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
@@ -372,6 +467,7 @@ int main(int argc, char** argv) {
                              {"BM_StockPerWarehouse", "BM_BareStockPerWarehouse", 1.5},
                              {"BM_AnlyPDCKCJB", "BM_BareAnalysis", 1.5},
                              {"BM_StockCountWarehouse", "BM_BareStockCountWarehouse", 1.5},
+                             {"BM_RecountOrders", "BM_BareRecountOrders", 2.0},
                              {"BM_BillListMonth", "BM_BareBillListMonth", 1.5},
                              {"BM_BillListYear", "BM_BareBillListYear", 1.5}},
                             [] { gDbAdo.reset(); });

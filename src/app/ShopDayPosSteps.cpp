@@ -1,12 +1,15 @@
-// The counter: the cashier opens Pos销售 from the 销售 page, scans three
-// books with the keyboard wedge, takes the gold member 郑小雨 with her card
-// password, holds the sale for a moment and recalls it, then takes 200 in
-// cash: the change is shown, one paid sale is stored and the shop's stock
-// falls by the books sold.
+// The counter: the cashier opens Pos销售 from the 销售 page, scans two
+// books with the keyboard wedge and finds the third by a part of its title
+// in the list that opens under the box, takes the gold member 郑小雨 with her
+// card password, holds the sale for a moment and recalls it, then takes 200
+// in cash: the change is shown, one paid sale is stored, the shop's stock
+// falls by the books sold, and the till without a receipt printer keeps the
+// receipt as PDF in the output folder.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -63,8 +67,24 @@ void ringUpAtTheTill(Day& day) {
     QWidget* pos = OpenFromWorkbench(QStringLiteral("Pos销售"), QStringLiteral("dlgPosMain"));
     Choose(Find<QComboBox>(pos, QStringLiteral("cmbCK")), QStringLiteral("门市库"));
     const double before = posShopStock(kTillBooks[0]);
-    for (const QString& book : kTillBooks) scanAtTill(pos, book);
-    Require(tillLines(pos) == 3, QStringLiteral("three scans gave %1 lines").arg(tillLines(pos)));
+    for (const QString& book : kTillBooks.mid(0, 2)) scanAtTill(pos, book);
+    {
+        // One click only highlights a row of the list; Enter takes it.
+        Ui::ModalScript list([](const QString& what) { NoteFailure(what); });
+        answerPosDialog(list, QStringLiteral("popBillCode"), [](QDialog& d) {
+            auto* grid = Find<Flex::FlexGrid>(&d, QStringLiteral("grdPage"));
+            const int row = RowOf(*grid, QStringLiteral("Code"), kTillBooks[2]);
+            Require(grid->Rows() - grid->FixedRows() == 1 && row > 0,
+                    QStringLiteral("白夜 lists %1 books").arg(grid->Rows() - grid->FixedRows()));
+            ClickCell(grid, row, 2);
+            Settle(200);
+            Require(d.isVisible(), QStringLiteral("one click closed the code list"));
+            Press(Qt::Key_Return);
+        });
+        scanAtTill(pos, QStringLiteral("白夜"));
+        ThrowNoted();
+    }
+    Require(tillLines(pos) == 3, QStringLiteral("two scans and a pick gave %1 lines").arg(tillLines(pos)));
     const QString code = TextOf(Find(pos, QStringLiteral("lblCode"))).mid(3);
 
     Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
@@ -101,7 +121,7 @@ void ringUpAtTheTill(Day& day) {
         Fill(Find(&d, QStringLiteral("txtZF")), QStringLiteral("200"));
         const QString change = TextOf(Find(&d, QStringLiteral("txtZL")));
         Require(change == QStringLiteral("70.76"), QStringLiteral("the change shows %1").arg(change));
-        if (auto* print = Find<QAbstractButton>(&d, QStringLiteral("chkPrint")); print->isChecked()) Click(print);
+        if (auto* print = Find<QAbstractButton>(&d, QStringLiteral("chkPrint")); !print->isChecked()) Click(print);
         Picture(QDir(day.folder).filePath(QStringLiteral("pos-checkout.png")));
         Press(Qt::Key_F5);
     });
@@ -117,6 +137,15 @@ void ringUpAtTheTill(Day& day) {
                 .arg(sale->Value(0).toString(), sale->Value(1).toString(), sale->Value(2).toString(), sale->Value(3).toString()));
     Require(qAbs(posShopStock(kTillBooks[0]) - (before - 1)) < 0.001,
             QStringLiteral("门市库 holds %1 of 围城 after the sale, not %2").arg(posShopStock(kTillBooks[0])).arg(before - 1));
+    // The receipt: the shop, the books, paid and change.
+    const QString receipt = QDir(gDftPathOutput).filePath(code + QStringLiteral("_Pos销售单.pdf"));
+    const QString said = TextOf(Find(pos, QStringLiteral("lblMsg")));
+    Require(said == QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(QFileInfo(receipt).absoluteFilePath()),
+            QStringLiteral("after payment the till says \"%1\"").arg(said));
+    const QString text = PdfText(receipt);
+    for (const QString& expected : {QStringLiteral("晨光书店"), QStringLiteral("围城"), QStringLiteral("白夜行"),
+                                    QStringLiteral("200.00"), QStringLiteral("70.76")})
+        Require(text.contains(expected), QStringLiteral("the receipt lacks %1: %2").arg(expected, text));
     Picture(QDir(day.folder).filePath(QStringLiteral("pos-till.png")));
     CloseWindow(pos);
 }

@@ -184,10 +184,12 @@ void recount(const QStringList& orders) {
                  QStringLiteral(" Where BillCode In (Select Code From ") + header(type) +
                  QStringLiteral(" Where OrderType = ") + Sql::Num(type) + QStringLiteral(" And Code") + chosen + u')');
         }
-        // The orders with quantity left read once as a set, not per order.
-        Exec(QStringLiteral("Update JXC_Order Set FlagF = Case When Code In (Select BillCode From JXC_OrderCJB "
-                            "Where Amount-AmountExec>0 And BillCode") + chosen +
-             QStringLiteral(") Then 0 Else 1 End Where OrderType In (1, 2) And Code") + chosen);
+        // The orders with quantity left read once as a set, not per order;
+        // only the orders whose flag changes are written.
+        const QString flag = QStringLiteral("Case When Code In (Select BillCode From JXC_OrderCJB Where Amount-AmountExec>0 "
+                                            "And BillCode") + chosen + QStringLiteral(") Then 0 Else 1 End");
+        Exec(QStringLiteral("Update JXC_Order Set FlagF = ") + flag + QStringLiteral(" Where OrderType In (1, 2) And Code") +
+             chosen + QStringLiteral(" And Coalesce(FlagF, -1) <> ") + flag);
     }
 }
 

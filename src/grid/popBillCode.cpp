@@ -4,6 +4,8 @@
 #include "platform/flexgrid/KeyCodes.h"
 
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 popBillCode::popBillCode(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -14,6 +16,15 @@ popBillCode::popBillCode(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grdPage);
+    // Over the grid's top-left corner cell, which holds no caption.
+    CmdExit = new QToolButton(this);
+    CmdExit->setObjectName(QStringLiteral("CmdExit"));
+    CmdExit->setToolTip(QStringLiteral("关闭"));
+    CmdExit->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    CmdExit->setAutoRaise(true);
+    CmdExit->setFocusPolicy(Qt::NoFocus);
+    CmdExit->setGeometry(0, 0, Flex::TwipsToPixels(315), Flex::TwipsToPixels(324));
+    connect(CmdExit, &QToolButton::clicked, this, [this] { finish(2); });
     connect(grdPage, &Flex::FlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == Flex::VkReturn) finish(1);
         else if (keyCode == Flex::VkEscape) finish(2);
@@ -21,8 +32,13 @@ popBillCode::popBillCode(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
         keyCode = 0;
     });
     connect(grdPage, &Flex::FlexGrid::DblClick, this, [this] { finish(1); });
+    connect(grdPage, &Flex::FlexGrid::MouseDown, this, [this](int button, int, int, int) {
+        if (button == 1 && !IsDblClick) finish(1);
+    });
     resize(480, 240);
 }
+
+void popBillCode::Init(int /*lGridType*/) {}
 
 void popBillCode::FitToGrid() {
     int width = 0;
@@ -32,7 +48,26 @@ void popBillCode::FitToGrid() {
     resize(qBound(200, width + 24, screen.width()), height());
 }
 
+void popBillCode::showEvent(QShowEvent* event) {
+    IsDblClick = true;
+    wasActive_ = closed_ = false;
+    CmdExit->raise();
+    QDialog::showEvent(event);
+}
+
+// Clicking elsewhere dismisses the list, as closing it would.
+void popBillCode::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible()) return;
+    if (isActiveWindow()) wasActive_ = true;
+    else if (wasActive_) finish(2);
+}
+
+// The first way out of a showing counts: hiding deactivates the window,
+// which must not turn a pick into a dismissal.
 void popBillCode::finish(int result) {
+    if (closed_) return;
+    closed_ = true;
     ModalResult = result;
     done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
 }

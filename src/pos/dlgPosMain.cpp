@@ -10,21 +10,25 @@
 #include "forms/CmbListSources.h"
 #include "grid/GridPopList.h"
 #include "grid/GridStyle.h"
+#include "grid/popBillCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Printers.h"
 #include "platform/report/ReportSheet.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "report/TemplateFill.h"
+#include "report/mdlRptWord.h"
 #include "shell/MainCommandIds.h"
 #include "shell/WindowRequest.h"
 #include "stock/GoodsGrid.h"
 #include "users/mdlPermission.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -58,6 +62,8 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setStyleSheet(QStringLiteral("color: #c00000"));
+    // A long message (a receipt's path) is cut at the window's edge rather than widening it.
+    lblMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblTotalMsg = new QLabel(this);
     lblTotalMsg->setObjectName(QStringLiteral("lblTotalMsg"));
     auto* menu = new QToolButton(this);
@@ -196,7 +202,11 @@ void dlgPosMain::RunCommand(int id) {
                 LoadOrder();
                 break;
             }
-            default: break;  // 10: the pop-up code list closes itself
+            case 10:
+                for (popBillCode* list : findChildren<popBillCode*>())
+                    if (list->isVisible()) list->reject();
+                break;
+            default: break;
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("RunCommand"), QString::number(id), e);
@@ -368,9 +378,12 @@ void dlgPosMain::ProcJZ() {
     if (!paying.Store(true, &error))
         return void(Ui::MsgBox(QStringLiteral("收款失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning));
     Pos::CurrentDevices().OpenDrawer();
-    if (jz.chkPrint->isChecked()) PrintReceipt(paying.Header.Code, paid, change, ReceiptFile);
+    QString savedTo;
+    if (jz.chkPrint->isChecked()) PrintReceipt(paying.Header.Code, paid, change, &savedTo);
     BuildNewOrder();
     LoadOrder();
+    if (!savedTo.isEmpty())
+        lblMsg->setText(QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(QFileInfo(savedTo).absoluteFilePath()));
 }
 
 bool dlgPosMain::holdCurrent(QString* error) { return sale_->Store(false, error); }
@@ -414,12 +427,20 @@ void dlgPosMain::ProcEdit(int lType) {
     refreshTotals();
 }
 
+// Only the deleted line's row goes, so that a delete in a long sale costs
+// what one in a short sale does; the rows below it are numbered anew.
 void dlgPosMain::ProcDel() {
     const int line = grdPage->Row() - grdPage->FixedRows();
     if (sale_ && line >= 0 && line < sale_->Lines.size()) {
         sale_->Lines.removeAt(line);
         sale_->Current = std::min(sale_->Current, int(sale_->Lines.size()) - 1);
-        LoadOrder();
+        shownAmount_ -= lineSums_[line].first;
+        shownTotal_ -= lineSums_[line].second;
+        lineSums_.removeAt(line);
+        const int row = grdPage->FixedRows() + line;
+        grdPage->RemoveItem(row);
+        for (int r = row; r < grdPage->Rows(); ++r) grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
+        if (sale_->Current >= 0) grdPage->SetRow(grdPage->FixedRows() + sale_->Current);
     }
     refreshTotals();
 }
@@ -471,7 +492,7 @@ void dlgPosMain::RunMenu(const QString& key) {
 
 // ---- receipt
 
-bool dlgPosMain::PrintReceipt(const QString& code, Money paid, Money change, const QString& pdfFile) {
+bool dlgPosMain::PrintReceipt(const QString& code, Money paid, Money change, QString* savedTo) {
     const QString path = gDftPathRpt + QStringLiteral("/销售管理/Pos销售单.tab");
     if (!QFileInfo::exists(path)) {
         Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"),
@@ -505,9 +526,16 @@ bool dlgPosMain::PrintReceipt(const QString& code, Money paid, Money change, con
         else mdlRpt::SetRecordset(sheet, lines.get());
         sheet.Data().SetVariable(QStringLiteral("l_CorpName"), shop);
         sheet.ReCalculate();
-        const bool done = pdfFile.isEmpty()
-                              ? sheet.PrintOut(mdlReg::GetRegSetting(QStringLiteral("PosPrinter"), QString()).toString(), code, &error)
-                              : sheet.SavePdf(pdfFile, &error);
+        const QString printer = mdlReg::GetRegSetting(QStringLiteral("PosPrinter"), QString()).toString();
+        bool done = false;
+        if (Os::Printers::Exists(printer.isEmpty() ? Os::Printers::JobDefaultName() : printer)) {
+            done = sheet.PrintOut(printer, code, &error);
+        } else {
+            // A till without its receipt printer keeps the receipt as a file.
+            const QString file = mdlRpt::WordOutputPath(gDftPathOutput, code, QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+            done = QDir().mkpath(gDftPathOutput) && sheet.SavePdf(file, &error);
+            if (done && savedTo) *savedTo = file;
+        }
         if (!done) Ui::MsgBox(QStringLiteral("小票打印失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
         return done;
     } catch (const std::exception& e) {

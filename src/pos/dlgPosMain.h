@@ -22,15 +22,17 @@ public:
     void Init(const clsOrder* order);
     void Form_Load();
     // The command of a key (F2 1, F9 2, F10 3, F3 4, F4 5, Delete 6, F5 7,
-    // F6 8, Esc 10); 0 for a key without one.
+    // F6 8, Esc 10: closes an open pop-up code list); 0 for a key without one.
     static int KeyCommand(int key);
     void RunCommand(int id);
     // Enter in the code box.
     void Scan();
     bool InsertMtlByCode();
     void InsertMtl(const clsMtl& line, bool bAddRow);
-    // The receipt of a stored sale: printed, or as PDF into the file when one is named.
-    bool PrintReceipt(const QString& code, Money paid, Money change, const QString& pdfFile = {});
+    // The receipt of a stored sale, on the receipt printer (the setting
+    // PosPrinter, else the default printer); a till without that printer
+    // gets it as PDF in the output folder, named in savedTo.
+    bool PrintReceipt(const QString& code, Money paid, Money change, QString* savedTo = nullptr);
     const std::optional<Pos::Sale>& CurrentSale() const { return sale_; }
 
     Flex::FlexGrid* grdPage;
@@ -39,8 +41,6 @@ public:
     QLineEdit* txtAmount;
     QComboBox* cmbCK;
     QLabel *lblCode, *lblEmpMan, *lblMsg, *lblTotalMsg;
-    // Set by tests: receipts go to this PDF file instead of the printer.
-    QString ReceiptFile;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
+#include "masterdata/CellStatements.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
@@ -61,7 +62,8 @@ QString frmReport::GetRptFolder() {
         if (g && g->Tag.toInt() == 2 && g->Parent()) g = g->Parent();
     }
     mRptGroupName = g ? g->Text() : QString();
-    return gDftPathRpt + u'/' + mRptGroupName;
+    // A group's caption is the user's text: it names a folder inside the report folder only.
+    return gDftPathRpt + u'/' + mdlTypeEdit::SafeFolderName(mRptGroupName);
 }
 
 QString frmReport::GetRptFilePath() { return GetRptFolder() + u'/' + baseName(mRptFileName) + QStringLiteral(".tab"); }

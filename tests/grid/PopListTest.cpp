@@ -12,7 +12,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QDeadlineTimer>
+#include <functional>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
 
 using namespace GridTest;
 using Flex::FlexGrid;
@@ -22,6 +26,27 @@ namespace {
 void Press(QWidget& target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&target, &press);
+}
+
+// A left click at the point, or a double click: the second press comes as one.
+void Click(QWidget& target, const QPoint& at, bool twice) {
+    const QPointF local(at), global(target.mapToGlobal(at));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice) return;
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Lets events run until done or two seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 class PopList : public testing::TestWithParam<int> {
@@ -98,6 +123,65 @@ TEST_P(PopList, NoMatchOpensNothing) {
     EXPECT_FALSE(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender; Drop Table x", name, " 1=1"));
     EXPECT_EQ(mdlGridEx::GetCodeListGridType("PUB_customer"), 2013);
     EXPECT_EQ(mdlGridEx::GetCodeListGridType("Pub_Goods"), 0);
+}
+
+// The list's own ways out, each on its own showing: a single click only
+// moves the highlight and a double click picks; with IsDblClick off one
+// click picks; the small close button and losing the focus dismiss it.
+TEST_P(PopList, ClicksTheCloseButtonAndLosingTheFocus) {
+    const auto clickRow = [](popBillCode& pop, int dataRow, bool twice) {
+        FlexGrid& grid = *pop.grdPage;
+        const int r = grid.FixedRows() + dataRow;
+        const QPoint at(Flex::TwipsToPixels(grid.ColPos(1)) + 4, Flex::TwipsToPixels(grid.RowPos(r)) + 4);
+        Click(*grid.viewport(), at, twice);
+    };
+    using Act = std::function<void(popBillCode&)>;
+    const struct {
+        const char* what;
+        Act act;
+        bool picked;
+        QString code;  // after the list
+    } cases[] = {
+        {"one click, then a double click", [&](popBillCode& pop) {
+             const int cols = pop.grdPage->Cols();
+             pop.Init(1001);
+             EXPECT_EQ(pop.grdPage->Cols(), cols);
+             EXPECT_TRUE(pop.IsDblClick);
+             clickRow(pop, 2, false);
+             EXPECT_TRUE(pop.isVisible());
+             EXPECT_EQ(pop.grdPage->Row(), pop.grdPage->FixedRows() + 2);
+             clickRow(pop, 1, true);
+         }, true, "V02"},
+        {"one click with IsDblClick off", [&](popBillCode& pop) {
+             pop.IsDblClick = false;
+             clickRow(pop, 2, false);
+         }, true, "V03"},
+        {"the close button", [](popBillCode& pop) {
+             ASSERT_TRUE(pop.CmdExit->isVisible());
+             EXPECT_LE(pop.CmdExit->width(), 24);
+             pop.CmdExit->click();
+         }, false, "旧名"},
+        {"another window taking the focus", [](popBillCode& pop) {
+             pop.activateWindow();
+             ASSERT_TRUE(WaitFor([&] { return pop.isActiveWindow(); }));
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(WaitFor([&] { return !pop.isVisible(); }));
+         }, false, "旧名"},
+    };
+    for (const auto& c : cases) {
+        QString code = "V0", name = "旧名";
+        int result = 0;
+        TestModals modals;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            c.act(pop);
+            result = pop.ModalResult;
+        });
+        EXPECT_EQ(mdlGridEx::ShowPopCodeListByTextBoxEx(box, code, "Pub_Vender", name, " 1=1"), c.picked) << c.what;
+        EXPECT_EQ(result, c.picked ? 1 : 2) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+    }
 }
 
 OSTREL_ON_EVERY_ENGINE(PopList);

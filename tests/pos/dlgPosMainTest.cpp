@@ -6,8 +6,10 @@
 #include "core/DbGlobals.h"
 #include "core/mdlSysSetting.h"
 #include "grid/GridStyle.h"
+#include "grid/popBillCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Printers.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
@@ -16,6 +18,7 @@
 #include "support/DemoShop.h"
 #include "support/TestModals.h"
 #include "support/TestWindows.h"
+#include "users/UserGlobals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -127,6 +130,26 @@ TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
     Shot(*till, "dlgPosMain");
 }
 
+// Delete on an empty code box takes the highlighted line off: the lines
+// below move up with their numbers, and the total row follows.
+TEST_P(PosTill, DeleteTakesTheHighlightedLineOff) {
+    Scan(kWeicheng);
+    Scan(kHuozhe);
+    Scan(kBaiye);
+    till->grdPage->SetRow(till->grdPage->FixedRows() + 1);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Lines(), 2);
+    EXPECT_EQ(Cell(0, "CLCode"), kWeicheng);
+    EXPECT_EQ(Cell(1, "CLCode"), kBaiye);
+    EXPECT_EQ(till->grdPage->TextMatrix(till->grdPage->FixedRows() + 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(till->CurrentSale()->Lines.size(), 2);
+    EXPECT_NEAR(till->grdSum->TextMatrix(0, till->grdSum->ColIndex(QStringLiteral("SumP"))).toDouble(), 39 + 59.6, 0.001);
+    EXPECT_EQ(devices.shown, till->CurrentSale()->Total());
+    // A scan goes in after the highlighted line.
+    Scan(kHuozhe);
+    EXPECT_EQ(Cell(2, "CLCode"), kHuozhe);
+}
+
 TEST_P(PosTill, AnEmptyBoxWarnsAndAnUnknownTextOffersTheList) {
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok);
@@ -134,6 +157,53 @@ TEST_P(PosTill, AnEmptyBoxWarnsAndAnUnknownTextOffersTheList) {
     EXPECT_FALSE(till->InsertMtlByCode());
     ASSERT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("商品资不能为空！")});
     EXPECT_EQ(Lines(), 0);
+}
+
+// A text that is no goods code opens the goods list under the box, limited
+// to the clerk's goods groups; Enter takes the highlighted book, the till's
+// Esc command closes the list without a line.
+TEST_P(PosTill, TheCodeListKeepsToTheClerksGoodsGroups) {
+    const QString typed = QStringLiteral("97870");
+    const auto codes = [&](const QString& groups) {
+        QStringList out;
+        const RecordsetPtr rs = gDbAdo->OpenRecordset("Select Code From Pub_CJB Where (Code Like '%" + typed +
+                                                      "%' Or Name Like '%" + typed + "%')" + groups + " Order By Code");
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) out << rs->Value(0).toString();
+        return out;
+    };
+    const int role = 105000 + gSoftID;
+    const struct {
+        const char* who;
+        QString permString;  // empty: an administrator
+        QString groups;
+        bool pick;
+    } cases[] = {{"a clerk of one goods group", QStringLiteral("|5|"), QStringLiteral(" And GroupID In (5,0)"), true},
+                 {"an administrator", {}, {}, false}};
+    for (const auto& c : cases) {
+        Exec(QStringLiteral("Delete From Sys_Permission Where RoleID=%1").arg(role));
+        if (!c.permString.isEmpty())
+            Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, %2, '%3')")
+                     .arg(gPermUserID).arg(role).arg(c.permString));
+        const QStringList expected = codes(c.groups);
+        ASSERT_GT(expected.size(), 1) << c.who;
+        QStringList listed;
+        TestModals modals;
+        modals.On<popBillCode>([&](popBillCode& pop) {
+            const Flex::FlexGrid& grid = *pop.grdPage;
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) listed << grid.TextMatrix(r, grid.ColIndex(QStringLiteral("Code")));
+            if (c.pick) return QTest::keyClick(pop.grdPage, Qt::Key_Return);
+            till->RunCommand(10);
+            EXPECT_FALSE(pop.isVisible());
+            EXPECT_EQ(pop.ModalResult, 2);
+        });
+        const int before = Lines();
+        Scan(typed);
+        EXPECT_EQ(listed, expected) << c.who;
+        EXPECT_EQ(Lines(), before + (c.pick ? 1 : 0)) << c.who;
+        if (c.pick) EXPECT_EQ(Cell(Lines() - 1, "CLCode"), expected.first());
+        EXPECT_TRUE(till->txtBarCode->text().isEmpty()) << c.who;
+    }
+    Exec(QStringLiteral("Delete From Sys_Permission Where RoleID=%1").arg(role));
 }
 
 TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
@@ -150,8 +220,14 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
     EXPECT_EQ(Lines(), 3);
     EXPECT_EQ(till->CurrentSale()->Header.Code, code);
     // Too little is refused and the dialog stays; F1 then 3 picks 银行卡, a further 3 types.
+    // The till has no receipt printer: the receipt goes to the output folder.
     QTemporaryDir dir;
-    till->ReceiptFile = dir.filePath(QStringLiteral("receipt.pdf"));
+    const struct KeptOutput {
+        QString folder = gDftPathOutput;
+        ~KeptOutput() { gDftPathOutput = folder; }
+    } kept;
+    gDftPathOutput = dir.filePath(QStringLiteral("Output"));
+    const Os::Printers::PrintersScope noPrinter({}, {});
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::Ok);
@@ -187,8 +263,10 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
                      Sql::Text(till->cmbCK->currentText())),
               stock - 1);
     // The receipt read back: the shop, a line, paid and change.
+    const QString receiptFile = QDir(gDftPathOutput).filePath(code + QStringLiteral("_Pos销售单.pdf"));
+    EXPECT_EQ(till->lblMsg->text(), QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(receiptFile));
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), till->ReceiptFile, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), receiptFile, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString receipt = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(receipt.contains(QStringLiteral("晨光书店"))) << receipt.toStdString();

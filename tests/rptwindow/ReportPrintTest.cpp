@@ -10,6 +10,7 @@
 #include "report/frmPreview.h"
 #include "support/TestDb.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 
 namespace {
@@ -52,6 +53,16 @@ protected:
         }
         return shown;
     }
+    // The demo sales list (report 21) queried from 2024-05-01 to 2030-05-31.
+    frmReport& SalesListFound() {
+        AllowReports(QStringLiteral("|21|"));
+        frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
+        w.treeGroup->SetSelectedItem(Node(21));
+        w.dtpStart[0]->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+        w.dtpEnd[0]->setDateTime(QDateTime(QDate(2030, 5, 31), QTime(23, 59, 59)));
+        w.tbrTop_ButtonClick(QStringLiteral("Find"));
+        return w;
+    }
     QString kept;
 };
 
@@ -78,6 +89,30 @@ TEST_P(ReportPrintTest, TemplatePathsFollowTheGroupNode) {
     EXPECT_EQ(w.GetRptFolder(), gDftPathRpt + "/销售报表");
 }
 
+TEST_P(ReportPrintTest, AGroupCaptionNamesAFolderInsideTheReportFolder) {
+    ExecSys(QStringLiteral("Update AnlyList Set Name='../../etc' Where ID=3"));
+    frmReport& w = Opened(31, true);
+    w.treeGroup->SetSelectedItem(Node(31));
+    w.mRptFileName = QStringLiteral("../默认报表");
+    EXPECT_EQ(w.GetRptFilePath(), gDftPathRpt + "/.._.._etc/默认报表.tab");
+}
+
+// A shipped template whose name has parentheses, chosen in the template box.
+TEST_P(ReportPrintTest, ChoosingTheCustomerSalesListPreviewsIt) {
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& w = SalesListFound();
+    const int byCustomer = w.cmbFile->findText(QStringLiteral("销售明细表(按客户)"));
+    ASSERT_GE(byCustomer, 0);
+    w.cmbFile->setCurrentIndex(byCustomer);
+    emit w.cmbFile->activated(byCustomer);
+    EXPECT_EQ(w.GetRptFilePath(), gDftPathRpt + "/销售报表/销售明细表(按客户).tab");
+    const Shown shown = Print(w, 0);
+    EXPECT_TRUE(shown.texts.contains("(按客户)")) << shown.texts.toStdString();
+    EXPECT_TRUE(shown.texts.contains("晨光书店"));
+    EXPECT_TRUE(shown.texts.contains("2024-05-01"));
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
 TEST_P(ReportPrintTest, TheSalesListPreviewedWithTheShopAndItsPeriod) {
     ExecSys(QStringLiteral("Delete From AnlyDftRptFile Where ObjID=21"));
     ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into Sys_Info (Code, Cont) Values ('Tel', '0571-88886666')")))
@@ -85,13 +120,8 @@ TEST_P(ReportPrintTest, TheSalesListPreviewedWithTheShopAndItsPeriod) {
     // A stored row of the header table never prints.
     ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into Anly_SqlContent (BeginDate, EndDate, BillMan) "
                                                   "Values ('2001-01-01 00:00:00', '2001-01-02 00:00:00', '旧')")));
-    AllowReports(QStringLiteral("|21|"));
     Ui::PromptScript prompts = StrictPrompts();
-    frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
-    w.treeGroup->SetSelectedItem(Node(21));
-    w.dtpStart[0]->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
-    w.dtpEnd[0]->setDateTime(QDateTime(QDate(2030, 5, 31), QTime(23, 59, 59)));
-    w.tbrTop_ButtonClick(QStringLiteral("Find"));
+    frmReport& w = SalesListFound();
     ASSERT_TRUE(w.mRsRpt);
     w.mRptFileName = QStringLiteral("默认报表");
     const Shown shown = Print(w, 0);
