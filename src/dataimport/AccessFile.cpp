@@ -26,11 +26,12 @@ public:
     std::optional<TextRows> Rows(const QString& table, QString* error) override {
         MdbCatalogEntry* entry = tables_.contains(table) ? mdb_get_catalogentry_by_name(mdb_, table.toUtf8().constData()) : nullptr;
         MdbTableDef* def = entry ? mdb_read_table(entry) : nullptr;
-        if (!def || !mdb_read_columns(def) || !mdb_rewind_table(def)) {
+        if (!def || !mdb_read_columns(def)) {
             if (def) mdb_free_tabledef(def);
             if (error) *error = QStringLiteral("无法读取表[%1]").arg(table);
             return std::nullopt;
         }
+        mdb_rewind_table(def);
         const unsigned cols = def->num_cols;
         std::vector<std::vector<char>> values(cols, std::vector<char>(MDB_BIND_SIZE));
         std::vector<int> lengths(cols, 0);

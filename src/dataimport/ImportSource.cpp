@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 

@@ -272,8 +272,9 @@ TEST_P(ImportWindowTest, AWorkbookShowsItsFirstSheetAndReloadsItAsTheSpreadsheet
 
     // A damaged file empties the grid and says so; a cancelled choice changes nothing.
     const QString damaged = File("damaged.xlsx", "PK\x03\x04 nothing");
+    prompts.Then(Ui::Reply::Text(damaged));
     prompts.ThenButton(Ui::Answer::Ok);
-    Load(w, 0, damaged);
+    w.cmdBrow->click();
     EXPECT_TRUE(prompts.AskedTexts().last().startsWith(QStringLiteral("无法读取文件[%1]：").arg(damaged)))
         << prompts.AskedTexts().last().toStdString();
     EXPECT_EQ(w.grdTbl->Rows(), 1);

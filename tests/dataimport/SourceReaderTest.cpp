@@ -108,7 +108,7 @@ for name, rows in json.load(open(sys.argv[1], encoding="utf-8")):
 book.save(sys.argv[2])
 )";
         QProcess python;
-        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), json, path});
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), json, path});
         EXPECT_TRUE(python.waitForFinished(30000));
         EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
         return path;
