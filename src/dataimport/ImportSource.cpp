@@ -3,7 +3,9 @@
 #include "dataimport/dlgImpData.h"
 
 #include "core/AppInfo.h"
+#include "grid/GridCells.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 
 #include <QComboBox>
@@ -27,6 +29,8 @@ void dlgImpData::LoadSource(int lReload) {
     const QString path = txtFile->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     cmbSheet->clear();
+    GridCells::WaitCursor wait;
+    Ui::ProgressScope progress(QStringLiteral("开始加载数据"));
     if (lReload == 1 && SourceKind() == SourceKind::Workbook) {
         FillTableEx(0, path);
         return;

@@ -24,7 +24,10 @@ void shadeMappingRow(Flex::FlexGrid& grid) {
                  QApplication::palette().color(QPalette::ToolTipBase));
 }
 
+// Nothing of an earlier file stays: its texts, marks and selection go with its rows.
 void startGrid(Flex::FlexGrid& grid, int rows, int cols) {
+    grid.SetRows(1);
+    grid.SetCols(1);
     grid.SetRows(rows);
     grid.SetCols(cols);
     grid.SetFixedRows(1);

@@ -6,10 +6,12 @@
 #include "core/mdlReg.h"
 #include "dataimport/SourceGrid.h"
 #include "forms/ComboLoaders.h"
+#include "grid/GridCells.h"
 #include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Progress.h"
 #include "shell/WindowRequest.h"
 #include "users/DataScope.h"
 
@@ -146,7 +148,11 @@ void dlgImpData::buildControls() {
 void dlgImpData::connectControls() {
     connect(cmdBrow, &QPushButton::clicked, this, &dlgImpData::cmdBrow_Click);
     connect(cmdBrowEx, &QPushButton::clicked, this, &dlgImpData::cmdBrowEx_Click);
-    connect(cmbSheet, &QComboBox::activated, this, [this](int) { cmbSheet_Click(); });
+    connect(cmbSheet, &QComboBox::activated, this, [this](int) {
+        GridCells::WaitCursor wait;
+        Ui::ProgressScope progress(QStringLiteral("开始加载数据"));
+        cmbSheet_Click();
+    });
     connect(cmbGroup, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) mlngGroupID = cmbGroup->itemData(i).toInt();
     });
@@ -262,7 +268,7 @@ void dlgImpData::loadGroups() {
         QString filter;
         try {
             if (isRightsGroupTable(table)) filter = mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"), 0, 0, 0);
-        } catch (...) {
+        } catch (const std::exception&) {
             filter = QStringLiteral("1=0");  // rights that cannot be read show no group
         }
         const QString sql = filter.isEmpty()
@@ -279,6 +285,7 @@ void dlgImpData::loadGroups() {
 
 void dlgImpData::closeEvent(QCloseEvent* event) {
     mSource.reset();
+    ModalResult = 2;
     saveSettings();
     mdlReg::SaveFormPosEx(this, QString::number(mlngGridType));
     QDialog::closeEvent(event);

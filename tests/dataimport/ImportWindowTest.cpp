@@ -142,6 +142,30 @@ TEST_P(ImportWindowTest, TheImportChecksDataSelectionAndMapping) {
     EXPECT_EQ(ImportTold(w), kNoMapping);
 }
 
+TEST_P(ImportWindowTest, TheMappingRowOffersTheCaptionsAndAPickMapsTheColumn) {
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 0, kBillLines, "", "JXC_IOCKCJB", &lines, "明细", 0);
+    Load(w, 2, File("codes.csv", "卡,说明\r\nSN1,a\r\n"));
+    EXPECT_EQ(w.grdTbl->ColKey(2), "");
+    w.grdTbl->Select(DataImport::kMappingRow, 2);
+    w.grdTbl->EditCell();
+    ASSERT_TRUE(w.grdTbl->IsEditing());
+    EXPECT_EQ(w.grdTbl->ComboList(), w.mstrComboList);
+    w.grdTbl->SetEditText("备注");
+    w.grdTbl->FinishEditing(true);
+    EXPECT_EQ(w.grdTbl->TextMatrix(DataImport::kHeaderRow, 2), "备注");
+    EXPECT_EQ(w.grdTbl->ColKey(2), "Remark");
+    // The data rows are edited as plain text.
+    w.grdTbl->Select(DataImport::kFirstDataRow, 1);
+    w.grdTbl->EditCell();
+    EXPECT_TRUE(w.grdTbl->ComboList().isEmpty());
+    w.grdTbl->SetEditText("SN9");
+    w.grdTbl->FinishEditing(true);
+    EXPECT_EQ(w.grdTbl->TextMatrix(DataImport::kFirstDataRow, 1), "SN9");
+    EXPECT_EQ(w.grdTbl->ColKey(1), "");
+}
+
 TEST_P(ImportWindowTest, ACodeListGoesToAnOpenerThatTakesOneAndToNoOther) {
     auto w = std::make_unique<dlgImpData>();
     CodeList(*w, &receiver);

@@ -112,6 +112,13 @@ TEST_P(MappingTest, AnEmptyMappingRowIsMatchedFromTheFirstRowWhichOnlyASheetDrop
     EXPECT_EQ(grid.TextMatrix(kFirstDataRow, 0), "3");
     EXPECT_EQ(grid.TextMatrix(kFirstDataRow + 1, 0), "4");
 
+    // A narrower table read next keeps nothing of the wider one.
+    Table({{"编码", "名称", "x", "y"}, {"C1", "N1", "x1", "y1"}});
+    grid.SetCell(Flex::CellProp::BackColor, kFirstDataRow, 1, QColor(Qt::red));
+    Table({{"编码", "名称", "x", "y"}, {"C2"}});
+    EXPECT_EQ(Row(kFirstDataRow), (QStringList{"C2", "", "", ""}));
+    EXPECT_FALSE(grid.Cell(Flex::CellProp::BackColor, kFirstDataRow, 1).value<QColor>().isValid());
+
     // An empty sheet leaves no mapping row.
     EXPECT_FALSE(ShowSheet(grid, {}, fields));
     EXPECT_EQ(grid.Rows(), 1);

@@ -5,6 +5,7 @@
 #include "bills/MoneyLiteral.h"
 #include "dataimport/SourceGrid.h"
 #include "dataimport/dlgImpData.h"
+#include "stock/GoodsLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@ protected:
 
 TEST_P(LineImportWindowTest, AReceiptTakesTheFilesLinesWithTheirFigures) {
     DataImportWindows::Register();
+    GoodsLines::Register();  // file lines become goods lines as in the program
     auto w = Window(31);
     w->resize(1000, 640);
     w->show();
