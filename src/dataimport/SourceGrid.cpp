@@ -4,6 +4,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
 
@@ -22,6 +23,19 @@ void shadeMappingRow(Flex::FlexGrid& grid) {
     if (grid.Rows() <= kMappingRow || grid.Cols() <= 1) return;
     grid.SetCell(Flex::CellProp::BackColor, kMappingRow, 1, kMappingRow, grid.Cols() - 1,
                  QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+// Column widths from the rows a user sees first: measuring every cell of a
+// long file would take longer than reading it.
+void sizeColumns(Flex::FlexGrid& grid) {
+    constexpr int kMeasuredRows = 500;
+    const QFontMetrics metrics(grid.font());
+    const int rows = std::min(grid.Rows(), kFirstDataRow + kMeasuredRows);
+    for (int c = 1; c < grid.Cols(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < rows; ++r) widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, c)));
+        grid.SetColWidth(c, Flex::PixelsToTwips(widest + 8));
+    }
 }
 
 // Nothing of an earlier file stays: its texts, marks and selection go with its rows.
@@ -59,13 +73,13 @@ void ShowTable(Flex::FlexGrid& grid, const TextRows& rows) {
         }
     }
     for (int r = 1; r <= data; ++r) {
-        QStringList texts = rows[size_t(r)];
-        for (QString& t : texts) t = t.trimmed();
-        texts.prepend(QString::number(r));
-        grid.SetRowTexts(kMappingRow + r, 0, texts);
+        const QStringList& texts = rows[size_t(r)];
+        const int row = kMappingRow + r;
+        grid.SetTextMatrix(row, 0, QString::number(r));
+        for (int c = 0; c < texts.size(); ++c) grid.SetTextMatrix(row, c + 1, texts[c].trimmed());
     }
     shadeMappingRow(grid);
-    grid.AutoSize(1, cols - 1);
+    sizeColumns(grid);
     grid.SetRedraw(redraw);
 }
 
@@ -89,7 +103,7 @@ bool ShowSheet(Flex::FlexGrid& grid, const TextRows& rows, const CalcParmDict& f
     }
     grid.SetColWidth(0, 100);
     shadeMappingRow(grid);
-    grid.AutoSize(1, cols - 1);
+    sizeColumns(grid);
     AutoMatchColumns(grid, fields, 1);
     grid.SetRedraw(redraw);
     return true;
