@@ -1,7 +1,8 @@
 // Reading an import file into the import window's grid: 100,000 rows of 20
-// columns as .xlsx and as .csv, the columns matched to 20 target fields,
-// beside the bare readers alone (the workbook reader and the text reader of
-// the same files, with no grid).
+// columns as .csv and 50,000 as .xlsx (a sheet of 100,000 such rows inflates
+// beyond the part size the workbook reader accepts), the columns matched to
+// 20 target fields, beside the bare readers alone (the workbook reader and
+// the text reader of the same files, with no grid).
 #include "BenchRatio.h"
 #include "dataimport/dlgImpData.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const int kRows = BenchRatio::Scaled(100000);
+const int kSheetRows = BenchRatio::Scaled(50000);
 constexpr int kColumns = 20;
 
 QTemporaryDir& Folder() {
@@ -52,7 +54,8 @@ struct Files {
             for (int c = 0; c < kColumns; ++c) {
                 row << CellText(r, c);
                 // Figures go in as numbers, the way a spreadsheet keeps them.
-                sheet.At(r + 1, c).value = c % 5 == 2 || c % 5 == 3 ? QVariant(row.back().toDouble()) : QVariant(row.back());
+                if (r < kSheetRows)
+                    sheet.At(r + 1, c).value = c % 5 == 2 || c % 5 == 3 ? QVariant(row.back().toDouble()) : QVariant(row.back());
             }
             rows.push_back(row);
         }
@@ -82,13 +85,13 @@ dlgImpData& Window() {
     return *w;
 }
 
-void Load(benchmark::State& state, int kind, const QString& file) {
+void Load(benchmark::State& state, int kind, const QString& file, int rows) {
     dlgImpData& w = Window();
     w.optDbType[kind]->setChecked(true);
     w.txtFile->setText(file);
     for (auto _ : state) {
         w.LoadSource(0);
-        if (w.grdTbl->Rows() != kRows + 2 || w.grdTbl->ColKey(kColumns) != QStringLiteral("F20"))
+        if (w.grdTbl->Rows() != rows + 2 || w.grdTbl->ColKey(kColumns) != QStringLiteral("F20"))
             state.SkipWithError("the grid does not hold the file");
     }
 }
@@ -97,13 +100,13 @@ void BM_XlsxBare(benchmark::State& state) {
     const QString file = Sources().xlsx;
     for (auto _ : state) {
         const auto book = Office::ReadXlsx(file);
-        if (!book || int(book->sheets.front().rows.size()) != kRows + 1) state.SkipWithError("the workbook was not read");
+        if (!book || int(book->sheets.front().rows.size()) != kSheetRows + 1) state.SkipWithError("the workbook was not read");
         benchmark::DoNotOptimize(book);
     }
 }
 BENCHMARK(BM_XlsxBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
-void BM_XlsxIntoGrid(benchmark::State& state) { Load(state, 0, Sources().xlsx); }
+void BM_XlsxIntoGrid(benchmark::State& state) { Load(state, 0, Sources().xlsx, kSheetRows); }
 BENCHMARK(BM_XlsxIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_CsvBare(benchmark::State& state) {
@@ -116,7 +119,7 @@ void BM_CsvBare(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
-void BM_CsvIntoGrid(benchmark::State& state) { Load(state, 2, Sources().csv); }
+void BM_CsvIntoGrid(benchmark::State& state) { Load(state, 2, Sources().csv, kRows); }
 BENCHMARK(BM_CsvIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 }  // namespace

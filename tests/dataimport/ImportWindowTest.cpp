@@ -59,6 +59,8 @@ protected:
     void TearDown() override {
         mdlReg::ResetStore();
         Os::Registry::SetUserFile({});
+        gDbAdo.reset();
+        gDbSys.reset();
     }
     QString File(const QString& name, const QByteArray& text) {
         const QString path = dir.filePath(name);

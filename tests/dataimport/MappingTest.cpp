@@ -38,6 +38,10 @@ protected:
         list = mdlSystem::GetGridDispList(kFields, fields, QStringLiteral("Caption"));
         mdlSystem::GetGridDispList(kNameOnly, nameOnly, QStringLiteral("Caption"));
     }
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
     // A table read from a database file: names in rows 0 and 1.
     void Table(const TextRows& rows) { ShowTable(grid, rows); }
     QStringList Row(int r) const {
