@@ -110,5 +110,7 @@ std::vector<Step> ExportSteps();
 void ExportByWizard(QAction* button, int typeRow, const QString& file);
 // The till: scans, a member, hold and recall, payment with change (ShopDayPosSteps.cpp).
 std::vector<Step> PosSteps();
+// A workbook of customers read and a delivery note taken as receipt lines in the import window (ShopDayImportSteps.cpp).
+std::vector<Step> ImportSteps();
 
 }  // namespace ShopDay

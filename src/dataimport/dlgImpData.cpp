@@ -1,188 +1,322 @@
 #include "dataimport/dlgImpData.h"
 
 #include "accounts/AccountHooks.h"
-#include "core/AppInfo.h"
-#include "platform/office/Workbook.h"
-#include "dataimport/ImportTargets.h"
-#include "grid/GridImport.h"
-#include "grid/WorkbookFiles.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFormPos.h"
+#include "core/mdlReg.h"
+#include "dataimport/SourceGrid.h"
+#include "forms/ComboLoaders.h"
+#include "grid/GridCells.h"
+#include "lookups/ListHelpers.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/ui/Prompt.h"
+#include "platform/ui/Progress.h"
 #include "shell/WindowRequest.h"
-#include "shell/frmPlaceholder.h"
+#include "users/DataScope.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kWindow = QStringLiteral("dlgImpData");
+const QString kTitle = QStringLiteral("导入记录");
+const QString kDbTypeKey = QStringLiteral("ImportDataDbType");
+const QString kRangeKey = QStringLiteral("ImportDataRang");
 
-void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
-
-// File columns carry keys of their own until one is matched to the field.
-QString columnKey(int col) { return QStringLiteral("Col") + QString::number(col); }
+// The group tables whose groups are limited by the user's group rights.
+bool isRightsGroupTable(const QString& table) {
+    const QString t = table.toLower();
+    return t == QLatin1String("pub_cusgroup") || t == QLatin1String("equip_group") || t == QLatin1String("mem_group") ||
+           t == QLatin1String("ht_group");
+}
 
 }  // namespace
 
 dlgImpData::dlgImpData(QWidget* parent) : QDialog(parent) {
     setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("导入数据"));
+    setWindowTitle(kTitle);
     setModal(false);
-    auto* main = new QVBoxLayout(this);
+    buildControls();
+    connectControls();
+    readSettings();
+    setImportEnabled(false);
+    resize(860, 560);
+}
 
-    auto* fileRow = new QHBoxLayout;
+dlgImpData::~dlgImpData() = default;
+
+void dlgImpData::buildControls() {
+    tbrTop = new QToolBar(this);
+    tbrTop->setObjectName(QStringLiteral("tbrTop"));
+    const std::pair<const char*, const char*> buttons[] = {{"Import", "导入"}, {"Cancel", "取消"}, {"Exit", "退出"}};
+    for (const auto& [key, caption] : buttons) {
+        QAction* a = tbrTop->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(key));
+        connect(a, &QAction::triggered, this, [this, key] { tbrTop_ButtonClick(QString::fromLatin1(key)); });
+        if (QLatin1String(key) == QLatin1String("Import")) actImport = a;
+    }
+
+    auto* kinds = new QGroupBox(QStringLiteral("导入类型："), this);
+    auto* kindsRow = new QHBoxLayout(kinds);
+    const char* kindCaptions[] = {"&1.电子表格(*.xls)", "&2.数据库文件", "&3.CSV 文件(.csv)"};
+    for (int i = 0; i < 3; ++i) {
+        optDbType[i] = new QRadioButton(QString::fromUtf8(kindCaptions[i]), kinds);
+        optDbType[i]->setObjectName(QStringLiteral("optDbType%1").arg(i));
+        kindsRow->addWidget(optDbType[i]);
+    }
+    optDbType[0]->setChecked(true);
+    auto* range = new QGroupBox(QStringLiteral("范围："), this);
+    auto* rangeRow = new QHBoxLayout(range);
+    const char* rangeCaptions[] = {"全部行", "选定行"};
+    for (int i = 0; i < 2; ++i) {
+        optRang[i] = new QRadioButton(QString::fromUtf8(rangeCaptions[i]), range);
+        optRang[i]->setObjectName(QStringLiteral("optRang%1").arg(i));
+        rangeRow->addWidget(optRang[i]);
+    }
+    optRang[0]->setChecked(true);
+
     txtFile = new QLineEdit(this);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     txtFile->setReadOnly(true);
-    cmdFile = new QToolButton(this);
-    cmdFile->setObjectName(QStringLiteral("cmdFile"));
-    cmdFile->setText(QStringLiteral("选择文件..."));
-    fileRow->addWidget(new QLabel(QStringLiteral("数据文件"), this));
-    fileRow->addWidget(txtFile, 1);
-    fileRow->addWidget(cmdFile);
-    main->addLayout(fileRow);
+    cmdBrow = new QPushButton(QStringLiteral("..."), this);
+    cmdBrow->setObjectName(QStringLiteral("cmdBrow"));
+    cmbSheet = new QComboBox(this);
+    cmbSheet->setObjectName(QStringLiteral("cmbSheet"));
+    cmbSheet->setMinimumWidth(140);
+    cmdBrowEx = new QPushButton(QStringLiteral("重新载入"), this);
+    cmdBrowEx->setObjectName(QStringLiteral("cmdBrowEx"));
+    cmbGroup = new QComboBox(this);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    cmbGroup->setMinimumWidth(140);
 
-    grdData = new Flex::FlexGrid(this);
-    grdData->setObjectName(QStringLiteral("grdData"));
-    grdData->SetSelectionMode(Flex::SelListBox);
-    grdData->SetCols(1);
-    grdData->SetRows(1);
-    grdData->SetFixedRows(1);
-    grdData->SetFixedCols(1);
-    grdData->SetTextMatrix(0, 0, QStringLiteral("导入"));
-    grdData->SetColWidth(0, 600);
-    main->addWidget(grdData, 1);
+    const std::pair<QCheckBox**, const char*> checks[] = {
+        {&chkCheck, "编码相同时弹出提示"},        {&chkCheckName, "名称相同时弹出提示"},
+        {&chkCodeAuto, "导入商品资料以编码自动加载"}, {&chkDftDate, "日期为空时默认为当前日期"},
+        {&chkImpCol, "编码相同时合并导入内容"},     {&chkImpRowPos, "导入内容插入到选定行之后"},
+        {&chkAutoGroup, "自动匹配分组"}};
+    const char* names[] = {"chkCheck", "chkCheckName", "chkCodeAuto", "chkDftDate", "chkImpCol", "chkImpRowPos",
+                           "chkAutoGroup"};
+    for (size_t i = 0; i < std::size(checks); ++i) {
+        *checks[i].first = new QCheckBox(QString::fromUtf8(checks[i].second), this);
+        (*checks[i].first)->setObjectName(QString::fromLatin1(names[i]));
+    }
+    chkCheckName->hide();
 
-    auto* matchRow = new QHBoxLayout;
-    lblField = new QLabel(this);
-    lblField->setObjectName(QStringLiteral("lblField"));
-    cmbColumn = new QComboBox(this);
-    cmbColumn->setObjectName(QStringLiteral("cmbColumn"));
-    cmbColumn->setMinimumWidth(160);
-    optRows[0] = new QRadioButton(QStringLiteral("全部行"), this);
-    optRows[0]->setObjectName(QStringLiteral("optRows0"));
-    optRows[1] = new QRadioButton(QStringLiteral("选定行"), this);
-    optRows[1]->setObjectName(QStringLiteral("optRows1"));
-    optRows[0]->setChecked(true);
-    cmdImport = new QPushButton(QStringLiteral("导入"), this);
-    cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdClose = new QPushButton(QStringLiteral("关闭"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    matchRow->addWidget(lblField);
-    matchRow->addWidget(cmbColumn);
-    matchRow->addSpacing(16);
-    matchRow->addWidget(optRows[0]);
-    matchRow->addWidget(optRows[1]);
-    matchRow->addStretch();
-    matchRow->addWidget(cmdImport);
-    matchRow->addWidget(cmdClose);
-    main->addLayout(matchRow);
+    grdTbl = new Flex::FlexGrid(this);
+    grdTbl->setObjectName(QStringLiteral("grdTbl"));
+    grdTbl->SetSelectionMode(Flex::SelListBox);
+    grdTbl->SetEditable(Flex::EditKeyboardMouse);
+    DataImport::ClearSource(*grdTbl);
 
-    connect(cmdFile, &QToolButton::clicked, this, &dlgImpData::cmdFile_Click);
-    connect(cmdImport, &QPushButton::clicked, this, &dlgImpData::cmdImport_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmbColumn, &QComboBox::currentIndexChanged, this, [this] { matchColumn(); });
-    resize(720, 480);
+    auto* top = new QHBoxLayout;
+    top->addWidget(kinds, 1);
+    top->addWidget(range);
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("从文件导入："), this));
+    file->addWidget(txtFile, 1);
+    file->addWidget(cmdBrow);
+    file->addWidget(new QLabel(QStringLiteral("工作表："), this));
+    file->addWidget(cmbSheet);
+    file->addWidget(cmdBrowEx);
+    auto* options = new QHBoxLayout;
+    options->addWidget(cmbGroup);
+    for (QCheckBox* box : {chkCheck, chkCheckName, chkCodeAuto, chkDftDate, chkImpCol, chkImpRowPos, chkAutoGroup})
+        options->addWidget(box);
+    options->addStretch();
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 0, 4, 4);
+    main->addWidget(tbrTop);
+    main->addLayout(top);
+    main->addLayout(file);
+    main->addLayout(options);
+    main->addWidget(grdTbl, 1);
 }
 
-void dlgImpData::InitEx(QWidget* frmP, QObject* grid, int lngGridType, const QString& strTable, int lngObjID,
-                        const QString& strFieldName) {
-    mfrmOpener = frmP;
+void dlgImpData::connectControls() {
+    connect(cmdBrow, &QPushButton::clicked, this, &dlgImpData::cmdBrow_Click);
+    connect(cmdBrowEx, &QPushButton::clicked, this, &dlgImpData::cmdBrowEx_Click);
+    connect(cmbSheet, &QComboBox::activated, this, [this](int) {
+        GridCells::WaitCursor wait;
+        Ui::ProgressScope progress(QStringLiteral("开始加载数据"));
+        cmbSheet_Click();
+    });
+    connect(cmbGroup, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) mlngGroupID = cmbGroup->itemData(i).toInt();
+    });
+    const std::pair<QCheckBox*, int*> vars[] = {{chkCheck, &mlchkCheck},     {chkCheckName, &mlchkCheckName},
+                                                {chkCodeAuto, &mlchkCodeAuto}, {chkDftDate, &mlchkDftDate},
+                                                {chkImpCol, &mlchkImpCol},     {chkImpRowPos, &mlchkImpRowPos},
+                                                {chkAutoGroup, &mlchkAutoGroup}};
+    for (const auto& [box, var] : vars)
+        connect(box, &QCheckBox::toggled, this, [var](bool on) { *var = on ? 1 : 0; });
+    connect(chkAutoGroup, &QCheckBox::toggled, cmbGroup, [this](bool on) { cmbGroup->setEnabled(!on); });
+
+    // The mapping row picks from the target fields; the other rows are plain text.
+    connect(grdTbl, &Flex::FlexGrid::BeforeEdit, this, [this](int row, int, bool&) {
+        grdTbl->SetComboList(row == DataImport::kMappingRow ? mstrComboList : QString());
+    });
+    connect(grdTbl, &Flex::FlexGrid::ValidateEdit, this, [this](int row, int col, QString& text, const QString&, bool&) {
+        if (row == DataImport::kMappingRow) DataImport::MapColumn(*grdTbl, col, text, mdicDisp);
+    });
+    connect(grdTbl, &Flex::FlexGrid::ComboCloseUp, this, [](int, int, bool& finish) { finish = true; });
+}
+
+void dlgImpData::readSettings() {
+    const auto stored = [](const QString& key) { return mdlReg::GetRegSetting(key, 0).toString().toInt(); };
+    const int kind = stored(kDbTypeKey);
+    if (kind >= 0 && kind < 3) optDbType[kind]->setChecked(true);
+    const int range = stored(kRangeKey);
+    if (range >= 0 && range < 2) optRang[range]->setChecked(true);
+    for (QCheckBox* box : {chkImpRowPos, chkCheck, chkCheckName, chkCodeAuto, chkDftDate, chkAutoGroup})
+        box->setChecked(stored(kWindow + box->objectName()) == 1);
+}
+
+void dlgImpData::saveSettings() {
+    mdlReg::SaveRegSetting(kRangeKey, optRang[0]->isChecked() ? 0 : 1);
+    for (QCheckBox* box : {chkCheck, chkCheckName, chkCodeAuto, chkDftDate, chkAutoGroup, chkImpRowPos})
+        mdlReg::SaveRegSetting(kWindow + box->objectName(), box->isChecked() ? 1 : 0);
+    for (int i = 0; i < 3; ++i)
+        if (optDbType[i]->isChecked()) mdlReg::SaveRegSetting(kDbTypeKey, i);
+}
+
+// ---- set-up
+
+void dlgImpData::startSetup() {
+    mlImpType = 0;
+    mlTreeMode = 0;
+    mlngGridType = 0;
+    mstrTable.clear();
+    mstrTableGroup.clear();
+    mstrCaption.clear();
+    mstrField.clear();
+    mstrTableEx.clear();
+    mlngParentID = mlngGroupID = mlngObjID = 0;
+    mgrdTarget = nullptr;
+}
+
+void dlgImpData::Init(QWidget* frmP, int lngParentID, int lngGridType, const QString& strTableGroup,
+                      const QString& strTable, QObject* grid, const QString& strCaption, int lImpType) {
+    startSetup();
+    mlImpType = lImpType;
+    mlngParentID = mlngGroupID = lngParentID;
+    mstrTableGroup = strTableGroup;
+    mstrTable = strTable;
     mgrdTarget = grid;
     mlngGridType = lngGridType;
+    mstrCaption = strCaption;
+    finishSetup(frmP, true);
+}
+
+void dlgImpData::InitEx(QWidget* frmP, QObject* grid, int lngGridType, const QString& strTable, int lObjID,
+                        const QString& strField) {
+    startSetup();
+    mlImpType = 1;
+    mgrdTarget = grid;
+    mlngGridType = lngGridType;
+    mstrField = strField;
+    mstrTableEx = strTable;
+    mlngObjID = lObjID;
+    finishSetup(frmP, false);
+}
+
+void dlgImpData::InitTree(QWidget* frmP, QObject*, int lngGridType, const QString& strTable) {
+    startSetup();
+    mlImpType = 1;
+    mlTreeMode = 1;
+    mlngGridType = lngGridType;
     mstrTable = strTable;
-    mlngObjID = lngObjID;
-    mstrFieldName = strFieldName;
-    lblField->setText(QStringLiteral("[%1]对应的列").arg(strFieldName));
-    // A column the file itself names after the field is taken at once.
-    for (int i = 1; i < cmbColumn->count(); ++i)
-        if (cmbColumn->itemText(i).trimmed().compare(strFieldName, Qt::CaseInsensitive) == 0) cmbColumn->setCurrentIndex(i);
-    matchColumn();
+    finishSetup(frmP, false);
 }
 
-bool dlgImpData::LoadFile(const QString& file) {
-    QString why;
-    const auto rows = mdlIO::ReadTable(file, &why);
-    if (!rows || rows->empty()) {
-        warn(QStringLiteral("无法读取文件：") + file + (why.isEmpty() ? QString() : u'\r' + why));
-        return false;
+void dlgImpData::finishSetup(QWidget* frmP, bool withEmptyChoice) {
+    mfrmParent = frmP;
+    mHadParent = frmP != nullptr;
+    mdicDisp = CalcParmDict();
+    mstrComboList = (withEmptyChoice ? QStringLiteral("无|") : QString()) +
+                    mdlSystem::GetGridDispList(mlngGridType, mdicDisp, QStringLiteral("Caption"));
+    ModalResult = 2;
+    setWindowTitle(mstrCaption.isEmpty() ? kTitle : kTitle + u'[' + mstrCaption + u']');
+    loadGroups();
+    const bool lines = mlImpType == 1;
+    cmbGroup->setVisible(!lines);
+    chkCodeAuto->setVisible(lines);
+    chkCheck->setVisible(!lines);
+    if (!mPlaced && !isVisible()) {
+        mdlReg::LoadFormPosEx(this, QString::number(mlngGridType));
+        mPlaced = true;
     }
-    txtFile->setText(file);
-    const QStringList& captions = rows->front();
-    int cols = 0;
-    for (const QStringList& row : *rows) cols = std::max(cols, int(row.size()));
-    grdData->SetRedraw(false);
-    grdData->SetRows(1);
-    grdData->SetCols(1 + cols);
-    cmbColumn->blockSignals(true);
-    cmbColumn->clear();
-    cmbColumn->addItem(QStringLiteral("（未选择）"));
-    for (int c = 0; c < cols; ++c) {
-        const QString caption = captions.value(c).trimmed().isEmpty() ? Office::ColumnName(c) : captions.value(c).trimmed();
-        grdData->SetColKey(c + 1, columnKey(c + 1));
-        grdData->SetTextMatrix(0, c + 1, caption);
-        cmbColumn->addItem(caption);
+}
+
+void dlgImpData::loadGroups() {
+    cmbGroup->blockSignals(true);
+    cmbGroup->clear();
+    const QString table = Sql::Name(mstrTableGroup);
+    if (!table.isEmpty() && gDbAdo && mlImpType != 1) {
+        QString filter;
+        try {
+            if (isRightsGroupTable(table)) filter = mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"), 0, 0, 0);
+        } catch (const std::exception&) {
+            filter = QStringLiteral("1=0");  // rights that cannot be read show no group
+        }
+        const QString sql = filter.isEmpty()
+                                ? QStringLiteral("Select * From ") + table + QStringLiteral("  Order By OrderNo")
+                                : QStringLiteral("Select * From ") + table + QStringLiteral(" Where ") + filter +
+                                      QStringLiteral("  Order By  OrderNo");
+        QString regName = kWindow + QStringLiteral("cmbGroup");
+        mdlControl::LoadComboListBySql(cmbGroup, *gDbAdo, sql, QStringLiteral("Name"), regName, false);
     }
-    grdData->SetRows(int(rows->size()));
-    for (size_t r = 1; r < rows->size(); ++r)
-        for (int c = 0; c < (*rows)[r].size(); ++c) grdData->SetTextMatrix(int(r), c + 1, (*rows)[r][c]);
-    grdData->AutoSize(1, cols);
-    grdData->SetRedraw(true);
-    cmbColumn->setCurrentIndex(0);
-    cmbColumn->blockSignals(false);
-    if (!mstrFieldName.isEmpty())
-        for (int i = 1; i < cmbColumn->count(); ++i)
-            if (cmbColumn->itemText(i).compare(mstrFieldName, Qt::CaseInsensitive) == 0) {
-                cmbColumn->setCurrentIndex(i);
-                break;
-            }
-    matchColumn();
-    if (grdData->Rows() <= grdData->FixedRows()) {
-        warn(QStringLiteral("文件中没有数据！"));
-        return false;
+    cmbGroup->setCurrentIndex(cmbGroup->findData(mlngParentID));
+    cmbGroup->blockSignals(false);
+    cmbGroup->setEnabled(mlchkAutoGroup == 0);
+}
+
+void dlgImpData::closeEvent(QCloseEvent* event) {
+    mSource.reset();
+    ModalResult = 2;
+    saveSettings();
+    mdlReg::SaveFormPosEx(this, QString::number(mlngGridType));
+    QDialog::closeEvent(event);
+}
+
+// ---- toolbar
+
+void dlgImpData::tbrTop_ButtonClick(const QString& key) {
+    if (key == QLatin1String("Import")) {
+        StartImport();
+    } else if (key == QLatin1String("Cancel")) {
+        CancelImport();
+    } else if (key == QLatin1String("Exit")) {
+        close();
     }
-    return true;
 }
 
-void dlgImpData::cmdFile_Click() {
-    const QString file = Ui::GetOpenFileName(QStringLiteral("选择数据文件"), gDftPathOutput,
-                                             QStringLiteral("数据文件 (*.xlsx *.csv);;Excel 文件 (*.xlsx);;CSV 文件 (*.csv)"));
-    if (!file.isEmpty()) LoadFile(file);
+void dlgImpData::CancelImport() {
+    mSource.reset();
+    hide();
+    ModalResult = 2;
 }
 
-void dlgImpData::matchColumn() {
-    // Only the chosen column answers to the field's name.
-    for (int c = grdData->FixedCols(); c < grdData->Cols(); ++c) grdData->SetColKey(c, columnKey(c));
-    const int col = cmbColumn->currentIndex();
-    if (col > 0 && col < grdData->Cols() && !mstrFieldName.isEmpty()) grdData->SetColKey(col, mstrFieldName);
-}
+bool dlgImpData::ImportEnabled() const { return actImport->isEnabled(); }
 
-int dlgImpData::MatchedColumn() const {
-    const int col = mstrFieldName.isEmpty() ? -1 : grdData->ColIndex(mstrFieldName);
-    return col >= grdData->FixedCols() ? col : -1;
-}
+void dlgImpData::setImportEnabled(bool on) { actImport->setEnabled(on); }
 
-void dlgImpData::cmdImport_Click() {
-    if (grdData->Rows() <= grdData->FixedRows()) return warn(QStringLiteral("没有可导入的数据，请先选择数据文件！"));
-    if (MatchedColumn() < 0) return warn(QStringLiteral("请选择[%1]对应的列！").arg(mstrFieldName));
-    auto* target = dynamic_cast<DataImport::CodeListTarget*>(mfrmOpener.data());
-    if (!target) return warn(QStringLiteral("导入的目标窗口已经关闭！"));
-    if (optRows[0]->isChecked()) {
-        for (int r = grdData->FixedRows(); r < grdData->Rows(); ++r) grdData->SetIsSelected(r, true);
-    } else {
-        bool any = false;
-        for (int r = grdData->FixedRows(); r < grdData->Rows() && !any; ++r) any = grdData->IsSelected(r);
-        if (!any) return warn(QStringLiteral("请选择要导入的行！"));
-    }
-    target->GridImpMtlByBarCode(grdData);
+DataImport::SourceKind dlgImpData::SourceKind() const {
+    if (optDbType[1]->isChecked()) return DataImport::SourceKind::Database;
+    if (optDbType[2]->isChecked()) return DataImport::SourceKind::Text;
+    return DataImport::SourceKind::Workbook;
 }
 
 namespace DataImportWindows {
@@ -192,35 +326,39 @@ QPointer<dlgImpData>& openWindow() {
     static QPointer<dlgImpData> window;
     return window;
 }
+
+QWidget* widgetArg(const mdlNav::WindowRequest& r, const QString& call, int i) {
+    return qobject_cast<QWidget*>(r.Arg(call, i).value<QObject*>());
+}
 }  // namespace
 
 dlgImpData* OpenWindow() { return openWindow().data(); }
 
 void Register() {
-    // InitEx(opener, grid, grid type, table, owner id, field name). Without a
-    // field name the lines of a file go straight into the grid; the list and
-    // tree imports (Init, InitTree) are not in this edition yet.
     mdlNav::RegisterWindowOpener(kWindow, [](const mdlNav::WindowRequest& r) {
-        const QString init = QStringLiteral("InitEx");
-        if (!r.Has(init)) return frmPlaceholder::Open(r);
-        auto* opener = qobject_cast<QWidget*>(r.Arg(init, 0).value<QObject*>());
-        QObject* grid = r.Arg(init, 1).value<QObject*>();
-        const QString field = r.Arg(init, 5).toString();
-        if (field.isEmpty()) {
-            if (auto* lines = qobject_cast<Flex::FlexGrid*>(grid))
-                mdlIO::GridImportMtl(mdlSystem::MainWindowOrNull(), *lines, r.Arg(init, 2).toInt(), r.Arg(init, 3).toString(),
-                                     r.Arg(init, 4).toInt());
-            return;
-        }
         dlgImpData* window = openWindow();
         if (!window) {
             window = new dlgImpData(mdlSystem::MainWindowOrNull());
             window->setAttribute(Qt::WA_DeleteOnClose);
             openWindow() = window;
         }
-        window->InitEx(opener, grid, r.Arg(init, 2).toInt(), r.Arg(init, 3).toString(), r.Arg(init, 4).toInt(), field);
+        const QString init = QStringLiteral("Init"), initEx = QStringLiteral("InitEx"), tree = QStringLiteral("InitTree");
+        if (r.Has(init))
+            window->Init(widgetArg(r, init, 0), r.Arg(init, 1).toInt(), r.Arg(init, 2).toInt(), r.Arg(init, 3).toString(),
+                         r.Arg(init, 4).toString(), r.Arg(init, 5).value<QObject*>(), r.Arg(init, 6).toString(),
+                         r.Arg(init, 7).toInt());
+        else if (r.Has(initEx))
+            window->InitEx(widgetArg(r, initEx, 0), r.Arg(initEx, 1).value<QObject*>(), r.Arg(initEx, 2).toInt(),
+                           r.Arg(initEx, 3).toString(), r.Arg(initEx, 4).toInt(), r.Arg(initEx, 5).toString());
+        else if (r.Has(tree))
+            window->InitTree(widgetArg(r, tree, 0), r.Arg(tree, 1).value<QObject*>(), r.Arg(tree, 2).toInt(),
+                             r.Arg(tree, 3).toString());
+        // Over a modal window the import window must be modal too, or it could not be reached.
+        if (!window->isVisible())
+            window->setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
         window->show();
         window->raise();
+        window->activateWindow();
     });
 }
 

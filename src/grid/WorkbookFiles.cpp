@@ -46,14 +46,27 @@ std::optional<std::vector<QStringList>> ReadSheet(const QString& file, int sheet
     const auto book = Office::ReadXlsx(file, &why);
     if (!book) return fail(why);
     if (sheetIndex < 0 || sheetIndex >= int(book->sheets.size())) return fail(QStringLiteral("工作簿中没有这个工作表"));
-    const Office::Worksheet& sheet = book->sheets[sheetIndex];
+    return SheetTexts(book->sheets[sheetIndex], error);
+}
+
+}  // namespace
+
+void InstallWorkbookFiles() {
+    Flex::SetWorkbookWriter(WriteSheet);
+    Flex::SetWorkbookReader([](const QString& file, int sheetIndex) { return ReadSheet(file, sheetIndex, nullptr); });
+}
+
+std::optional<std::vector<QStringList>> SheetTexts(const Office::Worksheet& sheet, QString* error) {
     int width = 0;
     for (const Office::Row& row : sheet.rows) width = std::max(width, row.size());
-    if (qint64(width) * qint64(sheet.rows.size()) > kMaxTableCells)
-        return fail(QStringLiteral("工作表太大：%1 行 × %2 列，最多可读 %3 个单元格")
-                        .arg(sheet.rows.size())
-                        .arg(width)
-                        .arg(kMaxTableCells));
+    if (qint64(width) * qint64(sheet.rows.size()) > kMaxTableCells) {
+        if (error)
+            *error = QStringLiteral("工作表太大：%1 行 × %2 列，最多可读 %3 个单元格")
+                         .arg(sheet.rows.size())
+                         .arg(width)
+                         .arg(kMaxTableCells);
+        return std::nullopt;
+    }
     std::vector<QStringList> rows;
     rows.reserve(sheet.rows.size());
     for (const Office::Row& row : sheet.rows) {
@@ -62,13 +75,6 @@ std::optional<std::vector<QStringList>> ReadSheet(const QString& file, int sheet
         rows.push_back(texts);
     }
     return rows;
-}
-
-}  // namespace
-
-void InstallWorkbookFiles() {
-    Flex::SetWorkbookWriter(WriteSheet);
-    Flex::SetWorkbookReader([](const QString& file, int sheetIndex) { return ReadSheet(file, sheetIndex, nullptr); });
 }
 
 std::optional<std::vector<QStringList>> ReadTable(const QString& file, QString* error) {

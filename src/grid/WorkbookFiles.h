@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace Office { struct Worksheet; }
+
 namespace mdlIO {
 
 // Makes FlexGrid::SaveGrid / LoadGrid with the workbook format real.
@@ -16,5 +18,8 @@ void InstallWorkbookFiles();
 // (numbers written as they read); nothing, with the reason in error, when
 // the file cannot be read or its sheet's rectangle passes 5,000,000 cells.
 std::optional<std::vector<QStringList>> ReadTable(const QString& file, QString* error = nullptr);
+
+// One sheet read already as rows of texts, with the same bound and message.
+std::optional<std::vector<QStringList>> SheetTexts(const Office::Worksheet& sheet, QString* error = nullptr);
 
 }  // namespace mdlIO

@@ -1,20 +1,36 @@
+// The import window over the demo shop on each engine: its set-ups, the
+// checks of the import, the hand-over of lines and code lists, the group
+// box under the user's rights, its settings and the reading of a file.
+#include "core/DbGlobals.h"
+#include "core/mdlReg.h"
 #include "dataimport/ImportTargets.h"
+#include "dataimport/SourceGrid.h"
 #include "dataimport/dlgImpData.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/office/XlsxFile.h"
+#include "platform/os/Registry.h"
 #include "shell/WindowRequest.h"
-#include "support/TestDb.h"
+#include "support/DemoShop.h"
 #include "support/TestWindows.h"
+#include "users/UserGlobals.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
+
+const QString kNoData = QStringLiteral("无数据内容可导入！      ");
+const QString kNoSelection = QStringLiteral("请选定数据内容，再导入！      ");
+const QString kNoMapping = QStringLiteral("请至少选定一列匹配，在第一行中下拉选择，再导入！      ");
+const QString kClosed = QStringLiteral("导入的目标窗口已经关闭！      ");
+constexpr int kBillLines = 3531;  // the receipt's lines: 商品编码, 条码, 数量, 备注, ...
 
 // A window that takes code lists: it keeps the codes of the rows it was handed.
 class Receiver : public QWidget, public DataImport::CodeListTarget {
@@ -29,158 +45,307 @@ public:
     QList<QStringList> calls;
 };
 
-class ImportWindowTest : public testing::Test {
+class ImportWindowTest : public DemoShopFixture {
 protected:
-    QString Csv(const QByteArray& text) {
-        const QString path = dir.filePath(QStringLiteral("codes.csv"));
+    void SetUp() override {
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
+        gPermUserID = 1;
+        // The settings of a workstation that never imported.
+        Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
+        mdlReg::ResetStore();
+        mdlReg::InitRegPath(QStringLiteral("Software/OstrelTest"), QStringLiteral("Postion"), QStringLiteral("Setting"));
+    }
+    void TearDown() override {
+        mdlReg::ResetStore();
+        Os::Registry::SetUserFile({});
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
+    QString File(const QString& name, const QByteArray& text) {
+        const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
         return path;
     }
-    void Open(dlgImpData& w) {
-        w.InitEx(&receiver, &lines, 3531, QStringLiteral("JXC_IOCKCJB"), 0, QStringLiteral("BarCode"));
+    // Reads the file as the user does: the kind, the browse button, the dialog's answer.
+    void Load(dlgImpData& w, int kind, const QString& path) {
+        w.optDbType[kind]->setChecked(true);
+        prompts.Then(Ui::Reply::Text(path));
+        w.cmdBrow->click();
+    }
+    void CodeList(dlgImpData& w, QWidget* opener) {
+        w.InitEx(opener, &lines, kBillLines, QStringLiteral("JXC_IOCKCJB"), 0, QStringLiteral("BarCode"));
+    }
+    QString ImportTold(dlgImpData& w) {
+        prompts.ThenButton(Ui::Answer::Ok);
+        const int before = int(prompts.Asked().size());
+        w.StartImport();
+        return int(prompts.Asked().size()) > before ? prompts.AskedTexts().last() : QString();
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir home, dir;
     Receiver receiver;
     Flex::FlexGrid lines;
     Ui::PromptScript prompts = StrictPrompts();
 };
 
-TEST_F(ImportWindowTest, ACsvOrWorkbookColumnMatchedToTheFieldIsHandedOverWhole) {
-    Office::Workbook book;
-    Office::Worksheet& sheet = book.AddSheet(QStringLiteral("卡号"));
-    sheet.At(0, 0).value = QStringLiteral("卡号");
-    sheet.At(0, 1).value = QStringLiteral("备注");
-    sheet.At(1, 0).value = QStringLiteral("K0001");
-    sheet.At(2, 0).value = QStringLiteral("K0002");
-    sheet.At(2, 1).value = QStringLiteral("赠卡");
-    const QString xlsx = dir.filePath(QStringLiteral("codes.xlsx"));
-    ASSERT_TRUE(Office::WriteXlsx(xlsx, book));
-    for (const QString& file : {Csv("卡号,备注\nK0001,\nK0002,赠卡\n"), xlsx}) {
-        SCOPED_TRACE(file.toStdString());
-        receiver.calls.clear();
-        dlgImpData w;
-        Open(w);
-        w.show();
-        ASSERT_TRUE(w.LoadFile(file));
-        EXPECT_EQ(w.grdData->Rows(), 3);
-        EXPECT_EQ(w.grdData->TextMatrix(0, 1), "卡号");
-        EXPECT_EQ(w.grdData->TextMatrix(2, 2), "赠卡");
-        EXPECT_EQ(w.MatchedColumn(), -1);  // no column of the file is named after the field
-        w.cmbColumn->setCurrentIndex(1);
-        EXPECT_EQ(w.MatchedColumn(), 1);
-        w.cmdImport->click();
-        EXPECT_EQ(receiver.calls, (QList<QStringList>{{"K0001", "K0002"}}));
-        EXPECT_TRUE(w.isVisible());
-        // Another column chosen: only that one answers to the field.
-        w.cmbColumn->setCurrentIndex(2);
-        EXPECT_EQ(w.grdData->ColIndex(QStringLiteral("BarCode")), 2);
-    }
-}
-
-TEST_F(ImportWindowTest, TheImportChecksDataColumnSelectionAndTarget) {
+TEST_P(ImportWindowTest, EverySetUpStartsCleanAndNamesItsOpenerInTheCaption) {
     dlgImpData w;
-    Open(w);
-    prompts.ThenButton(Ui::Answer::Ok);
-    w.cmdImport_Click();
-    EXPECT_EQ(prompts.AskedTexts().last(), "没有可导入的数据，请先选择数据文件！");
+    QWidget list;
+    w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    EXPECT_EQ(w.windowTitle(), "导入记录[客户资料]");
+    EXPECT_EQ(w.GetCaption(), "客户资料");
+    EXPECT_TRUE(w.mstrComboList.startsWith("无||")) << w.mstrComboList.toStdString();
+    EXPECT_EQ(w.ModalResult, 2);
+    w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    EXPECT_EQ(w.windowTitle(), "导入记录[客户资料]");
+    w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "", 2);
+    EXPECT_EQ(w.windowTitle(), "导入记录") << "no empty brackets";
+    EXPECT_EQ(w.mlImpType, 2);
 
-    ASSERT_TRUE(w.LoadFile(Csv("序号,BarCode\n1,SN1\n2,SN2\n3,SN3\n")));
-    EXPECT_EQ(w.cmbColumn->currentText(), "BarCode");
-    w.optRows[1]->setChecked(true);
-    prompts.ThenButton(Ui::Answer::Ok);
-    w.cmdImport_Click();
-    EXPECT_EQ(prompts.AskedTexts().last(), "请选择要导入的行！");
-    w.grdData->SetIsSelected(2, true);
-    w.cmdImport_Click();
-    ASSERT_EQ(receiver.calls, (QList<QStringList>{{"SN2"}}));
-
-    w.cmbColumn->setCurrentIndex(0);
-    prompts.ThenButton(Ui::Answer::Ok);
-    w.cmdImport_Click();
-    EXPECT_EQ(prompts.AskedTexts().last(), "请选择[BarCode]对应的列！");
-
-    // An opener that takes no code lists gets nothing.
-    QWidget plain;
-    w.InitEx(&plain, &lines, 3531, {}, 0, QStringLiteral("BarCode"));
-    prompts.ThenButton(Ui::Answer::Ok);
-    w.cmdImport_Click();
-    EXPECT_EQ(prompts.AskedTexts().last(), "导入的目标窗口已经关闭！");
-    EXPECT_EQ(receiver.calls.size(), 1);
-
-    prompts.ThenButton(Ui::Answer::Ok);
-    EXPECT_FALSE(w.LoadFile(dir.filePath(QStringLiteral("missing.csv"))));
-    EXPECT_TRUE(prompts.AskedTexts().last().startsWith("无法读取文件"));
+    w.InitTree(&list, nullptr, 2013, "Pub_TypeDetail");
+    EXPECT_EQ(w.mlTreeMode, 1);
+    EXPECT_EQ(w.mlImpType, 1);
+    EXPECT_TRUE(w.mstrComboList.startsWith("|")) << "no 无 for trees";
+    CodeList(w, &receiver);
+    EXPECT_EQ(w.mlTreeMode, 0) << "the tree flag of the earlier opener is gone";
+    EXPECT_EQ(w.mstrField, "BarCode");
+    EXPECT_TRUE(w.mstrTable.isEmpty());
+    w.InitEx(&list, &lines, kBillLines, "JXC_IOCKCJB", 7, "");
+    EXPECT_EQ(w.mstrField, "") << "a line import never goes to the code-list importer";
+    EXPECT_EQ(w.mlngObjID, 7);
+    EXPECT_EQ(w.windowTitle(), "导入记录");
+    EXPECT_TRUE(w.cmbGroup->isHidden());
+    EXPECT_TRUE(w.chkCheck->isHidden());
+    EXPECT_FALSE(w.chkCodeAuto->isHidden());
 }
 
-TEST_F(ImportWindowTest, TheDispatcherKeepsOneWindowForCodeLists) {
+TEST_P(ImportWindowTest, TheImportChecksDataSelectionAndMapping) {
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 0, kBillLines, "", "JXC_IOCKCJB", &lines, "明细", 0);
+    EXPECT_EQ(ImportTold(w), kNoData) << "nothing loaded";
+
+    Load(w, 2, File("header.csv", "条码,备注\r\n"));
+    EXPECT_TRUE(w.ImportEnabled());
+    EXPECT_EQ(ImportTold(w), kNoData) << "all rows, none below the mapping row";
+
+    Load(w, 2, File("codes.csv", "条码,备注,x\r\nSN1,a,1\r\nSN2,b,2\r\n"));
+    w.optRang[1]->setChecked(true);
+    w.grdTbl->SetIsSelected(DataImport::kMappingRow, true);
+    EXPECT_EQ(ImportTold(w), kNoSelection) << "the mapping row alone is no selection";
+    EXPECT_FALSE(w.grdTbl->IsSelected(DataImport::kMappingRow));
+
+    w.grdTbl->SetIsSelected(2, true);
+    DataImport::MapColumn(*w.grdTbl, 1, "无", w.mdicDisp);
+    DataImport::MapColumn(*w.grdTbl, 2, "不是字段", w.mdicDisp);
+    EXPECT_EQ(ImportTold(w), kNoMapping);
+}
+
+TEST_P(ImportWindowTest, TheMappingRowOffersTheCaptionsAndAPickMapsTheColumn) {
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 0, kBillLines, "", "JXC_IOCKCJB", &lines, "明细", 0);
+    Load(w, 2, File("codes.csv", "卡,说明\r\nSN1,a\r\n"));
+    EXPECT_EQ(w.grdTbl->ColKey(2), "");
+    w.grdTbl->Select(DataImport::kMappingRow, 2);
+    w.grdTbl->EditCell();
+    ASSERT_TRUE(w.grdTbl->IsEditing());
+    EXPECT_EQ(w.grdTbl->ComboList(), w.mstrComboList);
+    w.grdTbl->SetEditText("备注");
+    w.grdTbl->FinishEditing(true);
+    EXPECT_EQ(w.grdTbl->TextMatrix(DataImport::kHeaderRow, 2), "备注");
+    EXPECT_EQ(w.grdTbl->ColKey(2), "Remark");
+    // The data rows are edited as plain text.
+    w.grdTbl->Select(DataImport::kFirstDataRow, 1);
+    w.grdTbl->EditCell();
+    EXPECT_TRUE(w.grdTbl->ComboList().isEmpty());
+    w.grdTbl->SetEditText("SN9");
+    w.grdTbl->FinishEditing(true);
+    EXPECT_EQ(w.grdTbl->TextMatrix(DataImport::kFirstDataRow, 1), "SN9");
+    EXPECT_EQ(w.grdTbl->ColKey(1), "");
+}
+
+TEST_P(ImportWindowTest, ACodeListGoesToAnOpenerThatTakesOneAndToNoOther) {
+    auto w = std::make_unique<dlgImpData>();
+    CodeList(*w, &receiver);
+    Load(*w, 2, File("卡号.csv", "序号,条码\r\n1,SN101\r\n2,SN102\r\n3,SN103\r\n"));
+    // The rows show at once, the file's 条码 matched to the field of that caption.
+    ASSERT_EQ(w->grdTbl->Rows(), 5);
+    EXPECT_EQ(w->grdTbl->TextMatrix(DataImport::kMappingRow, 2), "条码");
+    EXPECT_EQ(w->grdTbl->ColKey(2), "BarCode");
+    EXPECT_EQ(w->grdTbl->TextMatrix(2, 0), "1");
+
+    w->optRang[1]->setChecked(true);
+    w->grdTbl->SetIsSelected(2, true);
+    w->grdTbl->SetIsSelected(4, true);
+    w->tbrTop_ButtonClick("Import");
+    w->optRang[0]->setChecked(true);
+    w->StartImport();
+    EXPECT_EQ(receiver.calls, (QList<QStringList>{{"SN101", "SN103"}, {"SN101", "SN102", "SN103"}}));
+
+    QWidget plain;
+    CodeList(*w, &plain);
+    EXPECT_EQ(ImportTold(*w), kClosed) << "an opener without the code-list import";
+    auto closing = std::make_unique<Receiver>();
+    CodeList(*w, closing.get());
+    closing.reset();
+    EXPECT_EQ(ImportTold(*w), kClosed) << "an opener that closed";
+    EXPECT_EQ(receiver.calls.size(), 2);
+}
+
+TEST_P(ImportWindowTest, ALineImportAfterATreeCopiesTheMappedColumnsIntoItsGrid) {
+    dlgImpData w;
+    QWidget types;
+    w.InitTree(&types, nullptr, kBillLines, "Pub_TypeDetail");
+    w.InitEx(&types, &lines, kBillLines, "", 0, "");
+    lines.SetCols(3);
+    lines.SetColKey(1, "Amount");
+    lines.SetColKey(2, "Remark");
+    lines.SetRows(1);
+    Load(w, 2, File("lines.csv", "数量,备注,其他\r\n3,首批,x\r\n2,,y\r\n"));
+    prompts.ThenButton(Ui::Answer::Ok);
+    w.StartImport();
+    EXPECT_EQ(prompts.AskedTexts().last(), "成功导入2条记录!");
+    ASSERT_EQ(lines.Rows(), 3);
+    EXPECT_EQ(lines.TextMatrix(1, 1), "3");
+    EXPECT_EQ(lines.TextMatrix(1, 2), "首批");
+    EXPECT_EQ(lines.TextMatrix(2, 1), "2");
+}
+
+TEST_P(ImportWindowTest, TheGroupBoxListsOnlyTheGroupsTheUserMaySee) {
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (1, 120059, '|2|3|')"));
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (1, 110059, '|1|')"));
+    const auto names = [](const QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        return texts;
+    };
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 3, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    EXPECT_EQ(names(w.cmbGroup), (QStringList{"中小学", "学校"}));
+    EXPECT_EQ(w.cmbGroup->currentText(), "中小学");
+    EXPECT_EQ(w.mlngGroupID, 3);
+    w.cmbGroup->setCurrentIndex(1);
+    EXPECT_EQ(w.mlngGroupID, 2);
+    // A group that is not listed: none chosen, the opener's group kept.
+    w.Init(&list, 5, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    EXPECT_EQ(w.cmbGroup->currentIndex(), -1);
+    EXPECT_EQ(w.mlngGroupID, 5);
+    // Supplier groups are not among the four limited here: all are listed.
+    w.Init(&list, 0, 2014, "Pub_VenGroup", "Pub_Vender", &lines, "供应商", 0);
+    EXPECT_EQ(names(w.cmbGroup), (QStringList{"出版社", "发行商"}));
+    // A name that is no table name never reaches the statement.
+    w.Init(&list, 0, 2014, "Pub_VenGroup; Drop Table Pub_Vender", "Pub_Vender", &lines, "供应商", 0);
+    EXPECT_EQ(w.cmbGroup->count(), 0);
+    EXPECT_TRUE(gDbAdo->OpenRecordset("Select * From Pub_Vender"));
+}
+
+TEST_P(ImportWindowTest, TheOptionsComeBackInTheNextWindow) {
+    {
+        dlgImpData w;
+        w.optDbType[2]->setChecked(true);
+        w.optRang[1]->setChecked(true);
+        for (QCheckBox* box : {w.chkCheck, w.chkCodeAuto, w.chkAutoGroup, w.chkImpCol}) box->setChecked(true);
+        EXPECT_EQ(w.mlchkAutoGroup, 1);
+        EXPECT_FALSE(w.cmbGroup->isEnabled());
+        w.close();
+    }
+    EXPECT_EQ(mdlReg::GetRegSetting("ImportDataRang", 0).toInt(), 1);
+    EXPECT_EQ(mdlReg::GetRegSetting("ImportDataDbType", 0).toInt(), 2);
+    dlgImpData w;
+    EXPECT_TRUE(w.optDbType[2]->isChecked());
+    EXPECT_TRUE(w.optRang[1]->isChecked());
+    EXPECT_TRUE(w.chkCheck->isChecked());
+    EXPECT_TRUE(w.chkCodeAuto->isChecked());
+    EXPECT_TRUE(w.chkAutoGroup->isChecked());
+    EXPECT_FALSE(w.chkDftDate->isChecked());
+    EXPECT_FALSE(w.chkImpCol->isChecked()) << "merging is asked anew in each window";
+    EXPECT_EQ(w.mlchkCheck, 1);
+    EXPECT_EQ(w.mlchkImpCol, 0);
+}
+
+TEST_P(ImportWindowTest, AWorkbookShowsItsFirstSheetAndReloadsItAsTheSpreadsheetShowsIt) {
+    Office::Workbook book;
+    for (const char* name : {"客户", "供应商"}) {
+        Office::Worksheet& sheet = book.AddSheet(QString::fromUtf8(name));
+        sheet.At(0, 0).value = QStringLiteral("条码");
+        sheet.At(0, 1).value = QStringLiteral("备注");
+        for (int r = 1; r <= 3; ++r) sheet.At(r, 0).value = QStringLiteral("%1-%2").arg(QString::fromUtf8(name)).arg(r);
+    }
+    const QString path = dir.filePath("book.xlsx");
+    ASSERT_TRUE(Office::WriteXlsx(path, book));
+    dlgImpData w;
+    CodeList(w, &receiver);
+    Load(w, 0, path);
+    ASSERT_EQ(w.cmbSheet->count(), 2);
+    EXPECT_EQ(w.cmbSheet->currentText(), "客户");
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户-1");
+    EXPECT_EQ(w.grdTbl->ColKey(1), "BarCode");
+    w.cmbSheet->setCurrentIndex(1);
+    Q_EMIT w.cmbSheet->activated(1);
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "供应商-1");
+
+    w.cmdBrowEx->click();
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户-1") << "重新载入 reads the first sheet";
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3");
+    EXPECT_EQ(w.grdTbl->TextMatrix(0, 1), "条码");
+    EXPECT_EQ(w.grdTbl->ColKey(1), "BarCode");
+    EXPECT_TRUE(w.ImportEnabled());
+
+    // A damaged file empties the grid and says so; a cancelled choice changes nothing.
+    const QString damaged = File("damaged.xlsx", "PK\x03\x04 nothing");
+    prompts.Then(Ui::Reply::Text(damaged));
+    prompts.ThenButton(Ui::Answer::Ok);
+    w.cmdBrow->click();
+    EXPECT_TRUE(prompts.AskedTexts().last().startsWith(QStringLiteral("无法读取文件[%1]：").arg(damaged)))
+        << prompts.AskedTexts().last().toStdString();
+    EXPECT_EQ(w.grdTbl->Rows(), 1);
+    EXPECT_EQ(w.grdTbl->Cols(), 1);
+    EXPECT_FALSE(w.ImportEnabled());
+    Load(w, 0, path);
+    prompts.Then(Ui::Reply::Cancel());
+    w.cmdBrow->click();
+    EXPECT_TRUE(w.txtFile->text().isEmpty());
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户-1");
+    EXPECT_FALSE(w.ImportEnabled());
+}
+
+TEST_P(ImportWindowTest, TheDispatcherKeepsOneWindowForEveryOpener) {
     DataImportWindows::Register();
     mdlNav::WindowRequest r{QStringLiteral("dlgImpData"), 0};
-    r.Call(QStringLiteral("InitEx"), {QVariant::fromValue<QObject*>(&receiver), QVariant::fromValue<QObject*>(&lines), 3531,
-                                      QStringLiteral("JXC_IOCKCJB"), 0, QStringLiteral("BarCode")});
+    r.Call(QStringLiteral("InitEx"), {QVariant::fromValue<QObject*>(&receiver), QVariant::fromValue<QObject*>(&lines),
+                                      kBillLines, QStringLiteral("JXC_IOCKCJB"), 0, QStringLiteral("BarCode")});
     mdlNav::OpenWindow(r);
     dlgImpData* w = DataImportWindows::OpenWindow();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    mdlNav::OpenWindow(r);
+    EXPECT_EQ(w->mstrField, "BarCode");
+    mdlNav::WindowRequest list{QStringLiteral("dlgImpData"), 0};
+    list.Call(QStringLiteral("Init"), {QVariant::fromValue<QObject*>(&receiver), 1, 2013, QStringLiteral("Pub_CusGroup"),
+                                       QStringLiteral("Pub_Customer"), QVariant::fromValue<QObject*>(&lines),
+                                       QStringLiteral("客户资料"), 0});
+    mdlNav::OpenWindow(list);
     EXPECT_EQ(DataImportWindows::OpenWindow(), w);
-    delete w;
+    EXPECT_EQ(w->windowTitle(), "导入记录[客户资料]");
+    EXPECT_EQ(w->mstrTable, "Pub_Customer");
+    w->tbrTop_ButtonClick("Cancel");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(DataImportWindows::OpenWindow(), w) << "Cancel keeps the window";
+    mdlNav::WindowRequest tree{QStringLiteral("dlgImpData"), 0};
+    tree.Call(QStringLiteral("InitTree"), {QVariant::fromValue<QObject*>(&receiver), QVariant(), 2013,
+                                           QStringLiteral("Pub_TypeDetail")});
+    mdlNav::OpenWindow(tree);
+    EXPECT_EQ(w->mlTreeMode, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->tbrTop_ButtonClick("Exit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(DataImportWindows::OpenWindow(), nullptr);
-    // Without a field the lines of a file go into the grid: the file is asked for.
-    r.calls.clear();
-    r.Call(QStringLiteral("InitEx"), {QVariant::fromValue<QObject*>(&receiver), QVariant::fromValue<QObject*>(&lines), 3531,
-                                      QStringLiteral("JXC_IOCKCJB"), 0, QString()});
-    prompts.Then(Ui::Reply::Cancel());
-    mdlNav::OpenWindow(r);
-    EXPECT_EQ(prompts.Asked().back().kind, Ui::PromptKind::OpenFile);
-    EXPECT_EQ(DataImportWindows::OpenWindow(), nullptr);
 }
 
-TEST_F(ImportWindowTest, PictureOfADemoCodeList) {
-    QByteArray text = "序号,BarCode,商品,备注\r\n";
-    for (int i = 1; i <= 12; ++i)
-        text += QStringLiteral("%1,WC2026%2,围城,%3\r\n").arg(i).arg(i, 4, 10, QLatin1Char('0')).arg(i % 4 == 0 ? "精装" : "").toUtf8();
-    dlgImpData w;
-    Open(w);
-    w.resize(720, 420);
-    w.show();
-    ASSERT_TRUE(w.LoadFile(Csv(text)));
-    EXPECT_EQ(w.grdData->Rows(), 13);
-    const QImage shot = w.grab().toImage();
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_GT(DrawnPixels(shot, 4), 1000);
-    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgImpData.png"))));
-}
-
-}  // namespace
-
-namespace {
-
-// Crafted workbooks: each is refused with the reason, and the window, with
-// the file it had loaded, stays usable.
-TEST_F(ImportWindowTest, CraftedWorkbooksAreRefusedWithTheReason) {
-    dlgImpData w;
-    Open(w);
-    ASSERT_TRUE(w.LoadFile(Csv("卡号\nK0001\n")));
-    const QString fixtures = TestDb::SourceDir() + QStringLiteral("/tests/platform/office/fixtures/");
-    const struct {
-        const char* file;
-        const char* reason;
-    } cases[] = {{"row_two_billion.xlsx", "超出了工作表的范围"},
-                 {"five_letter_column.xlsx", "超出了工作表的范围"},
-                 {"seven_letter_column.xlsx", "超出了工作表的范围"},
-                 {"last_column_each_row.xlsx", "工作表太大：401 行 × 16384 列"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        prompts.ThenButton(Ui::Answer::Ok);
-        EXPECT_FALSE(w.LoadFile(fixtures + QString::fromLatin1(c.file)));
-        const QString told = prompts.AskedTexts().last();
-        EXPECT_TRUE(told.startsWith(QStringLiteral("无法读取文件：")) && told.contains(QString::fromUtf8(c.reason)))
-            << told.toStdString();
-        EXPECT_EQ(w.grdData->TextMatrix(1, 1), QStringLiteral("K0001"));
-    }
-}
+OSTREL_ON_EVERY_ENGINE(ImportWindowTest);
 
 }  // namespace

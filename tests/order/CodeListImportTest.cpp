@@ -5,6 +5,7 @@
 #include "platform/os/Shell.h"
 #include "shell/WindowRequest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -174,27 +175,29 @@ TEST_P(CodeListImportTest, TheBillWindowTakesTheChosenRowsAndThenTheRestFromTheO
     const QString file = QDir(logs.path()).filePath(QStringLiteral("卡号.csv"));
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("序号,BarCode\r\n1,SN101\r\n2,SN102\r\n3,SN103\r\n");
+    csv.write("序号,条码\r\n1,SN101\r\n2,SN102\r\n3,SN103\r\n");
     csv.close();
-    ASSERT_TRUE(list->LoadFile(file));
-    EXPECT_EQ(list->cmbColumn->currentText(), "BarCode");  // the file's own caption matches the field
+    list->optDbType[2]->setChecked(true);
+    prompts.Then(Ui::Reply::Text(file));
+    list->cmdBrow->click();
+    EXPECT_EQ(list->grdTbl->ColKey(2), "BarCode");  // the file's 条码 is the field of that caption
 
-    list->optRows[1]->setChecked(true);
-    list->grdData->SetIsSelected(1, true);
-    list->grdData->SetIsSelected(3, true);
+    list->optRang[1]->setChecked(true);
+    list->grdTbl->SetIsSelected(2, true);
+    list->grdTbl->SetIsSelected(4, true);
     prompts.ThenButton(Ui::Answer::Ok);
-    list->cmdImport->click();
+    list->tbrTop_ButtonClick("Import");
     EXPECT_EQ(prompts.AskedTexts().last(), "成功导入2条记录!");
     EXPECT_EQ(LineCodes(*w), (QStringList{"SN101", "SN103"}));
-    EXPECT_EQ(list->grdData->TextMatrix(3, 0), "3");
+    EXPECT_EQ(list->grdTbl->TextMatrix(4, 0), "4");
     EXPECT_TRUE(opened.isEmpty());
 
     // The same window again: all rows, the ones taken already refused.
     w->tbrProp_ButtonMenuClick(QStringLiteral("ImpBarCode"));
     EXPECT_EQ(DataImportWindows::OpenWindow(), list);
-    list->optRows[0]->setChecked(true);
+    list->optRang[0]->setChecked(true);
     prompts.ThenButton(Ui::Answer::Ok);
-    list->cmdImport->click();
+    list->tbrTop_ButtonClick("Import");
     EXPECT_EQ(prompts.AskedTexts().last(), "成功导入1条记录!");
     EXPECT_EQ(LineCodes(*w), (QStringList{"SN101", "SN103", "SN102"}));
     EXPECT_EQ(opened.size(), 1);
