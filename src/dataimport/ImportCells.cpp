@@ -24,13 +24,13 @@ CellValue wholeNumberValue(const FieldInfo& field, double number) {
     double limit = 9.2e18;
     if (field.Type == AdoType::SmallInt) limit = std::numeric_limits<qint16>::max();
     else if (field.Type == AdoType::Integer) limit = std::numeric_limits<qint32>::max();
-    if (std::fabs(whole) > limit) return {{}, QStringLiteral("数值超出字段%1的范围").arg(field.Name)};
+    if (std::fabs(whole) > limit) return {{}, QStringLiteral("数值超出整数范围")};
     return {qlonglong(whole), {}};
 }
 
 CellValue numberValue(const FieldInfo& field, const QString& t, const CellRules& rules) {
     if (t.trimmed().isEmpty()) return {rules.propertyRows ? QVariant(0.0) : QVariant(), {}};
-    if (!beginsWithNumber(t)) return {{}, QStringLiteral("字段%1不是数字").arg(field.Name)};
+    if (!beginsWithNumber(t)) return {{}, QStringLiteral("不是数字")};
     const double number = Vb::Val(t);
     if (field.Type == AdoType::SmallInt || field.Type == AdoType::Integer || field.Type == AdoType::BigInt)
         return wholeNumberValue(field, number);

@@ -20,7 +20,7 @@ struct CellRules {
 
 struct CellValue {
     QVariant value;
-    QString problem;  // why the text cannot go into the field; empty when it can
+    QString problem;  // why the text cannot go into the field ("不是数字"); empty when it can
 };
 
 // The value of the text for the field. A number is the number the text

@@ -73,6 +73,11 @@ QString CellText(const ImportRun& run, int row, int col) {
     return col < 1 || !run.grdTbl ? QString() : run.grdTbl->TextMatrix(row, col);
 }
 
+QString ColumnCaption(const ImportRun& run, int col) {
+    const QString caption = run.grdTbl->TextMatrix(0, col);
+    return u'[' + (caption.isEmpty() ? run.grdTbl->ColKey(col) : caption) + u']';
+}
+
 PlannedRow NewPlan(const TargetTable& target, int gridRow) {
     PlannedRow plan;
     plan.gridRow = gridRow;

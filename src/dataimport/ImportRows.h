@@ -39,6 +39,8 @@ std::optional<TargetTable> OpenTarget(const ImportRun& run);
 
 // The text of a cell; "" for the number column or no column.
 QString CellText(const ImportRun& run, int row, int col);
+// The caption heading a source column, in brackets: how a problem names it.
+QString ColumnCaption(const ImportRun& run, int col);
 
 // One source row as it will be written: the values of the fields it sets,
 // the fields that take its new id, those it sets only when it is new, and

@@ -118,7 +118,7 @@ private:
                     plan.Set(f, CellText(run_, r, c));
                 } else {
                     const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
-                    if (!v.problem.isEmpty()) problems_.Add(r, v.problem);
+                    if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
                     else plan.Set(f, v.value);
                     plan.idFields.removeAll(f);  // a mapped OrderNo stands
                 }

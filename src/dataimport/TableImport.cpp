@@ -149,7 +149,7 @@ private:
                     if (c > 0) plan.Set(f, CellText(run_, r, c));
                 } else if (c > 0) {
                     const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
-                    if (!v.problem.isEmpty()) problems_.Add(r, v.problem);
+                    if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
                     else plan.Set(f, v.value);
                 }
             }

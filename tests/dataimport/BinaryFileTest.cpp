@@ -145,7 +145,9 @@ TEST_F(BinaryFileTest, ScramblingTwiceGivesTheTextBack) {
         const QByteArray ansi = clsBinaryFile::ToAnsi(text);
         const QByteArray once = clsBinaryFile::Scramble(ansi);
         EXPECT_EQ(once.size(), ansi.size());
-        if (!ansi.isEmpty()) EXPECT_NE(once, ansi);
+        if (!ansi.isEmpty()) {
+            EXPECT_NE(once, ansi);
+        }
         EXPECT_EQ(clsBinaryFile::Scramble(once), ansi) << text.toStdString();
     }
 }

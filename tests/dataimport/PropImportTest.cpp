@@ -39,7 +39,6 @@ TEST_P(PropImportTest, PaymentsGoUnderTheirMembersWhoseTotalsFollow) {
     EXPECT_EQ(Value("Select ObjID From Mem_Pay Where Code='CZ004'").toInt(), 3);  // no member code: the chosen one
     EXPECT_EQ(Value("Select JFValue From Mem_Pay Where Code='CZ004'").toDouble(), 0.0);  // an empty number is 0 here
     EXPECT_EQ(Value("Select JFDate From Mem_Pay Where Code='CZ003'").toDate(), QDate::currentDate());
-    EXPECT_EQ(Value("Select OrderNo From Mem_Pay Where Code='CZ001'").toInt(), Value("Select ID From Mem_Pay Where Code='CZ001'").toInt());
     EXPECT_EQ(Value("Select TotalJE From Member Where ID=1").toDouble(), 250.5);
     EXPECT_EQ(Value("Select TotalJF From Member Where ID=1").toDouble(), 250.0);
     EXPECT_EQ(Value("Select TotalJE From Member Where ID=2").toDouble(), 100.0);
@@ -108,6 +107,7 @@ TEST_P(PropImportTest, ADeclinedNameLeavesItsIdToTheNextRow) {
     EXPECT_EQ(Value("Select ID From Imp_Props Where Name='联系人乙'").toInt(), 2);
     EXPECT_EQ(Count("Select Count(*) From Imp_Props"), 2);
     EXPECT_EQ(Value("Select ObjID From Imp_Props Where ID=2").toInt(), 3);
+    EXPECT_EQ(Value("Select OrderNo From Imp_Props Where ID=2").toInt(), 2);  // a new row's place is its id
     // Rows under a customer leave the member of the same ID alone.
     EXPECT_EQ(Value("Select TotalJE From Member Where ID=3").toDouble(), memberTotal);
 }

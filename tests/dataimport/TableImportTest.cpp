@@ -105,9 +105,13 @@ TEST_P(TableImportTest, CellsFollowTheirFieldsKinds) {
         const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Imp_Rows"));
         ASSERT_EQ(rs->RecordCount(), 1);
         EXPECT_EQ(rs->Value("Qty").isNull(), c.qty.isNull());
-        if (!c.qty.isNull()) EXPECT_EQ(rs->Value("Qty").toDouble(), c.qty.toDouble());
+        if (!c.qty.isNull()) {
+            EXPECT_EQ(rs->Value("Qty").toDouble(), c.qty.toDouble());
+        }
         EXPECT_EQ(rs->Value("Pieces").isNull(), c.pieces.isNull());
-        if (!c.pieces.isNull()) EXPECT_EQ(rs->Value("Pieces").toInt(), c.pieces.toInt());
+        if (!c.pieces.isNull()) {
+            EXPECT_EQ(rs->Value("Pieces").toInt(), c.pieces.toInt());
+        }
         EXPECT_EQ(rs->Value("BillDate").toDate().toString(Qt::ISODate), c.date);
     }
 }
@@ -121,8 +125,8 @@ TEST_P(TableImportTest, RowsWithProblemsAreListedAndNothingIsWrittenUnlessTheUse
     prompts.ThenButton(Answer::No);
     EXPECT_FALSE(ProcInsDataEx(run));
     const QString listed = prompts.AskedTexts().first();
-    for (const char* row : {"行号：2，编码[B01]与行号4重复", "行号：3，字段Qty不是数字", "行号：4，编码[b01]与行号2重复",
-                            "行号：5，数值超出字段Pieces的范围"})
+    for (const char* row : {"行号：2，编码[B01]与行号4重复", "行号：3，[Qty]不是数字", "行号：4，编码[b01]与行号2重复",
+                            "行号：5，[Pieces]数值超出整数范围"})
         EXPECT_TRUE(listed.contains(QString::fromUtf8(row))) << row << "\n" << listed.toStdString();
     EXPECT_FALSE(listed.contains(QStringLiteral("行号：6")));
     EXPECT_EQ(Count("Select Count(*) From Imp_Rows"), 0);
