@@ -4,6 +4,7 @@
 #include "dataimport/ImportRun.h"
 #include "lookups/ListHelpers.h"
 #include "platform/office/XlsxFile.h"
+#include "platform/treeview/TreeView.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -58,13 +59,22 @@ TEST_P(ImportedCustomersTest, PictureOfTheCustomerListAfterImportingTheSampleInt
             << g.group;
     EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C115' And Area='萧山区' And LinkMan='梁馆长'"), 1);
 
+    // The list of the group 中小学 shows its six new schools beside the demo's.
     dlgCustomer& w = Loaded(2);
     w.resize(1200, 700);
     w.show();
+    TreeNode* schools = w.treeGroup->Find(QStringLiteral("2K"));
+    ASSERT_NE(schools, nullptr);
+    schools->SetExpanded(true);
+    TreeNode* primary = w.treeGroup->Find(QStringLiteral("3K"));
+    ASSERT_NE(primary, nullptr);
+    w.treeGroup->SetSelectedItem(primary);
+    w.treeGroup_NodeClick(primary);
     QCoreApplication::processEvents();
     const QStringList codes = Column(QStringLiteral("Code"));
-    EXPECT_TRUE(codes.contains(QStringLiteral("C101")));
-    EXPECT_TRUE(codes.contains(QStringLiteral("C120")));
+    for (const char* code : {"C101", "C102", "C103", "C104", "C105", "C106"})
+        EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+    EXPECT_FALSE(codes.contains(QStringLiteral("C107")));
     EXPECT_TRUE(Picture(QStringLiteral("imported-customers")));
 }
 
