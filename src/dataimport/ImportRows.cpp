@@ -41,6 +41,20 @@ int TargetTable::ColumnOf(const QString& fieldName) const {
     return f < 0 ? -1 : column[f];
 }
 
+namespace {
+
+FieldRole roleOf(const QString& field) {
+    static const QHash<QString, FieldRole> roles{{QStringLiteral("id"), FieldRole::Id},
+                                                 {QStringLiteral("objid"), FieldRole::ObjId},
+                                                 {QStringLiteral("groupid"), FieldRole::GroupId},
+                                                 {QStringLiteral("groupname"), FieldRole::GroupName},
+                                                 {QStringLiteral("name"), FieldRole::Name},
+                                                 {QStringLiteral("code"), FieldRole::Code}};
+    return roles.value(field.toLower(), FieldRole::Other);
+}
+
+}  // namespace
+
 std::optional<TargetTable> OpenTarget(const ImportRun& run) {
     TargetTable target;
     target.name = Sql::Name(run.table);
@@ -64,6 +78,7 @@ std::optional<TargetTable> OpenTarget(const ImportRun& run) {
     }
     for (int i = 0; i < buffer->FieldCount(); ++i) {
         target.fields << buffer->Field(i);
+        target.roles << roleOf(buffer->Field(i).Name);
         target.column << columnOfKey.value(buffer->Field(i).Name.toLower(), -1);
     }
     return target;

@@ -24,11 +24,15 @@ namespace DataImport {
 // ones without it.
 QVector<int> SourceRows(const ImportRun& run);
 
-// The target table: its fields in table order and the source column keyed
-// with each field's name (letter case aside), -1 when none.
+// The fields the writers fill by their names (letter case aside).
+enum class FieldRole { Other, Id, ObjId, GroupId, GroupName, Name, Code };
+
+// The target table: its fields in table order, the role of each, and the
+// source column keyed with each field's name (letter case aside), -1 when none.
 struct TargetTable {
     QString name;  // checked for SQL
     QVector<FieldInfo> fields;
+    QVector<FieldRole> roles;
     QVector<int> column;
     int Field(const QString& name) const;         // -1 when the table has no such field
     int ColumnOf(const QString& field) const;     // the source column of the field, -1 when none

@@ -104,23 +104,24 @@ private:
                 plan.idFields << f;
             }
             for (int f = 0; f < target_.fields.size(); ++f) {
-                const QString name = target_.fields[f].Name.toLower();
                 const int c = target_.column[f];
-                if (name == QLatin1String("id")) {
-                    plan.idFields << f;
-                } else if (name == QLatin1String("objid")) {
-                    plan.Set(f, owner->id);
-                } else if (name == QLatin1String("groupid")) {
-                    plan.Set(f, run_.groupId);
-                } else if (c < 1) {
-                    continue;
-                } else if (name == QLatin1String("name") || name == QLatin1String("code")) {
-                    plan.Set(f, CellText(run_, r, c));
-                } else {
-                    const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
-                    if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
-                    else plan.Set(f, v.value);
-                    plan.idFields.removeAll(f);  // a mapped OrderNo stands
+                switch (target_.roles[f]) {
+                case FieldRole::Id: plan.idFields << f; break;
+                case FieldRole::ObjId: plan.Set(f, owner->id); break;
+                case FieldRole::GroupId: plan.Set(f, run_.groupId); break;
+                case FieldRole::Name:
+                case FieldRole::Code:
+                    if (c > 0) plan.Set(f, CellText(run_, r, c));
+                    break;
+                case FieldRole::GroupName:
+                case FieldRole::Other:
+                    if (c > 0) {
+                        const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
+                        if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
+                        else plan.Set(f, v.value);
+                        plan.idFields.removeAll(f);  // a mapped OrderNo stands
+                    }
+                    break;
                 }
             }
             plans << plan;

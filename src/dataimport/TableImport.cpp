@@ -131,26 +131,30 @@ private:
             if (!merging() && existing_.codeUnique && !cleaned.isEmpty() && existing_.codes.contains(code.toLower()))
                 problems_.Add(r, QStringLiteral("编码[%1]已经存在，不能重复").arg(cleaned));
             for (int f = 0; f < target_.fields.size(); ++f) {
-                const QString name = target_.fields[f].Name.toLower();
                 const int c = target_.column[f];
-                if (name == QLatin1String("id")) {
-                    plan.idFields << f;  // a merged row that finds its record keeps its ID
-                } else if (name == QLatin1String("objid")) {
-                    plan.Set(f, run_.groupId);
-                } else if (name == QLatin1String("groupid")) {
-                    if (run_.options.autoGroup) plan.Set(f, groupOfName(CellText(run_, r, groupNameCol)));
-                    else {
+                switch (target_.roles[f]) {
+                case FieldRole::Id: plan.idFields << f; break;  // a merged row that finds its record keeps its ID
+                case FieldRole::ObjId: plan.Set(f, run_.groupId); break;
+                case FieldRole::GroupId:
+                    if (run_.options.autoGroup) {
+                        plan.Set(f, groupOfName(CellText(run_, r, groupNameCol)));
+                    } else {
                         plan.Set(f, run_.groupId);
                         plan.newOnlyFields << f;  // a record the row merges into keeps its group
                     }
-                } else if (name == QLatin1String("groupname")) {
-                    continue;
-                } else if (name == QLatin1String("name") || name == QLatin1String("code")) {
+                    break;
+                case FieldRole::GroupName: break;
+                case FieldRole::Name:
+                case FieldRole::Code:
                     if (c > 0) plan.Set(f, CellText(run_, r, c));
-                } else if (c > 0) {
-                    const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
-                    if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
-                    else plan.Set(f, v.value);
+                    break;
+                case FieldRole::Other:
+                    if (c > 0) {
+                        const CellValue v = ConvertCell(target_.fields[f], CellText(run_, r, c), rules_);
+                        if (!v.problem.isEmpty()) problems_.Add(r, ColumnCaption(run_, c) + v.problem);
+                        else plan.Set(f, v.value);
+                    }
+                    break;
                 }
             }
             plans << plan;

@@ -26,12 +26,16 @@ QByteArray littleEndian32(qint32 v) {
 }  // namespace
 
 QByteArray clsBinaryFile::ToAnsi(const QString& text) {
-    QStringEncoder gbk("GBK");
+    if (text.isEmpty()) return {};
+    thread_local QStringEncoder gbk("GBK");
+    gbk.resetState();
     return gbk.encode(text);
 }
 
 QString clsBinaryFile::FromAnsi(const QByteArray& bytes) {
-    QStringDecoder gbk("GBK");
+    if (bytes.isEmpty()) return {};
+    thread_local QStringDecoder gbk("GBK");
+    gbk.resetState();
     return gbk.decode(bytes);
 }
 
@@ -146,6 +150,7 @@ int clsBinaryFile::OpenFileForRead(const QString& sFileName) {
     sections_.clear();
     file_.setFileName(sFileName);
     if (!file_.open(QIODevice::ReadOnly)) return fail(int(file_.error()), file_.errorString());
+    fileSize_ = file_.size();
     QByteArray magic;
     if (!readBytes(16, magic) || !magic.startsWith(QByteArray(kMagic, kMagicLength)))
         return fail(ErrFileType, QStringLiteral("文件类型错误"));
@@ -197,12 +202,20 @@ QString clsBinaryFile::SectName(int iBlock) const {
 bool clsBinaryFile::seekTo(qint64 pos) { return file_.isOpen() && pos >= 1 && file_.seek(pos - 1); }
 
 bool clsBinaryFile::readBytes(qint64 n, QByteArray& into) {
-    into = n > 0 && file_.isOpen() ? file_.read(n) : QByteArray();
-    return into.size() == n;
+    if (n <= 0 || !file_.isOpen() || n > fileSize_ - file_.pos()) {
+        into.clear();
+        return n == 0;
+    }
+    into.resize(n);
+    return readRaw(into.data(), n);
 }
 
-void clsBinaryFile::writeBytes(const QByteArray& bytes) {
-    if (file_.isOpen() && !loading_) file_.write(bytes);
+bool clsBinaryFile::readRaw(char* into, qint64 n) { return file_.isOpen() && file_.read(into, n) == n; }
+
+void clsBinaryFile::writeBytes(const QByteArray& bytes) { writeRaw(bytes.constData(), bytes.size()); }
+
+void clsBinaryFile::writeRaw(const char* bytes, qint64 n) {
+    if (file_.isOpen() && !loading_) file_.write(bytes, n);
 }
 
 QByteArray clsBinaryFile::readShortString() {
@@ -216,34 +229,38 @@ void clsBinaryFile::writeShortString(const QByteArray& ansi) {
 }
 
 bool clsBinaryFile::ReadBool() {
-    QByteArray b;
-    return readBytes(2, b) && qFromLittleEndian<qint16>(b.constData()) != 0;
+    char b[2];
+    return readRaw(b, 2) && qFromLittleEndian<qint16>(b) != 0;
 }
 
 void clsBinaryFile::WriteBool(bool blnValue) {
-    QByteArray b(2, '\0');
-    qToLittleEndian<qint16>(blnValue ? -1 : 0, b.data());
-    writeBytes(b);
+    char b[2];
+    qToLittleEndian<qint16>(blnValue ? -1 : 0, b);
+    writeRaw(b, 2);
 }
 
 qint32 clsBinaryFile::ReadLong(bool* ok) {
-    QByteArray b;
-    const bool read = readBytes(4, b);
+    char b[4];
+    const bool read = readRaw(b, 4);
     if (ok) *ok = read;
-    return read ? qFromLittleEndian<qint32>(b.constData()) : 0;
+    return read ? qFromLittleEndian<qint32>(b) : 0;
 }
 
-void clsBinaryFile::WriteLong(qint32 lngValue) { writeBytes(littleEndian32(lngValue)); }
+void clsBinaryFile::WriteLong(qint32 lngValue) {
+    char b[4];
+    qToLittleEndian(lngValue, b);
+    writeRaw(b, 4);
+}
 
 double clsBinaryFile::ReadDouble() {
-    QByteArray b;
-    return readBytes(8, b) ? qFromLittleEndian<double>(b.constData()) : 0.0;
+    char b[8];
+    return readRaw(b, 8) ? qFromLittleEndian<double>(b) : 0.0;
 }
 
 void clsBinaryFile::WriteDouble(double dblValue) {
-    QByteArray b(8, '\0');
-    qToLittleEndian(dblValue, b.data());
-    writeBytes(b);
+    char b[8];
+    qToLittleEndian(dblValue, b);
+    writeRaw(b, 8);
 }
 
 QString clsBinaryFile::ReadString() { return FromAnsi(ReadBinary()); }
@@ -254,7 +271,7 @@ QByteArray clsBinaryFile::ReadBinary() {
     bool ok = false;
     const qint32 n = ReadLong(&ok);
     QByteArray bytes;
-    if (!ok || n <= 0 || n > file_.size() || !readBytes(n, bytes)) return {};
+    if (!ok || n <= 0 || !readBytes(n, bytes)) return {};
     return bytes;
 }
 

@@ -90,8 +90,10 @@ private:
     };
     bool seekTo(qint64 position);  // 1-based
     qint64 position() const { return file_.pos() + 1; }
-    bool readBytes(qint64 n, QByteArray& into);
+    bool readBytes(qint64 n, QByteArray& into);  // n bytes, refused when fewer are left
+    bool readRaw(char* into, qint64 n);
     void writeBytes(const QByteArray& bytes);
+    void writeRaw(const char* bytes, qint64 n);
     QByteArray readShortString();
     void writeShortString(const QByteArray& ansi);
     bool fits(const QString& text, int maxBytes, const char* what);
@@ -106,5 +108,6 @@ private:
     qint32 verMajor_ = 0, verMinor_ = 0;
     QVector<Section> sections_;
     qint32 sectTablePos_ = 0;
+    qint64 fileSize_ = 0;  // of the file being read
     QString lastError_;
 };
