@@ -162,9 +162,17 @@ BENCHMARK(BM_BareKeyedUpdates)->Unit(benchmark::kMillisecond)->MinTime(BenchRati
 
 QByteArray block(int i) { return QByteArray(kBlock, char('a' + i % 26)); }
 
+// What reading every record adds up to: its number, half of it, its block.
+qint64 expectedSum() {
+    qint64 sum = 0;
+    for (int i = 0; i < kRecords; ++i) sum += i + qint64(i * 0.5) + kBlock;
+    return sum;
+}
+
 void BM_BinaryFileWriteRead(benchmark::State& state) {
     const QString path = fixture().dir.filePath(QStringLiteral("bench.dat"));
     const QByteArray bytes = block(0);
+    const qint64 expected = expectedSum();
     for (auto _ : state) {
         {
             clsBinaryFile file;
@@ -187,7 +195,7 @@ void BM_BinaryFileWriteRead(benchmark::State& state) {
                 sum += file.ReadBinary().size();
             }
         }
-        benchmark::DoNotOptimize(sum);
+        if (sum != expected) state.SkipWithError("the values did not read back");
     }
     state.SetBytesProcessed(state.iterations() * qint64(kRecords) * (kBlock + 16));
 }
@@ -196,6 +204,7 @@ BENCHMARK(BM_BinaryFileWriteRead)->Unit(benchmark::kMillisecond)->MinTime(BenchR
 void BM_BareFileWriteRead(benchmark::State& state) {
     const QString path = fixture().dir.filePath(QStringLiteral("bare.dat"));
     const QByteArray bytes = block(0);
+    const qint64 expected = expectedSum();
     for (auto _ : state) {
         {
             QFile file(path);
@@ -220,7 +229,7 @@ void BM_BareFileWriteRead(benchmark::State& state) {
             sum += qFromLittleEndian<qint32>(fixed) + qint64(qFromLittleEndian<double>(fixed + 4));
             sum += file.read(qFromLittleEndian<qint32>(fixed + 12)).size();
         }
-        benchmark::DoNotOptimize(sum);
+        if (sum != expected) state.SkipWithError("the values did not read back");
     }
     state.SetBytesProcessed(state.iterations() * qint64(kRecords) * (kBlock + 16));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <tuple>
 
 namespace DataImport {
@@ -122,19 +123,27 @@ bool RowProblems::Accepted(QWidget*, int validRows) const {
 }
 
 void FlagRepeatedKeys(const QVector<QPair<int, QString>>& rowKeys, const QString& what, RowProblems& problems) {
-    QHash<QString, QVector<int>> rowsOfKey;
-    QStringList order;
+    QHash<QString, int> firstRow;
+    QHash<QString, QVector<int>> repeated;  // the rows of each key that stands more than once
+    firstRow.reserve(rowKeys.size());
     for (const auto& [row, key] : rowKeys) {
         if (key.isEmpty()) continue;
         const QString folded = key.toLower();
-        QVector<int>& rows = rowsOfKey[folded];
-        if (rows.isEmpty()) order << folded;
+        const auto first = firstRow.constFind(folded);
+        if (first == firstRow.cend()) {
+            firstRow.insert(folded, row);
+            continue;
+        }
+        QVector<int>& rows = repeated[folded];
+        if (rows.isEmpty()) rows << *first;
         rows << row;
     }
+    if (repeated.isEmpty()) return;
     for (const auto& [row, key] : rowKeys) {
-        if (key.isEmpty() || rowsOfKey.value(key.toLower()).size() < 2) continue;
+        const auto rows = repeated.constFind(key.toLower());
+        if (key.isEmpty() || rows == repeated.cend()) continue;
         QStringList others;
-        for (int other : rowsOfKey.value(key.toLower()))
+        for (int other : *rows)
             if (other != row) others << QString::number(other);
         problems.Add(row, QStringLiteral("%1[%2]与行号%3重复").arg(what, key, others.join(u'、')));
     }
@@ -195,22 +204,20 @@ bool continueWithExisting(const QString& shown, bool brackets) {
 
 }  // namespace
 
-QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& target, const QVector<PlannedRow>& plans,
+QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& target, QVector<PlannedRow> plans,
                                   const RowProblems& problems, const ExistingRecords& existing, bool brackets) {
-    QVector<PlannedRow> chosen;
     const int nameCol = target.ColumnOf(QStringLiteral("Name")), codeCol = target.ColumnOf(QStringLiteral("Code"));
-    for (const PlannedRow& plan : plans) {
-        if (problems.Has(plan.gridRow)) continue;
+    const auto declined = [&](const PlannedRow& plan) {
+        if (problems.Has(plan.gridRow)) return true;
         const QString name = CellText(run, plan.gridRow, nameCol), code = CellText(run, plan.gridRow, codeCol);
         if (run.options.checkName && nameCol > 0 && existing.names.contains(name.toLower()) &&
             !continueWithExisting(name, brackets))
-            continue;
-        if (run.options.checkCode && codeCol > 0 && existing.codes.contains(code.toLower()) &&
-            !continueWithExisting(brackets ? CleanCode(code) : code, brackets))
-            continue;
-        chosen << plan;
-    }
-    return chosen;
+            return true;
+        return run.options.checkCode && codeCol > 0 && existing.codes.contains(code.toLower()) &&
+               !continueWithExisting(brackets ? CleanCode(code) : code, brackets);
+    };
+    plans.erase(std::remove_if(plans.begin(), plans.end(), declined), plans.end());
+    return plans;
 }
 
 namespace {

@@ -106,7 +106,7 @@ int ValidRows(const QVector<PlannedRow>& plans, const RowProblems& problems);
 // + name or code + "是否继续导入！", asked for a name (checkName) or code
 // (checkCode) that a record has: with brackets the text is bracketed and
 // the code shown cleaned.
-QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& target, const QVector<PlannedRow>& plans,
+QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& target, QVector<PlannedRow> plans,
                                   const RowProblems& problems, const ExistingRecords& existing, bool brackets);
 
 // The rows written in one transaction on gDbAdo: the numbering lock of the

@@ -29,7 +29,7 @@ public:
         if (!readExisting()) return false;
         QVector<PlannedRow> plans = plan(rows);
         if (!problems_.Accepted(run_.window, ValidRows(plans, problems_))) return false;
-        const QVector<PlannedRow> chosen = ConfirmedRows(run_, target_, plans, problems_, existing_, false);
+        const QVector<PlannedRow> chosen = ConfirmedRows(run_, target_, std::move(plans), problems_, existing_, false);
         if (chosen.isEmpty()) return true;
         WriteResult result;
         QString error;

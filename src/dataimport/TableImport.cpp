@@ -61,7 +61,7 @@ public:
         if (run_.options.autoGroup) mdlSystem::LoadTableToDictionary(run_.tableGroup, groups_);
         QVector<PlannedRow> plans = plan(rows);
         if (!problems_.Accepted(run_.window, ValidRows(plans, problems_))) return false;
-        const QVector<PlannedRow> chosen = ConfirmedRows(run_, target_, plans, problems_, existing_, true);
+        const QVector<PlannedRow> chosen = ConfirmedRows(run_, target_, std::move(plans), problems_, existing_, true);
         if (chosen.isEmpty()) return true;
         WriteResult result;
         QString error;

@@ -65,23 +65,15 @@ bool clsBinaryFile::fits(const QString& text, int maxBytes, const char* what) {
     return false;
 }
 
-bool clsBinaryFile::SetFileType(const QString& type) {
-    if (!fits(type, 15, "文件类型")) return false;
-    fileType_ = type;
+bool clsBinaryFile::setFitting(QString& field, const QString& text, int maxBytes, const char* what) {
+    if (!fits(text, maxBytes, what)) return false;
+    field = text;
     return true;
 }
 
-bool clsBinaryFile::SetPwdAccessAll(const QString& pwd) {
-    if (!fits(pwd, 255, "密码")) return false;
-    pwdAccessAll_ = pwd;
-    return true;
-}
-
-bool clsBinaryFile::SetPwdReadOnly(const QString& pwd) {
-    if (!fits(pwd, 255, "密码")) return false;
-    pwdReadOnly_ = pwd;
-    return true;
-}
+bool clsBinaryFile::SetFileType(const QString& type) { return setFitting(fileType_, type, 15, "文件类型"); }
+bool clsBinaryFile::SetPwdAccessAll(const QString& pwd) { return setFitting(pwdAccessAll_, pwd, 255, "密码"); }
+bool clsBinaryFile::SetPwdReadOnly(const QString& pwd) { return setFitting(pwdReadOnly_, pwd, 255, "密码"); }
 
 int clsBinaryFile::OpenFileForWrite(const QString& sFileName) {
     if (file_.isOpen()) file_.close();

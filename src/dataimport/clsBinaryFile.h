@@ -97,6 +97,7 @@ private:
     QByteArray readShortString();
     void writeShortString(const QByteArray& ansi);
     bool fits(const QString& text, int maxBytes, const char* what);
+    bool setFitting(QString& field, const QString& text, int maxBytes, const char* what);
     void writeSectTable();
     void writeHeader();
     int fail(int number, const QString& text);
