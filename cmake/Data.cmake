@@ -31,6 +31,8 @@ function(ostrel_data_sources name out)
 endfunction()
 
 file(GLOB data_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+# data/Samples holds the sample import files, shipped as they are (below).
+list(FILTER data_dirs EXCLUDE REGEX "/Samples$")
 set(data_outputs)
 foreach(dir ${data_dirs})
   if(IS_DIRECTORY ${dir})
@@ -79,5 +81,14 @@ foreach(f ${skin_files})
     DEPENDS ${f}
     VERBATIM)
   list(APPEND shipped ${OSTREL_BIN_DIR}/${rel})
+endforeach()
+# The sample files of the import window, under Data/Samples.
+file(GLOB sample_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/Samples/*)
+foreach(f ${sample_files})
+  get_filename_component(name ${f} NAME)
+  add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/Data/Samples/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${f} ${OSTREL_BIN_DIR}/Data/Samples/${name}
+    DEPENDS ${f})
+  list(APPEND shipped ${OSTREL_BIN_DIR}/Data/Samples/${name})
 endforeach()
 add_custom_target(ostrel_data ALL DEPENDS ${data_outputs} ${shipped})

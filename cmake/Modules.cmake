@@ -34,9 +34,9 @@ ostrel_library(approval approval DEPS core users dialogs grid shell accounts pla
 ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db platform_ui)
 ostrel_library(equipment equipment DEPS core users lookups grid report platform_flexgrid platform_os platform_db platform_ui)
 ostrel_library(records records DEPS equipment billfollow core users lookups forms formbind dialogs grid shell trees pickers masterdata report bills stock billstore approval attach platform_commandbars platform_flexgrid platform_db platform_ui)
-ostrel_library(dataimport dataimport DEPS core accounts grid shell platform_office platform_flexgrid platform_ui)
+ostrel_library(dataimport dataimport DEPS core lookups billfollow accounts grid shell platform_office platform_flexgrid platform_db platform_ui)
 # The import window's readers of SQLite and Access files, its group box.
-target_link_libraries(dataimport PUBLIC forms users lookups platform_db SQLite::SQLite3 PkgConfig::LIBMDB)
+target_link_libraries(dataimport PUBLIC forms users SQLite::SQLite3 PkgConfig::LIBMDB)
 ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_flexgrid platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)

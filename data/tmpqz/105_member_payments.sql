@@ -6,3 +6,5 @@ Create Index ix_Mem_Pay_ID On Mem_Pay (ID);
 Create Index ix_Mem_Pay_ObjID On Mem_Pay (ObjID);
 Create Table Hotel_SFB (ID Long, ObjID Long Default 0, CustomerCode Text(50), OrderType Long Default 0, BillDate DateTime, TotalPrice Double Default 0, SKMode Text(50));
 Create Index ix_Hotel_SFB_ID On Hotel_SFB (ID);
+-- The day a payment was made, by which a payment imported twice is found.
+Alter Table Mem_Pay Add JFDate DateTime;
