@@ -32,6 +32,16 @@ public:
     void AddPopupMenuItem(const QString& caption, const QString& command, int kind, bool checked);
     void DeletePopupMenuItem(const QString& caption);
     bool AutoWrap() const { return autoWrap_; }
+    void SetAutoWrap(bool on);
+
+    // The selected cells of the design view, rows and columns from 1 (the
+    // active cell alone when nothing more is selected; 0s when there is none).
+    struct Range {
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    };
+    Range GetSelectRange() const;
+    int ActiveRow() const;
+    int ActiveCol() const;
 
     ReportView* view = nullptr;
     QTableWidget* designer = nullptr;
