@@ -3,6 +3,7 @@
 #include "report/frmPreview.h"
 
 #include "core/AppInfo.h"
+#include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "platform/office/XlsxFile.h"
 #include "platform/os/Shell.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "report/ReportRows.h"
+#include "report/SubReports.h"
 #include "report/TemplateFill.h"
 
 #include <QApplication>
@@ -108,6 +110,7 @@ bool frmPreview::OpenRptFile(const QString& sFileName, int lOpentype) {
         currentTab_ = tabRpt->currentIndex();
     }
     PrintPreviewEx(lOpentype);
+    LoadPropDisp(lOpentype);
     directPrintAndExport();
     return true;
 }
@@ -123,8 +126,13 @@ void frmPreview::PrintPreviewEx(int lOpentype) {
         if (lOpentype != 0) return;
         if (mbPrintPicture) return printPicture();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Every build starts from the template as opened: the sub-reports and
+        // values of a build before are not expanded twice.
+        if (!mvRptBuf.isEmpty()) sheet.LoadFromBuffer(mvRptBuf);
         if (buildRptData()) {
             mdlRpt::CalcRptUserValue(sheet, mdicParms);
+            BuildSubRptList();
+            BuildSubRptOtherList();
             Ui::ProgressScope loading(QStringLiteral("正在加载报表数据，请稍侯！"));
             loading.Set(30, 100);
             sheet.ReCalculate();
@@ -153,6 +161,12 @@ bool frmPreview::buildRptData() {
         if (part) mdlRpt::AddPartVariables(data, *part, QString::fromLatin1(prefix));
     return true;
 }
+
+void frmPreview::BuildSubRptList() {
+    mdlRpt::BuildSubRptList(ExcelRpt->sheet(), gDbSys.get(), gDbAdo.get(), mrsMain.get());
+}
+
+void frmPreview::BuildSubRptOtherList() { mdlRpt::BuildSubRptOtherList(ExcelRpt->sheet(), mrsSub2.get(), mrsSub3.get()); }
 
 void frmPreview::printPicture() {
     // Kept in the output folder, replaced at every picture print.

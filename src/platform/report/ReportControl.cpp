@@ -129,12 +129,12 @@ void ReportControl::popupMenu(const QPoint& at) {
         action->setCheckable(item.kind == 2);
         action->setChecked(item.checked);
         action->setEnabled(Known(item.command));
-        connect(action, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
     }
     menu.exec(designer->viewport()->mapToGlobal(at));
 }
 
-void ReportControl::runCommand(const QString& command) {
+void ReportControl::RunCommand(const QString& command) {
     const int row = designer->currentRow() + 1, col = designer->currentColumn() + 1;
     if (row < 1 || col < 1) return;
     if (command.endsWith(QLatin1String("OnSetCellUserValue"))) {

@@ -31,6 +31,8 @@ public:
     // the selected cell; kind 3 is a separator.
     void AddPopupMenuItem(const QString& caption, const QString& command, int kind, bool checked);
     void DeletePopupMenuItem(const QString& caption);
+    // A command of the menu on the active cell, as if its entry were chosen.
+    void RunCommand(const QString& command);
     bool AutoWrap() const { return autoWrap_; }
     void SetAutoWrap(bool on);
 
@@ -59,7 +61,6 @@ private:
     void fillDesigner();
     void cellEdited(int row, int col);
     void popupMenu(const QPoint& at);
-    void runCommand(const QString& command);
 
     Sheet sheet_;
     QStackedWidget* stack_ = nullptr;

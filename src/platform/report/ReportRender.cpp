@@ -56,6 +56,10 @@ static void DrawSides(QPainter& painter, const QRectF& r, const CellDef& style, 
     painter.restore();
 }
 
+static void DrawSlash(QPainter& painter, const QRectF& r, const CellDef& style) {
+    if (style.slash) painter.drawLine(r.topLeft(), r.bottomRight());
+}
+
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
     painter.save();
     painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * dotsPerMm)));
@@ -64,6 +68,7 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
                        cell.rect.height() * dotsPerMm);
         if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
         DrawSides(painter, r, cell.style, dotsPerMm);
+        DrawSlash(painter, r, cell.style);
         if (!cell.style.picture.isEmpty()) {
             const QImage picture(cell.style.picture);
             if (!picture.isNull()) {

@@ -96,6 +96,7 @@ public:
     void SetCellFontName(int r1, int c1, int r2, int c2, const QString& name);
     void SetCellBackColor(int r1, int c1, int r2, int c2, const QString& color);
     void SetCellTextColor(int r1, int c1, int r2, int c2, const QString& color);
+    void SetCellSlash(int r1, int c1, int r2, int c2, bool on);
 
     int GetOnePrintPageDetailZoneRows() const { return rowsPerPage_; }
     void SetOnePrintPageDetailZoneRows(int rows);
@@ -107,6 +108,7 @@ public:
     // False, and nothing changed, when a merged cell reaches across the last fixed row.
     bool SetRowLabel(int rows);
     const PageSetup& PageSettings() const { return page_; }
+    void SetPageSettings(const PageSetup& page);
 
     // The data the next ReCalculate fills in: a head, lines (one detail band
     // each) and the report variables. Changing it drops the laid-out pages.
@@ -114,6 +116,7 @@ public:
         pages_.reset();
         return data_;
     }
+    const ReportData& BoundData() const { return data_; }
     void Bind(ReportData data);
     // Fills the cells and lays out the pages; a later change of a cell shows
     // in the pages too.

@@ -152,4 +152,13 @@ void Sheet::SetCellTextColor(int r1, int c1, int r2, int c2, const QString& colo
     forRange(r1, c1, r2, c2, [&color](CellDef& c) { c.textColor = color; });
 }
 
+void Sheet::SetCellSlash(int r1, int c1, int r2, int c2, bool on) {
+    forRange(r1, c1, r2, c2, [on](CellDef& c) { c.slash = on; });
+}
+
+void Sheet::SetPageSettings(const PageSetup& page) {
+    page_ = page;
+    changed();
+}
+
 }  // namespace Report

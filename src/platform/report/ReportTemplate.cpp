@@ -134,6 +134,7 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
                 def.underline = cell.value(QLatin1String("underline")).toBool();
                 def.backColor = cell.value(QLatin1String("backColor")).toString();
                 def.textColor = cell.value(QLatin1String("textColor")).toString();
+                def.slash = cell.value(QLatin1String("slash")).toBool();
                 if (def.sides == kSideAll) def.border = true;
                 rowDef.cells.push_back(def);
             }
@@ -187,6 +188,7 @@ QByteArray TemplateJson(const Template& tpl) {
                 if (c.underline) cell.insert(QStringLiteral("underline"), true);
                 if (!c.backColor.isEmpty()) cell.insert(QStringLiteral("backColor"), c.backColor);
                 if (!c.textColor.isEmpty()) cell.insert(QStringLiteral("textColor"), c.textColor);
+                if (c.slash) cell.insert(QStringLiteral("slash"), true);
                 cells << cell;
             }
             rows << QJsonObject{{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}};

@@ -45,6 +45,7 @@ struct CellDef {
     QString fontName{};
     bool italic = false, underline = false;
     QString backColor{}, textColor{};
+    bool slash = false;  // a diagonal line from the top left corner
     int Sides() const;
 };
 
