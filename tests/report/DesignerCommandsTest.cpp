@@ -31,7 +31,7 @@ TEST_F(DesignerCommandsTest, NumberPromptsWriteWholeNumbersAndCancelOrBadTextWri
     EXPECT_EQ(sheet.GetOnePrintPageDetailZoneRows(), 0);
     EXPECT_EQ(prompts.Asked().back().text.left(3), "说明：");
     sheet.SetOnePrintPageDetailZoneRows(8);
-    for (const char* answer : {nullptr, "", "十行", "40000"}) {
+    for (const char* answer : std::initializer_list<const char*>{nullptr, "", "十行", "40000"}) {
         if (answer) prompts.ThenText(QString::fromUtf8(answer));
         else prompts.Then(Ui::Reply::Cancel());
         mdlRptDesign::AskNumberSetting(sheet, "SetOnePrintPageDetailZoneRows");

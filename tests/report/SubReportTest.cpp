@@ -12,7 +12,9 @@ Report::Sheet BlockSheet(const QString& list) {
     Report::Sheet sheet;
     sheet.SetMaxCol(3);
     sheet.SetMaxRow(20);
-    for (int r = 1; r <= 20; ++r) sheet.SetCellText(r, 3, QString("r%1").arg(r));
+    // Column 3 tells the rows apart; the block rows leave it empty.
+    for (int r = 1; r <= 20; ++r)
+        if (r != 2 && r != 15) sheet.SetCellText(r, 3, QString("r%1").arg(r));
     sheet.SetCellText(2, 1, "School");
     sheet.SetCellText(2, 2, "Year");
     sheet.SetCellUserString(2, 2, 2, 2, list);
@@ -64,7 +66,7 @@ TEST_P(SubReportTest, TheListExpandsFromTheBottomUpSoEachBlockLandsBelowTheOneBe
     EXPECT_EQ(sheet.GetCellText(17, 2), "") << "a Null prints empty";
     EXPECT_EQ(sheet.GetCellText(16, 2), "店长") << "the view, not the table, of layout 7012";
     EXPECT_EQ(sheet.GetCellText(19, 3), "r16");
-    EXPECT_TRUE(prompts.Asked().isEmpty());
+    EXPECT_TRUE(prompts.Asked().empty());
 }
 
 TEST_P(SubReportTest, NoRecordsLeaveOneEmptyRowAndAnEmptyOrTrailingEntryIsSkipped) {
@@ -105,6 +107,8 @@ TEST_P(SubReportTest, AnUnknownLayoutOrABadRowIsLoggedAndTheSheetStaysWhole) {
 
 TEST_P(SubReportTest, BothMarkersExpandTheLowerFirstAndKeepZeroPercentAndEmptyParts) {
     Report::Sheet sheet = BlockSheet("");
+    sheet.SetCellText(5, 3, "");
+    sheet.SetCellText(10, 3, "");
     sheet.SetCellText(5, 1, "Corp");
     sheet.SetCellText(5, 2, "%");
     sheet.SetCellUserString(5, 1, 5, 1, "subrs3");
