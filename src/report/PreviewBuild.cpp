@@ -58,8 +58,7 @@ std::optional<Report::Template> WorkbookTemplate(const QString& file, QString* e
 void frmPreview::AdjustRptChange(int lPriViewType) {
     if (lPriViewType != 0 && lPriViewType != 1) return;
     const bool design = lPriViewType == 1;
-    tbToolBar->setVisible(design);
-    tbRptEx->setVisible(design);
+    for (QToolBar* bar : {tbToolBar, tbRptEx, tbToolBarEx}) bar->setVisible(design);
     // Printing and the files are the preview's.
     tbrTop->setVisible(!design);
     // A preview keeps the caller's title.

@@ -67,15 +67,16 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
                        cell.rect.height() * dotsPerMm);
         if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
-        DrawSides(painter, r, cell.style, dotsPerMm);
-        DrawSlash(painter, r, cell.style);
         if (!cell.style.picture.isEmpty()) {
             const QImage picture(cell.style.picture);
             if (!picture.isNull()) {
+                // Centred in the cell; the cell's lines are drawn over it.
                 const QSizeF fit = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(r.topLeft(), fit), picture);
+                painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), picture);
             }
         }
+        DrawSides(painter, r, cell.style, dotsPerMm);
+        DrawSlash(painter, r, cell.style);
         if (cell.text.isEmpty()) continue;
         QFont font = painter.font();
         font.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
