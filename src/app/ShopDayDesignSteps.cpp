@@ -16,9 +16,11 @@
 #include "platform/ui/Prompt.h"
 #include "report/frmPreview.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -50,7 +52,10 @@ void designTheLine(QDialog& window, const QString& form, const QString& picture)
     const QRect cell = cells->visualRect(cells->model()->index(kLineRow, kLineCol));
     QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    Require(WaitUntil([&] { return cells->state() == QAbstractItemView::EditingState; }, 2000),
+    Require(WaitUntil([&] {
+                QWidget* editor = QApplication::focusWidget();
+                return qobject_cast<QLineEdit*>(editor) && cells->isAncestorOf(editor);
+            }, 2000),
             QStringLiteral("a double click on the form's cell opened no editor"));
     Type(kLine);
     Press(Qt::Key_Return);
