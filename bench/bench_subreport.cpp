@@ -80,8 +80,10 @@ void BM_BareRows(benchmark::State& state) {
         q.addBindValue(kMainId);
         q.exec();
         std::vector<Report::RowDef> filled;
+        filled.reserve(size_t(kRecords));
         while (q.next()) {
             Report::RowDef row;
+            row.cells.reserve(3);
             for (int c = 0; c < 3; ++c) row.cells.push_back({c, 1, q.value(c).toString()});
             filled.push_back(std::move(row));
         }
@@ -94,4 +96,4 @@ BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchRatio::Main<QApplication>(argc, argv, {{"BM_SubReport", "BM_BareRows", 6.0}}); }
+int main(int argc, char** argv) { return BenchRatio::Main<QApplication>(argc, argv, {{"BM_SubReport", "BM_BareRows", 2.0}}); }

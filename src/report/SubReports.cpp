@@ -26,22 +26,24 @@ QStringList FieldNames(const Report::Sheet& sheet, int row) {
 // they are. A field the records lack is told once per block, its column left.
 void WriteRecords(Report::Sheet& sheet, int row, const QStringList& names, Recordset& rs,
                   const std::function<bool(const QString&)>& skip) {
+    std::vector<std::pair<int, int>> columns;  // sheet column, field index
     QSet<QString> told;
+    for (int c = 1; c < names.size(); ++c) {
+        const QString& name = names[c];
+        if (skip(name)) continue;
+        const int field = rs.FieldIndex(name);
+        if (field >= 0) {
+            columns.emplace_back(c, field);
+        } else if (!told.contains(name)) {
+            told.insert(name);
+            Ui::MsgBox(QStringLiteral("从表字段名[") + name + QStringLiteral("]不存在，请在报表设计状态下仔细核对一下报表的字段名"),
+                       Ui::Buttons::Ok, Ui::Icon::Warning);
+        }
+    }
     int k = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++k)
-        for (int c = 1; c < names.size(); ++c) {
-            const QString& name = names[c];
-            if (skip(name)) continue;
-            if (!rs.HasField(name)) {
-                if (!told.contains(name)) {
-                    told.insert(name);
-                    Ui::MsgBox(QStringLiteral("从表字段名[") + name +
-                                   QStringLiteral("]不存在，请在报表设计状态下仔细核对一下报表的字段名"),
-                               Ui::Buttons::Ok, Ui::Icon::Warning);
-                }
-                continue;
-            }
-            const QVariant v = rs.Value(name);
+        for (const auto& [c, field] : columns) {
+            const QVariant v = rs.Value(field);
             sheet.SetCellText(row + k, c, v.isNull() ? QString() : v.toString());
         }
 }

@@ -7,10 +7,14 @@ namespace Report {
 void Sheet::CopyInsertRows(int row, int count, int fromRow, int toRow) {
     if (count < 1 || fromRow < 1 || toRow > GetMaxRow() || fromRow > toRow || row < 1 || row > GetMaxRow()) return;
     const std::vector<SheetRow> block(rows_.begin() + (fromRow - 1), rows_.begin() + toRow);
-    std::vector<SheetRow> copies;
-    copies.reserve(block.size() * size_t(count));
-    for (int i = 0; i < count; ++i) copies.insert(copies.end(), block.begin(), block.end());
-    rows_.insert(rows_.begin() + row, copies.begin(), copies.end());
+    if (block.size() == 1) {
+        rows_.insert(rows_.begin() + row, size_t(count), block.front());
+    } else {
+        std::vector<SheetRow> copies;
+        copies.reserve(block.size() * size_t(count));
+        for (int i = 0; i < count; ++i) copies.insert(copies.end(), block.begin(), block.end());
+        rows_.insert(rows_.begin() + row, std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
+    }
     changed();
 }
 
