@@ -36,12 +36,6 @@ QByteArray FileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void clickTab(QTabBar* tabs, int index) {
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-    Require(WaitUntil([&] { return tabs->currentIndex() == index; }, 3000),
-            QStringLiteral("a click on the tab %1 left the report window on %2").arg(tabs->tabText(index)).arg(tabs->currentIndex()));
-}
-
 // The exported form: the rows between the column headings and 合计 are its
 // line rows; the total stands beside 本单合计.
 void checkWorkbook(const QString& file, const QString& code, int lines, const QString& total) {
@@ -77,7 +71,7 @@ void checkWorkbook(const QString& file, const QString& code, int lines, const QS
 void dropADesignChange(QDialog& window, const QString& form) {
     const QByteArray before = FileBytes(form);
     auto* tabs = Find<QTabBar>(&window, QStringLiteral("tabRpt"));
-    clickTab(tabs, 1);
+    ClickTab(tabs, 1);
     auto* cells = Find<QTableWidget>(&window, QStringLiteral("designer"));
     QTableWidgetItem* heading = cells->findItems(QStringLiteral("序号"), Qt::MatchExactly).value(0);
     Require(heading != nullptr, QStringLiteral("the design tab does not show the heading 序号"));
@@ -88,7 +82,7 @@ void dropADesignChange(QDialog& window, const QString& form) {
     Require(!bold->isChecked() && !cells->currentItem()->font().bold(), QStringLiteral("粗体 left the heading 序号 bold"));
     Ui::PromptScript prompts(NoteFailure);
     prompts.ThenButton(Ui::Answer::No);
-    clickTab(tabs, 0);
+    ClickTab(tabs, 0);
     Require(prompts.AskedTexts() == QStringList{QStringLiteral("报表已经修改,是否保存更改?")},
             QStringLiteral("leaving the design tab asked [%1]").arg(prompts.AskedTexts().join(u'|')));
     Require(FileBytes(form) == before, QStringLiteral("the form's file changed though the change was not kept"));
@@ -96,17 +90,8 @@ void dropADesignChange(QDialog& window, const QString& form) {
 
 void saleOnItsForm(Day& day) {
     Require(!day.saleCode.isEmpty(), QStringLiteral("no sale of the day to print"));
-    QWidget* finder = OpenFromWorkbench(QStringLiteral("业务查找"), QStringLiteral("dlgFindOrder"));
-    auto* types = Find<QComboBox>(finder, QStringLiteral("cmbType"));
-    Choose(types, types->itemText(types->findData(kSalesIssue)));
-    ClickButton(Action(finder, QStringLiteral("FindOrder")));
-    auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
-    const int row = RowOf(*list, QStringLiteral("Code"), day.saleCode);
-    Require(row >= 0, QStringLiteral("业务查找 does not list the sale %1").arg(day.saleCode));
-    ClickCell(list, row, list->ColIndex(QStringLiteral("Code")));
-    ChooseCellMenu(list, row, list->ColIndex(QStringLiteral("Code")), QStringLiteral("查看"));
-    QWidget* bill = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("查看"));
-    AwaitShown(bill);
+    QWidget* finder = nullptr;
+    QWidget* bill = OpenSaleFromFinder(day.saleCode, finder);
 
     const int lines = gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(day.saleCode)).toInt();
     const QString total = QString::number(
@@ -138,6 +123,27 @@ void saleOnItsForm(Day& day) {
 }
 
 }  // namespace
+
+void ClickTab(QTabBar* tabs, int index) {
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    Require(WaitUntil([&] { return tabs->currentIndex() == index; }, 3000),
+            QStringLiteral("a click on the tab %1 left the report window on %2").arg(tabs->tabText(index)).arg(tabs->currentIndex()));
+}
+
+QWidget* OpenSaleFromFinder(const QString& code, QWidget*& finder) {
+    finder = OpenFromWorkbench(QStringLiteral("业务查找"), QStringLiteral("dlgFindOrder"));
+    auto* types = Find<QComboBox>(finder, QStringLiteral("cmbType"));
+    Choose(types, types->itemText(types->findData(kSalesIssue)));
+    ClickButton(Action(finder, QStringLiteral("FindOrder")));
+    auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
+    const int row = RowOf(*list, QStringLiteral("Code"), code);
+    Require(row >= 0, QStringLiteral("业务查找 does not list the sale %1").arg(code));
+    ClickCell(list, row, list->ColIndex(QStringLiteral("Code")));
+    ChooseCellMenu(list, row, list->ColIndex(QStringLiteral("Code")), QStringLiteral("查看"));
+    QWidget* bill = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("查看"));
+    AwaitShown(bill);
+    return bill;
+}
 
 std::vector<Step> PreviewSteps() { return {{QStringLiteral("sale-on-its-form"), saleOnItsForm}}; }
 

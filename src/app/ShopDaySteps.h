@@ -12,6 +12,7 @@
 class QAction;
 class QDialog;
 class QPushButton;
+class QTabBar;
 class QWidget;
 namespace Flex { class FlexGrid; }
 
@@ -80,6 +81,14 @@ void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
 std::vector<Step> PrintSteps();
 // The day's sale on its printed form: previewed, exported, its design left alone (ShopDayPreviewSteps.cpp).
 std::vector<Step> PreviewSteps();
+// The day's sale opened from 业务查找 with 查看; the finder is left open for
+// the caller to close (ShopDayPreviewSteps.cpp).
+QWidget* OpenSaleFromFinder(const QString& code, QWidget*& finder);
+// A click on a tab of a tab strip, waited for until it is the current one.
+void ClickTab(QTabBar* tabs, int index);
+// The sales issue's form changed in the designer, saved, and the bill's
+// preview and PDF showing the change (ShopDayDesignSteps.cpp).
+std::vector<Step> DesignSteps();
 // The text of a PDF as a reader takes it (pdftotext).
 QString PdfText(const QString& pdf);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).

@@ -122,11 +122,6 @@ void frmGoods::printThrough(const char* proc, int viewType, bool direct, const Q
                        Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        // The template designer is a window of its own, not built yet.
-        if (viewType == 1) {
-            Ui::MsgBox(QStringLiteral("报表模板设计将在以后的版本中提供。"), Ui::Buttons::Ok, Ui::Icon::Information);
-            return;
-        }
         prepareRecords();
         QWidget* owner = mdlSystem::MainWindowOrNull();
         frmPreview preview(owner ? owner : this);

@@ -3,6 +3,7 @@
 #include "report/frmPreview.h"
 
 #include "core/AppInfo.h"
+#include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "platform/office/XlsxFile.h"
 #include "platform/os/Shell.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "report/ReportRows.h"
+#include "report/SubReports.h"
 #include "report/TemplateFill.h"
 
 #include <QApplication>
@@ -56,8 +58,7 @@ std::optional<Report::Template> WorkbookTemplate(const QString& file, QString* e
 void frmPreview::AdjustRptChange(int lPriViewType) {
     if (lPriViewType != 0 && lPriViewType != 1) return;
     const bool design = lPriViewType == 1;
-    tbToolBar->setVisible(design);
-    tbRptEx->setVisible(design);
+    for (QToolBar* bar : {tbToolBar, tbRptEx, tbToolBarEx}) bar->setVisible(design);
     // Printing and the files are the preview's.
     tbrTop->setVisible(!design);
     // A preview keeps the caller's title.
@@ -108,6 +109,7 @@ bool frmPreview::OpenRptFile(const QString& sFileName, int lOpentype) {
         currentTab_ = tabRpt->currentIndex();
     }
     PrintPreviewEx(lOpentype);
+    LoadPropDisp(lOpentype);
     directPrintAndExport();
     return true;
 }
@@ -123,8 +125,13 @@ void frmPreview::PrintPreviewEx(int lOpentype) {
         if (lOpentype != 0) return;
         if (mbPrintPicture) return printPicture();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Every build starts from the template as opened: the sub-reports and
+        // values of a build before are not expanded twice.
+        if (!mvRptBuf.isEmpty()) sheet.LoadFromBuffer(mvRptBuf);
         if (buildRptData()) {
             mdlRpt::CalcRptUserValue(sheet, mdicParms);
+            BuildSubRptList();
+            BuildSubRptOtherList();
             Ui::ProgressScope loading(QStringLiteral("正在加载报表数据，请稍侯！"));
             loading.Set(30, 100);
             sheet.ReCalculate();
@@ -153,6 +160,12 @@ bool frmPreview::buildRptData() {
         if (part) mdlRpt::AddPartVariables(data, *part, QString::fromLatin1(prefix));
     return true;
 }
+
+void frmPreview::BuildSubRptList() {
+    mdlRpt::BuildSubRptList(ExcelRpt->sheet(), gDbSys.get(), gDbAdo.get(), mrsMain.get());
+}
+
+void frmPreview::BuildSubRptOtherList() { mdlRpt::BuildSubRptOtherList(ExcelRpt->sheet(), mrsSub2.get(), mrsSub3.get()); }
 
 void frmPreview::printPicture() {
     // Kept in the output folder, replaced at every picture print.

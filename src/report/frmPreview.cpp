@@ -14,6 +14,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "report/ReportRows.h"
+#include "report/RptPictures.h"
 #include "report/TemplateFill.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,13 +61,12 @@ private:
 };
 
 QToolBar* ToolBar(QWidget* parent, const QString& name, const QList<QPair<QString, QString>>& buttons,
-                  const std::function<void(const QString&)>& click, bool checkable) {
+                  const std::function<void(const QString&)>& click) {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(name);
     for (const auto& [key, caption] : buttons) {
         QAction* a = bar->addAction(caption);
         a->setObjectName(key);
-        a->setCheckable(checkable && key != QStringLiteral("Save"));
         QObject::connect(a, &QAction::triggered, parent, [click, key = key] { click(key); });
     }
     return bar;
@@ -86,7 +87,7 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     tbrTop = ToolBar(this, QStringLiteral("tbrTop"),
                      {{"Print", "打印"}, {"Pdf", "PDF"}, {"Excel", "导出"}, {"ZoomIn", "放大"}, {"ZoomOut", "缩小"},
                       {"Exit", "关闭"}},
-                     click, false);
+                     click);
     cmbPrinter = new PrinterList(tbrTop);
     cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
     cmbPrinter->setMinimumContentsLength(16);
@@ -97,35 +98,17 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     tabRpt->addTab(QStringLiteral("预览"));
     tabRpt->addTab(QStringLiteral("设计"));
     connect(tabRpt, &QTabBar::currentChanged, this, &frmPreview::tabChanged);
-    const auto design = [this](const QString& key) { designClick(key); };
-    tbToolBar = ToolBar(this, QStringLiteral("tbToolBar"),
-                        {{"Save", "保存"},
-                         {"Horz Left", "左对齐"},
-                         {"Horz Center", "居中"},
-                         {"Horz Right", "右对齐"},
-                         {"Vert Top", "顶端"},
-                         {"Vert Center", "垂直居中"},
-                         {"Vert Bottom", "底端"},
-                         {"Bold", "粗体"},
-                         {"AutoWrap", "自动换行"}},
-                        design, true);
-    cmbFontName = new QComboBox(tbToolBar);
-    cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
-    cmbFontSize = new QComboBox(tbToolBar);
-    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
-    tbToolBar->addWidget(cmbFontName);
-    tbToolBar->addWidget(cmbFontSize);
-    connect(cmbFontSize, &QComboBox::activated, this, [this] { designClick(QStringLiteral("FontSize")); });
-    tbRptEx = ToolBar(this, QStringLiteral("tbRptEx"), {{"SetRowLabel", "固定表头行"}}, design, true);
-    chkMainSub = new QCheckBox(QStringLiteral("是否是主从"), tbRptEx);
-    chkMainSub->setObjectName(QStringLiteral("chkMainSub"));
-    tbRptEx->addWidget(chkMainSub);
-    connect(chkMainSub, &QCheckBox::clicked, this, [this] { designClick(QStringLiteral("MainSub")); });
     ExcelRpt = new Report::ReportControl(this);
     ExcelRpt->setObjectName(QStringLiteral("ExcelRpt"));
     connect(ExcelRpt, &Report::ReportControl::CellSelected, this, &frmPreview::cellSelected);
-    for (QWidget* w : std::initializer_list<QWidget*>{tbrTop, tabRpt, tbToolBar, tbRptEx}) layout->addWidget(w);
-    layout->addWidget(ExcelRpt, 1);
+    ExcelRpt->sheet().SetAfterLayout([this](std::vector<Report::Page>& pages) { LoadRptPictures(pages); });
+    for (QWidget* w : std::initializer_list<QWidget*>{tbrTop, tabRpt}) layout->addWidget(w);
+    buildDesignBars(layout);
+    buildPanes();
+    auto* body = new QHBoxLayout;
+    body->addWidget(ExcelRpt, 1);
+    body->addWidget(elcProp);
+    layout->addLayout(body, 1);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -203,6 +186,10 @@ void frmPreview::SetRecordset(Recordset* rs) { mdlRpt::SetRecordset(ExcelRpt->sh
 
 void frmPreview::SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub) {
     mdlRpt::SetMainSubRecordset(ExcelRpt->sheet(), rsMain, rsSub);
+}
+
+void frmPreview::LoadRptPictures(std::vector<Report::Page>& pages) {
+    mdlRpt::LoadRptPictures(pages, ExcelRpt->sheet().BoundData(), gImgSaveMode, mdlRpt::CodePictureFolder());
 }
 
 void frmPreview::InitSys_Info() {

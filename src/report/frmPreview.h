@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLabel;
 class QTabBar;
 class QTimer;
@@ -74,6 +75,12 @@ public:
     bool OpenRptFile(const QString& sFileName, int lOpentype);
     // Builds the view: the unfilled template to design, or the filled one.
     void PrintPreviewEx(int lOpentype);
+    // The detail blocks of the template (SubReports.h): the list in cell
+    // (2, 2) against the head's record, the marked rows from the extra parts.
+    void BuildSubRptList();
+    void BuildSubRptOtherList();
+    // The picture cells of the laid-out pages (RptPictures.h).
+    void LoadRptPictures(std::vector<Report::Page>& pages);
     // The toolbars and caption of a view type.
     void AdjustRptChange(int lPriViewType);
 
@@ -84,15 +91,32 @@ public:
     bool SaveWorkbook(const QString& file);
     bool Print();
 
+    // The designer (PreviewDesigner.cpp): a button or menu entry by its key.
+    void tbToolBar_ButtonClick(const QString& key);
+    // A border part (0 ... 10) drawn (DrawLine) or cleared (ClearCellBorder).
+    void tbToolBar_ButtonMenuClick(const QString& buttonKey, int part);
+    void tbRptEx_ButtonClick(const QString& key);
+    void tbToolBarEx_ButtonMenuClick(const QString& key);
+    // The panes (PreviewPanes.cpp): filled for a cell, shown for a tab.
+    void LoadPropField(int row, int col);
+    void LoadPropDisp(int tab);
+    // Leaving a tab: the designer's changes saved or dropped on the user's word.
+    void tabRpt_Switch(int oldTab, int newTab);
+
     Report::ReportControl* ExcelRpt = nullptr;
     QTabBar* tabRpt = nullptr;
     QToolBar* tbrTop = nullptr;
-    QToolBar* tbToolBar = nullptr;  // the designer's cell format
-    QToolBar* tbRptEx = nullptr;    // the designer's template settings
+    QToolBar* tbToolBar = nullptr;    // file, print, font and lines
+    QToolBar* tbRptEx = nullptr;      // cells
+    QToolBar* tbToolBarEx = nullptr;  // page layout, functions, pictures and codes
     QComboBox* cmbPrinter = nullptr;
     QComboBox* cmbFontName = nullptr;
     QComboBox* cmbFontSize = nullptr;
+    QComboBox* cmbLineStyle = nullptr;
     QCheckBox* chkMainSub = nullptr;
+    QWidget* elcProp = nullptr;  // the panes beside the sheet
+    Flex::FlexGrid* grdProp = nullptr;
+    Flex::FlexGrid* grdPropEx = nullptr;
     QLabel* lblStatus = nullptr;  // where a saved PDF went
     QTimer* Timer1 = nullptr;
 
@@ -109,9 +133,23 @@ private:
     void directPrintAndExport();
     void endBusy();
     void buttonClick(const QString& key);
-    void designClick(const QString& key);
+    void buildDesignBars(QLayout* layout);
+    void buildPanes();
     void cellSelected(int row, int col);
     void tabChanged(int tab);
+    void mainSubClicked();
+    void fontNameChosen();
+    void fontSizeChosen();
+    void saveDesign();
+    void saveDesignAs();
+    void openDesign();
+    // The design as it stands filled and shown in a print-preview window, or printed.
+    void previewDesign(bool print);
+    void pageSetup();
+    void chooseImage();
+    // Refills the designer and selects the range again.
+    void redrawDesign();
+    void paneEdited(Flex::FlexGrid& grid, int row, QString& text);
     // Leaving the designer with changes: saved, or dropped for the template
     // as opened. False when the user cancels.
     bool keepOrDropDesign(bool mayCancel);

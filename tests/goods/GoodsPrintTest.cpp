@@ -5,6 +5,7 @@
 #include "core/AppInfo.h"
 #include "goods/frmGoods.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/report/ReportControl.h"
 #include "report/frmPreview.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -212,10 +214,19 @@ TEST_P(GoodsPrintTest, EveryPrintCommandTestsThePrintRightAndTheSettingsEntriesO
             << a->objectName().toStdString();
     }
     gPermDict = PermDictionary{};
-    // The settings entries would open the template designer, which this edition does not have.
-    prompts.ThenButton(Ui::Answer::Ok);
+    // The settings entry opens the label template in the designer, its code cells marked.
+    TestModals modals;
+    bool designed = false;
+    modals.On<frmPreview>([&](frmPreview& shown) {
+        designed = true;
+        EXPECT_EQ(shown.tabRpt->currentIndex(), 1);
+        EXPECT_FALSE(shown.tbToolBarEx->isHidden());
+        EXPECT_EQ(shown.ExcelRpt->sheet().GetCellUserValue(3, 1), 5) << "the Code 128 cell";
+        EXPECT_EQ(shown.ExcelRpt->sheet().GetCellUserString(3, 2), QStringLiteral("[Code]")) << "the QR cell";
+        shown.reject();
+    });
     entries[0]->trigger();
-    EXPECT_EQ(prompts.Asked().back().text, QStringLiteral("报表模板设计将在以后的版本中提供。"));
+    EXPECT_TRUE(designed);
 }
 
 OSTREL_ON_EVERY_ENGINE(GoodsPrintTest);

@@ -31,6 +31,7 @@ ReportControl::ReportControl(QWidget* parent) : QWidget(parent) {
     designer = new QTableWidget(stack_);
     designer->setObjectName(QStringLiteral("designer"));
     designer->setContextMenuPolicy(Qt::CustomContextMenu);
+    designer->setSelectionMode(QAbstractItemView::ContiguousSelection);
     stack_->addWidget(view);
     stack_->addWidget(designer);
     layout->addWidget(stack_);
@@ -87,6 +88,27 @@ void ReportControl::cellEdited(int row, int col) {
     sheet_.SetCellFormula(row + 1, col + 1, item ? item->text() : QString());
 }
 
+void ReportControl::SetAutoWrap(bool on) {
+    autoWrap_ = on;
+    for (MenuItem& item : menu_)
+        if (item.command.contains(QLatin1String("AutoWrap"))) item.checked = on;
+}
+
+ReportControl::Range ReportControl::GetSelectRange() const {
+    const QList<QTableWidgetSelectionRange> ranges = designer->selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange& r = ranges.front();
+        return {r.topRow() + 1, r.leftColumn() + 1, r.bottomRow() + 1, r.rightColumn() + 1};
+    }
+    const int row = ActiveRow(), col = ActiveCol();
+    if (row < 1 || col < 1) return {};
+    return {row, col, row, col};
+}
+
+int ReportControl::ActiveRow() const { return designer->currentRow() + 1; }
+
+int ReportControl::ActiveCol() const { return designer->currentColumn() + 1; }
+
 void ReportControl::AddPopupMenuItem(const QString& caption, const QString& command, int kind, bool checked) {
     if (command.contains(QLatin1String("AutoWrap"))) autoWrap_ = checked;
     menu_.push_back({caption, command, kind, checked});
@@ -107,12 +129,12 @@ void ReportControl::popupMenu(const QPoint& at) {
         action->setCheckable(item.kind == 2);
         action->setChecked(item.checked);
         action->setEnabled(Known(item.command));
-        connect(action, &QAction::triggered, this, [this, command = item.command] { runCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command = item.command] { RunCommand(command); });
     }
     menu.exec(designer->viewport()->mapToGlobal(at));
 }
 
-void ReportControl::runCommand(const QString& command) {
+void ReportControl::RunCommand(const QString& command) {
     const int row = designer->currentRow() + 1, col = designer->currentColumn() + 1;
     if (row < 1 || col < 1) return;
     if (command.endsWith(QLatin1String("OnSetCellUserValue"))) {
@@ -134,9 +156,7 @@ void ReportControl::runCommand(const QString& command) {
             fillDesigner();
         }
     } else if (command.contains(QLatin1String("AutoWrap"))) {
-        autoWrap_ = !autoWrap_;
-        for (MenuItem& item : menu_)
-            if (item.command == command) item.checked = autoWrap_;
+        SetAutoWrap(!autoWrap_);
     }
 }
 

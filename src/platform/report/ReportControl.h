@@ -31,7 +31,19 @@ public:
     // the selected cell; kind 3 is a separator.
     void AddPopupMenuItem(const QString& caption, const QString& command, int kind, bool checked);
     void DeletePopupMenuItem(const QString& caption);
+    // A command of the menu on the active cell, as if its entry were chosen.
+    void RunCommand(const QString& command);
     bool AutoWrap() const { return autoWrap_; }
+    void SetAutoWrap(bool on);
+
+    // The selected cells of the design view, rows and columns from 1 (the
+    // active cell alone when nothing more is selected; 0s when there is none).
+    struct Range {
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    };
+    Range GetSelectRange() const;
+    int ActiveRow() const;
+    int ActiveCol() const;
 
     ReportView* view = nullptr;
     QTableWidget* designer = nullptr;
@@ -49,7 +61,6 @@ private:
     void fillDesigner();
     void cellEdited(int row, int col);
     void popupMenu(const QPoint& at);
-    void runCommand(const QString& command);
 
     Sheet sheet_;
     QStackedWidget* stack_ = nullptr;

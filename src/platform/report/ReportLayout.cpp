@@ -120,6 +120,42 @@ private:
         }
     }
 
+    // "Sum(C5:C9)" of a formula becomes the quoted sum of those sheet cells
+    // as filled: a detail cell counts once for every line.
+    QString resolveRanges(const QString& text) const {
+        if (!text.startsWith(u'=')) return text;
+        static const QRegularExpression range(QStringLiteral("Sum\\(\\s*([A-Z]{1,2})(\\d+)\\s*:\\s*([A-Z]{1,2})(\\d+)\\s*\\)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QString out = text;
+        for (QRegularExpressionMatch m = range.match(out); m.hasMatch(); m = range.match(out)) {
+            int c1 = ColumnOfLetters(m.captured(1).toUpper()), c2 = ColumnOfLetters(m.captured(3).toUpper());
+            int r1 = m.captured(2).toInt(), r2 = m.captured(4).toInt();
+            if (r1 > r2) std::swap(r1, r2);
+            if (c1 > c2) std::swap(c1, c2);
+            double sum = 0;
+            for (int r = std::max(1, r1); r <= r2; ++r)
+                for (int c = c1; c <= c2; ++c) sum += sheetCellSum(r, c);
+            out.replace(m.capturedStart(), m.capturedLength(), u'"' + QString::number(sum, 'g', 15) + u'"');
+        }
+        return out;
+    }
+
+    double sheetCellSum(int sheetRow, int col) const {
+        for (const auto& [band, first] : firstRow_) {
+            const int r = sheetRow - 1 - first;
+            if (r < 0 || r >= int(band->rows.size())) continue;
+            for (const CellDef& cell : band->rows[size_t(r)].cells) {
+                if (cell.col != col - 1 || cell.text.startsWith(u'=')) continue;
+                const bool detail = band->kind == BandKind::Detail;
+                double sum = 0;
+                for (int line = detail ? 0 : -1; line < (detail ? data_.LineCount() : 0); ++line)
+                    sum += CellText(cell, data_, Scope{line}).toDouble();
+                return sum;
+            }
+        }
+        return 0;
+    }
+
     void place(const Band& band, int from, int to, int line) {
         if (line >= 0) nextLine_ = line + 1;
         const double left = tpl_.page.Body().left();
@@ -136,10 +172,10 @@ private:
                 // Page numbers wait for the page count: markers stand in for them.
                 CellDef marked = cell;
                 if (!cell.literal)
-                    marked.text = FormulaText(cell.text)
+                    marked.text = FormulaText(resolveRanges(cell.text))
                                       .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
                                       .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
-                pages_.back().cells.push_back({QRectF(left + x, y_, w, h), CellText(marked, data_, scope), cell});
+                pages_.back().cells.push_back({QRectF(left + x, y_, w, h), CellText(marked, data_, scope), cell, line});
             }
             y_ += row.height;
         }
@@ -222,6 +258,21 @@ double ReportData::Sum(const QString& field, int first, int end) const {
 
 QString Expand(const QString& text, const ReportData& data, int lineIndex, int page, int pages) {
     return Expand(text, data, Scope{lineIndex, page, pages});
+}
+
+QString ColumnLetters(int col) {
+    QString out;
+    for (; col > 0; col = (col - 1) / 26) out.prepend(QChar(u'A' + (col - 1) % 26));
+    return out;
+}
+
+int ColumnOfLetters(const QString& letters) {
+    int col = 0;
+    for (QChar ch : letters) {
+        if (ch < u'A' || ch > u'Z') return 0;
+        col = col * 26 + (ch.unicode() - u'A' + 1);
+    }
+    return col;
 }
 
 QString FormulaText(const QString& text) {

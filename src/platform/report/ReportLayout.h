@@ -48,7 +48,13 @@ struct PlacedCell {
     QRectF rect;  // mm from the page's top left corner
     QString text;
     CellDef style;
+    int line = -1;  // the line a detail cell was filled for
 };
+
+// Column letters of a sheet: 1 "A" ... 26 "Z", 27 "AA", 28 "AB" ...
+QString ColumnLetters(int col);
+// The column of letters ("C" 3, "AB" 28); 0 for none.
+int ColumnOfLetters(const QString& letters);
 
 struct Page {
     std::vector<PlacedCell> cells;

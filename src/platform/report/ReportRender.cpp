@@ -39,25 +39,53 @@ bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
 
 }  // namespace
 
+// The sides of a cell that carry a line, in the cell's line style.
+static void DrawSides(QPainter& painter, const QRectF& r, const CellDef& style, double dotsPerMm) {
+    const int sides = style.Sides();
+    if (sides == 0) return;
+    static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::SolidLine, Qt::SolidLine, Qt::DotLine,
+                                           Qt::DashLine,  Qt::DashDotLine, Qt::DashDotDotLine};
+    const int at = std::clamp(style.lineStyle, 0, 6);
+    const double width = (at == kLineMedium ? 0.4 : at == kLineThick ? 0.7 : 0.2) * dotsPerMm;
+    painter.save();
+    painter.setPen(QPen(Qt::black, std::max(1.0, width), kStyles[at]));
+    if (sides & kSideTop) painter.drawLine(r.topLeft(), r.topRight());
+    if (sides & kSideBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
+    if (sides & kSideLeft) painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (sides & kSideRight) painter.drawLine(r.topRight(), r.bottomRight());
+    painter.restore();
+}
+
+static void DrawSlash(QPainter& painter, const QRectF& r, const CellDef& style) {
+    if (style.slash) painter.drawLine(r.topLeft(), r.bottomRight());
+}
+
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
     painter.save();
     painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * dotsPerMm)));
     for (const PlacedCell& cell : page.cells) {
         const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
                        cell.rect.height() * dotsPerMm);
-        if (cell.style.border) painter.drawRect(r);
+        if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
         if (!cell.style.picture.isEmpty()) {
             const QImage picture(cell.style.picture);
             if (!picture.isNull()) {
+                // Centred in the cell; the cell's lines are drawn over it.
                 const QSizeF fit = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(r.topLeft(), fit), picture);
+                painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), picture);
             }
         }
+        DrawSides(painter, r, cell.style, dotsPerMm);
+        DrawSlash(painter, r, cell.style);
         if (cell.text.isEmpty()) continue;
         QFont font = painter.font();
         font.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
         font.setBold(cell.style.bold);
+        font.setItalic(cell.style.italic);
+        font.setUnderline(cell.style.underline);
+        if (!cell.style.fontName.isEmpty()) font.setFamily(cell.style.fontName);
         painter.setFont(font);
+        painter.setPen(cell.style.textColor.isEmpty() ? QColor(Qt::black) : QColor(cell.style.textColor));
         const double pad = 0.8 * dotsPerMm;
         painter.drawText(r.adjusted(pad, 0, -pad, 0), int(cell.style.align) | Qt::TextWordWrap, cell.text);
     }

@@ -124,14 +124,6 @@ CellDef* Sheet::cellAt(int row, int col, bool create) {
     return &*cells.insert(at, fresh);
 }
 
-template <typename F>
-void Sheet::forRange(int r1, int c1, int r2, int c2, F apply) {
-    for (int r = std::max(1, r1); r <= std::min(r2, GetMaxRow()); ++r)
-        for (int c = std::max(1, c1); c <= std::min(c2, GetMaxCol()); ++c)
-            if (CellDef* cell = cellAt(r, c, true)) apply(*cell);
-    changed();
-}
-
 QString Sheet::GetCellText(int row, int col) const {
     const CellDef* c = Cell(row, col);
     return c ? c->text : QString();
@@ -283,7 +275,10 @@ void Sheet::Bind(ReportData data) {
     pages_.reset();
 }
 
-void Sheet::ReCalculate() { pages_ = Layout(ToTemplate(), data_); }
+void Sheet::ReCalculate() {
+    pages_ = Layout(ToTemplate(), data_);
+    if (afterLayout_) afterLayout_(*pages_);
+}
 
 const std::vector<Page>& Sheet::Pages() {
     if (!pages_) ReCalculate();

@@ -8,6 +8,8 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace Report {
@@ -69,6 +71,33 @@ public:
     void SetCellBold(int r1, int c1, int r2, int c2, bool bold);
     void SetCellFontSize(int r1, int c1, int r2, int c2, double points);
 
+    // The designer's edits (ReportSheetEdit.cpp). count copies of the rows
+    // fromRow ... toRow, texts and layout, go in directly below row.
+    void CopyInsertRows(int row, int count, int fromRow, int toRow);
+    void DeleteRows(int r1, int r2);
+    // A new column before col (widths and cells move right), and columns taken out.
+    void InsertCol(int col);
+    void DeleteCols(int c1, int c2);
+    // Cells of a range emptied of text, marks and format; their place kept.
+    void ClearCells(int r1, int c1, int r2, int c2);
+    // In rows r1 ... r2, the cells from c1 on move one column right (insert)
+    // or the range's cells go and those right of it move left (delete).
+    void InsertCells(int r1, int c1, int r2);
+    void DeleteCells(int r1, int c1, int r2, int c2);
+    // One merged cell over the range, or every merge in it undone.
+    void CombineCells(int r1, int c1, int r2, int c2, bool combine);
+    // The border parts of a range (0 all lines, 1 outline, 2 top, 3 bottom,
+    // 4 left, 5 right, 6 top and bottom, 7 left and right, 8 inner, 9 inner
+    // horizontal, 10 inner vertical) drawn in a line style (below 0: thin) or cleared.
+    void DrawCellBorder(int r1, int c1, int r2, int c2, int lineStyle, int part);
+    void ClearCellBorder(int r1, int c1, int r2, int c2, int part);
+    void SetCellItalic(int r1, int c1, int r2, int c2, bool on);
+    void SetCellUnderline(int r1, int c1, int r2, int c2, bool on);
+    void SetCellFontName(int r1, int c1, int r2, int c2, const QString& name);
+    void SetCellBackColor(int r1, int c1, int r2, int c2, const QString& color);
+    void SetCellTextColor(int r1, int c1, int r2, int c2, const QString& color);
+    void SetCellSlash(int r1, int c1, int r2, int c2, bool on);
+
     int GetOnePrintPageDetailZoneRows() const { return rowsPerPage_; }
     void SetOnePrintPageDetailZoneRows(int rows);
     int GetPageFooterRows() const { return countOf(BandKind::PageFooter); }
@@ -79,6 +108,7 @@ public:
     // False, and nothing changed, when a merged cell reaches across the last fixed row.
     bool SetRowLabel(int rows);
     const PageSetup& PageSettings() const { return page_; }
+    void SetPageSettings(const PageSetup& page);
 
     // The data the next ReCalculate fills in: a head, lines (one detail band
     // each) and the report variables. Changing it drops the laid-out pages.
@@ -86,11 +116,15 @@ public:
         pages_.reset();
         return data_;
     }
+    const ReportData& BoundData() const { return data_; }
     void Bind(ReportData data);
     // Fills the cells and lays out the pages; a later change of a cell shows
     // in the pages too.
     void ReCalculate();
     const std::vector<Page>& Pages();
+    // Runs over every fresh layout before it is shown or printed: the
+    // window's pictures replace cell texts there. Kept when a template is loaded.
+    void SetAfterLayout(std::function<void(std::vector<Page>&)> hook) { afterLayout_ = std::move(hook); }
 
     bool PrintOut(const QString& printerName, const QString& jobName, QString* error = nullptr);
     bool SavePdf(const QString& file, QString* error = nullptr);
@@ -111,6 +145,15 @@ private:
     bool templateFlag_ = false, modified_ = false;
     ReportData data_;
     std::optional<std::vector<Page>> pages_;
+    std::function<void(std::vector<Page>&)> afterLayout_;
 };
+
+template <typename F>
+void Sheet::forRange(int r1, int c1, int r2, int c2, F apply) {
+    for (int r = std::max(1, r1); r <= std::min(r2, GetMaxRow()); ++r)
+        for (int c = std::max(1, c1); c <= std::min(c2, GetMaxCol()); ++c)
+            if (CellDef* cell = cellAt(r, c, true)) apply(*cell);
+    changed();
+}
 
 }  // namespace Report

@@ -48,6 +48,8 @@ QString AlignName(Qt::Alignment a) {
 
 }  // namespace
 
+int CellDef::Sides() const { return border ? kSideAll : sides; }
+
 double Band::Height() const {
     double h = 0;
     for (const RowDef& r : rows) h += r.height;
@@ -125,6 +127,15 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
                 def.decimals = cell.value(QLatin1String("decimals")).toInt();
                 def.literal = cell.value(QLatin1String("literal")).toBool();
                 def.picture = cell.value(QLatin1String("picture")).toString();
+                def.sides = cell.value(QLatin1String("sides")).toInt() & kSideAll;
+                def.lineStyle = cell.value(QLatin1String("lineStyle")).toInt();
+                def.fontName = cell.value(QLatin1String("font")).toString();
+                def.italic = cell.value(QLatin1String("italic")).toBool();
+                def.underline = cell.value(QLatin1String("underline")).toBool();
+                def.backColor = cell.value(QLatin1String("backColor")).toString();
+                def.textColor = cell.value(QLatin1String("textColor")).toString();
+                def.slash = cell.value(QLatin1String("slash")).toBool();
+                if (def.sides == kSideAll) def.border = true;
                 rowDef.cells.push_back(def);
             }
             out.rows.push_back(rowDef);
@@ -170,6 +181,14 @@ QByteArray TemplateJson(const Template& tpl) {
                 }
                 if (c.literal) cell.insert(QStringLiteral("literal"), true);
                 if (!c.picture.isEmpty()) cell.insert(QStringLiteral("picture"), c.picture);
+                if (!c.border && c.sides != 0) cell.insert(QStringLiteral("sides"), c.sides);
+                if (c.lineStyle != kLineThin) cell.insert(QStringLiteral("lineStyle"), c.lineStyle);
+                if (!c.fontName.isEmpty()) cell.insert(QStringLiteral("font"), c.fontName);
+                if (c.italic) cell.insert(QStringLiteral("italic"), true);
+                if (c.underline) cell.insert(QStringLiteral("underline"), true);
+                if (!c.backColor.isEmpty()) cell.insert(QStringLiteral("backColor"), c.backColor);
+                if (!c.textColor.isEmpty()) cell.insert(QStringLiteral("textColor"), c.textColor);
+                if (c.slash) cell.insert(QStringLiteral("slash"), true);
                 cells << cell;
             }
             rows << QJsonObject{{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}};

@@ -37,7 +37,21 @@ struct CellDef {
     int decimals = 0;
     bool literal = false;  // the text is shown as it is, never expanded
     QString picture{};     // a picture file drawn over the cell, scaled to fit
+    // The designer's further format: sides with a line (kSide... bits; all
+    // four when border is set), the line's style (kLine...), the font and
+    // colours ("#rrggbb", empty for the default).
+    int sides = 0;
+    int lineStyle = 0;
+    QString fontName{};
+    bool italic = false, underline = false;
+    QString backColor{}, textColor{};
+    bool slash = false;  // a diagonal line from the top left corner
+    int Sides() const;
 };
+
+enum CellSide { kSideTop = 1, kSideBottom = 2, kSideLeft = 4, kSideRight = 8, kSideAll = 15 };
+// Line styles of a cell's sides: thin, medium, thick, dotted, dashed, dash-dot, dash-dot-dot.
+enum LineStyle { kLineThin = 0, kLineMedium, kLineThick, kLineDot, kLineDash, kLineDashDot, kLineDashDotDot };
 
 struct RowDef {
     double height = 6;  // mm

@@ -1,0 +1,71 @@
+// Picture and code cells on laid-out pages: QR data filled from each line
+// and named after its record, bars named after their text, names from data
+// kept inside the picture folder, and code cells without lines left as text.
+#include "report/RptPictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+Report::Template Labels() {
+    Report::Template tpl;
+    tpl.columns = {40, 30, 30};
+    Report::CellDef bar{0, 1, "[BarCode]"};
+    bar.userValue = mdlRpt::kCellCode128;
+    Report::CellDef qr{1, 1, ""};
+    qr.userValue = mdlRpt::kCellQRCode;
+    qr.userString = "书号[Code]";
+    Report::CellDef plain{2, 1, "[Name]"};
+    plain.userValue = mdlRpt::kCellQRCode;  // no data text: the cell's own
+    tpl.bands.push_back({Report::BandKind::Detail, {Report::RowDef{20, {bar, qr, plain}}}});
+    return tpl;
+}
+
+Report::ReportData Books(const QStringList& names) {
+    Report::ReportData data;
+    data.SetLineColumns({"ID", "Code", "BarCode", "Name"});
+    for (int i = 0; i < names.size(); ++i)
+        data.AddLineValues({100 + i, QString("G%1").arg(i), QString("97870200%1").arg(i, 5, 10, QChar('0')), names[i]});
+    return data;
+}
+
+TEST(RptPicturesTest, EachLinesCodesBecomePicturesNamedAfterTheirData) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Image/BarQRCode");
+    const Report::ReportData data = Books({"围城", "../../逃出去"});
+    std::vector<Report::Page> pages = Report::Layout(Labels(), data);
+    ASSERT_TRUE(mdlRpt::CalcRptQRCode(pages, data, folder));
+    QStringList pictures;
+    for (const Report::PlacedCell& cell : pages.front().cells) {
+        EXPECT_TRUE(cell.text.isEmpty()) << cell.text.toStdString();
+        pictures << QFileInfo(cell.style.picture).fileName();
+        EXPECT_EQ(QFileInfo(cell.style.picture).absolutePath(), QDir(folder).absolutePath()) << "never outside the folder";
+        EXPECT_TRUE(QFileInfo::exists(cell.style.picture));
+    }
+    EXPECT_EQ(pictures, (QStringList{"Bar9787020000000.jpg", "100.jpg", "围城.jpg", "Bar9787020000001.jpg", "101.jpg",
+                                     ".._.._逃出去.jpg"}));
+}
+
+TEST(RptPicturesTest, WithoutLinesTheCodeCellsKeepTheirTextsAndAPictureCellShowsItsFile) {
+    QTemporaryDir dir;
+    Report::Template tpl = Labels();
+    tpl.bands.front().kind = Report::BandKind::Header;
+    Report::CellDef picture{0, 1, "[Photo]"};
+    picture.userValue = mdlRpt::kCellDynamicPicture;
+    tpl.bands.front().rows.push_back({20, {picture}});
+    Report::ReportData data;
+    data.SetHead({{"BarCode", "978"}, {"Name", "围城"}, {"Photo", dir.filePath("cover.png")}});
+    std::vector<Report::Page> pages = Report::Layout(tpl, data);
+    mdlRpt::LoadRptPictures(pages, data, 0, dir.path());
+    const auto& cells = pages.front().cells;
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].text, "978");
+    EXPECT_TRUE(cells[0].style.picture.isEmpty());
+    EXPECT_EQ(cells[3].style.picture, dir.filePath("cover.png"));
+    EXPECT_TRUE(cells[3].text.isEmpty());
+}
+
+}  // namespace
