@@ -118,6 +118,13 @@ int GridAddTreeRow(FlexGrid& grid, int relation, int anchorRow) {
 
 int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& table, const QString& fieldName,
                     const QVariant& fieldValue, int anchorRow) {
+    FieldValues fields;
+    if (!fieldName.isEmpty()) fields.append({fieldName, fieldValue});
+    return GridAddTableRow(grid, relation, link, table, fields, anchorRow);
+}
+
+int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& table, const FieldValues& fields,
+                    int anchorRow) {
     const QString safeTable = Sql::Name(table);
     bool idOk = false;
     const int id = mdlIndex::GetNewID(link, safeTable, {}, &idOk);
@@ -133,7 +140,7 @@ int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& t
             rs->AddNew();
             rs->SetValue(QStringLiteral("ID"), id);
             rs->SetValue(QStringLiteral("OrderNo"), anchorRow + 1);
-            if (!fieldName.isEmpty()) rs->SetValue(fieldName, fieldValue);
+            for (const auto& [name, value] : fields) rs->SetValue(name, value);
             written = rs->Update();
             if (!written) failure = rs->LastError();
         } catch (const std::exception& e) {
