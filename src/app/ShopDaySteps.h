@@ -59,6 +59,8 @@ void CloseWindow(QWidget* window);
 std::vector<Step> TabSteps();
 // A click on the property tab of a list window with the caption.
 void ClickPropTab(QWidget* window, const QString& caption);
+// 客户资料 from the workbench with the school the day sells to chosen (ShopDayTabSettingSteps.cpp).
+QWidget* OpenSchoolInCustomerList();
 // A customer edited with the keyboard in the record entry dialog.
 std::vector<Step> FieldSteps();
 // The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
@@ -106,5 +108,7 @@ std::vector<Step> ExportSteps();
 void ExportByWizard(QAction* button, int typeRow, const QString& file);
 // The till: scans, a member, hold and recall, payment with change (ShopDayPosSteps.cpp).
 std::vector<Step> PosSteps();
+// The customer list's tabs renamed and hidden, and a column added (ShopDayTabSettingSteps.cpp).
+std::vector<Step> TabSettingSteps();
 
 }  // namespace ShopDay

@@ -180,14 +180,6 @@ std::optional<int> ToLong(const QString& text) {
     return static_cast<int>(r);
 }
 
-std::optional<bool> ToBool(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    if (const std::optional<double> v = ToDouble(trimmed)) return *v != 0;
-    return std::nullopt;
-}
-
 int RoundToLong(double value) {
     const double r = std::nearbyint(value);
     if (!std::isfinite(r) || r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())

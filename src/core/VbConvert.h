@@ -22,10 +22,6 @@ std::optional<double> ToDouble(const QString& text);
 // to the even neighbour; nothing when it is not a number or out of range.
 std::optional<int> ToLong(const QString& text);
 
-// The text as a yes/no value: "True" or "False" in any letter case, or a
-// number (any but 0 is yes); nothing for any other text.
-std::optional<bool> ToBool(const QString& text);
-
 // The nearest 32-bit whole number, halves to the even neighbour (2.5 gives 2,
 // 3.5 gives 4). Raises the overflow error outside the range.
 int RoundToLong(double value);

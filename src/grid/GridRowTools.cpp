@@ -118,13 +118,6 @@ int GridAddTreeRow(FlexGrid& grid, int relation, int anchorRow) {
 
 int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& table, const QString& fieldName,
                     const QVariant& fieldValue, int anchorRow) {
-    FieldValues fields;
-    if (!fieldName.isEmpty()) fields.append({fieldName, fieldValue});
-    return GridAddTableRow(grid, relation, link, table, fields, anchorRow);
-}
-
-int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& table, const FieldValues& fields,
-                    int anchorRow) {
     const QString safeTable = Sql::Name(table);
     bool idOk = false;
     const int id = mdlIndex::GetNewID(link, safeTable, {}, &idOk);
@@ -140,7 +133,7 @@ int GridAddTableRow(FlexGrid& grid, int relation, DbLink& link, const QString& t
             rs->AddNew();
             rs->SetValue(QStringLiteral("ID"), id);
             rs->SetValue(QStringLiteral("OrderNo"), anchorRow + 1);
-            for (const auto& [name, value] : fields) rs->SetValue(name, value);
+            if (!fieldName.isEmpty()) rs->SetValue(fieldName, fieldValue);
             written = rs->Update();
             if (!written) failure = rs->LastError();
         } catch (const std::exception& e) {

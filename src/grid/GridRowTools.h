@@ -2,9 +2,7 @@
 // Row tools shared by list, bill, picker and settings grids; columns are
 // found by their keys.
 #include <QString>
-#include <QList>
 #include <QVariant>
-#include <utility>
 
 class DbLink;
 class QObject;
@@ -35,10 +33,6 @@ int GridAddTreeRow(Flex::FlexGrid& grid, int relation, int anchorRow = 0);
 // told and no row is added: the result is then −1.
 int GridAddTableRow(Flex::FlexGrid& grid, int relation, DbLink& link, const QString& table,
                     const QString& fieldName = {}, const QVariant& fieldValue = {}, int anchorRow = 0);
-// The same with any number of fields set in the new record.
-using FieldValues = QList<std::pair<QString, QVariant>>;
-int GridAddTableRow(Flex::FlexGrid& grid, int relation, DbLink& link, const QString& table, const FieldValues& fields,
-                    int anchorRow = 0);
 // Hides or shows a non-fixed column by its key.
 void SetGridColHidden(Flex::FlexGrid& grid, const QString& colKey, bool hidden);
 // Lists the selected rows (eight at most, then "..."), asks, and on Yes

@@ -2,9 +2,10 @@
 
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
-#include "core/VbConvert.h"
+#include "core/VbBool.h"
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
+#include "core/mdlIndex.h"
 #include "core/mdlReg.h"
 #include "grid/GridDispList.h"
 #include "grid/GridFormulaCheck.h"
@@ -328,15 +329,35 @@ void dlgGridSet::fillRow(int r, Recordset& rs) {
 int dlgGridSet::AddColumnRow() {
     if (!gDbSys) return -1;
     // The new column is written at once, unshown and not searchable until set up.
-    const mdlGridEx::FieldValues fields{{QStringLiteral("GridType"), mlngGridType}, {QStringLiteral("Width"), 1000},
-                                        {QStringLiteral("Alignment"), 1},          {QStringLiteral("IsHidden"), true},
-                                        {QStringLiteral("SQLFlag"), 0},            {QStringLiteral("DBNotExist"), 0}};
-    const int r = mdlGridEx::GridAddTableRow(*grdCols, Flex::NodeNextSibling, *gDbSys, QStringLiteral("GridDisp"), fields);
-    if (r < 0) return r;
-    const int id = grdCols->RowData(r).toInt();
-    if (const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From GridDisp Where ID=") + Sql::Num(id)); rs && !rs->IsEOF())
-        fillRow(r, *rs);
+    bool idOk = false;
+    const int id = mdlIndex::GetNewID(*gDbSys, QStringLiteral("GridDisp"), {}, &idOk);
+    const RecordsetPtr rs = idOk ? gDbSys->OpenRecordset(QStringLiteral("Select * From GridDisp Where 1=-1")) : nullptr;
+    QString failure = gDbSys->LastErrorText();
+    if (rs) {
+        try {
+            rs->AddNew();
+            for (const auto& [field, value] : {std::pair<const char*, QVariant>{"ID", id}, {"GridType", mlngGridType},
+                                               {"OrderNo", std::max(grdCols->Row(), 0) + 1}, {"Width", 1000}, {"Alignment", 1},
+                                               {"IsHidden", true}, {"SQLFlag", 0}, {"DBNotExist", 0}})
+                rs->SetValue(QString::fromLatin1(field), value);
+            if (rs->Update()) failure.clear();
+            else failure = rs->LastError();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            rs->CancelUpdate();
+        }
+    }
+    if (!rs || !failure.isEmpty()) {
+        mdlFile::WriteErrLog(this, QStringLiteral("AddColumnRow"), QString(), failure);
+        Ui::MsgBox(QStringLiteral("新增记录失败：") + failure, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return -1;
+    }
+    const int r = mdlGridEx::GridAddTreeRow(*grdCols, Flex::NodeNextSibling);
+    fillRow(r, *rs);
+    grdCols->SetRowData(r, id);
     grdCols->SetTextMatrix(r, 0, QString::number(r));
+    // A new column needs the field it shows: its key is typed in 编码.
+    grdCols->SetColHidden(grdCols->ColIndex(QStringLiteral("Key")), false);
     grdCols->SetRow(r);
     return r;
 }

@@ -11,9 +11,12 @@
 #include "platform/ui/Prompt.h"
 #include "support/DemoShop.h"
 #include "support/DrawnPixels.h"
+#include "support/ExportWizardAnswer.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -218,6 +221,21 @@ TEST_P(ColumnSettings, TheChooserNamesTheTypeAndAsksBeforeLeavingEditedSettings)
               QStringLiteral("客户全称"));
     EXPECT_EQ(settings.GridType(), 2111);
     EXPECT_EQ(dataRows(), gDbSys->Scalar(QStringLiteral("Select Count(*) From GridDisp Where GridType=2111")).toInt());
+}
+
+TEST_P(ColumnSettings, ExportWritesTheColumnListAsText) {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("客户列表的列.csv"));
+    {
+        TestModals modals;
+        AnswerExportWizard(modals, 2, csv);
+        settings.ButtonClick(QStringLiteral("Export"));
+    }
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("客户名称")));
+    EXPECT_EQ(text.count(u'\n'), cols().Rows());
 }
 
 TEST_P(ColumnSettings, PictureAfterAddAndCheck) {
