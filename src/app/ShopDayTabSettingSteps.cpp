@@ -25,10 +25,6 @@ using namespace UserHands;
 const QString kRemarkTab = QStringLiteral("客户备注");
 const QString kSchoolFax = QStringLiteral("0571-88120002");
 
-auto noteFailure() {
-    return [](const QString& what) { NoteFailure(what); };
-}
-
 }  // namespace
 
 QWidget* OpenSchoolInCustomerList() {
@@ -83,7 +79,7 @@ QWidget* openTabSettings(QWidget* list) {
 void tabSettings(Day& day) {
     QWidget* list = OpenSchoolInCustomerList();
     Require(shownTabs(list).contains(QStringLiteral("照片")), QStringLiteral("the customer tabs do not show 照片"));
-    Ui::PromptScript prompts(noteFailure());  // nothing is asked on the way
+    Ui::PromptScript prompts(NoteFailure);  // nothing is asked on the way
     QWidget* settings = openTabSettings(list);
     auto* tabs = Find<Flex::FlexGrid>(settings, QStringLiteral("grdPage"));
     ClickCell(tabs, tabRow(tabs, QStringLiteral("照片")), tabs->ColIndex(QStringLiteral("TabVisible")));
@@ -142,7 +138,7 @@ void faxColumn(Day& day) {
     Type(formula);
     Require(formulas->toPlainText() == formula, QStringLiteral("the formula box shows \"%1\"").arg(formulas->toPlainText()));
     {
-        Ui::PromptScript prompts(noteFailure());
+        Ui::PromptScript prompts(NoteFailure);
         prompts.ThenButton(Ui::Answer::Ok);
         Click(Find<QPushButton>(settings, QStringLiteral("cmdCheck")));
         ThrowNoted();
@@ -151,7 +147,7 @@ void faxColumn(Day& day) {
     }
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-columns-added.png")));
     {
-        Ui::PromptScript prompts(noteFailure());  // the fax is a field of the list's table: nothing to tell
+        Ui::PromptScript prompts(NoteFailure);  // the fax is a field of the list's table: nothing to tell
         closeDialog(settings, QStringLiteral("OK"));
         ThrowNoted();
     }
