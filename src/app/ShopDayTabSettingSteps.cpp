@@ -29,7 +29,7 @@ const QString kSchoolFax = QStringLiteral("0571-88120002");
 
 QWidget* OpenSchoolInCustomerList() {
     QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
-    ClickGroup(list, QStringLiteral("中小学"));
+    ClickGroup(list, SchoolGroup());
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
     Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
@@ -50,9 +50,9 @@ QStringList shownTabs(QWidget* list) {
 
 void closeDialog(QWidget* dialog, const QString& button) {
     const QPointer<QWidget> open(dialog);
+    const QString title = dialog->windowTitle();  // the window goes as it closes
     ClickButton(Action(dialog, button));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000),
-            QStringLiteral("%1 stayed open after %2").arg(dialog->windowTitle(), button));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("%1 stayed open after %2").arg(title, button));
 }
 
 // In the tab settings: the switch of a tab clicked, or its caption retyped.
@@ -63,6 +63,8 @@ int tabRow(Flex::FlexGrid* tabs, const QString& caption) {
 }
 void retype(Flex::FlexGrid* grid, int row, const QString& key, const QString& text) {
     ClickCell(grid, row, grid->ColIndex(key));
+    Press(Qt::Key_F2);  // the cell's editor takes what an input method commits
+    Press(Qt::Key_A, Qt::ControlModifier);
     Type(text);
     Press(Qt::Key_Return);
     Require(grid->TextMatrix(row, grid->ColIndex(key)) == text,
@@ -152,11 +154,14 @@ void faxColumn(Day& day) {
         ThrowNoted();
     }
 
+    // The list takes a new column when it opens again.
+    CloseWindow(list);
+    list = OpenSchoolInCustomerList();
+    grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
     const int fax = grid->ColIndex(QStringLiteral("CorpFax"));
     Require(fax >= 0 && !grid->ColHidden(fax) && grid->TextMatrix(0, fax) == QStringLiteral("传真"),
             QStringLiteral("the customer list shows no column 传真 after 确定"));
     Require(fax == grid->ColIndex(QStringLiteral("Name")) + 1, QStringLiteral("传真 does not follow 客户名称"));
-    ClickGroup(list, QStringLiteral("中小学"));
     const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
     Require(row >= 0 && grid->TextMatrix(row, fax) == kSchoolFax,
             QStringLiteral("%1's 传真 shows \"%2\"").arg(kSchool, row >= 0 ? grid->TextMatrix(row, fax) : QString()));

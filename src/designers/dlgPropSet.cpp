@@ -59,7 +59,7 @@ dlgPropSet::dlgPropSet(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdPage, 1);
-    resize(520, 360);
+    resize(760, 380);
 
     connect(grdPage, &Flex::FlexGrid::BeforeEdit, this,
             [this](int, int col, bool& cancel) { cancel = !kEditable.contains(grdPage->ColKey(col)); });
