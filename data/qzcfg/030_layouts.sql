@@ -31,6 +31,8 @@ Create Table GridDisp (
   SortMode Text(10),
   SQLFlag Long,
   TotalFunc Text(10),
+  EditType Text(50),
+  DBNotExist Long Default 0,
   FlagC Long
 );
 

@@ -1,9 +1,12 @@
 -- The rest of the bill types' configuration: the business side (2 sales,
--- 1 purchases), the line table, the goods group table and the sizes of
+-- 1 purchases, 3 stock, 5 cash and bank; only sales choose the sale price),
+-- the line table, the goods group table and the sizes of
 -- the header form; then the header cells of every bill type and the row
 -- set through which the bill window reads them with those sizes.
 Update OrderList Set BusinessType = 2 Where OrderType In (2, 41, 42, 43, 44, 45, 81);
 Update OrderList Set BusinessType = 1 Where OrderType In (1, 9, 10, 31, 33, 35, 36, 71);
+Update OrderList Set BusinessType = 3 Where OrderType In (51, 52, 53, 54, 55, 56, 57, 58);
+Update OrderList Set BusinessType = 5 Where OrderType In (61, 62, 63, 64);
 Update OrderList Set BusinessType = 0 Where BusinessType Is Null;
 Update OrderList Set TableProp = 'JXC_OrderCJB' Where TableName = 'JXC_Order';
 Update OrderList Set TableProp = 'JXC_IOCKCJB' Where TableName = 'JXC_IOCK';

@@ -60,6 +60,8 @@ void CloseWindow(QWidget* window);
 std::vector<Step> TabSteps();
 // A click on the property tab of a list window with the caption.
 void ClickPropTab(QWidget* window, const QString& caption);
+// 客户资料 from the workbench with the school the day sells to chosen (ShopDayTabSettingSteps.cpp).
+QWidget* OpenSchoolInCustomerList();
 // A customer edited with the keyboard in the record entry dialog.
 std::vector<Step> FieldSteps();
 // The contacts of a customer in the customer form (ShopDayContactSteps.cpp).
@@ -121,5 +123,7 @@ void ExportByWizard(QAction* button, int typeRow, const QString& file);
 std::vector<Step> PosSteps();
 // A workbook of customers read and a delivery note taken as receipt lines in the import window (ShopDayImportSteps.cpp).
 std::vector<Step> ImportSteps();
+// The customer list's tabs renamed and hidden, and a column added (ShopDayTabSettingSteps.cpp).
+std::vector<Step> TabSettingSteps();
 
 }  // namespace ShopDay

@@ -21,14 +21,7 @@ using namespace UserHands;
 const QString kRemark = QStringLiteral("寒假前送齐下学期教辅");
 
 void schoolTabs(Day& day) {
-    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
-    ClickGroup(list, QStringLiteral("中小学"));
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
-    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
-    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-    Settle(200);
-
+    QWidget* list = OpenSchoolInCustomerList();
     ClickPropTab(list, QStringLiteral("销售单据"));
     auto* bills = Find<Flex::FlexGrid>(list, QStringLiteral("grdProp"));
     Require(RowOf(*bills, QStringLiteral("Code"), day.saleCode) >= 0,

@@ -7,6 +7,8 @@
 #include "accounts/mdlAccountOpen.h"
 #include "admin/AdminWindows.h"
 #include "approval/ApprovalWindows.h"
+#include "designers/dlgPropSet.h"
+#include "designers/dlgStyle.h"
 #include "printing/barcodes/BarcodeWindows.h"
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
     BillListWindows::Register();
     PosWindows::Register();
     BarcodeWindows::Register();
+    dlgPropSet::Register();
+    dlgStyle::Register();
     ReportWindows::Register();
     mdlRpt::RegisterStockAnalyses();
     hooks.CommandLine = mdlMain::GetCmdLineFile();

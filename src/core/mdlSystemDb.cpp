@@ -45,6 +45,17 @@ bool openFile(std::unique_ptr<DbLink>& global, const QString& path, const QStrin
     return global->Open();
 }
 
+// Columns of the grid layouts that older system databases lack: the sort
+// direction, the edit mode and the mark of a key missing from its table.
+void addLaterGridColumns(DbLink& db) {
+    if (!db.TableExists(QStringLiteral("GridDisp"))) return;
+    static const std::pair<const char*, const char*> columns[] = {
+        {"SortMode", " Varchar(50)"}, {"EditType", " Varchar(50)"}, {"DBNotExist", " int"}};
+    for (const auto& [name, type] : columns)
+        if (!db.ColumnExists(QStringLiteral("GridDisp"), QLatin1String(name)))
+            db.ExecuteSql(QStringLiteral("Alter Table GridDisp Add ") + QLatin1String(name) + QLatin1String(type), 600);
+}
+
 // The first row's column of the query as a whole number; 0 when there is none.
 int versionOf(DbLink& db, const QString& sql, const QString& column) {
     const RecordsetPtr rs = db.OpenRecordset(sql);
@@ -56,6 +67,7 @@ int versionOf(DbLink& db, const QString& sql, const QString& column) {
 
 void upgradeSysDb() {
     DbLink& db = *gDbSys;
+    addLaterGridColumns(db);
     if (gDBSysVer == 0) {
         // The level stays 0, so this runs at every start and fails harmlessly
         // once the column exists.

@@ -2,15 +2,20 @@
 
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
-#include "core/VbConvert.h"
+#include "core/VbBool.h"
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
+#include "core/mdlIndex.h"
 #include "core/mdlReg.h"
 #include "grid/GridDispList.h"
+#include "grid/GridFormulaCheck.h"
+#include "grid/GridRowTools.h"
+#include "grid/mdlIO.h"
 #include "grid/GridRowDelete.h"
 #include "grid/GridRowOrder.h"
 #include "grid/GridStyle.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/CellText.h"
 #include "platform/flexgrid/ComboList.h"
@@ -27,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -57,15 +63,13 @@ const QStringList kSortView{"SqlNo", "SortMode"};
 // Keys the layouts cannot do without.
 const QStringList kSystemKeys{"id", "groupid", "orderno", "code", "name", "seqno"};
 
+// Keys never reported as missing from the data table: the lists compute them.
+const QStringList kComputedKeys{"groupname", "sumcost", "sumhk", "fzunit", "uamount1", "uamount2",
+                                "ubamount", "uprice1", "uprice2", "pihao", "sumlr", "sumlrrate",
+                                "pwdex", "age", "objcode", "objname", "perjs"};
+
 // A check-box text as true or false; what reads as neither gives the fallback.
-bool ReadsBool(const QString& text, bool fallback) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    bool number = false;
-    const double value = t.toDouble(&number);
-    return number ? value != 0 : fallback;
-}
+bool ReadsBool(const QString& text, bool fallback) { return Vb::ToBool(text).value_or(fallback); }
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -102,8 +106,8 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
     tbrTop->setToolButtonStyle(Qt::ToolButtonTextOnly);
     static const std::pair<const char*, const char*> buttons[] = {
-        {"Top", "顶部"}, {"Up", "向上"},    {"Down", "向下"}, {"Bottom", "底部"},
-        {"Delete", "删除"}, {"OK", "确定"}, {"Apply", "应用"}, {"Cancel", "取消"},
+        {"Top", "顶部"}, {"Up", "向上"},    {"Down", "向下"}, {"Bottom", "底部"},  {"Add", "增加"},
+        {"Delete", "删除"}, {"OK", "确定"}, {"Apply", "应用"}, {"Export", "导出"}, {"Cancel", "取消"},
     };
     for (const auto& [key, caption] : buttons) {
         QAction* action = tbrTop->addAction(QString::fromUtf8(caption));
@@ -151,6 +155,8 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
     txtFuncList = new QPlainTextEdit(this);
     txtFuncList->setObjectName(QStringLiteral("txtFuncList"));
     txtFuncList->setMaximumHeight(70);
+    cmdCheck = new QPushButton(QStringLiteral("检查公式"), this);
+    cmdCheck->setObjectName(QStringLiteral("cmdCheck"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("当前表格："), this));
@@ -170,7 +176,11 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(grdCols, 1);
     layout->addLayout(strip);
-    layout->addWidget(new QLabel(QStringLiteral("执行参数等式注意用;分开"), this));
+    auto* formulas = new QHBoxLayout;
+    formulas->addWidget(new QLabel(QStringLiteral("执行参数等式注意用;分开"), this));
+    formulas->addStretch(1);
+    formulas->addWidget(cmdCheck);
+    layout->addLayout(formulas);
     layout->addWidget(txtFuncList);
     resize(760, 520);
 
@@ -187,6 +197,9 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
         IsChangeGrid = true;
     });
     connect(chkShow, &QCheckBox::clicked, this, [this] { hideUnshown(); });
+    connect(cmdCheck, &QPushButton::clicked, this,
+            [this] { mdlControl::CheckGridFunc(mstrTable, -1, txtFuncList->toPlainText()); });
+    connect(cmbGrid, &QComboBox::activated, this, [this](int index) { gridChosen(cmbGrid->itemData(index).toInt()); });
 }
 
 dlgGridSet::~dlgGridSet() = default;
@@ -231,8 +244,11 @@ bool dlgGridSet::load() {
     if (const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From GridList where GridType =") + Sql::Num(mlngGridType))) {
         for (; !rs->IsEOF(); rs->MoveNext()) {
             const QString name = rs->ValueOr(QStringLiteral("Name")).toString();
+            const int gridType = int(Vb::Val(rs->ValueOr(QStringLiteral("GridType")).toString()));
             setWindowTitle(QStringLiteral("列设置[") + name + u']');
-            cmbGrid->addItem(name, mlngGridType);
+            cmbGrid->addItem(name + rs->ValueOr(QStringLiteral("tblName")).toString() + QStringLiteral(" GridType=") +
+                                 QString::number(gridType),
+                             gridType);
         }
     } else {
         mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QString(), gDbSys->LastErrorText());
@@ -241,8 +257,29 @@ bool dlgGridSet::load() {
     return true;
 }
 
+void dlgGridSet::gridChosen(int gridType) {
+    if (gridType != mlngGridType && IsChangeGrid &&
+        Ui::MsgBox(QStringLiteral("网格设置已经更改，是否保存更改？"), Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes)
+        SaveGridSetting();
+    loadGridType(gridType);
+}
+
+void dlgGridSet::openDataTable() {
+    mRsTable.reset();
+    const RecordsetPtr list = gDbSys->OpenRecordset(QStringLiteral("Select * From GridList Where GridType=") + Sql::Num(mlngGridType));
+    mstrTable = list && !list->IsEOF() ? list->ValueOr(QStringLiteral("tblName")).toString().trimmed() : QString();
+    if (!mstrTable.isEmpty() && gDbAdo)
+        mRsTable = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(mstrTable) + QStringLiteral(" Where 1=-1"));
+}
+
+bool dlgGridSet::IsExistField(const QString& sField) const {
+    if (!mRsTable || sField.compare(QLatin1String("groupname"), Qt::CaseInsensitive) == 0) return true;
+    return mRsTable->HasField(sField);
+}
+
 void dlgGridSet::loadGridType(int gridType) {
     mlngGridType = gridType;
+    openDataTable();
     if (const GridDispList::LayoutPtr style = gGridDispList.Find(gridType)) {
         txtRowHeigh->setText(QString::number(style->GetRowHeightMin()));
         chkWordWrap->setChecked(style->GetWordWrap() != 0);
@@ -262,27 +299,67 @@ void dlgGridSet::loadGridType(int gridType) {
         mdlFile::WriteErrLog(this, QStringLiteral("cmbGrid_Click"), QString(), gDbSys->LastErrorText());
         return;
     }
-    const auto value = [&](const char* field) { return rs->ValueOr(QString::fromLatin1(field)).toString(); };
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const int r = grdCols->Rows();
         grdCols->SetRows(r + 1);
-        const auto set = [&](const char* key, const QString& text) {
-            if (const int c = grdCols->ColIndex(QString::fromLatin1(key)); c >= 0) grdCols->SetTextMatrix(r, c, text);
-        };
-        grdCols->SetTextMatrix(r, 0, value("OrderNo"));
-        set("ID", value("ID"));
-        for (const char* key : {"Key", "Name", "Caption", "Format", "SortMode", "TotalFunc", "EditType", "SqlNo"})
-            set(key, value(key));
-        set("Width", WidthShown(value("Width")));
-        set("DataType", CodeText(kDataTypes, QString::number(Vb::Val(value("DataType")))));
-        set("Alignment", CodeText(kAlignments, QString::number(Vb::Val(value("Alignment")))));
-        set("IsShow", BoolText(!ReadsBool(value("IsHidden"), false)));
-        set("SQLFlag", BoolText(Vb::Val(value("SQLFlag")) != 0));
-        if (value("Caption").contains(u'\r')) grdCols->SetRowHeight(r, 600);
+        fillRow(r, *rs);
         grdCols->SetRowOutlineLevel(r, 0);
         grdCols->SetIsSubtotal(r, true);
     }
     hideUnshown();
+}
+
+void dlgGridSet::fillRow(int r, Recordset& rs) {
+    const auto value = [&](const char* field) { return rs.ValueOr(QString::fromLatin1(field)).toString(); };
+    const auto set = [&](const char* key, const QString& text) {
+        if (const int c = grdCols->ColIndex(QString::fromLatin1(key)); c >= 0) grdCols->SetTextMatrix(r, c, text);
+    };
+    grdCols->SetTextMatrix(r, 0, value("OrderNo"));
+    set("ID", value("ID"));
+    for (const char* key : {"Key", "Name", "Caption", "Format", "SortMode", "TotalFunc", "EditType", "SqlNo"})
+        set(key, value(key));
+    set("Width", WidthShown(value("Width")));
+    set("DataType", CodeText(kDataTypes, QString::number(Vb::Val(value("DataType")))));
+    set("Alignment", CodeText(kAlignments, QString::number(Vb::Val(value("Alignment")))));
+    set("IsShow", BoolText(!ReadsBool(value("IsHidden"), false)));
+    set("SQLFlag", BoolText(Vb::Val(value("SQLFlag")) != 0));
+    if (value("Caption").contains(u'\r')) grdCols->SetRowHeight(r, 600);
+}
+
+int dlgGridSet::AddColumnRow() {
+    if (!gDbSys) return -1;
+    // The new column is written at once, unshown and not searchable until set up.
+    bool idOk = false;
+    const int id = mdlIndex::GetNewID(*gDbSys, QStringLiteral("GridDisp"), {}, &idOk);
+    const RecordsetPtr rs = idOk ? gDbSys->OpenRecordset(QStringLiteral("Select * From GridDisp Where 1=-1")) : nullptr;
+    QString failure = gDbSys->LastErrorText();
+    if (rs) {
+        try {
+            rs->AddNew();
+            for (const auto& [field, value] : {std::pair<const char*, QVariant>{"ID", id}, {"GridType", mlngGridType},
+                                               {"OrderNo", std::max(grdCols->Row(), 0) + 1}, {"Width", 1000}, {"Alignment", 1},
+                                               {"IsHidden", true}, {"SQLFlag", 0}, {"DBNotExist", 0}})
+                rs->SetValue(QString::fromLatin1(field), value);
+            if (rs->Update()) failure.clear();
+            else failure = rs->LastError();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            rs->CancelUpdate();
+        }
+    }
+    if (!rs || !failure.isEmpty()) {
+        mdlFile::WriteErrLog(this, QStringLiteral("AddColumnRow"), QString(), failure);
+        Ui::MsgBox(QStringLiteral("新增记录失败：") + failure, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return -1;
+    }
+    const int r = mdlGridEx::GridAddTreeRow(*grdCols, Flex::NodeNextSibling);
+    fillRow(r, *rs);
+    grdCols->SetRowData(r, id);
+    grdCols->SetTextMatrix(r, 0, QString::number(r));
+    // A new column needs the field it shows: its key is typed in 编码.
+    grdCols->SetColHidden(grdCols->ColIndex(QStringLiteral("Key")), false);
+    grdCols->SetRow(r);
+    return r;
 }
 
 void dlgGridSet::hideUnshown() {
@@ -309,6 +386,10 @@ void dlgGridSet::ButtonClick(const QString& button) {
         mdlGridEx::ProcGridMove(*grdCols, moves.value(key), true, gDbSys.get(), QStringLiteral("GridDisp"));
     } else if (key == QLatin1String("delete")) {
         deleteRows();
+    } else if (key == QLatin1String("add")) {
+        AddColumnRow();
+    } else if (key == QLatin1String("export")) {
+        mdlIO::ProcExport(this, *grdCols, windowTitle());
     }
 }
 
@@ -333,6 +414,7 @@ bool dlgGridSet::SaveGridSetting() {
         QStringLiteral("Update GridList Set FrozenCols=") + Number(txtFrozenCols->text()) + where,
         QStringLiteral("Update GridList Set FuncList =") + Sql::Text(txtFuncList->toPlainText()) + where,
     };
+    QStringList missing;
     if (IsChangeGrid) {
         QSet<QString> seen;
         const auto cell = [this](int r, const char* key) { return grdCols->TextMatrix(r, grdCols->ColIndex(QString::fromLatin1(key))); };
@@ -344,6 +426,8 @@ bool dlgGridSet::SaveGridSetting() {
                 continue;
             }
             seen.insert(key);
+            const bool exists = IsExistField(key);
+            if (!exists && !mstrTable.isEmpty() && !kComputedKeys.contains(key.toLower())) missing << key;
             // The sort reaches every list statement of the layout: only a column and its direction.
             const QString mode = cell(r, "SortMode");
             if ((!mode.trimmed().isEmpty() || Vb::Val(cell(r, "SqlNo")) > 0) && mdlGridEx::SortTerm(key, mode).isEmpty()) {
@@ -360,7 +444,8 @@ bool dlgGridSet::SaveGridSetting() {
                               QStringLiteral(" ,SqlNo=") + Number(cell(r, "SqlNo")) + QStringLiteral(" ,SQLFlag=") +
                               Sql::Num(ReadsBool(cell(r, "SQLFlag"), true) ? 1 : 0) + QStringLiteral(", SortMode = ") +
                               Sql::Text(cell(r, "SortMode")) + QStringLiteral(", TotalFunc = ") + Sql::Text(cell(r, "TotalFunc")) +
-                              QStringLiteral(" Where ID= ") + Number(cell(r, "ID"));
+                              QStringLiteral(", EditType=") + Sql::Text(cell(r, "EditType")) + QStringLiteral(", DBNotExist=") +
+                              Sql::Num(exists ? 0 : 1) + QStringLiteral(" Where ID= ") + Number(cell(r, "ID"));
         }
     }
     // The layout is written whole or not at all.
@@ -377,6 +462,9 @@ bool dlgGridSet::SaveGridSetting() {
             mGrid->SetFixedRows(std::min(fixRows, mGrid->Rows()));
             mGrid->SetFrozenCols(int(Vb::Val(txtFrozenCols->text())));
         }
+        if (!missing.isEmpty())
+            Ui::MsgBox(u'[' + missing.join(u',') + QStringLiteral("]等字段在数据库中不存在,可能无法起作用，该提示对系统正常使用毫无影响！"),
+                       Ui::Buttons::Ok, Ui::Icon::Information);
         return true;
     }
     const QString error = db.LastErrorText();

@@ -7,11 +7,14 @@
 // and restyle the grid that opened the window.
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class Recordset;
 class QToolBar;
 namespace Flex { class FlexGrid; }
 
@@ -40,6 +43,11 @@ public:
     bool SaveGridSetting();
     // Saves, then restyles the caller's grids from the saved layout.
     void ApplyChanges();
+    // A new column row after the current one (first under the header), written
+    // at once: width 1000, left, unshown and not searchable. Its row, or -1.
+    int AddColumnRow();
+    // Whether the grid type's data table has the field; true without a table.
+    bool IsExistField(const QString& sField) const;
 
     int ModalResult = 2;
 
@@ -53,6 +61,7 @@ public:
     QLineEdit* txtFixRows;
     QLineEdit* txtFrozenCols;
     QPlainTextEdit* txtFuncList;
+    QPushButton* cmdCheck;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,12 +69,17 @@ protected:
 
 private:
     bool load();
+    void gridChosen(int gridType);
     void loadGridType(int gridType);
+    void openDataTable();
+    void fillRow(int r, Recordset& rs);
     void hideUnshown();
     void deleteRows();
     QString showSetting() const;
 
     QPointer<Flex::FlexGrid> mGrid, mGridSum;
+    QString mstrTable;
+    std::shared_ptr<Recordset> mRsTable;  // empty, kept for the data table's fields
     int mlngGridType = 0, mlngInitGridType = 0, mlngShowSqlNo = 0, mlngMsgID = 0;
     bool IsChangeGrid = false;
     bool loaded_ = false, closed_ = false;

@@ -243,7 +243,8 @@ public:
 
     // --- property tabs (dlgCustomerProps.cpp, dlgCustomerPropPages.cpp)
     void InitTabProp(int lObjID);
-    void InitTabPropEx(int lObjID);
+    // Also called by name, without arguments, by the tab settings window after it saved.
+    Q_INVOKABLE void InitTabPropEx(int lObjID = 0);
     // The tables of the per-object tabs joined by "|"; throws while none is built.
     Q_INVOKABLE QString GetTablePropList() const;
     // The table of the entry form's child rows, pointing to their record by

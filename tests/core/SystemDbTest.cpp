@@ -115,6 +115,33 @@ TEST_F(SystemDb, VersionReads) {
     EXPECT_EQ(gUsePermGroup, 1);  // never set back to 0 here
 }
 
+// An older GridDisp gains the sort direction, the edit mode and the missing
+// mark at start-up, its rows kept; the next start changes nothing.
+TEST_F(SystemDb, StartUpAddsTheLaterGridColumns) {
+    const QString path = folder.BinData("qzcfg.sys");
+    {
+        DbLink link;
+        link.DataSource = path;
+        link.CreateIfMissing = true;
+        ASSERT_TRUE(link.Open());
+        ASSERT_TRUE(link.ExecuteScript(
+            "Create Table DBInfo (ID Counter, DBVer Long, DBSysVer Long);\n"
+            "Insert Into DBInfo (DBVer, DBSysVer) Values (1, 2);\n"
+            "Create Table SysVer (ID Counter, ValueF Long);\n"
+            "Create Table AnlyList (ID Long, Name Text(50), IsHide Long);\n"
+            "Create Table GridDisp (ID Counter, GridType Long, [Key] Text(50), Caption Text(100), Name Text(100));\n"
+            "Insert Into GridDisp (GridType, [Key], Caption) Values (1, 'Name', '书名');\n"));
+    }
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(mdlSystem::InitDbSys());
+        for (const char* column : {"SortMode", "EditType", "DBNotExist"})
+            EXPECT_TRUE(gDbSys->ColumnExists("GridDisp", column)) << column;
+        ASSERT_TRUE(gDbSys->ExecuteSql("Update GridDisp Set EditType='tpEdit', DBNotExist=1, SortMode='Desc'"));
+        EXPECT_EQ(gDbSys->Scalar("Select Caption From GridDisp Where [Key]='Name'").toString(), "书名");
+    }
+    EXPECT_EQ(gDbSys->Scalar("Select EditType From GridDisp").toString(), "tpEdit");
+}
+
 TEST_F(SystemDb, TemplateDatabaseOpensOnDemandAndItsAbsenceEndsTheProgram) {
     Ui::PromptScript prompts;
     prompts.ThenButton(Ui::Answer::Ok);
