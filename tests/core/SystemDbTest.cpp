@@ -94,6 +94,36 @@ TEST_F(SystemDb, LevelOneUpgradeTakesTwoStartsWhenTheColumnIsMissing) {
     EXPECT_EQ(mdlSystem::GetSysDbVersion(*gDbSys), 2);
 }
 
+// An older system database gains the layout groups and the system mark of
+// the default print templates at start-up; a second start changes nothing.
+TEST_F(SystemDb, StartUpAddsTheLayoutGroupsAndTheTemplatesSystemMark) {
+    const QString path = folder.BinData("qzcfg.sys");
+    {
+        DbLink link;
+        link.DataSource = path;
+        link.CreateIfMissing = true;
+        ASSERT_TRUE(link.Open());
+        ASSERT_TRUE(link.ExecuteScript(
+            "Create Table DBInfo (ID Counter, DBVer Long, DBSysVer Long);\n"
+            "Insert Into DBInfo (DBVer, DBSysVer) Values (2, 2);\n"
+            "Create Table AnlyList (ID Long, IsHide Long);\n"
+            "Create Table OrderDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long);\n"
+            "Create Table DBTblDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long);\n"
+            "Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (1, 4, '商品清单', 1);\n"));
+    }
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(mdlSystem::InitDbSys());
+        const RecordsetPtr groups = gDbSys->OpenRecordset("Select * From GridGroup Order By OrderNo");
+        ASSERT_TRUE(groups) << gDbSys->LastErrorText().toStdString();
+        EXPECT_TRUE(groups->IsEOF());
+        EXPECT_TRUE(gDbSys->ExecuteSql("Insert Into GridGroup (ID, Name, OrderNo) Values (" + QString::number(start + 1) +
+                                       ", '分组', 1)"));
+        for (const char* table : {"OrderDftRpt", "DBTblDftRpt"}) EXPECT_TRUE(gDbSys->ColumnExists(table, "IsSys"));
+        ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridGroup"));
+    }
+    EXPECT_EQ(gDbSys->Scalar("Select FileName From DBTblDftRpt Where ObjID=4").toString(), "商品清单");
+}
+
 TEST_F(SystemDb, VersionReads) {
     TestDb::FreshDb db(0);
     EXPECT_EQ(mdlSystem::GetSysDbVersion(db.Link()), 0);  // no table
