@@ -35,6 +35,7 @@ ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db
 ostrel_library(equipment equipment DEPS core users lookups grid report platform_flexgrid platform_os platform_db platform_ui)
 ostrel_library(records records DEPS equipment billfollow core users lookups forms formbind dialogs grid shell trees pickers masterdata report bills stock billstore approval attach platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(dataimport dataimport DEPS core accounts grid shell platform_office platform_flexgrid platform_ui)
+ostrel_library(designers designers DEPS Qt6::Widgets core users grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_flexgrid platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)

@@ -97,6 +97,9 @@ Update OrderList Set SoftID = 2 Where OrderType In (2, 41, 42, 43, 44, 45);
 Update OrderList Set SoftID = 3 Where OrderType In (3, 4, 5, 6, 7, 8, 51, 52, 53, 54, 55, 56, 57, 58);
 Update OrderList Set SoftID = 5 Where OrderType In (61, 62, 63, 64, 71, 81);
 
+-- The record layouts are the edition's, listed under its SoftParm row.
+Update DBTblList Set SoftID = 59 Where SoftID = 0 Or SoftID Is Null;
+
 Update OrderList Set Cols = 4, Rows = 0;
 Update OrderList Set Cols = (Select Max(F.Col) From OrderField F Where F.ObjID = OrderList.ID)
 Where (Select Max(F.Col) From OrderField F Where F.ObjID = OrderList.ID) > 4;

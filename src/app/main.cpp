@@ -7,6 +7,7 @@
 #include "accounts/mdlAccountOpen.h"
 #include "admin/AdminWindows.h"
 #include "approval/ApprovalWindows.h"
+#include "designers/LayoutDesignerWindows.h"
 #include "printing/barcodes/BarcodeWindows.h"
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     GoodsLines::Register();
     mdlIO::InstallWorkbookFiles();
     DataImportWindows::Register();
+    LayoutDesignerWindows::Register();
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();

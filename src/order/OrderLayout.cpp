@@ -5,6 +5,10 @@
 // work area is too low for ten (a laptop screen): then as many as fit.
 #include "order/dlgOrder.h"
 
+#include "bills/clsOrder.h"
+#include "forms/ControlItems.h"
+#include "order/OrderConfig.h"
+
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexTypes.h"
 #include "shell/frmMain.h"
@@ -19,6 +23,23 @@ namespace {
 constexpr int kLinesShown = 10;
 constexpr int kFewestLines = 4;
 constexpr int kFrameHeight = 30;  // the title bar the desktop adds
+}
+
+void dlgOrder::ReloadLayout() {
+    OrderConfig::OrderTypeRow row;
+    if (!OrderConfig::InitOrderInfo(mlngID, row)) return;
+    mstrCaption = row.Caption;
+    mstrPreCode = row.PreCode;
+    mstrParentPath = row.ParentPath;
+    mstrRptFileName = row.RptFileName;
+    mstrFormat = row.Format;
+    lblOrderName->setText(mstrCaption);
+    const bool changed = mbChanged;
+    if (mOrder) GetOrderFromControls(*mOrder);
+    if (mCtrlItems) mCtrlItems->Clear();
+    InitDynamicControl();
+    if (mOrder) loadUIFromOrder();
+    mbChanged = changed;
 }
 
 // The header frame is as tall as its lowest field, no taller.
