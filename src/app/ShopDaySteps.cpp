@@ -566,7 +566,7 @@ std::vector<Step> DaySteps() {
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
-          AnalysisSteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps()})
+          AnalysisSteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(), DesignerSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

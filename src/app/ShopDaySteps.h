@@ -106,5 +106,7 @@ std::vector<Step> ExportSteps();
 void ExportByWizard(QAction* button, int typeRow, const QString& file);
 // The till: scans, a member, hold and recall, payment with change (ShopDayPosSteps.cpp).
 std::vector<Step> PosSteps();
+// 业务员 of the sales issue moved in the layout designer (ShopDayDesignerSteps.cpp).
+std::vector<Step> DesignerSteps();
 
 }  // namespace ShopDay

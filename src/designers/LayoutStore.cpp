@@ -126,7 +126,7 @@ Stored PlaceField(DbLink& db, Mode mode, int layoutId, int row, int col, int exi
         }
         bool ok = false;
         const int id = mdlIndex::GetNewID(db, table, {}, &ok);
-        if (!ok) return failed(db.LastErrorText());
+        if (!ok) return failed(db.LastErrorText().isEmpty() ? QStringLiteral("无法取得新的编号") : db.LastErrorText());
         // A new cell spans one line and one layout column until the panel says otherwise.
         QString columns = QStringLiteral("ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, "
                                          "HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType");

@@ -13,6 +13,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/CursorScope.h"
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
 
@@ -212,8 +213,7 @@ void dlgDBStyle::cmbType_Click() {
 }
 
 void dlgDBStyle::LoadTableList(int softId) {
-    const QCursor busy(Qt::WaitCursor);
-    QApplication::setOverrideCursor(busy);
+    const Ui::CursorScope busy(Qt::WaitCursor);
     const QString table = LayoutStore::ListTable(mMode);
     QString sql = QStringLiteral("Select * From ") + table;
     if (mbGroupMode == 1)
@@ -247,12 +247,10 @@ void dlgDBStyle::LoadTableList(int softId) {
         if (id == mlngObjID) current = r;
     }
     grdPage->SetRedraw(true);
-    QApplication::restoreOverrideCursor();
     if (current < 0) return;
-    const int oldRow = grdPage->Row();
     grdPage->SetRow(current);
     grdPage->ShowCell(current, grdPage->FixedCols());
-    grdPage_AfterRowColChange(oldRow, current);
+    grdPage_AfterRowColChange(-1, current);  // a new list: the row is new even at the old index
 }
 
 void dlgDBStyle::LoadTableField(int layoutId) {

@@ -101,7 +101,7 @@ void dlgDBStyle::ProcAdd() {
     const int r = grdField->Row();
     if (r < grdField->FixedRows()) return;
     if (!told(LayoutStore::InsertLine(*gDbSys, mMode, mlngObjID, r))) return;
-    grdField->AddItem(QString(), r + 1);
+    grdField->AddItem(QString(), r + 1 < grdField->Rows() ? r + 1 : -1);
     numberRows(r + 1);
 }
 

@@ -5,6 +5,7 @@
 // work area is too low for ten (a laptop screen): then as many as fit.
 #include "order/dlgOrder.h"
 
+#include "bills/OrderControls.h"
 #include "bills/clsOrder.h"
 #include "forms/ControlItems.h"
 #include "order/OrderConfig.h"
@@ -14,6 +15,7 @@
 #include "shell/frmMain.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 #include <QScrollBar>
@@ -35,7 +37,8 @@ void dlgOrder::ReloadLayout() {
     mstrFormat = row.Format;
     lblOrderName->setText(mstrCaption);
     const bool changed = mbChanged;
-    if (mOrder) GetOrderFromControls(*mOrder);
+    // What the header shows goes into the bill, to be shown again in the new places.
+    if (mOrder && mCtrlItems) mdlJxc::SaveOrderControls(mCtrlItems.get(), mOrder.get());
     if (mCtrlItems) mCtrlItems->Clear();
     InitDynamicControl();
     if (mOrder) loadUIFromOrder();

@@ -25,7 +25,7 @@ struct WindowRequest {
     QList<SetupCall> calls;
     // A modal window's result (its mRet) handed to the caller when it closes;
     // the placeholder hands none.
-    std::function<void(int result)> closed;
+    std::function<void(int result)> closed{};
 
     WindowRequest& Call(const QString& name, QVariantList args = {});
     bool Has(const QString& call) const;

@@ -3,6 +3,7 @@
 #include "designers/LayoutDesignerWindows.h"
 #include "designers/dlgDBStyle.h"
 #include "order/OrderFixture.h"
+#include "records/dlgInputEx.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/ui/Modal.h"
 #include "shell/WindowRequest.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -180,6 +182,7 @@ TEST_P(dlgDBStyleTest, LinesAreInsertedAndDeletedWithTheCellsBelowMoving) {
     EXPECT_EQ(cells.TextMatrix(2, 1), "");
     EXPECT_EQ(Sys("Select [Row] From OrderField Where ID=50"), "4");
     // Lines 2 and 4 marked and deleted: the remark goes, the amounts come back to line 2.
+    cells.SetIsSelected(1, false);
     cells.SetIsSelected(2, true);
     cells.SetIsSelected(4, true);
     prompts.ThenButton(Ui::Answer::Yes);
@@ -274,6 +277,26 @@ TEST_P(dlgDBStyleTest, TheBillWindowShowsItsHeaderAsDesigned) {
     EXPECT_EQ(labelTop("EmpMan"), line2);
     EXPECT_GT(line2, line1);
     EXPECT_TRUE(Picture(*bill, "bill-after-design"));
+}
+
+// A shipped record layout of two layout columns (Cols 4): the entry form of
+// 设备出库单 (command 1804) shows both columns whole.
+TEST_P(dlgDBStyleTest, TheEquipmentIssueFormShowsBothColumns) {
+    EXPECT_EQ(Sys("Select Cols From DBTblList Where ID=6027"), "4");
+    dlgInputEx form;
+    form.Init(2, 6027, 0, nullptr, gDbAdo->OpenRecordset("Select * From Equip_IOM Where ID=-1"), {}, nullptr, {}, 1804);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    QApplication::processEvents();
+    QSet<int> columns;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->objectName().startsWith("lbl")) continue;
+        const QRect box(label->mapTo(&form, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(form.rect().contains(box)) << label->text().toStdString();
+        columns.insert(box.x());
+    }
+    EXPECT_GE(columns.size(), 2);
+    EXPECT_TRUE(Picture(form, "equipment-issue-form"));
 }
 
 OSTREL_ON_EVERY_ENGINE(dlgDBStyleTest);
