@@ -5,8 +5,8 @@
 // work area is too low for ten (a laptop screen): then as many as fit.
 #include "order/dlgOrder.h"
 
-#include "bills/OrderControls.h"
 #include "bills/clsOrder.h"
+#include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "order/OrderConfig.h"
 
@@ -15,6 +15,7 @@
 #include "shell/frmMain.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QWidget>
@@ -37,11 +38,17 @@ void dlgOrder::ReloadLayout() {
     mstrFormat = row.Format;
     lblOrderName->setText(mstrCaption);
     const bool changed = mbChanged;
-    // What the header shows goes into the bill, to be shown again in the new places.
-    if (mOrder && mCtrlItems) mdlJxc::SaveOrderControls(mCtrlItems.get(), mOrder.get());
-    if (mCtrlItems) mCtrlItems->Clear();
+    // What the header shows, typed or not yet saved, comes back in the new places.
+    QHash<QString, QString> shown;
+    if (mCtrlItems) {
+        for (ControlItem* field : mCtrlItems->Fields()) shown.insert(field->FieldName.toLower(), field->Text());
+        mCtrlItems->Clear();
+    }
     InitDynamicControl();
     if (mOrder) loadUIFromOrder();
+    if (mCtrlItems)
+        for (ControlItem* field : mCtrlItems->Fields())
+            if (const auto it = shown.constFind(field->FieldName.toLower()); it != shown.cend()) field->SetText(*it);
     mbChanged = changed;
 }
 

@@ -11,6 +11,8 @@ using namespace LayoutStore;
 namespace {
 
 constexpr int kLayout = 9001;
+constexpr int kFirstCell = 90000;
+const QString kCell = QStringLiteral("90007");
 
 class LayoutStoreTest : public testing::TestWithParam<int> {
 protected:
@@ -27,7 +29,9 @@ protected:
         ASSERT_TRUE(sys->ExecuteSql(sql)) << sql.toStdString() << ": " << sys->LastErrorText().toStdString();
     }
     // A cell of the layout at line row of content column col.
+    // Cell ids above the shipped ones.
     void Put(int id, int row, int col, const QString& code, int style = 0) {
+        id += kFirstCell;
         Exec(QStringLiteral("Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, Title, Code, Field, Style) Values "
                             "(%1, 9001, 9001, %2, %3, '%4', '%4', '@%4', %5)")
                  .arg(id)
@@ -94,22 +98,22 @@ TEST_P(LayoutStoreTest, ACellOfLayoutColumnThreeIsColumnSixAndShowsOnlyWithinCol
 
 TEST_P(LayoutStoreTest, ChoosingAnotherFieldKeepsTheRowAndItsStyleWithTheNewTitle) {
     Put(7, 2, 2, "Code", 1);
-    Exec("Update DBTblField Set Title='客户编号', IsLocked=1 Where ID=7");
-    const Stored placed = PlaceField(sys.Link(), Mode::Record, kLayout, 2, 2, 7, Field("名称"));
+    Exec("Update DBTblField Set Title='客户编号', IsLocked=1 Where ID=" + kCell);
+    const Stored placed = PlaceField(sys.Link(), Mode::Record, kLayout, 2, 2, kFirstCell + 7, Field("名称"));
     ASSERT_TRUE(placed.ok) << placed.error.toStdString();
-    EXPECT_EQ(placed.id, 7);
-    EXPECT_EQ(Value("Select Code From DBTblField Where ID=7"), "Name");
-    EXPECT_EQ(Value("Select Title From DBTblField Where ID=7"), "名称");
-    EXPECT_EQ(Value("Select Field From DBTblField Where ID=7"), "@名称");
-    EXPECT_EQ(Value("Select Style From DBTblField Where ID=7"), "1");
-    EXPECT_EQ(Value("Select IsLocked From DBTblField Where ID=7"), "1");
+    EXPECT_EQ(placed.id, kFirstCell + 7);
+    EXPECT_EQ(Value("Select Code From DBTblField Where ID=" + kCell), "Name");
+    EXPECT_EQ(Value("Select Title From DBTblField Where ID=" + kCell), "名称");
+    EXPECT_EQ(Value("Select Field From DBTblField Where ID=" + kCell), "@名称");
+    EXPECT_EQ(Value("Select Style From DBTblField Where ID=" + kCell), "1");
+    EXPECT_EQ(Value("Select IsLocked From DBTblField Where ID=" + kCell), "1");
 }
 
 TEST_P(LayoutStoreTest, ANewCellTakesTheNextIdAndSpansOneLineAndColumn) {
     Put(40, 1, 2, "Code");
     const Stored placed = PlaceField(sys.Link(), Mode::Record, kLayout, 1, 4, 0, Field("名称"));
     ASSERT_TRUE(placed.ok) << placed.error.toStdString();
-    EXPECT_GT(placed.id, 40);
+    EXPECT_GT(placed.id, kFirstCell + 40);
     const QString id = QString::number(placed.id);
     EXPECT_EQ(Value("Select RowCount From DBTblField Where ID=" + id), "1");
     EXPECT_EQ(Value("Select ColCount From DBTblField Where ID=" + id), "1");
@@ -119,10 +123,10 @@ TEST_P(LayoutStoreTest, ANewCellTakesTheNextIdAndSpansOneLineAndColumn) {
 
 TEST_P(LayoutStoreTest, ARemarkReplacesTheCellByARowOfStyleEightCodedByItsPosition) {
     Put(7, 3, 4, "Name", 1);
-    const Stored placed = PlaceField(sys.Link(), Mode::Record, kLayout, 3, 4, 7, Field(kRemarkCaption));
+    const Stored placed = PlaceField(sys.Link(), Mode::Record, kLayout, 3, 4, kFirstCell + 7, Field(kRemarkCaption));
     ASSERT_TRUE(placed.ok) << placed.error.toStdString();
-    EXPECT_NE(placed.id, 7);
-    EXPECT_EQ(Value("Select Count(*) From DBTblField Where ID=7"), "0");
+    EXPECT_NE(placed.id, kFirstCell + 7);
+    EXPECT_EQ(Value("Select Count(*) From DBTblField Where ID=" + kCell), "0");
     const QString id = QString::number(placed.id);
     EXPECT_EQ(Value("Select Style From DBTblField Where ID=" + id), "8");
     EXPECT_EQ(Value("Select Code From DBTblField Where ID=" + id), "rem_ark34");
@@ -139,12 +143,12 @@ TEST_P(LayoutStoreTest, RemarksWhosePositionsRunTogetherAreReportedAsOneFieldTwi
 
 TEST_P(LayoutStoreTest, TitlesAreStoredAsTypedOnlyBesideAPlacedField) {
     Put(7, 1, 2, "Code");
-    EXPECT_TRUE(StoreTitle(sys.Link(), Mode::Record, 7, "客户's 编号").ok);
-    EXPECT_EQ(Value("Select Title From DBTblField Where ID=7"), "客户's 编号");
+    EXPECT_TRUE(StoreTitle(sys.Link(), Mode::Record, kFirstCell + 7, "客户's 编号").ok);
+    EXPECT_EQ(Value("Select Title From DBTblField Where ID=" + kCell), "客户's 编号");
     const Stored refused = StoreTitle(sys.Link(), Mode::Record, 0, "电话");
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.error.isEmpty());
-    EXPECT_TRUE(ClearField(sys.Link(), Mode::Record, 7).ok);
+    EXPECT_TRUE(ClearField(sys.Link(), Mode::Record, kFirstCell + 7).ok);
     EXPECT_EQ(Value("Select Count(*) From DBTblField Where ObjID=9001"), "0");
 }
 
@@ -217,9 +221,11 @@ TEST_P(LayoutStoreTest, CellPropertiesWriteCodesNumbersAndTextsAndNothingForTheR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + "=" + c.text);
-        const Stored s = UpdateCellProp(sys.Link(), Mode::Record, 7, c.code, c.column, c.text, c.item);
+        const Stored s = UpdateCellProp(sys.Link(), Mode::Record, kFirstCell + 7, c.code, c.column, c.text, c.item);
         EXPECT_EQ(s.ok, c.ok) << s.error.toStdString();
-        if (c.stored) EXPECT_EQ(Value(QStringLiteral("Select [%1] From DBTblField Where ID=7").arg(c.column)), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(Value(QStringLiteral("Select [%1] From DBTblField Where ID=").arg(c.column) + kCell), c.stored);
+        }
     }
 }
 

@@ -83,7 +83,7 @@ TEST_P(dlgDBStyleTest, TheSalesIssueOpensInItsGroupWithItsCellsAndTheirPropertie
     ASSERT_EQ(cells.Cols(), 7);
     EXPECT_EQ(cells.TextMatrix(0, 5), "标题3");
     EXPECT_EQ(cells.ColKey(6), "Field3");
-    EXPECT_EQ(Numbers(cells), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Numbers(cells), QStringList({"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(cells.TextMatrix(1, 5), "业务员");
     EXPECT_EQ(cells.TextMatrix(1, 6), "@业务员");
     EXPECT_EQ(cells.TextMatrix(3, 1), "备注");
@@ -178,7 +178,7 @@ TEST_P(dlgDBStyleTest, LinesAreInsertedAndDeletedWithTheCellsBelowMoving) {
     Flex::FlexGrid& cells = *w->grdField;
     cells.Select(1, 2);
     w->ProcAdd();
-    EXPECT_EQ(Numbers(cells), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Numbers(cells), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(cells.TextMatrix(2, 1), "");
     EXPECT_EQ(Sys("Select [Row] From OrderField Where ID=50"), "4");
     // Lines 2 and 4 marked and deleted: the remark goes, the amounts come back to line 2.
@@ -187,7 +187,7 @@ TEST_P(dlgDBStyleTest, LinesAreInsertedAndDeletedWithTheCellsBelowMoving) {
     cells.SetIsSelected(4, true);
     prompts.ThenButton(Ui::Answer::Yes);
     w->ProcRowDelete(4);
-    EXPECT_EQ(Numbers(cells), QStringList({"1", "2"}));
+    EXPECT_EQ(Numbers(cells), QStringList({"1", "2", "3", "4", "5"}));
     EXPECT_EQ(cells.TextMatrix(2, 1), "折前金额");
     EXPECT_EQ(Sys("Select [Row] From OrderField Where ID=48"), "2");
     EXPECT_EQ(Sys("Select Count(*) From OrderField Where ID=50"), "0");
@@ -247,7 +247,7 @@ TEST_P(dlgDBStyleTest, TheHeaderGridWritesTypedValuesAndRefusesTheName) {
     EXPECT_EQ(Sys("Select Caption From OrderList Where ID=41"), "销售单");
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(Edit(list, row, list.ColIndex("Rows"), "很多"));
-    EXPECT_EQ(Sys("Select Rows From OrderList Where ID=41"), "3");
+    EXPECT_EQ(Sys("Select Rows From OrderList Where ID=41"), "6");
     EXPECT_TRUE(Edit(list, row, list.ColIndex("Cols"), "8"));
     EXPECT_EQ(Sys("Select Cols From OrderList Where ID=41"), "8");
 }
