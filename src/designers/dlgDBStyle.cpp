@@ -91,6 +91,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
     elcProp->addWidget(grdPropEx);
     elcProp->setStretchFactor(0, 3);
     elcProp->setStretchFactor(1, 1);
+    elcProp->setSizes({680, 260});
 
     pageFormula = new QWidget(this);
     pageFormula->setObjectName(QStringLiteral("pageFormula"));

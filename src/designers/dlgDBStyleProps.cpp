@@ -78,6 +78,7 @@ void dlgDBStyle::buildPropPanel() {
     grdPropEx->SetColWidth(0, 240);
     grdPropEx->SetColWidth(2, 1200);
     grdPropEx->SetColWidth(3, 2400);
+    grdPropEx->SetColAlignment(3, Flex::AlignLeftCenter);  // numbers and labels alike, where the eye looks
     grdPropEx->SetEditable(Flex::EditKeyboardMouse);
 }
 
