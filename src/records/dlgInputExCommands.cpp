@@ -205,7 +205,7 @@ void dlgInputEx::tbrTop_ButtonClick(const QString& key) {
 
 // The layout designer on this layout; a confirmed design brings its print templates anew.
 void dlgInputEx::ProcDesign() {
-    if (mdlSystem::CheckOperPerm(GetMsgID(), 6)) return;
+    if (GetMsgID() > 0 && mdlSystem::CheckOperPerm(GetMsgID(), 6)) return;
     mdlNav::WindowRequest r{QStringLiteral("dlgDBStyle"), GetMsgID()};
     r.modal = true;
     r.Call(QStringLiteral("InitEx"), {mlngGridType, mlngSoftID, QStringLiteral("DBTblDftRpt")});

@@ -299,6 +299,30 @@ TEST_P(dlgDBStyleTest, TheEquipmentIssueFormShowsBothColumns) {
     EXPECT_TRUE(Picture(form, "equipment-issue-form"));
 }
 
+// The entry dialog's 设计: the designer on the dialog's layout, for a user
+// who may execute the layout's command; a confirmed design reloads the
+// templates, a refused right asks for nothing.
+TEST_P(dlgDBStyleTest, TheEntryDialogsDesignAsksForItsLayout) {
+    dlgInputEx form;
+    form.Init(2, 2101, 0, nullptr, gDbAdo->OpenRecordset("Select * From Pub_Customer Where ID=-1"), {}, nullptr, {}, 1201);
+    ASSERT_TRUE(form.Form_Load());
+    std::vector<mdlNav::WindowRequest> asked;
+    mdlNav::WindowOpenerScope opener([&asked](const mdlNav::WindowRequest& r) { asked.push_back(r); });
+    form.tbrTop_ButtonClick("Design");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].window, "dlgDBStyle");
+    EXPECT_TRUE(asked[0].modal);
+    EXPECT_EQ(asked[0].Arg("InitEx", 0).toInt(), 2101);
+    EXPECT_EQ(asked[0].Arg("InitEx", 2).toString(), "DBTblDftRpt");
+    ASSERT_TRUE(asked[0].closed);
+    asked[0].closed(1);
+    ASSERT_GT(form.GetMsgID(), 0);
+    TestRights::Deny(form.GetMsgID(), 6);
+    prompts.ThenButton(Ui::Answer::Ok);
+    form.tbrTop_ButtonClick("Design");
+    EXPECT_EQ(asked.size(), 1u);
+}
+
 OSTREL_ON_EVERY_ENGINE(dlgDBStyleTest);
 
 }  // namespace
