@@ -161,3 +161,6 @@ Create Table OrderField (
   DataFormat Long,
   DataType Long
 );
+
+-- Groups of layouts: a layout belongs to the group whose ID is its SoftID.
+Create Table GridGroup (ID Long, Name Text(100), OrderNo Long);

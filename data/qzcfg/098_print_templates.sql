@@ -1,6 +1,6 @@
 -- The print templates offered per bill type in the bill window's template
 -- list; the files lie in the report folder under the bill type's folder.
-Create Table OrderDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long);
+Create Table OrderDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long, IsSys Long);
 Update OrderList Set ParentPath='单据';
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (1, 1, '采购订单.tab', 1);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (2, 2, '销售订单.tab', 1);

@@ -125,5 +125,7 @@ std::vector<Step> PosSteps();
 std::vector<Step> ImportSteps();
 // The customer list's tabs renamed and hidden, and a column added (ShopDayTabSettingSteps.cpp).
 std::vector<Step> TabSettingSteps();
+// 业务员 of the sales issue moved in the layout designer (ShopDayDesignerSteps.cpp).
+std::vector<Step> DesignerSteps();
 
 }  // namespace ShopDay

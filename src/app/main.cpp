@@ -9,6 +9,7 @@
 #include "approval/ApprovalWindows.h"
 #include "designers/dlgPropSet.h"
 #include "designers/dlgStyle.h"
+#include "designers/LayoutDesignerWindows.h"
 #include "printing/barcodes/BarcodeWindows.h"
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     GoodsLines::Register();
     mdlIO::InstallWorkbookFiles();
     DataImportWindows::Register();
+    LayoutDesignerWindows::Register();
     OrderWindows::Register();
     GoodsWindows::Register();
     BillListWindows::Register();

@@ -65,6 +65,16 @@ int versionOf(DbLink& db, const QString& sql, const QString& column) {
     return Vb::RoundToLong(v);
 }
 
+// Older system databases lack the layout groups and the system mark of the
+// default print templates, which the layout designer reads.
+void addLayoutDesignerTables(DbLink& db) {
+    if (!db.TableExists(QStringLiteral("GridGroup")))
+        db.ExecuteSql(QStringLiteral("Create Table GridGroup (ID int, Name Varchar(100), OrderNo int)"), 600);
+    for (const QString& table : {QStringLiteral("DBTblDftRpt"), QStringLiteral("OrderDftRpt")})
+        if (db.TableExists(table) && !db.ColumnExists(table, QStringLiteral("IsSys")))
+            db.ExecuteSql(QStringLiteral("Alter Table ") + table + QStringLiteral(" Add IsSys int"), 600);
+}
+
 void upgradeSysDb() {
     DbLink& db = *gDbSys;
     addLaterGridColumns(db);
@@ -86,6 +96,7 @@ void upgradeSysDb() {
         }
     }
     db.ExecuteSql(QStringLiteral("Update AnlyList Set IsHide=0 Where IsHide Is Null"), 600);
+    addLayoutDesignerTables(db);
 }
 
 }  // namespace

@@ -94,12 +94,14 @@ void OpenCategoryLists(dlgOrder& w) {
 }
 
 void OpenLayoutDesigner(dlgOrder& w) {
-    // The bill layout designer is a window of its own; until it is there the
-    // dispatcher's placeholder says so, and the layout stays as it is.
     mdlNav::WindowRequest r{QStringLiteral("dlgDBStyle"), w.mlngMsgID};
     r.modal = true;
     r.Call(QStringLiteral("Init"), {w.mbHotel ? w.mlngOrderType : w.mlngID, w.mbHotel ? gSoftID : w.mlngBusinessType,
                                     QStringLiteral("OrderDftRpt")});
+    QPointer<dlgOrder> window(&w);
+    r.closed = [window](int result) {
+        if (result == 1 && window) window->ReloadLayout();
+    };
     mdlNav::OpenWindow(r);
 }
 

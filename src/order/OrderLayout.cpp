@@ -5,11 +5,18 @@
 // work area is too low for ten (a laptop screen): then as many as fit.
 #include "order/dlgOrder.h"
 
+#include "bills/clsOrder.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "order/OrderConfig.h"
+
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexTypes.h"
 #include "shell/frmMain.h"
 
 #include <QBoxLayout>
+#include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 #include <QScrollBar>
@@ -19,6 +26,30 @@ namespace {
 constexpr int kLinesShown = 10;
 constexpr int kFewestLines = 4;
 constexpr int kFrameHeight = 30;  // the title bar the desktop adds
+}
+
+void dlgOrder::ReloadLayout() {
+    OrderConfig::OrderTypeRow row;
+    if (!OrderConfig::InitOrderInfo(mlngID, row)) return;
+    mstrCaption = row.Caption;
+    mstrPreCode = row.PreCode;
+    mstrParentPath = row.ParentPath;
+    mstrRptFileName = row.RptFileName;
+    mstrFormat = row.Format;
+    lblOrderName->setText(mstrCaption);
+    const bool changed = mbChanged;
+    // What the header shows, typed or not yet saved, comes back in the new places.
+    QHash<QString, QString> shown;
+    if (mCtrlItems) {
+        for (ControlItem* field : mCtrlItems->Fields()) shown.insert(field->FieldName.toLower(), field->Text());
+        mCtrlItems->Clear();
+    }
+    InitDynamicControl();
+    if (mOrder) loadUIFromOrder();
+    if (mCtrlItems)
+        for (ControlItem* field : mCtrlItems->Fields())
+            if (const auto it = shown.constFind(field->FieldName.toLower()); it != shown.cend()) field->SetText(*it);
+    mbChanged = changed;
 }
 
 // The header frame is as tall as its lowest field, no taller.

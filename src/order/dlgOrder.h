@@ -148,6 +148,10 @@ public:
     // Saving, showing, voiding, deleting and moving between bills; audit, execution, reference and approval.
     bool ProcSaveOrder(bool bAddNew);
     bool GetOrderFromControls(clsOrder& cOrder);
+    // After the layout designer changed the bill kind: its caption, numbering
+    // and templates read again and the header fields rebuilt, the bill's
+    // header values kept.
+    void ReloadLayout();
     bool IsValidMtl();
     // The lines of a stored bill with their follow-up work, inside the caller's transaction.
     bool SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error = nullptr);

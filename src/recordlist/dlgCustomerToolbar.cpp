@@ -60,8 +60,6 @@ const ButtonDef kTop1[] = {{"Add", "增加", "增加", true},
 const ButtonDef kTop2[] = {{"Find", "查询", "", true}, {"AdvSql", "高级", "高级查询", true}};
 const ButtonDef kTop3[] = {{"AdvSqlFind", "按选定条件查询", "", true}};
 
-// Buttons whose windows this program does not have: the record layout designer.
-const char* const kNotBuilt[] = {"Design"};
 
 const QString kOperatorRightsNeeded =
     QStringLiteral("需要有操作员管理权限,才能导出数据！") + QStringLiteral("\r\r") +
@@ -112,10 +110,11 @@ void dlgCustomer::buildTopBars() {
         ->setObjectName(QStringLiteral("impgroup"));
 }
 
+// The record layout designer's button shows where the program has the designer.
 void dlgCustomer::hideCommandsNotBuilt() {
-    for (const char* key : kNotBuilt)
-        for (QToolBar* b : {tbrTop0, tbrTop1})
-            if (QAction* a = Button(b, QLatin1String(key))) a->setVisible(false);
+    if (windowBuilt(QStringLiteral("dlgDBStyle"))) return;
+    for (QToolBar* b : {tbrTop0, tbrTop1})
+        if (QAction* a = Button(b, QStringLiteral("Design"))) a->setVisible(false);
 }
 
 void dlgCustomer::tbrTop_ButtonClick(int, QAction* button) {

@@ -326,6 +326,7 @@ private:
     bool storedRecordEdited() const;
     void InitDynamicControl();
     void LoadRptFiles();
+    void ProcDesign();
     void InitFormState();
     void ApplyFieldRights();
     void ProcCancel();

@@ -30,6 +30,7 @@
 #include "report/mdlRpt.h"
 #include "report/mdlRptWord.h"
 #include "shell/ImportOpeners.h"
+#include "shell/WindowRequest.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -125,7 +127,7 @@ void dlgInputEx::BuildCommands() {
     cmdPrint->setMenu(printMenu);
     cmdExcel = addButton(tbrTop, cmdOK, "Excel", QStringLiteral("导出"), QStringLiteral("导出到Excel"));
     cmdSet = addButton(tbrTop, cmdOK, "Set", QStringLiteral("设置"), QStringLiteral("报表设置"));
-    // The layout designer is not part of this program: the button offers its drop-down alone.
+    // 设计 opens the layout designer; its drop-down moves and guards the layout.
     cmdDesign = addButton(tbrTop, cmdOK, "Design", QStringLiteral("设计"), QStringLiteral("设计输入表格形式"));
     auto* designMenu = new QMenu(this);
     const std::pair<const char*, const char*> designEntries[] = {
@@ -140,11 +142,11 @@ void dlgInputEx::BuildCommands() {
     cmdAudit = addButton(tbrTop, cmdOK, "Audit", gAuditCaption.isEmpty() ? QStringLiteral("审核") : gAuditCaption);
     cmdExec = addButton(tbrTop, cmdOK, "Exec", QStringLiteral("执行"));
     cmdBatchSubmit = addButton(tbrTop, cmdCancel, "BatchSubmit", QStringLiteral("提交"));
-    for (QAction* a : {cmdPrint, cmdExcel, cmdSet, cmdAudit, cmdExec, cmdBatchSubmit})
+    for (QAction* a : {cmdPrint, cmdExcel, cmdSet, cmdDesign, cmdAudit, cmdExec, cmdBatchSubmit})
         connect(a, &QAction::triggered, this, [this, a] { tbrTop_ButtonClick(a->objectName()); });
     for (QAction* a : {cmdPrint, cmdDesign})
         if (auto* button = qobject_cast<QToolButton*>(tbrTop->widgetForAction(a)))
-            button->setPopupMode(a == cmdDesign ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
     for (QAction* a : {cmdAudit, cmdExec, cmdBatchSubmit}) a->setVisible(false);
 
 
@@ -193,11 +195,25 @@ void dlgInputEx::tbrTop_ButtonClick(const QString& key) {
     else if (key == QLatin1String("Cancel")) ProcCancel();
     else if (key == QLatin1String("Audit")) ProcAudit(cmdAudit->text() == gAuditCaption ? 1 : 0);
     else if (key == QLatin1String("Exec")) ProcExecute(cmdExec->text() == QStringLiteral("执行") ? 1 : 0);
+    else if (key == QLatin1String("Design")) ProcDesign();
     else if (key == QLatin1String("Excel")) ProcPrintPreview(2, 0);
     else if (key == QLatin1String("Set")) ProcPrintPreview(1, 0);
     // The record is stored first, so that the print shows what is saved.
     else if ((key == QLatin1String("Print") || key == QLatin1String("PrintPreview")) && SaveData(false))
         ProcPrintPreview(0, 0);
+}
+
+// The layout designer on this layout; a confirmed design brings its print templates anew.
+void dlgInputEx::ProcDesign() {
+    if (GetMsgID() > 0 && mdlSystem::CheckOperPerm(GetMsgID(), 6)) return;
+    mdlNav::WindowRequest r{QStringLiteral("dlgDBStyle"), GetMsgID()};
+    r.modal = true;
+    r.Call(QStringLiteral("InitEx"), {mlngGridType, mlngSoftID, QStringLiteral("DBTblDftRpt")});
+    QPointer<dlgInputEx> self(this);
+    r.closed = [self](int result) {
+        if (result == 1 && self) self->LoadRptFiles();
+    };
+    mdlNav::OpenWindow(r);
 }
 
 void dlgInputEx::tbrTop_ButtonMenuClick(const QString& key) {

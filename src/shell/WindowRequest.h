@@ -23,6 +23,9 @@ struct WindowRequest {
     bool modal = false;
     bool newInstance = false;  // a window of its own rather than the shared one
     QList<SetupCall> calls;
+    // A modal window's result (its mRet) handed to the caller when it closes;
+    // the placeholder hands none.
+    std::function<void(int result)> closed{};
 
     WindowRequest& Call(const QString& name, QVariantList args = {});
     bool Has(const QString& call) const;

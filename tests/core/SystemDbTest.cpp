@@ -12,6 +12,14 @@ using namespace SysDbTest;
 
 namespace {
 
+// A system database of an older version: the file made with the script's tables and rows.
+bool WriteSysDb(const QString& path, const QString& script) {
+    DbLink link;
+    link.DataSource = path;
+    link.CreateIfMissing = true;
+    return link.Open() && link.ExecuteScript(script);
+}
+
 class SystemDb : public testing::Test {
 protected:
     void SetUp() override { gLanMul = 0; }
@@ -65,13 +73,7 @@ TEST_F(SystemDb, LanguageDatabaseOpensOnlyWithLanMul) {
 // A level-1 database without GridDisp.Name gets the column at the first start
 // and the copy at the second; one that has the column gets the copy at once.
 TEST_F(SystemDb, LevelOneUpgradeTakesTwoStartsWhenTheColumnIsMissing) {
-    const QString path = folder.BinData("qzcfg.sys");
-    {
-        DbLink link;
-        link.DataSource = path;
-        link.CreateIfMissing = true;
-        ASSERT_TRUE(link.Open());
-        ASSERT_TRUE(link.ExecuteScript(
+    ASSERT_TRUE(WriteSysDb(folder.BinData("qzcfg.sys"),
             "Create Table DBInfo (ID Counter, DBVer Long, DBSysVer Long);\n"
             "Insert Into DBInfo (DBVer, DBSysVer) Values (1, 1);\n"
             "Create Table SysVer (ID Counter, ValueF Long);\n"
@@ -80,7 +82,6 @@ TEST_F(SystemDb, LevelOneUpgradeTakesTwoStartsWhenTheColumnIsMissing) {
             "Create Table GridDisp (ID Counter, GridType Long, Caption Text(100));\n"
             "Insert Into GridDisp (GridType, Caption) Values (1, '书名');\n"
             "Insert Into GridDisp (GridType, Caption) Values (1, '定价');\n"));
-    }
     ASSERT_TRUE(mdlSystem::InitDbSys());
     EXPECT_EQ(gDBSysVer, 1);
     EXPECT_TRUE(gDbSys->ColumnExists("GridDisp", "Name"));
@@ -92,6 +93,29 @@ TEST_F(SystemDb, LevelOneUpgradeTakesTwoStartsWhenTheColumnIsMissing) {
     EXPECT_EQ(gDBSysVer, 2);
     EXPECT_EQ(gDbSys->Scalar("Select Name From GridDisp Where Caption='定价'").toString(), "定价");
     EXPECT_EQ(mdlSystem::GetSysDbVersion(*gDbSys), 2);
+}
+
+// An older system database gains the layout groups and the system mark of
+// the default print templates at start-up; a second start changes nothing.
+TEST_F(SystemDb, StartUpAddsTheLayoutGroupsAndTheTemplatesSystemMark) {
+    ASSERT_TRUE(WriteSysDb(folder.BinData("qzcfg.sys"),
+            "Create Table DBInfo (ID Counter, DBVer Long, DBSysVer Long);\n"
+            "Insert Into DBInfo (DBVer, DBSysVer) Values (2, 2);\n"
+            "Create Table AnlyList (ID Long, IsHide Long);\n"
+            "Create Table OrderDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long);\n"
+            "Create Table DBTblDftRpt (ID Long, ObjID Long, FileName Text(100), OrderNo Long);\n"
+            "Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (1, 4, '商品清单', 1);\n"));
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(mdlSystem::InitDbSys());
+        const RecordsetPtr groups = gDbSys->OpenRecordset("Select * From GridGroup Order By OrderNo");
+        ASSERT_TRUE(groups) << gDbSys->LastErrorText().toStdString();
+        EXPECT_TRUE(groups->IsEOF());
+        EXPECT_TRUE(gDbSys->ExecuteSql("Insert Into GridGroup (ID, Name, OrderNo) Values (" + QString::number(start + 1) +
+                                       ", '分组', 1)"));
+        for (const char* table : {"OrderDftRpt", "DBTblDftRpt"}) EXPECT_TRUE(gDbSys->ColumnExists(table, "IsSys"));
+        ASSERT_TRUE(gDbSys->ExecuteSql("Delete From GridGroup"));
+    }
+    EXPECT_EQ(gDbSys->Scalar("Select FileName From DBTblDftRpt Where ObjID=4").toString(), "商品清单");
 }
 
 TEST_F(SystemDb, VersionReads) {
