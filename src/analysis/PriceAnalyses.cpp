@@ -106,29 +106,26 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
 
     const QString table = run.WorkTable(kBalanceTable, false, {});
     run.Empty(table);
-    // Both sides in one pass, grouped on the whole key: a title bought and
-    // sold is one row, whatever else differs.
+    // Both sides in one pass, grouped on the whole key (a title bought and
+    // sold is one row), with the differences and the ratios where both
+    // sides have figures; nothing bought or sold is 0, never an empty cell.
     const QString keys = KeyColumns(*key);
     const QString within = QStringLiteral(" And ") + period->Within();
+    const QString zeros = QStringLiteral("QCCusVal1,QCCusVal2,QCCusVal3,BQAmountIn,BQAmountOut,BQSumPriceIn,BQSumPriceOut,"
+                                         "BQCusValIn1,BQCusValIn2,BQCusValIn3,BQCusValOut1,BQCusValOut2,BQCusValOut3,BQCusVal3");
+    const QString ratio = QStringLiteral("Case When QA<>0 And SV<>0 Then %1 Else 0 End");
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",QCAmount,QCSumPrice,QMAmount,QMSumPrice) Select ") + key->List() +
-             QStringLiteral(",Sum(BoughtAmount),Sum(BoughtValue),Abs(Sum(SoldAmount)),Abs(Sum(SoldValue)) From (Select ") +
+             QStringLiteral(",QCAmount,QCSumPrice,QMAmount,QMSumPrice,BQAmount,BQSumPrice,BQCusVal1,BQCusVal2,") + zeros +
+             QStringLiteral(") Select ") + key->List() + QStringLiteral(",QA,QV,SA,SV,SA-QA,SV-QV,") +
+             ratio.arg(QStringLiteral("SA/QA")) + u',' + ratio.arg(QStringLiteral("(SV-QV)/SV")) +
+             QStringLiteral(",0,0,0,0,0,0,0,0,0,0,0,0,0,0 From (Select ") + key->List() +
+             QStringLiteral(",Coalesce(Sum(BoughtAmount),0) As QA,Coalesce(Sum(BoughtValue),0) As QV,"
+                            "Coalesce(Abs(Sum(SoldAmount)),0) As SA,Coalesce(Abs(Sum(SoldValue)),0) As SV From (Select ") +
              keys + QStringLiteral(",Amount*IOType As BoughtAmount,Amount*CostPrice*IOType As BoughtValue,0 As SoldAmount,"
                                    "0 As SoldValue") +
              PurchaseLines() + within + QStringLiteral(" Union All Select ") + keys +
              QStringLiteral(",0,0,Amount*IOType,Amount*Price*IOType") + SalesLines() + within +
-             QStringLiteral(") T Group By ") + key->List());
-    // Nothing bought or sold is 0, never an empty cell.
-    run.Exec(QStringLiteral("Update ") + table +
-             QStringLiteral(" Set QCAmount=Coalesce(QCAmount,0),QCSumPrice=Coalesce(QCSumPrice,0),"
-                            "QMAmount=Coalesce(QMAmount,0),QMSumPrice=Coalesce(QMSumPrice,0),"
-                            "QCCusVal1=0,QCCusVal2=0,QCCusVal3=0,BQAmountIn=0,BQAmountOut=0,BQSumPriceIn=0,"
-                            "BQSumPriceOut=0,BQCusValIn1=0,BQCusValIn2=0,BQCusValIn3=0,BQCusValOut1=0,"
-                            "BQCusValOut2=0,BQCusValOut3=0,BQCusVal1=0,BQCusVal2=0,BQCusVal3=0"));
-    run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set BQAmount=QMAmount-QCAmount,BQSumPrice=QMSumPrice-QCSumPrice"));
-    run.Exec(QStringLiteral("Update ") + table +
-             QStringLiteral(" Set BQCusVal2=BQSumPrice/QMSumPrice,BQCusVal1=QMAmount/QCAmount "
-                            "Where QCAmount<>0 And QMSumPrice<>0"));
+             QStringLiteral(") L Group By ") + key->List() + QStringLiteral(") G"));
     if (!run.Finish()) {
         if (grid) grid->SetRows(grid->FixedRows());
         return false;
