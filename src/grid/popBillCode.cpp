@@ -60,16 +60,20 @@ void popBillCode::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isVisible()) return;
     if (isActiveWindow()) wasActive_ = true;
-    else if (wasActive_) finish(2);
+    else if (wasActive_ && !closed_) finish(2);
+}
+
+void popBillCode::finish(int result) {
+    if (closed_) return;
+    ModalResult = result;
+    done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
 }
 
 // The first way out of a showing counts: hiding deactivates the window,
 // which must not turn a pick into a dismissal.
-void popBillCode::finish(int result) {
-    if (closed_) return;
+void popBillCode::done(int result) {
     closed_ = true;
-    ModalResult = result;
-    done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
+    QDialog::done(result);
 }
 
 void popBillCode::reject() { finish(2); }

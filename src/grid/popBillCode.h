@@ -27,6 +27,7 @@ public:
     // Takes the grid's size, at most the screen's.
     void FitToGrid();
     void reject() override;
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
