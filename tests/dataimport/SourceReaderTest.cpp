@@ -5,6 +5,7 @@
 #include "dataimport/SourceReader.h"
 #include "platform/flexgrid/GridFile.h"
 #include "platform/office/XlsxFile.h"
+#include "support/TestDb.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,8 @@ using namespace DataImport;
 
 namespace {
 
-const QString kAccessFolder = QStringLiteral("/work/shared/data/access");
+// Two real Access files that nobody here wrote, beside the sources.
+QString accessFolder() { return QDir::cleanPath(TestDb::SourceDir() + QStringLiteral("/../shared/data/access")); }
 
 // Three sheets: codes that must stay texts, figures, an empty cell between
 // others, quotes and commas, a line break, letters beyond Chinese.
@@ -188,14 +190,15 @@ QStringList ExportedTables(const QString& file) {
 }
 
 TEST_F(SourceReaderTest, TheTwoAccessFilesReadAsMdbExportPrintsThem) {
-    ASSERT_TRUE(QDir(kAccessFolder).exists()) << "the shared Access files are missing: " << kAccessFolder.toStdString();
+    const QString folder = accessFolder();
+    ASSERT_TRUE(QDir(folder).exists()) << "the shared Access files are missing: " << folder.toStdString();
     const struct {
         const char* file;
         const char* table;
         size_t rows;  // with the header
     } files[] = {{"DateTestDatabase.mdb", "DateTest", 0}, {"ASampleDatabase.accdb", "Asset Items", 66}};
     for (const auto& f : files) {
-        const QString path = kAccessFolder + u'/' + QString::fromLatin1(f.file);
+        const QString path = folder + u'/' + QString::fromLatin1(f.file);
         SCOPED_TRACE(f.file);
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         QString why;
