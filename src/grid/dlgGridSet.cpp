@@ -268,13 +268,16 @@ void dlgGridSet::openDataTable() {
     mRsTable.reset();
     const RecordsetPtr list = gDbSys->OpenRecordset(QStringLiteral("Select * From GridList Where GridType=") + Sql::Num(mlngGridType));
     mstrTable = list && !list->IsEOF() ? list->ValueOr(QStringLiteral("tblName")).toString().trimmed() : QString();
-    if (!mstrTable.isEmpty() && gDbAdo)
-        mRsTable = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(mstrTable) + QStringLiteral(" Where 1=-1"));
+    if (mstrTable.isEmpty() || !gDbAdo) return;
+    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(mstrTable) + QStringLiteral(" Where 1=-1"))) {
+        mRsTable.emplace();
+        for (const QString& name : rs->FieldNames()) mRsTable->insert(name.toLower());
+    }
 }
 
 bool dlgGridSet::IsExistField(const QString& sField) const {
     if (!mRsTable || sField.compare(QLatin1String("groupname"), Qt::CaseInsensitive) == 0) return true;
-    return mRsTable->HasField(sField);
+    return mRsTable->contains(sField.toLower());
 }
 
 void dlgGridSet::loadGridType(int gridType) {

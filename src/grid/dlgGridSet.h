@@ -7,7 +7,8 @@
 // and restyle the grid that opened the window.
 #include <QDialog>
 #include <QPointer>
-#include <memory>
+#include <QSet>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -79,7 +80,7 @@ private:
 
     QPointer<Flex::FlexGrid> mGrid, mGridSum;
     QString mstrTable;
-    std::shared_ptr<Recordset> mRsTable;  // empty, kept for the data table's fields
+    std::optional<QSet<QString>> mRsTable;  // the data table's fields in lower case, when it could be read
     int mlngGridType = 0, mlngInitGridType = 0, mlngShowSqlNo = 0, mlngMsgID = 0;
     bool IsChangeGrid = false;
     bool loaded_ = false, closed_ = false;

@@ -38,7 +38,11 @@ protected:
         gGridDispList.Clear();
         mdlGridEx::InitGridDispFromDB();
     }
-    void TearDown() override { gGridDispList.Clear(); }
+    void TearDown() override {
+        gGridDispList.Clear();
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
 
     std::unique_ptr<dlgPropSet> open() {
         auto w = std::make_unique<dlgPropSet>();
@@ -173,6 +177,8 @@ TEST_P(PropSet, TheListsCommandOpensItByNameAndSetOpensTheColumnSettings) {
     EXPECT_GT(DrawnPixels(w->grab().toImage()), 3000);
     w->grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgPropSet-customers.png")));
     w->close();
+    // Both windows go before the test's databases do.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 OSTREL_ON_EVERY_ENGINE(PropSet);

@@ -20,6 +20,10 @@ namespace {
 
 class BillStyle : public DemoShopFixture {
 protected:
+    void TearDown() override {
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
     std::unique_ptr<dlgStyle> open(int orderType, int businessType) {
         auto w = std::make_unique<dlgStyle>();
         w->Init(orderType, businessType);

@@ -35,7 +35,11 @@ protected:
         settings.Init(&list, kCustomerListGrid, 0, nullptr);
         settings.show();
     }
-    void TearDown() override { gGridDispList.Clear(); }
+    void TearDown() override {
+        gGridDispList.Clear();
+        gDbSys.reset();
+        gDbAdo.reset();
+    }
 
     Flex::FlexGrid& cols() { return *settings.grdCols; }
     int col(const char* key) { return cols().ColIndex(QString::fromLatin1(key)); }
