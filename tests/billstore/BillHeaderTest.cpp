@@ -29,7 +29,7 @@ TEST_P(BillHeader, TheBookShopsBillTypesHaveTheirRows) {
     mdlJxc::InitOrderInfo(41, info);
     EXPECT_EQ(info.Caption, QStringLiteral("销售出库单"));
     EXPECT_EQ(info.InOutType, -1);
-    EXPECT_EQ(info.SoftID, 59);
+    EXPECT_EQ(info.SoftID, 2);  // its bill group, 销售管理
     EXPECT_EQ(info.PreCode, "XS");
     EXPECT_EQ(info.RelGridType, 3002);
     for (int type : {1, 2, 31, 33, 41, 42, 56, 57, 58, 71, 81}) {

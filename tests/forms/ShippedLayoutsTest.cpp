@@ -21,7 +21,9 @@ struct Layout {
 // The layout rows as the record entry dialog and the bill window open them.
 std::vector<Layout> ShippedLayouts(DbLink& sys) {
     std::vector<Layout> out;
-    const RecordsetPtr records = sys.OpenRecordset("Select ID From DBTblList Order By ID");
+    // A list row without fields is a data list (a sub-report's rows), no form.
+    const RecordsetPtr records =
+        sys.OpenRecordset("Select ID From DBTblList Where ID In (Select ObjID From DBTblField) Order By ID");
     for (; records && !records->IsEOF(); records->MoveNext()) {
         const QString id = records->Value(0).toString();
         out.push_back({QStringLiteral("record layout ") + id,

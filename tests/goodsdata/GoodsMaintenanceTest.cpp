@@ -19,8 +19,8 @@ protected:
         mdlSystem::InitSysParms();
         // 围城 on a purchase order and a receipt: in its unit, under an old name of it, in packs of ten.
         Exec(QStringLiteral("Insert Into JXC_OrderCJB (ID, BillCode, CLCode, CLName, Unit, Amount) Values "
-                            "(801, 'O801', '%1', '旧名', '册', 3)").arg(kWeiCheng));
-        for (const char* values : {"802, 'R802', '%1', '旧名', '本', 5, 1", "803, 'R803', '%1', '旧名', '包', 2, 1"})
+                            "(900801, 'O801', '%1', '旧名', '册', 3)").arg(kWeiCheng));
+        for (const char* values : {"900802, 'R802', '%1', '旧名', '本', 5, 1", "900803, 'R803', '%1', '旧名', '包', 2, 1"})
             Exec(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, Unit, Amount, IOType) Values (") +
                  QString::fromUtf8(values).arg(kWeiCheng) + u')');
     }
@@ -51,7 +51,7 @@ protected:
         QStringList out;
         for (const char* table : {"JXC_OrderCJB", "JXC_IOCKCJB"}) {
             const RecordsetPtr rs = gDbAdo->OpenRecordset(
-                QStringLiteral("Select %1 From %2 Where CLCode='%3' And ID>800 Order By ID").arg(columns, QString::fromLatin1(table), kWeiCheng));
+                QStringLiteral("Select %1 From %2 Where CLCode='%3' And ID Between 900801 And 900803 Order By ID").arg(columns, QString::fromLatin1(table), kWeiCheng));
             for (; rs && !rs->IsEOF(); rs->MoveNext()) {
                 QStringList cells;
                 for (int f = 0; f < rs->FieldCount(); ++f) cells << rs->Value(f).toString();
