@@ -11,6 +11,12 @@
 
 class ImportFixture : public DemoShopFixture {
 protected:
+    // The connections go with the test: one kept past the program's end
+    // would close after Qt's SQL state is gone.
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
     // The source columns keyed with the fields, then one row per list of texts.
     void Source(const QStringList& keys, const QList<QStringList>& rows) {
         source.SetCols(keys.size() + 1);
