@@ -6,7 +6,9 @@
 
 #include "UserHands.h"
 
+#include "core/DbGlobals.h"
 #include "core/Money.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/office/XlsxFile.h"
 #include "platform/ui/Prompt.h"
@@ -83,6 +85,19 @@ void customersWorkbook(Day& day) {
             QStringLiteral("the grid does not show the workbook's customers"));
     Require(Action(imp, QStringLiteral("Import"))->isEnabled(), QStringLiteral("导入 stays disabled over a read workbook"));
     Picture(QDir(day.folder).filePath(QStringLiteral("import-customers.png")));
+    {
+        Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+        prompts.ThenButton(Ui::Answer::Ok);
+        ClickButton(Action(imp, QStringLiteral("Import")));
+        ThrowNoted();
+        Require(prompts.AskedTexts() == QStringList{QStringLiteral("已成功导入20记录！")},
+                QStringLiteral("the import said [%1]").arg(prompts.AskedTexts().join(u'|')));
+    }
+    const int stored = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_Customer Where Name Like '新客户%书店' "
+                                                     "And Code Like 'K0%'")).toInt();
+    Require(stored == 20, QStringLiteral("the account set holds %1 of the 20 imported customers").arg(stored));
+    const QString phone = gDbAdo->Scalar(QStringLiteral("Select Phone From Pub_Customer Where Code='K007'")).toString();
+    Require(phone == QStringLiteral("0571-88000007"), QStringLiteral("K007's phone is stored as \"%1\"").arg(phone));
     ClickButton(Action(imp, QStringLiteral("Exit")));
     Require(WaitUntil([&] { return !imp->isVisible(); }, 3000), QStringLiteral("the import window stayed open after 退出"));
     CloseWindow(list);
