@@ -4,13 +4,13 @@
 // the same lines summed by one prepared grouped INSERT ... SELECT into the
 // same work table, which is emptied before (in the same transaction) and
 // read back after.
+#include "BenchRows.h"
 #include "analysis/MoneyAnalyses.h"
 #include "analysis/PriceAnalyses.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 namespace MoneyReportsBench {
@@ -39,13 +39,7 @@ inline void BareRun(benchmark::State& state, QSqlDatabase db, const QString& tab
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         db.commit();
         read.exec();
-        int rows = 0;
-        const int columns = read.record().count();
-        while (read.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(read.value(c));
-            ++rows;
-        }
-        state.counters["rows"] = rows;
+        state.counters["rows"] = ReadAllRows(read);
     }
 }
 

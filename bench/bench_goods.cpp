@@ -5,6 +5,7 @@
 // Goals: the grid at most 4 times its query, the look-up at most 4 times its
 // query (both go round the same 5,000 codes), the search at most 2 times.
 #include "BenchRatio.h"
+#include "BenchRows.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "goods/GoodsQuery.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -64,15 +64,7 @@ Fixture& fixture() {
 QSqlDatabase bare() { return OpenBareFile(QStringLiteral("bare"), fixture().setPath); }
 
 // Reads every column of every row, as a grid load would.
-int readAll(QSqlQuery& q) {
-    int rows = 0;
-    const int cols = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < cols; ++c) benchmark::DoNotOptimize(q.value(c));
-        ++rows;
-    }
-    return rows;
-}
+int readAll(QSqlQuery& q) { return ReadAllRows(q); }
 
 QString groupSql() {
     GoodsQuery::ListScope scope{QStringLiteral("v_Pub_CJB"), QString::number(kBigGroup), {},

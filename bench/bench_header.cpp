@@ -4,6 +4,7 @@
 // once on the Qt driver. Both sides go round the same 5,000 names.
 // Goal: the header at most 4 times the bare query.
 #include "BenchRatio.h"
+#include "BenchRows.h"
 #include "BenchShop.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -76,9 +76,7 @@ void BM_BareNameQuery(benchmark::State& state) {
     for (auto _ : state) {
         q.addBindValue(lookedUpName(i++));
         q.exec();
-        const int cols = q.record().count();
-        while (q.next())
-            for (int c = 0; c < cols; ++c) benchmark::DoNotOptimize(q.value(c));
+        ReadAllRows(q);
     }
 }
 BENCHMARK(BM_BareNameQuery)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // on pages of the shipped template) beside the bare query of its lines.
 #include "BenchDb.h"
 #include "BenchRatio.h"
+#include "BenchRows.h"
 #include "BenchShop.h"
 #include "billfollow/PrintData.h"
 #include "billfollow/ReportParms.h"
@@ -12,7 +13,6 @@
 #include "report/ReportRows.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -84,13 +84,7 @@ void BM_BareLineQuery(benchmark::State& state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT * FROM JXC_IOCKCJB WHERE BillCode='XS1' ORDER BY OrderNo"));
-        const int columns = q.record().count();
-        int rows = 0;
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-            ++rows;
-        }
-        if (rows != kLines) state.SkipWithError("lines missing");
+        if (ReadAllRows(q) != kLines) state.SkipWithError("lines missing");
     }
 }
 BENCHMARK(BM_BareLineQuery)->Unit(benchmark::kMillisecond);

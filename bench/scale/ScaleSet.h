@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace ScaleSet {
@@ -194,6 +195,30 @@ inline bool Open(DbLink& link, const QString& engine, const Size& size, const QS
     if (engine == QLatin1String("pg")) link.ExecuteSql(QStringLiteral("Vacuum Analyze"));
     return link.ExecuteSql(QStringLiteral("Create Table Bench_ScaleMark (Mark Text(64))")) &&
            link.ExecuteSql(QStringLiteral("Insert Into Bench_ScaleMark (Mark) Values ('") + mark + QStringLiteral("')"));
+}
+
+// The set a benchmark run names in its environment, opened on the link:
+//   OSTREL_SCALE_LINES (goods lines; defaultLines when not given)
+//   OSTREL_SCALE_BOOKS (titles; a tenth of the lines when not given)
+//   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
+//   OSTREL_SCALE_DIR (the folder of the SQLite files)
+// A run without its set measures nothing: the program ends.
+struct Opened {
+    Size size;
+    QString engine;
+};
+inline Opened OpenFromEnvironment(DbLink& link, int defaultLines) {
+    Opened set;
+    set.size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
+    if (set.size.lines <= 0) set.size.lines = defaultLines;
+    set.size.books = qEnvironmentVariableIntValue("OSTREL_SCALE_BOOKS");
+    set.engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
+    const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
+    if (!Open(link, set.engine, set.size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
+        std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(link.LastErrorText()));
+        std::exit(1);
+    }
+    return set;
 }
 
 }  // namespace ScaleSet

@@ -6,6 +6,7 @@
 //   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
 // The set is made on the first run and kept (see ScaleSet.h).
 #include "../BenchRatio.h"
+#include "../BenchRows.h"
 #include "ScaleSet.h"
 #include "analysis/MonthAnalyses.h"
 #include "analysis/StockLedger.h"
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -30,16 +30,8 @@ const QString kKeys = QStringLiteral("CLCode,Unit,CLName,XHType ");
 struct Fixture {
     ScaleSet::Size size;
     Fixture() {
-        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = 10000;
-        size.books = qEnvironmentVariableIntValue("OSTREL_SCALE_BOOKS");
-        const QString engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbAdo = std::make_unique<DbLink>();
-        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
-            std::exit(1);
-        }
+        size = ScaleSet::OpenFromEnvironment(*gDbAdo, 10000).size;
         gUserName = QStringLiteral("张三");
     }
     QSqlDatabase Bare() const { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
@@ -52,15 +44,7 @@ Fixture& fixture() {
 }
 
 // Reads every column of every row, as a window showing them would.
-int ReadAll(QSqlQuery& q) {
-    int rows = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-        ++rows;
-    }
-    return rows;
-}
+int ReadAll(QSqlQuery& q) { return ReadAllRows(q); }
 
 int ReadAll(Recordset& rs) {
     int rows = 0;

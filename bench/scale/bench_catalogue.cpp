@@ -51,18 +51,10 @@ struct Fixture {
     QTemporaryDir dir;
     QString groupIds;  // 图书 and every group below it
     Fixture() {
-        ScaleSet::Size size;
-        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = 1000000;
-        const QString engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbSys = std::make_unique<DbLink>();
         CreateBenchData(*gDbSys, dir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
         gDbAdo = std::make_unique<DbLink>();
-        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
-            std::exit(1);
-        }
+        ScaleSet::OpenFromEnvironment(*gDbAdo, 1000000);
         gUserName = QStringLiteral("张三");
         mdlGridEx::InitGridDispFromDB();
         QStringList ids;

@@ -14,17 +14,9 @@ namespace {
 
 struct Fixture {
     Fixture() {
-        ScaleSet::Size size;
-        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = 10000;
-        const QString engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbAdo = std::make_unique<DbLink>();
         gUserID = 1;
-        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
-            std::exit(1);
-        }
+        ScaleSet::OpenFromEnvironment(*gDbAdo, 10000);
     }
     QSqlDatabase Bare() const { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
 };

@@ -30,15 +30,10 @@ const QStringList kColumns = {"BillCode", "BillDate", "Customer", "CLCode", "CLN
 
 struct Fixture {
     Fixture() {
-        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = BenchRatio::Scaled(200000);
-        engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbAdo = std::make_unique<DbLink>();
-        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
-            std::exit(1);
-        }
+        const ScaleSet::Opened set = ScaleSet::OpenFromEnvironment(*gDbAdo, BenchRatio::Scaled(200000));
+        size = set.size;
+        engine = set.engine;
     }
     ScaleSet::Size size;
     QString engine;

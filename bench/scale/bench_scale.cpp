@@ -5,6 +5,7 @@
 //   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
 // The set is made on the first run and kept (see ScaleSet.h).
 #include "../BenchRatio.h"
+#include "../BenchRows.h"
 #include "ScaleSet.h"
 #include "billlist/ListQuery.h"
 #include "billstore/BillActions.h"
@@ -33,15 +34,10 @@ struct Fixture {
     QString engine;
     int saves = 0;
     Fixture() {
-        size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
-        if (size.lines <= 0) size.lines = 10000;
-        engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
         gDbAdo = std::make_unique<DbLink>();
-        const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-        if (!ScaleSet::Open(*gDbAdo, engine, size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-            std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(gDbAdo->LastErrorText()));
-            std::exit(1);
-        }
+        const ScaleSet::Opened set = ScaleSet::OpenFromEnvironment(*gDbAdo, 10000);
+        size = set.size;
+        engine = set.engine;
         gDBVer = 15;
         gAutoLog = 1;
         gGoodsPriceCalcType = 0;
@@ -283,13 +279,7 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         read.addBindValue(gUserName);
         read.exec();
-        int rows = 0;
-        const int columns = read.record().count();
-        while (read.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(read.value(c));
-            ++rows;
-        }
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(ReadAllRows(read));
     }
 }
 
@@ -334,12 +324,7 @@ void BareList(benchmark::State& state, bool year) {
         q.addBindValue(filter.start.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
         q.addBindValue(filter.end.toString(QStringLiteral("yyyy-MM-dd 23:59:59")));
         q.exec();
-        rows = 0;
-        const int columns = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-            ++rows;
-        }
+        rows = ReadAllRows(q);
     }
     state.counters["rows"] = rows;
 }
