@@ -16,6 +16,10 @@ Create View v_ysfb As Select H.Customer As Customer, '' As Vender, H.BillDate, H
 -- and expenses go out, a deposit, withdrawal or transfer goes out of one
 -- account and into the other.
 Create View v_sfbUnion As Select S.InAccount As AccountName, S.BillDate, S.Code As BillCode, S.OrderType, S.TotalPrice As TotalPriceReal, S.TotalPrice As TotalPriceIn, 0 As TotalPriceOut From JXC_SFB S Where S.OrderType In (62, 63, 64, 81) And S.FlagE > -1 And S.InAccount <> '' Union All Select S.OutAccount As AccountName, S.BillDate, S.Code As BillCode, S.OrderType, -S.TotalPrice As TotalPriceReal, 0 As TotalPriceIn, S.TotalPrice As TotalPriceOut From JXC_SFB S Where S.OrderType In (61, 62, 64, 71) And S.FlagE > -1 And S.OutAccount <> '';
+-- The sales side of the price and balance analyses reads v_cjSale by bill
+-- type and date: its orders are found by the same pair as the stock bills,
+-- so that a period's sales never walk every order line.
+Create Index ix_JXC_Order_TypeDate On JXC_Order (OrderType, BillDate);
 -- The administrators and the shop managers query the price, balance and
 -- money reports too.
 Update Sys_Permission Set PermString = PermString & '1051|1210|2061|2065|2313|5505|6081|6082|6083|6084|' Where IsRpt = 1 And RoleID = 100059 And UserID In (102, 103);
