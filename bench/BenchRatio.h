@@ -1,6 +1,8 @@
 #pragma once
 // A console reporter that also prints, at the end, the ratio of each
 // measured benchmark to its baseline, and a main() for the benchmark programs.
+#include "platform/os/MemoryPolicy.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -88,10 +90,12 @@ inline void MeasureScaling(benchmark::State& state, const std::string& unit, int
 // Runs the benchmarks under an application of type App (QApplication for
 // windows, on the offscreen platform unless QT_QPA_PLATFORM names one),
 // prints the ratios, and calls atEnd while the application still stands:
-// the program's connections must close before it goes.
+// the program's connections must close before it goes. The process keeps
+// freed memory as the program does.
 template <class App = QCoreApplication>
 int Main(int argc, char** argv, std::vector<Ratio> ratios, const std::function<void()>& atEnd = {}) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Os::KeepFreedMemoryForReuse();
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Reporter reporter(std::move(ratios));

@@ -17,6 +17,7 @@
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
 #include "core/mdlFile.h"
+#include "platform/os/MemoryPolicy.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/QtTranslation.h"
 #include "settings/MainWindowCommands.h"
@@ -57,6 +58,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    Os::KeepFreedMemoryForReuse();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel"));
     Ui::InstallQtTranslation();
