@@ -529,6 +529,7 @@ void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, grou
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
 void CloseWindow(QWidget* window) { closeWindow(window); }
 QString PdfText(const QString& pdf) { return pdfText(pdf); }
+std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer) { return guarded(std::move(answer)); }
 
 void ChooseDemoSet(QDialog& chooser) {
     auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
@@ -567,7 +568,8 @@ std::vector<Step> DaySteps() {
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
           AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
-          YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps()})
+          YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
+          DefaultTemplateSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

@@ -93,6 +93,8 @@ void ClickTab(QTabBar* tabs, int index);
 std::vector<Step> DesignSteps();
 // The text of a PDF as a reader takes it (pdftotext).
 QString PdfText(const QString& pdf);
+// A scripted window's answer: a failed check inside is told to the step.
+std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer);
 // A bill's attachment and a customer's picture opened (ShopDayAttachmentSteps.cpp).
 std::vector<Step> AttachmentSteps();
 // The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
@@ -127,5 +129,8 @@ std::vector<Step> ImportSteps();
 std::vector<Step> TabSettingSteps();
 // 业务员 of the sales issue moved in the layout designer (ShopDayDesignerSteps.cpp).
 std::vector<Step> DesignerSteps();
+// A print template added to the customer layout in the layout designer and
+// printed from the customer's form (ShopDayDefaultTemplateSteps.cpp).
+std::vector<Step> DefaultTemplateSteps();
 
 }  // namespace ShopDay

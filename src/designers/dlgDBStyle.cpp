@@ -17,7 +17,6 @@
 #include "platform/ui/Prompt.h"
 #include "users/mdlPermission.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -59,14 +58,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("数据字段设置"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 
-    tbrToolBar = new QToolBar(this);
-    tbrToolBar->setObjectName(QStringLiteral("tbrToolBar"));
-    tbrToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const auto& [key, caption] : {std::pair{"OK", "确定"}, std::pair{"Close", "关闭"}}) {
-        QAction* a = tbrToolBar->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(key));
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { ButtonClick(k); });
-    }
+    buildToolbars();
 
     cmbType = new QComboBox(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
@@ -98,7 +90,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
     TabPropEx = new QTabWidget(this);
     TabPropEx->setObjectName(QStringLiteral("TabPropEx"));
     TabPropEx->addTab(elcProp, QStringLiteral("字段信息"));
-    TabPropEx->addTab(grdProp, QStringLiteral("缺省报表"));
+    TabPropEx->addTab(buildTemplatePage(), QStringLiteral("缺省报表"));
     TabPropEx->addTab(pageFormula, QStringLiteral("计算公式"));
 
     // The group prompt stands where the selector stands, in group mode only.
@@ -109,6 +101,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
     stack->addWidget(lblMsg);
     auto* top = new QHBoxLayout;
     top->addWidget(tbrToolBar);
+    top->addWidget(tbrTop2);
     top->addStretch(1);
     top->addWidget(selector);
     auto* halves = new QSplitter(Qt::Vertical, this);
@@ -322,6 +315,8 @@ void dlgDBStyle::grdPage_AfterRowColChange(int oldRow, int newRow) {
     lblMsg->setText(QStringLiteral("分组【") + mstrGroupName + QStringLiteral("】录入界面格式【") + QString::number(mlngObjID) +
                     QStringLiteral("】"));
     LoadTableField(mlngObjID);
+    LoadDftRptList(mlngObjID);
+    showLayoutTools();
 }
 
 void dlgDBStyle::grdPage_CellButtonClick(int row, int col) {
@@ -369,17 +364,6 @@ void dlgDBStyle::ShowPopupMenu(int kind) {
         popup->AddButton(ShowColumns, QStringLiteral("显示隐藏列"));
     }
     CmdBars->ShowPopup(*popup, QCursor::pos());
-}
-
-void dlgDBStyle::ButtonClick(const QString& key) {
-    if (key == QLatin1String("OK")) {
-        if (HasSame() || HasSameEx()) return;
-        mRet = 1;
-        done(QDialog::Accepted);
-    } else if (key == QLatin1String("Close")) {
-        mRet = 2;
-        done(QDialog::Rejected);
-    }
 }
 
 // ---------------------------------------------------------------- closing

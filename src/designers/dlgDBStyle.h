@@ -53,12 +53,21 @@ public:
     void ProcRowDelete(int mode);
     bool HasSameEx();
     bool HasSame();
-    // The toolbar: "OK" and "Close".
+    // The window's toolbar by key: "PrintPreview", "OK", "Save", "Help", "Close".
     void ButtonClick(const QString& key);
+    // The list tools: "GridSet" (the current layout's list columns) and, for
+    // bills, "BillStyle" (the bill style window).
+    void tbrTop2_ButtonClick(const QString& key);
+    // The default print templates of the layout (缺省报表).
+    void LoadDftRptList(int id);
+    void tbrTop_ButtonClick(const QString& key);
+    void grdProp_CellButtonClick(int row, int col);
 
     LayoutStore::Mode Mode() const { return mMode; }
 
     QToolBar* tbrToolBar;
+    QToolBar* tbrTop2;
+    QToolBar* tbrTop;
     QComboBox* cmbType;
     QLabel* lblMsg;
     Flex::FlexGrid* grdPage;
@@ -76,6 +85,11 @@ protected:
 private:
     void setUp(LayoutStore::Mode mode, int layoutId, int softId, const QString& templateTable);
     void buildPropPanel();
+    void buildToolbars();
+    QWidget* buildTemplatePage();
+    void showLayoutTools();
+    void PreviewForm();
+    QString templateTable() const;
     void connectHeaderGrid();
     void connectCellGrid();
     void connectPropPanel();
