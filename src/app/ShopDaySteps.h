@@ -127,5 +127,7 @@ std::vector<Step> ImportSteps();
 std::vector<Step> TabSettingSteps();
 // 业务员 of the sales issue moved in the layout designer (ShopDayDesignerSteps.cpp).
 std::vector<Step> DesignerSteps();
+// A school in its group's own form, and 图书馆 given that form (ShopDayGroupLayoutSteps.cpp).
+std::vector<Step> GroupLayoutSteps();
 
 }  // namespace ShopDay
