@@ -161,11 +161,12 @@ Outcome DeleteTypes(DbLink& sys, DbLink* accountSet, LayoutStore::Mode mode, con
     return inTransaction(sys, [&]() -> Outcome {
         for (const int id : ids) {
             const QString n = Sql::Num(id);
-            for (const QString& sql : {QStringLiteral("Delete From ") + fields + QStringLiteral(" Where ObjID=") + n,
-                                       QStringLiteral("Delete From ") + list + QStringLiteral(" Where ID=") + n,
-                                       QStringLiteral("Delete From GridDisp Where GridType=") + n,
-                                       QStringLiteral("Delete From GridList Where GridType=") + n,
-                                       QStringLiteral("Delete From ") + templateTable + QStringLiteral(" Where ObjID=") + n})
+            const QStringList statements{QStringLiteral("Delete From ") + fields + QStringLiteral(" Where ObjID=") + n,
+                                         QStringLiteral("Delete From ") + list + QStringLiteral(" Where ID=") + n,
+                                         QStringLiteral("Delete From GridDisp Where GridType=") + n,
+                                         QStringLiteral("Delete From GridList Where GridType=") + n,
+                                         QStringLiteral("Delete From ") + templateTable + QStringLiteral(" Where ObjID=") + n};
+            for (const QString& sql : statements)
                 if (!sys.ExecuteSql(sql, 600)) return failed(sys.LastErrorText());
         }
         return {true, 0, {}};

@@ -126,6 +126,7 @@ TEST_P(LayoutTypesTest, DeletingTakesTheCellsGridRowsAndTemplatesAndRefusesBases
     EXPECT_EQ(Rows(400101), "0 0 0 0 0");
     EXPECT_EQ(Rows(400102), "1 0 1 2 0");
     // The demo's school layout is named by its group 学校.
+    Exec(shop.Link(), "Update Pub_CusGroup Set GridType=210101 Where ID=2");
     EXPECT_FALSE(Delete({210101}).ok);
     EXPECT_EQ(Rows(210101).left(1), "1");
 }

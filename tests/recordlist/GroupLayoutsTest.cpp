@@ -24,6 +24,7 @@ protected:
     void Click(const QString& key) {
         TreeNode* node = window->treeGroup->Find(key);
         ASSERT_NE(node, nullptr) << key.toStdString();
+        node->SetExpanded(true);  // its sub-groups loaded, as the user sees them
         window->treeGroup->SetSelectedItem(node);
         window->treeGroup_NodeClick(node);
     }
