@@ -60,7 +60,7 @@ TEST_P(dlgDBStyleTypesTest, GroupModeListsTheBaseAndItsDerivedLayoutsAsATree) {
     EXPECT_EQ(w->GetSelObj(), kSchoolForm);
     EXPECT_EQ(w->grdPage->Row(), RowOf(*w, kSchoolForm));
     EXPECT_TRUE(w->lblMsg->text().contains("学校")) << w->lblMsg->text().toStdString();
-    EXPECT_EQ(w->grdField->TextMatrix(3, 1), "联系人");
+    EXPECT_EQ(w->grdField->TextMatrix(2, 3), "联系人");
     EXPECT_EQ(Offered(*w), QStringList({"显示隐藏列", "增加录入界面样式", "删除界面录入样式"}));
     w->grdPage->SetRow(RowOf(*w, kCustomerForm));
     EXPECT_EQ(Offered(*w), QStringList({"显示隐藏列", "增加录入界面样式"}));
