@@ -100,7 +100,7 @@ void schoolForm(Day& day) {
             NoteFailure(QStringLiteral("dlgDBStyle: ") + failure.what);
         }
     });
-    ChooseMenuAt(tree, tree->viewport(), tree->visualItemRect(libraries.first()).center(),
+    ChooseContextMenuAt(tree, tree->viewport(), tree->visualItemRect(libraries.first()).center(),
                  QStringLiteral("设置分组录入界面"));
     Require(modals.Pending() == 0, QStringLiteral("设置分组录入界面 opened no layout designer"));
     ThrowNoted();
