@@ -569,7 +569,7 @@ std::vector<Step> DaySteps() {
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
           AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
-          DefaultTemplateSteps()})
+          DefaultTemplateSteps(), GroupLayoutSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

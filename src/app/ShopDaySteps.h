@@ -132,5 +132,7 @@ std::vector<Step> DesignerSteps();
 // A print template added to the customer layout in the layout designer and
 // printed from the customer's form (ShopDayDefaultTemplateSteps.cpp).
 std::vector<Step> DefaultTemplateSteps();
+// A school in its group's own form, and 图书馆 given that form (ShopDayGroupLayoutSteps.cpp).
+std::vector<Step> GroupLayoutSteps();
 
 }  // namespace ShopDay

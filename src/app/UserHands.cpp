@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -214,6 +215,15 @@ void chooseInPopup(QWidget* owner, const QString& caption, const QString& what, 
 void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption) {
     chooseInPopup(owner, caption, QStringLiteral("a right click on ") + owner->objectName(), [&] {
         QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
+    });
+}
+
+void ChooseContextMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption) {
+    chooseInPopup(owner, caption, QStringLiteral("a right click on ") + owner->objectName(), [&] {
+        QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+        QApplication::sendEvent(area, &request);
         QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
     });
 }

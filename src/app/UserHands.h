@@ -46,6 +46,9 @@ void ClickCell(Flex::FlexGrid* grid, int row, int col);
 void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption);
 // The same for a right click at a point of a widget's area (a grid's empty rows).
 void ChooseMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption);
+// The same for a widget that offers its menu on the context-menu request
+// the window system sends with a right click (a tree).
+void ChooseContextMenuAt(QWidget* owner, QWidget* area, const QPoint& at, const QString& caption);
 // Opens the drop-down of the toolbar button (the one with a drop-down, where
 // several share the name) with a click on its arrow and chooses the entry.
 void ChooseButtonMenu(QWidget* root, const QString& button, const QString& caption);

@@ -47,9 +47,9 @@ const QStringList kListColumns{"ID",       "Name",       "ParentID",    "GridTyp
 const std::pair<const char*, int> kBillGroups[] = {
     {"所有单据", 0}, {"进货管理", 1}, {"销售管理", 2}, {"仓库管理", 3}, {"现金银行", 5}};
 
-// Menu ids of the designer's commands; 2, 6 and 7 (the automatic layout and
-// the layout types) are not offered by this window.
-enum Command { ShowColumns = 1, DeleteField = 3, DeleteLines = 4, AddLine = 5 };
+// Menu ids of the designer's commands; 2 (the automatic layout) is not
+// offered by this window.
+enum Command { ShowColumns = 1, DeleteField = 3, DeleteLines = 4, AddLine = 5, AddLayoutType = 6, DeleteLayoutTypes = 7 };
 
 }  // namespace
 
@@ -141,8 +141,9 @@ void dlgDBStyle::InitEx(int lngGridType, int lngSoftID, const QString& strDftTbl
     setUp(LayoutStore::Mode::Record, lngGridType, lngSoftID, strDftTblRptFile);
 }
 
-void dlgDBStyle::SetGroupType(int lngGridType, int lngGridTypeSel, const QString& sGName) {
+void dlgDBStyle::SetGroupType(int lngGridType, int lngGridTypeSel, const QString& sGName, int lngListGridType) {
     mlngGroupGridType = lngGridType;
+    mlngGroupListGrid = lngListGridType > 0 ? lngListGridType : lngGridType;
     if (lngGridTypeSel > 0) mlngObjID = lngGridTypeSel;
     mbGroupMode = 1;
     mstrGroupName = sGName;
@@ -150,10 +151,15 @@ void dlgDBStyle::SetGroupType(int lngGridType, int lngGridTypeSel, const QString
 
 // ---------------------------------------------------------------- loading
 
+bool dlgDBStyle::designDenied() {
+    if (!mdlSystem::IsOperDenied(1073, 1) && !mdlSystem::IsOperDenied(1249, 1)) return false;
+    Ui::MsgBox(QStringLiteral("您没有权限执行此项操作，只有管理员才有此权限！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
+    return true;
+}
+
 bool dlgDBStyle::Form_Load() {
-    if (mdlSystem::IsOperDenied(1073, 1) || mdlSystem::IsOperDenied(1249, 1)) {
-        Ui::MsgBox(QStringLiteral("您没有权限执行此项操作，只有管理员才有此权限！在【文件】-【操作员管理】或【用户管理】可以设置权限管理！"),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
+    if (designDenied()) {
         unloaded_ = true;  // nothing was shown, so nothing is kept
         return false;
     }
@@ -350,6 +356,8 @@ void dlgDBStyle::ExecuteCommand(int id) {
     case DeleteField: ProcRowDelete(3); break;
     case DeleteLines: ProcRowDelete(4); break;
     case AddLine: ProcAdd(); break;
+    case AddLayoutType: ProcAddDelGridType(0); break;
+    case DeleteLayoutTypes: ProcAddDelGridType(1); break;
     default: break;
     }
 }
@@ -362,6 +370,12 @@ void dlgDBStyle::ShowPopupMenu(int kind) {
         popup->AddButton(DeleteField, QStringLiteral("删除选定字段"));
     } else if (kind == 0) {
         popup->AddButton(ShowColumns, QStringLiteral("显示隐藏列"));
+        if (mbGroupMode == 1) {
+            popup->AddButton(AddLayoutType, QStringLiteral("增加录入界面样式"));
+            const int row = grdPage->Row();
+            if (row > grdPage->FixedRows() && row < grdPage->Rows() && grdPage->RowOutlineLevel(row) > 0)
+                popup->AddButton(DeleteLayoutTypes, QStringLiteral("删除界面录入样式"));
+        }
     }
     CmdBars->ShowPopup(*popup, QCursor::pos());
 }

@@ -33,7 +33,9 @@ public:
     // Record mode on the record layout (its DBTblList.ID) of the edition.
     void InitEx(int lngGridType, int lngSoftID, const QString& strDftTblRptFile);
     // Group mode: the base layout's family, to choose the layout of a group.
-    void SetGroupType(int lngGridType, int lngGridTypeSel, const QString& sGName);
+    // A new layout of the family copies the grid layout of lngListGridType
+    // (the list the group is shown in), or the base's own when it is 0.
+    void SetGroupType(int lngGridType, int lngGridTypeSel, const QString& sGName, int lngListGridType = 0);
     int GetSelObj() const { return mlngObjID; }
 
     int mRet = 0;
@@ -51,6 +53,9 @@ public:
     void ShowPopupMenu(int kind);
     void ProcAdd();
     void ProcRowDelete(int mode);
+    // 0: a new layout derived from the family's base; else the selected
+    // derived layouts deleted (LayoutTypes).
+    void ProcAddDelGridType(int lngDel);
     bool HasSameEx();
     bool HasSame();
     // The window's toolbar by key: "PrintPreview", "OK", "Save", "Help", "Close".
@@ -102,6 +107,8 @@ private:
     void grdPropEx_ValidateEdit(int row, int col, const QString& text, const QString& item, bool& cancel);
     // Tells a failed change and answers false; true when it was stored.
     bool told(const LayoutStore::Stored& outcome);
+    // The warning when the user may not design layouts.
+    bool designDenied();
     int cellId(int row, int col) const;
     void setCellId(int row, int col, int id);
     void numberRows(int from);
@@ -116,6 +123,7 @@ private:
     int mlngCurGridType = 0;
     int mbGroupMode = 0;
     int mlngGroupGridType = 0;
+    int mlngGroupListGrid = 0;
     QString mstrGroupName;
     std::vector<LayoutStore::FieldChoice> mFields;
     QString mstrFieldComboList, mstrTitleComboList;

@@ -315,8 +315,10 @@ void dlgInput::cmbFieldClick() {
     if (key == QLatin1String("GroupID")) {
         cmbEdit->clear();
         const QString table = Sql::Name(groupTable_);
+        // In the groups' order of creation on either engine (a server returns
+        // an unordered query's rows in whatever order it keeps them).
         if (!table.isEmpty())
-            Dialogs::FillComboBySql(*cmbEdit, gDbAdo.get(), QStringLiteral("Select * From ") + table,
+            Dialogs::FillComboBySql(*cmbEdit, gDbAdo.get(), QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ID"),
                                     QStringLiteral("dlgInputcmbEdit"));
     }
 }

@@ -93,7 +93,8 @@ std::vector<Item> Items(int kind, const MenuState& st) {
     switch (kind) {
         case GroupTree:
             append(out, {item(1035, "增加分组"), item(1036, "增加子分组"), item(1037, "删除分组"), item(1038, "重命名分组"),
-                         item(1041, "分组上移", true), item(1042, "分组下移"), item(1034, "查看权限设置", true)});
+                         item(1041, "分组上移", true), item(1042, "分组下移"), item(1034, "查看权限设置", true),
+                         item(1903, "设置分组录入界面", true), item(1904, "设置本组及下级分组录入界面")});
             break;
         case ListGrid:
             entryItems(out, st);

@@ -103,6 +103,11 @@ public:
     void UpdateUI();
     // The group's own layout, or the window's when the group has none.
     void UpdateDisp(int groupId);
+    // The input layout of groups chosen in the layout designer's family of
+    // the window's layout: for the current group (scope 0), for the selected
+    // group and its sub-groups, or for every group when the root is selected
+    // (scope 1). It applies at the next click on a group.
+    void SetGroupLayout(int scope);
 
     // Controls, by their names.
     QToolBar* tbrTop0 = nullptr;   // batch submit, printing and the report file box

@@ -143,6 +143,8 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
         case 1042: if (mDbAdo) mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 1); break;
         case 1039: mdlIndex::ExpandNode(*treeGroup); break;
         case 1040: mdlIndex::ColapseNode(*treeGroup); break;
+        case 1903: SetGroupLayout(0); break;
+        case 1904: SetGroupLayout(1); break;
         case 1034: {
             QWidget* main = mdlSystem::MainWindowOrNull();
             OperatorManager::OpenGroupSettings(mstrTableGroup, main ? main : window());

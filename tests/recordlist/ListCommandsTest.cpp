@@ -260,7 +260,7 @@ TEST_P(ListCommandsTest, TheGridMenuRunsTheChosenCommand) {
     emit w.treeGroup->customContextMenuRequested(QPoint(20, 8));
     emit w.treeNavigate->customContextMenuRequested(QPoint(20, 8));
     ASSERT_EQ(script.Shown().size(), 3u);
-    EXPECT_EQ(ShownIds(script, 1), (std::vector<int>{1035, 1036, 1037, 1038, 1041, 1042, 1034}));
+    EXPECT_EQ(ShownIds(script, 1), (std::vector<int>{1035, 1036, 1037, 1038, 1041, 1042, 1034, 1903, 1904}));
     EXPECT_EQ(ShownIds(script, 2), (std::vector<int>{1123}));
 }
 

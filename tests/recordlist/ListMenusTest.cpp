@@ -103,7 +103,7 @@ TEST(ListMenusTest, TheOtherPanesMenus) {
         int propGridType;
         Ids ids;
     } cases[] = {
-        {ListMenus::GroupTree, 0, {1035, 1036, 1037, 1038, 1041, 1042, 1034}},
+        {ListMenus::GroupTree, 0, {1035, 1036, 1037, 1038, 1041, 1042, 1034, 1903, 1904}},
         {ListMenus::PropGrid, 0, {1124, 1126, 1131, 1129, 1127, 20}},
         {ListMenus::PropGrid, 6005, {1124, 1126, 1131, 1129, 1127, 20, 14}},
         {ListMenus::PropGrid, 6021, {1124, 1126, 1131, 1129, 1127, 20, 1044}},

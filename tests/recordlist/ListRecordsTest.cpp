@@ -131,6 +131,8 @@ TEST_P(ListRecordsTest, ADoubleClickOpensTheRecordWithTheOpenRight) {
 
 TEST_P(ListRecordsTest, TheEntryDialogOpensOnTheTablesFormInTheChosenGroup) {
     Handed& h = FakeEntryDialog();
+    // The list opens on 学校, whose own school form stays aside here.
+    Exec("Update Pub_CusGroup Set GridType=0");
     Loaded(2);
     // As a list with no group chosen and no row.
     window->mCurGroupIndex = -1;
