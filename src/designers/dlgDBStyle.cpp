@@ -48,9 +48,9 @@ const QStringList kListColumns{"ID",       "Name",       "ParentID",    "GridTyp
 const std::pair<const char*, int> kBillGroups[] = {
     {"所有单据", 0}, {"进货管理", 1}, {"销售管理", 2}, {"仓库管理", 3}, {"现金银行", 5}};
 
-// Menu ids of the designer's commands; 2, 6 and 7 (the automatic layout and
-// the layout types) are not offered by this window.
-enum Command { ShowColumns = 1, DeleteField = 3, DeleteLines = 4, AddLine = 5 };
+// Menu ids of the designer's commands; 6 and 7 (the layout types) are not
+// offered by this window.
+enum Command { ShowColumns = 1, AutoFill = 2, DeleteField = 3, DeleteLines = 4, AddLine = 5 };
 
 }  // namespace
 
@@ -95,6 +95,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
 
     pageFormula = new QWidget(this);
     pageFormula->setObjectName(QStringLiteral("pageFormula"));
+    buildFormulaPage();
     TabPropEx = new QTabWidget(this);
     TabPropEx->setObjectName(QStringLiteral("TabPropEx"));
     TabPropEx->addTab(elcProp, QStringLiteral("字段信息"));
@@ -322,6 +323,7 @@ void dlgDBStyle::grdPage_AfterRowColChange(int oldRow, int newRow) {
     lblMsg->setText(QStringLiteral("分组【") + mstrGroupName + QStringLiteral("】录入界面格式【") + QString::number(mlngObjID) +
                     QStringLiteral("】"));
     LoadTableField(mlngObjID);
+    LoadFuncList(mlngObjID);
 }
 
 void dlgDBStyle::grdPage_CellButtonClick(int row, int col) {
@@ -355,6 +357,7 @@ void dlgDBStyle::ExecuteCommand(int id) {
     case DeleteField: ProcRowDelete(3); break;
     case DeleteLines: ProcRowDelete(4); break;
     case AddLine: ProcAdd(); break;
+    case AutoFill: AutoFillLayout(); break;
     default: break;
     }
 }
@@ -365,6 +368,7 @@ void dlgDBStyle::ShowPopupMenu(int kind) {
         popup->AddButton(AddLine, QStringLiteral("增加一行"));
         popup->AddButton(DeleteLines, QStringLiteral("删除选定行"));
         popup->AddButton(DeleteField, QStringLiteral("删除选定字段"));
+        popup->AddButton(AutoFill, QStringLiteral("自动填充"));
     } else if (kind == 0) {
         popup->AddButton(ShowColumns, QStringLiteral("显示隐藏列"));
     }
