@@ -567,7 +567,7 @@ std::vector<Step> DaySteps() {
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
           AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
-          YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps()})
+          YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(), AutoLayoutSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

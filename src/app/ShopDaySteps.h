@@ -127,5 +127,7 @@ std::vector<Step> ImportSteps();
 std::vector<Step> TabSettingSteps();
 // 业务员 of the sales issue moved in the layout designer (ShopDayDesignerSteps.cpp).
 std::vector<Step> DesignerSteps();
+// 自动填充 of the supplier form and its formulas (ShopDayAutoLayoutSteps.cpp).
+std::vector<Step> AutoLayoutSteps();
 
 }  // namespace ShopDay
