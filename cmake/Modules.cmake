@@ -37,7 +37,7 @@ ostrel_library(records records DEPS equipment billfollow core users lookups form
 ostrel_library(dataimport dataimport DEPS core lookups billfollow accounts grid shell platform_office platform_flexgrid platform_db platform_ui)
 # The import window's readers of SQLite and Access files, its group box.
 target_link_libraries(dataimport PUBLIC forms users SQLite::SQLite3 PkgConfig::LIBMDB)
-ostrel_library(designers designers DEPS Qt6::Widgets records core users grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(designers designers DEPS Qt6::Widgets records forms lookups core users grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_flexgrid platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)

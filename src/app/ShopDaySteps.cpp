@@ -569,7 +569,8 @@ std::vector<Step> DaySteps() {
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
           AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
-          DefaultTemplateSteps(), GroupLayoutSteps()})
+          DefaultTemplateSteps(), GroupLayoutSteps(),
+          AutoLayoutSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

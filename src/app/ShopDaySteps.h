@@ -134,5 +134,7 @@ std::vector<Step> DesignerSteps();
 std::vector<Step> DefaultTemplateSteps();
 // A school in its group's own form, and 图书馆 given that form (ShopDayGroupLayoutSteps.cpp).
 std::vector<Step> GroupLayoutSteps();
+// 自动填充 of the supplier form and its formulas (ShopDayAutoLayoutSteps.cpp).
+std::vector<Step> AutoLayoutSteps();
 
 }  // namespace ShopDay

@@ -25,8 +25,16 @@ bool run(DbLink& db, const QString& sql, Stored& outcome) {
     return false;
 }
 
-// The work in one transaction: everything it wrote stays, or nothing.
-Stored inTransaction(DbLink& db, const std::function<Stored()>& work) {
+QString where(int layoutId) { return QStringLiteral(" And ObjID=") + Sql::Num(layoutId); }
+
+bool isTextHeader(const QString& key) {
+    static const QStringList texts{"tblName", "Caption", "PreCode", "DateField", "Format", "ParentPath", "RptFileName"};
+    return texts.contains(key, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+Stored InTransaction(DbLink& db, const std::function<Stored()>& work) {
     if (!db.BeginTrans()) return failed(db.LastErrorText());
     Stored outcome = work();
     if (!outcome.ok) {
@@ -36,15 +44,6 @@ Stored inTransaction(DbLink& db, const std::function<Stored()>& work) {
     if (!db.CommitTrans()) return failed(db.LastErrorText());
     return outcome;
 }
-
-QString where(int layoutId) { return QStringLiteral(" And ObjID=") + Sql::Num(layoutId); }
-
-bool isTextHeader(const QString& key) {
-    static const QStringList texts{"tblName", "Caption", "PreCode", "DateField", "Format", "ParentPath", "RptFileName"};
-    return texts.contains(key, Qt::CaseInsensitive);
-}
-
-}  // namespace
 
 QString ListTable(Mode mode) { return mode == Mode::Bill ? QStringLiteral("OrderList") : QStringLiteral("DBTblList"); }
 QString FieldTable(Mode mode) { return mode == Mode::Bill ? QStringLiteral("OrderField") : QStringLiteral("DBTblField"); }
@@ -101,7 +100,7 @@ QString TitleComboList(const std::vector<FieldChoice>& fields) {
 Stored PlaceField(DbLink& db, Mode mode, int layoutId, int row, int col, int existingId, const FieldChoice& field) {
     const QString table = FieldTable(mode);
     const bool bill = mode == Mode::Bill;
-    return inTransaction(db, [&]() -> Stored {
+    return InTransaction(db, [&]() -> Stored {
         Stored outcome = storedAs(existingId);
         if (field.IsRemark() &&
             !run(db, QStringLiteral("Delete From ") + table + QStringLiteral(" Where [Row]=") + Sql::Num(row) +
@@ -124,25 +123,32 @@ Stored PlaceField(DbLink& db, Mode mode, int layoutId, int row, int col, int exi
             run(db, sql + QStringLiteral(" Where ID=") + Sql::Num(existingId), outcome);
             return outcome;
         }
-        bool ok = false;
-        const int id = mdlIndex::GetNewID(db, table, {}, &ok);
-        if (!ok) return failed(db.LastErrorText().isEmpty() ? QStringLiteral("无法取得新的编号") : db.LastErrorText());
-        // A new cell spans one line and one layout column until the panel says otherwise.
-        QString columns = QStringLiteral("ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, "
-                                         "HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType");
-        QString values = Sql::Num(id) + u',' + Sql::Num(layoutId) + u',' + Sql::Num(layoutId) + u',' + Sql::Num(row) + u',' +
-                         Sql::Num(col) + QStringLiteral(",1,1,") + Sql::Text(field.caption) + u',' + Sql::Text(code) + u',' +
-                         Sql::Text(shown) + u',' + Sql::Num(field.IsRemark() ? 8 : 0) + QStringLiteral(",0,0,0,0,0,0");
-        if (bill) {
-            columns += QStringLiteral(", OrderType, Name");
-            values += u',' + Sql::Num(layoutId) + u',' + Sql::Text(field.caption);
-        }
-        if (!run(db, QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") Values (") +
-                         values + u')',
-                 outcome))
-            return outcome;
-        return storedAs(id);
+        return InsertCell(db, mode, layoutId, {row, col, code, field.caption, shown, field.IsRemark() ? 8 : 0});
     });
+}
+
+Stored InsertCell(DbLink& db, Mode mode, int layoutId, const NewCell& cell) {
+    const QString table = FieldTable(mode);
+    Stored outcome;
+    bool ok = false;
+    const int id = mdlIndex::GetNewID(db, table, {}, &ok);
+    if (!ok) return failed(db.LastErrorText().isEmpty() ? QStringLiteral("无法取得新的编号") : db.LastErrorText());
+    QString columns = QStringLiteral("ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, "
+                                     "HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType");
+    QString values = Sql::Num(id) + u',' + Sql::Num(layoutId) + u',' + Sql::Num(layoutId) + u',' + Sql::Num(cell.row) +
+                     u',' + Sql::Num(cell.col) + u',' + Sql::Num(cell.rowCount) + u',' + Sql::Num(cell.colCount) + u',' +
+                     Sql::Text(cell.title) + u',' + Sql::Text(cell.code) + u',' + Sql::Text(cell.field) + u',' +
+                     Sql::Num(cell.style) + u',' + Sql::Num(cell.hasButton) + QStringLiteral(",0,0,0,0,") +
+                     Sql::Num(cell.dataType);
+    if (mode == Mode::Bill) {
+        columns += QStringLiteral(", OrderType, Name");
+        values += u',' + Sql::Num(layoutId) + u',' + Sql::Text(cell.title);
+    }
+    if (!run(db, QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") Values (") +
+                     values + u')',
+             outcome))
+        return outcome;
+    return storedAs(id);
 }
 
 Stored ClearField(DbLink& db, Mode mode, int id) {
@@ -173,7 +179,7 @@ Stored DeleteLines(DbLink& db, Mode mode, int layoutId, std::vector<int> rows) {
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     const QString table = FieldTable(mode);
-    return inTransaction(db, [&]() -> Stored {
+    return InTransaction(db, [&]() -> Stored {
         Stored outcome = storedAs(0);
         for (const int row : rows) {
             if (!run(db, QStringLiteral("Delete From ") + table + QStringLiteral(" Where [Row]=") + Sql::Num(row) + where(layoutId),

@@ -8,6 +8,7 @@
 // the designer's mode.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class DbLink;
@@ -65,6 +66,23 @@ struct Stored {
     int id = 0;
     QString error;
 };
+// The work in one transaction: everything it wrote stays, or nothing.
+Stored InTransaction(DbLink& db, const std::function<Stored()>& work);
+
+// A cell row to insert; unless said otherwise it spans one line and one
+// layout column as a plain text box.
+struct NewCell {
+    int row = 0;
+    int col = 0;
+    QString code, title, field;
+    int style = 0;
+    int hasButton = 0;
+    int dataType = 0;
+    int rowCount = 1;
+    int colCount = 1;
+};
+// Inserts the cell under a new id; run it inside the change's transaction.
+Stored InsertCell(DbLink& db, Mode mode, int layoutId, const NewCell& cell);
 
 // Places the field in the content cell (row, col). A cell that holds a row
 // (existingId) keeps it: its field, code and title change, its style and

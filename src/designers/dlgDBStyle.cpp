@@ -47,9 +47,16 @@ const QStringList kListColumns{"ID",       "Name",       "ParentID",    "GridTyp
 const std::pair<const char*, int> kBillGroups[] = {
     {"所有单据", 0}, {"进货管理", 1}, {"销售管理", 2}, {"仓库管理", 3}, {"现金银行", 5}};
 
-// Menu ids of the designer's commands; 2 (the automatic layout) is not
-// offered by this window.
-enum Command { ShowColumns = 1, DeleteField = 3, DeleteLines = 4, AddLine = 5, AddLayoutType = 6, DeleteLayoutTypes = 7 };
+// Menu ids of the designer's commands.
+enum Command {
+    ShowColumns = 1,
+    AutoFill = 2,
+    DeleteField = 3,
+    DeleteLines = 4,
+    AddLine = 5,
+    AddLayoutType = 6,
+    DeleteLayoutTypes = 7
+};
 
 }  // namespace
 
@@ -87,6 +94,7 @@ dlgDBStyle::dlgDBStyle(QWidget* parent) : QDialog(parent) {
 
     pageFormula = new QWidget(this);
     pageFormula->setObjectName(QStringLiteral("pageFormula"));
+    buildFormulaPage();
     TabPropEx = new QTabWidget(this);
     TabPropEx->setObjectName(QStringLiteral("TabPropEx"));
     TabPropEx->addTab(elcProp, QStringLiteral("字段信息"));
@@ -323,6 +331,7 @@ void dlgDBStyle::grdPage_AfterRowColChange(int oldRow, int newRow) {
     LoadTableField(mlngObjID);
     LoadDftRptList(mlngObjID);
     showLayoutTools();
+    LoadFuncList(mlngObjID);
 }
 
 void dlgDBStyle::grdPage_CellButtonClick(int row, int col) {
@@ -358,6 +367,7 @@ void dlgDBStyle::ExecuteCommand(int id) {
     case AddLine: ProcAdd(); break;
     case AddLayoutType: ProcAddDelGridType(0); break;
     case DeleteLayoutTypes: ProcAddDelGridType(1); break;
+    case AutoFill: AutoFillLayout(); break;
     default: break;
     }
 }
@@ -368,6 +378,7 @@ void dlgDBStyle::ShowPopupMenu(int kind) {
         popup->AddButton(AddLine, QStringLiteral("增加一行"));
         popup->AddButton(DeleteLines, QStringLiteral("删除选定行"));
         popup->AddButton(DeleteField, QStringLiteral("删除选定字段"));
+        popup->AddButton(AutoFill, QStringLiteral("自动填充"));
     } else if (kind == 0) {
         popup->AddButton(ShowColumns, QStringLiteral("显示隐藏列"));
         if (mbGroupMode == 1) {

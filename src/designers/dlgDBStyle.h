@@ -15,6 +15,9 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -52,6 +55,13 @@ public:
     void ExecuteCommand(int id);
     void ShowPopupMenu(int kind);
     void ProcAdd();
+    void AutoFillLayout();
+    // The formulas of the layout id on the page 计算公式 (from version 7).
+    void LoadFuncList(int id);
+    void SaveFuncList(int id);
+    // Runs the page's formulas over a record of the layout on a copy and
+    // tells the fields they wrote, or the first formula that fails.
+    void CheckFuncList();
     void ProcRowDelete(int mode);
     // 0: a new layout derived from the family's base; else the selected
     // derived layouts deleted (LayoutTypes).
@@ -82,6 +92,10 @@ public:
     Flex::FlexGrid* grdPropEx;
     Flex::FlexGrid* grdProp;
     QWidget* pageFormula;
+    QLineEdit* txtFieldListCalc;
+    QPlainTextEdit* txtFuncList;
+    QPushButton* cmdSave;
+    QPushButton* cmdCheck;
     Bars::CommandBars* CmdBars;
 
 protected:
@@ -95,6 +109,7 @@ private:
     void showLayoutTools();
     void PreviewForm();
     QString templateTable() const;
+    void buildFormulaPage();
     void connectHeaderGrid();
     void connectCellGrid();
     void connectPropPanel();

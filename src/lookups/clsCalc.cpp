@@ -47,8 +47,10 @@ clsCalc clsCalc::Clone() const {
     return copy;
 }
 
-double clsCalc::Value(const QString& expression) const {
-    if (expression.size() == 1 && !expression[0].isDigit()) return 0;
+double clsCalc::Value(const QString& expression) const { return TryValue(expression).value_or(0); }
+
+std::optional<double> clsCalc::TryValue(const QString& expression) const {
+    if (expression.size() == 1 && !expression[0].isDigit()) return std::nullopt;
     // Every operand between carriage returns, so that only whole operands
     // match a name; a replaced operand loses its returns and is never
     // matched again.
@@ -62,6 +64,6 @@ double clsCalc::Value(const QString& expression) const {
         text.replace(cr + entry.second.Name.toUpper() + cr, value);
     }
     text.remove(cr).remove(u'\n');
-    if (text.trimmed().isEmpty()) return 0;
-    return CalcExpr::Evaluate(text).value_or(0);
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return CalcExpr::Evaluate(text);
 }

@@ -6,6 +6,7 @@
 #include "lookups/clsCalcParm.h"
 
 #include <QString>
+#include <optional>
 
 class clsCalc {
 public:
@@ -29,6 +30,10 @@ public:
     // variable replaced by its value; 0 for an expression that cannot be
     // evaluated, an empty one, and any single character that is not a digit.
     double Value(const QString& expression) const;
+    // The same value, or nothing where Value falls back to 0 because the
+    // expression cannot be evaluated (empty, a stray character, an unknown
+    // name, a syntax fault).
+    std::optional<double> TryValue(const QString& expression) const;
 
     auto begin() const { return vars_.begin(); }
     auto end() const { return vars_.end(); }

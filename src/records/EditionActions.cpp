@@ -47,7 +47,8 @@ bool CalcGridFuncByID(const QString& table, int recordId, int gridType, const QS
     return it == registry<GridFuncAction>().constEnd() || (*it)(recordId, gridType, text, flag, error);
 }
 
-double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString& formulaList) {
+double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString& formulaList,
+                        std::vector<FormulaStep>* steps) {
     if (formulaList.trimmed().isEmpty()) return 0;
     clsCalc numbers;
     for (ControlItem* f : fields.Fields()) {
@@ -56,10 +57,20 @@ double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString
     }
     static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
     static const QRegularExpression condition(QStringLiteral("^\\s*\\[?([^\\]=\\s]+)\\]?\\s*=\\s*'?([^']*)'?\\s*$"));
+    const auto told = [steps](FormulaStep step) -> FormulaStep* {
+        if (!steps) return nullptr;
+        steps->push_back(std::move(step));
+        return &steps->back();
+    };
     double result = 0;
-    for (QString entry : formulaList.toLower().remove(lineBreaks).split(u';')) {
+    const QStringList typed = QString(formulaList).remove(lineBreaks).split(u';');
+    for (const QString& written : typed) {
+        const QString entry = written.toLower();
         const int equals = entry.indexOf(u'=');
-        if (equals < 1) continue;
+        if (equals < 1) {
+            if (!entry.trimmed().isEmpty()) told({written.trimmed(), {}, true, std::nullopt, false});
+            continue;
+        }
         const QString target = entry.left(equals).trimmed();
         QString expression = entry.mid(equals + 1);
         const int where = expression.indexOf(QLatin1String("where"));
@@ -68,12 +79,18 @@ double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString
             expression = expression.left(where);
             ControlItem* field = m.hasMatch() ? fields.GetItem(m.captured(1)) : nullptr;
             // A condition whose field cannot be read counts as met.
-            if (field && field->Text() != m.captured(2)) continue;
+            if (field && field->Text() != m.captured(2)) {
+                told({written.trimmed(), target, false, std::nullopt, false});
+                continue;
+            }
         }
         expression.remove(u' ');
-        result = numbers.Value(expression);
+        const std::optional<double> value = numbers.TryValue(expression);
+        result = value.value_or(0);
         numbers.Add(target, result);
-        if (ControlItem* out = fields.GetItem(target)) out->SetText(Vb::NumberText(result));
+        ControlItem* out = fields.GetItem(target);
+        if (out) out->SetText(Vb::NumberText(result));
+        told({written.trimmed(), target, true, value, out != nullptr});
     }
     return result;
 }

@@ -8,6 +8,8 @@
 // project fields of a record form (LoadXmbFields).
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class ControlItems;
 class Recordset;
@@ -34,7 +36,18 @@ bool CalcGridFuncByID(const QString& table, int recordId, int gridType, const QS
 // over the numbers of the fields whose columns in rs are floating-point,
 // currency or decimal: each result is added under its target's name and
 // written into the target field when there is one. Answers the last result.
-double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString& formulaList);
+// With steps, each formula that is not blank is told there in order: a
+// formula that cannot be evaluated (no "=", or an expression that falls
+// back to 0) comes without a value.
+struct FormulaStep {
+    QString formula;  // as it stands in the list, trimmed
+    QString target;   // lower case, as the formula writes it
+    bool applies = true;  // false when its condition is not met
+    std::optional<double> value;
+    bool wroteField = false;
+};
+double ParseWhereTokens(ControlItems& fields, const Recordset& rs, const QString& formulaList,
+                        std::vector<FormulaStep>* steps = nullptr);
 
 // The HT_XMB record by id (by Name below 1) into xmname (its Name, the id as
 // tag), HTCust1 to HTCust5 and XMVal1 to XMVal5; false when there is none.

@@ -139,6 +139,13 @@ dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_
         grid->setProperty("Index", i);
         grid->hide();
     }
+    // The boxes of several lines that a layout's tall text fields take, in turn.
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QPlainTextEdit(frameParent);
+        box->setObjectName(QStringLiteral("txtRemark"));
+        box->setProperty("Index", i);
+        box->hide();
+    }
     VScrollFrame = new QScrollBar(Qt::Vertical, this);
     VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
     VScrollFrame->hide();

@@ -1,8 +1,7 @@
 // The layout designer on the demo shop: its lists, the cell grid and the
 // property panel as a user works them, and the windows that open it.
 #include "designers/LayoutDesignerWindows.h"
-#include "designers/dlgDBStyle.h"
-#include "order/OrderFixture.h"
+#include "designers/DesignerFixture.h"
 #include "records/dlgInputEx.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/ui/Modal.h"
@@ -20,14 +19,8 @@
 
 namespace {
 
-class dlgDBStyleTest : public OrderTest {
+class dlgDBStyleTest : public DesignerTest {
 protected:
-    void SetUp() override {
-        OrderTest::SetUp();
-        if (HasFatalFailure()) return;
-        TestRights::Reset();
-        gSysVer = 7;
-    }
     // The designer set up on a bill kind or a record layout and loaded.
     std::unique_ptr<dlgDBStyle> Designer(LayoutStore::Mode mode, int layout) {
         auto w = std::make_unique<dlgDBStyle>();
@@ -62,14 +55,6 @@ protected:
         return -1;
     }
     static QString Prop(dlgDBStyle& w, const char* code) { return w.grdPropEx->TextMatrix(PropRow(w, code), 3); }
-    static bool Picture(QWidget& window, const QString& name) {
-        window.show();
-        QApplication::processEvents();
-        const QImage shot = window.grab().toImage();
-        shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
-        return DrawnPixels(shot, 2) > 500;
-    }
-    QString Sys(const QString& sql) { return gDbSys->Scalar(sql).toString(); }
 };
 
 TEST_P(dlgDBStyleTest, TheSalesIssueOpensInItsGroupWithItsCellsAndTheirProperties) {
@@ -234,7 +219,7 @@ TEST_P(dlgDBStyleTest, TheMenusOfferTheCommandsOfThisWindow) {
     ASSERT_EQ(menus.Shown().size(), 2u);
     QStringList offered;
     for (const auto& item : menus.Shown()[0]) offered << item.caption;
-    EXPECT_EQ(offered, QStringList({"增加一行", "删除选定行", "删除选定字段"}));
+    EXPECT_EQ(offered, QStringList({"增加一行", "删除选定行", "删除选定字段", "自动填充"}));
     ASSERT_EQ(menus.Shown()[1].size(), 1u);
     EXPECT_EQ(menus.Shown()[1][0].caption, "显示隐藏列");
 }
