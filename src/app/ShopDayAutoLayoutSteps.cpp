@@ -84,14 +84,12 @@ QString unpaidOfFirstSupplier() {
 }
 
 void clickTab(QTabWidget* tabs, const QString& caption) {
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) != caption) continue;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(i).center());
-        Settle(100);
-        Require(tabs->currentIndex() == i, QStringLiteral("the tab %1 did not come up").arg(caption));
-        return;
-    }
-    throw StepFailure{QStringLiteral("the designer has no tab ") + caption};
+    const int index = [&] {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption) return i;
+        throw StepFailure{QStringLiteral("the designer has no tab ") + caption};
+    }();
+    if (tabs->currentIndex() != index) ClickTab(tabs->tabBar(), index);
 }
 
 // A scripted window's work: a failed check inside is told to the step.
@@ -118,6 +116,8 @@ void fillAndWriteFormulas(QDialog& designer, const QString& folder) {
     const int row = supplierRow();
     Require(row >= 0, QStringLiteral("the designer does not list the supplier layout"));
     if (layouts->Row() != row) ClickCell(layouts, row, layouts->ColIndex(QStringLiteral("Caption")));
+    // The designer opens on the page it was last left on.
+    clickTab(Find<QTabWidget>(&designer, QStringLiteral("TabPropEx")), QStringLiteral("字段信息"));
     auto* cells = Find<Flex::FlexGrid>(&designer, QStringLiteral("grdField"));
     ChooseCellMenu(cells, 1, 2, QStringLiteral("自动填充"));
     Settle(100);

@@ -49,8 +49,10 @@ void PaintDoneRows(FlexGrid& grid) {
 
 void GridSetColor(FlexGrid& grid, int gridType) {
     if (!gDbSys) return;
+    // The later colouring column wins, so the columns come in the order they
+    // were set up: a server returns an updated row wherever it stored it.
     RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select * From GridDisp Where GridType =") +
-                                            Sql::Num(gridType) + QStringLiteral(" And FlagC>0"));
+                                            Sql::Num(gridType) + QStringLiteral(" And FlagC>0 Order By ID"));
     if (!rs) {
         mdlFile::WriteErrLog("mdlGridEx", QStringLiteral("GridSetColor"), {}, gDbSys->LastErrorText());
         return;
