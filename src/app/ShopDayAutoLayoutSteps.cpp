@@ -92,18 +92,6 @@ void clickTab(QTabWidget* tabs, const QString& caption) {
     if (tabs->currentIndex() != index) ClickTab(tabs->tabBar(), index);
 }
 
-// A scripted window's work: a failed check inside is told to the step.
-Ui::ModalScript::Act checked(std::function<void(QDialog&)> work) {
-    return [work = std::move(work)](QDialog& window) {
-        try {
-            AwaitShown(&window);
-            work(window);
-        } catch (const StepFailure& failure) {
-            NoteFailure(window.objectName() + QStringLiteral(": ") + failure.what);
-        }
-    };
-}
-
 void fillAndWriteFormulas(QDialog& designer, const QString& folder) {
     auto* layouts = Find<Flex::FlexGrid>(&designer, QStringLiteral("grdPage"));
     const auto supplierRow = [layouts] {
@@ -177,7 +165,7 @@ void fillSupplierForm(Day& day) {
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
     Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
-    modals.Then(QStringLiteral("dlgDBStyle"), checked([&day](QDialog& designer) { fillAndWriteFormulas(designer, day.folder); }));
+    modals.Then(QStringLiteral("dlgDBStyle"), Guarded([&day](QDialog& designer) { fillAndWriteFormulas(designer, day.folder); }));
     ClickButton(Action(list, QStringLiteral("Design")));
     Require(modals.Pending() == 0, QStringLiteral("设计 opened no layout designer"));
     ThrowNoted();
@@ -193,7 +181,7 @@ void fillSupplierForm(Day& day) {
     ClickCell(grid, grid->FixedRows(), nameCol);
     const QString name = grid->TextMatrix(grid->FixedRows(), nameCol);
     Ui::ModalScript form([](const QString& what) { NoteFailure(what); });
-    form.Then(QStringLiteral("dlgInputEx"), checked([&](QDialog& d) { showsTheNewForm(d, name, day.folder); }));
+    form.Then(QStringLiteral("dlgInputEx"), Guarded([&](QDialog& d) { showsTheNewForm(d, name, day.folder); }));
     ClickButton(Action(list, QStringLiteral("Edit")));
     Require(form.Pending() == 0, QStringLiteral("修改 opened no supplier form"));
     ThrowNoted();

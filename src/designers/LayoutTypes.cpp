@@ -14,18 +14,6 @@ Outcome failed(const QString& why) { return {false, 0, why}; }
 
 int intOf(const Recordset& rs, const QString& column) { return int(Vb::Val(rs.ValueOr(column).toString())); }
 
-// The work in one transaction: everything it wrote stays, or nothing.
-Outcome inTransaction(DbLink& db, const std::function<Outcome()>& work) {
-    if (!db.BeginTrans()) return failed(db.LastErrorText());
-    Outcome outcome = work();
-    if (!outcome.ok) {
-        db.RollbackTrans();
-        return outcome;
-    }
-    if (!db.CommitTrans()) return failed(db.LastErrorText());
-    return outcome;
-}
-
 // The rows of the query added again to its table with the columns of
 // overrides replaced; a column left out (a counter ID) is the table's to
 // fill. One row (the first, which must exist) or every row. False with the
@@ -120,7 +108,7 @@ std::optional<int> DerivedNumber(int baseId, int sequence) {
 Outcome GenNewType(DbLink& sys, LayoutStore::Mode mode, int baseId, int gridSource) {
     if (!DerivedNumber(baseId, 1)) return failed(kBaseTooLong);
     const QString table = LayoutStore::ListTable(mode);
-    return inTransaction(sys, [&]() -> Outcome {
+    return LayoutStore::InTransaction(sys, [&]() -> Outcome {
         // Two workstations deriving from the same base draw one number each.
         if (!mdlSystem::LockNumbering(sys, table)) return failed(sys.LastErrorText());
         QString error;
@@ -158,7 +146,7 @@ Outcome DeleteTypes(DbLink& sys, DbLink* accountSet, LayoutStore::Mode mode, con
             return failed(QStringLiteral("录入界面样式【") + QString::number(id) + QStringLiteral("】是基本样式，不能删除！"));
         if (const QString why = namedByGroup(sys, accountSet, list, id); !why.isEmpty()) return failed(why);
     }
-    return inTransaction(sys, [&]() -> Outcome {
+    return LayoutStore::InTransaction(sys, [&]() -> Outcome {
         for (const int id : ids) {
             const QString n = Sql::Num(id);
             const QStringList statements{QStringLiteral("Delete From ") + fields + QStringLiteral(" Where ObjID=") + n,

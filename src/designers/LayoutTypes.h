@@ -23,11 +23,8 @@ std::optional<int> DerivedNumber(int baseId, int sequence);
 
 inline const QString kBaseTooLong = QStringLiteral("只能从四位以内编号的录入界面样式派生新样式！");
 
-struct Outcome {
-    bool ok = false;
-    int id = 0;  // the new layout's number
-    QString error;
-};
+// Its id is the new layout's number.
+using Outcome = LayoutStore::Stored;
 
 // A new layout derived from baseId of the mode's list table, numbered under
 // the numbering lock of the list table: the first free number after the

@@ -2,15 +2,13 @@
 // of a layout (their files placed in the layout's report folder, their rows
 // added, moved and deleted), the preview of the entry form and the list
 // tools.
+#include "DesignerFixture.h"
 #include "designers/TemplateFiles.h"
-#include "designers/dlgDBStyle.h"
 #include "designers/dlgStyle.h"
 #include "grid/dlgGridSet.h"
-#include "order/OrderFixture.h"
 #include "records/dlgInputEx.h"
 #include "forms/ControlItems.h"
 #include "support/TestModals.h"
-#include "support/TestRights.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,13 +21,11 @@ namespace {
 
 const QString kCustomerFolder = QStringLiteral("往来单位");
 
-class dlgDBStyleToolsTest : public OrderTest {
+class dlgDBStyleToolsTest : public DesignerTest {
 protected:
     void SetUp() override {
-        OrderTest::SetUp();
+        DesignerTest::SetUp();
         if (HasFatalFailure()) return;
-        TestRights::Reset();
-        gSysVer = 7;
         savedReportFolder = gDftPathRpt;
         gDftPathRpt = reports.path();
         ASSERT_TRUE(QDir(reports.path()).mkpath(kCustomerFolder));
@@ -37,15 +33,10 @@ protected:
     }
     void TearDown() override {
         gDftPathRpt = savedReportFolder;
-        OrderTest::TearDown();
+        DesignerTest::TearDown();
     }
     // The designer on the customer layout (its folder 往来单位), loaded.
-    std::unique_ptr<dlgDBStyle> Customer() {
-        auto w = std::make_unique<dlgDBStyle>();
-        w->InitEx(2101, 59, "DBTblDftRpt");
-        EXPECT_TRUE(w->Form_Load());
-        return w;
-    }
+    std::unique_ptr<dlgDBStyle> Customer() { return RecordDesigner(2101); }
     static QString Write(const QString& path, const QByteArray& content) {
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -76,13 +67,6 @@ protected:
     void Choose(dlgDBStyle& w, int row, const QString& path) {
         prompts.ThenText(path);
         ClickFile(w, row);
-    }
-    static bool Picture(QWidget& window, const QString& name) {
-        window.show();
-        QApplication::processEvents();
-        const QImage shot = window.grab().toImage();
-        shot.save(QDir::temp().filePath(QStringLiteral("ostrel-") + name + QStringLiteral(".png")));
-        return DrawnPixels(shot, 2) > 500;
     }
 
     QTemporaryDir reports, elsewhere;

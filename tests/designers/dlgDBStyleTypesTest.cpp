@@ -1,11 +1,9 @@
 // The layout designer in group mode on the demo shop: the customer form's
 // family listed as a tree, new layout types made and derived ones deleted
 // through the header grid's pop-up menu.
-#include "designers/dlgDBStyle.h"
-#include "order/OrderFixture.h"
+#include "DesignerFixture.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "support/TestRights.h"
 
 #include <QLabel>
 
@@ -13,14 +11,8 @@ namespace {
 
 constexpr int kCustomerForm = 2101, kSchoolForm = 210101, kCustomerList = 2013;
 
-class dlgDBStyleTypesTest : public OrderTest {
+class dlgDBStyleTypesTest : public DesignerTest {
 protected:
-    void SetUp() override {
-        OrderTest::SetUp();
-        if (HasFatalFailure()) return;
-        TestRights::Reset();
-        gSysVer = 7;
-    }
     // The designer as the customer list opens it for the group 学校.
     std::unique_ptr<dlgDBStyle> Family(int groupLayout) {
         auto w = std::make_unique<dlgDBStyle>();
