@@ -19,22 +19,27 @@ constexpr const char* kWidths[107] = {
     "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
     "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
     "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
-constexpr int kSwitchC = 99, kStartB = 104, kStartC = 105, kStop = 106;
+constexpr int kSwitchC = 99, kStartB = 104, kStartC = 105, kStop = 106, kModulus = 103;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The encoding state of one text, walked by the rules of the symbology.
+// The checksum is kept modulo 103 as it goes, so that no length overflows it.
 struct Encoder {
     Bar128 out;
     int sum = 0;
     int position = 0;
     int set = 0;  // 0 none, 104 set B, 105 set C, 99 switched to C
 
+    void weigh(int value) {
+        position = (position + 1) % kModulus;
+        sum = (sum + position * value) % kModulus;
+    }
     bool addCharB(QChar c) {
         const int code = c.unicode();
         if (code < 32 || code > 126) return false;
         const int v = code - 32;
-        sum += ++position * v;
+        weigh(v);
         if (set == 0) {
             sum += kStartB;
             out.symbols << kStartB;
@@ -52,14 +57,14 @@ struct Encoder {
         } else {
             out.symbols << kSwitchC;
             ++out.dataCount;
-            sum += ++position * kSwitchC;
+            weigh(kSwitchC);
             set = kSwitchC;
         }
         for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
             const int pair = (digits[i].unicode() - '0') * 10 + (digits[i + 1].unicode() - '0');
             out.symbols << pair;
             ++out.dataCount;
-            sum += ++position * pair;
+            weigh(pair);
         }
     }
 };
@@ -68,6 +73,12 @@ struct Encoder {
 
 Bar128 EncodeBar128(const QString& text) {
     Encoder e;
+    // A data symbol takes one character at least; a text whose symbols
+    // could not print is refused before it is walked.
+    if (text.size() > 2 * kMaxDataSymbols) {
+        e.out.tooLong = true;
+        return e.out;
+    }
     qsizetype run = 0;
     const auto addB = [&](qsizetype from, qsizetype to) {
         for (qsizetype k = from; k < to; ++k)
@@ -95,7 +106,12 @@ Bar128 EncodeBar128(const QString& text) {
     } else if (!addB(start, text.size())) {
         return e.out;
     }
-    e.out.checksum = e.sum % 103;
+    if (e.out.dataCount > kMaxDataSymbols) {
+        e.out.tooLong = true;
+        e.out.symbols.clear();
+        return e.out;
+    }
+    e.out.checksum = e.sum % kModulus;
     e.out.symbols << e.out.checksum;
     return e.out;
 }
@@ -113,6 +129,7 @@ Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFo
     if (text.isEmpty()) return {};
     const Bar128 code = EncodeBar128(text);
     if (code.invalidAt >= 0) return {{}, text.mid(code.invalidAt, 1) + QStringLiteral(" 字符无效")};
+    if (code.tooLong) return {{}, QStringLiteral("条码内容过长，最多%1个条码字符").arg(kMaxDataSymbols)};
 
     const int barHeight = height * 10, top = 10;
     const QFontMetrics metrics(font);

@@ -10,12 +10,17 @@
 
 namespace basBCREAD {
 
+// The most data symbols one printed symbol carries: beyond them the bars
+// no longer fit a label or a page (3,358 pixels at one per module).
+inline constexpr int kMaxDataSymbols = 300;
+
 // The symbol values of a text: start, data, checksum (the stop follows).
 struct Bar128 {
     QList<int> symbols;
     int dataCount = 0;    // the symbols between start and checksum
     int checksum = 0;
     int invalidAt = -1;   // the first character outside blank ... "~", or -1
+    bool tooLong = false; // more than kMaxDataSymbols: no symbols
 };
 
 Bar128 EncodeBar128(const QString& text);
@@ -32,7 +37,8 @@ struct Drawing {
 
 // The symbol of a text with bars of height x 10 pixels; the text under them
 // in the font when showText. An empty text draws nothing; a text with a
-// character outside blank ... "~" draws nothing and names it.
+// character outside blank ... "~" draws nothing and names it, and so does
+// a text longer than a printable symbol.
 Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFont& font);
 
 }  // namespace basBCREAD

@@ -92,6 +92,39 @@ TEST(Code128Test, OutsideBlankToTildeDrawsNothingAndSaysSo) {
     EXPECT_TRUE(empty.error.isEmpty());
 }
 
+// The checksum of the standard, added up in a wide integer: the start value
+// plus each data value times its place.
+int plainChecksum(const QList<int>& symbols) {
+    long long sum = symbols.first();
+    for (qsizetype i = 1; i + 1 < symbols.size(); ++i) sum += i * static_cast<long long>(symbols[i]);
+    return static_cast<int>(sum % 103);
+}
+
+TEST(Code128Test, LongTextsKeepTheirChecksumOrAreRefused) {
+    // The longest printable text, of the symbol values that weigh most.
+    const QString longest(basBCREAD::kMaxDataSymbols, u'~');
+    const basBCREAD::Bar128 code = basBCREAD::EncodeBar128(longest);
+    ASSERT_FALSE(code.tooLong);
+    EXPECT_EQ(code.dataCount, basBCREAD::kMaxDataSymbols);
+    EXPECT_EQ(code.checksum, plainChecksum(code.symbols));
+    EXPECT_FALSE(basBCREAD::DrawBarcode128(6, longest, false, QFont()).picture.isNull());
+
+    const QString refusal = QStringLiteral("条码内容过长，最多%1个条码字符").arg(basBCREAD::kMaxDataSymbols);
+    for (const QString& text : {QString(basBCREAD::kMaxDataSymbols + 1, u'~'), QString(12000, u'~'),
+                                QString(12000, u'7'), QStringLiteral("A") + QString(11999, u'9')}) {
+        const basBCREAD::Bar128 tooLong = basBCREAD::EncodeBar128(text);
+        EXPECT_TRUE(tooLong.tooLong) << text.size();
+        EXPECT_TRUE(tooLong.symbols.isEmpty()) << text.size();
+        const basBCREAD::Drawing drawing = basBCREAD::DrawBarcode128(6, text, true, QFont());
+        EXPECT_TRUE(drawing.picture.isNull()) << text.size();
+        EXPECT_EQ(drawing.error, refusal) << text.size();
+    }
+    // Digits pack two to a symbol: 600 of them still print.
+    const basBCREAD::Bar128 digits = basBCREAD::EncodeBar128(QString(2 * basBCREAD::kMaxDataSymbols - 2, u'9'));
+    EXPECT_FALSE(digits.tooLong);
+    EXPECT_EQ(digits.checksum, plainChecksum(digits.symbols));
+}
+
 TEST(Code39Test, GeometryOfABC) {
     const QFont font(QStringLiteral("Noto Sans CJK SC"), 9);
     const Code39::Drawing wide = Code39::Draw(QStringLiteral("abc"), {true, true, false}, 50, font);
