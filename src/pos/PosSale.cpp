@@ -6,14 +6,17 @@
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
+#include "core/mdlParmSet.h"
 #include "core/mdlSysSetting.h"
 #include "lookups/OrderCode.h"
 #include "lookups/ScaleBarcode.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "shell/MainCommandIds.h"
 #include "stock/GoodsLookups.h"
 #include "users/DataScope.h"
+#include "users/mdlPermission.h"
 #include "users/PasswordHash.h"
 #include "users/UserGlobals.h"
 
@@ -57,6 +60,9 @@ MemberCheck FindMember(const QString& code, const QString& password, Member& mem
 
 namespace {
 
+// The till's 严管 right lets a cashier go below a line's own discount.
+constexpr int kDiscountRight = 10;
+
 // A line in packs keeps its pack figures with the quantity, so that reading
 // it back sums the same quantity; a fraction stays with the base units.
 void setQuantity(clsMtl& line, Money quantity) {
@@ -66,7 +72,54 @@ void setQuantity(clsMtl& line, Money quantity) {
     line.SetUBAmount(line.UBAmount() + quantity - quantity.RoundHalfEven(0));
 }
 
+QString quantityRefusal(Money quantity) {
+    if (quantity <= Money{})
+        return QStringLiteral("数量必须大于0！退货请开销售退货单。");
+    if (quantity > MaxQuantity())
+        return QStringLiteral("数量不能超过") + MaxQuantity().ToText() + QStringLiteral("！");
+    return {};
+}
+
+QString cardRefusal(const QString& memberCode, const QString& useFlag, Money balance, Money due) {
+    if (useFlag != QStringLiteral("可用"))
+        return QStringLiteral("会员卡【") + memberCode + QStringLiteral("】不可用！");
+    if (balance < due) return QStringLiteral("储值卡余额不足！余额：") + balance.RoundHalfUp(gMoneyLen).ToText();
+    return {};
+}
+
+// Inside the sale's transaction: the member's row is locked first, so that a
+// second till paying from the same card waits here and then reads the
+// balance this sale left; the member totals that follow take the amount off.
+void takeFromCard(int memberId, const QString& memberCode, Money due) {
+    if (memberId <= 0) throw BillStore::StoreError(QStringLiteral("储值卡扣除须先选择会员（F2）！"));
+    const QString row = QStringLiteral(" Where ID=") + Sql::Num(memberId);
+    BillStore::Step(QStringLiteral("card lock"));
+    BillStore::Exec(QStringLiteral("Update Member Set TotalJE=TotalJE") + row);
+    const RecordsetPtr rs = BillStore::Open(QStringLiteral("Select UseFlag, TotalJE From Member") + row);
+    if (!rs || rs->IsEOF())
+        throw BillStore::StoreError(QStringLiteral("会员编号【") + memberCode + QStringLiteral("】不存在！"));
+    const QString why = cardRefusal(memberCode, rs->Value(0).toString(), Money::FromDouble(rs->Value(1).toDouble()), due);
+    if (!why.isEmpty()) throw BillStore::StoreError(why);
+    BillStore::Step(QStringLiteral("card checked"));
+}
+
 }  // namespace
+
+Money MaxQuantity() {
+    const Money limit = LeadingNumber(mdlSystem::GetParmValue(QStringLiteral("PosMaxAmount"), QStringLiteral("9999")).toString());
+    return limit > Money{} ? limit : Money::FromInt(9999);
+}
+
+QString LineRefusal(const clsMtl& line, Money ownAgio) {
+    const QString goods = QStringLiteral("商品[") + line.Code + QStringLiteral("]");
+    if (const QString why = quantityRefusal(line.Amount()); !why.isEmpty()) return goods + why;
+    const Money agio = line.Agio();
+    if (agio <= Money{} || agio > Money::FromInt(1)) return goods + QStringLiteral("折扣必须大于0且不大于1！");
+    if (agio < ownAgio && mdlSystem::IsOperDenied(ID_SALE_POS, kDiscountRight))
+        return goods + QStringLiteral("折扣不能低于") + ownAgio.ToText() + QStringLiteral("，用户") + gUserName +
+               QStringLiteral("需要有Pos销售【严管】权限才能再打折！");
+    return {};
+}
 
 Sale Sale::New(const QString& warehouse) {
     Sale sale;
@@ -115,12 +168,25 @@ Sale Sale::Load(const QString& code) {
     return sale;
 }
 
-Sale::Scan Sale::ScanCode(const QString& text, const QString& quantityText, int* changedRow) {
+Sale::Scan Sale::ScanCode(const QString& text, const QString& quantityText, int* changedRow, QString* refusal) {
     if (text.isEmpty()) return Scan::Empty;
     const Money quantity = LeadingNumber(quantityText);
+    const auto refused = [&](const clsMtl& line) {
+        const QString why = LineRefusal(line, OwnAgio(line));
+        if (refusal) *refusal = why;
+        return !why.isEmpty();
+    };
     for (int row = 0; row < Lines.size(); ++row) {
         if (Lines[row].BarCode != text) continue;
-        setQuantity(Lines[row], Lines[row].Amount() + quantity);
+        // A typed quantity of 0 or less takes nothing off: returns go through the return bill.
+        if (const QString why = quantityRefusal(quantity); !why.isEmpty()) {
+            if (refusal) *refusal = why;
+            return Scan::Refused;
+        }
+        clsMtl raised = Lines[row];
+        setQuantity(raised, raised.Amount() + quantity);
+        if (refused(raised)) return Scan::Refused;
+        setQuantity(Lines[row], raised.Amount());
         Lines[row].IsSaved = false;
         if (changedRow) *changedRow = row;
         return Scan::Added;
@@ -143,6 +209,11 @@ Sale::Scan Sale::ScanCode(const QString& text, const QString& quantityText, int*
         } else if (!money.IsZero() && !line->OriginPrice().IsZero()) {
             setQuantity(*line, money.DividedBy(line->OriginPrice()));
         }
+    }
+    // The discount comes with the insert; the quantity is checked before it.
+    if (const QString why = quantityRefusal(line->Amount()); !why.isEmpty()) {
+        if (refusal) *refusal = QStringLiteral("商品[") + line->Code + QStringLiteral("]") + why;
+        return Scan::Refused;
     }
     const int row = Insert(*line);
     if (changedRow) *changedRow = row;
@@ -188,12 +259,18 @@ void Sale::ClearMember() {
 
 Money Sale::MemberAgio() const { return Header.Agio.IsZero() ? Money::FromInt(1) : Header.Agio; }
 
-bool Sale::EditBottom(bool discount, Money value) {
+Money Sale::OwnAgio(const clsMtl& line) const { return line.AgioFlag == 1 ? MemberAgio() : Money::FromInt(1); }
+
+bool Sale::EditBottom(bool discount, Money value, QString* refusal) {
     if (Lines.isEmpty()) return false;
-    clsMtl& line = Lines.last();
-    if (discount) line.SetAgio(value);
-    else setQuantity(line, value);
-    line.IsSaved = false;
+    clsMtl edited = Lines.last();
+    if (discount) edited.SetAgio(value);
+    else setQuantity(edited, value);
+    const QString why = LineRefusal(edited, OwnAgio(edited));
+    if (refusal) *refusal = why;
+    if (!why.isEmpty()) return false;
+    edited.IsSaved = false;
+    Lines.last() = edited;
     return true;
 }
 
@@ -204,6 +281,11 @@ Money Sale::Total() const {
 }
 
 bool Sale::Store(bool paid, QString* error) {
+    for (const clsMtl& line : Lines)
+        if (const QString why = LineRefusal(line, OwnAgio(line)); !why.isEmpty()) {
+            if (error) *error = why;
+            return false;
+        }
     clsOrder header = Header;
     header.TotalPrice = Total();
     header.CheckFlag = paid ? 1 : 0;
@@ -215,6 +297,7 @@ bool Sale::Store(bool paid, QString* error) {
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
     const bool stored = BillStore::InOneTransaction("SaveOrder", header.Code, [&] {
+        if (paid && header.SKMode == kStoredValueMode) takeFromCard(header.ObjID, header.CustomerCode, header.TotalPrice);
         QString why;
         if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);
         BillStore::Step(QStringLiteral("member totals"));
@@ -234,11 +317,7 @@ QString StoredValueRefusal(const Sale& sale, Money due) {
     const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select UseFlag, TotalJE From Member Where ID=") +
                                                   Sql::Num(sale.Header.ObjID));
     if (!rs || rs->IsEOF()) return QStringLiteral("会员编号【") + sale.Header.CustomerCode + QStringLiteral("】不存在！");
-    if (rs->Value(0).toString() != QStringLiteral("可用"))
-        return QStringLiteral("会员卡【") + sale.Header.CustomerCode + QStringLiteral("】不可用！");
-    const Money balance = Money::FromDouble(rs->Value(1).toDouble());
-    if (balance < due) return QStringLiteral("储值卡余额不足！余额：") + balance.RoundHalfUp(gMoneyLen).ToText();
-    return {};
+    return cardRefusal(sale.Header.CustomerCode, rs->Value(0).toString(), Money::FromDouble(rs->Value(1).toDouble()), due);
 }
 
 Money Change(Money due, Money paid) { return (paid - due).RoundHalfUp(gMoneyLen); }

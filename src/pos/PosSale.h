@@ -52,11 +52,13 @@ public:
     int Current = -1;     // the highlighted line; new lines go right after it
     bool Stored = false;  // held before: storing again replaces it
 
-    enum class Scan { Added, Empty, NotFound };
+    enum class Scan { Added, Empty, NotFound, Refused };
     // A scanned or typed text with the quantity box's text: the same text as
     // a line's barcode raises that line, a goods code or a scale barcode adds
-    // one. changedRow is the line that was added or raised.
-    Scan ScanCode(const QString& text, const QString& quantityText, int* changedRow = nullptr);
+    // one. changedRow is the line that was added or raised. A line that
+    // LineRefusal refuses is neither added nor raised, and refusal says why.
+    Scan ScanCode(const QString& text, const QString& quantityText, int* changedRow = nullptr,
+                  QString* refusal = nullptr);
     // Adds a goods line after the current one, priced by the till's rule and
     // discounted by the member where its goods allow it; the new line's row.
     int Insert(const clsMtl& line);
@@ -65,20 +67,36 @@ public:
     void ClearMember();
     Money MemberAgio() const;
 
-    // The bottom line's quantity or discount; false without lines.
-    bool EditBottom(bool discount, Money value);
+    // The bottom line's quantity or discount; false without lines, or when
+    // LineRefusal refuses the value (the line stays, refusal says why).
+    bool EditBottom(bool discount, Money value, QString* refusal = nullptr);
     // Line amounts added up.
     Money Total() const;
+
+    // The discount a line takes without the right to go lower: the member's
+    // for goods that allow it, else none (1).
+    Money OwnAgio(const clsMtl& line) const;
 
     // Stores the sale: paid (CheckFlag 1, the lines moving stock, the
     // member's totals) or held (CheckFlag 0, lines kept out of stock). One
     // transaction; on failure nothing is stored, the sale stays as it was and
-    // error says why.
+    // error says why. A line LineRefusal refuses stores nothing; paid with
+    // 储值卡扣除, the card's balance is checked under the member's row lock
+    // inside the transaction, so two tills cannot both spend it.
     bool Store(bool paid, QString* error = nullptr);
 
 private:
     Member member_;
 };
+
+// The most one line sells: the shop's business parameter PosMaxAmount,
+// 9999 when none is set.
+Money MaxQuantity();
+// Why a line cannot be sold as it stands, or empty: its quantity must be
+// above 0 and within MaxQuantity (returns go through the return bill), its
+// discount above 0 and at most 1, and below ownAgio only for a user with
+// the till's 严管 right (operation 10 of Pos销售).
+QString LineRefusal(const clsMtl& line, Money ownAgio);
 
 // 储值卡扣除 needs a chosen member whose card is usable and whose stored
 // value, read now, covers the amount: the refusal's message, or empty.

@@ -336,9 +336,13 @@ bool dlgPosMain::InsertMtlByCode() {
     const QString text = txtBarCode->text();
     int changed = -1;
     const int before = int(sale_->Lines.size());
-    switch (sale_->ScanCode(text, txtAmount->text(), &changed)) {
+    QString refusal;
+    switch (sale_->ScanCode(text, txtAmount->text(), &changed, &refusal)) {
         case Pos::Sale::Scan::Empty:
             Ui::MsgBox(QStringLiteral("商品资不能为空！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        case Pos::Sale::Scan::Refused:
+            Ui::MsgBox(refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         case Pos::Sale::Scan::NotFound: return false;
         case Pos::Sale::Scan::Added: break;
@@ -419,8 +423,13 @@ void dlgPosMain::ProcEdit(int lType) {
         edit.Init(sale_->Lines.last(), lType);
         Ui::ExecModal(edit);
         if (edit.mRet == 1) {
-            sale_->EditBottom(false, edit.Amount);
-            sale_->EditBottom(true, edit.Agio);
+            // Both figures or neither: a refused one leaves the line as it was.
+            const clsMtl before = sale_->Lines.last();
+            QString refusal;
+            if (!sale_->EditBottom(false, edit.Amount, &refusal) || !sale_->EditBottom(true, edit.Agio, &refusal)) {
+                sale_->Lines.last() = before;
+                Ui::MsgBox(refusal, Ui::Buttons::Ok, Ui::Icon::Warning);
+            }
             showLine(int(sale_->Lines.size()) - 1, false);
         }
     }
