@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlString.h"
 #include "lookups/PictureFromPath.h"
+#include "platform/report/ReportPictures.h"
 #include "printing/barcodes/BarcodePictures.h"
 #include "printing/barcodes/basBCREAD.h"
 #include "printing/barcodes/clsQRCode.h"
@@ -18,6 +19,8 @@ namespace mdlRpt {
 namespace {
 
 const QString kLogSource = QStringLiteral("ExcelRpt");
+
+QString photoRoot() { return gDftPathPhoto.isEmpty() ? App::Path() + QStringLiteral("/Image") : gDftPathPhoto; }
 // Pixels per module of the pictures written: sharp when the page scales them.
 constexpr int kQrModulePixels = 8, kBarModulePixels = 3, kBarHeight = 6;
 
@@ -63,6 +66,12 @@ bool SaveBar(const QString& text, const QString& file) {
 }  // namespace
 
 QString CodePictureFolder() { return QDir(gDftPathWork).filePath(QStringLiteral("Image/BarQRCode")); }
+
+QStringList PictureFolders() {
+    QStringList folders{photoRoot(), QDir(gDftPathWork).filePath(QStringLiteral("Image"))};
+    if (!gDftPathOutput.isEmpty()) folders << gDftPathOutput;
+    return folders;
+}
 
 bool CalcRptQRCode(std::vector<Report::Page>& pages, const Report::ReportData& data, const QString& folder) {
     if (data.LineCount() == 0) {
@@ -126,7 +135,12 @@ void LoadRptPictures(std::vector<Report::Page>& pages, const Report::ReportData&
             cell.text.clear();
             if (f.isEmpty()) continue;
             if (imgSaveMode != 1) {
-                cell.style.picture = f;
+                // A record's text names the file: only one inside the picture folders is shown.
+                const QString place = QDir::isRelativePath(f) ? QDir(photoRoot()).filePath(f) : f;
+                cell.style.picture = Report::RegularFileInside(place, PictureFolders() << folder);
+                if (cell.style.picture.isEmpty())
+                    mdlFile::WriteErrLog(kLogSource, QStringLiteral("LoadRptPictures"), f,
+                                         QStringLiteral("the picture is no file inside the picture folders"));
                 continue;
             }
             bool ok = false;

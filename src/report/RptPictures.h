@@ -14,13 +14,19 @@ constexpr int kCellDynamicPicture = 1005, kCellQRCode = 6, kCellCode128 = 5;
 
 // "Image/BarQRCode" under the working folder.
 QString CodePictureFolder();
+// The folders whose pictures a report shows: the photo folder (Image beside
+// the program when none is set), Image under the working folder, and the
+// output folder the preview writes its chart pictures into.
+QStringList PictureFolders();
 
 // The code pictures of the pages (folder made when missing). Without lines
 // the cells keep their texts and the missing records are logged; false then.
 bool CalcRptQRCode(std::vector<Report::Page>& pages, const Report::ReportData& data, const QString& folder);
 
 // The dynamic pictures, then the code pictures. Pictures kept on the file
-// server (imgSaveMode 1) are fetched by their address into the folder.
+// server (imgSaveMode 1) are fetched by their address into the folder; a
+// local one is shown only when it is a file inside the picture folders or
+// the folder (a relative name is taken inside the photo folder).
 void LoadRptPictures(std::vector<Report::Page>& pages, const Report::ReportData& data, int imgSaveMode,
                      const QString& folder);
 

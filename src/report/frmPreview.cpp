@@ -189,6 +189,7 @@ void frmPreview::SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub) {
 }
 
 void frmPreview::LoadRptPictures(std::vector<Report::Page>& pages) {
+    ExcelRpt->sheet().SetPictureFolders(mdlRpt::PictureFolders());
     mdlRpt::LoadRptPictures(pages, ExcelRpt->sheet().BoundData(), gImgSaveMode, mdlRpt::CodePictureFolder());
 }
 

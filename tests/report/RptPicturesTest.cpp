@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +59,9 @@ TEST(RptPicturesTest, WithoutLinesTheCodeCellsKeepTheirTextsAndAPictureCellShows
     Report::CellDef picture{0, 1, "[Photo]"};
     picture.userValue = mdlRpt::kCellDynamicPicture;
     tpl.bands.front().rows.push_back({20, {picture}});
+    QImage cover(4, 4, QImage::Format_RGB32);
+    cover.fill(Qt::red);
+    ASSERT_TRUE(cover.save(dir.filePath("cover.png")));
     Report::ReportData data;
     data.SetHead({{"BarCode", "978"}, {"Name", "围城"}, {"Photo", dir.filePath("cover.png")}});
     std::vector<Report::Page> pages = Report::Layout(tpl, data);
@@ -66,6 +72,42 @@ TEST(RptPicturesTest, WithoutLinesTheCodeCellsKeepTheirTextsAndAPictureCellShows
     EXPECT_TRUE(cells[0].style.picture.isEmpty());
     EXPECT_EQ(cells[3].style.picture, dir.filePath("cover.png"));
     EXPECT_TRUE(cells[3].text.isEmpty());
+}
+
+// A record names any path: only a regular file inside the picture folders
+// is shown, whether the name is absolute, relative or reached by a link.
+TEST(RptPicturesTest, ADynamicPictureStaysInsideThePictureFolders) {
+    QTemporaryDir folder, elsewhere;
+    QImage cover(4, 4, QImage::Format_RGB32);
+    cover.fill(Qt::red);
+    ASSERT_TRUE(cover.save(elsewhere.filePath("outside.png")));
+    ASSERT_TRUE(cover.save(folder.filePath("inside.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("outside.png"), folder.filePath("link.png")));
+    const struct {
+        QString photo;
+        bool shown;
+    } cases[] = {
+        {folder.filePath("inside.png"), true},
+        {elsewhere.filePath("outside.png"), false},
+        {folder.filePath("../") + QFileInfo(elsewhere.path()).fileName() + "/outside.png", false},
+        {folder.filePath("link.png"), false},
+        {folder.filePath("pipe.png"), false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        Report::Template tpl;
+        tpl.columns = {40};
+        Report::CellDef picture{0, 1, "[Photo]"};
+        picture.userValue = mdlRpt::kCellDynamicPicture;
+        tpl.bands.push_back({Report::BandKind::Header, {Report::RowDef{20, {picture}}}});
+        Report::ReportData data;
+        data.SetHead({{"Photo", c.photo}});
+        std::vector<Report::Page> pages = Report::Layout(tpl, data);
+        mdlRpt::LoadRptPictures(pages, data, 0, folder.path());
+        ASSERT_EQ(pages.front().cells.size(), 1u);
+        EXPECT_EQ(!pages.front().cells[0].style.picture.isEmpty(), c.shown) << c.photo.toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <limits>
 #include <map>
 
 namespace Report {
@@ -57,7 +59,10 @@ public:
                 firstRow_[b] = sheetRow;
                 covered_[b] = Covered(*b);
                 sheetRow += int(b->rows.size());
+                for (const RowDef& row : b->rows)
+                    for (const CellDef& cell : row.cells) sheetCols_ = std::max(sheetCols_, cell.col + 1);
             }
+        sheetRows_ = sheetRow;
         for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
             if (const Band* b = tpl.BandOf(kind)) footerHeight_ += b->Height();
     }
@@ -129,15 +134,25 @@ private:
         QString out = text;
         for (QRegularExpressionMatch m = range.match(out); m.hasMatch(); m = range.match(out)) {
             int c1 = ColumnOfLetters(m.captured(1).toUpper()), c2 = ColumnOfLetters(m.captured(3).toUpper());
-            int r1 = m.captured(2).toInt(), r2 = m.captured(4).toInt();
+            qint64 r1 = rowNumber(m.captured(2)), r2 = rowNumber(m.captured(4));
             if (r1 > r2) std::swap(r1, r2);
             if (c1 > c2) std::swap(c1, c2);
+            // Only the sheet's used area holds values: a range beyond it is clipped there.
+            r2 = std::min<qint64>(r2, sheetRows_);
+            c2 = std::min(c2, sheetCols_);
             double sum = 0;
-            for (int r = std::max(1, r1); r <= r2; ++r)
-                for (int c = c1; c <= c2; ++c) sum += sheetCellSum(r, c);
+            for (qint64 r = std::max<qint64>(1, r1); r <= r2; ++r)
+                for (int c = c1; c <= c2; ++c) sum += sheetCellSum(int(r), c);
             out.replace(m.capturedStart(), m.capturedLength(), u'"' + QString::number(sum, 'g', 15) + u'"');
         }
         return out;
+    }
+
+    // A row number too long for a number counts as beyond every row.
+    static qint64 rowNumber(const QString& digits) {
+        bool ok = false;
+        const qint64 n = digits.toLongLong(&ok);
+        return ok ? n : std::numeric_limits<qint64>::max();
     }
 
     double sheetCellSum(int sheetRow, int col) const {
@@ -185,6 +200,7 @@ private:
     const ReportData& data_;
     std::vector<Page> pages_;
     std::map<const Band*, int> firstRow_;
+    int sheetRows_ = 0, sheetCols_ = 0;  // the used area, in sheet rows and columns
     std::map<const Band*, std::vector<std::vector<bool>>> covered_;
     double y_ = 0, footerHeight_ = 0;
     int linesOnPage_ = 0, pageFirst_ = 0, nextLine_ = 0;

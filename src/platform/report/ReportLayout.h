@@ -6,6 +6,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/report/ReportTemplate.h"
 
+#include <QImage>
 #include <QVariantHash>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct PlacedCell {
     QString text;
     CellDef style;
     int line = -1;  // the line a detail cell was filled for
+    QImage image;   // the picture that style.picture names, once read (ReportPictures.h)
 };
 
 // Column letters of a sheet: 1 "A" ... 26 "Z", 27 "AA", 28 "AB" ...

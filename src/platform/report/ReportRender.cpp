@@ -67,13 +67,11 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
                        cell.rect.height() * dotsPerMm);
         if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
-        if (!cell.style.picture.isEmpty()) {
-            const QImage picture(cell.style.picture);
-            if (!picture.isNull()) {
-                // Centred in the cell; the cell's lines are drawn over it.
-                const QSizeF fit = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), picture);
-            }
+        // The picture was read with the pages; painting never opens a file.
+        if (!cell.image.isNull()) {
+            // Centred in the cell; the cell's lines are drawn over it.
+            const QSizeF fit = QSizeF(cell.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), cell.image);
         }
         DrawSides(painter, r, cell.style, dotsPerMm);
         DrawSlash(painter, r, cell.style);

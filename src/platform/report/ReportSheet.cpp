@@ -2,6 +2,7 @@
 
 #include "platform/office/XlsxFile.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportPictures.h"
 #include "platform/report/ReportRender.h"
 
 #include <QFile>
@@ -278,6 +279,7 @@ void Sheet::Bind(ReportData data) {
 void Sheet::ReCalculate() {
     pages_ = Layout(ToTemplate(), data_);
     if (afterLayout_) afterLayout_(*pages_);
+    LoadPictures(*pages_, pictureFolders_);
 }
 
 const std::vector<Page>& Sheet::Pages() {

@@ -8,6 +8,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -125,6 +126,8 @@ public:
     // Runs over every fresh layout before it is shown or printed: the
     // window's pictures replace cell texts there. Kept when a template is loaded.
     void SetAfterLayout(std::function<void(std::vector<Page>&)> hook) { afterLayout_ = std::move(hook); }
+    // The folders whose pictures the pages show (ReportPictures.h); none until set.
+    void SetPictureFolders(QStringList folders) { pictureFolders_ = std::move(folders); }
 
     bool PrintOut(const QString& printerName, const QString& jobName, QString* error = nullptr);
     bool SavePdf(const QString& file, QString* error = nullptr);
@@ -146,6 +149,7 @@ private:
     ReportData data_;
     std::optional<std::vector<Page>> pages_;
     std::function<void(std::vector<Page>&)> afterLayout_;
+    QStringList pictureFolders_;
 };
 
 template <typename F>

@@ -3,6 +3,7 @@
 #include "platform/report/ReportError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,12 +147,24 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
 }
 
 std::optional<Template> LoadTemplate(const QString& file, QString* error) {
+    // Only a regular file is opened, so that a pipe named as a template does not block.
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile()) {
+        Failed(error, QStringLiteral("报表模板不是普通文件：") + file);
+        return std::nullopt;
+    }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         Failed(error, in.errorString());
         return std::nullopt;
     }
-    return ParseTemplate(in.readAll(), error);
+    // A shipped template is a few kilobytes; one far beyond the bound is refused unread.
+    const QByteArray text = in.read(kMaxTemplateBytes + 1);
+    if (text.size() > kMaxTemplateBytes) {
+        Failed(error, QStringLiteral("报表模板超过 %1 MB，拒绝打开：").arg(kMaxTemplateBytes / (1024 * 1024)) + file);
+        return std::nullopt;
+    }
+    return ParseTemplate(text, error);
 }
 
 QByteArray TemplateJson(const Template& tpl) {
