@@ -20,6 +20,18 @@ bool samePlace(const QString& a, const QString& b) {
     return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath());
 }
 
+// The folder, once its links are resolved, is root or lies inside it; a
+// folder not made yet is judged by the nearest one that exists.
+bool resolvedInside(const QString& folder, const QString& root) {
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    if (realRoot.isEmpty()) return false;
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && existing != QDir(existing).absoluteFilePath(QStringLiteral("..")))
+        existing = QDir::cleanPath(existing + QStringLiteral("/.."));
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return real == realRoot || real.startsWith(realRoot + u'/');
+}
+
 // Through a copy beside the target, so that a failed copy keeps the old file.
 bool replaceWith(const QString& source, const QString& target) {
     const QString part = target + QStringLiteral(".part");
@@ -44,9 +56,14 @@ Placed PlaceTemplate(const QString& chosenPath, const QString& reportFolder, con
         return refused(QStringLiteral("报表名称[") + name + QStringLiteral("]不能含有“/”、“\\”或“..”！"));
     const QString root = QDir::cleanPath(QDir(reportFolder).absolutePath());
     const QString folder = QDir::cleanPath(root + u'/' + QString(parentPath).replace(u'\\', u'/'));
-    if (folder != root && !folder.startsWith(root + u'/'))
+    const auto outside = [&] {
         return refused(QStringLiteral("报表路径[") + parentPath + QStringLiteral("]不在报表文件夹内！"));
+    };
+    if (folder != root && !folder.startsWith(root + u'/')) return outside();
+    // Nor may a layout folder that is a link carry the template out of the report folder.
+    if (!QDir().mkpath(root) || !resolvedInside(folder, root)) return outside();
     if (!QDir().mkpath(folder)) return refused(QStringLiteral("无法创建文件夹[") + folder + QStringLiteral("]！"));
+    if (!resolvedInside(folder, root)) return outside();
     const QString target = folder + u'/' + name + QStringLiteral(".tab");
     if (samePlace(chosenPath, target)) return {true, name};
     if (QFileInfo::exists(target) &&

@@ -120,7 +120,12 @@ TEST_P(dlgDBStyleToolsTest, OlderTemplatesNamesLeavingTheFolderAndFailedCopiesAr
         {"旧卡片.rpt", "往来单位", "[旧卡片.rpt]是旧格式的报表文件(.rpt)，本系统的报表模板是 .tab 文件，请选择 .tab 文件！"},
         {"a..b.tab", "往来单位", "报表名称[a..b]不能含有“/”、“\\”或“..”！"},
         {"卡片.tab", "../外面", "报表路径[../外面]不在报表文件夹内！"},
+        // A layout folder that is a link out of the report folder, and one below it not made yet.
+        {"卡片.tab", "链接", "报表路径[链接]不在报表文件夹内！"},
+        {"卡片.tab", "链接/下层", "报表路径[链接/下层]不在报表文件夹内！"},
     };
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), reports.filePath("链接")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = Write(elsewhere.filePath(c.file), "X");
@@ -131,6 +136,7 @@ TEST_P(dlgDBStyleToolsTest, OlderTemplatesNamesLeavingTheFolderAndFailedCopiesAr
     }
     EXPECT_EQ(QDir(reports.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(reports.path() + "/../外面").absoluteFilePath()));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing placed or made through the link";
     // A file that cannot be read is not copied, and the old one stays.
     Write(InFolder("卡片.tab"), "old");
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
