@@ -1,10 +1,31 @@
+#include "dataimport/AccessFile.h"
 #include "dataimport/SourceReader.h"
 
+#include "platform/flexgrid/GridFile.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <mdbtools.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 // Access files (.mdb, .accdb) are read through the library of mdbtools,
 // read-only: the ordinary tables of the file (no MSys tables), each value as
-// text the way the library gives it, dates in one plain form.
+// text the way the library gives it, dates in one plain form. A damaged
+// file can make the library allocate without end or crash, so it only ever
+// runs in a child process with bounded memory and time; the child hands its
+// texts over a pipe, and a child that dies tells the import why.
 namespace DataImport {
 
 namespace {
@@ -12,68 +33,244 @@ namespace {
 constexpr const char* kDateTimeFormat = "%Y-%m-%d %H:%M:%S";
 constexpr const char* kDateFormat = "%Y-%m-%d";
 
+AccessLimits& limits() {
+    static AccessLimits current;
+    return current;
+}
+
+// What the child hands back: a mark, then the texts or the refusal.
+constexpr char kRead = 'R', kRefused = 'X';
+
+MdbHandle* openMdb(const QString& path) {
+    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (mdb && !mdb_read_catalog(mdb, MDB_TABLE)) {
+        mdb_close(mdb);
+        return nullptr;
+    }
+    if (mdb) {
+        mdb_set_date_fmt(mdb, kDateTimeFormat);
+        mdb_set_shortdate_fmt(mdb, kDateFormat);
+    }
+    return mdb;
+}
+
+QStringList userTables(MdbHandle* mdb) {
+    QStringList tables;
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (mdb_is_user_table(entry)) tables << QString::fromUtf8(entry->object_name);
+    }
+    return tables;
+}
+
+// In the child: the table's rows within the import's bounds, or the refusal.
+std::optional<TextRows> tableRows(MdbHandle* mdb, const QString& table, QString& why) {
+    MdbCatalogEntry* entry =
+        userTables(mdb).contains(table) ? mdb_get_catalogentry_by_name(mdb, table.toUtf8().constData()) : nullptr;
+    MdbTableDef* def = entry ? mdb_read_table(entry) : nullptr;
+    if (!def || !mdb_read_columns(def)) {
+        if (def) mdb_free_tabledef(def);
+        why = QStringLiteral("无法读取表[%1]").arg(table);
+        return std::nullopt;
+    }
+    mdb_rewind_table(def);
+    const unsigned cols = def->num_cols;
+    std::vector<std::vector<char>> values(cols, std::vector<char>(MDB_BIND_SIZE));
+    std::vector<int> lengths(cols, 0);
+    QStringList names;
+    std::vector<bool> binary(cols, false);
+    for (unsigned c = 0; c < cols; ++c) {
+        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
+        names << QString::fromUtf8(col->name);
+        // Pictures and other binary values are no texts to import.
+        binary[c] = col->col_type == MDB_OLE || col->col_type == MDB_BINARY;
+        mdb_bind_column(def, int(c) + 1, values[c].data(), &lengths[c]);
+    }
+    const Flex::ReadBounds bounds;
+    TextRows rows;
+    rows.push_back(names);
+    while (mdb_fetch_row(def)) {
+        if (rows.size() > bounds.rows) {
+            why = Flex::TooManyRows(bounds);
+            break;
+        }
+        QStringList row;
+        row.reserve(int(cols));
+        for (unsigned c = 0; c < cols && why.isEmpty(); ++c) {
+            const int length = std::clamp(lengths[c], 0, int(MDB_BIND_SIZE));
+            const QString value = length > 0 && !binary[c] ? QString::fromUtf8(values[c].data(), length) : QString();
+            if (value.contains(QChar(0))) why = Flex::CellHoldsNul(rows.size(), qsizetype(c) + 1);
+            else if (value.size() > bounds.cellChars) why = Flex::CellTooLong(rows.size(), qsizetype(c) + 1, bounds);
+            row << value;
+        }
+        if (!why.isEmpty()) break;
+        rows.push_back(std::move(row));
+    }
+    mdb_free_tabledef(def);
+    if (!why.isEmpty()) return std::nullopt;
+    return rows;
+}
+
+void writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0) return;
+        done += n;
+    }
+}
+
+// The child's own bounds: its address space may grow by the memory limit
+// beyond what it inherited, its processor time by the time limit.
+void boundChild(const AccessLimits& bound) {
+    rlimit memory{};
+    if (getrlimit(RLIMIT_AS, &memory) == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t wanted = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(bound.memoryBytes);
+        if (memory.rlim_max == RLIM_INFINITY || wanted < memory.rlim_max) memory.rlim_cur = wanted;
+        setrlimit(RLIMIT_AS, &memory);
+    }
+    const rlimit cpu{rlim_t(bound.seconds), rlim_t(bound.seconds) + 1};
+    setrlimit(RLIMIT_CPU, &cpu);
+    alarm(unsigned(bound.seconds) * 2);
+}
+
+// Runs work on the file in a child process: what it wrote, or nothing with
+// the reason. The parent waits at most twice the time limit (the child may
+// sleep on a disk) and takes at most the output bound.
+std::optional<QByteArray> inChild(const QString& path, const std::function<QByteArray(MdbHandle*)>& work,
+                                  QString* error) {
+    const AccessLimits bound = limits();
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [&](const QString& why) {
+        if (error) *error = QStringLiteral("Access 文件[%1]").arg(name) + why;
+        return std::nullopt;
+    };
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return refuse(QStringLiteral("无法读取：不能启动读取进程"));
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return refuse(QStringLiteral("无法读取：不能启动读取进程"));
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        // The library's warnings about a damaged file are no output of the program.
+        if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+        boundChild(bound);
+        MdbHandle* mdb = openMdb(path);
+        QByteArray out;
+        if (!mdb) {
+            out = QByteArray(1, kRefused) + QStringLiteral("不是可以读取的 Access 数据库文件").toUtf8();
+        } else {
+            out = work(mdb);
+            mdb_close(mdb);
+        }
+        writeAll(pipeEnds[1], out);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray got;
+    bool tooMuch = false, tooLong = false;
+    const QDeadlineTimer deadline(std::chrono::seconds(bound.seconds * 2 + 2));
+    char buffer[64 * 1024];
+    for (;;) {
+        pollfd wait{pipeEnds[0], POLLIN, 0};
+        const int ready = ::poll(&wait, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            if (deadline.hasExpired()) {
+                tooLong = true;
+                break;
+            }
+            continue;
+        }
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (got.size() + n > bound.outputBytes) {
+            tooMuch = true;
+            break;
+        }
+        got.append(buffer, n);
+    }
+    ::close(pipeEnds[0]);
+    if (tooMuch || tooLong) ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (tooMuch) return refuse(QStringLiteral("的内容超过 %1 MB，不能导入").arg(bound.outputBytes / (1024 * 1024)));
+    const bool outOfTime = tooLong || (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM));
+    if (outOfTime) return refuse(QStringLiteral("读取超出了 %1 秒的时间限制，文件可能已损坏，不能导入").arg(bound.seconds));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got.isEmpty())
+        return refuse(QStringLiteral("读取失败（超出内存限制或文件已损坏），不能导入"));
+    if (got.front() == kRefused) return refuse(QStringLiteral("：") + QString::fromUtf8(got.mid(1)));
+    return got.mid(1);
+}
+
 class AccessReader : public SourceReader {
 public:
-    explicit AccessReader(MdbHandle* mdb) : mdb_(mdb) {
-        for (unsigned i = 0; i < mdb_->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb_->catalog, i));
-            if (mdb_is_user_table(entry)) tables_ << QString::fromUtf8(entry->object_name);
-        }
-    }
-    ~AccessReader() override { mdb_close(mdb_); }
+    AccessReader(QString path, QStringList tables) : path_(std::move(path)), tables_(std::move(tables)) {}
     QStringList Tables() const override { return tables_; }
 
     std::optional<TextRows> Rows(const QString& table, QString* error) override {
-        MdbCatalogEntry* entry = tables_.contains(table) ? mdb_get_catalogentry_by_name(mdb_, table.toUtf8().constData()) : nullptr;
-        MdbTableDef* def = entry ? mdb_read_table(entry) : nullptr;
-        if (!def || !mdb_read_columns(def)) {
-            if (def) mdb_free_tabledef(def);
+        const auto bytes = inChild(path_, [&table](MdbHandle* mdb) {
+            QString why;
+            const std::optional<TextRows> rows = tableRows(mdb, table, why);
+            if (!rows) return QByteArray(1, kRefused) + why.toUtf8();
+            QByteArray out(1, kRead);
+            QDataStream stream(&out, QIODevice::WriteOnly | QIODevice::Append);
+            stream << quint32(rows->size());
+            for (const QStringList& row : *rows) stream << row;
+            return out;
+        }, error);
+        if (!bytes) return std::nullopt;
+        QDataStream stream(*bytes);
+        quint32 count = 0;
+        stream >> count;
+        TextRows rows;
+        rows.reserve(std::min<quint32>(count, 1 << 20));
+        for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+            QStringList row;
+            stream >> row;
+            rows.push_back(std::move(row));
+        }
+        if (stream.status() != QDataStream::Ok) {
             if (error) *error = QStringLiteral("无法读取表[%1]").arg(table);
             return std::nullopt;
         }
-        mdb_rewind_table(def);
-        const unsigned cols = def->num_cols;
-        std::vector<std::vector<char>> values(cols, std::vector<char>(MDB_BIND_SIZE));
-        std::vector<int> lengths(cols, 0);
-        QStringList names;
-        std::vector<bool> binary(cols, false);
-        for (unsigned c = 0; c < cols; ++c) {
-            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
-            names << QString::fromUtf8(col->name);
-            // Pictures and other binary values are no texts to import.
-            binary[c] = col->col_type == MDB_OLE || col->col_type == MDB_BINARY;
-            mdb_bind_column(def, int(c) + 1, values[c].data(), &lengths[c]);
-        }
-        TextRows rows;
-        rows.push_back(names);
-        while (mdb_fetch_row(def)) {
-            QStringList row;
-            row.reserve(int(cols));
-            for (unsigned c = 0; c < cols; ++c)
-                row << (lengths[c] > 0 && !binary[c] ? QString::fromUtf8(values[c].data(), lengths[c]) : QString());
-            rows.push_back(std::move(row));
-        }
-        mdb_free_tabledef(def);
         return rows;
     }
 
 private:
-    MdbHandle* mdb_;
+    QString path_;
     QStringList tables_;
 };
 
 }  // namespace
 
+AccessLimits SetAccessLimits(AccessLimits bound) { return std::exchange(limits(), bound); }
+
 std::unique_ptr<SourceReader> OpenAccessFile(const QString& path, QString* error) {
-    MdbHandle* mdb = mdb_open(path.toLocal8Bit().constData(), MDB_NOFLAGS);
-    if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) {
-        if (mdb) mdb_close(mdb);
+    const auto bytes = inChild(path, [](MdbHandle* mdb) {
+        QByteArray out(1, kRead);
+        QDataStream stream(&out, QIODevice::WriteOnly | QIODevice::Append);
+        stream << userTables(mdb);
+        return out;
+    }, error);
+    if (!bytes) return nullptr;
+    QStringList tables;
+    QDataStream stream(*bytes);
+    stream >> tables;
+    if (stream.status() != QDataStream::Ok) {
         if (error) *error = QStringLiteral("不是可以读取的 Access 数据库文件");
         return nullptr;
     }
-    mdb_set_date_fmt(mdb, kDateTimeFormat);
-    mdb_set_shortdate_fmt(mdb, kDateFormat);
-    return std::make_unique<AccessReader>(mdb);
+    return std::make_unique<AccessReader>(path, std::move(tables));
 }
 
 }  // namespace DataImport

@@ -70,9 +70,10 @@ std::unique_ptr<SourceReader> OpenWorkbook(const QString& path, QString* error) 
 }
 
 std::unique_ptr<SourceReader> OpenTextFile(const QString& path, QString* error) {
-    auto rows = Flex::ReadCsv(path);
+    QString why;
+    auto rows = Flex::ReadCsv(path, &why);
     if (!rows) {
-        tell(error, QStringLiteral("文件无法打开"));
+        tell(error, why);
         return nullptr;
     }
     return std::make_unique<TextReader>(QFileInfo(path).completeBaseName(), std::move(*rows));

@@ -1,5 +1,8 @@
 #include "dataimport/SourceReader.h"
 
+#include "platform/flexgrid/GridFile.h"
+
+#include <cstring>
 #include <sqlite3.h>
 
 // The program's own database files (account sets, what the database export
@@ -29,13 +32,25 @@ public:
         QStringList names;
         for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(st, c));
         rows.push_back(names);
+        // Each value is checked before it is taken: a cell past the bound or
+        // holding a NUL (which a text column of the server refuses, and a
+        // cut at it would lose the rest) refuses the table with its place.
+        const Flex::ReadBounds bounds;
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+            if (rows.size() > bounds.rows) return refused(error, st, Flex::TooManyRows(bounds));
             QStringList row;
             row.reserve(cols);
             for (int c = 0; c < cols; ++c) {
+                const int bytes = sqlite3_column_bytes(st, c);
+                // A UTF-8 text holds at least one byte per character.
+                if (bytes > 4 * bounds.cellChars) return refused(error, st, Flex::CellTooLong(rows.size(), c + 1, bounds));
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString());
+                if (text && std::memchr(text, 0, size_t(sqlite3_column_bytes(st, c))))
+                    return refused(error, st, Flex::CellHoldsNul(rows.size(), c + 1));
+                const QString value = text ? QString::fromUtf8(text, sqlite3_column_bytes(st, c)) : QString();
+                if (value.size() > bounds.cellChars) return refused(error, st, Flex::CellTooLong(rows.size(), c + 1, bounds));
+                row << value;
             }
             rows.push_back(std::move(row));
         }
@@ -45,6 +60,11 @@ public:
     }
 
 private:
+    std::optional<TextRows> refused(QString* error, sqlite3_stmt* st, const QString& why) {
+        if (error) *error = why;
+        sqlite3_finalize(st);
+        return std::nullopt;
+    }
     std::optional<TextRows> failed(QString* error, sqlite3_stmt* st) {
         if (error) *error = QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_finalize(st);

@@ -1,6 +1,7 @@
 #include "platform/flexgrid/GridFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -120,24 +121,167 @@ std::vector<QStringList> ParseCsv(const QString& text) {
     return rows;
 }
 
-std::optional<std::vector<QStringList>> ReadCsv(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = in.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder gb("GB18030");
-        if (gb.isValid()) {
-            text = gb.decode(bytes);
-        } else {
-            text = QString::fromLocal8Bit(bytes);
+QString FileTooLarge(const ReadBounds& bounds) {
+    return QStringLiteral("文件超过 %1 MB，不能导入，请分成几个文件").arg(bounds.fileBytes / (1024 * 1024));
+}
+
+QString RecordTooLong(size_t row, const ReadBounds& bounds) {
+    return QStringLiteral("第%1行超过 %2 个字符，不能导入（可能缺少配对的引号）").arg(row).arg(bounds.recordChars);
+}
+
+QString CellTooLong(size_t row, qsizetype col, const ReadBounds& bounds) {
+    return QStringLiteral("第%1行第%2列超过 %3 个字符，不能导入").arg(row).arg(col).arg(bounds.cellChars);
+}
+
+QString TooManyRows(const ReadBounds& bounds) {
+    return QStringLiteral("超过 %1 行，不能导入，请分成几个文件").arg(bounds.rows);
+}
+
+QString CellHoldsNul(size_t row, qsizetype col) {
+    return QStringLiteral("第%1行第%2列含有空字符(NUL)，不能导入").arg(row).arg(col);
+}
+
+namespace {
+
+// The comma-separated records of a text fed piece by piece, as ParseCsv
+// reads a whole one, each record and cell checked as it grows.
+class CsvStream {
+public:
+    explicit CsvStream(const ReadBounds& bounds) : bounds_(bounds) {}
+
+    bool Feed(QStringView text) {
+        for (const QChar ch : text)
+            if (!take(ch)) return false;
+        return true;
+    }
+    bool Finish() {
+        if (afterQuote_) {
+            afterQuote_ = false;
+            quoted_ = false;
+        }
+        if (any_ || !field_.isEmpty() || !row_.isEmpty()) return endRecord();
+        return true;
+    }
+    std::vector<QStringList>& Rows() { return rows_; }
+    const QString& Error() const { return error_; }
+
+private:
+    bool fail(const QString& why) {
+        error_ = why;
+        return false;
+    }
+    bool append(QChar ch) {
+        if (ch.isNull()) return fail(CellHoldsNul(rows_.size() + 1, row_.size() + 1));
+        if (++recordChars_ > bounds_.recordChars) return fail(RecordTooLong(rows_.size() + 1, bounds_));
+        if (field_.size() >= bounds_.cellChars) return fail(CellTooLong(rows_.size() + 1, row_.size() + 1, bounds_));
+        field_ += ch;
+        return true;
+    }
+    bool endField() {
+        row_ << field_;
+        field_.clear();
+        return true;
+    }
+    bool endRecord() {
+        endField();
+        if (rows_.size() > bounds_.rows) return fail(TooManyRows(bounds_));  // the column names and the rows
+        rows_.push_back(std::move(row_));
+        row_.clear();
+        any_ = false;
+        recordChars_ = 0;
+        return true;
+    }
+    bool take(QChar ch) {
+        if (afterCr_) {
+            afterCr_ = false;
+            if (ch == u'\n') return true;
+        }
+        if (afterQuote_) {
+            afterQuote_ = false;
+            if (ch == u'"') return append(ch);
+            quoted_ = false;
+        }
+        if (quoted_) {
+            if (ch == u'"') {
+                afterQuote_ = true;
+                return true;
+            }
+            return append(ch);
+        }
+        if (ch == u'"') {
+            quoted_ = any_ = true;
+            return true;
+        }
+        if (ch == u',') {
+            any_ = true;
+            ++recordChars_;
+            return endField();
+        }
+        if (ch == u'\r' || ch == u'\n') {
+            afterCr_ = ch == u'\r';
+            return endRecord();
+        }
+        any_ = true;
+        return append(ch);
+    }
+
+    const ReadBounds& bounds_;
+    std::vector<QStringList> rows_;
+    QStringList row_;
+    QString field_, error_;
+    qsizetype recordChars_ = 0;
+    bool quoted_ = false, afterQuote_ = false, afterCr_ = false, any_ = false;
+};
+
+enum class Decoded { Read, NotThisEncoding, Refused };
+
+// The records of the file in one encoding, read in pieces from its start.
+Decoded readIn(QFile& in, QStringDecoder decoder, const ReadBounds& bounds, std::vector<QStringList>& rows,
+               QString& error) {
+    constexpr qint64 kPiece = 256 * 1024;
+    in.seek(0);
+    bool first = true;
+    CsvStream stream(bounds);
+    while (!in.atEnd()) {
+        QByteArray bytes = in.read(kPiece);
+        if (bytes.isEmpty()) break;
+        if (first && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+        first = false;
+        const QString text = decoder.decode(bytes);
+        if (decoder.hasError()) return Decoded::NotThisEncoding;
+        if (!stream.Feed(text)) {
+            error = stream.Error();
+            return Decoded::Refused;
         }
     }
-    std::vector<QStringList> rows = ParseCsv(text);
+    if (!stream.Finish()) {
+        error = stream.Error();
+        return Decoded::Refused;
+    }
+    rows = std::move(stream.Rows());
+    return Decoded::Read;
+}
+
+}  // namespace
+
+std::optional<std::vector<QStringList>> ReadCsv(const QString& file, QString* error, const ReadBounds& bounds) {
+    const auto refuse = [error](const QString& why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    // Only a regular file: a pipe or a device would never end.
+    if (QFileInfo(file).exists() && !QFileInfo(file).isFile()) return refuse(QStringLiteral("不是普通文件"));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("文件无法打开"));
+    if (in.size() > bounds.fileBytes) return refuse(FileTooLarge(bounds));
+    std::vector<QStringList> rows;
+    QString why;
+    Decoded read = readIn(in, QStringDecoder(QStringDecoder::Utf8), bounds, rows, why);
+    if (read == Decoded::NotThisEncoding) {
+        QStringDecoder gb("GB18030");
+        read = readIn(in, gb.isValid() ? std::move(gb) : QStringDecoder(QStringDecoder::System), bounds, rows, why);
+    }
+    if (read != Decoded::Read) return refuse(why.isEmpty() ? QStringLiteral("文件无法读取") : why);
     for (QStringList& row : rows)
         for (QString& field : row)
             if (field.size() > 1 && field.front() == u'\'' && formulaLead(field[1])) field.remove(0, 1);

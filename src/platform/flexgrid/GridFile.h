@@ -50,10 +50,30 @@ QString CsvLine(const QStringList& fields, const std::vector<bool>& textColumns 
 // Writes UTF-8 with a byte-order mark, so that spreadsheet programs read
 // the Chinese texts right. False when the file cannot be written.
 bool WriteCsv(const QString& file, const std::vector<QStringList>& rows, const std::vector<bool>& textColumns = {});
+// What one file read for an import may hold, so that no file can exhaust
+// the workstation: the file's size, one record (a line with the line
+// breaks of its quoted fields), one cell and the number of records.
+struct ReadBounds {
+    qint64 fileBytes = 64LL * 1024 * 1024;
+    qsizetype recordChars = 1024 * 1024;
+    qsizetype cellChars = 64 * 1024;
+    size_t rows = 200000;
+};
+// The refusals of the bounds, the same for every kind of file; row and
+// column count from 1.
+QString FileTooLarge(const ReadBounds& bounds);
+QString RecordTooLong(size_t row, const ReadBounds& bounds);
+QString CellTooLong(size_t row, qsizetype col, const ReadBounds& bounds);
+QString TooManyRows(const ReadBounds& bounds);
+QString CellHoldsNul(size_t row, qsizetype col);
+
 // Reads UTF-8 (with or without mark), else GB18030 text; nothing when the
 // file cannot be read. The apostrophe that marks a formula-like text as
-// text is taken off again.
-std::optional<std::vector<QStringList>> ReadCsv(const QString& file);
+// text is taken off again. The file is read piece by piece within the
+// bounds: past one of them, or at a NUL character, nothing is returned and
+// error says why.
+std::optional<std::vector<QStringList>> ReadCsv(const QString& file, QString* error = nullptr,
+                                                const ReadBounds& bounds = {});
 std::vector<QStringList> ParseCsv(const QString& text);
 
 }  // namespace Flex
