@@ -20,6 +20,7 @@
 #include "platform/ui/Prompt.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
+#include "report/RptPictures.h"
 #include "report/TemplateFill.h"
 #include "report/mdlRptWord.h"
 #include "shell/MainCommandIds.h"
@@ -530,6 +531,7 @@ bool dlgPosMain::PrintReceipt(const QString& code, Money paid, Money change, QSt
             Ui::MsgBox(QStringLiteral("报表文件[") + path + QStringLiteral("]无法读取：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
+        sheet.SetPictureFolders(mdlRpt::PictureFolders());
         const QString shop = gDbAdo->Scalar(QStringLiteral("Select Cont From Sys_Info Where Code='CorpName'")).toString();
         if (mdlRpt::RoadOf(sheet) == mdlRpt::DataRoad::MainSub) mdlRpt::SetMainSubRecordset(sheet, head.get(), lines.get());
         else mdlRpt::SetRecordset(sheet, lines.get());

@@ -8,6 +8,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
+#include "report/RptPictures.h"
 #include "report/TemplateFill.h"
 
 namespace mdlRpt {
@@ -45,6 +46,7 @@ bool PrintOrder(const clsOrder& bill, Report::Sheet& sheet, const QString& templ
         if (RoadOf(sheet) == DataRoad::MainSub) SetMainSubRecordset(sheet, head.get(), lines.get());
         else SetRecordset(sheet, lines.get());
         for (const auto& [key, value] : parms) sheet.Data().SetVariable(key, value);
+        sheet.SetPictureFolders(PictureFolders());
         sheet.ReCalculate();
         CalcRptUserValue(sheet, parms);
         if (!sheet.PrintOut(printerName, bill.Code, &error))
