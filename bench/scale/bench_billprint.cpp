@@ -2,9 +2,9 @@
 // preview on a shop's set at scale (the catalogue of the set's size): the
 // report values, the head and line statements, the preview window filled
 // from the shipped template and shown, then its PDF button's file; beside
-// the bare floor: the bill's lines read by a prepared query with their
-// goods joined by key, their texts placed forty rows a page and painted
-// into a PDF. The two bills are added in a transaction that is rolled back
+// the bare floor: the bill's head and lines read by prepared queries, the
+// goods joined by key, and the template's texts painted straight into a
+// PDF, as many lines a page as the template places. The two bills are added in a transaction that is rolled back
 // at the end, so that the set stays as the other benchmarks know it.
 //   OSTREL_SCALE_LINES (default 100000), OSTREL_SCALE_ENGINE=sqlite|pg
 #include "../BenchDb.h"
@@ -30,7 +30,7 @@ namespace {
 
 const int kSmall = BenchRatio::Smoke() ? 20 : 200;
 const int kLarge = BenchRatio::Smoke() ? 400 : 20000;
-constexpr int kRowsPerPage = 40;
+constexpr int kRowsPerPage = 43;
 
 QString billOf(int lines) { return QStringLiteral("PR%1").arg(lines); }
 
@@ -111,30 +111,47 @@ void printThroughPreview(benchmark::State& state, int lines) {
     state.counters["pages"] = double(pages);
 }
 
-// The floor: the lines by a prepared query, the goods joined by key, every
-// column read; each row's texts placed on pages of forty rows and painted.
+// The floor: the head and the lines by prepared queries, the goods joined
+// by key, every column read; then the template's texts painted straight
+// into a PDF, as many lines a page as the template places (43): the title,
+// the head and the column heads on each page, nine boxed cells a line,
+// the page's foot.
 void barePrint(benchmark::State& state, int lines) {
     Fixture& f = fixture();
-    QSqlQuery q(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+    const QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+    QSqlQuery head(db), q(db);
+    head.prepare(QStringLiteral("SELECT * FROM JXC_IOCK WHERE Code = ?"));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT G.Name, J.*, J.OriginPrice*J.Amount FROM JXC_IOCKCJB J LEFT JOIN Pub_CJB C ON "
                              "J.CLCode = C.Code LEFT JOIN Pub_CJGroup G ON C.GroupID = G.ID WHERE J.BillCode = ? "
                              "ORDER BY J.OrderNo"));
     const QString file = f.dir.filePath(QStringLiteral("bare.pdf"));
-    const QStringList shown = {"CLCode", "CLName", "Unit", "Amount", "OriginPrice", "Price", "SumP"};
+    const QStringList texts = {"CLCode", "CLName", "Unit", "Amount"}, money = {"OriginPrice", "Agio", "Price", "SumP"};
+    const QStringList heads = {"序号", "商品编码", "商品名称", "单位", "数量", "定价", "折扣", "单价", "金额"};
     size_t pages = 0;
     for (auto _ : state) {
+        head.addBindValue(billOf(lines));
+        head.exec();
+        head.next();
+        const QStringList top = {QStringLiteral("晨光书店"), QStringLiteral("销售出库单"),
+                                 QStringLiteral("单据编号：") + head.value(QStringLiteral("Code")).toString(),
+                                 QStringLiteral("日期：") + head.value(QStringLiteral("BillDate")).toString(),
+                                 QStringLiteral("往来单位：") + head.value(QStringLiteral("Customer")).toString(),
+                                 QStringLiteral("仓库：") + head.value(QStringLiteral("OutCK")).toString(),
+                                 QStringLiteral("备注：") + head.value(QStringLiteral("Remark")).toString()};
         q.addBindValue(billOf(lines));
         q.exec();
         std::vector<QStringList> rows;
         const QSqlRecord record = q.record();
-        std::vector<int> at;
-        for (const QString& c : shown) at.push_back(record.indexOf(c));
+        std::vector<int> at, atMoney;
+        for (const QString& c : texts) at.push_back(record.indexOf(c));
+        for (const QString& c : money) atMoney.push_back(record.indexOf(c));
         while (q.next()) {
-            QStringList texts;
+            QStringList cells{QString::number(rows.size() + 1)};
             for (int c = 0; c < record.count(); ++c) q.value(c);
-            for (int c : at) texts << q.value(c).toString();
-            rows.push_back(std::move(texts));
+            for (int c : at) cells << q.value(c).toString();
+            for (int c : atMoney) cells << QString::number(q.value(c).toDouble(), 'f', 2);
+            rows.push_back(std::move(cells));
         }
         if (int(rows.size()) != lines) {
             state.SkipWithError("lines missing");
@@ -142,20 +159,24 @@ void barePrint(benchmark::State& state, int lines) {
         }
         BarePdf pdf(file);
         QPainter& painter = pdf.painter;
-        const double dotsPerMm = pdf.dotsPerMm;
+        const double mm = pdf.dotsPerMm;
+        const auto cell = [&](double x, double y, double w, const QString& text, bool box) {
+            const QRectF r(x * mm, y * mm, w * mm, 6 * mm);
+            if (box) painter.drawRect(r);
+            painter.drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
+        };
         QFont font = painter.font();
-        font.setPixelSize(int(9 * 25.4 / 72.0 * dotsPerMm));
+        font.setPixelSize(int(9 * 25.4 / 72.0 * mm));
         painter.setFont(font);
-        pages = 0;
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (r % kRowsPerPage == 0 && r > 0) pdf.writer.newPage();
-            if (r % kRowsPerPage == 0) ++pages;
-            const double y = (40 + double(r % kRowsPerPage) * 6) * dotsPerMm;
-            for (int c = 0; c < rows[r].size(); ++c) {
-                const QRectF cell((10 + c * 27) * dotsPerMm, y, 27 * dotsPerMm, 6 * dotsPerMm);
-                painter.drawRect(cell);
-                painter.drawText(cell, Qt::AlignVCenter | Qt::AlignLeft, rows[r][c]);
-            }
+        const size_t perPage = kRowsPerPage;
+        pages = (rows.size() + perPage - 1) / perPage;
+        for (size_t p = 0; p < pages; ++p) {
+            if (p > 0) pdf.writer.newPage();
+            for (int t = 0; t < top.size(); ++t) cell(10 + (t % 3) * 60, 10 + (t / 3) * 6, 60, top[t], false);
+            for (int c = 0; c < heads.size(); ++c) cell(10 + c * 21, 30, 21, heads[c], true);
+            for (size_t r = p * perPage; r < std::min(rows.size(), (p + 1) * perPage); ++r)
+                for (int c = 0; c < rows[r].size(); ++c) cell(10 + c * 21, 36 + double(r % perPage) * 6, 21, rows[r][c], true);
+            cell(10, 285, 60, QStringLiteral("第%1页/共%2页").arg(p + 1).arg(pages), false);
         }
     }
     state.counters["pages"] = double(pages);
