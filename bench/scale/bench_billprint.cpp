@@ -165,15 +165,22 @@ void barePrint(benchmark::State& state, int lines) {
             if (box) painter.drawRect(r);
             painter.drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
         };
-        QFont font = painter.font();
+        // The template's two faces: bold for the title and the column heads.
+        QFont font = painter.font(), bold = painter.font();
         font.setPixelSize(int(9 * 25.4 / 72.0 * mm));
-        painter.setFont(font);
+        bold.setPixelSize(int(9 * 25.4 / 72.0 * mm));
+        bold.setBold(true);
         const size_t perPage = kRowsPerPage;
         pages = (rows.size() + perPage - 1) / perPage;
         for (size_t p = 0; p < pages; ++p) {
             if (p > 0) pdf.writer.newPage();
-            for (int t = 0; t < top.size(); ++t) cell(10 + (t % 3) * 60, 10 + (t / 3) * 6, 60, top[t], false);
+            for (int t = 0; t < top.size(); ++t) {
+                painter.setFont(t < 2 ? bold : font);
+                cell(10 + (t % 3) * 60, 10 + (t / 3) * 6, 60, top[t], false);
+            }
+            painter.setFont(bold);
             for (int c = 0; c < heads.size(); ++c) cell(10 + c * 21, 30, 21, heads[c], true);
+            painter.setFont(font);
             for (size_t r = p * perPage; r < std::min(rows.size(), (p + 1) * perPage); ++r)
                 for (int c = 0; c < rows[r].size(); ++c) cell(10 + c * 21, 36 + double(r % perPage) * 6, 21, rows[r][c], true);
             cell(10, 285, 60, QStringLiteral("第%1页/共%2页").arg(p + 1).arg(pages), false);
