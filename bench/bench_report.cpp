@@ -2,6 +2,7 @@
 // as a 500-page PDF, beside painting the same laid-out cells straight into
 // a PDF; and a 10,000-row list copied into the grid template and laid out,
 // beside placing its texts straight onto pages.
+#include "BenchPdf.h"
 #include "BenchRatio.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/report/ReportRender.h"
@@ -80,13 +81,10 @@ void BM_BarePdf(benchmark::State& state) {
     const std::vector<Report::Page> pages = Report::Layout(f.bill, f.lines);
     const QString file = f.dir.filePath(QStringLiteral("bare.pdf"));
     for (auto _ : state) {
-        QPdfWriter writer(file);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins({});
-        QPainter painter(&writer);
-        const double dotsPerMm = 300 / 25.4;
-        painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
+        BarePdf pdf(file);
+        QPainter& painter = pdf.painter;
+        QPdfWriter& writer = pdf.writer;
+        const double dotsPerMm = pdf.dotsPerMm;
         for (size_t p = 0; p < pages.size(); ++p) {
             if (p > 0) writer.newPage();
             for (const Report::PlacedCell& cell : pages[p].cells) {

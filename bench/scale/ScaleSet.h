@@ -46,6 +46,13 @@ inline QDateTime BillTime(int b, int bills) {
     return QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(span * b / std::max(1, bills));
 }
 inline bool IsReceipt(int b) { return b % 3 == 0; }
+// The warehouse of bill b: the bills go round the warehouses, one further
+// at each pass of the lines through the catalogue, so that every book is
+// kept and sold in every warehouse, as in a shop.
+inline int WarehouseOf(int b, const Size& size) {
+    const int pass = int(qint64(b) * kLinesPerBill / std::max(1, size.Books()));
+    return (b + pass) % kWarehouses;
+}
 
 // Rows bound to one prepared insert of up to `batch` rows a statement.
 class BulkInsert {
@@ -115,7 +122,8 @@ inline void Fill(DbLink& link, const Size& size) {
                                "SumP", "EditFlag"});
         for (int b = 0; b < size.Bills(); ++b) {
             const bool in = IsReceipt(b);
-            const QString ck = Warehouse(b % kWarehouses);
+            const int warehouse = WarehouseOf(b, size);
+            const QString ck = Warehouse(warehouse);
             bills.Add({b + 1, BillCode(b), in ? 31 : 41, in ? QStringLiteral("采购入库单") : QStringLiteral("销售出库单"),
                        in ? 1 : -1, in ? ck : QString(), in ? QString() : ck, QStringLiteral("C%1").arg(b % 300),
                        QStringLiteral("客户%1").arg(b % 300), in ? QStringLiteral("供应商%1").arg(b % 40) : QString(),
@@ -129,7 +137,7 @@ inline void Fill(DbLink& link, const Size& size) {
                 const int n = b * kLinesPerBill + i;
                 const int book = int((qint64(n) * 7919) % size.Books());
                 const int amount = in ? 5 + n % 20 : 1 + n % 4;
-                balance[{b % kWarehouses, book}] += in ? amount : -amount;
+                balance[{warehouse, book}] += in ? amount : -amount;
                 lines.Add({n + 1, i + 1, BillCode(b), BookCode(book), QStringLiteral("图书%1").arg(book), QStringLiteral("本"), ck,
                            in ? 1 : -1, amount, 20 + book % 30, 12 + book % 20, amount * (20 + book % 30), 0,
                            in ? QString() : SalesOrderCode(b), in ? 0 : 2});
@@ -161,7 +169,7 @@ inline QString TemplateMark(const QString& script) {
 inline bool Open(DbLink& link, const QString& engine, const Size& size, const QString& folder, const QString& script) {
     const QString books = size.books > 0 ? QStringLiteral("_%1").arg(size.books) : QString();
     // The last part names the version of Fill: a set filled otherwise is made again.
-    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books + QStringLiteral("-orders");
+    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books + QStringLiteral("-spread");
     const QString name = QStringLiteral("ostrel_scale_%1").arg(size.lines) + books;
     auto current = [&] {
         return link.TableExists(QStringLiteral("Bench_ScaleMark")) &&

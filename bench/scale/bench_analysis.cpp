@@ -174,8 +174,8 @@ void BM_BareLedgerDetail(benchmark::State& state) {
 // The month grid's columns: goods, then quantity and value of each month.
 Flex::FlexGrid& MonthGrid() {
     static Flex::FlexGrid grid;
-    if (grid.Cols() < 29) {
-        grid.SetCols(29);
+    if (grid.Cols() < 31) {
+        grid.SetCols(31);
         grid.SetFixedRows(1);
         grid.SetFixedCols(1);
         const QStringList goods = {QStringLiteral("CLCode"), QStringLiteral("CLName"), QStringLiteral("Unit"), QStringLiteral("XHType")};
@@ -186,6 +186,11 @@ Flex::FlexGrid& MonthGrid() {
             grid.SetColDataType(3 + 2 * m, 5);
             grid.SetColDataType(4 + 2 * m, 5);
         }
+        // The year's totals of the in and out analyses.
+        grid.SetColKey(29, QStringLiteral("Amount"));
+        grid.SetColKey(30, QStringLiteral("TotalPrice"));
+        grid.SetColDataType(29, 5);
+        grid.SetColDataType(30, 5);
     }
     return grid;
 }
@@ -201,18 +206,24 @@ void BM_AnlyCKKCByMonth(benchmark::State& state) {
     state.counters["rows"] = grid.Rows();
 }
 
-// One query of 2026 grouped by goods and month, its running totals written
-// into the same grid.
-void BM_BareStockByMonth(benchmark::State& state) {
+// One query of 2026 grouped by goods and month (the lines of the bills of
+// the types given, all when empty, times sense), written into the same
+// grid: running totals from the key's first month (the stock), or each
+// month's figure with the year's total in the total columns.
+void bareByMonth(benchmark::State& state, const QString& orderTypes, int sense, bool running) {
     QSqlDatabase db = fixture().Bare();
     const bool pg = gDbAdo->DbType == DbEngine::PostgreSQL;
+    const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT L.CLCode, L.Unit, L.CLName, L.XHType, ") +
               (pg ? QStringLiteral("Extract(MONTH FROM H.BillDate)") : QStringLiteral("CAST(substr(H.BillDate, 6, 2) AS INTEGER)")) +
-              QStringLiteral(" AS M, Sum(L.Amount*L.IOType), Sum(L.SumP*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
+              QStringLiteral(" AS M, Sum(") + s + QStringLiteral("L.Amount*L.IOType), Sum(") + s +
+              QStringLiteral("L.SumP*L.IOType) FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON "
                              "H.Code = L.BillCode WHERE L.EditFlag > -1 AND H.BillDate >= '2026-01-01' AND H.BillDate < "
-                             "'2027-01-01' GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType, M ORDER BY L.CLCode, L.Unit, L.CLName, L.XHType, M"));
+                             "'2027-01-01' ") +
+              (orderTypes.isEmpty() ? QString() : QStringLiteral("AND H.OrderType IN (") + orderTypes + QStringLiteral(") ")) +
+              QStringLiteral("GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType, M ORDER BY L.CLCode, L.Unit, L.CLName, L.XHType, M"));
     Flex::FlexGrid& grid = MonthGrid();
     for (auto _ : state) {
         q.exec();
@@ -221,9 +232,13 @@ void BM_BareStockByMonth(benchmark::State& state) {
         int row = 0, month = 0;
         double amount = 0, value = 0;
         const auto fill = [&](int to) {
-            for (int m = month + 1; row > 0 && m <= to; ++m) {
+            for (int m = month + 1; running && row > 0 && m <= to; ++m) {
                 grid.SetTextMatrix(row, 3 + 2 * m, QString::number(amount));
                 grid.SetTextMatrix(row, 4 + 2 * m, QString::number(value));
+            }
+            if (!running && row > 0 && to == 12) {
+                grid.SetTextMatrix(row, 29, QString::number(amount));
+                grid.SetTextMatrix(row, 30, QString::number(value));
             }
         };
         while (q.next()) {
@@ -238,16 +253,32 @@ void BM_BareStockByMonth(benchmark::State& state) {
                 month = m - 1, amount = 0, value = 0;
             }
             fill(m - 1);
-            amount += q.value(5).toDouble();
-            value += q.value(6).toDouble();
-            grid.SetTextMatrix(row, 3 + 2 * m, QString::number(amount));
-            grid.SetTextMatrix(row, 4 + 2 * m, QString::number(value));
+            const double a = q.value(5).toDouble(), v = q.value(6).toDouble();
+            amount += a;
+            value += v;
+            grid.SetTextMatrix(row, 3 + 2 * m, QString::number(running ? amount : a));
+            grid.SetTextMatrix(row, 4 + 2 * m, QString::number(running ? value : v));
             month = m;
         }
         fill(12);
     }
     state.counters["rows"] = grid.Rows();
 }
+
+void BM_BareStockByMonth(benchmark::State& state) { bareByMonth(state, {}, 1, true); }
+
+// 月度销售 of 2026 into the month grid (with its year's totals).
+void BM_AnlySalesByMonth(benchmark::State& state) {
+    fixture();
+    Flex::FlexGrid& grid = MonthGrid();
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyIOAmountByMonth(-1, rs, &grid, QStringLiteral("2026"), kKeys)) state.SkipWithError("analysis failed");
+    }
+    state.counters["rows"] = grid.Rows();
+}
+
+void BM_BareSalesByMonth(benchmark::State& state) { bareByMonth(state, QStringLiteral("41,42,44"), -1, false); }
 
 }  // namespace
 
@@ -257,11 +288,14 @@ BENCHMARK(BM_AnlyCJBMX)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kSca
 BENCHMARK(BM_BareLedgerDetail)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_AnlyCKKCByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareStockByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlySalesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareSalesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
                                           {{"BM_AnlyCKCJB", "BM_BareLedger", 2.0},
                                            {"BM_AnlyCJBMX", "BM_BareLedgerDetail", 2.0},
-                                           {"BM_AnlyCKKCByMonth", "BM_BareStockByMonth", 2.0}},
+                                           {"BM_AnlyCKKCByMonth", "BM_BareStockByMonth", 1.5},
+                                           {"BM_AnlySalesByMonth", "BM_BareSalesByMonth", 1.5}},
                                           [] { gDbAdo.reset(); });
 }

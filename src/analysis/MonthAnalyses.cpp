@@ -47,21 +47,33 @@ struct KeyMonths {
 std::vector<KeyMonths> CollectMonths(Recordset& rs, const GoodsKey& key) {
     std::vector<KeyMonths> keys;
     QHash<QString, int> index;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        QStringList parts;
-        for (const QString& c : key.columns) parts << rs.Value(c).toString();
-        const QString k = parts.join(QChar(0x1f)) + u'K';
-        auto it = index.find(k);
-        if (it == index.end()) {
-            it = index.insert(k, int(keys.size()));
-            keys.push_back({});
-            keys.back().record = rs.AbsolutePosition();
+    std::vector<int> keyFields;
+    for (const QString& c : key.columns) keyFields.push_back(rs.FieldIndex(c));
+    const int monthField = rs.FieldIndex(QStringLiteral("BillMonth"));
+    const int amountField = rs.FieldIndex(QStringLiteral("SumAmount"));
+    const int valueField = rs.FieldIndex(QStringLiteral("SumPrice"));
+    const auto at = [&](int i, int f) { return f >= 0 ? rs.At(i, f) : QVariant(); };
+    QString previous;
+    int current = -1;
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        QString k;
+        for (int f : keyFields) k += at(i, f).toString() + QChar(0x1f);
+        // The rows come by key: the look-up is needed only where the key changes.
+        if (current < 0 || k != previous) {
+            auto it = index.find(k);
+            if (it == index.end()) {
+                it = index.insert(k, int(keys.size()));
+                keys.push_back({});
+                keys.back().record = i + 1;
+            }
+            current = *it;
+            previous = k;
         }
-        const int month = rs.Value(QStringLiteral("BillMonth")).toInt();
+        const int month = at(i, monthField).toInt();
         if (month < 1 || month > 12) continue;
-        KeyMonths& m = keys[size_t(*it)];
-        m.amount[size_t(month)] += GridCells::ValueNumber(rs.Value(QStringLiteral("SumAmount")));
-        m.value[size_t(month)] += GridCells::ValueNumber(rs.Value(QStringLiteral("SumPrice")));
+        KeyMonths& m = keys[size_t(current)];
+        m.amount[size_t(month)] += GridCells::ValueNumber(at(i, amountField));
+        m.value[size_t(month)] += GridCells::ValueNumber(at(i, valueField));
         m.moved[size_t(month)] = true;
     }
     return keys;

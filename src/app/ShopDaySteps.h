@@ -99,6 +99,9 @@ std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer);
 std::vector<Step> AttachmentSteps();
 // The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
 std::vector<Step> ReportSteps();
+// The sales list of the year paged forward and back, its total row from the
+// stored lines (ShopDayPagingSteps.cpp).
+std::vector<Step> PagingSteps();
 // The stock ledger summary and detail of the year (ShopDayAnalysisSteps.cpp).
 std::vector<Step> AnalysisSteps();
 // The monthly and yearly sales of this year (ShopDayYearSteps.cpp).

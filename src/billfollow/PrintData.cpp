@@ -127,13 +127,20 @@ QString goodsLinesSql(const BillPrint& print, const QString& lines, const QStrin
                                 ? QStringLiteral("J.*,J.PDAmount-J.Amount As QMAmount, SumP-SumCess As SumHK")
                                 : QStringLiteral("J.*,OriginPrice*J.Amount As SumHK");
     // The goods' group first: a line row has a GroupName column of its own,
-    // and a template reads the first column of a name.
-    return QStringLiteral("SELECT V.GroupName, ") + columns + QStringLiteral(" FROM ") + lines +
-           QStringLiteral(" AS J LEFT JOIN v_PubCJB AS V ON J.CLCode = V.Code Where BillCode =") + number +
+    // and a template reads the first column of a name. The goods and their
+    // group are joined by key: a view over the whole catalogue would be
+    // read in full at every print.
+    return QStringLiteral("SELECT G.Name As GroupName, ") + columns + QStringLiteral(" FROM ") + lines +
+           QStringLiteral(" AS J") + mdlJxc::GoodsGroupJoin(QStringLiteral("J")) + QStringLiteral(" Where BillCode =") + number +
            QStringLiteral("   ") + keptLines(print.OrderType, QStringLiteral("J.")) + QStringLiteral("  Order By J.OrderNo");
 }
 
 }  // namespace
+
+QString GoodsGroupJoin(const QString& linesAlias) {
+    return QStringLiteral(" LEFT JOIN Pub_CJB AS C ON ") + linesAlias +
+           QStringLiteral(".CLCode = C.Code LEFT JOIN Pub_CJGroup AS G ON C.GroupID = G.ID");
+}
 
 QString PrintOrderSql(const BillPrint& print) {
     if (print.RoomBill) return roomHeaderSql(print);

@@ -58,4 +58,8 @@ RecordsetPtr GetPrintOrderSql(const BillPrint& print);
 // as lines.
 QString GetPrintLinesSql(const BillPrint& print);
 
+// " LEFT JOIN Pub_CJB AS C ... LEFT JOIN Pub_CJGroup AS G ...": the goods of
+// each line of the alias and their group (G.Name), joined by key.
+QString GoodsGroupJoin(const QString& linesAlias);
+
 }  // namespace mdlJxc

@@ -233,4 +233,18 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
     return true;
 }
 
+std::vector<SummedColumn> SummedColumns(const FlexGrid& grid, const Recordset& rs) {
+    const std::vector<int> fields = BoundFields(grid, rs);
+    const QStringList names = rs.FieldNames();
+    std::vector<SummedColumn> out;
+    for (int c = 0; c < int(fields.size()); ++c)
+        if (fields[size_t(c)] >= 0 && AddsUp(grid, c)) out.push_back({c, names.value(fields[size_t(c)])});
+    return out;
+}
+
+void WriteTotalRow(FlexGrid& grid, int r, const std::vector<SummedColumn>& cols, const std::vector<double>& sums) {
+    for (size_t k = 0; k < cols.size() && k < sums.size(); ++k) SetNumber(grid, r, cols[k].col, sums[k]);
+    SetRates(grid, r);
+}
+
 }  // namespace mdlGridEx

@@ -2,6 +2,7 @@
 // Filling styled grids from recordsets: each column takes the field named by
 // its key (letter case ignored); column 0 takes the row numbers.
 #include <QString>
+#include <vector>
 
 class DbLink;
 class Recordset;
@@ -36,5 +37,16 @@ void RefreshGridRowByRs(Flex::FlexGrid* grid, Recordset& rs, int row);
 // Data rows get row data 0, subtotal rows 1. True when rows were loaded.
 bool LoadGridByRsSum(Flex::FlexGrid& grid, Recordset& rs, bool subtotals, bool total, bool clear, int mergeMode,
                      int pageNo, int pageSize);
+
+// The columns a total row of LoadGridByRsSum adds up, each with the name of
+// the recordset's field it shows.
+struct SummedColumn {
+    int col;
+    QString field;
+};
+std::vector<SummedColumn> SummedColumns(const Flex::FlexGrid& grid, const Recordset& rs);
+// Writes sums of the whole result (one per column of SummedColumns) into
+// the total row r, and its rate columns worked out from them.
+void WriteTotalRow(Flex::FlexGrid& grid, int r, const std::vector<SummedColumn>& cols, const std::vector<double>& sums);
 
 }  // namespace mdlGridEx

@@ -147,11 +147,11 @@ RecordsetPtr dlgOrder::GetSubRsEx() {
             work->SetValue(QStringLiteral("UserID"), gUserID);
             if (!work->Update()) throw RecordsetError(work->LastError().toStdString());
         }
-        QString sql = QStringLiteral("SELECT J.*,OriginPrice*J.Amount As SumHK, V.GroupName FROM JXC_IOCKCJBEx AS J "
-                                     "LEFT JOIN v_PubCJB AS V ON J.CLCode = V.Code Where BillCode =") +
+        QString sql = QStringLiteral("SELECT J.*,J.OriginPrice*J.Amount As SumHK, G.Name As GroupName FROM JXC_IOCKCJBEx AS J") +
+                      mdlJxc::GoodsGroupJoin(QStringLiteral("J")) + QStringLiteral(" Where J.BillCode =") +
                       Sql::Text(mOrder->Code) + QStringLiteral(" And J.") + mine.trimmed();
         if (mlngOrderType == 58) sql += QStringLiteral(" And J.IsZZCX=0");
-        if (mlngOrderType == 57) sql += QStringLiteral(" And IOType<0 ");
+        if (mlngOrderType == 57) sql += QStringLiteral(" And J.IOType<0 ");
         return gDbAdo->OpenRecordset(sql + QStringLiteral("  Order By J.OrderNo"));
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(QStringLiteral("mdlJXC"), QStringLiteral("GetSubRsEx"), {}, e);

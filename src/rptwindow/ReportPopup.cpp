@@ -110,7 +110,7 @@ void frmReport::ExecuteCommand(int id) {
             Ui::ExecModal(dialog);
             break;
         }
-        case 2: ReClacAmountExec(mRsRpt); break;
+        case 2: ReClacAmountExec(WholeResult()); break;
         case 9: makePickingBill(); break;
         case 11: mdlGridEx::GridDispImpExp(1, grdPage, mGridType, 0, 0); break;
         case 12: mdlGridEx::GridDispImpExp(-1, grdPage, mGridType, 0, 0); break;

@@ -139,7 +139,7 @@ void frmReport::ProcPrintPreview(int& viewType) {
         const QString path = GetRptFilePath();
         if (templateMissing(path)) return;
         frmPreview preview(this);
-        preview.Init(viewType, path, gDbAdo ? gDbAdo->ConnectionString() : QString(), mRsPrintHead, mRsRpt);
+        preview.Init(viewType, path, gDbAdo ? gDbAdo->ConnectionString() : QString(), mRsPrintHead, WholeResult());
         preview.SetParms(parms, mAnlyName, grdPage);
         preview.Run();
     } catch (const std::exception& e) {

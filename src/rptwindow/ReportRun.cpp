@@ -79,7 +79,7 @@ QString frmReport::GetFieldCondition() const {
 
 QString frmReport::GetProjectName() const { return ReportSql::GetProjectName(mCtrlItems.get()); }
 
-QString frmReport::BuildQuerySql() {
+ReportSql::StoredQuery frmReport::storedQuery() {
     ReportSql::StoredQuery query;
     query.sql = mSqlQuery;
     query.gridType = mGridType;
@@ -94,8 +94,10 @@ QString frmReport::BuildQuerySql() {
     query.mergeDeptGroup = gMergeDeptGroup;
     query.engine = engineOf();
     query.dataPerm = &mdlRpt::GetDataPermSql;
-    return ReportSql::BuildQuerySql(query);
+    return query;
 }
+
+QString frmReport::BuildQuerySql() { return ReportSql::BuildQuerySql(storedQuery()); }
 
 bool frmReport::runComputed(QString& query) {
     mGroupCode = mShowSizeColor != 0 ? QStringLiteral("CLCode,Unit,CLName,XHType,Color,SizeEx ")
@@ -146,8 +148,45 @@ bool frmReport::runComputed(QString& query) {
     return true;
 }
 
+// The current page of a report paged in the database, with the total row
+// of the whole result.
+bool frmReport::loadDatabasePage(bool subtotals, bool total, int mergeMode) {
+    bool loaded = false;
+    mRsRpt = mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded);
+    return loaded;
+}
+
+int frmReport::recordCount() const {
+    if (mPages.IsOpen()) return mPages.RecordCount();
+    return mRsRpt ? mRsRpt->RecordCount() : 0;
+}
+
+RecordsetPtr frmReport::WholeResult() {
+    if (!mPages.IsOpen()) return mRsRpt;
+    return gDbAdo ? gDbAdo->OpenRecordset(mPages.Statement()) : nullptr;
+}
+
 // Step of a run that loads the opened result: its first page or all of it.
 bool frmReport::loadResult(bool subtotals, bool total) {
+    if (mPages.IsOpen()) {
+        showPageBar(true);
+        mPageSize = wholeNumberOf(txtPageSize->text());
+        mPageNo = 1;
+        if (mPageSize < 1) throw std::runtime_error("每页记录数必须大于0");
+        bool loaded = false;
+        try {
+            loaded = loadDatabasePage(subtotals, total, mMegre);
+        } catch (const std::exception& e) {
+            // A report that was not paged before logs a statement that fails, as it did.
+            if (mPaged != 0) throw;
+            mdlFile::WriteErrLog(this, QStringLiteral("LoadGridByRsSum"), {}, QStringLiteral("没有记录集"));
+            mdlFile::WriteErrLog(this, QStringLiteral("LoadRsToGrid"), mPages.Statement(), e);
+            mPages.Close();
+            return false;
+        }
+        mdlGridEx::GetPageCaption(recordCount(), mPageSize, mPageCount, mPageNo, lblPageInfo);
+        return loaded;
+    }
     if (mPaged != 0) {
         showPageBar(true);
         mPageSize = wholeNumberOf(txtPageSize->text());
@@ -178,12 +217,20 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 mShowXJ = chkShowXJ->isVisibleTo(this) ? checked(chkShowXJ) : 0;
                 mShowZJ = chkShowZJ->isVisibleTo(this) ? checked(chkShowZJ) : 0;
                 mDictAnlyValue.reset();
+                mPages.Close();
                 const bool opens = mBuildType == 1 ? runComputed(query) : !mSqlQuery.isEmpty();
                 if (opens) {
-                    if (mBuildType != 1) query = BuildQuerySql();
-                    mRsRpt = gDbAdo->OpenRecordset(query);
+                    if (mBuildType != 1) {
+                        // A stored query is read a page at a time in the database.
+                        const ReportSql::QueryParts parts = ReportSql::BuildQueryParts(storedQuery());
+                        query = parts.body + parts.orderBy;
+                        mRsRpt.reset();
+                        mPages.Open(*gDbAdo, parts.body, parts.orderBy);
+                    } else {
+                        mRsRpt = gDbAdo->OpenRecordset(query);
+                    }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);
-                    if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, mRsRpt.get());
+                    if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, WholeResult().get());
                 }
             }
         } catch (const std::exception& e) {
@@ -203,13 +250,13 @@ void frmReport::writePageCaption() {
     lblPageInfo->setText(QStringLiteral("当前页[%1]共[%2]页：共[%3]条记录")
                              .arg(mPageNo)
                              .arg(mPageCount)
-                             .arg(mRsRpt ? mRsRpt->RecordCount() : 0));
+                             .arg(recordCount()));
 }
 
 void frmReport::tbrPage_ButtonClick(const QString& key) {
     try {
-        if (!mRsRpt) throw std::runtime_error("没有报表结果");
-        if (mRsRpt->RecordCount() <= 0) Ui::MsgBox(QStringLiteral("无数据库记录"), Ui::Buttons::Ok, Ui::Icon::None);
+        if (!mRsRpt && !mPages.IsOpen()) throw std::runtime_error("没有报表结果");
+        if (recordCount() <= 0) Ui::MsgBox(QStringLiteral("无数据库记录"), Ui::Buttons::Ok, Ui::Icon::None);
         if (key == QLatin1String("First")) {
             mPageNo = 1;
         } else if (key == QLatin1String("Next")) {
@@ -227,7 +274,10 @@ void frmReport::tbrPage_ButtonClick(const QString& key) {
         } else if (key == QLatin1String("Last")) {
             mPageNo = mPageCount;
         }
-        mdlGridEx::LoadGridByRsSum(*grdPage, *mRsRpt, mShowXJ != 0, mShowZJ != 0, true, 0, mPageNo, mPageSize);
+        if (mPages.IsOpen())
+            loadDatabasePage(mShowXJ != 0, mShowZJ != 0, 0);
+        else
+            mdlGridEx::LoadGridByRsSum(*grdPage, *mRsRpt, mShowXJ != 0, mShowZJ != 0, true, 0, mPageNo, mPageSize);
         writePageCaption();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("tbrPage_ButtonClick"), {}, e);

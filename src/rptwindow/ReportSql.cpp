@@ -145,7 +145,7 @@ QString GetProjectName(const ControlItems* items) {
     return item ? item->Text() : QString();
 }
 
-QString BuildQuerySql(const StoredQuery& q) {
+QueryParts BuildQueryParts(const StoredQuery& q) {
     QString text = q.sql;
     if (q.gridType > 7001 && q.gridType < 8000 && q.mergeDeptGroup == 1)
         text.replace(QStringLiteral("v_rs_employee"), QStringLiteral("v_rs_employeeex"), Qt::CaseInsensitive);
@@ -190,14 +190,20 @@ QString BuildQuerySql(const StoredQuery& q) {
         else
             where = (beginsWithAnd(condition) ? QStringLiteral(" Where 1=1 ") : QStringLiteral(" Where  ")) + condition;
     }
-    QString statement = text + where + groupBy + orderBy;
+    QueryParts parts{text + where + groupBy, orderBy};
     if (isServer(q.engine)) {
-        for (const char* lead : {",", " "})
-            for (const char* function : {"now()", "date()"})
-                statement.replace(QLatin1String(lead) + QLatin1String(function),
+        for (QString* part : {&parts.body, &parts.orderBy})
+            for (const char* lead : {",", " "})
+                for (const char* function : {"now()", "date()"})
+                    part->replace(QLatin1String(lead) + QLatin1String(function),
                                   QLatin1String(lead) + QStringLiteral("GetDate()"), Qt::CaseInsensitive);
     }
-    return statement;
+    return parts;
+}
+
+QString BuildQuerySql(const StoredQuery& q) {
+    const QueryParts parts = BuildQueryParts(q);
+    return parts.body + parts.orderBy;
 }
 
 }  // namespace ReportSql

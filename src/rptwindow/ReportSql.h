@@ -65,6 +65,12 @@ struct StoredQuery {
 // grid's sort order in place of its Order By, and on PostgreSQL now() and
 // date() after a comma or a blank written as GetDate().
 QString BuildQuerySql(const StoredQuery& query);
+// The same statement in two parts, for reading it a page at a time: all
+// before its Order By, and the Order By (" Order By ...", or empty).
+struct QueryParts {
+    QString body, orderBy;
+};
+QueryParts BuildQueryParts(const StoredQuery& query);
 
 }  // namespace ReportSql
 

@@ -11,6 +11,7 @@
 #include "bills/clsMtl.h"
 #include "lookups/Dictionary.h"
 #include "platform/db/Recordset.h"
+#include "rptwindow/ReportPages.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+namespace ReportSql { struct StoredQuery; }
 class ControlItem;
 class QAction;
 class ControlItems;
@@ -105,6 +107,7 @@ public:
     QString GetFieldCondition() const;
     QString GetProjectName() const;
     QString BuildQuerySql();
+    ReportSql::StoredQuery storedQuery();
     // One pie of the result's SumCount per Name (ReportChart.cpp).
     void LoadCharToGrid(QWidget* chart, Recordset* rs);
 
@@ -129,6 +132,12 @@ public:
     QString mRptGroupName, mDateCode, mGroupCode, mRptIndex, mAnlyName, mCaption = QStringLiteral("报表统计");
     QString mFocusTable, mDayTimeStart = QStringLiteral("00:00:00"), mTblName, mPickField;
     RecordsetPtr mRsRpt, mRsPrintHead;
+    // A stored-query report's result, read from the database a page at a
+    // time; mRsRpt then holds the page shown.
+    ReportPages mPages;
+    // The rows of the last run: the whole result, for a print or a command
+    // over all of them (read again when the report is paged in the database).
+    RecordsetPtr WholeResult();
     std::unique_ptr<ControlItems> mCtrlItems;
 
     // Controls.
@@ -184,6 +193,8 @@ private:
     // The analysis of the grid type; true when it left a query to open.
     bool runComputed(QString& query);
     bool loadResult(bool subtotals, bool total);
+    bool loadDatabasePage(bool subtotals, bool total, int mergeMode);
+    int recordCount() const;
     void writePageCaption();
     void saveTemplatePosition();
     Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;

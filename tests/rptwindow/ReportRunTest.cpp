@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 
 #include "analysis/AnalysisCalls.h"
+#include "grid/GridCells.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "rptwindow/ReportChart.h"
@@ -156,6 +157,59 @@ TEST_P(ReportRunTest, TheSalesListWithItsSubtotalsAndTotalPictured) {
     EXPECT_EQ(firsts.last(), QStringLiteral("合计："));
     w.show();
     EXPECT_TRUE(Picture(QStringLiteral("sales-list-paged")));
+}
+
+// 销售明细表 read page by page from the database: every page ends with the
+// total of all the sales lines, as the bills add up, not of the rows shown.
+TEST_P(ReportRunTest, TheSalesListPagesInTheDatabaseWithTheTotalOfAllItsLines) {
+    auto prompts = StrictPrompts();
+    const RecordsetPtr stored = gDbAdo->OpenRecordset(QStringLiteral(
+        "Select Count(*), Sum(L.SumP), Sum(L.Amount) From JXC_IOCKCJB L, JXC_IOCK H Where H.Code = L.BillCode And "
+        "H.OrderType In (41,44) And L.EditFlag > -1"));
+    ASSERT_TRUE(stored && !stored->IsEOF());
+    const int lines = stored->Value(0).toInt();
+    const double money = stored->Value(1).toDouble(), amount = stored->Value(2).toDouble();
+    ASSERT_GE(lines, 3) << "the demo shop sells on several lines";
+
+    frmReport& w = Opened(21);
+    w.txtPageSize->setText(QStringLiteral("2"));
+    w.dtpStart[0]->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    w.dtpEnd[0]->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
+    w.chkShowXJ->setChecked(false);
+    w.chkShowZJ->setChecked(true);
+    w.LoadRsToGrid(21);
+    const int pages = (lines + 1) / 2;
+    EXPECT_EQ(Caption(), QStringLiteral("当前页[1]共[%1]页：共[%2]条记录").arg(pages).arg(lines));
+    Flex::FlexGrid& grid = *w.grdPage;
+    const auto totalOf = [&](const char* key) {
+        return GridCells::Number(grid, grid.Rows() - 1, grid.ColIndex(QString::fromLatin1(key)));
+    };
+    const auto shown = [&] {
+        QStringList rows;
+        for (int r = grid.FixedRows(); r < grid.Rows() - 1; ++r)
+            rows << grid.TextMatrix(r, grid.ColIndex(QStringLiteral("BillCode"))) + u'/' +
+                        grid.TextMatrix(r, grid.ColIndex(QStringLiteral("CLCode")));
+        return rows;
+    };
+    QStringList seen;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) w.tbrPage_ButtonClick(QStringLiteral("Next"));
+        EXPECT_EQ(w.mPageNo, page);
+        EXPECT_EQ(FirstColumn().last(), QStringLiteral("合计："));
+        EXPECT_NEAR(totalOf("SumP"), money, 0.005) << "page " << page;
+        EXPECT_NEAR(totalOf("Amount"), amount, 0.005) << "page " << page;
+        seen << shown();
+    }
+    EXPECT_EQ(seen.size(), lines) << "each line on one page: " << seen.join(u',').toStdString();
+    w.tbrPage_ButtonClick(QStringLiteral("Pre"));
+    EXPECT_EQ(w.mPageNo, pages - 1);
+    EXPECT_EQ(shown(), seen.mid((pages - 2) * 2, 2));
+
+    // A print reads every line, whatever page is shown.
+    const RecordsetPtr whole = w.WholeResult();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->RecordCount(), lines);
+    EXPECT_TRUE(prompts.AskedTexts().isEmpty());
 }
 
 TEST_P(ReportRunTest, TheUsersGroupsLimitTheRowsAndTypedQuotesFindTheirRows) {

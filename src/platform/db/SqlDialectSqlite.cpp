@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 
 namespace SqlDialect {
@@ -83,9 +84,44 @@ void dateDiff(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, r);
 }
 
+// The year, quarter, month or day of a date stored as "yyyy-MM-dd…", read
+// from its digits; nullopt for any other code or text, which the full
+// parse answers. An analysis asks this of every line it groups by month.
+std::optional<int> storedDatePart(sqlite3_value* codeArg, sqlite3_value* dateArg) {
+    if (sqlite3_value_type(dateArg) != SQLITE_TEXT) return std::nullopt;
+    const auto* code = reinterpret_cast<const char*>(sqlite3_value_text(codeArg));
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(dateArg));
+    const int n = sqlite3_value_bytes(dateArg);
+    // The two stored forms only: "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss".
+    if (!code || !t || (n != 10 && n != 19)) return std::nullopt;
+    const auto digits = [&](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (t[i] < '0' || t[i] > '9') return -1;
+            v = v * 10 + (t[i] - '0');
+        }
+        return v;
+    };
+    if (t[4] != '-' || t[7] != '-') return std::nullopt;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > QDate(year, month, 1).daysInMonth()) return std::nullopt;
+    if (n == 19) {
+        if (t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
+        const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    }
+    const QByteArray c(code);
+    if (c == "yyyy") return year;
+    if (c == "q") return (month - 1) / 3 + 1;
+    if (c == "m") return month;
+    if (c == "d") return day;
+    return std::nullopt;
+}
+
 // ost_datepart(code, date): Year, Month, Day, … ; weekdays count from Sunday = 1.
 void datePart(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    if (const std::optional<int> quick = storedDatePart(argv[0], argv[1])) return sqlite3_result_int(ctx, *quick);
     const QString code = textArg(argv[0]);
     const QDateTime d = dateArg(argv[1]);
     if (!d.isValid()) return sqlite3_result_null(ctx);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QMutex>
 #include <QRawFont>
 #include <QRegularExpression>
 
@@ -37,6 +38,14 @@ RadicalIdeographs RadicalIdeographsOf(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
     RadicalIdeographs result;
     if (!raw.isValid()) return result;
+    // The map is the face's, whatever its size: worked out once a face, not
+    // at every PDF (it looks up every ideograph's glyph).
+    static QMutex guard;
+    static QHash<QString, RadicalIdeographs> faces;
+    const QString face = raw.familyName() + u'|' + raw.styleName() + u'|' + QString::number(raw.weight()) + u'|' +
+                         QString::number(int(raw.style()));
+    const QMutexLocker lock(&guard);
+    if (const auto known = faces.constFind(face); known != faces.cend()) return *known;
     const QString ideographs = codeRange(kIdeographsFirst, kIdeographsLast);
     const QList<quint32> ideographGlyphs = raw.glyphIndexesForString(ideographs);
     QHash<quint32, char16_t> ideographOfGlyph;
@@ -49,6 +58,7 @@ RadicalIdeographs RadicalIdeographsOf(const QFont& font) {
         const auto found = ideographOfGlyph.constFind(radicalGlyphs[i]);
         if (radicalGlyphs[i] != 0 && found != ideographOfGlyph.cend()) result.insert(radicals[i].unicode(), *found);
     }
+    faces.insert(face, result);
     return result;
 }
 

@@ -11,6 +11,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <set>
+#include <tuple>
+
 namespace Report {
 
 namespace {
@@ -39,33 +42,56 @@ bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
 
 }  // namespace
 
-// The sides of a cell that carry a line, in the cell's line style.
-static void DrawSides(QPainter& painter, const QRectF& r, const CellDef& style, double dotsPerMm) {
-    const int sides = style.Sides();
-    if (sides == 0) return;
+// The pen of a cell's lines, in the cell's line style.
+static QPen SidePen(const CellDef& style, double dotsPerMm) {
     static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::SolidLine, Qt::SolidLine, Qt::DotLine,
                                            Qt::DashLine,  Qt::DashDotLine, Qt::DashDotDotLine};
     const int at = std::clamp(style.lineStyle, 0, 6);
     const double width = (at == kLineMedium ? 0.4 : at == kLineThick ? 0.7 : 0.2) * dotsPerMm;
-    painter.save();
-    painter.setPen(QPen(Qt::black, std::max(1.0, width), kStyles[at]));
-    if (sides & kSideTop) painter.drawLine(r.topLeft(), r.topRight());
-    if (sides & kSideBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
-    if (sides & kSideLeft) painter.drawLine(r.topLeft(), r.bottomLeft());
-    if (sides & kSideRight) painter.drawLine(r.topRight(), r.bottomRight());
-    painter.restore();
+    return QPen(Qt::black, std::max(1.0, width), kStyles[at]);
 }
 
-static void DrawSlash(QPainter& painter, const QRectF& r, const CellDef& style) {
-    if (style.slash) painter.drawLine(r.topLeft(), r.bottomRight());
-}
+namespace {
 
+// The lines of a page gathered by pen, each line once: neighbouring cells
+// share a side, and a long report's pages stay small and quick to write.
+class PageLines {
+public:
+    void Add(const QPen& pen, QPointF a, QPointF b) {
+        if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+        size_t k = 0;
+        while (k < pens_.size() && pens_[k].first != pen) ++k;
+        if (k == pens_.size()) pens_.push_back({pen, {}});
+        const auto at = [](double v) { return qRound64(v * 16); };
+        if (seen_.insert({int(k), at(a.x()), at(a.y()), at(b.x()), at(b.y())}).second)
+            pens_[k].second.push_back(QLineF(a, b));
+    }
+    void Draw(QPainter& painter) const {
+        for (const auto& [pen, lines] : pens_) {
+            painter.setPen(pen);
+            painter.drawLines(lines.data(), int(lines.size()));
+        }
+    }
+
+private:
+    std::vector<std::pair<QPen, std::vector<QLineF>>> pens_;
+    std::set<std::tuple<int, qint64, qint64, qint64, qint64>> seen_;
+};
+
+}  // namespace
+
+// Fills and pictures first, then the lines, then the texts: each pass keeps
+// its pen and font for as long as the cells allow.
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
     painter.save();
-    painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * dotsPerMm)));
+    const QPen thin(Qt::black, std::max(1.0, 0.2 * dotsPerMm));
+    const auto rectOf = [&](const PlacedCell& cell) {
+        return QRectF(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
+                      cell.rect.height() * dotsPerMm);
+    };
+    PageLines lines;
     for (const PlacedCell& cell : page.cells) {
-        const QRectF r(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
-                       cell.rect.height() * dotsPerMm);
+        const QRectF r = rectOf(cell);
         if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
         // The picture was read with the pages; painting never opens a file.
         if (!cell.image.isNull()) {
@@ -73,19 +99,34 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
             const QSizeF fit = QSizeF(cell.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), cell.image);
         }
-        DrawSides(painter, r, cell.style, dotsPerMm);
-        DrawSlash(painter, r, cell.style);
+        if (const int sides = cell.style.Sides(); sides != 0) {
+            const QPen pen = SidePen(cell.style, dotsPerMm);
+            if (sides & kSideTop) lines.Add(pen, r.topLeft(), r.topRight());
+            if (sides & kSideBottom) lines.Add(pen, r.bottomLeft(), r.bottomRight());
+            if (sides & kSideLeft) lines.Add(pen, r.topLeft(), r.bottomLeft());
+            if (sides & kSideRight) lines.Add(pen, r.topRight(), r.bottomRight());
+        }
+        if (cell.style.slash) lines.Add(thin, r.topLeft(), r.bottomRight());
+    }
+    lines.Draw(painter);
+    const double pad = 0.8 * dotsPerMm;
+    bool fontSet = false;
+    QFont font = painter.font();
+    for (const PlacedCell& cell : page.cells) {
         if (cell.text.isEmpty()) continue;
-        QFont font = painter.font();
-        font.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
-        font.setBold(cell.style.bold);
-        font.setItalic(cell.style.italic);
-        font.setUnderline(cell.style.underline);
-        if (!cell.style.fontName.isEmpty()) font.setFamily(cell.style.fontName);
-        painter.setFont(font);
+        QFont wanted = font;
+        wanted.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
+        wanted.setBold(cell.style.bold);
+        wanted.setItalic(cell.style.italic);
+        wanted.setUnderline(cell.style.underline);
+        if (!cell.style.fontName.isEmpty()) wanted.setFamily(cell.style.fontName);
+        if (!fontSet || wanted != font) {
+            painter.setFont(wanted);
+            font = wanted;
+            fontSet = true;
+        }
         painter.setPen(cell.style.textColor.isEmpty() ? QColor(Qt::black) : QColor(cell.style.textColor));
-        const double pad = 0.8 * dotsPerMm;
-        painter.drawText(r.adjusted(pad, 0, -pad, 0), int(cell.style.align) | Qt::TextWordWrap, cell.text);
+        painter.drawText(rectOf(cell).adjusted(pad, 0, -pad, 0), int(cell.style.align) | Qt::TextWordWrap, cell.text);
     }
     painter.restore();
 }

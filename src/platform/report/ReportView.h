@@ -1,12 +1,14 @@
 #pragma once
-// The pages of a report shown one below the other, as they will print.
+// The pages of a report shown one below the other, as they will print. A
+// page is drawn when it comes into sight, and only the last few drawn are
+// kept, so that a report of any length opens at once in the same memory.
 #include "platform/report/ReportLayout.h"
 
 #include <QScrollArea>
 
-class QVBoxLayout;
-
 namespace Report {
+
+class PageSheet;
 
 class ReportView : public QScrollArea {
     Q_OBJECT
@@ -16,13 +18,18 @@ public:
     void SetZoom(double zoom);  // 1 = the paper's size on a 96 dpi screen
     double Zoom() const { return zoom_; }
     int PageCount() const { return int(pages_.size()); }
+    // The place of page i (from 0) on the sheet of pages, in pixels.
+    QRect PageRect(int i) const;
+    // How many page pictures are held now (at most a few, whatever the length).
+    int HeldPictures() const;
 
 private:
+    friend class PageSheet;
     void rebuild();
     std::vector<Page> pages_;
     PageSetup setup_;
     double zoom_ = 1;
-    QVBoxLayout* column_ = nullptr;
+    PageSheet* sheet_ = nullptr;
 };
 
 }  // namespace Report

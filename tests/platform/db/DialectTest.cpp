@@ -120,6 +120,29 @@ TEST_P(DialectTest, DateLiteralsAndDateFunctions) {
     });
 }
 
+// SQLite keeps dates as texts: the parts of the two stored forms are read
+// from their digits, any other text through the full parse, with the same
+// answers either way (a day or time out of range has none).
+TEST_P(DialectTest, DatePartsOfStoredDateTexts) {
+    if (GetParam() != DbEngine::SQLite) GTEST_SKIP() << "dates are texts on SQLite only";
+    expectAll({
+        {"Select Month('2026-03-15')", "3"},
+        {"Select Year('2026-03-15 23:59:59') * 10000 + Month('2026-03-15 23:59:59') * 100 + Day('2026-03-15 23:59:59')",
+         "20260315"},
+        {"Select DatePart('q', '2026-11-30 08:00:00')", "4"},
+        {"Select Month('2026-02-30')", "<null>"},
+        {"Select Month('2026-13-01')", "<null>"},
+        {"Select Month('2026-03-15 24:00:00')", "<null>"},
+        {"Select Day('2024-02-29 00:00:00')", "29"},
+        {"Select Month('2026/3/15')", "3"},
+        {"Select Month('2026-3-5')", "3"},
+        {"Select Month('2026-03-15 9:05')", "3"},
+        {"Select Month(' 2026-03-15')", "3"},
+        {"Select Month('2026-03-15x')", "<null>"},
+        {"Select Hour('2026-03-15 09:05:00')", "9"},
+    });
+}
+
 TEST_P(DialectTest, TopGivesEachSelectItsOwnLimit) {
     expectAll({
         {"Select Top 1 Code From Books Order By Price Desc", "A1"},
