@@ -86,6 +86,13 @@ protected:
             Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, %2, '|1|')")
                      .arg(gPermUserID).arg(role));
     }
+    // The names of the list that the report shows.
+    static QStringList ShownOf(const QSet<QString>& shown, const QStringList& names) {
+        QStringList found;
+        for (const QString& name : names)
+            if (shown.contains(name)) found << name;
+        return found;
+    }
     // A clerk: the operator manager is not hers, so she is no administrator.
     void NoAdministrator() { TestRights::Deny(1073, 1); }
 };
@@ -200,6 +207,21 @@ TEST_P(ReportRightsTest, TheSharedCatalogueTemplatesAndQueriesAreRefusedToAClerk
     EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select TipDays From AnlyList Where ID=21")).toInt(), tipDays);
     EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select IsHide From AnlyList Where ID=21")).toInt(), 0);
     EXPECT_TRUE(Node(21));
+}
+
+TEST_P(ReportRightsTest, AClerkKeptToSomeGoodsGroupsSeesNoOtherBookInAnyShippedReport) {
+    Ui::PromptScript prompts([](const QString&) {});
+    // 文学 with its 小说 and 诗歌散文 (and 图书 above them): no 少儿, 教辅, 社科, 文具 or 音像制品.
+    const QStringList foreign = Names(QStringLiteral("Select Code From Pub_CJB Where GroupID Not In (1,2,5,6,0)"));
+    ASSERT_FALSE(foreign.isEmpty());
+    const std::vector<Shipped> catalogue = Catalogue();
+    QSet<int> showingForeign;
+    for (const Shipped& r : catalogue)
+        if (!ShownOf(Shown(Run(r)), foreign).isEmpty()) showingForeign << r.id;
+    EXPECT_GE(showingForeign.size(), 10);
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 105059, '|1|2|5|6|')").arg(gPermUserID));
+    for (const Shipped& r : catalogue)
+        EXPECT_EQ(ShownOf(Shown(Run(r)), foreign), QStringList()) << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportRightsTest);
