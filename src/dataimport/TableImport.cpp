@@ -63,9 +63,10 @@ public:
         const QVector<int> rows = SourceRows(run_);
         if (rows.isEmpty()) return true;
         if (!haveKeyColumns(run_, stockCache_) || !readExisting()) return false;
-        if (run_.options.autoGroup) {
-            mdlSystem::LoadTableToDictionary(run_.tableGroup, groups_);
+        if (run_.options.autoGroup) mdlSystem::LoadTableToDictionary(run_.tableGroup, groups_);
+        if (run_.options.autoGroup || (run_.options.mergeByCode && !stockCache_)) {
             readVisibleGroups();
+            readHiddenCodes();
         }
         QVector<PlannedRow> plans = plan(rows);
         if (!problems_.Accepted(run_.window, ValidRows(plans, problems_))) return false;
@@ -135,6 +136,18 @@ private:
 
     bool groupVisible(int group) const { return !visibleGroups_ || visibleGroups_->contains(group); }
 
+    // The codes of the table's records in groups the user may not see: a
+    // row merged into one of them would write into that group.
+    void readHiddenCodes() {
+        hiddenCodes_.clear();
+        if (!visibleGroups_ || !run_.options.mergeByCode || target_.Field(QStringLiteral("GroupID")) < 0) return;
+        QStringList ids;
+        for (int id : *visibleGroups_) ids << QString::number(id);
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code From ") + target_.name +
+                                                      QStringLiteral(" Where GroupID Not In (") + ids.join(u',') + u')');
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) hiddenCodes_.insert(CleanCode(rs->Value(0).toString()).toLower());
+    }
+
     int groupOfName(const QString& name) const {
         return int(Vb::Val(mdlSystem::GetCalcParmKeyByName(groups_, name)));  // "12K" reads as 12, "" as 0
     }
@@ -155,6 +168,8 @@ private:
                 keys << qMakePair(r, goods + QStringLiteral("，") + warehouse);
             } else {
                 if (run_.options.mergeByCode) plan.existingKey = cleaned.toLower();
+                if (run_.options.mergeByCode && hiddenCodes_.contains(cleaned.toLower()))
+                    problems_.Add(r, QStringLiteral("编码[%1]的记录不在您有权限的分组中，不能导入").arg(cleaned));
                 keys << qMakePair(r, cleaned);
             }
             if (!merging() && existing_.codeUnique && !cleaned.isEmpty() && existing_.codes.contains(code.toLower()))
@@ -201,6 +216,7 @@ private:
     CellRules rules_;
     CalcParmDict groups_;
     std::optional<QSet<int>> visibleGroups_;
+    QSet<QString> hiddenCodes_;
     ExistingRecords existing_;
     QHash<QString, int> mergeIds_;
     RowProblems problems_;

@@ -184,6 +184,17 @@ TEST_P(TableImportTest, GroupsByNameAreOnlyTheOnesTheUserMaySee) {
         << prompts.AskedTexts().first().toStdString();
     EXPECT_EQ(Value("Select GroupID From Pub_Customer Where Code='C401'").toInt(), 1);
     EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C402'"), 0);
+
+    // Merged by code, a row would rewrite 文三路小学 of 中小学: refused; 书香读书会 of 零售客户 is merged.
+    Source({"Code", "Name"}, {{"C001", "文三路小学（改）"}, {"C014", "书香读书会（改）"}});
+    run.options.autoGroup = false;
+    run.options.mergeByCode = true;
+    prompts.ThenButton(Answer::Yes).ThenButton(Answer::Ok);
+    ASSERT_TRUE(ProcInsDataEx(run));
+    EXPECT_TRUE(prompts.AskedTexts()[2].contains(QStringLiteral("行号：2，编码[C001]的记录不在您有权限的分组中")))
+        << prompts.AskedTexts()[2].toStdString();
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C001'").toString(), QStringLiteral("文三路小学"));
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C014'").toString(), QStringLiteral("书香读书会（改）"));
 }
 
 TEST_P(TableImportTest, AMissingKeyColumnEndsTheRunBeforeAnyRow) {
