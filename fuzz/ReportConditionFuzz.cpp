@@ -5,6 +5,7 @@
 // the shape it has with harmless values: every typed text stays one literal,
 // whole, whatever "#", quotes or comment marks it holds.
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlLiterals.h"
 #include "platform/db/SqlQuote.h"
 #include "rptwindow/ReportSql.h"
 
@@ -119,9 +120,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (realShape != expectedShape) fail("a typed value changed the statement", real + u'\n' + expected);
         // The customer compared whole is one literal of its own, unchanged
         // (but for NUL, which no engine keeps inside text).
-        if (!typed.like && !literals.contains(QString(typed.customer).remove(QChar(0))))
+        const QString customer = QString(typed.customer).remove(QChar(0));
+        if (!typed.like && !literals.contains(customer))
             fail("the customer was rewritten", real + QStringLiteral("\ntyped: ") +
                                                    QString::fromLatin1(typed.customer.toUtf8().toPercentEncoding()));
+        // Bound as the connection binds it: the same statement, the customer one value.
+        // (A text the binder does not take, say with comment marks in a pattern, runs as it stands.)
+        const auto shaped = SqlLiterals::Shape(real, engine), harmlessShaped = SqlLiterals::Shape(expected, engine);
+        if (shaped && harmlessShaped) {
+            // An empty text is a kind of its own; the literals left in the text (patterns) are compared above.
+            const auto sameKinds = [](const QString& bound) {
+                QStringList unused;
+                QString out = shape(bound, &unused);
+                for (qsizetype i = 0; i + 1 < out.size(); ++i)
+                    if (out[i] == SqlLiterals::kSlot && SqlLiterals::KindAt(out, i + 1) == SqlLiterals::Kind::EmptyText)
+                        out[i + 1] = QLatin1Char(char(SqlLiterals::Kind::Text));
+                return out;
+            };
+            if (sameKinds(shaped->shape) != sameKinds(harmlessShaped->shape)) fail("a typed value changed the bound statement",
+                     QString(shaped->shape).replace(SqlLiterals::kSlot, u'?') + u'\n' +
+                         QString(harmlessShaped->shape).replace(SqlLiterals::kSlot, u'?'));
+            if (!typed.like && !shaped->values.contains(QVariant(customer)))
+                fail("the customer was bound rewritten", real);
+        }
     }
     return 0;
 }
