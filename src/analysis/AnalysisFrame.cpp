@@ -149,6 +149,12 @@ RecordsetPtr AnalysisRun::Open(const QString& sql) {
     return rs;
 }
 
+RecordsetPtr AnalysisRun::OpenReadOnly(const QString& sql) {
+    RecordsetPtr rs = db_.OpenReadOnly(sql);
+    if (!rs) fail(sql, db_.LastErrorText());
+    return rs;
+}
+
 std::optional<YearAndKey> ReadYearAndKey(AnalysisRun& run, const QString& year, const QString& keyList) {
     const auto y = ParseYear(year);
     const auto key = GoodsKey::Parse(keyList, false, false, false);

@@ -98,6 +98,8 @@ public:
     bool Finish(const QString& failure = {});
     // Opens a query of the run (after Finish: the result to show).
     RecordsetPtr Open(const QString& sql);
+    // Opens a query the user stored: read-only, inside the run.
+    RecordsetPtr OpenReadOnly(const QString& sql);
 
 private:
     bool fail(const QString& sql, const QString& why);

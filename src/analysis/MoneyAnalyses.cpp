@@ -89,7 +89,7 @@ bool AnlyIOMoneyType(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QSt
     const QString partner = kind == 1 ? QStringLiteral("Vender") : QStringLiteral("Customer");
     const QString table = run.WorkTable(QStringLiteral("Anly_IO_MoneyType"), false, {});
     run.Empty(table);
-    const RecordsetPtr source = run.Ok() ? run.Open(sourceSql) : nullptr;
+    const RecordsetPtr source = run.Ok() ? run.OpenReadOnly(sourceSql) : nullptr;
     if (!source) return run.Finish();
     static const QStringList sums = {QStringLiteral("SumAmount"), QStringLiteral("SumHK"), QStringLiteral("SumCessP"),
                                      QStringLiteral("SumPrice")};

@@ -31,8 +31,10 @@ using namespace UserHands;
 const QString kClerk = QStringLiteral("吴佳琪");
 const QString kRetail = QStringLiteral("零售客户");
 
+}  // namespace
+
 // 文件 → 切换用户, and the login window answered with the user and password.
-void switchUser(const QString& user, const QString& password) {
+void SwitchUser(const QString& user, const QString& password) {
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
     modals.Then(QStringLiteral("frmLogin"), [&](QDialog& login) {
@@ -51,6 +53,8 @@ void switchUser(const QString& user, const QString& password) {
     ThrowNoted();
     Require(gUserName == user, QStringLiteral("切换用户 left \"%1\" logged in, not %2").arg(gUserName, user));
 }
+
+namespace {
 
 // The names the grid lists.
 QStringList listedNames(QWidget* window) {
@@ -133,18 +137,24 @@ void billPickerOfTheClerk(Day& day) {
 }
 
 void clerkSeesHerGroupOnly(Day& day) {
-    switchUser(kClerk, {});
-    try {
+    AsTheClerk(day, [&] {
         customerListOfTheClerk(day);
         billPickerOfTheClerk(day);
-    } catch (...) {
-        switchUser(QStringLiteral("Admin"), day.password);
-        throw;
-    }
-    switchUser(QStringLiteral("Admin"), day.password);
+    });
 }
 
 }  // namespace
+
+void AsTheClerk(Day& day, const std::function<void()>& steps) {
+    SwitchUser(kClerk, {});
+    try {
+        steps();
+    } catch (...) {
+        SwitchUser(QStringLiteral("Admin"), day.password);
+        throw;
+    }
+    SwitchUser(QStringLiteral("Admin"), day.password);
+}
 
 std::vector<Step> GroupRightsSteps() { return {{QStringLiteral("clerk-group-rights"), clerkSeesHerGroupOnly}}; }
 

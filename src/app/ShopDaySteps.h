@@ -112,6 +112,12 @@ std::vector<Step> MoneySteps();
 std::vector<Step> TimingSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
 std::vector<Step> GroupRightsSteps();
+// 文件 → 切换用户 to the user, the login answered with the password.
+void SwitchUser(const QString& user, const QString& password);
+// The steps as the counter clerk 吴佳琪; the administrator comes back after them, whatever happened.
+void AsTheClerk(Day& day, const std::function<void()>& steps);
+// The counter clerk's reports keep to her customer group (ShopDayReportRightsSteps.cpp).
+std::vector<Step> ReportRightsSteps();
 // The day's windows inside the main window's work area (ShopDayPlacementSteps.cpp).
 std::vector<Step> PlacementSteps();
 // A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).

@@ -7,8 +7,13 @@
 #include "core/VbConvert.h"
 #include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/CursorScope.h"
 #include "platform/ui/Prompt.h"
+#include "users/DataScope.h"
+
+#include <QSet>
+#include <optional>
 
 namespace DataImport {
 namespace {
@@ -59,6 +64,10 @@ public:
         if (rows.isEmpty()) return true;
         if (!haveKeyColumns(run_, stockCache_) || !readExisting()) return false;
         if (run_.options.autoGroup) mdlSystem::LoadTableToDictionary(run_.tableGroup, groups_);
+        if (run_.options.autoGroup || (run_.options.mergeByCode && !stockCache_)) {
+            readVisibleGroups();
+            readHiddenCodes();
+        }
         QVector<PlannedRow> plans = plan(rows);
         if (!problems_.Accepted(run_.window, ValidRows(plans, problems_))) return false;
         const QVector<PlannedRow> chosen = ConfirmedRows(run_, target_, std::move(plans), problems_, existing_, true);
@@ -106,6 +115,39 @@ private:
         return rs != nullptr;
     }
 
+    // The groups of the group table the user may see; all of them when his
+    // rights do not limit it, none when the rights cannot be read.
+    void readVisibleGroups() {
+        visibleGroups_.reset();
+        const QString table = Sql::Name(run_.tableGroup);
+        QString filter;
+        try {
+            filter = table.isEmpty() ? QString() : mdlSystem::GetGroupFilterSql(table, QStringLiteral("ID"));
+        } catch (const std::exception&) {
+            visibleGroups_.emplace();
+            return;
+        }
+        if (filter.isEmpty()) return;
+        visibleGroups_.emplace();
+        visibleGroups_->insert(0);  // a row without a group stays without one
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID From ") + table + QStringLiteral(" Where ") + filter);
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) visibleGroups_->insert(rs->Value(0).toInt());
+    }
+
+    bool groupVisible(int group) const { return !visibleGroups_ || visibleGroups_->contains(group); }
+
+    // The codes of the table's records in groups the user may not see: a
+    // row merged into one of them would write into that group.
+    void readHiddenCodes() {
+        hiddenCodes_.clear();
+        if (!visibleGroups_ || !run_.options.mergeByCode || target_.Field(QStringLiteral("GroupID")) < 0) return;
+        QStringList ids;
+        for (int id : *visibleGroups_) ids << QString::number(id);
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code From ") + target_.name +
+                                                      QStringLiteral(" Where GroupID Not In (") + ids.join(u',') + u')');
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) hiddenCodes_.insert(CleanCode(rs->Value(0).toString()).toLower());
+    }
+
     int groupOfName(const QString& name) const {
         return int(Vb::Val(mdlSystem::GetCalcParmKeyByName(groups_, name)));  // "12K" reads as 12, "" as 0
     }
@@ -126,6 +168,8 @@ private:
                 keys << qMakePair(r, goods + QStringLiteral("，") + warehouse);
             } else {
                 if (run_.options.mergeByCode) plan.existingKey = cleaned.toLower();
+                if (run_.options.mergeByCode && hiddenCodes_.contains(cleaned.toLower()))
+                    problems_.Add(r, QStringLiteral("编码[%1]的记录不在您有权限的分组中，不能导入").arg(cleaned));
                 keys << qMakePair(r, cleaned);
             }
             if (!merging() && existing_.codeUnique && !cleaned.isEmpty() && existing_.codes.contains(code.toLower()))
@@ -137,7 +181,10 @@ private:
                 case FieldRole::ObjId: plan.Set(f, run_.groupId); break;
                 case FieldRole::GroupId:
                     if (run_.options.autoGroup) {
-                        plan.Set(f, groupOfName(CellText(run_, r, groupNameCol)));
+                        const QString name = CellText(run_, r, groupNameCol);
+                        const int group = groupOfName(name);
+                        if (groupVisible(group)) plan.Set(f, group);
+                        else problems_.Add(r, QStringLiteral("分组[%1]不在您有权限的分组中，不能导入").arg(name));
                     } else {
                         plan.Set(f, run_.groupId);
                         plan.newOnlyFields << f;  // a record the row merges into keeps its group
@@ -168,6 +215,8 @@ private:
     bool stockCache_;
     CellRules rules_;
     CalcParmDict groups_;
+    std::optional<QSet<int>> visibleGroups_;
+    QSet<QString> hiddenCodes_;
     ExistingRecords existing_;
     QHash<QString, int> mergeIds_;
     RowProblems problems_;

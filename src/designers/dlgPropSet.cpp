@@ -15,6 +15,7 @@
 #include "platform/ui/Prompt.h"
 #include "shell/WindowRequest.h"
 #include "shell/frmMain.h"
+#include "users/mdlPermission.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -151,6 +152,8 @@ void dlgPropSet::done(int result) {
 
 void dlgPropSet::Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgPropSet"), [](const mdlNav::WindowRequest& r) {
+        // The tabs' names, order and ticks are every workstation's.
+        if (!mdlSystem::CheckAdministrator()) return;
         static QPointer<dlgPropSet> open;
         if (open) open->close();  // one at a time: the new owner's tabs replace the old ones
         open = new dlgPropSet(frmMain::Instance());

@@ -83,7 +83,27 @@ void InitGridDispFromDB() {
 
 QStringList CostColKeys(const QString& costKey) {
     if (!mdlSystem::IsOperDenied(kGoodsCommand, kCostRight)) return {};
-    return {costKey, kSumCostKey};
+    return {costKey, kSumCostKey, QStringLiteral("SumCostPrice"), QStringLiteral("SumGain"), QStringLiteral("IncSumGain"),
+            QStringLiteral("PerSumGain")};
+}
+
+bool NamesCost(const QString& caption) {
+    for (const char* word : {"成本", "毛利", "利润"})
+        if (caption.contains(QString::fromUtf8(word))) return true;
+    return false;
+}
+
+QStringList CostColKeysOf(int gridType, const FlexGrid* grid) {
+    QStringList keys = CostColKeys(kCostPriceKey);
+    if (keys.isEmpty()) return keys;
+    if (const GridDispList::LayoutPtr layout = gGridDispList.Find(gridType))
+        for (const clsGridDisp::ColumnPtr& col : *layout)
+            if (col && (NamesCost(col->Caption) || NamesCost(col->Name))) keys << col->Key;
+    if (grid && grid->FixedRows() > 0)
+        for (int c = 1; c < grid->Cols(); ++c)
+            if (NamesCost(grid->TextMatrix(0, c)) && !grid->ColKey(c).isEmpty()) keys << grid->ColKey(c);
+    keys.removeDuplicates();
+    return keys;
 }
 
 QStringList CryptColKeys(int gridType, int msgId) {
@@ -94,8 +114,10 @@ QStringList CryptColKeys(int gridType, int msgId) {
 }
 
 QStringList WithheldColKeys(int gridType, int msgId) {
-    return CostColKeys(kCostPriceKey) + CryptColKeys(gridType, msgId);
+    return CostColKeysOf(gridType, nullptr) + CryptColKeys(gridType, msgId);
 }
+
+void HideWithheldCostCols(FlexGrid& grid, int gridType) { RemoveColumns(grid, CostColKeysOf(gridType, &grid)); }
 
 void HideCostCols(FlexGrid& grid, const QString& costKey) { RemoveColumns(grid, CostColKeys(costKey)); }
 
@@ -164,7 +186,7 @@ void ReloadGridStyle(FlexGrid* grid, int gridType, int msgId) {
     gGridDispList.Add(gridType, layout);
     if (grid) {
         // Rights may have been taken away since the grid was styled.
-        HideCostCols(*grid, kCostPriceKey);
+        HideWithheldCostCols(*grid, gridType);
         HideCryptCols(*grid, gridType, msgId);
     }
 }

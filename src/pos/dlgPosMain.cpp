@@ -44,6 +44,10 @@
 
 namespace {
 
+// The commands of the lists the till's menus open: 会员资料 and 商品资料.
+constexpr int kMemberListCommand = 1714;
+constexpr int kGoodsListCommand = 1245;
+
 QLabel* legend(QWidget* parent, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setStyleSheet(QStringLiteral("color: #1f4e79"));
@@ -473,18 +477,20 @@ void dlgPosMain::ShowPopupMenu(int kind) {
 }
 
 void dlgPosMain::RunMenu(const QString& key) {
-    const auto open = [](const char* window, const QString& call, QVariantList args, bool modal) {
-        mdlNav::WindowRequest r{QString::fromLatin1(window), 0, modal};
+    const auto open = [](const char* window, const QString& call, QVariantList args, bool modal, int msgId = 0) {
+        mdlNav::WindowRequest r{QString::fromLatin1(window), msgId, modal};
         r.Call(call, std::move(args));
+        // A list opens under its own command, so that its rights apply here too.
+        if (msgId != 0) r.Call(QStringLiteral("SetMsgID"), {msgId});
         mdlNav::OpenWindow(r);
     };
     try {
         if (key == QLatin1String("SysSet")) {
             if (!mdlSystem::CheckOperPerm(1029, 2)) open("dlgSysSet", QStringLiteral("Init"), {QStringLiteral("07K")}, true);
         } else if (key == QLatin1String("Member")) {
-            open("dlgCustomer", QStringLiteral("Init"), {3}, false);
+            open("dlgCustomer", QStringLiteral("Init"), {3}, false, kMemberListCommand);
         } else if (key == QLatin1String("MtlSet")) {
-            open("frmGoods", QStringLiteral("Init"), {1}, false);
+            open("frmGoods", QStringLiteral("Init"), {1}, false, kGoodsListCommand);
         } else if (key == QLatin1String("CKSet")) {
             if (!mdlSystem::CheckOperPerm(1246, 1))
                 open("dlgTypeSet", QStringLiteral("Init"), {QStringLiteral("41K"), QStringLiteral("gDbAdo"), QStringLiteral("Pub_TypeDetail"), true}, false);

@@ -25,6 +25,8 @@ std::vector<Check> ChecksOf(int commandId) {
         // The navigation lists are every workstation's.
         case 1123: return administrator(Refusal::Administrator);
         case 1037: return administrator(Refusal::GroupAdministrator);
+        // The property tabs' settings are every workstation's.
+        case 1150: return administrator(Refusal::Administrator);
         // The delete service tests the window's own command itself.
         case 1137: return {{kFallbackCommand, kDelete}};
         case 1138: return {{kFallbackCommand, kDelete}, {kOwnCommand, kDelete}};

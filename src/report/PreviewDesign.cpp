@@ -6,6 +6,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Prompt.h"
 #include "report/TemplateFill.h"
+#include "users/mdlPermission.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +20,13 @@ QAction* Button(QToolBar* bar, const QString& key) { return bar->findChild<QActi
 
 }  // namespace
 
+bool frmPreview::mayWriteTemplates() {
+    // A template is every workstation's print: only an administrator changes one.
+    return mdlSystem::CheckAdministrator();
+}
+
 bool frmPreview::saveTemplate() {
+    if (!mayWriteTemplates()) return false;
     Report::Sheet& sheet = ExcelRpt->sheet();
     if (!sheet.SaveFile(mstrFileName)) {
         Ui::MsgBox(QStringLiteral("保存文件【") + mstrFileName + QStringLiteral("】失败！"), Ui::Buttons::Ok, Ui::Icon::Warning);

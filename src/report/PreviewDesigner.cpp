@@ -393,6 +393,7 @@ void frmPreview::fontSizeChosen() {
 void frmPreview::saveDesign() {
     Report::Sheet& sheet = ExcelRpt->sheet();
     if (mstrFileName.startsWith(QStringLiteral("表格"))) {
+        if (!mayWriteTemplates()) return;
         // A sheet made from a grid has no file of its own: the user names one.
         const QString file = Ui::GetSaveFileName(QStringLiteral("保存报表"), gDftPathRpt, QStringLiteral("报表文件 (*.tab)"));
         if (!file.isEmpty() && !sheet.SaveFile(file))
@@ -404,6 +405,7 @@ void frmPreview::saveDesign() {
 }
 
 void frmPreview::saveDesignAs() {
+    if (!mayWriteTemplates()) return;
     Report::Sheet& sheet = ExcelRpt->sheet();
     const QString proposed = QDir(gDftPathRpt).filePath(QFileInfo(mstrFileName).completeBaseName());
     const QString chosen = mdlIO::ShowFileDialogByExt(proposed, QStringLiteral("tab"), QString());

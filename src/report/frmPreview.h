@@ -153,6 +153,8 @@ private:
     // Leaving the designer with changes: saved, or dropped for the template
     // as opened. False when the user cancels.
     bool keepOrDropDesign(bool mayCancel);
+    // True for a user who may write template files; refused with a message otherwise.
+    static bool mayWriteTemplates();
     bool saveTemplate();
     QString sheetName() const;
 

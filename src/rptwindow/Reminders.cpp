@@ -39,8 +39,8 @@ int countRows(const QString& stored, int gridType, int id) {
     // (a product) runs as stored.
     QString top = query;
     top.replace(u'*', QStringLiteral("Top 1 * "));
-    RecordsetPtr rs = gDbAdo->OpenRecordset(top);
-    if (!rs) rs = gDbAdo->OpenRecordset(query);
+    RecordsetPtr rs = gDbAdo->OpenReadOnly(top);
+    if (!rs) rs = gDbAdo->OpenReadOnly(query);
     if (!rs) {
         mdlFile::WriteErrLog("mdlRpt", QStringLiteral("UpdateTipRsCount"), QString::number(id), gDbAdo->LastErrorText());
         return 0;

@@ -13,6 +13,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "rptwindow/ReportPresets.h"
+#include "users/mdlPermission.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -79,6 +80,9 @@ void frmReport::tbrTop_ButtonMenuClick(const QString& key) {
     PointerReset reset;
     try {
         const QString k = key.toLower();
+        // The templates, the default template and the reminder days are
+        // every workstation's: only an administrator changes them.
+        if ((k == u"rptdesign" || k == u"dftrpt" || k == u"settipdays") && !mdlSystem::CheckAdministrator()) return;
         if (k == u"rptdesign") {
             int viewType = 1;
             ProcPrintPreview(viewType);

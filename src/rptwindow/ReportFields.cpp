@@ -24,6 +24,7 @@
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeRights.h"
 #include "users/DataScope.h"
+#include "users/mdlPermission.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -242,7 +243,12 @@ void frmReport::SetControlText(const QString& sCode, const QString& sText, int l
 }
 
 void frmReport::txtSql_Validate() {
-    if (!gDbSys) return;
+    if (!gDbSys || txtSql->toPlainText() == mSqlQuery) return;
+    // The stored query is every workstation's and runs for every user.
+    if (!mdlSystem::CheckAdministrator()) {
+        txtSql->setPlainText(mSqlQuery);
+        return;
+    }
     gDbSys->ExecuteSql(QStringLiteral("Update ") + Sql::Name(mTablName) + QStringLiteral("  Set SqlQuery =") +
                        Sql::Text(txtSql->toPlainText()) + QStringLiteral(" Where ID=") + Sql::Num(mAnlyType));
 }

@@ -3,12 +3,22 @@
 #include "grid/GridCells.h"
 #include "grid/GridLoad.h"
 #include "platform/db/DbLink.h"
-#include "platform/db/RequiredRead.h"
 #include "platform/db/SqlQuote.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The report's statement is the user's text: it may read, never write.
+RecordsetPtr readOnly(DbLink& db, const QString& sql) {
+    RecordsetPtr rs = db.OpenReadOnly(sql);
+    if (!rs) throw std::runtime_error(db.LastErrorText().toStdString());
+    return rs;
+}
+
+}  // namespace
 
 void ReportPages::Open(DbLink& db, const QString& body, const QString& orderBy) {
     Close();
@@ -34,7 +44,7 @@ RecordsetPtr ReportPages::Page(int pageNo, int pageSize) const {
     // Size 1 reads to the end; a limit the engines share stands for "no limit".
     sql += QStringLiteral(" Limit ") + QString::number(pageSize >= 2 ? pageSize : std::numeric_limits<int>::max()) +
            QStringLiteral(" Offset ") + QString::number(offset);
-    return Sql::OpenRequired(*db_, sql);
+    return readOnly(*db_, sql);
 }
 
 void ReportPages::count(const QStringList& summed) const {
@@ -46,7 +56,7 @@ void ReportPages::count(const QStringList& summed) const {
         // A field name the quoting refuses fails the statement: its sum is left out instead.
         sql += name.isEmpty() ? QStringLiteral(", 0") : QStringLiteral(", Sum(R.") + name + u')';
     }
-    const RecordsetPtr rs = Sql::OpenRequired(*db_, sql + QStringLiteral(" From (") + body_ + QStringLiteral(") R"));
+    const RecordsetPtr rs = readOnly(*db_, sql + QStringLiteral(" From (") + body_ + QStringLiteral(") R"));
     rows_ = rs->IsEOF() ? 0 : rs->Value(0).toInt();
     sums_.assign(size_t(summed.size()), 0.0);
     for (int k = 0; k < summed.size() && !rs->IsEOF(); ++k) sums_[size_t(k)] = GridCells::ValueNumber(rs->Value(k + 1));

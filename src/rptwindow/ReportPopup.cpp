@@ -27,6 +27,7 @@
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
 #include "users/DataScope.h"
+#include "users/mdlPermission.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -99,9 +100,23 @@ void frmReport::ShowPopupMenu(int& menuKind) {
     }
 }
 
+namespace {
+
+// The catalogue and the grid styles are every workstation's: its groups,
+// names, order and hidden reports, and the styles imported over it.
+bool changesSharedCatalogue(int id) {
+    switch (id) {
+    case 7: case 11: case 14: case 1035: case 1036: case 1037: case 1038: case 1041: case 1042: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void frmReport::ExecuteCommand(int id) {
     // A command that fails is left; the operations it calls tell their own failures.
     try {
+        if (changesSharedCatalogue(id) && !mdlSystem::CheckAdministrator()) return;
         switch (id) {
         case 1:
         case 1155: {

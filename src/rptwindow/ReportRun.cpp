@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "rptwindow/ReportDispatch.h"
+#include "rptwindow/ReportScope.h"
 #include "rptwindow/ReportSql.h"
 #include "users/mdlPermission.h"
 
@@ -31,6 +32,14 @@ namespace {
 int wholeNumberOf(const QString& text) { return Vb::RoundToLong(Vb::Val(text)); }
 
 int engineOf() { return gDbAdo ? gDbAdo->DbType : DbEngine::SQLite; }
+
+// Whether a data row of the grid holds the caption (an analysis's 小计： or 合计： rows).
+bool gridHolds(const Flex::FlexGrid& grid, QStringView caption) {
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (grid.TextMatrix(r, c) == caption) return true;
+    return false;
+}
 
 class BusyPointer {
 public:
@@ -152,7 +161,8 @@ bool frmReport::runComputed(QString& query) {
 // of the whole result.
 bool frmReport::loadDatabasePage(bool subtotals, bool total, int mergeMode) {
     bool loaded = false;
-    mRsRpt = mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded);
+    mRsRpt = ReportScope::WithoutFields(mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded),
+                                        mdlGridEx::CostColKeysOf(mGridType, grdPage));
     return loaded;
 }
 
@@ -163,7 +173,10 @@ int frmReport::recordCount() const {
 
 RecordsetPtr frmReport::WholeResult() {
     if (!mPages.IsOpen()) return mRsRpt;
-    return gDbAdo ? gDbAdo->OpenRecordset(mPages.Statement()) : nullptr;
+    // Prints and exports withhold what the grid withholds.
+    return gDbAdo ? ReportScope::WithoutFields(gDbAdo->OpenReadOnly(mPages.Statement()),
+                                               mdlGridEx::CostColKeysOf(mGridType, grdPage))
+                  : nullptr;
 }
 
 // Step of a run that loads the opened result: its first page or all of it.
@@ -221,17 +234,32 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 const bool opens = mBuildType == 1 ? runComputed(query) : !mSqlQuery.isEmpty();
                 if (opens) {
                     if (mBuildType != 1) {
-                        // A stored query is read a page at a time in the database.
+                        // A stored query is read a page at a time in the database,
+                        // read-only: it is the user's text, it may read, never write.
                         const ReportSql::QueryParts parts = ReportSql::BuildQueryParts(storedQuery());
                         query = parts.body + parts.orderBy;
                         mRsRpt.reset();
                         mPages.Open(*gDbAdo, parts.body, parts.orderBy);
                     } else {
-                        mRsRpt = gDbAdo->OpenRecordset(query);
+                        mRsRpt = gDbAdo->OpenReadOnly(query);
+                        if (mRsRpt) ReportScope::LimitResult(*mRsRpt);
+                        mRsRpt = ReportScope::WithoutFields(mRsRpt, mdlGridEx::CostColKeysOf(mGridType, grdPage));
                     }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);
                     if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, WholeResult().get());
+                } else if (mBuildType == 1) {
+                    // An analysis reads every party; its rows of the groups
+                    // the user may not see leave the grid and its totals.
+                    if (mRsRpt && ReportScope::LimitResult(*mRsRpt))
+                        ok = mdlGridEx::LoadGridByRsSum(*grdPage, *mRsRpt, gridHolds(*grdPage, u"小计："),
+                                                        gridHolds(*grdPage, u"合计："), true, mMegre, 0, 0);
+                    ReportScope::LimitGrid(*grdPage);  // the analyses that fill the grid alone
                 }
+                // Costs and gains stay out of the grid, its prints and its exports
+                // for a user without the cost right, whatever the report computed.
+                if (!opens && mBuildType == 1)
+                    mRsRpt = ReportScope::WithoutFields(mRsRpt, mdlGridEx::CostColKeysOf(mGridType, grdPage));
+                mdlGridEx::HideWithheldCostCols(*grdPage, mGridType);
             }
         } catch (const std::exception& e) {
             mdlFile::WriteErrLog(this, QStringLiteral("LoadRsToGrid"),

@@ -3,7 +3,10 @@
 #include "equipment/EquipMonthStats.h"
 #include "forms/ControlItems.h"
 #include "formbind/SearchSql.h"
+#include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "rptwindow/ReportScope.h"
 #include "users/DataScope.h"
 
 #include <QRegularExpression>
@@ -122,9 +125,12 @@ int YearOf(const QString& yearText) {
 
 QString BuildConditionSql(const Panel& panel, const QString& fieldCondition, int* quarterUsed) {
     if (panel.sqlConType == 1 && panel.period == 0) return {};
-    QString condition = panelCondition(panel, quarterUsed) + fieldCondition;
+    // The panel writes only its column, numbers and its own dates, so its
+    // dates take the server's quotes here; the field condition holds the
+    // user's values, quoted once already, and is never rewritten.
+    QString condition = panelCondition(panel, quarterUsed);
     if (isServer(panel.engine)) condition.replace(u'#', u'\'');
-    return condition;
+    return condition + fieldCondition;
 }
 
 QString GetFieldCondition(const ControlItems* items, const Recordset* rs, int likeSwitch, int showUnExec,
@@ -147,6 +153,14 @@ QString GetProjectName(const ControlItems* items) {
 
 QueryParts BuildQueryParts(const StoredQuery& q) {
     QString text = q.sql;
+    // The stored text's own functions only: the condition holds the user's
+    // values, which are never rewritten.
+    if (isServer(q.engine)) {
+        for (const char* lead : {",", " "})
+            for (const char* function : {"now()", "date()"})
+                text.replace(QLatin1String(lead) + QLatin1String(function), QLatin1String(lead) + QStringLiteral("GetDate()"),
+                             Qt::CaseInsensitive);
+    }
     if (q.gridType > 7001 && q.gridType < 8000 && q.mergeDeptGroup == 1)
         text.replace(QStringLiteral("v_rs_employee"), QStringLiteral("v_rs_employeeex"), Qt::CaseInsensitive);
     QString lowered = lowerInPlace(text);
@@ -190,15 +204,7 @@ QueryParts BuildQueryParts(const StoredQuery& q) {
         else
             where = (beginsWithAnd(condition) ? QStringLiteral(" Where 1=1 ") : QStringLiteral(" Where  ")) + condition;
     }
-    QueryParts parts{text + where + groupBy, orderBy};
-    if (isServer(q.engine)) {
-        for (QString* part : {&parts.body, &parts.orderBy})
-            for (const char* lead : {",", " "})
-                for (const char* function : {"now()", "date()"})
-                    part->replace(QLatin1String(lead) + QLatin1String(function),
-                                  QLatin1String(lead) + QStringLiteral("GetDate()"), Qt::CaseInsensitive);
-    }
-    return parts;
+    return QueryParts{text + where + groupBy, orderBy};
 }
 
 QString BuildQuerySql(const StoredQuery& q) {
@@ -214,8 +220,10 @@ QString GetDataPermSql(const QString& table) {
     static const QStringList grouped = {QStringLiteral("pub_customer"), QStringLiteral("equipment"),
                                         QStringLiteral("member"),       QStringLiteral("htb"),
                                         QStringLiteral("rs_employee"),  QStringLiteral("pub_cjb")};
-    if (!grouped.contains(table.toLower())) return {};
-    return mdlSystem::GetGroupFilterSql(table, QStringLiteral("GroupID"), 0, 0, 0);
+    if (grouped.contains(table.toLower())) return mdlSystem::GetGroupFilterSql(table, QStringLiteral("GroupID"), 0, 0, 0);
+    // Any other table or view: by the parties and goods its rows name.
+    if (!gDbAdo || Sql::Name(table).isEmpty()) return {};
+    return ReportScope::ColumnsCondition(gDbAdo->ColumnNames(table));
 }
 
 }  // namespace mdlRpt

@@ -76,8 +76,10 @@ QueryParts BuildQueryParts(const StoredQuery& query);
 
 namespace mdlRpt {
 
-// The user's group restriction on the report tables that have groups
-// (GroupID In (...)), or empty. Raises when the rights cannot be read.
+// The user's group restriction on a report's table: on the record tables
+// that have groups GroupID In (...), on any other table or view the one of
+// the parties and goods its rows name (ReportScope), or empty. Raises when
+// the rights cannot be read.
 QString GetDataPermSql(const QString& table);
 
 }  // namespace mdlRpt

@@ -1,5 +1,6 @@
 #include "dataimport/ImportRun.h"
 #include "ImportFixture.h"
+#include "users/UserGlobals.h"
 
 #include <QDate>
 
@@ -168,6 +169,32 @@ TEST_P(TableImportTest, GroupsAreMatchedByTheirNames) {
     EXPECT_EQ(Value("Select GroupID From Pub_Customer Where Code='C401'").toInt(), 3);
     EXPECT_EQ(Value("Select GroupID From Pub_Customer Where Code='C402'").toInt(), 0);  // no such group: none made
     EXPECT_EQ(Count("Select Count(*) From Pub_CusGroup Where Name='企业客户'"), 0);
+}
+
+TEST_P(TableImportTest, GroupsByNameAreOnlyTheOnesTheUserMaySee) {
+    // The clerk sees 零售客户 (1) only: a row for 中小学 is refused by its row number.
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|1|')").arg(gPermUserID));
+    Source({"Code", "Name", "GroupName"}, {{"C401", "城东读书会", "零售客户"}, {"C402", "城东小学", "中小学"}});
+    DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"), QStringLiteral("Pub_CusGroup"));
+    run.groupId = 1;
+    run.options.autoGroup = true;
+    prompts.ThenButton(Answer::Yes).ThenButton(Answer::Ok);
+    ASSERT_TRUE(ProcInsDataEx(run));
+    EXPECT_TRUE(prompts.AskedTexts().first().contains(QStringLiteral("行号：3，分组[中小学]不在您有权限的分组中")))
+        << prompts.AskedTexts().first().toStdString();
+    EXPECT_EQ(Value("Select GroupID From Pub_Customer Where Code='C401'").toInt(), 1);
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C402'"), 0);
+
+    // Merged by code, a row would rewrite 文三路小学 of 中小学: refused; 书香读书会 of 零售客户 is merged.
+    Source({"Code", "Name"}, {{"C001", "文三路小学（改）"}, {"C014", "书香读书会（改）"}});
+    run.options.autoGroup = false;
+    run.options.mergeByCode = true;
+    prompts.ThenButton(Answer::Yes).ThenButton(Answer::Ok);
+    ASSERT_TRUE(ProcInsDataEx(run));
+    EXPECT_TRUE(prompts.AskedTexts()[2].contains(QStringLiteral("行号：2，编码[C001]的记录不在您有权限的分组中")))
+        << prompts.AskedTexts()[2].toStdString();
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C001'").toString(), QStringLiteral("文三路小学"));
+    EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C014'").toString(), QStringLiteral("书香读书会（改）"));
 }
 
 TEST_P(TableImportTest, AMissingKeyColumnEndsTheRunBeforeAnyRow) {

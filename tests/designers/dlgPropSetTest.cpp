@@ -10,6 +10,7 @@
 #include "platform/ui/Prompt.h"
 #include "shell/WindowRequest.h"
 #include "support/DemoShop.h"
+#include "support/TestRights.h"
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
@@ -158,10 +159,26 @@ TEST_P(PropSet, TheListsCommandOpensItByNameAndSetOpensTheColumnSettings) {
     mdlNav::WindowRequest request{QStringLiteral("dlgPropSet")};
     request.Call(QStringLiteral("Init"), {QVariant::fromValue<QObject*>(&owner), 112, kCustomerTabs});
     ASSERT_TRUE(mdlNav::HasWindowOpener(request));
+    const auto shown = [] {
+        dlgPropSet* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<dlgPropSet*>(top); d && d->isVisible()) found = d;
+        return found;
+    };
+    // The tabs are every workstation's: a clerk is refused, an administrator gets the window.
+    TestRights::Reset();
+    TestRights::Deny(1073, 1);
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok);
+        mdlNav::OpenWindow(request);
+        ASSERT_EQ(prompts.AskedTexts().size(), 1u);
+        EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("只有管理员")));
+        EXPECT_EQ(shown(), nullptr);
+    }
+    TestRights::Reset();
     mdlNav::OpenWindow(request);
-    dlgPropSet* w = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<dlgPropSet*>(top); d && d->isVisible()) w = d;
+    dlgPropSet* w = shown();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(captions(*w).size(), 5);
 

@@ -93,6 +93,20 @@ TEST_P(GridStyling, DeniedUserGetsNoCostColumnsAtAll) {
     EXPECT_EQ(grid.ColIndex("SumCost"), 6);
 }
 
+TEST_P(GridStyling, DeniedUserGetsNoColumnCaptionedACostOrAProfit) {
+    // A ledger's 成本金额 under SumP, a balance's 毛利率 and 利润: by their captions, whatever their keys.
+    int n = 0;
+    for (const auto& [key, caption] : {std::pair{"SumP", "成本金额"}, {"Rate", "毛利率"}, {"Profit", "利润"}, {"SumPrice", "金额"}})
+        AddGridDisp(db.Link(), {2002, key, QString::fromUtf8(caption), 1000, 5, 7, {}, "0", ++n});
+    Deny(mdlGridEx::kGoodsCommand, 6);
+    FlexGrid grid;
+    mdlGridEx::InitGrid(&grid, 2002, true, 0);
+    EXPECT_EQ(Keys(grid), (QStringList{"SumPrice"}));
+    gPermDict = PermDictionary{};
+    mdlGridEx::InitGrid(&grid, 2002, true, 0);
+    EXPECT_EQ(Keys(grid), (QStringList{"SumP", "Rate", "Profit", "SumPrice"}));
+}
+
 TEST_P(GridStyling, ProtectedColumnsFollowTheParameterAndTheCommand) {
     Deny(77, 11);
     struct Case {

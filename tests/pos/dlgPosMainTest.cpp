@@ -20,6 +20,7 @@
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -328,6 +329,25 @@ TEST_P(PosTill, TheDispatcherOpensOneTill) {
     });
     mdlNav::OpenWindow({QStringLiteral("dlgPosMain"), 1626});
     EXPECT_EQ(opened, 1);
+}
+
+TEST_P(PosTill, TheMemberAndGoodsMenusOpenTheirListsUnderTheirOwnCommands) {
+    std::vector<mdlNav::WindowRequest> opened;
+    mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { opened.push_back(r); });
+    const auto choose = [&](const QString& caption) {
+        for (QAction* a : till->findChildren<QAction*>())
+            if (a->text() == caption) return a->trigger();
+        ADD_FAILURE() << "no menu entry " << caption.toStdString();
+    };
+    choose(QStringLiteral("会员设置"));
+    choose(QStringLiteral("商品设置"));
+    ASSERT_EQ(opened.size(), 2u);
+    // 会员资料 and 商品资料: the lists' own rights apply, not those of no command.
+    EXPECT_EQ(opened[0].window, QStringLiteral("dlgCustomer"));
+    EXPECT_EQ(opened[0].Arg(QStringLiteral("SetMsgID")).toInt(), 1714);
+    EXPECT_EQ(opened[1].window, QStringLiteral("frmGoods"));
+    EXPECT_EQ(opened[1].Arg(QStringLiteral("SetMsgID")).toInt(), 1245);
+    for (const mdlNav::WindowRequest& r : opened) EXPECT_NE(r.msgId, 0) << r.window.toStdString();
 }
 
 OSTREL_ON_EVERY_ENGINE(PosTill);

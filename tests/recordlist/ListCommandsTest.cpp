@@ -88,7 +88,8 @@ TEST_P(ListCommandsTest, GroupAdministrationNeedsBothAdministratorRights) {
         int command;
         const char* refusal;
     } commands[] = {{1034, "没有对该操作的权限"}, {1037, "只有管理员才有此权限"},
-                    {1123, "没有对该操作的权限"}};  // the navigation lists of every workstation
+                    {1123, "没有对该操作的权限"},   // the navigation lists of every workstation
+                    {1150, "没有对该操作的权限"}};  // and their property tabs (属性页显示设置)
     for (const auto& c : commands) {
         for (int right : {1073, 1249}) {
             gPermDict = PermDictionary{};

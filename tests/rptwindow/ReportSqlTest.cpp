@@ -4,6 +4,7 @@
 #include "support/DemoShop.h"
 
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "rptwindow/ReportSql.h"
 #include "users/UserGlobals.h"
 
@@ -99,7 +100,9 @@ TEST_P(ReportSqlTest, TheGroupRestrictionJoinsTheTableAfterFrom) {
     const int all = Count(ReportSql::BuildQuerySql(q));
     Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|3|')").arg(gPermUserID));
     EXPECT_EQ(mdlRpt::GetDataPermSql(QStringLiteral("PUB_CUSTOMER")).left(12), QStringLiteral("GroupID In ("));
-    EXPECT_EQ(mdlRpt::GetDataPermSql(QStringLiteral("JXC_IOCK")), QString());
+    // A table that names parties is kept to them; one that names none is not limited.
+    EXPECT_TRUE(mdlRpt::GetDataPermSql(QStringLiteral("JXC_IOCK")).startsWith(QStringLiteral("(Customer Is Null Or Customer Not In (")));
+    EXPECT_EQ(mdlRpt::GetDataPermSql(QStringLiteral("Sys_Log")), QString());
     const QString limited = ReportSql::BuildQuerySql(q);
     EXPECT_TRUE(limited.startsWith(QStringLiteral("Select Code, GroupID From Pub_Customer Where ID>0 And GroupID In (")))
         << limited.toStdString();
@@ -185,6 +188,48 @@ TEST_P(ReportSqlTest, ThePanelsConditions) {
     for (const char* year : {"2024' Or '1'='1", "", "20.5"})
         EXPECT_THROW(ReportSql::BuildConditionSql(panel(5, "TJYear", [&](auto& p) { p.yearText = year; }), {}),
                      std::runtime_error) << year;
+}
+
+TEST_P(ReportSqlTest, TypedValuesStayLiteralWhateverMarksTheyHold) {
+    // 销售明细表 as shipped, over every day of the demo shop, and a customer
+    // whose name holds a "#" as a shop may type it.
+    Exec(QStringLiteral("Update JXC_IOCK Set Customer='文三路#小学' Where Customer='文三路小学'"));
+    const int honest = Count(QStringLiteral("Select ID From v_cjStock Where OrderType In (41,44) And Customer='文三路#小学'"));
+    ASSERT_GT(honest, 0);
+    ReportSql::Panel p = Panel(0, QStringLiteral("BillDate"));
+    p.start = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    p.end = QDateTime(QDate(2100, 1, 1), QTime(0, 0));
+    ReportSql::StoredQuery q;
+    q.sql = gDbSys->Scalar(QStringLiteral("Select SqlQuery From AnlyList Where ID=21")).toString();
+    q.engine = engine();
+    struct Case {
+        const char* clause;  // " and Customer" followed by the quoted value
+        const char* value;
+        bool like;
+        int rows;  // -1: the honest customer's lines
+    };
+    const Case cases[] = {
+        {"=", "x# Or 1=1 Or Customer=#y", false, 0},
+        {"=", "x# Or BillMan In (Select Name From Sys_Users) Or Customer=#y", false, 0},
+        {"=", "x' Or '1'='1", false, 0},
+        {"=", "x# --", false, 0},
+        {"=", "x' /* ", false, 0},
+        {"=", "#2024-01-01#", false, 0},
+        {"=", "文三路#小学", false, -1},
+        {" like ", "#小学", true, -1},
+        {" like ", "路#", true, -1},
+    };
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        const QString field = QStringLiteral(" and Customer") + QString::fromUtf8(c.clause) +
+                              (c.like ? Sql::LikeText(value) : Sql::Text(value));
+        q.condition = ReportSql::BuildConditionSql(p, field);
+        EXPECT_EQ(Count(ReportSql::BuildQuerySql(q)), c.rows < 0 ? honest : c.rows) << c.value;
+    }
+    // A value naming the server's functions is not rewritten either.
+    Exec(QStringLiteral("Update JXC_IOCK Set Customer='x now()' Where Customer='文三路#小学'"));
+    q.condition = ReportSql::BuildConditionSql(p, QStringLiteral(" and Customer=") + Sql::Text(QStringLiteral("x now()")));
+    EXPECT_EQ(Count(ReportSql::BuildQuerySql(q)), honest);
 }
 
 TEST_P(ReportSqlTest, TheAnniversaryWindowFindsBirthdaysOfTheNextDays) {

@@ -1481,6 +1481,43 @@ bool DbLink::RollbackTrans() {
 
 bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; }
 
+RecordsetPtr DbLink::OpenReadOnly(const QString& sql, int timeoutSeconds) {
+    if (!usable()) return nullptr;
+    const auto raw = [this](const char* statement) {
+        QSqlQuery q(shared_->database());
+        return q.exec(QLatin1String(statement));
+    };
+    if (DbType == DbEngine::SQLite) {
+        if (!raw("PRAGMA query_only = 1")) return fail(QStringLiteral("不能以只读方式执行查询")), nullptr;
+        RecordsetPtr rs = OpenRecordset(sql, 2, 3, 3, timeoutSeconds);
+        const QString error = rs ? QString() : LastErrorText();
+        raw("PRAGMA query_only = 0");
+        if (!rs) fail(error);
+        return rs;
+    }
+    if (shared_->transDepth == 0) {
+        if (!BeginTrans()) return nullptr;
+        if (!raw("SET TRANSACTION READ ONLY")) {
+            RollbackTrans();
+            return fail(QStringLiteral("不能以只读方式执行查询")), nullptr;
+        }
+        RecordsetPtr rs = OpenRecordset(sql, 2, 3, 3, timeoutSeconds);
+        const QString error = rs ? QString() : LastErrorText();
+        RollbackTrans();  // nothing was written to keep
+        if (!rs) fail(error);
+        return rs;
+    }
+    // Inside a transaction: a savepoint that is read-only until it is undone.
+    if (!raw("SAVEPOINT ostrel_read_only")) return fail(QStringLiteral("不能以只读方式执行查询")), nullptr;
+    RecordsetPtr rs = raw("SET TRANSACTION READ ONLY") ? OpenRecordset(sql, 2, 3, 3, timeoutSeconds) : nullptr;
+    const QString error = rs ? QString() : LastErrorText();
+    raw("ROLLBACK TO SAVEPOINT ostrel_read_only");
+    raw("RELEASE SAVEPOINT ostrel_read_only");
+    shared_->statementTimeout = -1;  // a time limit set inside is undone with it
+    if (!rs) fail(error.isEmpty() ? QStringLiteral("不能以只读方式执行查询") : error);
+    return rs;
+}
+
 bool DbLink::CompactDatabase() {
     if (DbType != DbEngine::SQLite) { succeed(); return true; }
     return ExecuteSql(QStringLiteral("VACUUM"));

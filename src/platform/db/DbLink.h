@@ -85,6 +85,11 @@ public:
     // transaction on a dropped connection fails with its transaction.
     RecordsetPtr OpenRecordset(const QString& sql, int cursorType = 2, int lockType = 3,
                                int cursorLocation = 3, int timeoutSeconds = 300);
+    // OpenRecordset for a text the user stored (a report's query): it runs
+    // where nothing can be written, in a read-only transaction on a server
+    // (a savepoint of the open one) and with query_only on SQLite, so that a
+    // statement that writes fails with the engine's message.
+    RecordsetPtr OpenReadOnly(const QString& sql, int timeoutSeconds = 300);
     // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
     // The program's own scripts (the template, an upgrade, a data build):
