@@ -60,7 +60,7 @@ foreach(dir ${data_dirs})
 endforeach()
 # Files shipped beside the program as they stand.
 set(shipped)
-foreach(f SysInfo.ini)
+foreach(f SysInfo.ini Temp.xlsx)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${f})
     add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/${f}
       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/${f} ${OSTREL_BIN_DIR}/${f}

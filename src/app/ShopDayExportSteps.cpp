@@ -125,7 +125,7 @@ void customersExported(Day& day) {
     requireGridInFile(*grid, csv);
 
     // The database file holds every customer of the shop and their groups, not only the page shown.
-    const QString mdb = QDir(day.folder).filePath(QStringLiteral("客户资料.mdb"));
+    const QString mdb = QDir(day.folder).filePath(QStringLiteral("客户资料.sys"));
     ExportByWizard(exportButton, 1, mdb);
     DbLink file;
     file.DataSource = mdb;

@@ -570,7 +570,7 @@ std::vector<Step> DaySteps() {
           PagingSteps(), AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
           DefaultTemplateSteps(), GroupLayoutSteps(),
-          AutoLayoutSteps()})
+          AutoLayoutSteps(), WorkbookSteps()})
         day.insert(day.end(), more.begin(), more.end());
     return day;
 }

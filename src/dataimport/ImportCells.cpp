@@ -41,7 +41,9 @@ CellValue dateValue(const QString& t, const CellRules& rules) {
     const QDateTime read = SqlDialect::ParseDateText(t.trimmed());
     if (read.isValid()) return {read, {}};
     if (rules.propertyRows || rules.todayForBadDate) return {QDateTime(rules.today, QTime(0, 0)), {}};
-    return {};
+    // An empty cell leaves the date empty; a text that is no date is told, not dropped.
+    if (t.trimmed().isEmpty()) return {};
+    return {{}, QStringLiteral("不是日期")};
 }
 
 }  // namespace

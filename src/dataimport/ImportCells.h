@@ -10,8 +10,8 @@ struct FieldInfo;
 namespace DataImport {
 
 struct CellRules {
-    // Table rows: texts trimmed, an empty number Null, an unreadable date
-    // Null unless todayForBadDate. Property rows: texts as they stand, an
+    // Table rows: texts trimmed, an empty number or date Null, an unreadable
+    // date a problem unless todayForBadDate makes it today. Property rows: texts as they stand, an
     // empty number 0, an unreadable date always today.
     bool propertyRows = false;
     bool todayForBadDate = false;

@@ -74,13 +74,70 @@ CellSheet ReadCells(DbLink& db, Mode mode, int layoutId) {
     return sheet;
 }
 
-std::vector<FieldChoice> FieldList(DbLink& db, int gridType) {
+QString LayoutTable(DbLink& db, Mode mode, int layoutId) {
+    const RecordsetPtr list =
+        db.OpenRecordset(QStringLiteral("Select * From ") + ListTable(mode) + QStringLiteral(" Where ID=") + Sql::Num(layoutId));
+    if (!list || list->IsEOF()) return {};
+    const QString table = list->ValueOr(QStringLiteral("tblName")).toString().trimmed();
+    return table.isEmpty() && mode == Mode::Bill ? list->ValueOr(QStringLiteral("TableName")).toString().trimmed() : table;
+}
+
+bool IsKeyField(const QString& code) { return code.trimmed().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0; }
+
+bool PlacesKeyField(DbLink& db, Mode mode, int layoutId) {
+    return db.Scalar(QStringLiteral("Select Count(*) From ") + FieldTable(mode) + QStringLiteral(" Where ObjID=") +
+                     Sql::Num(layoutId) + QStringLiteral(" And Code In ('ID', 'Id', 'iD', 'id')"))
+               .toInt() > 0;
+}
+
+std::vector<FieldChoice> FieldList(DbLink& db, Mode mode, int layoutId, int gridType, const QStringList& tableColumns) {
     std::vector<FieldChoice> fields;
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GridDisp Where GridType=") +
-                                             Sql::Num(gridType) + QStringLiteral(" Order By OrderNo"));
-    for (; rs && !rs->IsEOF(); rs->MoveNext())
-        fields.push_back({intOf(*rs, QStringLiteral("ID")), rs->ValueOr(QStringLiteral("Key")).toString(),
-                          rs->ValueOr(QStringLiteral("Caption")).toString()});
+    QStringList listed;
+    const auto add = [&](int key, const QString& code, const QString& caption) {
+        // The record's key is never typed into a form; every field once.
+        if (code.trimmed().isEmpty() || IsKeyField(code) || listed.contains(code.trimmed(), Qt::CaseInsensitive)) return;
+        listed << code.trimmed();
+        fields.push_back({key, code.trimmed(), caption.isEmpty() ? code.trimmed() : caption});
+    };
+    const auto addDisp = [&](const QString& sql, const std::function<bool(const QString&)>& takes) {
+        const RecordsetPtr rs = db.OpenRecordset(sql);
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+            const QString code = rs->ValueOr(QStringLiteral("Key")).toString();
+            if (takes(code)) add(intOf(*rs, QStringLiteral("ID")), code, rs->ValueOr(QStringLiteral("Caption")).toString());
+        }
+    };
+    // A list's column the table lacks (a view's, a sum) has no place in a form.
+    const auto inTable = [&](const QString& code) {
+        return tableColumns.isEmpty() || tableColumns.contains(code.trimmed(), Qt::CaseInsensitive);
+    };
+    addDisp(QStringLiteral("Select * From GridDisp Where GridType=") + Sql::Num(gridType) + QStringLiteral(" Order By OrderNo"),
+            inTable);
+    // Then the fields the shipped layouts over the same table place, with their titles: a
+    // bill kind's header fields, a form's own fields, whether or not a list shows them.
+    const QString table = LayoutTable(db, mode, layoutId);
+    if (!table.isEmpty()) {
+        const QString sameTable = QStringLiteral(" Where tblName=") + Sql::Text(table) +
+                                  (mode == Mode::Bill ? QStringLiteral(" Or TableName=") + Sql::Text(table) : QString());
+        const RecordsetPtr cells = db.OpenRecordset(
+            QStringLiteral("Select f.ObjID, f.[Row], f.Col, f.Code, f.Title From ") + FieldTable(mode) +
+            QStringLiteral(" f Where f.ObjID In (Select ID From ") + ListTable(mode) + sameTable +
+            QStringLiteral(") Order By f.ObjID, f.[Row], f.Col"));
+        std::vector<std::pair<QString, QString>> own, others;
+        for (; cells && !cells->IsEOF(); cells->MoveNext()) {
+            const QString code = cells->ValueOr(QStringLiteral("Code")).toString();
+            if (code.startsWith(QLatin1String("rem_ark"), Qt::CaseInsensitive)) continue;
+            (intOf(*cells, QStringLiteral("ObjID")) == layoutId ? own : others)
+                .emplace_back(code, cells->ValueOr(QStringLiteral("Title")).toString());
+        }
+        int next = kLayoutFieldKey;
+        for (const auto* from : {&own, &others})
+            for (const auto& [code, title] : *from) add(next++, code, title);
+        // And the columns the table's lists show, where the table has them.
+        if (!tableColumns.isEmpty())
+            addDisp(QStringLiteral("Select d.* From GridDisp d Where d.GridType In (Select GridType From GridList Where tblName=") +
+                        Sql::Text(table) + QStringLiteral(") Order By d.GridType, d.OrderNo"),
+                    inTable);
+    }
     fields.push_back({-1, {}, kRemarkCaption});
     return fields;
 }
@@ -98,6 +155,7 @@ QString TitleComboList(const std::vector<FieldChoice>& fields) {
 }
 
 Stored PlaceField(DbLink& db, Mode mode, int layoutId, int row, int col, int existingId, const FieldChoice& field) {
+    if (IsKeyField(field.code)) return failed(kKeyFieldMessage);
     const QString table = FieldTable(mode);
     const bool bill = mode == Mode::Bill;
     return InTransaction(db, [&]() -> Stored {

@@ -48,14 +48,27 @@ CellSheet ReadCells(DbLink& db, Mode mode, int layoutId);
 // A field that a content cell offers: a column of the layout's grid type,
 // or the remark line (key -1).
 struct FieldChoice {
-    int key = -1;   // GridDisp.ID
-    QString code;   // GridDisp.Key; "" for the remark line
+    int key = -1;   // GridDisp.ID, or kLayoutFieldKey on for a field only a layout places
+    QString code;   // the field (GridDisp.Key); "" for the remark line
     QString caption;
     bool IsRemark() const { return key == -1; }
 };
 inline const QString kRemarkCaption = QStringLiteral("备注说明行");
-// The grid type's columns in display order, then the remark line.
-std::vector<FieldChoice> FieldList(DbLink& db, int gridType);
+// The table the layout's records or bills are stored in (a bill kind's header table).
+QString LayoutTable(DbLink& db, Mode mode, int layoutId);
+constexpr int kLayoutFieldKey = 1 << 30;
+// True for the record's key field (ID): no form places or writes it.
+bool IsKeyField(const QString& code);
+// The fields a layout can place: the grid type's columns in display order;
+// then the fields placed by the layout and by the other layouts over its
+// table (a bill kind's header fields), with their titles; then the columns of
+// the table's other lists. Given the table's columns, a list's column the
+// table lacks is left out (and other lists are read only then). Each field
+// once, never the key; last the remark line.
+std::vector<FieldChoice> FieldList(DbLink& db, Mode mode, int layoutId, int gridType, const QStringList& tableColumns = {});
+inline const QString kKeyFieldMessage = QStringLiteral("ID不能放在设计录入界面！");
+// True when a cell of the layout holds the key field.
+bool PlacesKeyField(DbLink& db, Mode mode, int layoutId);
 // The drop-downs of content cells ("|#id;@caption" …) and of title cells.
 QString FieldComboList(const std::vector<FieldChoice>& fields);
 QString TitleComboList(const std::vector<FieldChoice>& fields);

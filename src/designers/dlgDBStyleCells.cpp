@@ -23,7 +23,10 @@ int dlgDBStyle::cellId(int row, int col) const { return grdField->Cell(Flex::Cel
 void dlgDBStyle::setCellId(int row, int col, int id) { grdField->SetCell(Flex::CellProp::Data, row, col, id); }
 
 void dlgDBStyle::LoadFieldList(int gridType) {
-    mFields = LayoutStore::FieldList(*gDbSys, gridType);
+    // The lists' columns are offered where the table really has them.
+    const QString table = LayoutStore::LayoutTable(*gDbSys, mMode, mlngObjID);
+    const QStringList columns = gDbAdo && !table.isEmpty() ? gDbAdo->ColumnNames(table) : QStringList();
+    mFields = LayoutStore::FieldList(*gDbSys, mMode, mlngObjID, gridType, columns);
     mstrFieldComboList = LayoutStore::FieldComboList(mFields);
     mstrTitleComboList = LayoutStore::TitleComboList(mFields);
 }
@@ -137,15 +140,16 @@ bool dlgDBStyle::HasSameEx() {
 }
 
 bool dlgDBStyle::HasSame() {
+    // The key is known by its field, whatever its caption (编号, 序号).
+    if (LayoutStore::PlacesKeyField(*gDbSys, mMode, mlngObjID)) {
+        Ui::MsgBox(LayoutStore::kKeyFieldMessage, Ui::Buttons::Ok, Ui::Icon::Information);
+        return true;
+    }
     QHash<QString, QPoint> seen;
     for (int i = grdField->FixedRows(); i < grdField->Rows(); ++i) {
         for (int k = grdField->FixedCols() + 1; k < grdField->Cols(); k += 2) {
             const QString t = grdField->TextMatrix(i, k);
             if (t.isEmpty() || t == u'@' + LayoutStore::kRemarkCaption) continue;
-            if (t.compare(QLatin1String("@ID"), Qt::CaseInsensitive) == 0) {
-                Ui::MsgBox(QStringLiteral("ID不能放在设计录入界面！"), Ui::Buttons::Ok, Ui::Icon::Information);
-                return true;
-            }
             if (seen.contains(t)) {
                 const QPoint first = seen.value(t);
                 Ui::MsgBox(t + QStringLiteral(" 在第[") + QString::number(first.x()) + QStringLiteral("行，第") +

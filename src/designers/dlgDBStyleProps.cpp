@@ -46,7 +46,8 @@ const std::vector<Property>& properties() {
         {"IsLocked", "是否锁定", {{0, "否"}, {1, "是"}}},
         {"NotNull", "是否必填", {{0, "否"}, {1, "是"}}},
         {"DataFormat", "日期样式", {{0, "短整型2008-08-08"}, {1, "长整型 2008-08-08 08:08:08"}}},
-        {"DataType", "文本类型", {{0, "普通文本型"}, {1, "数字型"}}},
+        // The shipped cells keep the column types of the grid layouts (8 text, 5 number, ...).
+        {"DataType", "文本类型", {{0, "普通文本型"}, {1, "数字型"}, {3, "整数型"}, {5, "数字型"}, {7, "日期型"}, {8, "普通文本型"}}},
     };
     return rows;
 }

@@ -298,7 +298,11 @@ void dlgInput::fillGridColumns() {
     }
 }
 
-QString dlgInput::FieldKey() const { return cmbField->currentText().section(u'|', 0, 0); }
+QString dlgInput::FieldKey() const {
+    // A list of captions carries each field's key as its data; the others read "key|caption".
+    const QVariant key = cmbField->currentData();
+    return key.isValid() ? key.toString() : cmbField->currentText().section(u'|', 0, 0);
+}
 
 QString dlgInput::TickedKeys() const {
     QString keys;

@@ -228,6 +228,8 @@ void LoadField(ControlItems& items, ControlItem& item, const Recordset& rs, QStr
 
 void StoreField(ControlItem& item, Recordset& rs, QString& value) {
     if (!rs.HasField(item.FieldName)) return;
+    // The record's key is the system's: a form showing it never re-keys the record.
+    if (item.FieldName.trimmed().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) return;
     switch (item.ControlType) {
     case CtrlKind::TextBox: value = item.Text().trimmed(); break;
     case CtrlKind::ComboBox: value = StoreCombo(item, rs); break;

@@ -11,6 +11,8 @@ namespace {
 
 QString CellText(const QVariant& v) {
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return v.toString();
 }
 
@@ -26,6 +28,9 @@ bool WriteSheet(const QString& file, const Flex::Sheet& sheet) {
             // Headings and text columns stay texts; a figure in the body becomes a number a spreadsheet sums.
             const auto number = int(r) >= sheet.fixedRows && !in.isText ? Office::PlainNumber(in.text) : std::nullopt;
             cell.value = number ? QVariant(*number) : QVariant(in.text);
+            // A date stays a date, for the spreadsheet to sort and reckon with.
+            if (in.date.isValid())
+                cell.value = in.date.time() == QTime(0, 0) ? QVariant(in.date.date()) : QVariant(in.date);
             cell.bold = in.bold;
             cell.back = in.back;
             cell.fore = in.fore;

@@ -31,7 +31,7 @@ struct TypeEntry {
     const char* note;
 };
 const TypeEntry kTypes[] = {{"Excel文件", mdlIO::kExportWorkbook, "导出为 Excel 文件格式"},
-                            {"导出到 Access文件", mdlIO::kExportDatabase, "导出为 Access 文件格式"},
+                            {"导出到数据库文件 (.sys)", mdlIO::kExportDatabase, "导出为本系统的数据库文件 (.sys)，可在列表中导入"},
                             {"导出到 CSV 文件", mdlIO::kExportCsv, ""}};
 
 const QString kExportType = QStringLiteral("ExportType");

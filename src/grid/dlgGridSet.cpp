@@ -127,8 +127,8 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
         grdCols->SetTextMatrix(0, c, QString::fromUtf8(kCols[c].caption));
         grdCols->SetColWidth(c, kCols[c].width);
         grdCols->SetColHidden(c, kAlwaysHidden.contains(grdCols->ColKey(c)));
-        // The field names behind the columns are for the program's own developers.
-        if (grdCols->ColKey(c) == QLatin1String("Key")) grdCols->SetColHidden(c, gShowDebug != 1);
+        // The field names behind the columns: an administrator sees them (read-only once named).
+        if (grdCols->ColKey(c) == QLatin1String("Key")) grdCols->SetColHidden(c, gShowDebug != 1 && !mdlGridEx::MayDesignLayouts());
     }
     for (const char* key : {"IsShow", "SQLFlag"}) grdCols->SetColDataType(grdCols->ColIndex(QString::fromLatin1(key)), Flex::DtBoolean);
     grdCols->SetColComboList(grdCols->ColIndex(QStringLiteral("DataType")), kDataTypes);
@@ -184,10 +184,12 @@ dlgGridSet::dlgGridSet(QWidget* parent) : QDialog(parent) {
     layout->addWidget(txtFuncList);
     resize(760, 520);
 
-    connect(grdCols, &Flex::FlexGrid::BeforeEdit, this, [this](int, int col, bool& cancel) {
+    connect(grdCols, &Flex::FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         static const QStringList editable{"Key", "IsShow", "Caption", "Format", "Width", "SqlNo",
                                           "SQLFlag", "SortMode", "DataType", "Alignment", "TotalFunc"};
         cancel = !editable.contains(grdCols->ColKey(col));
+        // A column's field is typed once, in a new row; renaming it would orphan the settings that use it.
+        if (grdCols->ColKey(col) == QLatin1String("Key") && !grdCols->TextMatrix(row, col).trimmed().isEmpty()) cancel = true;
     });
     connect(grdCols, &Flex::FlexGrid::ValidateEdit, this, [this](int, int col, QString&, const QString&, bool& cancel) {
         if (grdCols->ColKey(col) == QLatin1String("SQLFlag") && !mdlGridEx::MayDesignLayouts()) {
@@ -378,8 +380,8 @@ void dlgGridSet::ButtonClick(const QString& button) {
     static const QHash<QString, int> moves{{QStringLiteral("top"), Flex::MoveFirst}, {QStringLiteral("up"), Flex::MoveUp},
                                            {QStringLiteral("down"), Flex::MoveDown}, {QStringLiteral("bottom"), Flex::MoveLast}};
     if (key == QLatin1String("ok")) {
-        ApplyChanges();
-        done(QDialog::Accepted);
+        // A refused save keeps the window open with the edits, for the user to mend them.
+        if (ApplyChanges()) done(QDialog::Accepted);
     } else if (key == QLatin1String("apply")) {
         ApplyChanges();
     } else if (key == QLatin1String("cancel")) {
@@ -477,12 +479,13 @@ bool dlgGridSet::SaveGridSetting() {
     return false;
 }
 
-void dlgGridSet::ApplyChanges() {
-    if (!SaveGridSetting()) return;
+bool dlgGridSet::ApplyChanges() {
+    if (!SaveGridSetting()) return false;
     mdlGridEx::ReloadGridStyle(mGrid, mlngInitGridType, mlngMsgID);
     if (const GridDispList::LayoutPtr style = gGridDispList.Find(mlngInitGridType)) style->SetFuncList(txtFuncList->toPlainText());
     if (mGridSum) mdlGridEx::InitGrid(mGridSum, mlngInitGridType, false, 0);
     ModalResult = 1;
+    return true;
 }
 
 void dlgGridSet::done(int result) {

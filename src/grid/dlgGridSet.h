@@ -42,8 +42,9 @@ public:
     // Writes the grid-wide settings and, once a column cell was edited,
     // every column row, in one transaction. False when nothing was written.
     bool SaveGridSetting();
-    // Saves, then restyles the caller's grids from the saved layout.
-    void ApplyChanges();
+    // Saves, then restyles the caller's grids from the saved layout; false
+    // (the reason told) when the save was refused.
+    bool ApplyChanges();
     // A new column row after the current one (first under the header), written
     // at once: width 1000, left, unshown and not searchable. Its row, or -1.
     int AddColumnRow();

@@ -104,8 +104,11 @@ std::optional<LabelChoice> askLabelColumn(QWidget* window, Flex::FlexGrid& grid)
     dlgInput input(window);
     input.Init(9, grid.Tag(), {});
     const int heading = std::max(0, grid.FixedRows() - 1);
-    for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
-        input.cmbField->addItem(grid.ColKey(c) + u'|' + grid.TextMatrix(heading, c));
+    // The user picks a column by its caption; the key goes along as the item's data.
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const QString caption = grid.TextMatrix(heading, c).trimmed();
+        input.cmbField->addItem(caption.isEmpty() ? grid.ColKey(c) : caption, grid.ColKey(c));
+    }
     input.RegLoadCmbField();
     input.txtEdit->setText(QStringLiteral("3"));
     Ui::ExecModal(input);
@@ -147,7 +150,8 @@ bool writeLabels(const Flex::FlexGrid& grid, const LabelChoice& labels, const QS
 }  // namespace
 
 QString ExportFileName(const QString& folder, const QString& typedName, int exportType) {
-    const QString ext = exportType == kExportDatabase ? QStringLiteral(".mdb")
+    // The database export is one of our own SQLite files: named as such, not as an Access file it is not.
+    const QString ext = exportType == kExportDatabase ? QStringLiteral(".sys")
                         : exportType == kExportCsv    ? QStringLiteral(".csv")
                                                       : QStringLiteral(".xlsx");
     const QFileInfo typed(typedName);

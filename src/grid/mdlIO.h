@@ -1,7 +1,7 @@
 #pragma once
 // Writing what a window shows to a file: its grid as a workbook (.xlsx) or
 // comma-separated text (.csv), a list's table with its groups and tab tables
-// as a database file (.mdb, an account-set file), labels spread over a
+// as a database file (.sys, an account-set file), labels spread over a
 // sheet; copying a table between two databases; and the save dialog of the
 // program, chosen by the file's extension.
 #include <QString>

@@ -24,7 +24,7 @@
 namespace mdlIO {
 namespace {
 
-const QString kNotDatabase = QStringLiteral("不是有效的mdb文件，无法导入！");
+const QString kNotDatabase = QStringLiteral("不是有效的数据库文件，无法导入！");
 
 // One table; linkShift moves its link field (the main rows' shift), the id
 // shift of this table is handed back for its dependants.
@@ -147,7 +147,7 @@ bool ExportListTables(QWidget* window, const QString& file, const QString& folde
                             ? askListTables(window)
                             : std::nullopt;
     if (!tables) {
-        Ui::MsgBox(QStringLiteral("当前窗体的内容不支持导出到Access 操作！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        Ui::MsgBox(QStringLiteral("当前窗体的内容不支持导出到数据库文件！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return false;
     }
     if (!gDbAdo || !gDbAdo->IsOpen()) return false;
@@ -192,7 +192,7 @@ bool ExportListTables(QWidget* window, const QString& file, const QString& folde
 
 bool ProcImportTable(const QString& tableGroup, const QString& table, const QString& list) {
     try {
-        const QString file = mdlFile::ShowFileDialog({}, QStringLiteral("mdb"));
+        const QString file = mdlFile::ShowFileDialog({}, QStringLiteral("sys"));
         if (file.isEmpty() || !gDbAdo) return false;
         DbLink source;
         source.DbType = DbEngine::SQLite;

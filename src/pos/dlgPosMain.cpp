@@ -476,6 +476,16 @@ void dlgPosMain::ShowPopupMenu(int kind) {
     if (popup.exec(QCursor::pos()) == columns) RunCommand(11);
 }
 
+namespace {
+
+// The warehouses' category list of the open set, found by its code: its number is the set's own.
+QString warehouseListKey() {
+    const int id = gDbAdo ? gDbAdo->Scalar(QStringLiteral("Select ID From Pub_TypeList Where Code='CkSet'")).toInt() : 0;
+    return QString::number(id > 0 ? id : 71) + u'K';
+}
+
+}  // namespace
+
 void dlgPosMain::RunMenu(const QString& key) {
     const auto open = [](const char* window, const QString& call, QVariantList args, bool modal, int msgId = 0) {
         mdlNav::WindowRequest r{QString::fromLatin1(window), msgId, modal};
@@ -493,7 +503,7 @@ void dlgPosMain::RunMenu(const QString& key) {
             open("frmGoods", QStringLiteral("Init"), {1}, false, kGoodsListCommand);
         } else if (key == QLatin1String("CKSet")) {
             if (!mdlSystem::CheckOperPerm(1246, 1))
-                open("dlgTypeSet", QStringLiteral("Init"), {QStringLiteral("41K"), QStringLiteral("gDbAdo"), QStringLiteral("Pub_TypeDetail"), true}, false);
+                open("dlgTypeSet", QStringLiteral("Init"), {warehouseListKey(), QStringLiteral("gDbAdo"), QStringLiteral("Pub_TypeDetail"), true}, false);
         } else if (key == QLatin1String("About")) {
             open("frmAbout", QStringLiteral("Show"), {}, true);
         } else if (key == QLatin1String("Report")) {

@@ -38,7 +38,7 @@ void Arrange(State& s, const clsProp& prop, int imgBrowMode, int runInfo) {
         case 9: s.row = Row::Collapsed; break;
         case 5:
             setShown(s, {"Add", "Edit", "Delete", "Export", "Design", "chkShowPropSum"}, true);
-            if (prop.GridType == 4002 || prop.GridType == 4020) setShown(s, {"Import"}, true);
+            if (prop.GridType == 4002 || prop.GridType == 4020 || prop.CanImport) setShown(s, {"Import"}, true);
             else if (prop.GridType != 3004 && prop.GridType != 3034 && prop.GridType != 4006) setShown(s, {"Import"}, false);
             break;
         case 6:

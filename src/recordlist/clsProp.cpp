@@ -68,6 +68,7 @@ PropPtr ReadProp(const Recordset& row, RowKind kind, int tabIndex) {
     readPropInt(row, "GridChildWidth", p->GridChildWidth);
     readPropInt(row, "ControlType", p->ControlType);
     readPropInt(row, "OrderType", p->OrderType);
+    readPropFlag(row, "CanImport", p->CanImport);
     return p;
 }
 

@@ -25,6 +25,7 @@ struct clsProp {
     int GridChildWidth = 0;
     int ControlType = 0;
     int OrderType = 0;
+    bool CanImport = false;  // the tab's rows are imported under the record (a member's payments, consumption)
     QString SqlFieldList;
 
     QString Key() const { return QString::number(TabIndex) + u'K'; }

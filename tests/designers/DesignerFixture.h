@@ -3,6 +3,7 @@
 // pages: set up on a record layout, loaded, and photographed offscreen.
 #include "designers/dlgDBStyle.h"
 #include "order/OrderFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "support/TestRights.h"
 
 #include <QDir>
@@ -31,4 +32,14 @@ protected:
         return DrawnPixels(shot, 2) > 500;
     }
     static QString Sys(const QString& sql) { return gDbSys->Scalar(sql).toString(); }
+    // Types the text into the cell as a user does; false when the edit was refused.
+    static bool Edit(Flex::FlexGrid& grid, int row, int col, const QString& text) {
+        grid.Select(row, col);
+        grid.EditCell();
+        if (!grid.IsEditing()) return false;
+        grid.SetEditText(text);
+        const QString before = grid.TextMatrix(row, col);
+        grid.FinishEditing(true);
+        return grid.TextMatrix(row, col) != before || before == text;
+    }
 };

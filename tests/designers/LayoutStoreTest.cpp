@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sys->IsOpen()) << sys->LastErrorText().toStdString();
         Exec("Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Rows, Cols, AutoCode) "
-             "Values (9001, 0, 9001, 59, 'Pub_Customer', '试验', 5, 4, False)");
+             "Values (9001, 0, 9001, 59, 'Imp_Layout', '试验', 5, 4, False)");  // a table of its own: no shipped layout adds fields
         Exec("Insert Into GridDisp (GridType, [Key], Caption, OrderNo, IsHidden) Values (9001, 'Code', '编码', 1, 0)");
         Exec("Insert Into GridDisp (GridType, [Key], Caption, OrderNo, IsHidden) Values (9001, 'Name', '名称', 2, 0)");
         Exec("Insert Into GridDisp (GridType, [Key], Caption, OrderNo, IsHidden) Values (9001, 'Tel', '电话', 3, 0)");
-        fields = FieldList(sys.Link(), kLayout);
+        fields = FieldList(sys.Link(), Mode::Record, kLayout, kLayout);
     }
     void Exec(const QString& sql) {
         ASSERT_TRUE(sys->ExecuteSql(sql)) << sql.toStdString() << ": " << sys->LastErrorText().toStdString();

@@ -39,16 +39,6 @@ protected:
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r) texts << grid.TextMatrix(r, 0);
         return texts;
     }
-    // Types the text into the cell as a user does; false when the edit was refused.
-    static bool Edit(Flex::FlexGrid& grid, int row, int col, const QString& text) {
-        grid.Select(row, col);
-        grid.EditCell();
-        if (!grid.IsEditing()) return false;
-        grid.SetEditText(text);
-        const QString before = grid.TextMatrix(row, col);
-        grid.FinishEditing(true);
-        return grid.TextMatrix(row, col) != before || before == text;
-    }
     static int PropRow(dlgDBStyle& w, const char* code) {
         for (int r = w.grdPropEx->FixedRows(); r < w.grdPropEx->Rows(); ++r)
             if (w.grdPropEx->TextMatrix(r, 1) == QLatin1String(code)) return r;

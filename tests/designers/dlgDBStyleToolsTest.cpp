@@ -246,6 +246,8 @@ TEST_P(dlgDBStyleToolsTest, GridSettingsNeedALayoutRowAndOpenItsListColumns) {
     TestModals modals;
     modals.On<dlgGridSet>([](dlgGridSet& settings) {
         EXPECT_EQ(settings.GridType(), 2101);
+        EXPECT_EQ(gDbSys->Scalar("Select tblName From GridList Where GridType=2101").toString(), "Pub_Customer")
+            << "the customers' columns, not the publishers'";
         settings.reject();
     });
     w->tbrTop2_ButtonClick("GridSet");

@@ -109,6 +109,23 @@ TEST_P(Binding, ATickedBoxStoresOne) {
     EXPECT_EQ(again->Value("Flag").toString(), "1");
 }
 
+TEST_P(Binding, AFormShowingTheKeyNeverWritesIt) {
+    // Customer 1 edited to 999 would leave its contacts behind: the key shows but is not stored.
+    FormHost host;
+    host.items.AddCtrl(CtrlKind::TextBox, "ID", "编号", 0, 0, 1000, 300);
+    host.items.AddCtrl(CtrlKind::TextBox, "Name", "名称", 0, 400, 1000, 300);
+    RecordsetPtr rs = Open();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&host.items, rs.get(), true));
+    EXPECT_EQ(host.items.GetItem("ID")->Text(), "1");
+    host.items.GetItem("ID")->SetText("999");
+    host.items.GetItem("Name")->SetText("改名");
+    rs->MoveFirst();
+    ASSERT_TRUE(mdlControl::SerialAdoRs(&host.items, rs.get(), false));
+    ASSERT_TRUE(rs->Update());
+    EXPECT_EQ(db->Scalar("Select Name From Rec Where ID=1").toString(), "改名");
+    EXPECT_EQ(db->Scalar("Select Count(*) From Rec Where ID=999").toInt(), 0);
+}
+
 // A web server that records the path of each request and answers with a picture.
 struct PictureServer {
     QTcpServer tcp;

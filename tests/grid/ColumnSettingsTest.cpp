@@ -255,6 +255,29 @@ TEST_P(ColumnSettings, PictureAfterAddAndCheck) {
     settings.grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgGridSet-customers.png")));
 }
 
+TEST_P(ColumnSettings, ARefusedOkKeepsTheWindowAndItsEditsAndTheKeyShowsReadOnly) {
+    const int name = rowOf(QStringLiteral("Name"));
+    ASSERT_GT(name, 0);
+    EXPECT_FALSE(cols().ColHidden(col("Key"))) << "an administrator sees the field behind each column";
+    bool cancel = false;
+    emit cols().BeforeEdit(name, col("Key"), cancel);
+    EXPECT_TRUE(cancel) << "a named column keeps its field";
+    edit(name, "Caption", QStringLiteral("学校名称"));
+    edit(name, "SortMode", QStringLiteral("Random"));
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    settings.ButtonClick(QStringLiteral("OK"));
+    ASSERT_EQ(prompts.AskedTexts().size(), 1u);
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("表格设置没有保存")));
+    EXPECT_TRUE(settings.isVisible()) << "the window stays open";
+    EXPECT_EQ(cell(name, "Caption"), QStringLiteral("学校名称")) << "with the edits";
+    // Mended, 确定 saves and closes.
+    edit(name, "SortMode", QStringLiteral("Asc"));
+    settings.ButtonClick(QStringLiteral("OK"));
+    EXPECT_FALSE(settings.isVisible());
+    EXPECT_EQ(stored("Caption", idOf(name)).toString(), QStringLiteral("学校名称"));
+}
+
 OSTREL_ON_EVERY_ENGINE(ColumnSettings);
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_P(CopyTableTest, AFileWithoutTheListsTableIsRefused) {
     for (const QString& file : {text.fileName(), empty->DataSource}) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_FALSE(Import({}, file, {Ui::Answer::Ok}));
-        EXPECT_EQ(prompts.Asked().back().text, "不是有效的mdb文件，无法导入！");
+        EXPECT_EQ(prompts.Asked().back().text, "不是有效的数据库文件，无法导入！");
     }
     EXPECT_EQ(Rows(*gDbAdo, kCustomers), customers);
     prompts.Then(Ui::Reply::Cancel());
@@ -200,7 +200,7 @@ TEST_P(CopyTableTest, TheDemoCustomersExportedIntoANewSetComeBackEqual) {
     prompts.ThenButton(Ui::Answer::No);
     ASSERT_TRUE(mdlIO::ProcExport(&list, grid, "客户资料"));
     EXPECT_EQ(prompts.Asked().back().text, "已成功导出,是否打开相应的目录? 单击是打开相应的文件夹目录！");
-    const QString file = QDir(gDftPathOutput).filePath("客户资料.mdb");
+    const QString file = QDir(gDftPathOutput).filePath("客户资料.sys");
     ASSERT_TRUE(QFile::exists(file));
 
     const QStringList customers = Rows(*gDbAdo, kCustomers), groups = Rows(*gDbAdo, kGroups),

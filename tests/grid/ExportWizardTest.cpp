@@ -13,6 +13,7 @@
 #include "platform/os/Registry.h"
 #include "platform/ui/Prompt.h"
 #include "support/DrawnPixels.h"
+#include "support/TestDb.h"
 #include "support/TestModals.h"
 
 #include <QApplication>
@@ -81,10 +82,10 @@ TEST_F(ExportWizard, TheSavedTypeIsSelectedAndOneBeyondTheListIsTheWorkbook) {
     dlgExport d;
     d.Init(1, nullptr, "x");
     EXPECT_EQ(d.lstType->item(0)->text(), "Excel文件");
-    EXPECT_EQ(d.lstType->item(1)->text(), "导出到 Access文件");
+    EXPECT_EQ(d.lstType->item(1)->text(), "导出到数据库文件 (.sys)");
     EXPECT_EQ(d.lstType->item(2)->text(), "导出到 CSV 文件");
     d.lstType->setCurrentRow(1);
-    EXPECT_EQ(d.lblNote->text(), "导出为 Access 文件格式");
+    EXPECT_EQ(d.lblNote->text(), "导出为本系统的数据库文件 (.sys)，可在列表中导入");
     EXPECT_EQ(mdlReg::GetRegSetting("ExportType", 0).toInt(), 1);
     // A change of type keeps the typed name.
     d.txtFileName->setText("报表");
@@ -174,7 +175,7 @@ TEST_F(ExportWizard, OkChecksTheNameAndAsksBeforeAFileIsReplaced) {
 TEST(ExportFileName, TheLastExtensionGivesWayToTheTypes) {
     EXPECT_EQ(mdlIO::ExportFileName("/o", "销售.2024", mdlIO::kExportWorkbook), "/o/销售.xlsx");
     EXPECT_EQ(mdlIO::ExportFileName("/o/", "报表.txt", mdlIO::kExportCsv), "/o/报表.csv");
-    EXPECT_EQ(mdlIO::ExportFileName("/o", "a.b.c", mdlIO::kExportDatabase), "/o/a.b.mdb");
+    EXPECT_EQ(mdlIO::ExportFileName("/o", "a.b.c", mdlIO::kExportDatabase), "/o/a.b.sys");
     EXPECT_EQ(mdlIO::ExportFileName("/o", "客户资料", mdlIO::kExportWorkbook), "/o/客户资料.xlsx");
     EXPECT_EQ(mdlIO::ExportFileName("/o", "../x/名单", mdlIO::kExportCsv), "/o/名单.csv");
 }
@@ -226,7 +227,10 @@ TEST_F(ExportWizard, LabelsSpreadOverTheSheetByTheGridRowNumber) {
         TestModals modals;
         modals.On<dlgInput>([](dlgInput& input) {
                   EXPECT_EQ(input.lblInput->text(), "请选择要导出的字段,在下面输入每行的列数");
-                  input.cmbField->setCurrentIndex(input.cmbField->findText("Name|名称"));
+                  QStringList shown;
+                  for (int i = 0; i < input.cmbField->count(); ++i) shown << input.cmbField->itemText(i);
+                  EXPECT_EQ(shown, QStringList({"编码", "名称"})) << "captions, no developer keys";
+                  input.cmbField->setCurrentIndex(input.cmbField->findText("名称"));
                   EXPECT_EQ(input.txtEdit->text(), "3");
                   input.cmdOK->click();
               })
@@ -245,6 +249,36 @@ TEST_F(ExportWizard, LabelsSpreadOverTheSheetByTheGridRowNumber) {
     App::SetPath({});
 }
 
+TEST_F(ExportWizard, LabelsFillTheShippedSheetWithItsWideLabelColumns) {
+    // The program folder as shipped: data/ holds the Temp.xlsx the build puts beside the program.
+    const QString shipped = TestDb::SourceDir() + "/data";
+    ASSERT_TRUE(QFile::exists(shipped + "/Temp.xlsx"));
+    App::SetPath(shipped);
+    Flex::FlexGrid grid;
+    NameGrid(grid, 1, 4);
+    TestModals modals;
+    modals.On<dlgInput>([](dlgInput& input) {
+              input.cmbField->setCurrentIndex(input.cmbField->findText("名称"));
+              input.cmdOK->click();
+          })
+        .On<dlgExport>([](dlgExport& d) {
+            d.lstType->setCurrentRow(0);
+            d.txtFileName->setText("标签模板");
+            d.cmdOk->click();
+        });
+    prompts.ThenButton(Ui::Answer::No);
+    ASSERT_TRUE(mdlIO::ProcExportGrid(nullptr, grid, "标签"));
+    App::SetPath({});
+    const QString file = QDir(gDftPathOutput).filePath("标签模板.xlsx");
+    EXPECT_EQ(SheetRows(file), (std::vector<QStringList>{{"n1", "", "n2", "", "n3", ""}, {"n4", "", "", "", "", ""}}));
+    const auto book = Office::ReadXlsx(file);
+    ASSERT_TRUE(book);
+    const std::vector<int>& widths = book->sheets[0].colWidthsTwips;
+    ASSERT_GE(widths.size(), 3u);
+    EXPECT_GT(widths[0], 4 * widths[1]) << "a label column is wide, the gap between labels narrow";
+    EXPECT_EQ(widths[0], widths[2]);
+}
+
 TEST_F(ExportWizard, TheDatabaseTypeIsRefusedOutsideTheListWindow) {
     QWidget other;
     other.setObjectName("frmGoods");
@@ -258,8 +292,8 @@ TEST_F(ExportWizard, TheDatabaseTypeIsRefusedOutsideTheListWindow) {
     });
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlIO::ProcExport(&other, grid, "商品"));
-    EXPECT_EQ(prompts.AskedTexts(), QStringList{"当前窗体的内容不支持导出到Access 操作！"});
-    EXPECT_FALSE(QFile::exists(QDir(gDftPathOutput).filePath("商品.mdb")));
+    EXPECT_EQ(prompts.AskedTexts(), QStringList{"当前窗体的内容不支持导出到数据库文件！"});
+    EXPECT_FALSE(QFile::exists(QDir(gDftPathOutput).filePath("商品.sys")));
 }
 
 TEST_F(ExportWizard, TheWizardShowsItsTypesNameAndFolder) {

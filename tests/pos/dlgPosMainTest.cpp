@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QToolButton>
+#include <QMenu>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -348,6 +351,23 @@ TEST_P(PosTill, TheMemberAndGoodsMenusOpenTheirListsUnderTheirOwnCommands) {
     EXPECT_EQ(opened[1].window, QStringLiteral("frmGoods"));
     EXPECT_EQ(opened[1].Arg(QStringLiteral("SetMsgID")).toInt(), 1245);
     for (const mdlNav::WindowRequest& r : opened) EXPECT_NE(r.msgId, 0) << r.window.toStdString();
+}
+
+TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
+    QString key;
+    mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) {
+        if (r.window == QStringLiteral("dlgTypeSet")) key = r.Arg("Init", 0).toString();
+    });
+    // 系统 > 仓库设置, as the cashier picks it.
+    QAction* warehouses = nullptr;
+    for (QToolButton* button : till->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("系统") && button->menu())
+            for (QAction* a : button->menu()->actions())
+                if (a->text() == QStringLiteral("仓库设置")) warehouses = a;
+    ASSERT_NE(warehouses, nullptr);
+    warehouses->trigger();
+    EXPECT_EQ(key, "71K") << "资料仓库, not 计量单位";
+    EXPECT_EQ(Number("Select Count(*) From Pub_TypeList Where ID=71 And tblName='JXC_CK'"), 1);
 }
 
 OSTREL_ON_EVERY_ENGINE(PosTill);

@@ -89,7 +89,7 @@ TEST_P(ListToolbarTest, TheListComesBackFromTheDatabaseFileItWasExportedTo) {
     Loaded(2);
     const QString customers = "Select Count(*) From Pub_Customer";
     const int before = Count(customers);
-    const QString file = home.filePath("客户资料.mdb");
+    const QString file = home.filePath("客户资料.sys");
     {
         Ui::PromptScript prompts = StrictPrompts();
         prompts.ThenButton(Ui::Answer::No);

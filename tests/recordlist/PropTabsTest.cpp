@@ -65,6 +65,14 @@ TEST(PropTabs, ButtonsByKindOfTab) {
         arrange(5, c.gridType);
         EXPECT_EQ(s.shown["Import"], c.after) << c.gridType;
     }
+    // A tab whose rows are imported under the record (a member's payments) offers 导入 whatever its grid.
+    clsProp payments;
+    payments.ControlType = 5;
+    payments.GridType = 3106;
+    payments.CanImport = true;
+    s.shown["Import"] = false;
+    PropTabBar::Arrange(s, payments, 1, 0);
+    EXPECT_TRUE(s.shown["Import"]);
     // The record's own pages: Edit and Design; Import as the last tab left it.
     for (int kind : {0, 3}) {
         s.shown["Import"] = kind == 0;
@@ -216,7 +224,7 @@ TEST_P(PropTabRowsTest, DescriptorsFromTheConfigurationRows) {
     // The set filter keeps to its tabs; a missing column keeps its initial value.
     rs = gDbSys->OpenRecordset(PropTabs::ObjectStripSql("TabPropInfo", 3, 32, {}));
     ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->RecordCount(), 2) << "消费单据 and 缴费记录";
     rs = gDbSys->OpenRecordset("Select ID, TabCaption From TabPropInfo Where SoftID=7 Order By OrderNo");
     set = PropTabs::ReadProps(*rs, PropTabs::RowKind::TabProp, &error);
     ASSERT_EQ(set->size(), 2u);

@@ -26,11 +26,13 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -306,20 +308,56 @@ TEST_P(DemoSaleTest, TheSalesIssueIsPreviewedWithItsPaddingAsPdfPicturesAndWorkb
     python.start("/usr/bin/python3", {"-c", R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).active
-print(json.dumps([c.value if isinstance(c.value, str) else '%g' % c.value
+print(json.dumps([c.value if isinstance(c.value, str) else '%.15g' % c.value
                   for row in sheet.iter_rows() for c in row if c.value is not None]))
 )", stem + ".xlsx"});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     QStringList cells;
     for (const QJsonValue& v : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) cells << v.toString();
+    // A figure the page rounds is in the workbook whole: it reads as shown once rounded so.
+    const auto shownAs = [&cells](const QString& text) {
+        const qsizetype point = text.indexOf(u'.');
+        const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+        for (const QString& cell : cells) {
+            bool number = false;
+            const double v = cell.toDouble(&number);
+            if (number && (QString::number(v, 'f', decimals) == text || QString::number(v, 'g', 6) == text)) return true;
+        }
+        return false;
+    };
     for (const QString& text : texts) {
-        bool number = false;
-        const double value = text.toDouble(&number);
         if (text.isEmpty()) continue;
-        EXPECT_TRUE(cells.contains(text) || (number && cells.contains(QString::number(value, 'g', 6))))
+        bool number = false;
+        text.toDouble(&number);
+        EXPECT_TRUE(cells.contains(text) || (number && shownAs(text)))
             << text.toStdString() << " not in " << cells.join('|').toStdString();
     }
+    // The form's merged cells stay merged, and a rounded figure keeps its whole value with the rounding as its format.
+    QProcess looks;
+    looks.start("/usr/bin/python3", {"-c", R"(
+import json, sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+numbers = [[c.value, c.number_format] for row in sheet.iter_rows() for c in row
+           if isinstance(c.value, float) and c.number_format != 'General']
+print(json.dumps({"merges": sorted(str(m) for m in sheet.merged_cells.ranges), "numbers": numbers,
+                  "title": sheet["A1"].value}))
+)", stem + ".xlsx"});
+    ASSERT_TRUE(looks.waitForFinished(60000));
+    ASSERT_EQ(looks.exitCode(), 0) << looks.readAllStandardError().toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(looks.readAllStandardOutput()).object();
+    QStringList merges;
+    for (const QJsonValue& v : read["merges"].toArray()) merges << v.toString();
+    for (const char* block : {"A1:I1", "A2:I2", "A3:D3", "E3:I3"})
+        EXPECT_TRUE(merges.contains(block)) << block << " not in " << merges.join(' ').toStdString();
+    EXPECT_EQ(read["title"].toString(), "晨光书店");
+    bool discount = false;
+    for (const QJsonValue& v : read["numbers"].toArray())
+        if (std::abs(v[0].toDouble() - 0.7808) < 1e-9) {
+            discount = true;
+            EXPECT_EQ(v[1].toString(), "0.00") << "shown as on paper";
+        }
+    EXPECT_TRUE(discount) << "围城's discount 0.7808 is kept whole";
 }
 
 TEST_P(DemoSaleTest, PrintOrderFillsTheBillAndTellsWhatStopsIt) {

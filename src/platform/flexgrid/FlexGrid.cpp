@@ -831,6 +831,10 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
                 out.isText = textColumns[i];
                 if (const GridCell* cell = data_.Cell(r, c)) {
                     out.text = savedText(r, c);
+                    // As shown: the column's format decides whether the time of day goes along.
+                    if (r >= FixedRows() && ColDataType(c) == DtDate)
+                        if (const auto date = TextAsDate(out.text.trimmed()))
+                            out.date = *date;
                     if (cell->extra) {
                         out.back = cell->extra->back;
                         out.fore = cell->extra->fore;

@@ -2,6 +2,7 @@
 // Reading and writing the grid's contents as files: comma-separated text
 // here, workbooks through hooks that the office layer installs.
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,7 @@ struct SheetCell {
     QColor back;  // invalid: none
     QColor fore;
     bool bold = false;
+    QDateTime date;  // a date column's body cell: the date it holds, for a workbook to keep as a date
 };
 
 // What the grid hands to a workbook writer: the cells as shown, in order,

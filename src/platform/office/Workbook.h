@@ -13,10 +13,13 @@
 namespace Office {
 
 struct Cell {
-    QVariant value;  // a number type is written as a number, anything else as text
+    // A number type is written as a number, a QDate or QDateTime as a date
+    // (a serial day number with a date format), anything else as text.
+    QVariant value;
     bool bold = false;
     QColor back;     // invalid: none
     QColor fore;
+    QString numberFormat;  // the spreadsheet's format code ("0.00", "yyyy-mm-dd"); empty: general
 };
 
 // The largest sheet the format knows: rows 1 to 1,048,576, columns A to XFD.
@@ -47,6 +50,11 @@ struct Worksheet {
     std::vector<int> colWidthsTwips;  // 0 or missing: the program's default
     std::vector<int> rowHeightsTwips; // the same for rows
     int frozenRows = 0;
+    // Merged blocks, all from 0, inclusive; the first cell holds the value.
+    struct Merge {
+        int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+    };
+    std::vector<Merge> merges;
 
     // The cell at (row, col), growing the sheet as needed.
     Cell& At(int row, int col);

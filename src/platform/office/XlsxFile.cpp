@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -70,14 +71,24 @@ QString SafeSheetName(QString name, int index) {
     return name.isEmpty() ? QStringLiteral("Sheet%1").arg(index + 1) : name;
 }
 
+// The format code a cell is written with: its own, or a date's default.
+QString FormatCode(const Cell& cell) {
+    if (!cell.numberFormat.isEmpty()) return cell.numberFormat;
+    if (cell.value.typeId() == QMetaType::QDate) return QStringLiteral("yyyy-mm-dd");
+    if (cell.value.typeId() == QMetaType::QDateTime)
+        return cell.value.toDateTime().time() == QTime(0, 0) ? QStringLiteral("yyyy-mm-dd") : QStringLiteral("yyyy-mm-dd hh:mm:ss");
+    return {};
+}
+
 // Formats are shared per look, as the writer wants few of them.
 class Formats {
 public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
     lxw_format* Of(const Cell& cell) {
-        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid()) return nullptr;
-        const QString key = QStringLiteral("%1|%2|%3").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
-            cell.fore.isValid() ? cell.fore.rgb() : 0);
+        const QString code = FormatCode(cell);
+        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid() && code.isEmpty()) return nullptr;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
+            cell.fore.isValid() ? cell.fore.rgb() : 0).arg(code);
         auto it = cache_.find(key);
         if (it != cache_.end()) return it.value();
         lxw_format* f = workbook_add_format(book_);
@@ -87,6 +98,7 @@ public:
             format_set_bg_color(f, Rgb(cell.back));
         }
         if (cell.fore.isValid()) format_set_font_color(f, Rgb(cell.fore));
+        if (!code.isEmpty()) format_set_num_format(f, code.toUtf8().constData());
         cache_.insert(key, f);
         return f;
     }
@@ -94,6 +106,74 @@ private:
     lxw_workbook* book_;
     QHash<QString, lxw_format*> cache_;
 };
+
+// Spreadsheets count days from 1899-12-30 (so that 1900-03-01 is 61, past the leap day 1900 never had).
+const QDate kSerialEpoch(1899, 12, 30);
+
+double DateSerial(const QVariant& value) {
+    const QDateTime at = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+    const qint64 days = kSerialEpoch.daysTo(at.date());
+    return double(days < 61 ? days - 1 : days) + at.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The date of a serial day number; a time of day when it has one.
+QVariant SerialDate(double serial) {
+    const qint64 days = qint64(std::floor(serial));
+    const QDate date = days < 61 ? kSerialEpoch.addDays(days + 1) : kSerialEpoch.addDays(days);
+    const qint64 msecs = qint64(std::llround((serial - double(days)) * 86400000.0));
+    if (msecs == 0) return date;
+    if (msecs >= 86400000) return date.addDays(1);
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)));
+}
+
+// True for a format code that shows a date or a time: a day, month or year,
+// or hours with seconds, outside quoted texts, escapes and [colour] parts.
+bool IsDateFormat(const QString& code) {
+    QString bare;
+    bool quoted = false;
+    int bracket = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (c == u'\\' || c == u'_' || c == u'*') ++i;
+        else if (c == u'[') ++bracket;
+        else if (c == u']') bracket = std::max(0, bracket - 1);
+        else if (bracket == 0) bare += c.toLower();
+    }
+    if (bare.contains(u'y') || bare.contains(u'd')) return true;
+    if (bare.contains(u'h') || bare.contains(u's')) return true;
+    return bare.contains(u'm') && !bare.contains(u'0') && !bare.contains(u'#');
+}
+
+// The built-in number formats a file may name by number alone.
+QString BuiltInFormat(int id) {
+    switch (id) {
+    case 1: return QStringLiteral("0");
+    case 2: return QStringLiteral("0.00");
+    case 3: return QStringLiteral("#,##0");
+    case 4: return QStringLiteral("#,##0.00");
+    case 9: return QStringLiteral("0%");
+    case 10: return QStringLiteral("0.00%");
+    case 14: return QStringLiteral("yyyy-mm-dd");
+    case 15: return QStringLiteral("d-mmm-yy");
+    case 16: return QStringLiteral("d-mmm");
+    case 17: return QStringLiteral("mmm-yy");
+    case 18: return QStringLiteral("h:mm AM/PM");
+    case 19: return QStringLiteral("h:mm:ss AM/PM");
+    case 20: return QStringLiteral("h:mm");
+    case 21: return QStringLiteral("h:mm:ss");
+    case 22: return QStringLiteral("yyyy-mm-dd h:mm");
+    case 45: return QStringLiteral("mm:ss");
+    case 46: return QStringLiteral("[h]:mm:ss");
+    case 47: return QStringLiteral("mm:ss.0");
+    case 49: return QStringLiteral("@");
+    default:
+        // The East Asian built-in dates and times.
+        if ((id >= 27 && id <= 36) || (id >= 50 && id <= 58)) return QStringLiteral("yyyy-mm-dd");
+        return {};
+    }
+}
 
 bool Fail(QString* error, const QString& why) {
     if (error) *error = why;
@@ -138,10 +218,12 @@ QString beyondLimits(QStringView where) {
     return QStringLiteral("单元格 %1 超出了工作表的范围（最多 %2 行，列到 XFD）").arg(where.toString()).arg(kMaxRows);
 }
 
-// The look of a cell style: bold, fill and font colour, as WriteXlsx writes them.
+// The look of a cell style: bold, fill and font colour, as WriteXlsx writes them, and its number format.
 struct CellLook {
     bool bold = false;
     QColor back, fore;
+    QString numberFormat;
+    bool date = false;
 };
 
 QColor RgbColor(const QXmlStreamAttributes& a) {
@@ -152,6 +234,7 @@ QColor RgbColor(const QXmlStreamAttributes& a) {
 // The looks of the styles part, by style number (the "s" of a cell).
 std::vector<CellLook> CellLooks(const QByteArray& bytes) {
     std::vector<CellLook> fonts, fills, looks;
+    QHash<int, QString> codes;
     QXmlStreamReader xml(bytes);
     QString list;  // the list being read: fonts, fills or cellXfs
     while (!xml.atEnd()) {
@@ -160,6 +243,9 @@ std::vector<CellLook> CellLooks(const QByteArray& bytes) {
         if (token != QXmlStreamReader::StartElement) continue;
         const QStringView name = xml.name();
         if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")) list = name.toString();
+        else if (name == QLatin1String("numFmt"))
+            codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         xml.attributes().value(QLatin1String("formatCode")).toString());
         else if (list == QLatin1String("fonts") && name == QLatin1String("font")) fonts.emplace_back();
         else if (list == QLatin1String("fonts") && name == QLatin1String("b") && !fonts.empty()) fonts.back().bold = true;
         else if (list == QLatin1String("fonts") && name == QLatin1String("color") && !fonts.empty()) fonts.back().fore = RgbColor(xml.attributes());
@@ -171,10 +257,26 @@ std::vector<CellLook> CellLooks(const QByteArray& bytes) {
                 return i >= 0 && i < int(from.size()) ? from[i] : CellLook{};
             };
             const CellLook font = pick(fonts, "fontId"), fill = pick(fills, "fillId");
-            looks.push_back({font.bold, fill.back, font.fore});
+            const int format = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+            const QString code = codes.contains(format) ? codes.value(format) : BuiltInFormat(format);
+            looks.push_back({font.bold, fill.back, font.fore, code, !code.isEmpty() && IsDateFormat(code)});
         }
     }
     return looks;
+}
+
+// A block "B2:D3" (or one cell "B2") of a merge; nothing for any other text.
+std::optional<Worksheet::Merge> ParseBlock(const QString& ref) {
+    static const QRegularExpression block(QStringLiteral("^([A-Za-z]{1,3})(\\d{1,7})(?::([A-Za-z]{1,3})(\\d{1,7}))?$"));
+    const QRegularExpressionMatch m = block.match(ref);
+    if (!m.hasMatch()) return std::nullopt;
+    Worksheet::Merge merge{m.captured(2).toInt() - 1, ColumnIndex(m.captured(1)), 0, 0};
+    merge.lastRow = m.captured(4).isEmpty() ? merge.firstRow : m.captured(4).toInt() - 1;
+    merge.lastCol = m.captured(3).isEmpty() ? merge.firstCol : ColumnIndex(m.captured(3));
+    if (merge.firstRow < 0 || merge.lastRow >= kMaxRows || merge.lastCol >= kMaxColumns || merge.lastRow < merge.firstRow ||
+        merge.lastCol < merge.firstCol)
+        return std::nullopt;
+    return merge;
 }
 
 // The empty text, or why the sheet cannot be read.
@@ -191,6 +293,10 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std:
                 if (int(sheet.colWidthsTwips.size()) <= last) sheet.colWidthsTwips.resize(last + 1);
                 for (int c = first; c <= last; ++c) sheet.colWidthsTwips[c] = ColumnTwips(width);
             }
+        }
+        if (xml.name() == QLatin1String("mergeCell")) {
+            if (const auto merge = ParseBlock(xml.attributes().value(QLatin1String("ref")).toString())) sheet.merges.push_back(*merge);
+            continue;
         }
         if (xml.name() == QLatin1String("row")) {
             const QString r = xml.attributes().value(QLatin1String("r")).toString();
@@ -231,11 +337,12 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std:
                 }
                 nextCol = col + 1;
                 if (col < 0) continue;
-                if (look.bold || look.back.isValid() || look.fore.isValid()) {
+                if (look.bold || look.back.isValid() || look.fore.isValid() || !look.numberFormat.isEmpty()) {
                     Cell& cell = sheet.At(nextRow, col);
                     cell.bold = look.bold;
                     cell.back = look.back;
                     cell.fore = look.fore;
+                    cell.numberFormat = look.numberFormat;
                 }
                 if (!has) continue;
                 QVariant value;
@@ -246,7 +353,8 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std:
                 else {
                     bool ok = false;
                     const double d = raw.toDouble(&ok);
-                    value = ok ? QVariant(d) : QVariant(raw);
+                    // A number shown as a date is a date: its serial number means nothing to a shop.
+                    value = !ok ? QVariant(raw) : look.date && d >= 0 && d < 2958466 ? SerialDate(d) : QVariant(d);
                 }
                 sheet.At(nextRow, col).value = value;
             }
@@ -317,13 +425,23 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
         for (size_t r = 0; r < sheet.rowHeightsTwips.size(); ++r)
             if (sheet.rowHeightsTwips[r] > 0) worksheet_set_row(ws, lxw_row_t(r), RowPoints(sheet.rowHeightsTwips[r]), nullptr);
         if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
+        // A merge goes first: its first cell is written again below with its value.
+        for (const Worksheet::Merge& m : sheet.merges) {
+            if (m.lastRow < m.firstRow || m.lastCol < m.firstCol || (m.lastRow == m.firstRow && m.lastCol == m.firstCol)) continue;
+            const Cell& first = m.firstRow < int(sheet.rows.size()) ? sheet.rows[m.firstRow][m.firstCol] : Cell{};
+            worksheet_merge_range(ws, lxw_row_t(m.firstRow), lxw_col_t(m.firstCol), lxw_row_t(m.lastRow), lxw_col_t(m.lastCol), "",
+                                  formats.Of(first));
+        }
         for (size_t r = 0; r < sheet.rows.size(); ++r)
             for (const auto& [c, cell] : sheet.rows[r].Cells()) {
                 lxw_format* f = formats.Of(cell);
                 const QMetaType::Type t = QMetaType::Type(cell.value.typeId());
                 const bool number = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
                                     t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Float;
+                const bool date = (t == QMetaType::QDate && cell.value.toDate().isValid()) ||
+                                  (t == QMetaType::QDateTime && cell.value.toDateTime().isValid());
                 if (number) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toDouble(), f);
+                else if (date) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), DateSerial(cell.value), f);
                 else if (!cell.value.toString().isEmpty() || f)
                     worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toString().toUtf8().constData(), f);
             }

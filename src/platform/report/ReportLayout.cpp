@@ -386,22 +386,57 @@ QString Expand(const QString& text, const ReportData& data, const Scope& scope) 
 
 std::vector<Page> Layout(const Template& tpl, const ReportData& data) { return Pager(tpl, data).Run(); }
 
+namespace {
+
+// The spreadsheet's format code of a number shown with so many decimals.
+QString NumberFormat(int style, int decimals) {
+    const QString places = decimals > 0 ? u'.' + QString(decimals, u'0') : QString();
+    if (style == kStyleThousands) return QStringLiteral("#,##0") + places;
+    if (style == kStylePercent) return u'0' + places + u'%';
+    return u'0' + places;
+}
+
+// A cell that shows one value rounded (a ":n" or a number style) as the
+// workbook keeps it: the whole number with the shown rounding as its format.
+bool PutRounded(const CellDef& c, const ReportData& data, int line, Office::Cell& cell) {
+    static const QRegularExpression sole(QStringLiteral("^\\[([^\\[\\]:]+)(?::(\\d))?\\]$"));
+    const bool styled = c.showStyle == kStyleNumber || c.showStyle == kStyleThousands || c.showStyle == kStylePercent;
+    const QRegularExpressionMatch m = c.literal ? QRegularExpressionMatch() : sole.match(FormulaText(c.text).trimmed());
+    if (!m.hasMatch() || (!styled && m.captured(2).isEmpty())) return false;
+    bool ok = false;
+    const double value = Expand(u'[' + m.captured(1) + u']', data, Scope{line}).trimmed().toDouble(&ok);
+    if (!ok) return false;
+    cell.value = value;
+    cell.numberFormat = styled ? NumberFormat(c.showStyle, c.decimals) : NumberFormat(kStyleNumber, m.captured(2).toInt());
+    return true;
+}
+
+}  // namespace
+
 Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const QString& sheetName) {
     Office::Workbook book;
     Office::Worksheet& sheet = book.AddSheet(sheetName);
     for (double mm : tpl.columns) sheet.colWidthsTwips.push_back(int(mm * 1440 / 25.4));
     int row = 0;
     const auto put = [&](const Band& band, int line) {
-        for (const RowDef& r : band.rows) {
-            for (const CellDef& c : r.cells) {
-                // A number in a number style stays a number, rounded as shown.
+        const std::vector<std::vector<bool>> covered = Covered(band);
+        for (size_t r = 0; r < band.rows.size(); ++r) {
+            for (size_t i = 0; i < band.rows[r].cells.size(); ++i) {
+                const CellDef& c = band.rows[r].cells[i];
+                if (covered[r][i]) continue;
+                if (c.span > 1 || c.rowSpan > 1) {
+                    const int lastRow = row + std::min(c.rowSpan, int(band.rows.size() - r)) - 1;
+                    sheet.merges.push_back({row, c.col, lastRow, c.col + std::max(1, c.span) - 1});
+                }
+                Office::Cell& cell = sheet.At(row, c.col);
+                cell.bold = c.bold;
+                if (PutRounded(c, data, line, cell)) continue;
+                // Otherwise a number in a number style stays a number, rounded as shown.
                 CellDef plain = c;
                 plain.showStyle = c.showStyle == kStyleThousands ? kStyleNumber : c.showStyle;
                 const QString text = CellText(plain, data, Scope{line});
-                Office::Cell& cell = sheet.At(row, c.col);
                 const auto number = Office::PlainNumber(text);
                 cell.value = number ? QVariant(*number) : QVariant(text);
-                cell.bold = c.bold;
             }
             ++row;
         }

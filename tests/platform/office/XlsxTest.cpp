@@ -2,6 +2,7 @@
 #include "support/TestDb.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,6 +59,37 @@ TEST(Xlsx, WrittenSheetsReadBackWithTextsNumbersAndOrder) {
     EXPECT_EQ(s.Text(3, 2), "换行\n与\"引号\"");
     EXPECT_EQ(read->sheets[1].name, "第二页");
     EXPECT_DOUBLE_EQ(read->sheets[1].rows[0][0].value.toDouble(), 7);
+}
+
+TEST(Xlsx, MergesFormatsAndDatesReadBack) {
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet& sheet = book.AddSheet("单据");
+    sheet.At(0, 0).value = "晨光书店";
+    sheet.merges.push_back({0, 0, 0, 8});
+    sheet.merges.push_back({2, 4, 3, 5});
+    sheet.At(1, 0).value = 0.7808;
+    sheet.At(1, 0).numberFormat = "0.00";
+    sheet.At(1, 1).value = QDate(2026, 1, 12);
+    sheet.At(1, 2).value = QDateTime(QDate(2026, 12, 5), QTime(14, 10));
+    sheet.At(1, 3).value = QDate(1900, 2, 28);  // before the leap day 1900 never had
+    const QString file = dir.filePath("formats.xlsx");
+    ASSERT_TRUE(WriteXlsx(file, book));
+    const auto read = ReadXlsx(file);
+    ASSERT_TRUE(read);
+    const Worksheet& back = read->sheets.at(0);
+    ASSERT_EQ(back.merges.size(), 2u);
+    EXPECT_EQ(back.merges[0].lastCol, 8);
+    EXPECT_EQ(back.merges[1].firstRow, 2);
+    EXPECT_EQ(back.merges[1].lastRow, 3);
+    EXPECT_EQ(back.merges[1].lastCol, 5);
+    EXPECT_EQ(back.Text(0, 0), "晨光书店");
+    EXPECT_DOUBLE_EQ(back.rows[1][0].value.toDouble(), 0.7808);
+    EXPECT_EQ(back.rows[1][0].numberFormat, "0.00");
+    EXPECT_EQ(back.rows[1][1].value, QVariant(QDate(2026, 1, 12)));
+    EXPECT_EQ(back.rows[1][1].numberFormat, "yyyy-mm-dd");
+    EXPECT_EQ(back.rows[1][2].value, QVariant(QDateTime(QDate(2026, 12, 5), QTime(14, 10))));
+    EXPECT_EQ(back.rows[1][3].value, QVariant(QDate(1900, 2, 28)));
 }
 
 TEST(Xlsx, SheetNamesAreMadeValidAndUnique) {
