@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSet>
 
 namespace Report {
 
@@ -84,6 +85,11 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         font.setItalic(cell.style.italic);
         font.setUnderline(cell.style.underline);
         if (!cell.style.fontName.isEmpty()) font.setFamily(cell.style.fontName);
+        // Shaped, a CJK font such as Noto Sans CJK draws Latin digits with
+        // glyphs outside its character map, which a PDF's text layer cannot
+        // name ("XS20261205001" read back as "XS"). Chinese and Latin text
+        // needs no shaping; scripts that do are still shaped.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         painter.setFont(font);
         painter.setPen(cell.style.textColor.isEmpty() ? QColor(Qt::black) : QColor(cell.style.textColor));
         const double pad = 0.8 * dotsPerMm;
@@ -112,10 +118,25 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
     QPainter painter;
     if (!painter.begin(&writer)) return Failed(error, QStringLiteral("cannot write ") + file);
     PaintAll(painter, writer, pages, writer.resolution() / 25.4);
-    QFont bold = painter.font();
-    bold.setBold(true);
-    RadicalIdeographs ideographs = RadicalIdeographsOf(painter.font());
-    ideographs.insert(RadicalIdeographsOf(bold));
+    // The look-alikes of the fonts the cells were drawn in come first: one
+    // regional face of a CJK font shares a radical's glyph with another
+    // ideograph than the next (⼾ with 户 in the Chinese face, 戸 in the Japanese).
+    RadicalIdeographs ideographs;
+    QSet<QString> fonts;
+    const auto add = [&](QFont font, const QString& family, bool bold) {
+        if (!family.isEmpty()) font.setFamily(family);
+        font.setBold(bold);
+        if (fonts.contains(font.family() + QString::number(bold))) return;
+        fonts.insert(font.family() + QString::number(bold));
+        const RadicalIdeographs more = RadicalIdeographsOf(font);
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            if (!ideographs.contains(it.key())) ideographs.insert(it.key(), it.value());
+    };
+    for (const Page& page : pages)
+        for (const PlacedCell& cell : page.cells)
+            if (!cell.text.isEmpty()) add(painter.font(), cell.style.fontName, cell.style.bold);
+    add(painter.font(), {}, false);
+    add(painter.font(), {}, true);
     if (!painter.end()) return Failed(error, QStringLiteral("cannot write ") + file);
     return searchableText(file, ideographs) || Failed(error, QStringLiteral("cannot write ") + file);
 }
@@ -123,8 +144,13 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
 bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
                 const QString& jobName, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!Os::Printers::Select(printer, printerName))
-        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(printerName));
+    if (!Os::Printers::Select(printer, printerName)) {
+        const QString target = printerName.isEmpty() ? Os::Printers::JobDefaultName() : printerName;
+        // Without a name there is nothing to show in the brackets: say what is missing.
+        if (target.isEmpty())
+            return Failed(error, QStringLiteral("没有默认打印机：请在系统中安装打印机并设为默认，或在打印设置中选择一台打印机"));
+        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(target));
+    }
     printer.setDocName(jobName);
     printer.setFullPage(true);
     printer.setPageSize(PaperOf(setup));
