@@ -5,6 +5,7 @@
 
 #include "platform/os/Printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +16,11 @@
 namespace Report {
 
 namespace {
+
+QString& pictureFolder() {
+    static QString folder;
+    return folder;
+}
 
 QPageSize PaperOf(const PageSetup& setup) {
     return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
@@ -39,6 +45,15 @@ bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
 }
 
 }  // namespace
+
+void SetPictureFolder(const QString& folder) { pictureFolder() = folder; }
+
+QString PictureFolder() { return pictureFolder(); }
+
+QString ResolvePicture(const QString& stored) {
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored) || pictureFolder().isEmpty()) return stored;
+    return QDir(pictureFolder()).filePath(stored);
+}
 
 // The sides of a cell that carry a line, in the cell's line style.
 static void DrawSides(QPainter& painter, const QRectF& r, const CellDef& style, double dotsPerMm) {
@@ -69,7 +84,7 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
                        cell.rect.height() * dotsPerMm);
         if (!cell.style.backColor.isEmpty()) painter.fillRect(r, QColor(cell.style.backColor));
         if (!cell.style.picture.isEmpty()) {
-            const QImage picture(cell.style.picture);
+            const QImage picture(ResolvePicture(cell.style.picture));
             if (!picture.isNull()) {
                 // Centred in the cell; the cell's lines are drawn over it.
                 const QSizeF fit = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
