@@ -4,13 +4,14 @@
 -- warehouse, 5 cash and bank), and every layout says how many designer
 -- columns (two per layout column) and lines its cells use, so that the
 -- designer shows each cell. A cell's designer text is "@" and its caption.
+-- The layout number (表格类型) is the program's own key: kept, not shown.
 
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (114, 0, '单据录入界面', 'OrderList', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (114, 'ID', '编号', '编号', 700, 3, 7, '', 0, 1, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (114, 'GridType', '表格类型', '表格类型', 900, 3, 7, '', 0, 2, 0, '', 0, '', 0);
+Values (114, 'GridType', '表格类型', '表格类型', 900, 3, 7, '', 1, 2, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (114, 'Caption', '单据标题', '单据标题', 1600, 8, 1, '', 0, 3, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -49,7 +50,7 @@ Values (115, 'ID', '编号', '编号', 800, 3, 7, '', 0, 1, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (115, 'ParentID', '上级', '上级', 700, 3, 7, '', 0, 2, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (115, 'GridType', '表格类型', '表格类型', 900, 3, 7, '', 0, 3, 0, '', 0, '', 0);
+Values (115, 'GridType', '表格类型', '表格类型', 900, 3, 7, '', 1, 3, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (115, 'tblName', '数据表', '数据表', 1400, 8, 1, '', 0, 4, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)

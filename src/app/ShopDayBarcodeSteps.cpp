@@ -1,5 +1,5 @@
 // The shop labels its equipment: in 二维码生成 (the template designer's code
-// view) the clerk types a code and sees its Code 39 symbol, makes and saves
+// view, opened from the sale's 预览 by 常规操作's 条码样式查看) the clerk types a code and sees its Code 39 symbol, makes and saves
 // the Code 128 picture of the till's barcode, makes the QR Code of the
 // shop's name, and lets 生成(&Y) picture every barcode of the equipment
 // register. A standard decoder reads every saved picture back.
@@ -10,7 +10,6 @@
 #include "printing/barcodes/BarcodePictures.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
-#include "shell/WindowRequest.h"
 
 #include <QDialog>
 #include <QDir>
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProcess>
+#include <QTabBar>
 
 namespace ShopDay {
 namespace {
@@ -50,7 +50,7 @@ void labelEquipment(QDialog& dialog, Day& day) {
     Fill(Find(&dialog, QStringLiteral("Text1")), kTill);
     Click(Find(&dialog, QStringLiteral("cmdBar128")));
     Click(Find(&dialog, QStringLiteral("cmdSave")));
-    requireScans(QDir(images).filePath(kTill + QStringLiteral(".jpg")), kTill);
+    requireScans(QDir(images).filePath(kTill + QStringLiteral(".png")), kTill);
 
     Fill(Find(&dialog, QStringLiteral("Text1")), QStringLiteral("晨光书店"));
     Click(Find(&dialog, QStringLiteral("cmdGen")));
@@ -66,26 +66,44 @@ void labelEquipment(QDialog& dialog, Day& day) {
     Click(Find(&dialog, QStringLiteral("cmdOK")));
     Require(prompts.AskedTexts() == QStringList{QStringLiteral("生成成功！共生成 2 个条码图片。")},
             QStringLiteral("生成(&Y) said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
-    requireScans(QDir(images).filePath(kScanner + QStringLiteral(".jpg")), kScanner);
+    requireScans(QDir(images).filePath(kScanner + QStringLiteral(".png")), kScanner);
     Click(Find(&dialog, QStringLiteral("cmdCancel")));
     Require(!dialog.isVisible(), QStringLiteral("取消 left 二维码生成 open"));
 }
 
 void barcodes(Day& day) {
-    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
-    modals.Then(QStringLiteral("dlgQRCode"), [&day](QDialog& dialog) {
+    Require(!day.saleCode.isEmpty(), QStringLiteral("no sale of the day to open the template designer on"));
+    QWidget* finder = nullptr;
+    QWidget* bill = OpenSaleFromFinder(day.saleCode, finder);
+    // As a user opens it: the sale's 预览, its design tab, 常规操作 → 条码样式查看.
+    Ui::ModalScript designer([](const QString& what) { NoteFailure(what); });
+    designer.Then(QStringLiteral("frmPreview"), [&day](QDialog& window) {
         try {
-            AwaitShown(&dialog);
-            labelEquipment(dialog, day);
+            AwaitShown(&window);
+            ClickTab(Find<QTabBar>(&window, QStringLiteral("tabRpt")), 1);
+            Ui::ModalScript codes([](const QString& what) { NoteFailure(what); });
+            codes.Then(QStringLiteral("dlgQRCode"), [&day](QDialog& dialog) {
+                try {
+                    AwaitShown(&dialog);
+                    labelEquipment(dialog, day);
+                } catch (const StepFailure& failure) {
+                    NoteFailure(QStringLiteral("dlgQRCode: ") + failure.what);
+                }
+            });
+            ChooseButtonMenu(&window, QStringLiteral("General"), QStringLiteral("条码样式查看"));
+            Require(codes.Pending() == 0, QStringLiteral("条码样式查看 opened no 二维码生成"));
+            ClickTab(Find<QTabBar>(&window, QStringLiteral("tabRpt")), 0);
+            ClickButton(Action(&window, QStringLiteral("Exit")));
         } catch (const StepFailure& failure) {
-            NoteFailure(QStringLiteral("dlgQRCode: ") + failure.what);
+            NoteFailure(QStringLiteral("frmPreview: ") + failure.what);
+            window.reject();
         }
     });
-    // As the template designer's code view asks for it.
-    mdlNav::OpenWindow(mdlNav::WindowRequest{QStringLiteral("dlgQRCode"), 0, true, false, {}}.Call(
-        QStringLiteral("Init"), {QStringLiteral("Equipment")}));
+    ClickButton(Action(bill, QStringLiteral("PrintPreview")));
     ThrowNoted();
-    Require(modals.Pending() == 0, QStringLiteral("二维码生成 did not open"));
+    Require(designer.Pending() == 0, QStringLiteral("预览 opened no report window"));
+    CloseWindow(bill);
+    CloseWindow(finder);
 }
 
 }  // namespace

@@ -150,8 +150,43 @@ void ringUpAtTheTill(Day& day) {
     CloseWindow(pos);
 }
 
+// A customer pays by bank card: in 宾客支付 F1 opens the payment modes (the
+// program's F1 for help leaves the dialog its key) and 3 takes 银行卡; the
+// sum due is paid and the stored sale says 银行卡.
+void payByBankCard(Day& day) {
+    QWidget* pos = OpenFromWorkbench(QStringLiteral("Pos销售"), QStringLiteral("dlgPosMain"));
+    Choose(Find<QComboBox>(pos, QStringLiteral("cmbCK")), QStringLiteral("门市库"));
+    scanAtTill(pos, kTillBooks[1]);
+    Require(tillLines(pos) == 1, QStringLiteral("one scan gave %1 lines").arg(tillLines(pos)));
+    const QString code = TextOf(Find(pos, QStringLiteral("lblCode"))).mid(3);
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
+    answerPosDialog(modals, QStringLiteral("dlgPosJZ"), [&day](QDialog& d) {
+        Click(Find(&d, QStringLiteral("txtZF")));
+        Press(Qt::Key_F1);
+        Press(Qt::Key_3);
+        const QString mode = TextOf(Find(&d, QStringLiteral("lblSKMode")));
+        Require(mode == QStringLiteral("银行卡"), QStringLiteral("F1 and 3 chose \"%1\"").arg(mode));
+        const QString due = TextOf(Find(&d, QStringLiteral("lblTotal"))).mid(2);
+        Fill(Find(&d, QStringLiteral("txtZF")), due);
+        Picture(QDir(day.folder).filePath(QStringLiteral("pos-bank-card.png")));
+        Press(Qt::Key_F5);
+    });
+    Press(Qt::Key_F5);
+    ThrowNoted();
+    Require(modals.Pending() == 0, QStringLiteral("F5 opened no 宾客支付"));
+    Require(tillLines(pos) == 0, QStringLiteral("after payment the till still shows %1 lines").arg(tillLines(pos)));
+    const RecordsetPtr sale =
+        gDbAdo->OpenRecordset(QStringLiteral("Select CheckFlag, SKMode From JXC_IOCK Where Code=") + Sql::Text(code));
+    Require(sale && !sale->IsEOF(), QStringLiteral("the card sale %1 is not stored").arg(code));
+    Require(sale->Value(0).toInt() == 1 && sale->Value(1).toString() == QStringLiteral("银行卡"),
+            QStringLiteral("the card sale is stored as %1 %2").arg(sale->Value(0).toString(), sale->Value(1).toString()));
+    CloseWindow(pos);
+}
+
 }  // namespace
 
-std::vector<Step> PosSteps() { return {{QStringLiteral("pos-till"), ringUpAtTheTill}}; }
+std::vector<Step> PosSteps() {
+    return {{QStringLiteral("pos-till"), ringUpAtTheTill}, {QStringLiteral("pos-bank-card"), payByBankCard}};
+}
 
 }  // namespace ShopDay

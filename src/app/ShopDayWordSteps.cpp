@@ -1,5 +1,6 @@
 // The day's sale as a Word document: found in 业务查找 and opened, then
-// 打印Word from the print button's menu with the shipped template, and the
+// 打印Word from the print button's menu, opened by one click on its arrow,
+// with the shipped template the file dialog offers, and the
 // document read back by a standard document reader (python-docx) against
 // the stored bill: its customer, its lines, their sum and the total in
 // Chinese capitals.
@@ -66,6 +67,10 @@ void saleAsWordDocument(Day& day) {
         ChooseButtonMenu(bill, QStringLiteral("PrintPreview"), QStringLiteral("打印Word"));
         ThrowNoted();
         Require(prompts.Pending() == 0, QStringLiteral("打印Word asked [%1]").arg(prompts.AskedTexts().join(u'|')));
+        // The file dialog opens on the shipped template, Word documents first.
+        const Ui::Question& asked = prompts.Asked().front();
+        Require(QFileInfo(asked.defaultText) == QFileInfo(shipped) && asked.filter.startsWith(QStringLiteral("Word 文档(*.docx)")),
+                QStringLiteral("打印Word's dialog opens on %1 with %2").arg(asked.defaultText, asked.filter));
         Require(prompts.AskedTexts().value(1).startsWith(QStringLiteral("已经成功生成新报表Word文档")),
                 QStringLiteral("打印Word said \"%1\"").arg(prompts.AskedTexts().value(1)));
     }

@@ -13,10 +13,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <cstdio>
 #include <functional>
@@ -75,7 +77,20 @@ struct Outcome {
     QString title;    // the window's caption
     QString message;  // the first message shown, or the address handed to the desktop
     QRect frame;      // where the window stands on the screen
+    QStringList held; // buttons whose drop-down opens only when held down
 };
+
+// The window's buttons with a drop-down that a click does not open.
+QStringList heldMenus(const QWidget& window) {
+    QStringList held;
+    for (const QToolButton* tool : window.findChildren<QToolButton*>()) {
+        const QMenu* menu = tool->menu() ? tool->menu() : tool->defaultAction() ? tool->defaultAction()->menu() : nullptr;
+        if (!menu || !tool->isVisible() || tool->popupMode() != QToolButton::DelayedPopup) continue;
+        const QString key = tool->defaultAction() ? tool->defaultAction()->objectName() : tool->objectName();
+        held << (key.isEmpty() ? tool->text() : key);
+    }
+    return held;
+}
 
 Outcome runOne(frmMain& main, const std::function<void()>& command, const QString& picture) {
     const QSet<QWidget*> before = openWindows(main);
@@ -92,6 +107,7 @@ Outcome runOne(frmMain& main, const std::function<void()>& command, const QStrin
             out.name = nameOf(dialog);
             out.title = dialog.windowTitle();
             out.frame = dialog.frameGeometry();
+            out.held = heldMenus(dialog);
             dialog.reject();
         });
         const Os::Shell::OpenerScope desktop([&opened](const QUrl& url) {
@@ -117,6 +133,7 @@ Outcome runOne(frmMain& main, const std::function<void()>& command, const QStrin
     out.name = nameOf(*window);
     out.title = innerOf(*window).windowTitle();
     out.frame = window->frameGeometry();
+    out.held = heldMenus(*window);
     if (qobject_cast<QMdiSubWindow*>(window)) out.frame.moveTopLeft(window->parentWidget()->mapToGlobal(out.frame.topLeft()));
     window->close();
     settle();
@@ -128,7 +145,8 @@ QString oneLine(QString text) { return text.replace(u'\r', u' ').replace(u'\n', 
 void printWalked(const QString& kind, const QString& place, int id, const QString& label, const Outcome& out,
                  const frmMain& main) {
     const QString line = QStringList{kind, place, QString::number(id), oneLine(label), out.name, oneLine(out.title),
-                                     oneLine(out.message), rectText(out.frame), rectText(workArea(main))}
+                                     oneLine(out.message), rectText(out.frame), rectText(workArea(main)),
+                                     out.held.join(u',')}
                              .join(u'\t');
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);

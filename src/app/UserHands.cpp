@@ -236,11 +236,13 @@ void ChooseButtonMenu(QWidget* root, const QString& button, const QString& capti
                 if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) tool = b;
     Require(tool != nullptr, QStringLiteral("%1 shows no button %2 with a drop-down").arg(root->objectName(), button));
     Require(tool->isEnabled(), QStringLiteral("the button %1 is disabled").arg(button));
+    // A user clicks once: a button that opens its drop-down only when held down is a fault.
+    Require(tool->popupMode() != QToolButton::DelayedPopup,
+            QStringLiteral("the button %1 opens its drop-down only when held down").arg(button));
     const QPoint arrow = tool->popupMode() == QToolButton::MenuButtonPopup ? QPoint(tool->width() - 4, tool->height() / 2)
                                                                           : tool->rect().center();
-    // Held down: a button without an arrow opens its drop-down only after a while.
     chooseInPopup(root, caption, QStringLiteral("the arrow of ") + button,
-                  [&] { QTest::mousePress(tool, Qt::LeftButton, Qt::NoModifier, arrow); });
+                  [&] { QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, arrow); });
 }
 
 void AwaitShown(QWidget* window) {

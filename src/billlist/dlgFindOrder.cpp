@@ -4,6 +4,7 @@
 #include "accounts/AccountHooks.h"
 #include "attach/mdlDraw.h"
 #include "grid/GridRowDelete.h"
+#include "platform/ui/MenuButton.h"
 #include "records/RecordOpen.h"
 #include "billlist/ListControls.h"
 #include "billlist/ListPrinting.h"
@@ -120,7 +121,7 @@ void dlgFindOrder::buildControls() {
                 {"套打选中", [this] { PrintOrderList(false); }},
                 {"报表设置", [this] { ListPrinting::Print({ListPrinting::Job::Design, TemplatePath(), {}, windowTitle()}); }}};
             for (const auto& [caption, act] : entries) connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, act);
-            a->setMenu(menu);
+            Ui::SetButtonMenu(a, menu);
             cmbFile = new QComboBox(this);
             cmbFile->setObjectName(QStringLiteral("cmbFile"));
             cmbFile->setMinimumWidth(100);
@@ -132,7 +133,7 @@ void dlgFindOrder::buildControls() {
         QAction* hide = menu->addAction(QStringLiteral("设置显示订单"));
         hide->setObjectName(QStringLiteral("SetOrderList"));
         connect(hide, &QAction::triggered, this, &dlgFindOrder::SetOrderListHidden);
-        Button(QStringLiteral("Set"))->setMenu(menu);
+        Ui::SetButtonMenu(Button(QStringLiteral("Set")), menu);
     }
     Button(QStringLiteral("Build"))->setToolTip(QStringLiteral("自动生成收付款单"));
     main->addWidget(tbrTop);
@@ -324,9 +325,8 @@ void dlgFindOrder::LoadOrderList() {
         int chosen = -1;
         for (; !rs->IsEOF(); rs->MoveNext()) {
             const int type = int(Vb::Val(rs->ValueOr(QStringLiteral("OrderType")).toString()));
-            cmbType->addItem(rs->ValueOr(QStringLiteral("Name")).toString() + QStringLiteral("[ ") +
-                                 QString::number(type) + QStringLiteral("]"),
-                             type);
+            // The bill kind's name; its number stays in the item's data.
+            cmbType->addItem(rs->ValueOr(QStringLiteral("Name")).toString(), type);
             if (type == mlngOrderType && chosen < 0) chosen = cmbType->count() - 1;
         }
         cmbType->setCurrentIndex(chosen);

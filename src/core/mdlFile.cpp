@@ -71,7 +71,7 @@ const std::array<FileKind, 20>& fileKinds() {
         {u"txt", u"文本文件", u"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*|所有文件(*.*)|*.*", &gDftPathBackup, false},
         {u"rtf", u"打开", u"RTF 格式(*.rtf)|*.rtf|TXT 格式(*.txt)|*.txt|所有文件(*.*)|*.*", &gDftPathWork, false},
         {u"doc", u"打开",
-         u"Word97-2003文档(*.doc)|*.doc|Word 文档(*.docx)|*.docx|RTF 格式(*.rtf)|*.rtf|TXT 格式(*.txt)|*.txt|"
+         u"Word 文档(*.docx)|*.docx|Word97-2003文档(*.doc)|*.doc|RTF 格式(*.rtf)|*.rtf|TXT 格式(*.txt)|*.txt|"
          u"所有文件(*.*)|*.*",
          nullptr, false},
         {u"xls_mdb", u"打开", u"电子表格文件(*.xls)|*.xls|Access数据库(*.mdb)|*.mdb", &gDftPathWork, false},

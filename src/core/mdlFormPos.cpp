@@ -8,6 +8,8 @@
 #include "platform/db/DbLink.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -41,9 +43,29 @@ Placement startValues(const QWidget* w, const Placement& defaults) {
 
 int pixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
+// A window of the main window's (a dialog, a picker, a preview) kept from a
+// larger screen, or over its edge, comes back inside the free area of the
+// screen its owner stands on.
+void keepInside(QWidget& w) {
+    const QWidget* owner = w.parentWidget() ? w.parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    if (w.width() > area.width() || w.height() > area.height())
+        w.resize(qMin(w.width(), area.width()), qMin(w.height(), area.height()));
+    if (!w.testAttribute(Qt::WA_Moved)) return;
+    const QPoint inside(qBound(area.left(), w.x(), area.right() + 1 - w.width()),
+                        qBound(area.top(), w.y(), area.bottom() + 1 - w.height()));
+    if (inside != w.pos()) w.move(inside);
+}
+
 void place(QWidget* w, const Placement& p, bool keepPosition) {
-    if (!keepPosition) w->move(pixels(p[1]), pixels(p[2]));
+    // Where nothing moved the window (a dialog never placed by the user, at
+    // 0,0), it is left unmoved: a dialog then opens centred on its owner.
+    const QPoint at(pixels(p[1]), pixels(p[2]));
+    if (!keepPosition && (at != w->pos() || w->testAttribute(Qt::WA_Moved))) w->move(at);
     w->resize(qMax(1, pixels(p[3])), qMax(1, pixels(p[4])));
+    if (w->isWindow()) keepInside(*w);
     const int state = p[0] == 1 ? 0 : p[0];
     Qt::WindowStates s = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == 2) s |= Qt::WindowMaximized;

@@ -248,9 +248,8 @@ bool dlgGridSet::load() {
             const QString name = rs->ValueOr(QStringLiteral("Name")).toString();
             const int gridType = int(Vb::Val(rs->ValueOr(QStringLiteral("GridType")).toString()));
             setWindowTitle(QStringLiteral("列设置[") + name + u']');
-            cmbGrid->addItem(name + rs->ValueOr(QStringLiteral("tblName")).toString() + QStringLiteral(" GridType=") +
-                                 QString::number(gridType),
-                             gridType);
+            // The list's name as the user knows it; its table and number stay in the item's data.
+            cmbGrid->addItem(name, gridType);
         }
     } else {
         mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QString(), gDbSys->LastErrorText());

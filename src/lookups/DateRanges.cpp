@@ -88,6 +88,7 @@ void BuildPeriodMenu(QToolButton& button, int mode) {
         fillMenu(button, kReportPeriods);
         button.setProperty("Tag", 1);
     } else if (mode == 2) {
+        button.setPopupMode(QToolButton::MenuButtonPopup);
         fillMenu(button, kPlanRanges);
         button.setProperty("Tag", 2);
     } else {

@@ -21,6 +21,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/MenuButton.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ImportOpeners.h"
@@ -263,7 +264,7 @@ void dlgTypeSet::loadTreeFlag(int id) {
     else treeFlag_ = Vb::RoundToLong(Vb::Val(rs->ValueOr(QStringLiteral("IsTree")).toString()));
     const bool tree = treeFlag_ == 1;
     setButtonVisible(QStringLiteral("Edit"), tree);
-    buttons_.value(QStringLiteral("Add"))->setMenu(tree ? menuAdd_ : nullptr);
+    Ui::SetButtonMenu(buttons_.value(QStringLiteral("Add")), tree ? menuAdd_ : nullptr);
     menuAdd_->actions().at(0)->setVisible(false);
     menuAdd_->actions().at(1)->setVisible(tree);
     for (const char* key : {"Import", "Export", "Top", "Bottom"}) setButtonVisible(QString::fromLatin1(key), !tree);

@@ -99,7 +99,13 @@ void dlgOrder::LoadAttachments() {
     showAttachList();
 }
 
-void dlgOrder::showAttachList() { lstProp->setVisible(lstProp->count() > 0); }
+void dlgOrder::showAttachList() {
+    const bool shown = lstProp->count() > 0;
+    if (shown == !lstProp->isHidden()) return;
+    lstProp->setVisible(shown);
+    // The thumbnails take height: the lines give it back, so that the bill still fits the work area.
+    if (mbLoaded) fitLineGrid();
+}
 
 void dlgOrder::tbrPropEx_ButtonClick(const QString& buttonKey) {
     try {

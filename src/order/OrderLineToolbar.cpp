@@ -8,6 +8,7 @@
 #include "forms/ControlItems.h"
 #include "grid/mdlIO.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/MenuButton.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ImportOpeners.h"
 #include "shell/WindowRequest.h"
@@ -29,7 +30,7 @@ QAction* addKeyed(QToolBar* bar, const QString& key, const QString& caption, con
 void addMenu(QAction* button, QWidget* owner, const QList<QPair<QString, QString>>& entries) {
     auto* menu = new QMenu(owner);
     for (const auto& [key, caption] : entries) menu->addAction(caption)->setObjectName(key);
-    button->setMenu(menu);
+    Ui::SetButtonMenu(button, menu);
 }
 
 // Bill types below 60 and above 2000 hold goods lines; the others fee lines.

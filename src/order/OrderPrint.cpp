@@ -89,7 +89,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         if (!QFileInfo::exists(path))
             return OrderPrompts::Warn(QStringLiteral("报表文件[") + path +
                                       QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
-        if (lngMode == 3) return mdlRpt::PrintWord(head.get(), lines, {});
+        if (lngMode == 3) return mdlRpt::PrintWord(head.get(), lines, path);
         frmPreview preview(this);
         preview.Init(lngMode == 1 ? 1 : 0, path, gDbAdo->ConnectionString(), head, lines);
         if (lngMode == 2) {

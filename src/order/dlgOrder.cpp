@@ -27,6 +27,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/MenuButton.h"
 #include "platform/ui/Prompt.h"
 #include "records/Pickers.h"
 #include "stock/BomExpand.h"
@@ -318,7 +319,7 @@ void dlgOrder::buildToolbars() {
             continue;
         }
         QAction* a = addButton(tbrTop0, key, caption);
-        if (key == QStringLiteral("Oper")) a->setMenu(new QMenu(tbrTop0));
+        if (key == QStringLiteral("Oper")) Ui::SetButtonMenu(a, new QMenu(tbrTop0));
     }
     TopButton(QStringLiteral("Auth"))->setVisible(false);
     for (const auto& [key, tip] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -339,7 +340,7 @@ void dlgOrder::buildToolbars() {
     print->setEnabled(false);
     auto* printMenu = new QMenu(tbrTop2);
     printMenu->addAction(QStringLiteral("打印Word"))->setObjectName(QStringLiteral("PrintWord"));
-    print->setMenu(printMenu);
+    Ui::SetButtonMenu(print, printMenu);
 
     tbrProp = new QToolBar(this);
     tbrProp->setObjectName(QStringLiteral("tbrProp"));
@@ -349,13 +350,13 @@ void dlgOrder::buildToolbars() {
     auto* relMenu = new QMenu(tbrRelOper);
     for (const char* key : {"preorder", "relxsdd", "relcgjh", "relcgsq", "relfksq"})
         relMenu->addAction(QString::fromLatin1(key))->setObjectName(QString::fromLatin1(key));
-    rel->setMenu(relMenu);
+    Ui::SetButtonMenu(rel, relMenu);
     rel->setEnabled(false);
     QAction* sizes = addButton(tbrRelOper, QStringLiteral("sizecols"), QStringLiteral("尺码显示"));
     auto* sizeMenu = new QMenu(tbrRelOper);
     sizeMenu->addAction(QStringLiteral("尺码组设置"))->setObjectName(QStringLiteral("sizeset"));
     sizeMenu->addAction(QStringLiteral("颜色组设置"))->setObjectName(QStringLiteral("colorset"));
-    sizes->setMenu(sizeMenu);
+    Ui::SetButtonMenu(sizes, sizeMenu);
     QAction* auth = addButton(tbrRelOper, QStringLiteral("Auth"), QStringLiteral("评审"));
     auth->setToolTip(QStringLiteral("审核意见"));
     auth->setVisible(false);
@@ -380,6 +381,8 @@ QAction* dlgOrder::RelMenuItem(const QString& key) const {
 void dlgOrder::showEntryRow() {
     const bool on = chkShowFZInPut->isChecked();
     for (int i = 0; i < 2; ++i) frameInput[i]->setVisible(on && mlngInputMode == i);
+    // The entry row takes height: the lines give it back, so that the bill still fits the work area.
+    if (mbLoaded) fitLineGrid();
 }
 
 // ---- loading and closing ----
@@ -651,6 +654,8 @@ void dlgOrder::onCommand(int id) {
         // The key does what its button does, while the button can.
         QAction* button = TopButton(id == kAddKey ? QStringLiteral("Add") : QStringLiteral("Audit"));
         if (button && button->isVisible() && button->isEnabled()) button->trigger();
+        // The new bill is typed from its first header field, as one opened new is.
+        if (id == kAddKey) focusFirstField();
     }
 }
 

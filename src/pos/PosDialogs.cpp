@@ -261,7 +261,16 @@ dlgPosSelMem::dlgPosSelMem(QWidget* parent) : QDialog(parent) {
     layout->addWidget(grdMember);
     layout->addLayout(okCancelRow(this, [this] { accept(); }, [this] { reject(); }));
     txtCode->setFocus();
+    // Room for a page of members under the two boxes; a smaller size kept
+    // from before is raised to it.
+    setMinimumSize(420, 380);
+    resize(480, 400);
     mdlReg::LoadFormPos(this);
+}
+
+void dlgPosSelMem::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) return accept();
+    QDialog::keyPressEvent(event);
 }
 
 void dlgPosSelMem::accept() {

@@ -67,6 +67,9 @@ public:
     explicit dlgPosSelMem(QWidget* parent = nullptr);
     void accept() override;
     int mRet = 2;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // F5 confirms, as its button says
+public:
     bool Cleared = false;  // an empty number: the sale's member goes
     Pos::Member Chosen;
     QLineEdit* txtCode;

@@ -14,6 +14,7 @@
 #include "lookups/OrderTables.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/MenuButton.h"
 #include "records/PlanExec.h"
 #include "records/RecordDetail.h"
 #include "recordlist/PropTabQuery.h"
@@ -126,7 +127,7 @@ QWidget* dlgCustomer::buildProps() {
             [this] { tbrPropEx_ButtonMenuClick(QStringLiteral("FindHttp")); });
     connect(findMenu->addAction(QStringLiteral("表格式浏览")), &QAction::triggered, this,
             [this] { tbrPropEx_ButtonMenuClick(QStringLiteral("FindGrid")); });
-    Button(tbrPropEx, QStringLiteral("Find"))->setMenu(findMenu);
+    Ui::SetButtonMenu(Button(tbrPropEx, QStringLiteral("Find")), findMenu);
     Button(tbrPropEx, QStringLiteral("AddGPY"))->setVisible(false);
     chkShowPropSum = withName(new QCheckBox(QStringLiteral("显示汇总"), tbrPropEx), "chkShowPropSum");
     tbrPropEx->addWidget(chkShowPropSum)->setObjectName(QStringLiteral("chkShowPropSumItem"));

@@ -80,6 +80,17 @@ bool isNumericColumn(int type) { return mdlDoc::IsNumericFieldType(type); }
 // The rows of a layout fill the frame in this many layout rows before it scrolls.
 constexpr int kRowsWithoutScroll = 20;
 
+// The layouts a layout was derived from (210101 for a group from 2101),
+// nearest first, itself first: what a derived layout lacks it inherits.
+QList<int> layoutLineage(DbLink& sys, int layout) {
+    QList<int> lineage;
+    for (int id = layout; id > 0 && !lineage.contains(id) && lineage.size() < 8;) {
+        lineage << id;
+        id = sys.Scalar(QStringLiteral("Select ParentID From DBTblList Where ID=") + Sql::Num(id)).toInt();
+    }
+    return lineage;
+}
+
 }  // namespace
 
 dlgInputEx::dlgInputEx(QWidget* parent) : QDialog(parent), mCtrlItems(std::make_unique<ControlItems>()) {
@@ -311,6 +322,12 @@ void dlgInputEx::InitDynamicControl() {
         Ui::MsgBox(QStringLiteral("录入样式的自动编号设置[") + badAutoCode + QStringLiteral("]无法识别，编码需手工录入！"),
                    Ui::Buttons::Ok, Ui::Icon::Warning);
     }
+    // A derived layout keeps its templates in the folder of the layout it came from.
+    for (int ancestor : layoutLineage(*gDbSys, mlngGridType)) {
+        if (!mLayout.ParentPath.isEmpty()) break;
+        mLayout.ParentPath =
+            gDbSys->Scalar(QStringLiteral("Select ParentPath From DBTblList Where ID=") + Sql::Num(ancestor)).toString();
+    }
     if (mlngShowSelObjSet == 1) mLayout.ShowSelObj = 1;
     if (mlngObjID == -3) setWindowTitle(mLayout.Caption + QStringLiteral("查看"));
     // The field rows with the layout's cell sizes (the two tables share
@@ -359,8 +376,15 @@ void dlgInputEx::LoadRptFiles() {
     cmbFile->setEditText(mLayout.RptFileName);
     if (!gDbSys) return;
     QString regName = QStringLiteral("dlgInputExcmbFile") + QString::number(mlngGridType);
+    // The templates of the layout itself, else those of the nearest layout it was derived from.
+    int owner = mlngGridType;
+    for (int ancestor : layoutLineage(*gDbSys, mlngGridType))
+        if (gDbSys->Scalar(QStringLiteral("Select Count(*) From DBTblDftRpt Where ObjID=") + Sql::Num(ancestor)).toInt() > 0) {
+            owner = ancestor;
+            break;
+        }
     mdlControl::LoadComboListBySql(cmbFile, *gDbSys,
-                                   QStringLiteral("Select * From DBTblDftRpt Where ObjID= ") + Sql::Num(mlngGridType) +
+                                   QStringLiteral("Select * From DBTblDftRpt Where ObjID= ") + Sql::Num(owner) +
                                        QStringLiteral(" Order By OrderNo"),
                                    QStringLiteral("FileName"), regName, true);
     if (cmbFile->count() > 0 && cmbFile->currentIndex() < 0) cmbFile->setCurrentIndex(0);

@@ -503,7 +503,7 @@ void dlgInputEx::ProcPrintPreview(int printType, int direct) {
                 return warn(QStringLiteral("已经执行付款单，不允许再打印，请跟财务确认重新打印问题！"));
             preview.SetDataRSSub(main ? GetSubRs2(*main) : nullptr, nullptr);
         }
-        if (printType == 3) return mdlRpt::PrintWord(main.get(), mLayout.GridTypeC < 1 ? nullptr : detail, {});
+        if (printType == 3) return mdlRpt::PrintWord(main.get(), mLayout.GridTypeC < 1 ? nullptr : detail, path);
         // The report gets the rows, never the account set's connection text.
         preview.Init(printType == 1 ? 1 : 0, path, QString(), main, detail);
         if (printType == 0) {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTabBar>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 
@@ -168,11 +169,14 @@ void frmPreview::BuildSubRptList() {
 void frmPreview::BuildSubRptOtherList() { mdlRpt::BuildSubRptOtherList(ExcelRpt->sheet(), mrsSub2.get(), mrsSub3.get()); }
 
 void frmPreview::printPicture() {
-    // Kept in the output folder, replaced at every picture print.
-    const QString file = QDir(gDftPathOutput.isEmpty() ? QDir::tempPath() : gDftPathOutput)
-                             .filePath(QStringLiteral("tm!!!~~~~p.png"));
-    QFile::remove(file);
-    if (!mpicChart.save(file)) {
+    // The page draws the picture from a file: one of the temp folder that
+    // lives as long as the window, replaced at every picture print and
+    // removed with the window, so that nothing is left in the output folder.
+    mChartFile = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("ostrel-chart-XXXXXX.png")));
+    const bool saved = mChartFile->open() && mpicChart.save(mChartFile.get(), "PNG");
+    mChartFile->close();
+    const QString file = mChartFile->fileName();
+    if (!saved) {
         mdlFile::WriteErrLog(WindowName(), QStringLiteral("PrintPicture"), file, QStringLiteral("the picture was not saved"));
         return;
     }

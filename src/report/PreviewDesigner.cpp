@@ -7,22 +7,31 @@
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "grid/mdlIO.h"
+#include "platform/os/Printers.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/ReportRender.h"
 #include "platform/report/ReportView.h"
+#include "platform/ui/MenuButton.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "printing/barcodes/dlgQRCode.h"
 #include "report/DesignerCommands.h"
 #include "report/TemplateFill.h"
+#include "report/dlgDesignChoice.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -45,8 +54,43 @@ QAction* AddButton(QToolBar* bar, const char* key, const char* caption, const ch
 QMenu* AddMenu(QToolBar* bar, QAction* button, Entries entries) {
     auto* menu = new QMenu(bar);
     for (const auto& [key, caption] : entries) menu->addAction(QString::fromUtf8(caption))->setObjectName(QString::fromLatin1(key));
-    button->setMenu(menu);
+    // These buttons only hold their menu: a click anywhere opens it.
+    Ui::SetButtonMenu(button, menu, Ui::MenuOpens::ByButton);
     return menu;
+}
+
+// The fields of the data the template prints: the head's, then those of the lines the head lacks.
+dlgDesignChoice::Entries DataFields(const Recordset* head, const Recordset* lines) {
+    dlgDesignChoice::Entries out;
+    QSet<QString> seen;
+    for (const auto& [rs, part] : {std::pair{head, "表头"}, std::pair{lines, "明细"}}) {
+        if (!rs) continue;
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const QString name = rs->Field(i).Name;
+            if (seen.contains(name.toLower())) continue;
+            seen.insert(name.toLower());
+            out << qMakePair(QString::fromUtf8(part) + QStringLiteral("：") + name, name);
+        }
+    }
+    return out;
+}
+
+// The functions a cell's formula may use; %1 stands for a field chosen next.
+struct FormulaFunction {
+    const char* text;
+    QString formula;
+};
+const std::vector<FormulaFunction>& FormulaFunctions() {
+    static const std::vector<FormulaFunction> functions = {
+        {"Sum(字段)：一个字段的合计", QStringLiteral("=Sum(%1)")},
+        {"FieldPageCount(字段)：一个字段的分页小计", QStringLiteral("=FieldPageCount(%1)")},
+        {"Count()：明细的行数", QStringLiteral("=Count()")},
+        {"Page()：页码", QStringLiteral("=Page()")},
+        {"MaxPage()：总页数", QStringLiteral("=MaxPage()")},
+        {"第几页共几页", mdlRptDesign::kPageNumberFormula},
+        {"Now()：打印时间", mdlRptDesign::kNowFormula},
+    };
+    return functions;
 }
 
 constexpr const char* kBorderParts[] = {"外框线", "上表格线", "下表格线", "左表格线", "右表格线",
@@ -98,7 +142,7 @@ void frmPreview::buildDesignBars(QLayout* layout) {
             parts[i]->setObjectName(QString::fromLatin1(key) + QString::number(i));
             connect(parts[i], &QAction::triggered, this, [this, k = QString::fromLatin1(key), i] { tbToolBar_ButtonMenuClick(k, i); });
         }
-        a->setMenu(menu);
+        Ui::SetButtonMenu(a, menu);
     }
     cmbLineStyle = new QComboBox(tbToolBar);
     cmbLineStyle->setObjectName(QStringLiteral("cmbLineStyle"));
@@ -298,8 +342,12 @@ void frmPreview::tbToolBarEx_ButtonMenuClick(const QString& key) {
     try {
         if (key == u"PrintPaperSet") return pageSetup();
         if (key == u"PrintSet") {
-            if (const auto printer = Ui::InputBox(QStringLiteral("打印机名称（空为默认打印机）："), QStringLiteral("打印设置"), mstrPrinter))
-                SetPrinterName(printer->trimmed());
+            // The machine's printers; the first entry is its default printer.
+            dlgDesignChoice::Entries printers{{QStringLiteral("（默认打印机）"), QString()}};
+            for (const QString& name : Os::Printers::Names()) printers << qMakePair(name, name);
+            if (const auto printer = dlgDesignChoice::Choose(this, QStringLiteral("打印设置"),
+                                                             QStringLiteral("选择打印这张报表的打印机："), printers, mstrPrinter))
+                SetPrinterName(*printer);
             return;
         }
         if (key == u"seecode") {
@@ -315,12 +363,22 @@ void frmPreview::tbToolBarEx_ButtonMenuClick(const QString& key) {
         } else if (s.r1 < 1) {
             return;
         } else if (key == u"databasewizard") {
-            const auto field = Ui::InputBox(QStringLiteral("请输入单元格取数的字段名："), QStringLiteral("设置取数向导"));
-            if (field && !field->trimmed().isEmpty()) sheet.SetCellFormula(s.r1, s.c1, u'[' + field->trimmed() + u']');
+            const auto field = dlgDesignChoice::Choose(this, QStringLiteral("设置取数向导"), QStringLiteral("选择单元格取数的字段："),
+                                                       DataFields(mrsMain.get(), mrsSub.get()));
+            if (!field) return;
+            sheet.SetCellFormula(s.r1, s.c1, u'[' + *field + u']');
         } else if (key == u"OnFunctionList") {
-            const auto formula = Ui::InputBox(QStringLiteral("请输入公式，例如 =Sum(C5:C9)、=Now()、=Page()："),
-                                              QStringLiteral("公式向导"), sheet.GetCellText(s.r1, s.c1));
-            if (formula) sheet.SetCellFormula(s.r1, s.c1, *formula);
+            dlgDesignChoice::Entries functions;
+            for (const FormulaFunction& f : FormulaFunctions()) functions << qMakePair(QString::fromUtf8(f.text), f.formula);
+            auto formula = dlgDesignChoice::Choose(this, QStringLiteral("公式向导"), QStringLiteral("选择单元格的函数："), functions);
+            if (!formula) return;
+            if (formula->contains(QStringLiteral("%1"))) {
+                const auto field = dlgDesignChoice::Choose(this, QStringLiteral("公式向导"), QStringLiteral("选择函数的字段："),
+                                                           DataFields(mrsMain.get(), mrsSub.get()));
+                if (!field) return;
+                formula = formula->arg(*field);
+            }
+            sheet.SetCellFormula(s.r1, s.c1, *formula);
         } else if (key == u"InsertImageFile" || key == u"InsertImageFileCell") {
             chooseImage();
         } else if (key == u"SetAutoImg") {
@@ -354,11 +412,34 @@ void frmPreview::tbToolBarEx_ButtonMenuClick(const QString& key) {
     }
 }
 
+// The picture is kept in the program's picture folder (copied there from
+// elsewhere) and the template names it inside that folder, so that the
+// template prints it on another machine too.
 void frmPreview::chooseImage() {
     const Report::ReportControl::Range s = ExcelRpt->GetSelectRange();
-    const QString file = Ui::GetOpenFileName(QStringLiteral("插入图片"), gDftPathWork,
+    const QString folder = Report::PictureFolder();
+    const QString file = Ui::GetOpenFileName(QStringLiteral("插入图片"), folder.isEmpty() ? gDftPathWork : folder,
                                              QStringLiteral("图片文件 (*.png *.jpg *.jpeg *.bmp *.gif)"));
-    if (!file.isEmpty()) ExcelRpt->sheet().SetCellPicture(s.r1, s.c1, file);
+    if (file.isEmpty() || s.r1 < 1) return;
+    QString kept = QFileInfo(file).absoluteFilePath();
+    if (!folder.isEmpty()) {
+        const QDir pictures(folder);
+        if (QDir::cleanPath(pictures.relativeFilePath(kept)).startsWith(QStringLiteral(".."))) {
+            pictures.mkpath(QStringLiteral("."));
+            QString target = pictures.filePath(QFileInfo(file).fileName());
+            // Another picture of that name stays: this one gets a number.
+            for (int n = 1; QFileInfo::exists(target); ++n)
+                target = pictures.filePath(QFileInfo(file).completeBaseName() + QStringLiteral("_%1.").arg(n) + QFileInfo(file).suffix());
+            if (!QFile::copy(file, target)) {
+                Ui::MsgBox(QStringLiteral("图片无法复制到图片文件夹：") + QDir::toNativeSeparators(folder), Ui::Buttons::Ok,
+                           Ui::Icon::Warning);
+                return;
+            }
+            kept = target;
+        }
+        kept = pictures.relativeFilePath(kept);
+    }
+    ExcelRpt->sheet().SetCellPicture(s.r1, s.c1, kept);
 }
 
 void frmPreview::mainSubClicked() {
@@ -458,25 +539,29 @@ void frmPreview::previewDesign(bool print) {
 
 void frmPreview::pageSetup() {
     Report::Sheet& sheet = ExcelRpt->sheet();
-    Report::PageSetup page = sheet.PageSettings();
-    const QString now = QStringLiteral("%1,%2,%3,%4,%5,%6").arg(page.width).arg(page.height).arg(page.left).arg(page.top).arg(page.right).arg(page.bottom);
-    const auto answer = Ui::InputBox(QStringLiteral("纸张宽度,高度,左边距,上边距,右边距,下边距（毫米）："), QStringLiteral("页面设置"), now);
-    if (!answer) return;
-    const QStringList parts = answer->split(u',');
-    std::array<double, 6> v{};
-    for (int i = 0; i < 6; ++i) {
-        bool ok = i < parts.size();
-        v[size_t(i)] = ok ? parts[i].trimmed().toDouble(&ok) : 0;
-        if (!ok || v[size_t(i)] < 0) {
-            Ui::MsgBox(QStringLiteral("请输入六个不小于0的数，用逗号分隔！"), Ui::Buttons::Ok, Ui::Icon::Warning);
-            return;
-        }
-    }
-    if (v[2] + v[4] >= v[0] || v[3] + v[5] >= v[1]) {
+    const Report::PageSetup now = sheet.PageSettings();
+    // The system's page set-up on a printer that stands for the sheet's page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const bool wide = now.width > now.height;
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(std::min(now.width, now.height), std::max(now.width, now.height)),
+                                                QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
+                                      wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(now.left, now.top, now.right, now.bottom), QPageLayout::Millimeter));
+    QPageSetupDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPageSetup"));
+    dialog.setWindowTitle(QStringLiteral("页面设置"));
+    if (Ui::ExecModal(dialog) != QDialog::Accepted) return;
+    const QPageLayout chosen = printer.pageLayout();
+    const QRectF paper = chosen.fullRect(QPageLayout::Millimeter);  // turned as the orientation says
+    const QMarginsF margins = chosen.margins(QPageLayout::Millimeter);
+    if (margins.left() + margins.right() >= paper.width() || margins.top() + margins.bottom() >= paper.height()) {
         Ui::MsgBox(QStringLiteral("边距超过了纸张的大小！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    page.width = v[0], page.height = v[1], page.left = v[2], page.top = v[3], page.right = v[4], page.bottom = v[5];
+    Report::PageSetup page = now;
+    page.width = paper.width(), page.height = paper.height();
+    page.left = margins.left(), page.top = margins.top(), page.right = margins.right(), page.bottom = margins.bottom();
     sheet.SetPageSettings(page);
     mbEdited = true;
 }

@@ -106,6 +106,8 @@ void frmPreview::LoadPropDisp(int tab) {
         grdPropEx->setVisible(true);
         elcProp->setFixedWidth(kPaneWidthTwips / kTwipsPerPixel);
         elcProp->setVisible(true);
+        // The panes show the current cell from the start (the first one when none is).
+        LoadPropField(std::max(1, ExcelRpt->ActiveRow()), std::max(1, ExcelRpt->ActiveCol()));
     }
 }
 

@@ -137,6 +137,8 @@ void frmPreview::showEvent(QShowEvent* event) {
 
 void frmPreview::Init(int lPriViewType, const QString& sFileName, const QString& sDBSource, RecordsetPtr rs,
                       RecordsetPtr rsSub) {
+    // The template's pictures kept by name are found in the program's picture folder.
+    Report::SetPictureFolder(gDftPathPhoto.isEmpty() ? App::Path() + QStringLiteral("/Image") : gDftPathPhoto);
     mlPriViewType = lPriViewType;
     mstrFileName = sFileName;
     msDBSource = sDBSource;

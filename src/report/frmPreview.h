@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QTemporaryFile>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +44,7 @@ public:
     // The printer for printing; empty for the default one. The machine's
     // default printer is never changed.
     void SetPrinterName(const QString& name);
+    QString PrinterName() const { return mstrPrinter; }  // empty: the default printer
     // The named values (keys as the cells name them), the title and the grid
     // a grid template copies; a caller without a grid passes null.
     void SetParms(const Dictionary<QString>& dicParms, const QString& strTitle, const Flex::FlexGrid* grid);
@@ -165,6 +168,7 @@ private:
     Dictionary<QString> mdicParms, mdicSysInfo;
     const Flex::FlexGrid* mgrdSource = nullptr;
     QImage mpicChart;
+    std::unique_ptr<QTemporaryFile> mChartFile;  // the chart's picture as the page draws it
     QByteArray mvRptBuf;  // the template as opened, unfilled
     Outcome outcome_ = Outcome::Previewed;
     bool opened_ = false, closing_ = false, menuMade_ = false;

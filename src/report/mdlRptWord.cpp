@@ -243,7 +243,14 @@ QString FillWordDocument(const QString& templateFile, const QString& outputFile,
     return {};
 }
 
-void PrintWord(Recordset* record, RecordsetPtr detail, const QString&) {
+QString WordTemplateStart(const QString& reportTemplate) {
+    if (reportTemplate.isEmpty()) return {};
+    const QFileInfo report(reportTemplate);
+    const QString document = report.dir().filePath(report.completeBaseName() + QStringLiteral(".docx"));
+    return QFileInfo::exists(document) ? document : report.absolutePath() + u'/';
+}
+
+void PrintWord(Recordset* record, RecordsetPtr detail, const QString& reportTemplate) {
     if (!CheckWordInstalled() || !record) return;
     Ui::ProgressDisplay* bar = Ui::CurrentProgressDisplay();
     const auto progress = [bar](int percent) {
@@ -251,7 +258,8 @@ void PrintWord(Recordset* record, RecordsetPtr detail, const QString&) {
     };
     try {
         const QString code = RecordCode(*record);
-        const QString chosen = mdlFile::ShowFileDialog({}, QStringLiteral("doc"));
+        const QString chosen = Ui::GetOpenFileName(QStringLiteral("打开"), WordTemplateStart(reportTemplate),
+                                                   mdlFile::FilterOfKind(QStringLiteral("doc")).filter);
         if (chosen.isEmpty()) {
             if (bar) bar->SetProgressOff({});
             return;

@@ -20,8 +20,13 @@ bool CheckWordInstalled();
 // Asks for the template, fills a copy of it in the export folder from the
 // record (positioned on its row) and the detail rows (or none: the blocks
 // then name their lists), and offers to open the folder. Everything is told
-// to the user; the third argument is not read.
-void PrintWord(Recordset* record, RecordsetPtr detail, const QString& unused);
+// to the user. The choice opens in the folder of the bill's report template
+// (reportTemplate, the .tab the window prints with), on the Word document of
+// the same name shipped beside it.
+void PrintWord(Recordset* record, RecordsetPtr detail, const QString& reportTemplate);
+
+// Where that choice starts: the .docx beside the report template, else its folder.
+QString WordTemplateStart(const QString& reportTemplate);
 
 // One pass over the first table from startRow (rows from 1): fills the
 // first block found, from detail or, when it is null, from the list its

@@ -222,7 +222,10 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
     }
 }
 
-// F1 opens the help page of the window it was pressed in.
+// F1 opens the help page of the window it was pressed in, but only where
+// nothing else takes the key: a dialog that binds F1 (宾客支付's payment modes)
+// gets it first. A key nobody accepts travels up to its window; there the
+// window's own handlers run before help answers.
 class HelpKey : public QObject {
 public:
     explicit HelpKey(frmMain& main) : QObject(&main) { qApp->installEventFilter(this); }
@@ -230,12 +233,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
+        if (inWindow_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-        mdlSystem::ShowHelp(static_cast<QWidget*>(watched)->window());
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow()) return false;
+        inWindow_ = true;
+        QCoreApplication::sendEvent(widget, key);
+        inWindow_ = false;
+        if (!key->isAccepted()) mdlSystem::ShowHelp(widget);
+        key->accept();
         return true;
     }
+
+private:
+    bool inWindow_ = false;
 };
 
 }  // namespace

@@ -309,6 +309,10 @@ QWidget* dlgSysSet::BuildSalesPage() {
     auto* note = new QLabel(QStringLiteral("W商品代码 E表示金额码 N表示重量码 C表示校验码"), page);
     note->setStyleSheet(QStringLiteral("color: blue"));
     page->layout()->addWidget(note);
+    // The till's receipts: a printer of the machine, or the default one.
+    cmbPosPrinter = new QComboBox(page);
+    cmbPosPrinter->setObjectName(QStringLiteral("cmbPosPrinter"));
+    Labelled(QStringLiteral("Pos销售小票打印机"), cmbPosPrinter, page);
     static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
     return page;
 }
@@ -621,6 +625,7 @@ void dlgSysSet::InitSetting() {
         edit("txtZDDays")->setText(QString::number(gZDDays));
         edit("txtWHDays")->setText(QString::number(gWHDays));
         if (PrintEdition()) LoadPrinters();
+        LoadPosPrinter();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("InitSetting"), QStringLiteral("ndParent"), e);
     }
@@ -668,6 +673,14 @@ void dlgSysSet::LoadPrinters() {
         grdPrint->SetTextMatrix(row, grdPrint->ColIndex(QStringLiteral("DftPrint")),
                                 printer.isEmpty() ? current : printer);
     }
+}
+
+// The first entry is the machine's default printer (stored as no name).
+void dlgSysSet::LoadPosPrinter() {
+    const QString stored = mdlReg::GetRegSetting(QStringLiteral("PosPrinter"), QString()).toString();
+    FillPrinters(cmbPosPrinter, stored);
+    cmbPosPrinter->insertItem(0, QStringLiteral("（默认打印机）"));
+    cmbPosPrinter->setCurrentIndex(stored.isEmpty() ? 0 : cmbPosPrinter->findText(stored));
 }
 
 void dlgSysSet::BrowseFolder(int row) {
@@ -764,6 +777,7 @@ void dlgSysSet::SaveSysSetting() {
         save(QStringLiteral("AutoCKTip"), int(box("chkAutoCKTip_0")->isChecked()));
         save(QStringLiteral("DftPriceType"), cmbDftPriceType->currentIndex());
         if (PrintEdition()) SavePrinters();
+        save(QStringLiteral("PosPrinter"), cmbPosPrinter->currentIndex() > 0 ? cmbPosPrinter->currentText() : QString());
         save(QStringLiteral("AutoLog"), int(box("chkAutoLog")->isChecked()));
         SaveParmSet();
         mdlSystem::LoadSysSetting();

@@ -54,6 +54,7 @@ private:
     void LoadFolders();
     void LoadConsumptionLists();
     void LoadPrinters();
+    void LoadPosPrinter();
     void BrowseFolder(int row);
     void PickColor(int row, int col);
     void SetBackColor();
@@ -88,6 +89,7 @@ private:
     QComboBox* cmbImgPath = nullptr;
     QComboBox* cmbFontSize = nullptr;
     QComboBox* cmbPrint[2] = {};
+    QComboBox* cmbPosPrinter = nullptr;  // the till's receipt printer (PosPrinter)
     Flex::FlexGrid* grdFilePath = nullptr;
     Flex::FlexGrid* grdColor = nullptr;
     Flex::FlexGrid* grdPrint = nullptr;

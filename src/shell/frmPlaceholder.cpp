@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -92,6 +93,15 @@ frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblInfo_);
     resize(480, 260);
+}
+
+// Esc closes it, as it closes the dialogs it stands beside.
+void frmPlaceholder::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString frmPlaceholder::Coming(int msgId) {

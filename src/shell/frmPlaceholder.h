@@ -5,6 +5,7 @@
 // for a modal window a dialog of its own.
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 namespace mdlNav {
@@ -25,6 +26,9 @@ public:
     // other command. Their list is ComingCommands().
     static QString Coming(int msgId);
     static QList<int> ComingCommands();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* lblInfo_ = nullptr;

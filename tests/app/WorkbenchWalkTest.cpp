@@ -26,7 +26,7 @@ const QList<QPair<QString, QString>> kSameThing = {
 };
 
 struct Walked {
-    QString kind, place, label, window, caption, message;
+    QString kind, place, label, window, caption, message, heldMenus;
     int id = 0;
     QRect frame, area;
 };
@@ -54,8 +54,8 @@ QList<Walked> walk() {
     QList<Walked> out;
     for (const QString& line : run.out.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList f = line.split(u'\t');
-        if (f.size() != 9) continue;
-        out.append({f[0], f[1], f[3], f[4], f[5], f[6], f[2].toInt(), rectOf(f[7]), rectOf(f[8])});
+        if (f.size() != 10) continue;
+        out.append({f[0], f[1], f[3], f[4], f[5], f[6], f[9], f[2].toInt(), rectOf(f[7]), rectOf(f[8])});
     }
     return out;
 }
@@ -98,6 +98,9 @@ TEST(WorkbenchWalk, EveryIconAndMenuEntryLeadsWhereItSays) {
         if (w.id != 1246)
             EXPECT_TRUE(namesTheSame(w.label, w.caption)) << where << " opened a window called " << w.caption.toStdString();
         EXPECT_TRUE(w.area.contains(w.frame)) << where << " opened outside the work area";
+        // Every button with a drop-down opens it on one click (its arrow, or the whole button).
+        EXPECT_TRUE(w.heldMenus.isEmpty()) << where << ": opens a drop-down only when held down: "
+                                           << w.heldMenus.toStdString();
     }
     EXPECT_GT(icons, 100);
     EXPECT_GT(entries, 20);

@@ -6,6 +6,9 @@
 #include "core/mdlReg.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -65,6 +68,37 @@ TEST_F(PlacementTest, HiveFormDefaultsMaximisedAndMinimisedStates) {
     mdlReg::LoadFormPos(&next);
     EXPECT_FALSE(next.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     EXPECT_EQ(next.x(), 600 / kTw);
+}
+
+// A dialog with nothing stored opens centred on its owner, not at the
+// screen's corner over the owner's menu; one stored off the screen, or
+// larger than it, comes back inside the screen's free area.
+TEST_F(PlacementTest, ANewDialogOpensOnItsOwnerAndAStoredOneInsideTheScreen) {
+    QWidget owner;
+    owner.setGeometry(100, 80, 600, 400);
+    owner.show();
+    QDialog dialog(&owner);
+    dialog.setObjectName(QStringLiteral("dlgNew"));
+    dialog.resize(200, 100);
+    mdlReg::LoadFormPos(&dialog);
+    dialog.show();
+    EXPECT_LE((dialog.geometry().center() - owner.geometry().center()).manhattanLength(), 2)
+        << dialog.geometry().x() << "," << dialog.geometry().y();
+    dialog.hide();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        // Kept on a larger screen, further right and down than this one reaches.
+        QWidget kept;
+        kept.setObjectName(QStringLiteral("dlgFar"));
+        kept.setGeometry(area.right() + 500, area.bottom() + 300, 300, area.height() + 200);
+        mdlReg::SaveFormPos(&kept);
+    }
+    QDialog far(&owner);
+    far.setObjectName(QStringLiteral("dlgFar"));
+    mdlReg::LoadFormPos(&far);
+    EXPECT_TRUE(area.contains(far.geometry())) << far.x() << "," << far.y() << " " << far.width() << "x" << far.height();
+    EXPECT_EQ(far.width(), 300);
 }
 
 TEST_F(PlacementTest, ComboListsRoundTripEveryItemIncludingEmptyOnes) {

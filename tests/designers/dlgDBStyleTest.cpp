@@ -54,6 +54,9 @@ TEST_P(dlgDBStyleTest, TheSalesIssueOpensInItsGroupWithItsCellsAndTheirPropertie
     EXPECT_EQ(Column(*w->grdPage, "ID"), QStringList({"2", "41", "42", "43", "44", "45"}));
     EXPECT_EQ(w->grdPage->RowData(w->grdPage->Row()).toInt(), 41);
     EXPECT_EQ(w->GetSelObj(), 41);
+    // The layout's number is the program's key, kept in the list but not shown.
+    ASSERT_GT(w->grdPage->ColIndex("GridType"), 0);
+    EXPECT_TRUE(w->grdPage->ColHidden(w->grdPage->ColIndex("GridType")));
     Flex::FlexGrid& cells = *w->grdField;
     ASSERT_EQ(cells.Cols(), 7);
     EXPECT_EQ(cells.TextMatrix(0, 5), "标题3");

@@ -210,7 +210,8 @@ TEST_P(ColumnSettings, GridWideSettingsAreWrittenAndTheCallersGridGetsAUsableHei
 
 TEST_P(ColumnSettings, TheChooserNamesTheTypeAndAsksBeforeLeavingEditedSettings) {
     ASSERT_EQ(settings.cmbGrid->count(), 1);
-    EXPECT_EQ(settings.cmbGrid->itemText(0), QStringLiteral("客户列表Pub_Customer GridType=2013"));
+    EXPECT_EQ(settings.cmbGrid->itemText(0), QStringLiteral("客户列表")) << "no table name nor number on screen";
+    EXPECT_EQ(settings.cmbGrid->itemData(0).toInt(), 2013);
     EXPECT_FALSE(settings.cmbGrid->isEnabled());
 
     // Another entry, as a chooser opened without a grid type would offer.

@@ -47,6 +47,7 @@ TEST_P(OrderKeysTest, CtrlSSavesAndCtrlNStartsTheNextBill) {
     Press(*w->txtBarCode, Qt::Key_N, Qt::ControlModifier);
     EXPECT_NE(w->mOrder->Code, saved);
     EXPECT_EQ(Lines(*w), 0);
+    EXPECT_EQ(w->focusWidget(), Typing(*w, "Vender")) << "the next bill starts in its first header field, not the date";
     EXPECT_EQ(w->TopButton("Save")->toolTip(), "保存 (Ctrl+S)");
     EXPECT_EQ(w->TopButton("Audit")->toolTip(), "审核 (F12)");
 }
@@ -95,6 +96,15 @@ TEST_P(OrderKeysTest, TheLinesTakeTheWidthAndTheWindowFitsTheWorkArea) {
     ASSERT_GT(tenLines, main.WorkArea().height() - 30);
     EXPECT_LE(low->minimumSizeHint().height(), main.WorkArea().height() - 30);
     EXPECT_GT(low->grdPage->minimumHeight(), 4 * low->grdPage->fontMetrics().height());
+    // On the shop's 768-pixel screen the entry row of 辅助输入 takes its room
+    // from the lines: the bill still fits.
+    main.setGeometry(0, 0, 1366, 740);
+    QCoreApplication::processEvents();
+    auto entry = Window(41);
+    entry->show();
+    entry->chkShowFZInPut->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(entry->minimumSizeHint().height(), main.WorkArea().height() - 30);
 }
 
 // The requests and plans are orders (no stock moves) and are stored as

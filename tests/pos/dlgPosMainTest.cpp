@@ -13,6 +13,8 @@
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
+#include "settings/MainWindowCommands.h"
+#include "shell/frmMain.h"
 #include "shell/WindowRequest.h"
 #include "PosFixture.h"
 #include "support/DemoShop.h"
@@ -83,9 +85,13 @@ protected:
         Scan(kBaiye);
         TestModals modals;
         modals.On<dlgPosSelMem>([](dlgPosSelMem& d) {
+            // Room for a page of members; F5 confirms, as 确定(F5) says.
+            EXPECT_GE(d.height(), 360);
+            EXPECT_GE(d.grdMember->height(), 8 * 20);
             d.txtCode->setText(QStringLiteral("M0001"));
             d.txtPwd->setText(QStringLiteral("1234"));
-            d.accept();
+            QTest::keyClick(d.txtPwd, Qt::Key_F5);
+            EXPECT_EQ(d.mRet, 1);
         });
         Key(Qt::Key_F2);
     }
@@ -225,6 +231,9 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
     EXPECT_EQ(till->CurrentSale()->Header.Code, code);
     // Too little is refused and the dialog stays; F1 then 3 picks 银行卡, a further 3 types.
     // The till has no receipt printer: the receipt goes to the output folder.
+    // As in the program, a main window's F1 for help is in place: the dialog's own F1 comes first.
+    frmMain main;
+    MainWindowCommands::InstallHelpKey(main);
     QTemporaryDir dir;
     const struct KeptOutput {
         QString folder = gDftPathOutput;

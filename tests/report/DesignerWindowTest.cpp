@@ -8,7 +8,9 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRender.h"
 #include "platform/ui/Prompt.h"
+#include "report/dlgDesignChoice.h"
 #include "report/frmPreview.h"
+#include "platform/os/Printers.h"
 #include "support/DemoShop.h"
 #include "support/TestDb.h"
 #include "support/TestModals.h"
@@ -22,7 +24,14 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -171,6 +180,88 @@ TEST_F(DesignerWindowTest, ThePrintPreviewWindowShowsTheDesignAsItStandsUnderIts
 }
 
 // The demo shop's label template and customer card.
+QToolButton* ButtonOf(QToolBar* bar, const char* key) {
+    return qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>(QString::fromLatin1(key), Qt::FindDirectChildrenOnly)));
+}
+
+// The drop-downs open on one click: the menu-only buttons anywhere, the
+// line buttons by their arrow. 打印设置 offers the machine's printers and
+// 页面设置 is the system's page set-up, each answered through the modal door.
+TEST_F(DesignerWindowTest, TheMenusOpenOnAClickAndThePrinterAndPageComeFromTheirDialogs) {
+    const Os::Printers::PrintersScope installed({"前台 POS-58", "办公室"}, "办公室");
+    Design([&](frmPreview& w) {
+        for (const auto& [bar, key, mode] : {std::tuple{w.tbToolBarEx, "General", QToolButton::InstantPopup},
+                                            std::tuple{w.tbToolBarEx, "Func", QToolButton::InstantPopup},
+                                            std::tuple{w.tbRptEx, "Format", QToolButton::InstantPopup},
+                                            std::tuple{w.tbToolBar, "DrawLine", QToolButton::MenuButtonPopup},
+                                            std::tuple{w.tbToolBar, "ClearCellBorder", QToolButton::MenuButtonPopup}}) {
+            QToolButton* button = ButtonOf(bar, key);
+            ASSERT_TRUE(button) << key;
+            EXPECT_EQ(button->popupMode(), mode) << key;
+        }
+        {
+            TestModals choice;
+            choice.On<dlgDesignChoice>([](dlgDesignChoice& d) {
+                ASSERT_EQ(d.lstItems->count(), 3);
+                EXPECT_EQ(d.lstItems->item(0)->text(), "（默认打印机）");
+                EXPECT_EQ(d.lstItems->currentRow(), 0) << "no printer chosen yet";
+                d.lstItems->setCurrentRow(1);
+                d.accept();
+            });
+            w.tbToolBarEx_ButtonMenuClick("PrintSet");
+        }
+        EXPECT_EQ(w.PrinterName(), "前台 POS-58");
+        {
+            Ui::ModalScript page([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+            page.Then("dlgPageSetup", [](QDialog& d) {
+                auto& setup = static_cast<QPageSetupDialog&>(d);
+                setup.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                                           QMarginsF(8, 9, 10, 11), QPageLayout::Millimeter));
+                d.accept();
+            });
+            w.tbToolBarEx_ButtonMenuClick("PrintPaperSet");
+            EXPECT_EQ(page.Pending(), 0u);
+        }
+        const Report::PageSetup set = w.ExcelRpt->sheet().PageSettings();
+        EXPECT_NEAR(set.width, 210, 0.5);
+        EXPECT_NEAR(set.height, 148, 0.5);
+        EXPECT_NEAR(set.left, 8, 0.1);
+        EXPECT_NEAR(set.top, 9, 0.1);
+        EXPECT_NEAR(set.right, 10, 0.1);
+        EXPECT_NEAR(set.bottom, 11, 0.1);
+        prompts.ThenButton(Ui::Answer::No);
+    });
+}
+
+// A picture from elsewhere is copied into the picture folder, the template
+// names it there, and the design grid shows it in its cell.
+TEST_F(DesignerWindowTest, AnInsertedPictureIsKeptInThePictureFolderAndShownInItsCell) {
+    const QString previous = gDftPathPhoto;
+    gDftPathPhoto = dir.filePath("Image");
+    QDir().mkpath(dir.filePath("elsewhere"));
+    const QString logo = dir.filePath("elsewhere/logo.png");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(logo));
+    Design([&](frmPreview& w) {
+        w.ExcelRpt->designer->setCurrentCell(1, 1);
+        prompts.ThenText(logo);
+        w.tbToolBarEx_ButtonMenuClick("InsertImageFile");
+        EXPECT_EQ(w.ExcelRpt->sheet().Cell(2, 2)->picture, "logo.png") << "named inside the picture folder";
+        EXPECT_TRUE(QFile::exists(dir.filePath("Image/logo.png")));
+        const QTableWidgetItem* item = w.ExcelRpt->designer->item(1, 1);
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->data(Qt::DecorationRole).value<QPixmap>().isNull()) << "the design grid shows the picture";
+        // A second picture of the same name keeps the first.
+        prompts.ThenText(logo);
+        w.ExcelRpt->designer->setCurrentCell(1, 0);
+        w.tbToolBarEx_ButtonMenuClick("InsertImageFile");
+        EXPECT_EQ(w.ExcelRpt->sheet().Cell(2, 1)->picture, "logo_1.png");
+        prompts.ThenButton(Ui::Answer::No);
+    });
+    gDftPathPhoto = previous;
+}
+
 class DemoDesignerTest : public DemoShopFixture {
 protected:
     void SetUp() override {
@@ -240,6 +331,61 @@ TEST_P(DemoDesignerTest, TheCustomerCardListsTheCustomersContacts) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << ": " << texts.join('|').toStdString();
     EXPECT_FALSE(texts.contains("赵馆长")) << "another customer's contact";
     EXPECT_FALSE(texts.contains("MobileTel"));
+}
+
+// On the demo sale: the panes show the first cell as the designer opens;
+// 设置取数向导 lists the sale's head and line fields, 公式向导 its functions
+// and, for a sum, the field to add up.
+TEST_P(DemoDesignerTest, TheWizardsListTheSalesFieldsAndTheFunctions) {
+    RecordsetPtr head = gDbAdo->OpenRecordset("Select * From JXC_IOCK Where Code='XS20261205001'");
+    RecordsetPtr lines = gDbAdo->OpenRecordset("Select * From JXC_IOCKCJB Where BillCode='XS20261205001' Order By OrderNo");
+    ASSERT_TRUE(head && !head->IsEOF() && lines && !lines->IsEOF());
+    frmPreview window;
+    window.Init(1, gDftPathRpt + "/单据/销售出库单.tab", gDbAdo->ConnectionString(), head, lines);
+    TestModals modals;
+    modals.On<frmPreview>([&](frmPreview& shown) {
+        EXPECT_EQ(shown.grdPropEx->TextMatrix(1, 2), "1") << "the pane shows the first cell at opening";
+        EXPECT_EQ(shown.grdPropEx->TextMatrix(2, 2), "1");
+        shown.ExcelRpt->designer->setCurrentCell(9, 1);
+        const auto choose = [](const QString& entry) {
+            return [entry](dlgDesignChoice& d) {
+                const auto found = d.lstItems->findItems(entry, Qt::MatchFixedString);
+                ASSERT_EQ(found.size(), 1) << entry.toStdString();
+                d.lstItems->setCurrentItem(found.front());
+                d.accept();
+            };
+        };
+        {
+            TestModals wizard;
+            wizard.On<dlgDesignChoice>([](dlgDesignChoice& d) {
+                EXPECT_FALSE(d.lstItems->findItems("表头：Customer", Qt::MatchFixedString).isEmpty());
+                EXPECT_TRUE(d.lstItems->findItems("明细：ID", Qt::MatchFixedString).isEmpty()) << "the head has an ID already";
+                const auto found = d.lstItems->findItems("明细：CLName", Qt::MatchFixedString);
+                ASSERT_EQ(found.size(), 1);
+                d.lstItems->setCurrentItem(found.front());
+                d.accept();
+            });
+            shown.tbToolBarEx_ButtonMenuClick("databasewizard");
+        }
+        // A server names its columns in small letters; the template reads either.
+        EXPECT_EQ(shown.ExcelRpt->sheet().GetCellText(10, 2).toLower(), "[clname]");
+        {
+            TestModals wizard;
+            wizard.On<dlgDesignChoice>(choose("Sum(字段)：一个字段的合计"));
+            wizard.On<dlgDesignChoice>(choose("明细：Amount"));
+            shown.tbToolBarEx_ButtonMenuClick("OnFunctionList");
+        }
+        EXPECT_EQ(shown.ExcelRpt->sheet().GetCellText(10, 2).toLower(), "=sum(amount)");
+        {
+            TestModals wizard;
+            wizard.On<dlgDesignChoice>(choose("Page()：页码"));
+            shown.tbToolBarEx_ButtonMenuClick("OnFunctionList");
+        }
+        EXPECT_EQ(shown.ExcelRpt->sheet().GetCellText(10, 2), "=Page()");
+        prompts.ThenButton(Ui::Answer::No);
+        shown.reject();
+    });
+    window.Run();
 }
 
 OSTREL_ON_EVERY_ENGINE(DemoDesignerTest);

@@ -224,6 +224,17 @@ TEST_F(PreviewTest, APicturePrintShowsThePictureInsteadOfTheData) {
     for (int y = 0; y < page.height(); y += 4)
         for (int x = 0; x < page.width(); x += 4) blue += page.pixelColor(x, y) == QColor(Qt::darkBlue) ? 1 : 0;
     EXPECT_GT(blue, 100) << "the picture is drawn on the page";
+    // The picture's file is one of the temp folder, nothing is left in the output folder.
+    QString file;
+    for (const auto& cell : preview.Pages().front().cells)
+        if (!cell.style.picture.isEmpty()) file = cell.style.picture;
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.png"}, QDir::Files).isEmpty()) << "a picture left in the output folder";
+    // A second picture print replaces the first file.
+    Prepared(true).SetPrintPicture(chart);
+    modals.On<frmPreview>([](frmPreview& shown) { shown.accept(); });
+    EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed);
+    EXPECT_FALSE(QFileInfo::exists(file)) << "the first chart's file stayed";
 }
 
 TEST_F(PreviewTest, BusyUntilShownAndASavedPdfOrWorkbookSaysWhereItWent) {

@@ -336,6 +336,34 @@ TEST_P(SysSetTest, PrintPageOnlyUnderTheKitchenEditions) {
     EXPECT_EQ(other.CurrentKey(), QStringLiteral("01K"));  // "08K" names no node here
 }
 
+// The till's receipt printer is chosen from the machine's printers on the
+// 进销存设置 page, in every edition; the first entry is the default printer.
+TEST_P(SysSetTest, TheTillsReceiptPrinterIsChosenFromThePrinters) {
+    const Os::Printers::PrintersScope installed({"收银台 POS-58", "办公室"}, "办公室");
+    mdlReg::SaveRegSetting(QStringLiteral("PosPrinter"), QString());
+    {
+        dlgSysSet dlg;
+        ASSERT_TRUE(dlg.Load());
+        Page(dlg, QStringLiteral("01K"));
+        auto* box = dlg.findChild<QComboBox*>(QStringLiteral("cmbPosPrinter"));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->count(), 3);
+        EXPECT_EQ(box->currentIndex(), 0) << "nothing stored: the default printer";
+        box->setCurrentIndex(box->findText(QStringLiteral("收银台 POS-58")));
+        Click(dlg, "cmdApply");
+    }
+    EXPECT_EQ(Setting(QStringLiteral("PosPrinter")), QStringLiteral("收银台 POS-58"));
+    {
+        dlgSysSet dlg;
+        ASSERT_TRUE(dlg.Load());
+        auto* box = dlg.findChild<QComboBox*>(QStringLiteral("cmbPosPrinter"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("收银台 POS-58"));
+        box->setCurrentIndex(0);
+        Click(dlg, "cmdApply");
+    }
+    EXPECT_EQ(Setting(QStringLiteral("PosPrinter")), QString());
+}
+
 TEST_P(SysSetTest, OnlyAdministratorsSeeIt) {
     DenyRight(1249);
     prompts.Then(Ui::Reply::Button(Ui::Answer::Ok));

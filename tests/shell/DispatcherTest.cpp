@@ -12,6 +12,8 @@
 #include "shell/frmPlaceholder.h"
 #include "shell/mdlNavCommands.h"
 #include "users/UserGlobals.h"
+
+#include <QKeyEvent>
 #include "users/mdlPermission.h"
 
 #include <QApplication>
@@ -286,6 +288,10 @@ TEST_F(DispatcherTest, AWindowNotThereYetOpensThePlaceholder) {
               "这个窗口在本版本中还没有提供，将在以后的版本中加入。");
     for (int id : frmPlaceholder::ComingCommands()) EXPECT_FALSE(frmPlaceholder::Coming(id).isEmpty()) << id;
     EXPECT_TRUE(frmPlaceholder::Coming(1221).isEmpty());
+    // Esc closes it.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(placeholder->findChild<QLabel*>("lblInfo"), &esc);
+    EXPECT_EQ(shownPlaceholder(), nullptr);
 
     Ui::ModalScript modal;
     modal.ThenCancel(QStringLiteral("dlgPlaceholder"));

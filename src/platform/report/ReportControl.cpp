@@ -1,10 +1,13 @@
 #include "platform/report/ReportControl.h"
 
+#include "platform/report/ReportPictures.h"
+#include "platform/report/ReportRender.h"
 #include "platform/report/ReportView.h"
 #include "platform/ui/Prompt.h"
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,6 +77,15 @@ void ReportControl::fillDesigner() {
             font.setBold(cell->bold);
             item->setFont(font);
             item->setTextAlignment(cell->align);
+            // A picture shows in its cell as it will print, fitted into the cell.
+            if (!cell->picture.isEmpty()) {
+                // Read as the pages read it: a regular file inside the picture folder.
+                const QPixmap picture = QPixmap::fromImage(ReadPicture(cell->picture, {PictureFolder()}));
+                if (!picture.isNull())
+                    item->setData(Qt::DecorationRole,
+                                  picture.scaled(QSize(designer->columnWidth(c - 1), designer->rowHeight(r - 1) * cell->rowSpan),
+                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            }
             designer->setItem(r - 1, c - 1, item);
             const int span = std::min(cell->span, sheet_.GetMaxCol() - cell->col);
             if (span > 1 || cell->rowSpan > 1) designer->setSpan(r - 1, c - 1, cell->rowSpan, span);

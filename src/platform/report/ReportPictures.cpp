@@ -53,16 +53,27 @@ bool readBounded(const QString& canonical, QByteArray& bytes, QString* why) {
     return ok;
 }
 
+// The file a path names: a relative one (as the designer stores a picture
+// it copied into the picture folder) inside the first folder that has it.
+QString canonicalOf(const QString& path, const QStringList& folders) {
+    const QString cleaned = QString(path.trimmed()).replace(u'\\', u'/');
+    if (!cleaned.isEmpty() && QDir::isRelativePath(cleaned))
+        for (const QString& folder : folders)
+            if (const QString found = QFileInfo(QDir(folder).filePath(cleaned)).canonicalFilePath(); !found.isEmpty())
+                return found;
+    return QFileInfo(cleaned).canonicalFilePath();
+}
+
 }  // namespace
 
 QString RegularFileInside(const QString& path, const QStringList& folders) {
-    const QFileInfo info(QFileInfo(QString(path.trimmed()).replace(u'\\', u'/')).canonicalFilePath());
+    const QFileInfo info(canonicalOf(path, folders));
     if (info.filePath().isEmpty() || !info.isFile() || !inside(info.filePath(), folders)) return {};
     return info.filePath();
 }
 
 QImage ReadPicture(const QString& path, const QStringList& folders, QString* why) {
-    const QString canonical = QFileInfo(QString(path.trimmed()).replace(u'\\', u'/')).canonicalFilePath();
+    const QString canonical = canonicalOf(path, folders);
     if (canonical.isEmpty()) return refused(why, QStringLiteral("图片不存在：") + path);
     if (!inside(canonical, folders)) return refused(why, QStringLiteral("图片不在图片文件夹中：") + path);
     QByteArray bytes;

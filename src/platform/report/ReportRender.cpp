@@ -5,11 +5,13 @@
 
 #include "platform/os/Printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSet>
 
 #include <set>
 #include <tuple>
@@ -17,6 +19,11 @@
 namespace Report {
 
 namespace {
+
+QString& pictureFolder() {
+    static QString folder;
+    return folder;
+}
 
 QPageSize PaperOf(const PageSetup& setup) {
     return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
@@ -41,6 +48,15 @@ bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
 }
 
 }  // namespace
+
+void SetPictureFolder(const QString& folder) { pictureFolder() = folder; }
+
+QString PictureFolder() { return pictureFolder(); }
+
+QString ResolvePicture(const QString& stored) {
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored) || pictureFolder().isEmpty()) return stored;
+    return QDir(pictureFolder()).filePath(stored);
+}
 
 // The pen of a cell's lines, in the cell's line style.
 static QPen SidePen(const CellDef& style, double dotsPerMm) {
@@ -120,6 +136,11 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         wanted.setItalic(cell.style.italic);
         wanted.setUnderline(cell.style.underline);
         if (!cell.style.fontName.isEmpty()) wanted.setFamily(cell.style.fontName);
+        // Shaped, a CJK font such as Noto Sans CJK draws Latin digits with
+        // glyphs outside its character map, which a PDF's text layer cannot
+        // name ("XS20261205001" read back as "XS"). Chinese and Latin text
+        // needs no shaping; scripts that do are still shaped.
+        wanted.setStyleStrategy(QFont::PreferNoShaping);
         if (!fontSet || wanted != font) {
             painter.setFont(wanted);
             font = wanted;
@@ -151,10 +172,25 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
     QPainter painter;
     if (!painter.begin(&writer)) return Failed(error, QStringLiteral("cannot write ") + file);
     PaintAll(painter, writer, pages, writer.resolution() / 25.4);
-    QFont bold = painter.font();
-    bold.setBold(true);
-    RadicalIdeographs ideographs = RadicalIdeographsOf(painter.font());
-    ideographs.insert(RadicalIdeographsOf(bold));
+    // The look-alikes of the fonts the cells were drawn in come first: one
+    // regional face of a CJK font shares a radical's glyph with another
+    // ideograph than the next (⼾ with 户 in the Chinese face, 戸 in the Japanese).
+    RadicalIdeographs ideographs;
+    QSet<QString> fonts;
+    const auto add = [&](QFont font, const QString& family, bool bold) {
+        if (!family.isEmpty()) font.setFamily(family);
+        font.setBold(bold);
+        if (fonts.contains(font.family() + QString::number(bold))) return;
+        fonts.insert(font.family() + QString::number(bold));
+        const RadicalIdeographs more = RadicalIdeographsOf(font);
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            if (!ideographs.contains(it.key())) ideographs.insert(it.key(), it.value());
+    };
+    for (const Page& page : pages)
+        for (const PlacedCell& cell : page.cells)
+            if (!cell.text.isEmpty()) add(painter.font(), cell.style.fontName, cell.style.bold);
+    add(painter.font(), {}, false);
+    add(painter.font(), {}, true);
     if (!painter.end()) return Failed(error, QStringLiteral("cannot write ") + file);
     return searchableText(file, ideographs) || Failed(error, QStringLiteral("cannot write ") + file);
 }
@@ -162,8 +198,13 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
 bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
                 const QString& jobName, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!Os::Printers::Select(printer, printerName))
-        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(printerName));
+    if (!Os::Printers::Select(printer, printerName)) {
+        const QString target = printerName.isEmpty() ? Os::Printers::JobDefaultName() : printerName;
+        // Without a name there is nothing to show in the brackets: say what is missing.
+        if (target.isEmpty())
+            return Failed(error, QStringLiteral("没有默认打印机：请在系统中安装打印机并设为默认，或在打印设置中选择一台打印机"));
+        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(target));
+    }
     printer.setDocName(jobName);
     printer.setFullPage(true);
     printer.setPageSize(PaperOf(setup));

@@ -12,6 +12,14 @@ class QPainter;
 
 namespace Report {
 
+// A template keeps a picture it was given by its name inside the program's
+// picture folder, so that the template moves with the program: the folder
+// the report windows set here, and the file a stored name stands for (an
+// absolute path stands for itself).
+void SetPictureFolder(const QString& folder);
+QString PictureFolder();
+QString ResolvePicture(const QString& stored);
+
 // Draws the page with the painter's origin at the paper's top left corner.
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm);
 QImage PageImage(const Page& page, const PageSetup& setup, double dpi = 96);

@@ -10,11 +10,11 @@ namespace BarcodePictures {
 
 QString ImageFolder() { return App::Path() + QStringLiteral("/Image"); }
 
-QString PictureFile(const QString& folder, const QString& code) {
+QString PictureFile(const QString& folder, const QString& code, const QString& format) {
     QString name = code;
     for (QChar& c : name)
         if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c)) c = u'_';
-    return QDir(folder).filePath(name + QStringLiteral(".jpg"));
+    return QDir(folder).filePath(name + u'.' + format);
 }
 
 QImage MessagePicture(const QString& message, const QFont& font, int minWidth, int minHeight) {

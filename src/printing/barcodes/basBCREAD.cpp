@@ -1,5 +1,6 @@
 #include "basBCREAD.h"
 
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -125,23 +126,24 @@ QString Pattern(int value) {
     return modules;
 }
 
-Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFont& font) {
+Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFont& font, int module) {
     if (text.isEmpty()) return {};
     const Bar128 code = EncodeBar128(text);
     if (code.invalidAt >= 0) return {{}, text.mid(code.invalidAt, 1) + QStringLiteral(" 字符无效")};
     if (code.tooLong) return {{}, QStringLiteral("条码内容过长，最多%1个条码字符").arg(kMaxDataSymbols)};
 
+    module = std::max(1, module);
     const int barHeight = height * 10, top = 10;
     const QFontMetrics metrics(font);
     const int pictureHeight = showText ? metrics.height() + barHeight + 25 : barHeight + 20;
-    QImage picture(25 + 11 * (code.dataCount + 3), pictureHeight, QImage::Format_RGB32);
+    QImage picture(module * (25 + 11 * (code.dataCount + 3)), pictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     int counter = 1;
     const auto draw = [&](const QString& modules) {
         for (const QChar m : modules) {
             ++counter;
-            if (m == u'1') painter.fillRect(counter + 10, top, 1, barHeight, Qt::black);
+            if (m == u'1') painter.fillRect(module * (counter + 10), top, module, barHeight, Qt::black);
         }
     };
     for (const int value : code.symbols) draw(Pattern(value));
@@ -149,7 +151,7 @@ Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFo
     if (showText) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        const int x = (counter + 20) / 2 - metrics.horizontalAdvance(text) / 2;
+        const int x = module * (counter + 20) / 2 - metrics.horizontalAdvance(text) / 2;
         painter.drawText(x, barHeight + 15 + metrics.ascent(), text);
     }
     return {picture, {}};

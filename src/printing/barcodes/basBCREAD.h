@@ -1,6 +1,6 @@
 #pragma once
 // Code 128 (code sets B and C): a text becomes its symbol values and a
-// picture of one pixel per module, the text printed under the bars on
+// picture of some pixels per module, the text printed under the bars on
 // request. Digits go into code set C only as the run of four or more that
 // ends the text; everything else is code set B.
 #include <QFont>
@@ -35,10 +35,11 @@ struct Drawing {
     QString error;
 };
 
-// The symbol of a text with bars of height x 10 pixels; the text under them
-// in the font when showText. An empty text draws nothing; a text with a
-// character outside blank ... "~" draws nothing and names it, and so does
-// a text longer than a printable symbol.
-Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFont& font);
+// The symbol of a text with bars of height x 10 pixels, each module the
+// given pixels wide; the text under them in the font when showText. An
+// empty text draws nothing; a text with a character outside blank ... "~"
+// draws nothing and names it, and so does a text longer than a printable
+// symbol.
+Drawing DrawBarcode128(int height, const QString& text, bool showText, const QFont& font, int module = 1);
 
 }  // namespace basBCREAD

@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int kBar128Height = 6;  // 60-pixel bars
+// A scanner reads a saved Code 128 picture reliably from 3 pixels a module on.
+constexpr int kBar128Module = 3;
+const QString kPictureFormat = QStringLiteral("png");
 
 }  // namespace
 
@@ -42,9 +45,9 @@ Result MakePictures(DbLink& db, const QString& table, const QString& folder, con
     for (; !rows->IsEOF(); rows->MoveNext()) {
         const QString code = rows->Value(QStringLiteral("BarCode")).toString().trimmed();
         if (code.isEmpty()) continue;
-        const basBCREAD::Drawing drawing = basBCREAD::DrawBarcode128(kBar128Height, code, true, font);
+        const basBCREAD::Drawing drawing = basBCREAD::DrawBarcode128(kBar128Height, code, true, font, kBar128Module);
         if (drawing.picture.isNull()) ++result.invalid;
-        else if (BarcodePictures::Save(drawing.picture, BarcodePictures::PictureFile(folder, code))) ++result.saved;
+        else if (BarcodePictures::Save(drawing.picture, BarcodePictures::PictureFile(folder, code, kPictureFormat))) ++result.saved;
         else ++result.failed;
     }
     return result;
@@ -65,6 +68,19 @@ QByteArray QrCodeBytes(const QString& text, bool utf8) {
     if (utf8) return text.toUtf8();
     QStringEncoder gbk("GBK");
     return gbk.isValid() ? QByteArray(gbk.encode(text)) : text.toLocal8Bit();
+}
+
+QString NotInGbk(const QString& text) {
+    QString missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QStringEncoder gbk("GBK");
+        const QByteArray bytes = gbk.encode(character);  // the encoder works when its result is taken
+        if (gbk.hasError() && !missing.contains(character)) missing += character;
+    }
+    return missing;
 }
 
 dlgQRCode::dlgQRCode(QWidget* parent) : QDialog(parent) {
@@ -203,7 +219,7 @@ void dlgQRCode::makeBC() {
 
 void dlgQRCode::MakeBar128() {
     const QString text = Text1->text();
-    const basBCREAD::Drawing drawing = basBCREAD::DrawBarcode128(kBar128Height, text, true, Picture1->font());
+    const basBCREAD::Drawing drawing = basBCREAD::DrawBarcode128(kBar128Height, text, true, Picture1->font(), kBar128Module);
     if (!drawing.error.isEmpty()) {
         mdlFile::WriteInfoLog(this, QStringLiteral("MakeBar128"), text, drawing.error);
         showMessage(drawing.error);
@@ -215,6 +231,17 @@ void dlgQRCode::MakeBar128() {
 void dlgQRCode::MakeQRCode() {
     for (QComboBox* list : cmb1)
         if (list->currentIndex() < 0) return;
+    // GBK writes a character it lacks as "?": the symbol would hold other text than typed.
+    if (cmb1[3]->currentIndex() == 0) {
+        const QString missing = NotInGbk(Text1->text());
+        if (!missing.isEmpty()) {
+            const Ui::Answer answer =
+                Ui::MsgBox(QStringLiteral("“%1”不能用 ANSI (GBK) 编码，二维码里会变成“?”。\r是否改用 UTF-8 编码？").arg(missing),
+                           Ui::Buttons::YesNoCancel, Ui::Icon::Question);
+            if (answer == Ui::Answer::Cancel) return;
+            if (answer == Ui::Answer::Yes) cmb1[3]->setCurrentIndex(1);
+        }
+    }
     const QByteArray bytes = QrCodeBytes(Text1->text(), cmb1[3]->currentIndex() == 1);
     if (!mQRCode) mQRCode = std::make_unique<clsQRCode>();
     mQrPicture = mQRCode->Encode(bytes, cmb1[0]->currentIndex(), cmb1[1]->currentIndex() + 1, cmb1[2]->currentIndex() - 1);
@@ -231,7 +258,7 @@ void dlgQRCode::savePicture() {
     }
     const QString folder = BarcodePictures::ImageFolder();
     QDir().mkpath(folder);
-    const QString file = BarcodePictures::PictureFile(folder, Text1->text());
+    const QString file = BarcodePictures::PictureFile(folder, Text1->text(), kPictureFormat);
     if (!BarcodePictures::Save(mPicture, file))
         Ui::MsgBox(QStringLiteral("图片保存失败：") + QDir::toNativeSeparators(file), Ui::Buttons::Ok, Ui::Icon::Warning);
 }

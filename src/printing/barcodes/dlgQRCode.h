@@ -36,6 +36,8 @@ QString Message(const Result& result);
 
 // The bytes of a text for the QR Code: UTF-8, or the Chinese ANSI code page (GBK).
 QByteArray QrCodeBytes(const QString& text, bool utf8);
+// The characters of the text that GBK (the "ANSI" encoding) cannot hold, each once, in their order.
+QString NotInGbk(const QString& text);
 
 class dlgQRCode : public QDialog {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/report/PdfTextMapping.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportRender.h"
+#include "platform/os/Printers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -173,6 +174,30 @@ TEST(ReportRender, ThePdfTextReadsBackAsDrawn) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " not in: " << text.toStdString();
 }
 
+// Bill numbers, ISBNs and mixed text keep every character in the text
+// layer, in the fonts a shop's machine draws them with: the template's own,
+// the machine's fallback for 宋体, and Noto Sans CJK (the desktop's font
+// where no family is named), whose Latin digits a shaped run drew with
+// glyphs the text layer could not name.
+TEST(ReportRender, BillNumbersAndMixedTextReadBackWholeInEveryFont) {
+    QTemporaryDir dir;
+    for (const char* family : {"", "宋体", "Noto Sans CJK SC", "DejaVu Sans"}) {
+        Template tpl = Sample();
+        for (Band& band : tpl.bands)
+            for (RowDef& row : band.rows)
+                for (CellDef& cell : row.cells) cell.fontName = QString::fromUtf8(family);
+        ReportData data = Bill(1);
+        data.SetHead({{"Code", "XS20261205001"}, {"Customer", "DESIGN-EDIT-42"}});
+        data.AddLine({{"clname", "9787533258788"}, {"Amount", 45}, {"SumHK", 900}});
+        data.AddLine({{"clname", "小猪唏哩呼噜 A4版"}, {"Amount", 1}, {"SumHK", 20}});
+        const QString pdf = dir.filePath(QStringLiteral("bill-%1.pdf").arg(QString::fromUtf8(family)));
+        ASSERT_TRUE(WritePdf(pdf, Layout(tpl, data), tpl.page));
+        const QString text = PdfText(pdf);
+        for (const char* word : {"单号：XS20261205001", "客户：DESIGN-EDIT-42", "9787533258788", "小猪唏哩呼噜 A4版", "900.00"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << family << ": " << word << " not in: " << text.toStdString();
+    }
+}
+
 TEST(PdfTextMapping, LookAlikesNameTheirIdeographsInPlace) {
     const RadicalIdeographs ideographs{{0x2F47, 0x65E5}, {0x2EC4, 0x897F}, {0x2F42, 0x6587}};
     const QByteArray cmap = "3 beginbfrange\n"
@@ -196,4 +221,10 @@ TEST(ReportRender, AMissingPrinterIsRefusedWithItsName) {
     QString error;
     EXPECT_FALSE(PrintPages("没有这台打印机", Layout(tpl, Bill(1)), tpl.page, "bill", &error));
     EXPECT_TRUE(error.contains("没有这台打印机"));
+    // No name and no default printer: the message says what is missing, not "打印机[]".
+    const Os::Printers::PrintersScope none({}, {});
+    error.clear();
+    EXPECT_FALSE(PrintPages({}, Layout(tpl, Bill(1)), tpl.page, "bill", &error));
+    EXPECT_FALSE(error.contains("[]")) << error.toStdString();
+    EXPECT_TRUE(error.contains("没有默认打印机")) << error.toStdString();
 }

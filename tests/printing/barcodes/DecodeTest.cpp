@@ -61,7 +61,8 @@ TEST(DecodeTest, Code128AndCode39Pictures) {
                                QStringLiteral("6900000000011"), QStringLiteral("a~ {z}")};
     for (int i = 0; i < texts.size(); ++i) {
         const QString name = QStringLiteral("c128-%1").arg(i);
-        decoder.Add(name, basBCREAD::DrawBarcode128(6, texts[i], i % 2 == 0, font).picture, 3);
+        // Drawn as 二维码生成 saves them, three pixels a module, and read as drawn.
+        decoder.Add(name, basBCREAD::DrawBarcode128(6, texts[i], i % 2 == 0, font, 3).picture, 1);
         expected[name] = texts[i].toUtf8();
     }
     const struct {

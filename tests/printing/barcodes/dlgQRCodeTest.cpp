@@ -78,19 +78,29 @@ TEST_P(dlgQRCodeTest, TypingDrawsCode39AndTheQrListsStartAtTheirDefaults) {
     EXPECT_TRUE(dialog.BarPicture().isNull());
 }
 
-TEST_P(dlgQRCodeTest, Code128IsSavedAsTheJpegItsNameSaysAndReadsBack) {
+TEST_P(dlgQRCodeTest, Code128IsSavedAsThePngItsNameSaysAndScansAsSaved) {
     dlgQRCode dialog;
     dialog.Text1->setText(QStringLiteral("SB/../0001"));
     dialog.cmdBar128->click();
     ASSERT_TRUE(dialog.HasBarcode());
-    EXPECT_EQ(dialog.BarPicture().width(), 25 + 11 * (6 + 3 + 3));  // six in set B, then 99, 00, 01
+    // Three pixels a module: six in set B, then 99, 00, 01.
+    EXPECT_EQ(dialog.BarPicture().width(), 3 * (25 + 11 * (6 + 3 + 3)));
     auto prompts = StrictPrompts();
     dialog.cmdSave->click();
     // The typed separators stay inside the Image folder.
-    const QString file = imageFile(QStringLiteral("SB_.._0001.jpg"));
+    const QString file = imageFile(QStringLiteral("SB_.._0001.png"));
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(QImageReader(file).format(), QByteArray("jpeg"));
+    EXPECT_EQ(QImageReader(file).format(), QByteArray("png"));
+    // Read as the file stands, not enlarged first.
     EXPECT_EQ(DecodeFile(file), QByteArray("SB/../0001"));
+    // Every code of the till and the shop's labels scans from its saved file.
+    for (const char* code : {"6900000000011", "6900000000028", "5678", "56789", "ABC", "Code128", "5678AB", "56AB7890",
+                             "a~ {z}", "XS20261205001", "9787533258788"}) {
+        dialog.Text1->setText(QString::fromLatin1(code));
+        dialog.cmdBar128->click();
+        dialog.cmdSave->click();
+        EXPECT_EQ(DecodeFile(imageFile(QString::fromLatin1(code) + QStringLiteral(".png"))), QByteArray(code)) << code;
+    }
 
     // Chinese text has no Code 128: the box says so, the log keeps it, nothing is saved.
     dialog.Text1->setText(QStringLiteral("晨光书店"));
@@ -122,6 +132,39 @@ TEST_P(dlgQRCodeTest, TheQrPictureOfAChineseText) {
     EXPECT_TRUE(dialog.Image1->pixmap().isNull());
 }
 
+// ANSI (GBK) lacks 䶮: the dialog names it and offers UTF-8 instead of turning it silently into "?".
+TEST_P(dlgQRCodeTest, ACharacterGbkLacksIsNamedAndUtf8Offered) {
+    EXPECT_EQ(NotInGbk(QStringLiteral("王䶮书店䶮😀")), QStringLiteral("䶮😀"));
+    EXPECT_TRUE(NotInGbk(QStringLiteral("晨光书店 ABC-42")).isEmpty());
+    dlgQRCode dialog;
+    dialog.cmb1[3]->setCurrentIndex(0);
+    dialog.Text1->setText(QStringLiteral("王䶮书店"));
+    const QString file = QDir(program.Root()).filePath(QStringLiteral("qr-ansi.png"));
+    const auto decoded = [&] {
+        EXPECT_TRUE(dialog.QrPicture().scaled(dialog.QrPicture().size() * 4).save(file));
+        return DecodeFile(file);
+    };
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Yes);
+    dialog.cmdGen->click();
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.Asked()[0].text.contains(QStringLiteral("“䶮”"))) << prompts.Asked()[0].text.toStdString();
+    EXPECT_EQ(dialog.cmb1[3]->currentIndex(), 1);
+    EXPECT_EQ(decoded(), QStringLiteral("王䶮书店").toUtf8());
+    // Kept at ANSI on purpose, the symbol holds what GBK can.
+    dialog.cmb1[3]->setCurrentIndex(0);
+    prompts.ThenButton(Ui::Answer::No);
+    dialog.cmdGen->click();
+    EXPECT_EQ(decoded(), QrCodeBytes(QStringLiteral("王?书店"), false));
+    // Cancel makes no symbol.
+    dialog.Text1->setText(QStringLiteral("䶮"));
+    prompts.ThenButton(Ui::Answer::Cancel);
+    const QImage before = dialog.QrPicture();
+    dialog.cmdGen->click();
+    EXPECT_EQ(dialog.QrPicture(), before);
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
 TEST_P(dlgQRCodeTest, TheBatchSavesAPictureForEveryEquipmentBarcode) {
     Exec(QStringLiteral("Update EquipMent Set BarCode='  ' Where ID=3"));
     dlgQRCode dialog;
@@ -131,7 +174,7 @@ TEST_P(dlgQRCodeTest, TheBatchSavesAPictureForEveryEquipmentBarcode) {
     dialog.cmdOK->click();
     ASSERT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("生成成功！共生成 2 个条码图片。")});
     for (const char* code : {"6900000000011", "6900000000028"}) {
-        const QString file = imageFile(QString::fromLatin1(code) + QStringLiteral(".jpg"));
+        const QString file = imageFile(QString::fromLatin1(code) + QStringLiteral(".png"));
         ASSERT_TRUE(QFile::exists(file)) << code;
         EXPECT_EQ(DecodeFile(file), QByteArray(code));
     }
