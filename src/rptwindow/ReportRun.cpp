@@ -182,6 +182,12 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 if (opens) {
                     if (mBuildType != 1) query = BuildQuerySql();
                     mRsRpt = gDbAdo->OpenRecordset(query);
+                    // A statement that fails says so: an empty grid would read as "nothing found".
+                    if (!mRsRpt) {
+                        grdPage->SetRows(grdPage->FixedRows());
+                        throw std::runtime_error(
+                            (QStringLiteral("报表查询失败：") + gDbAdo->LastErrorText()).toStdString());
+                    }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);
                     if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, mRsRpt.get());
                 }

@@ -179,6 +179,8 @@ private:
     void applyLayout();
     // The report the reminder window opens on.
     int firstReminder(int wanted);
+    // Counts the catalogue's reminders and marks those with rows "[*]".
+    void refreshReminderMarks();
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
@@ -186,6 +188,8 @@ private:
     bool loadResult(bool subtotals, bool total);
     void writePageCaption();
     void saveTemplatePosition();
+    // Leaves the current report (its column widths and template kept) for the report of the id.
+    void setUpReport(int id);
     Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;
     RecordsetPtr printHeader(const QString& begin, const QDateTime& end) const;
     void executePlan(const QString& planTable);
