@@ -99,6 +99,8 @@ std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer);
 std::vector<Step> AttachmentSteps();
 // The sales list set up in the report window 报表统计 (ShopDayReportSteps.cpp).
 std::vector<Step> ReportSteps();
+// A line of the sales list double-clicked opens its bill (ShopDayReportBillSteps.cpp).
+std::vector<Step> ReportBillSteps();
 // The stock ledger summary and detail of the year (ShopDayAnalysisSteps.cpp).
 std::vector<Step> AnalysisSteps();
 // The monthly and yearly sales of this year (ShopDayYearSteps.cpp).

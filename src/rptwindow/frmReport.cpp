@@ -394,9 +394,10 @@ bool frmReport::Form_Load() {
         mdlSystem::SetToolbarIcons(tbrPage);
         SetPanelDefaults();
         LoadCatalogue();
-        // The reminders are counted afresh each time the catalogue opens, so
-        // that their marks say what they hold now.
-        refreshReminderMarks();
+        // The reminders are counted afresh each time the reminder window or
+        // the click-runs catalogue opens, so that their marks say what they
+        // hold now.
+        if (mRemindFlag != 0 || mClickSql != 0) refreshReminderMarks();
         // The reminder window opens on a reminder: a start that is no
         // reminder report of the tree takes the first one.
         if (mRemindFlag != 0) mAnlyType = firstReminder(mAnlyType);
