@@ -4,8 +4,9 @@
 -- balance net the returns (a line's IOType gives its side); the birthday
 -- reminder looks from today to its days ahead; the computed reports that
 -- take a condition offer their condition fields (SQLFlag 1); the goods and
--- partner variants of the price, balance and ageing analyses and the
--- business report 经营报表 have their rows.
+-- partner variants of the price, balance and ageing analyses (their layouts
+-- 161, 171, 175, 191, 192 are shipped) and the business report 经营报表 have
+-- their catalogue rows.
 Update AnlyList Set SqlQuery = 'Select BillCode, BillDate, Vender, CLCode, CLName, Unit, Amount, CJPrice, SumP, CKName, BillMan, OrderType From v_cjStock Where OrderType In (31,36)' Where ID = 11;
 Update AnlyList Set SqlQuery = 'Select BillCode, BillDate, Customer, CLCode, CLName, Unit, Amount, CJPrice, SumP, CKName, BillMan, OrderType From v_cjStock Where OrderType In (41,44)' Where ID = 21;
 Update AnlyList Set SqlQuery = 'Select BillCode, BillDate, Vender, CLCode, CLName, Unit, Amount, AmountExec, Amount-AmountExec As AmountUnExec, CKName, OrderType From v_cjSale Where OrderType=1' Where ID = 202;
@@ -59,124 +60,14 @@ Values (415, 'CKName', '仓库', '仓库', 0, 8, 1, '', -1, 31, 0, '', 1, '', 0)
 Update GridDisp Set SQLFlag = 1 Where (GridType = 83 And [Key] = 'Customer') Or (GridType = 84 And [Key] = 'Vender') Or (GridType = 210 And [Key] = 'Vender') Or (GridType = 313 And [Key] = 'Customer');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (1161, 1, 42, '0142', '商品进货价格分析', '1,1161', 0, 0, 0, 0, 161, 1, '', 0, 'BillDate', 't_cjSum', 0, 0, 1, '');
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (161, 59, '商品进货价格分析', 't_cjSum', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'CLCode', '书号', '书号', 1500, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'CLName', '书名', '书名', 2400, 8, 1, '', 0, 2, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 3, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'XHType', '规格', '规格', 900, 8, 1, '', 0, 4, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'maxprice', '最高进价', '最高进价', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'MaxVender', '最高价供应商', '最高价供应商', 1800, 8, 1, '', 0, 6, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'minprice', '最低进价', '最低进价', 1000, 5, 7, '0.00', 0, 7, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'MinVender', '最低价供应商', '最低价供应商', 1800, 8, 1, '', 0, 8, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (161, 'avgprice', '平均进价', '平均进价', 1000, 5, 7, '0.0000', 0, 9, 0, '', 0, '', 0);
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (2171, 2, 43, '0243', '商品销售价格分析', '2,2171', 0, 0, 0, 0, 171, 1, '', 0, 'BillDate', 't_cjSum', 0, 0, 1, '');
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (171, 59, '商品销售价格分析', 't_cjSum', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'CLCode', '书号', '书号', 1500, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'CLName', '书名', '书名', 2400, 8, 1, '', 0, 2, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 3, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'XHType', '规格', '规格', 900, 8, 1, '', 0, 4, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'maxprice', '最高售价', '最高售价', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'MaxCustomer', '最高价客户', '最高价客户', 1800, 8, 1, '', 0, 6, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'minprice', '最低售价', '最低售价', 1000, 5, 7, '0.00', 0, 7, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'MinCustomer', '最低价客户', '最低价客户', 1800, 8, 1, '', 0, 8, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (171, 'avgprice', '平均售价', '平均售价', 1000, 5, 7, '0.0000', 0, 9, 0, '', 0, '', 0);
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (2175, 2, 44, '0244', '商品进销平衡表', '2,2175', 0, 0, 0, 0, 175, 1, '', 0, 'BillDate', 'Anly_CKCJB', 0, 0, 1, '');
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (175, 59, '商品进销平衡表', 'Anly_CKCJB', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'CLCode', '书号', '书号', 1500, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'CLName', '书名', '书名', 2400, 8, 1, '', 0, 2, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 3, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'XHType', '规格', '规格', 900, 8, 1, '', 0, 4, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'QCAmount', '进货数量', '进货数量', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'QCSumPrice', '进货成本', '进货成本', 1100, 5, 7, '0.00', 0, 6, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'QMAmount', '销售数量', '销售数量', 1000, 5, 7, '0.00', 0, 7, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'QMSumPrice', '销售金额', '销售金额', 1100, 5, 7, '0.00', 0, 8, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'BQAmount', '数量差', '数量差', 1000, 5, 7, '0.00', 0, 9, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'BQSumPrice', '金额差', '金额差', 1100, 5, 7, '0.00', 0, 10, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'BQCusVal1', '销进比', '销进比', 900, 5, 7, '0.00', 0, 11, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (175, 'BQCusVal2', '毛利率', '毛利率', 900, 5, 7, '0.00', 0, 12, 0, '', 0, '', 0);
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (6191, 6, 44, '0644', '应收账龄明细', '6,6191', 0, 0, 0, 0, 191, 1, '', 0, '', 'Anly_SFB', 0, 0, 1, '');
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (191, 59, '应收账龄明细', 'Anly_SFB', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Customer', '客户', '客户', 2200, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days1', '30天以内', '30天以内', 1000, 5, 7, '0.00', 0, 2, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days2', '31-39天', '31-39天', 1000, 5, 7, '0.00', 0, 3, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days3', '40天', '40天', 1000, 5, 7, '0.00', 0, 4, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days4', '41-90天', '41-90天', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days5', '91-180天', '91-180天', 1000, 5, 7, '0.00', 0, 6, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days6', '181-270天', '181-270天', 1000, 5, 7, '0.00', 0, 7, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days7', '271-365天', '271-365天', 1000, 5, 7, '0.00', 0, 8, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days8', '366-731天', '366-731天', 1000, 5, 7, '0.00', 0, 9, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (191, 'Days9', '731天以上', '731天以上', 1000, 5, 7, '0.00', 0, 10, 0, '', 0, 'Sum', 0);
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (6192, 6, 45, '0645', '应付账龄明细', '6,6192', 0, 0, 0, 0, 192, 1, '', 0, '', 'Anly_SFB', 0, 0, 1, '');
-Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (192, 59, '应付账龄明细', 'Anly_SFB', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Vender', '供应商', '供应商', 2200, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days1', '30天以内', '30天以内', 1000, 5, 7, '0.00', 0, 2, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days2', '31-39天', '31-39天', 1000, 5, 7, '0.00', 0, 3, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days3', '40天', '40天', 1000, 5, 7, '0.00', 0, 4, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days4', '41-90天', '41-90天', 1000, 5, 7, '0.00', 0, 5, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days5', '91-180天', '91-180天', 1000, 5, 7, '0.00', 0, 6, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days6', '181-270天', '181-270天', 1000, 5, 7, '0.00', 0, 7, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days7', '271-365天', '271-365天', 1000, 5, 7, '0.00', 0, 8, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days8', '366-731天', '366-731天', 1000, 5, 7, '0.00', 0, 9, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (192, 'Days9', '731天以上', '731天以上', 1000, 5, 7, '0.00', 0, 10, 0, '', 0, 'Sum', 0);
 -- 经营报表 (the command 1418): the period's sales, their cost and gross profit by title, returns netted.
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (74, 2, 5, '0205', '经营报表', '2,74', 0, 0, 0, 0, 1174, 0, 'Select CLCode, CLName, Sum(-Amount*IOType) As SaleAmount, Sum(-SumP*IOType) As SalePrice, Sum(-Amount*IOType*CostPrice) As SaleCost, Sum(-SumP*IOType) - Sum(-Amount*IOType*CostPrice) As SaleProfit From v_cjStock Where OrderType In (41,42,44) Group By CLCode, CLName', 0, 'BillDate', 'JXC_IOCK', 0, 0, 1, '');

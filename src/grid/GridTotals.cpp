@@ -69,7 +69,7 @@ void SumGridRowPrice(FlexGrid& grid, bool subtotals, bool addRow) {
     const int r = grid.Rows() - 1;
     if (r < grid.FixedRows()) return;  // never a caption row
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
-        if (IsSummed(grid, c, false)) grid.SetTextMatrix(r, c, QStringLiteral("0"));
+        if (AddsUp(grid, c)) grid.SetTextMatrix(r, c, QStringLiteral("0"));
     grid.SetTextMatrix(r, labelCol, kTotalLabel);
     SumAboveInto(grid, r, subtotals, false);
 }

@@ -10,9 +10,11 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Printers.h"
+#include "platform/treeview/TreeView.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
+#include "rptwindow/frmReport.h"
 #include "shell/WindowRequest.h"
 #include "PosFixture.h"
 #include "support/DemoShop.h"
@@ -21,6 +23,7 @@
 #include "users/UserGlobals.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +331,29 @@ TEST_P(PosTill, TheDispatcherOpensOneTill) {
     });
     mdlNav::OpenWindow({QStringLiteral("dlgPosMain"), 1626});
     EXPECT_EQ(opened, 1);
+}
+
+TEST_P(PosTill, ItsReportEntryListsTheEditionsReportGroupsOnly) {
+    QList<mdlNav::WindowRequest> asked;
+    {
+        mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { asked << r; });
+        QAction* entry = nullptr;
+        for (QMenu* menu : till->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("报表统计")) entry = a;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].window, QStringLiteral("frmReport"));
+    const QString groups = asked[0].Arg(QStringLiteral("Init"), 2).toString();
+    EXPECT_EQ(groups, gRptStrIndex);
+    // The window it opens lists no workbench entry (901 to 906, 单据调试明细 among them).
+    frmReport report;
+    report.Init(0, QStringLiteral("AnlyList"), groups, true);
+    report.Form_Load();
+    for (int id = 901; id <= 906; ++id) EXPECT_EQ(report.treeGroup->Find(QString::number(id) + u'K'), nullptr) << id;
+    EXPECT_NE(report.treeGroup->Find(QStringLiteral("21K")), nullptr);
 }
 
 OSTREL_ON_EVERY_ENGINE(PosTill);

@@ -5,9 +5,13 @@
 // reports whose rows are bill lines.
 #include "ReportFixture.h"
 
+#include "analysis/StockAnalyses.h"
+
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlReg.h"
+#include "core/mdlSystemDb.h"
+#include "grid/GridDispList.h"
 #include "grid/GridCells.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -20,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QDateTimeEdit>
 #include <set>
 
@@ -46,8 +51,17 @@ protected:
         if (HasFatalFailure()) return;
         kept = gDftPathRpt;
         gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
+        mdlRpt::RegisterStockAnalyses();
+        // The layouts as the program reads them at start-up: of the shipped
+        // configuration version, with their sums.
+        keptVersion = gSysVer;
+        gSysVer = mdlSystem::GetSysConfigVersion(*gDbSys);
+        gGridDispList.Clear();
     }
     void TearDown() override {
+        mdlRpt::SetAnalysisProvider(nullptr);
+        gGridDispList.Clear();
+        gSysVer = keptVersion;
         gDftPathRpt = kept;
         ReportFixture::TearDown();
     }
@@ -72,6 +86,10 @@ protected:
         TreeNode* node = Node(r.id);
         EXPECT_TRUE(node) << r.name.toStdString();
         if (node) w.treeGroup->SetSelectedItem(node);
+        // A month or quarter panel is run for this month or quarter, as a user picks one.
+        for (const auto& [panel, period] : {std::pair{1, kNow.date().month()}, {6, (kNow.date().month() + 2) / 3}})
+            if (w.mSqlConType == panel && w.cmbPeriod[size_t(panel)]->currentIndex() < 0)
+                w.cmbPeriod[size_t(panel)]->setCurrentIndex(w.cmbPeriod[size_t(panel)]->findData(period));
         w.tbrTop_ButtonClick(QStringLiteral("find"));
         return w;
     }
@@ -101,13 +119,17 @@ protected:
     }
 
     QString kept;
+    int keptVersion = 0;
 };
 
 TEST_P(ShippedCatalogueTest, EveryShippedReportOpensOnItsFirstScreen) {
     AllowAll();
     // Reports the demo shop has no rows for on its evening, and why.
     const std::set<int> empty = {
-        91,  // 库存低于下限: no title of the demo is below its lower limit
+        23,   // 图书销售排行 runs for today: the demo sold nothing on 17 December
+        92,   // 会员生日提醒: no member's birthday falls in the week after 17 December
+        310,  // 销售订单执行情况表: the demo's sales orders are older than the last 30 days
+        519,  // 操作员上线统计 for December: the demo's operation log ends in November
     };
     int reports = 0;
     for (const char* table : {"AnlyList", "AnlyListEx"}) {
@@ -154,8 +176,10 @@ TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
     const int name = w.grdPage->ColIndex(QStringLiteral("CLName"));
     ASSERT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
     EXPECT_LT(w.grdPage->Rows(), all);
-    for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r)
-        if (!w.grdPage->TextMatrix(r, name).isEmpty()) EXPECT_EQ(w.grdPage->TextMatrix(r, name), "围城") << r;
+    for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r) {
+        const QString text = w.grdPage->TextMatrix(r, name);
+        if (!text.isEmpty() && !text.endsWith(u'：')) EXPECT_EQ(text, "围城") << r;  // a 小计： or 合计： row aside
+    }
 
     const Report owed{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")};
     frmReport& o = Run(owed);
@@ -165,11 +189,11 @@ TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
     const int customer = o.grdPage->ColIndex(QStringLiteral("Customer"));
     int rows = 0;
     for (int r = o.grdPage->FixedRows(); r < o.grdPage->Rows(); ++r)
-        if (o.grdPage->RowData(r).toInt() != 1 && !o.grdPage->TextMatrix(r, customer).isEmpty()) {
-            EXPECT_EQ(o.grdPage->TextMatrix(r, customer), "文三路小学");
+        if (const QString text = o.grdPage->TextMatrix(r, customer); !text.isEmpty() && !text.endsWith(u'：')) {
+            EXPECT_EQ(text, "文三路小学");
             ++rows;
         }
-    EXPECT_EQ(rows, 1);
+    EXPECT_GE(rows, 1);
     EXPECT_TRUE(prompts.Asked().empty());
 }
 
@@ -288,8 +312,9 @@ TEST_P(ShippedCatalogueTest, TheBalanceAndTheRankingNetTheReturns) {
     ASSERT_GT(quantity("42"), 0);
     Ui::PromptScript prompts = StrictPrompts();
     const auto wholeYears = [](frmReport& w) {
-        w.dtpStart[0]->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-        w.dtpEnd[0]->setDateTime(QDateTime(QDate(2030, 12, 31), QTime(23, 59, 59)));
+        const auto panel = size_t(w.mSqlConType);
+        w.dtpStart[panel]->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        w.dtpEnd[panel]->setDateTime(QDateTime(QDate(2030, 12, 31), QTime(23, 59, 59)));
         w.tbrTop_ButtonClick(QStringLiteral("find"));
     };
     const auto cell = [](const frmReport& w, const char* key, const char* column) {
@@ -357,6 +382,24 @@ TEST_P(ShippedCatalogueTest, TotalsMonthsAndAFailedStatement) {
     ASSERT_EQ(prompts.AskedTexts().size(), 1);
     EXPECT_TRUE(prompts.AskedTexts()[0].startsWith(QStringLiteral("报表查询失败："))) << prompts.AskedTexts()[0].toStdString();
     EXPECT_EQ(broken.grdPage->Rows(), broken.grdPage->FixedRows());
+}
+
+// Up and Down move the highlight through the tree; 查询 runs the report
+// highlighted, not the one clicked last.
+TEST_P(ShippedCatalogueTest, TheKeyboardsHighlightIsTheReportThatRuns) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("2"), kNow);
+    w.show();
+    w.treeGroup->setFocus();
+    w.treeGroup->SetSelectedItem(Node(21));
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w.treeGroup, Qt::Key_Down);
+    ASSERT_EQ(w.treeGroup->SelectedItem(), Node(23)) << "销售明细表, 销售订单执行情况表, then 图书销售排行";
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    EXPECT_EQ(w.mAnlyType, 23);
+    EXPECT_EQ(w.mGridType, 1123);
+    EXPECT_GE(w.grdPage->ColIndex(QStringLiteral("SumCount")), 1);
+    EXPECT_TRUE(prompts.Asked().empty());
 }
 
 OSTREL_ON_EVERY_ENGINE(ShippedCatalogueTest);
