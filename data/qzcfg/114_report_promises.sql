@@ -57,6 +57,59 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (413, 'CKName', '仓库', '仓库', 0, 8, 1, '', -1, 31, 0, '', 1, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (415, 'CKName', '仓库', '仓库', 0, 8, 1, '', -1, 31, 0, '', 1, '', 0);
+-- The stock ledgers narrowed to the lines of a customer or a supplier.
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (73, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (73, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (74, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (74, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (75, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (75, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (76, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (76, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (183, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (183, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (184, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (184, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (185, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (185, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (186, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (186, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (420, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (420, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (423, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (423, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (405, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (405, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (413, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (413, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (415, 'Customer', '客户', '客户', 0, 8, 1, '', -1, 41, 0, '', 1, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (415, 'Vender', '供应商', '供应商', 0, 8, 1, '', -1, 42, 0, '', 1, '', 0);
 Update GridDisp Set SQLFlag = 1 Where (GridType = 83 And [Key] = 'Customer') Or (GridType = 84 And [Key] = 'Vender') Or (GridType = 210 And [Key] = 'Vender') Or (GridType = 313 And [Key] = 'Customer');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (1161, 1, 42, '0142', '商品进货价格分析', '1,1161', 0, 0, 0, 0, 161, 1, '', 0, 'BillDate', 't_cjSum', 0, 0, 1, '');

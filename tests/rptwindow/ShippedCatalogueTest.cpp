@@ -163,7 +163,7 @@ TEST_P(ShippedCatalogueTest, EveryShippedReportOpensOnItsFirstScreen) {
 }
 
 // The condition fields narrow the computed reports: 库存明细账 to one title,
-// 应收款汇总 to one customer.
+// 库存汇总表 to one supplier's titles, 应收款汇总 to one customer.
 TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
     AllowAll();
     Ui::PromptScript prompts = StrictPrompts();
@@ -180,6 +180,16 @@ TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
         const QString text = w.grdPage->TextMatrix(r, name);
         if (!text.isEmpty() && !text.endsWith(u'：')) EXPECT_EQ(text, "围城") << r;  // a 小计： or 合计： row aside
     }
+
+    // The summary of the titles a supplier delivered.
+    const Report summary{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")};
+    frmReport& s = Run(summary);
+    const int titles = s.grdPage->Rows();
+    ASSERT_NE(Field(QStringLiteral("Vender")), nullptr);
+    Field(QStringLiteral("Vender"))->SetText(QStringLiteral("商务印书馆"));
+    s.tbrTop_ButtonClick(QStringLiteral("find"));
+    EXPECT_GT(s.grdPage->Rows(), s.grdPage->FixedRows());
+    EXPECT_LT(s.grdPage->Rows(), titles);
 
     const Report owed{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")};
     frmReport& o = Run(owed);
