@@ -167,43 +167,34 @@ TEST_P(ShippedCatalogueTest, EveryShippedReportOpensOnItsFirstScreen) {
 TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
     AllowAll();
     Ui::PromptScript prompts = StrictPrompts();
-    const Report ledger{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")};
-    frmReport& w = Run(ledger);
-    const int all = w.grdPage->Rows();
-    ASSERT_NE(Field(QStringLiteral("CLName")), nullptr);
-    Field(QStringLiteral("CLName"))->SetText(QStringLiteral("围城"));
-    w.tbrTop_ButtonClick(QStringLiteral("find"));
-    const int name = w.grdPage->ColIndex(QStringLiteral("CLName"));
-    ASSERT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
-    EXPECT_LT(w.grdPage->Rows(), all);
-    for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r) {
-        const QString text = w.grdPage->TextMatrix(r, name);
-        if (!text.isEmpty() && !text.endsWith(u'：')) EXPECT_EQ(text, "围城") << r;  // a 小计： or 合计： row aside
-    }
-
-    // The summary of the titles a supplier delivered.
-    const Report summary{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")};
-    frmReport& s = Run(summary);
-    const int titles = s.grdPage->Rows();
-    ASSERT_NE(Field(QStringLiteral("Vender")), nullptr);
-    Field(QStringLiteral("Vender"))->SetText(QStringLiteral("商务印书馆"));
-    s.tbrTop_ButtonClick(QStringLiteral("find"));
-    EXPECT_GT(s.grdPage->Rows(), s.grdPage->FixedRows());
-    EXPECT_LT(s.grdPage->Rows(), titles);
-
-    const Report owed{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")};
-    frmReport& o = Run(owed);
-    ASSERT_NE(Field(QStringLiteral("Customer")), nullptr);
-    Field(QStringLiteral("Customer"))->SetText(QStringLiteral("文三路小学"));
-    o.tbrTop_ButtonClick(QStringLiteral("find"));
-    const int customer = o.grdPage->ColIndex(QStringLiteral("Customer"));
-    int rows = 0;
-    for (int r = o.grdPage->FixedRows(); r < o.grdPage->Rows(); ++r)
-        if (const QString text = o.grdPage->TextMatrix(r, customer); !text.isEmpty() && !text.endsWith(u'：')) {
-            EXPECT_EQ(text, "文三路小学");
-            ++rows;
+    const struct {
+        Report report;
+        const char* field;
+        const char* text;
+        const char* shown;  // the column that shows the text on every row, if any
+    } cases[] = {
+        {{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")}, "CLName", "围城", "CLName"},
+        {{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")}, "Vender", "商务印书馆", nullptr},
+        {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "Customer", "文三路小学", "Customer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report.name.toStdString());
+        frmReport& w = Run(c.report);
+        const int all = w.grdPage->Rows();
+        ControlItem* field = Field(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        field->SetText(QString::fromUtf8(c.text));
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+        const Flex::FlexGrid& g = *w.grdPage;
+        ASSERT_GT(g.Rows(), g.FixedRows());
+        EXPECT_LT(g.Rows(), all);
+        if (!c.shown) continue;
+        const int col = g.ColIndex(QLatin1String(c.shown));
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString text = g.TextMatrix(r, col);
+            if (!text.isEmpty() && !text.endsWith(u'：')) EXPECT_EQ(text, QString::fromUtf8(c.text)) << r;  // 小计：/合计： aside
         }
-    EXPECT_GE(rows, 1);
+    }
     EXPECT_TRUE(prompts.Asked().empty());
 }
 
