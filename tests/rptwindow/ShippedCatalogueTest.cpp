@@ -374,6 +374,18 @@ TEST_P(ShippedCatalogueTest, TotalsMonthsAndAFailedStatement) {
             EXPECT_EQ(l.TextMatrix(r, month), "9") << r;
         }
     }
+    // 登录次数: Admin's logins of September, as the log lists them.
+    const int logins = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Sys_Log Where Action='Login' And "
+                                                     "LoginUserName='Admin' And OccurTime >= #2026-09-01# And "
+                                                     "OccurTime < #2026-10-01#").replace(u'#', GetParam() == DbEngine::PostgreSQL ? u'\'' : u'#'))
+                           .toInt();
+    ASSERT_GT(logins, 0);
+    const int name = l.ColIndex(QStringLiteral("Name")), count = l.ColIndex(QStringLiteral("SumCount"));
+    int admin = -1;
+    for (int r = l.FixedRows(); r < l.Rows(); ++r)
+        if (l.TextMatrix(r, name) == QStringLiteral("Admin")) admin = r;
+    ASSERT_GE(admin, 0);
+    EXPECT_EQ(l.TextMatrix(admin, count).toInt(), logins);
     EXPECT_TRUE(prompts.Asked().empty());
 
     // A stored query the account set cannot run.
