@@ -104,6 +104,8 @@ std::vector<Step> ReportSteps();
 // The sales list of the year paged forward and back, its total row from the
 // stored lines (ShopDayPagingSteps.cpp).
 std::vector<Step> PagingSteps();
+// A line of the sales list double-clicked opens its bill (ShopDayReportBillSteps.cpp).
+std::vector<Step> ReportBillSteps();
 // The stock ledger summary and detail of the year (ShopDayAnalysisSteps.cpp).
 std::vector<Step> AnalysisSteps();
 // The monthly and yearly sales of this year (ShopDayYearSteps.cpp).

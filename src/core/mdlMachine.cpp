@@ -37,13 +37,20 @@ QString thisRunsRow() { return QStringLiteral(" Where BillCode=") + Sql::Text(gS
 
 bool AddLoginRecord(const QString& userName) {
     if (!gDbAdo) return false;
-    const QString sql =
-        QStringLiteral("Insert Into Sys_Log (BillCode, Action, LoginUserName, ComputerName, ComputerIP, "
-                       "ComputerUser, Resultion, OccurTime) Values (") +
-        Sql::Text(gStartTimeText) + u',' + Sql::Text(QStringLiteral("Login")) + u',' + Sql::Text(userName) +
-        u',' + Sql::Text(gComputerName) + u',' + Sql::Text(gLocalIP) + u',' + Sql::Text(gWinUserName) + u',' +
-        Sql::Text(QStringLiteral("1")) + u',' + Sql::DateTime(QDateTime::currentDateTime()) + u')';
-    return gDbAdo->ExecuteSql(sql, 600);
+    const QDateTime now = QDateTime::currentDateTime();
+    QString columns = QStringLiteral("BillCode, Action, LoginUserName, ComputerName, ComputerIP, ComputerUser, Resultion, OccurTime");
+    QString values = Sql::Text(gStartTimeText) + u',' + Sql::Text(QStringLiteral("Login")) + u',' + Sql::Text(userName) +
+                     u',' + Sql::Text(gComputerName) + u',' + Sql::Text(gLocalIP) + u',' + Sql::Text(gWinUserName) +
+                     u',' + Sql::Text(QStringLiteral("1")) + u',' + Sql::DateTime(now);
+    // The login counts in the user statistics (登录次数) as the operation
+    // log's rows count there: in its year and month, flagged as a login.
+    if (gDBVer >= 13 &&
+        gDbAdo->ColumnNames(QStringLiteral("Sys_Log")).contains(QStringLiteral("FlagL"), Qt::CaseInsensitive)) {
+        columns += QStringLiteral(", TJYear, TJMonth, FlagL");
+        values += u',' + Sql::Num(now.date().year()) + u',' + Sql::Num(now.date().month()) + QStringLiteral(",1");
+    }
+    return gDbAdo->ExecuteSql(QStringLiteral("Insert Into Sys_Log (") + columns + QStringLiteral(") Values (") + values + u')',
+                              600);
 }
 
 bool SetLoginResult(int result) {

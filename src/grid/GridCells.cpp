@@ -58,6 +58,13 @@ bool IsPriceCol(const FlexGrid& grid, int c) {
     return priceKeys.contains(grid.ColKey(c).toLower());
 }
 
+bool IsSummed(const FlexGrid& grid, int c, bool withPrices) {
+    const auto sumOf = [&grid](int col) { return grid.ColData(col).toString().trimmed(); };
+    for (int k = grid.FixedCols(); k < grid.Cols(); ++k)
+        if (!sumOf(k).isEmpty()) return sumOf(c).compare(QLatin1String("Sum"), Qt::CaseInsensitive) == 0;
+    return AddsUp(grid, c) && (withPrices || !IsPriceCol(grid, c));
+}
+
 std::vector<int> SelectedRowList(FlexGrid& grid) {
     std::vector<int> rows;
     for (int i = 0; i < grid.SelectedRows(); ++i) rows.push_back(grid.SelectedRow(i));

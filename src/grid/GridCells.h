@@ -33,6 +33,11 @@ int LabelCol(const Flex::FlexGrid& grid);
 bool AddsUp(const Flex::FlexGrid& grid, int c);
 // The price and discount columns of goods lines, which some totals leave out.
 bool IsPriceCol(const Flex::FlexGrid& grid, int c);
+// Whether a subtotal or total row adds up column c: where the grid's layout
+// names sums (TotalFunc "Sum", kept as the column's data), only those
+// columns; a layout naming none adds up its number columns, the prices only
+// with withPrices.
+bool IsSummed(const Flex::FlexGrid& grid, int c, bool withPrices);
 
 double Number(const Flex::FlexGrid& grid, int r, int c);
 void SetNumber(Flex::FlexGrid& grid, int r, int c, double value);

@@ -112,7 +112,7 @@ class LoadSums {
 public:
     LoadSums(const FlexGrid& grid, const std::vector<int>& fields, bool subtotals) : fields_(fields) {
         for (int c = 0; c < int(fields.size()); ++c)
-            if (fields[size_t(c)] >= 0 && AddsUp(grid, c)) cols_.push_back(c);
+            if (fields[size_t(c)] >= 0 && IsSummed(grid, c, false)) cols_.push_back(c);
         group_.assign(cols_.size(), 0.0);
         total_.assign(cols_.size(), 0.0);
         // Earlier rows count in the first group, and in the total unless

@@ -45,7 +45,7 @@ namespace {
 
 void SumAboveInto(FlexGrid& grid, int target, bool subtotals, bool withPrices) {
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
-        if (!AddsUp(grid, c) || (!withPrices && IsPriceCol(grid, c))) continue;
+        if (!IsSummed(grid, c, withPrices)) continue;
         double sum = Number(grid, target, c);
         for (int r = grid.FixedRows(); r < target; ++r)
             if (!subtotals || grid.RowData(r).toInt() == 1) sum += Number(grid, r, c);

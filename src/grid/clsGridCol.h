@@ -16,5 +16,5 @@ public:
     int SqlNo = 0;      // place in the grid type's sort order; 0 or less: none
     int SQLFlag = 0;    // 1: offered as a search field
     int FlagC = 0;
-    QString TotalFunc;  // "Sum" or "Avg"; carried, never computed with here
+    QString TotalFunc;  // "Sum" or "Avg"; the total rows add up the "Sum" columns
 };

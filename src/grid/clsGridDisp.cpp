@@ -172,6 +172,7 @@ void clsGridDisp::StyleColumn(FlexGrid& grid, int c, const clsGridCol& col, bool
     if (captions && fixRows_ > 0) grid.SetCell(Flex::CellProp::Text, 0, c, fixRows_ - 1, c, col.Caption);
     grid.SetColWidth(c, col.Width);
     grid.SetColDataType(c, col.DataType);
+    grid.SetColData(c, col.TotalFunc);  // the sums of the total rows (GridCells::IsSummed)
     grid.SetColFormat(c, col.Format);
     grid.SetColHidden(c, col.Hidden);
     grid.SetColAlignment(c, col.Alignment);

@@ -507,7 +507,9 @@ void dlgPosMain::RunMenu(const QString& key) {
         } else if (key == QLatin1String("About")) {
             open("frmAbout", QStringLiteral("Show"), {}, true);
         } else if (key == QLatin1String("Report")) {
-            open("frmReport", QStringLiteral("Init"), {0, QStringLiteral("AnlyList"), QString(), true}, false);
+            // The edition's report groups, as the main window lists them:
+            // the catalogue's other top rows are the workbench's own.
+            open("frmReport", QStringLiteral("Init"), {0, QStringLiteral("AnlyList"), gRptStrIndex, true}, false);
         } else if (key == QLatin1String("Clear")) {
             if (!mdlSystem::CheckOperPerm(1184, 2)) open("dlgDBClear", QStringLiteral("Init"), {QStringLiteral("gDbAdo")}, true);
         }

@@ -5,6 +5,9 @@
 #include "platform/flexgrid/FlexTypes.h"
 #include "platform/ui/Progress.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include <array>
 #include <cmath>
 
@@ -15,6 +18,21 @@ namespace {
 constexpr int kWholeNumber = 3, kFloatNumber = 5;
 
 }  // namespace
+
+int PrintedColWidth(const Flex::FlexGrid& grid, int col) {
+    // The cells print at 10 points: a screen column narrower than its texts
+    // at that size would cut them ("XS2026092000…").
+    QFont font;
+    font.setPixelSize(int(std::lround(10 * 96 / 72.0)));
+    const QFontMetrics metrics(font);
+    constexpr int kPadding = 8;  // the cell's margins, at 96 dpi
+    int widest = 0;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        const QString text = grid.TextMatrix(r, col);
+        for (const QString& line : text.split(u'\r')) widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+    }
+    return std::max(Flex::TwipsToPixels(grid.ColWidth(col)), widest > 0 ? widest + kPadding : 0);
+}
 
 QString MergeText(const QString& text) {
     const qsizetype at = text.indexOf(u'\r');
@@ -55,7 +73,7 @@ bool BuildRptDataFromGrid(Report::Sheet& sheet, const Flex::FlexGrid& grid, cons
     const int n = int(shown.size());
     if (n == 0) return false;
     sheet.SetMaxCol(n);
-    for (int i = 0; i < n; ++i) sheet.SetColWidth(i + 1, i + 1, Flex::TwipsToPixels(grid.ColWidth(shown[size_t(i)])));
+    for (int i = 0; i < n; ++i) sheet.SetColWidth(i + 1, i + 1, PrintedColWidth(grid, shown[size_t(i)]));
     const int s = std::max(3, sheet.GetCellUserValue(2, 1));
     const int fixed = grid.FixedRows();
     // The headings and the room below them stay above the page footer.
@@ -89,6 +107,8 @@ bool BuildRptDataFromGrid(Report::Sheet& sheet, const Flex::FlexGrid& grid, cons
         if (a < b) sheet.MergeCells(s, s, a, b);
     }
     sheet.SetRangeHorzAlign(s, 1, last, n, 2);
+    // Every page begins with the rows down to the headings.
+    sheet.SetRowLabel(last);
     sheet.DrawCellBorder(s, 1, s + grid.Rows() - 1, n, 1);
     return true;
 }

@@ -38,11 +38,16 @@ struct ShowStyle {
 };
 // The style of a grid column's numbers by its data type and format.
 ShowStyle GridShowStyle(int dataType, const QString& format);
+// The printed width in pixels (96 dpi) of grid column col: its screen width,
+// or what its widest text needs at the printed 10 points.
+int PrintedColWidth(const Flex::FlexGrid& grid, int col);
 
 // The grid road: the visible columns, the fixed rows as headings from the
 // row in cell (2, 1)'s user value (at least 3), merged where they repeat,
 // the rows below them with their number styles, borders round it all. A
-// title goes into parms as "rpttitle". False when the grid has no rows.
+// title goes into parms as "rpttitle". Columns are as wide as on screen or
+// as their texts print, whichever is wider, and every page repeats the rows
+// down to the headings. False when the grid has no rows.
 bool BuildRptDataFromGrid(Report::Sheet& sheet, const Flex::FlexGrid& grid, const QString& title,
                           Dictionary<QString>& parms);
 

@@ -9,6 +9,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Progress.h"
+#include "rptwindow/ReportOptions.h"
 #include "rptwindow/ReportSql.h"
 #include "rptwindow/ReportWindows.h"
 #include "rptwindow/frmReport.h"
@@ -26,12 +27,29 @@ QPointer<frmReport>& reminderWindow() {
     return window;
 }
 
-int countRows(const QString& stored, int gridType, int id) {
+// The condition of a reminder's date panel as the reminder window sets it
+// up: from now, the reminder's days ahead.
+QString reminderCondition(const Recordset& row) {
+    ReportSql::Panel panel;
+    panel.sqlConType = row.Value(QStringLiteral("SqlConType")).toInt();
+    if (panel.sqlConType < 0 || panel.sqlConType > 4 || panel.sqlConType == 1) return {};
+    panel.dateCode = row.Value(QStringLiteral("DateCode")).toString();
+    panel.isTip = 1;
+    panel.tipDays = ReportOptions::TipDaysOf(row.Value(QStringLiteral("TipDays")).toInt());
+    panel.today = QDate::currentDate();
+    panel.start = panel.end = QDateTime::currentDateTime();
+    panel.engine = gDbAdo->DbType;
+    return ReportSql::BuildConditionSql(panel, QString());
+}
+
+int countRows(const Recordset& row, int id) {
+    const QString stored = row.Value(QStringLiteral("SQLQuery")).toString();
     if (stored.trimmed().isEmpty()) return 0;  // a group of reminders
     // Counted as the user would list it: within his group rights.
     ReportSql::StoredQuery restricted;
     restricted.sql = stored;
-    restricted.gridType = gridType;
+    restricted.gridType = row.Value(QStringLiteral("GridType")).toInt();
+    restricted.condition = reminderCondition(row);
     restricted.engine = gDbAdo->DbType;
     restricted.dataPerm = mdlRpt::GetDataPermSql;
     const QString query = ReportSql::BuildQuerySql(restricted);
@@ -92,8 +110,7 @@ void UpdateTipRsCount(int parentId, const QString& ids) {
         const int id = rows->Value(QStringLiteral("ID")).toInt();
         children.push_back(id);
         if (rows->Value(QStringLiteral("IsTip")).toInt() != 1) continue;
-        const int count = countRows(rows->Value(QStringLiteral("SQLQuery")).toString(),
-                                    rows->Value(QStringLiteral("GridType")).toInt(), id);
+        const int count = countRows(*rows, id);
         const QString key = QString::number(id) + u'K';
         RemindDict().remove(key);
         if (count > 0) RemindDict().insert(key, QStringLiteral("*"));

@@ -51,6 +51,9 @@ void frmReport::runSelectedReport() {
         warn(QStringLiteral("请选择 要查询的报表！"));
         return;
     }
+    // The highlighted report runs, however the highlight got there.
+    if (TreeNode* node = treeGroup->SelectedItem(); node && reportIdOf(node) > 0 && reportIdOf(node) != mAnlyType)
+        setUpReport(reportIdOf(node));
     LoadRsToGrid(mAnlyType);
 }
 

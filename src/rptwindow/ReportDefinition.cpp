@@ -109,7 +109,7 @@ void frmReport::InitAnlyInfo(int lngAnlyID, bool bShowSqlCon) {
         showPageBar(false);
         mPaged = 0;
 
-        const ReportOptions::Boxes boxes = ReportOptions::BoxesFor(mAnlyType);
+        const ReportOptions::Boxes boxes = ReportOptions::BoxesFor(mGridType);
         chkUnitHB->setVisible(boxes.unitHB);
         chkQMShowZero->setVisible(boxes.qmShowZero);
         chkShowSizeColor->setVisible(boxes.showSizeColor);

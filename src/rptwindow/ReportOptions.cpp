@@ -1,5 +1,7 @@
 #include "rptwindow/ReportOptions.h"
 
+#include "rptwindow/ReportPresets.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -10,29 +12,27 @@ bool among(int id, std::initializer_list<int> ids) { return std::find(ids.begin(
 
 }  // namespace
 
-Boxes BoxesFor(int reportId) {
+Boxes BoxesFor(int kind) {
     Boxes b;
-    if (among(reportId, {73, 74, 75, 76, 183, 184, 185, 186, 420, 1603})) {
+    if (among(kind, {73, 74, 75, 76, 183, 184, 185, 186, 420, 1603})) {
         b.unitHB = b.qmShowZero = b.showSizeColor = b.notShowDel = true;
-    } else if (among(reportId, {202, 218, 310})) {
+    } else if (among(kind, {202, 218, 310})) {
         b.showUnExec = true;
-    } else if (among(reportId, {405, 413, 415, 1604})) {
+    } else if (among(kind, {405, 413, 415, 1604})) {
         b.showZero = b.showSizeColor = true;
         b.totals = false;
-    } else if (among(reportId, {5026, 5029, 5035, 5074})) {
+    } else if (among(kind, {5026, 5029, 5035, 5074})) {
         b.hideBF = true;
-    } else if (reportId == 5119) {
+    } else if (kind == 5119) {
         b.monthToDate = true;
-    } else if (reportId == 5313) {
+    } else if (kind == 5313) {
         b.paged = true;
     }
     return b;
 }
 
 QDateTime AtDayStart(const QDate& day, const QString& dayStart) {
-    QTime time = QTime::fromString(dayStart, QStringLiteral("HH:mm:ss"));
-    if (!time.isValid()) time = QTime(0, 0);
-    return QDateTime(day, time);
+    return QDateTime(day, ReportPresets::ParseDayStart(dayStart).value_or(QTime(0, 0)));
 }
 
 Span PanelDefault(int panel, const QDateTime& now, const QString& dayStart) {

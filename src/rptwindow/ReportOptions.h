@@ -1,7 +1,7 @@
 #pragma once
-// What a report's id decides beside its catalogue row: the option boxes it
-// offers, the dates its condition panel starts with, and where the window
-// keeps the template chosen for it.
+// What a report's kind and id decide beside its catalogue row: the option
+// boxes it offers, the dates its condition panel starts with, and where the
+// window keeps the template chosen for it.
 #include <QDateTime>
 #include <QString>
 
@@ -14,16 +14,19 @@ struct Boxes {
     bool monthToDate = false;  // the panel runs from the first of the month
     bool paged = false;
 };
-Boxes BoxesFor(int reportId);
+// The boxes of a report's kind, its grid type (73 the stock summary, 413 the
+// stock ledger, ...): the catalogue may number its rows as it likes.
+Boxes BoxesFor(int kind);
 
 // The start and end a date panel (0 to 4) starts with at the moment now,
-// a business day beginning at dayStart ("HH:mm:ss"). Panels without dates
+// a business day beginning at dayStart ("HH:mm:ss" or "H:mm", read as the
+// presets read it). Panels without dates
 // give invalid moments.
 struct Span {
     QDateTime start, end;
 };
 Span PanelDefault(int panel, const QDateTime& now, const QString& dayStart);
-// Report 5119: the first of the month at the day start to tomorrow's day start.
+// Kind 5119: the first of the month at the day start to tomorrow's day start.
 Span MonthToDate(const QDateTime& now, const QString& dayStart);
 // The moment of the day at the business-day start; midnight for a start
 // that is no time of day.

@@ -252,7 +252,8 @@ void frmReport::ProcSeeOrder() {
         mdlNav::WindowRequest request{QStringLiteral("dlgOrder"), 0};
         request.Call(QStringLiteral("Init"), {code, type});
         request.Call(QStringLiteral("SetMsgID"), {mdlSystem::GetMsgIdByOrderType(type)});
-        request.Call(QStringLiteral("SetSeeMode"), {2});
+        // Looked at from a report, never edited there.
+        request.Call(QStringLiteral("SetSeeMode"), {1});
         mdlNav::OpenWindow(request);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ProcSeeOrder"), {}, e);

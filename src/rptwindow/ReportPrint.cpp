@@ -77,7 +77,10 @@ Dictionary<QString> frmReport::printVariables(const QString& begin, const QDateT
         parms.Add(key, value);
     };
     put(QStringLiteral("begindate"), begin);
-    put(QStringLiteral("enddate"), end.toString(kStamp));
+    put(QStringLiteral("enddate"), end.isValid() ? end.toString(kStamp) : QString());
+    // The templates' period line: none for a report without dates.
+    put(QStringLiteral("period"), end.isValid() ? QStringLiteral("期间：") + begin + QStringLiteral(" 至 ") + end.toString(kStamp)
+                                                : QString());
     put(QStringLiteral("billman"), gUserName);
     if (gDbAdo) {
         // A code twice (apart from case) raises, as the header would be ambiguous.
@@ -121,7 +124,7 @@ void frmReport::ProcPrintPreview(int& viewType) {
             return;
         }
         QString begin;
-        QDateTime end(QDate(1899, 12, 30), QTime(0, 0));
+        QDateTime end;  // none without dates
         if (hasDateRange(mSqlConType)) {
             begin = dtpStart[size_t(mSqlConType)]->dateTime().toString(kStamp);
             end = dtpEnd[size_t(mSqlConType)]->dateTime();

@@ -157,6 +157,13 @@ bool frmReport::runComputed(QString& query) {
     return true;
 }
 
+// A statement that fails says so: an empty grid would read as "nothing
+// found". The grid keeps no rows of an earlier run.
+std::string frmReport::failedQuery(const QString& engineText) {
+    grdPage->SetRows(grdPage->FixedRows());
+    return (QStringLiteral("报表查询失败：") + engineText).toStdString();
+}
+
 // The current page of a report paged in the database, with the total row
 // of the whole result.
 bool frmReport::loadDatabasePage(bool subtotals, bool total, int mergeMode) {
@@ -190,12 +197,9 @@ bool frmReport::loadResult(bool subtotals, bool total) {
         try {
             loaded = loadDatabasePage(subtotals, total, mMegre);
         } catch (const std::exception& e) {
-            // A report that was not paged before logs a statement that fails, as it did.
-            if (mPaged != 0) throw;
-            mdlFile::WriteErrLog(this, QStringLiteral("LoadGridByRsSum"), {}, QStringLiteral("没有记录集"));
             mdlFile::WriteErrLog(this, QStringLiteral("LoadRsToGrid"), mPages.Statement(), e);
             mPages.Close();
-            return false;
+            throw std::runtime_error(failedQuery(QString::fromStdString(e.what())));
         }
         mdlGridEx::GetPageCaption(recordCount(), mPageSize, mPageCount, mPageNo, lblPageInfo);
         return loaded;
@@ -242,7 +246,8 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                         mPages.Open(*gDbAdo, parts.body, parts.orderBy);
                     } else {
                         mRsRpt = gDbAdo->OpenReadOnly(query);
-                        if (mRsRpt) ReportScope::LimitResult(*mRsRpt);
+                        if (!mRsRpt) throw std::runtime_error(failedQuery(gDbAdo->LastErrorText()));
+                        ReportScope::LimitResult(*mRsRpt);
                         mRsRpt = ReportScope::WithoutFields(mRsRpt, mdlGridEx::CostColKeysOf(mGridType, grdPage));
                     }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);

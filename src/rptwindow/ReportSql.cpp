@@ -7,9 +7,11 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "rptwindow/ReportScope.h"
+#include "rptwindow/ReportPresets.h"
 #include "users/DataScope.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ReportSql {
@@ -21,9 +23,10 @@ const QString kDay = QStringLiteral("yyyy-MM-dd");
 
 bool isServer(int engine) { return engine == DbEngine::PostgreSQL; }
 
-// The setting goes into the SQL: anything but a time of day counts as midnight.
+// The setting goes into the SQL, read as the presets read it ("8:30" too):
+// anything but a time of day counts as midnight.
 QString dayStart(const QString& setting) {
-    return QTime::fromString(setting, QStringLiteral("HH:mm:ss")).isValid() ? setting : QStringLiteral("00:00:00");
+    return ReportPresets::ParseDayStart(setting).value_or(QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString rangeText(const QString& d, const QString& s, const QString& e) {
@@ -31,19 +34,18 @@ QString rangeText(const QString& d, const QString& s, const QString& e) {
            QStringLiteral("# ");
 }
 
-// The rows whose month and day of d fall within the next days, this year or next.
-QString anniversaryWindow(const QString& d, int days, int engine) {
-    const QString diffHead =
-        isServer(engine) ? QStringLiteral("datediff(d,getdate(),") : QStringLiteral("datediff('d',date(),");
-    const QString yearNow = isServer(engine) ? QStringLiteral("year(getdate())") : QStringLiteral("year(date())");
-    const auto daysTo = [&](bool nextYear) {
-        return diffHead + QStringLiteral("Rtrim(") + yearNow + (nextYear ? QStringLiteral("+1") : QString()) +
-               QStringLiteral(")+'-'+Rtrim(month(") + d + QStringLiteral("))+'-'+Rtrim(day(") + d + QStringLiteral(")))");
-    };
-    const QString n = QString::number(days);
-    return QStringLiteral("(( ") + daysTo(false) + QStringLiteral("<=") + n + QStringLiteral("  and ") + daysTo(false) +
-           QStringLiteral(">=0 ) Or ( ") + daysTo(true) + QStringLiteral("<=") + n + QStringLiteral("  and ") +
-           daysTo(true) + QStringLiteral(">=0 ) )");
+// The rows whose month and day of d fall from the first day to it plus the
+// days, across the year's end too; a window of a year or more holds every date.
+// Month and day as one number (1231 for 31 December) keep 29 February in
+// its place in any year.
+QString anniversaryWindow(const QString& d, int days, const QDate& first) {
+    const QDate last = first.addDays(std::max(days, 0));
+    if (first.addYears(1) <= last) return u' ' + d + QStringLiteral(" Is Not Null ");
+    const QString md = QStringLiteral("(Month(") + d + QStringLiteral(")*100+Day(") + d + QStringLiteral("))");
+    const auto number = [](const QDate& v) { return QString::number(v.month() * 100 + v.day()); };
+    const QString joint = last.year() == first.year() ? QStringLiteral(" And ") : QStringLiteral(" Or ");
+    return QStringLiteral(" (") + md + QStringLiteral(">=") + number(first) + joint + md + QStringLiteral("<=") +
+           number(last) + QStringLiteral(") ");
 }
 
 QString dateRangeCondition(const Panel& p) {
@@ -54,7 +56,8 @@ QString dateRangeCondition(const Panel& p) {
     const QString s = bound(p.start), e = bound(p.end);
     const QString lowered = p.dateCode.toLower();
     if (lowered == QLatin1String("birthday") || lowered == QLatin1String("comday"))
-        return anniversaryWindow(p.dateCode, p.tipDays, p.engine);
+        // The window starts at the panel's start, today for a reminder.
+        return anniversaryWindow(p.dateCode, p.tipDays, p.start.isValid() ? p.start.date() : p.today);
     static const QStringList dueDates = {QStringLiteral("enddate"), QStringLiteral("bydaten"), QStringLiteral("wxdaten"),
                                          QStringLiteral("yjghdate"), QStringLiteral("expdate")};
     const QString widenedEnd = DateText(p.end.addDays(p.tipDays));
@@ -69,6 +72,11 @@ QString monthCondition(const Panel& p) {
     const int year = YearOf(p.yearText);
     const QDate first(year, p.period, 1);
     if (!first.isValid()) throw std::runtime_error("月份无效");
+    // A year column and a month column ("TJYear,TJMonth") are compared as numbers.
+    static const QRegularExpression columns(QStringLiteral("^\\s*(\\w+)\\s*,\\s*(\\w+)\\s*$"));
+    if (const auto pair = columns.match(p.dateCode); pair.hasMatch())
+        return u' ' + pair.captured(1) + QStringLiteral("=") + QString::number(year) + QStringLiteral(" And ") +
+               pair.captured(2) + QStringLiteral("=") + QString::number(p.period) + u' ';
     return rangeText(p.dateCode, first.toString(kDay), DateText(QDateTime(first.addMonths(1).addDays(-1), QTime(0, 0))));
 }
 

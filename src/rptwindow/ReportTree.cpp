@@ -41,13 +41,17 @@ void frmReport::treeGroup_NodeClick(TreeNode* node) {
         if (!node || node->Children() > 0) return;
         const int id = reportIdOf(node);
         if (id == mAnlyType) return;
-        mdlGridEx::SaveGridColWidth(grdPage, mGridType);
-        saveTemplatePosition();
-        InitAnlyInfo(id, true);
+        setUpReport(id);
         if (mRemindFlag != 0 || mClickSql != 0) LoadRsToGrid(mAnlyType);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("treeGroup_NodeClick"), {}, e);
     }
+}
+
+void frmReport::setUpReport(int id) {
+    mdlGridEx::SaveGridColWidth(grdPage, mGridType);
+    saveTemplatePosition();
+    InitAnlyInfo(id, true);
 }
 
 void frmReport::saveTemplatePosition() {

@@ -187,6 +187,10 @@ void frmReport::buildControls() {
     connect(treeGroup, &TreeView::Expand, this, &frmReport::treeGroup_Expand);
     connect(treeGroup, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { treeGroup_NodeClick(static_cast<TreeNode*>(item)); });
+    // Up and Down move the highlight as a click does.
+    connect(treeGroup, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && treeGroup->hasFocus()) treeGroup_NodeClick(static_cast<TreeNode*>(item));
+    });
 }
 
 void frmReport::buildPanels() {
@@ -390,7 +394,10 @@ bool frmReport::Form_Load() {
         mdlSystem::SetToolbarIcons(tbrPage);
         SetPanelDefaults();
         LoadCatalogue();
-        if (mRemindFlag != 0 || mClickSql != 0) mdlRpt::ShowTipCountInTree(*treeGroup);
+        // The reminders are counted afresh each time the reminder window or
+        // the click-runs catalogue opens, so that their marks say what they
+        // hold now.
+        if (mRemindFlag != 0 || mClickSql != 0) refreshReminderMarks();
         // The reminder window opens on a reminder: a start that is no
         // reminder report of the tree takes the first one.
         if (mRemindFlag != 0) mAnlyType = firstReminder(mAnlyType);
@@ -407,6 +414,16 @@ bool frmReport::Form_Load() {
         mdlFile::WriteErrLog(this, QStringLiteral("Form_Load"), {}, e);
     }
     return true;
+}
+
+void frmReport::refreshReminderMarks() {
+    if (mTablName.compare(QLatin1String("AnlyList"), Qt::CaseInsensitive) != 0) return;  // the reminders live there
+    try {
+        mdlRpt::UpdateTipRsCount(0, mRptIndex);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("UpdateTipRsCount"), {}, e);
+    }
+    mdlRpt::ShowTipCountInTree(*treeGroup);
 }
 
 int frmReport::firstReminder(int wanted) {

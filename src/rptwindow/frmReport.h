@@ -138,6 +138,7 @@ public:
     // The rows of the last run: the whole result, for a print or a command
     // over all of them (read again when the report is paged in the database).
     RecordsetPtr WholeResult();
+    std::string failedQuery(const QString& engineText);
     std::unique_ptr<ControlItems> mCtrlItems;
 
     // Controls.
@@ -188,6 +189,8 @@ private:
     void applyLayout();
     // The report the reminder window opens on.
     int firstReminder(int wanted);
+    // Counts the catalogue's reminders and marks those with rows "[*]".
+    void refreshReminderMarks();
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
@@ -197,6 +200,8 @@ private:
     int recordCount() const;
     void writePageCaption();
     void saveTemplatePosition();
+    // Leaves the current report (its column widths and template kept) for the report of the id.
+    void setUpReport(int id);
     Dictionary<QString> printVariables(const QString& begin, const QDateTime& end) const;
     RecordsetPtr printHeader(const QString& begin, const QDateTime& end) const;
     void executePlan(const QString& planTable);

@@ -115,7 +115,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         menu.Choose(1).Choose(2);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
         emit g.MouseDown(Flex::ButtonRight, 0, 0, 0);
-        EXPECT_EQ(count(), 10);  // the two left and the demo shop's eight older rows
+        EXPECT_EQ(count(), 17);  // the two left and the demo shop's fifteen older rows
         EXPECT_EQ(g.Rows() - g.FixedRows(), 2);
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -136,7 +136,7 @@ TEST_P(SysLogTest, ThePopupAndToolbarGiveDeletingAndExportingToAdministratorsOnl
         EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("才能删除日志")));
         EXPECT_TRUE(prompts.AskedTexts()[1].contains(QStringLiteral("才能导出日志")));
     }
-    EXPECT_EQ(count(), 10);
+    EXPECT_EQ(count(), 17);
     EXPECT_FALSE(QFile::exists(csv));
 }
 
@@ -184,7 +184,7 @@ TEST_P(SysLogTest, ALoginReadsAsOneWithoutABillNumber) {
     EXPECT_EQ(g.TextMatrix(first + 1, bill), "");
 }
 
-// The demo book shop's log of its autumn bills, the newest first.
+// The demo book shop's log of its autumn bills and logins, the newest first.
 TEST_P(SysLogTest, PictureOfTheDemoShopsLog) {
     dlgSysLog w;
     w.dtpStart->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
@@ -192,7 +192,7 @@ TEST_P(SysLogTest, PictureOfTheDemoShopsLog) {
     w.Init(110);
     w.resize(1000, 500);
     const Flex::FlexGrid& g = *w.grdPage;
-    ASSERT_EQ(g.Rows() - g.FixedRows(), 8);
+    ASSERT_EQ(g.Rows() - g.FixedRows(), 15);  // eight bills' rows and the seven logins before them
     const int bill = g.ColIndex(QStringLiteral("BillCode"));
     ASSERT_GE(bill, 0);
     EXPECT_EQ(g.TextMatrix(g.FixedRows(), bill), QStringLiteral("RK20261109001"));

@@ -4,6 +4,8 @@
 #include "analysis/StockAnalyses.h"
 #include "rptwindow/ReportFixture.h"
 
+#include <QCheckBox>
+
 namespace {
 
 class StockLedgerReportTest : public ReportFixture {
@@ -63,7 +65,10 @@ TEST_P(StockLedgerReportTest, TheWarehouseDetailOpensPagedFromItsQuery) {
     const QStringList captions = Column("OrderCaption");
     EXPECT_TRUE(captions.contains(QStringLiteral("期初")));
     EXPECT_TRUE(captions.contains(QStringLiteral("期末")));
-    EXPECT_EQ(Column(1).last(), QStringLiteral("合计："));
+    // Its lines mix openings, movements and closings: the ledger offers no
+    // subtotal or total to add them up.
+    EXPECT_TRUE(w.chkShowZJ->isHidden());
+    EXPECT_FALSE(Column(1).contains(QStringLiteral("合计：")));
     w.show();
     EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-detail")));
 }

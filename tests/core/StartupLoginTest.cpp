@@ -50,6 +50,22 @@ TEST_P(LoginRowTest, TheLoginRowIsAddedAndMarked) {
     EXPECT_EQ(OwnRow("Resultion").toString(), QStringLiteral("0"));
 }
 
+// In an account set with the statistics columns the login counts in its
+// year and month, as the user statistics' 登录次数 read it.
+TEST_P(LoginRowTest, TheLoginRowCountsInTheUserStatistics) {
+    for (const char* column : {"TJYear", "TJMonth", "FlagL"})
+        ASSERT_TRUE(db->Link().ExecuteSql(QStringLiteral("Alter Table Sys_Log Add Column %1 Long").arg(QLatin1String(column))))
+            << db->Link().LastErrorText().toStdString();
+    const int kept = gDBVer;
+    gDBVer = 13;
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(mdlSystem::AddLoginRecord(gUserName));
+    gDBVer = kept;
+    EXPECT_EQ(OwnRow("FlagL").toInt(), 1);
+    EXPECT_EQ(OwnRow("TJYear").toInt(), today.year());
+    EXPECT_EQ(OwnRow("TJMonth").toInt(), today.month());
+}
+
 // An operation-log row is written when forced or when the log is switched
 // on; the columns this older table lacks (Operation, the period and the
 // flags) are left out.

@@ -10,11 +10,13 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Printers.h"
+#include "platform/treeview/TreeView.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/frmMain.h"
+#include "rptwindow/frmReport.h"
 #include "shell/WindowRequest.h"
 #include "PosFixture.h"
 #include "support/DemoShop.h"
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +380,29 @@ TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
     warehouses->trigger();
     EXPECT_EQ(key, "71K") << "资料仓库, not 计量单位";
     EXPECT_EQ(Number("Select Count(*) From Pub_TypeList Where ID=71 And tblName='JXC_CK'"), 1);
+}
+
+TEST_P(PosTill, ItsReportEntryListsTheEditionsReportGroupsOnly) {
+    QList<mdlNav::WindowRequest> asked;
+    {
+        mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { asked << r; });
+        QAction* entry = nullptr;
+        for (QMenu* menu : till->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("报表统计")) entry = a;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].window, QStringLiteral("frmReport"));
+    const QString groups = asked[0].Arg(QStringLiteral("Init"), 2).toString();
+    EXPECT_EQ(groups, gRptStrIndex);
+    // The window it opens lists no workbench entry (901 to 906, 单据调试明细 among them).
+    frmReport report;
+    report.Init(0, QStringLiteral("AnlyList"), groups, true);
+    report.Form_Load();
+    for (int id = 901; id <= 906; ++id) EXPECT_EQ(report.treeGroup->Find(QString::number(id) + u'K'), nullptr) << id;
+    EXPECT_NE(report.treeGroup->Find(QStringLiteral("21K")), nullptr);
 }
 
 OSTREL_ON_EVERY_ENGINE(PosTill);

@@ -5,6 +5,9 @@
 #include "report/TemplateFill.h"
 #include "support/TestDb.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 using Report::Sheet;
@@ -176,6 +179,41 @@ TEST(GridReport, TheShippedGridTemplateTitlesAndNumbersItsPages) {
     for (const char* text : {"进销存", "品名", "书4", "3,001.50", "第1页  共1页"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(sheet.GetPageFooterRows(), 1) << "the rows went in above the footer";
+}
+
+// A bill number wider than its screen column prints whole, and the pages
+// after the first begin with the headings again.
+TEST(GridReport, LongNumbersPrintWholeAndEveryPageRepeatsTheHeadings) {
+    Flex::FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    grid.SetRows(1 + 120);
+    grid.SetTextMatrix(0, 1, "单据编号");
+    grid.SetTextMatrix(0, 2, "数量");
+    grid.SetColWidth(1, 600);  // a screen column too narrow for the number
+    grid.SetColWidth(2, 900);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        grid.SetTextMatrix(r, 1, QString("XS20260920%1").arg(r, 3, 10, QChar(u'0')));
+        grid.SetTextMatrix(r, 2, QString::number(r));
+    }
+    Sheet sheet;
+    ASSERT_TRUE(sheet.OpenFile(TestDb::SourceDir() + "/Report/网格报表.tab"));
+    Dictionary<QString> parms;
+    ASSERT_TRUE(mdlRpt::BuildRptDataFromGrid(sheet, grid, "销售明细表", parms));
+    QFont font;
+    font.setPixelSize(13);
+    const double needed = QFontMetrics(font).horizontalAdvance("XS20260920001") * 25.4 / 96;
+    EXPECT_GE(sheet.ColWidthMm(1), needed);
+    EXPECT_NEAR(sheet.ColWidthMm(2), 900 / 15.0 * 25.4 / 96, 0.3) << "a wide enough column keeps its width";
+    for (const auto& [key, value] : parms) sheet.Data().SetVariable(key, value);
+    const auto& pages = sheet.Pages();
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        QStringList texts;
+        for (const auto& cell : pages[p].cells) texts << cell.text;
+        EXPECT_TRUE(texts.contains("单据编号")) << "page " << p + 1;
+    }
 }
 
 TEST(GridReport, OneHeadingRowAndAnEmptyGrid) {

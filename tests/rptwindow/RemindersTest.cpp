@@ -59,12 +59,16 @@ TEST_P(RemindersTest, CountsMarkTheRemindersWithRows) {
     EXPECT_FALSE(mdlRpt::RemindDict().contains("2991K"));
     EXPECT_TRUE(mdlRpt::RemindDict().contains("2993K"));
 
+    // The catalogue counts afresh when it opens: a reminder that found rows
+    // since is marked without anybody counting for it.
+    ExecSys(QStringLiteral("Update AnlyList Set SqlQuery='Select Code From Pub_CJB' Where ID=2992"));
     window = std::make_unique<frmReport>();
     window->Init(2993, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9"), true);
     window->SetClickSql();
     window->Form_Load();
     EXPECT_TRUE(Captions().contains("提醒2993[*]")) << Captions().join(u' ').toStdString();
-    EXPECT_TRUE(Captions().contains("提醒2992"));
+    EXPECT_TRUE(Captions().contains("提醒2992[*]"));
+    EXPECT_TRUE(Captions().contains("提醒2991"));
 }
 
 TEST_P(RemindersTest, TheCountsKeepToTheUsersGroups) {
@@ -90,11 +94,13 @@ TEST_P(RemindersTest, TheTimerOpensTheReminderWindowOnlyWhenAskedFor) {
     mdlNav::OpenWindow({QStringLiteral("ShowRemind"), 0});
     EXPECT_FALSE(ReminderWindow());
     mdlReg::SaveRegSetting(QStringLiteral("ShowRemind") + QString::number(gSoftID), 1);
-    mdlRpt::UpdateTipRsCount(0, QString());
     mdlNav::OpenWindow({QStringLiteral("ShowRemind"), 0});
     frmReport* w = ReminderWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "提醒显示");
+    // The window counted its reminders as it opened.
+    EXPECT_TRUE(w->treeGroup->Find(QStringLiteral("2991K"))->Text().endsWith(QStringLiteral("[*]")));
+    EXPECT_FALSE(w->treeGroup->Find(QStringLiteral("2992K"))->Text().endsWith(QStringLiteral("[*]")));
     // The setting's default names a group: the first reminder shows its rows.
     ASSERT_TRUE(w->mRsRpt);
     EXPECT_GT(w->grdPage->Rows(), w->grdPage->FixedRows());

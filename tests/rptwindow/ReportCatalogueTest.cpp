@@ -72,10 +72,12 @@ TEST_P(ReportCatalogueTest, ReminderModeListsRemindersAndKeepsItsOwnPlacement) {
     window->SetCaption(QStringLiteral("提醒显示"));
     AllowReports(QStringLiteral("|91|"));
     Ui::PromptScript prompts = StrictPrompts();
+    // No birthday ahead: only the titles below their limit are marked, counted as the window opens.
+    ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Update Member Set Birthday=Null")));
     window->Form_Load();
     EXPECT_EQ(window->windowTitle(), "提醒显示");
     EXPECT_FALSE(window->chkShowRemind->isHidden());
-    EXPECT_EQ(Captions(), QStringList({"提醒", "库存低于下限", "会员生日提醒"}));
+    EXPECT_EQ(Captions(), QStringList({"提醒", "库存低于下限[*]", "会员生日提醒"}));
     // A report below a group runs at once.
     EXPECT_EQ(window->treeGroup->SelectedItem(), Node(91));
     ASSERT_TRUE(window->mRsRpt);

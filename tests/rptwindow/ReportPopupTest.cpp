@@ -63,7 +63,7 @@ TEST_P(ReportPopupTest, TheGridMenuFollowsTheReportAndItsColumns) {
     EXPECT_EQ(Ids(w, 1).mid(0, 3), QList<int>({1035, 1036, 1037}));
 }
 
-TEST_P(ReportPopupTest, ADoubleClickOpensTheBillOfTheRowInFindMode) {
+TEST_P(ReportPopupTest, ADoubleClickOpensTheBillOfTheRowToBeLookedAt) {
     QList<mdlNav::WindowRequest> opened;
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"),
                                  [&opened](const mdlNav::WindowRequest& r) { opened << r; });
@@ -73,7 +73,7 @@ TEST_P(ReportPopupTest, ADoubleClickOpensTheBillOfTheRowInFindMode) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 0).toString(), "XS1");
     EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 1).toInt(), 41);
-    EXPECT_EQ(opened[0].Arg(QStringLiteral("SetSeeMode")).toInt(), 2);
+    EXPECT_EQ(opened[0].Arg(QStringLiteral("SetSeeMode")).toInt(), 1);
     // "Code" in the first column is no bill number; "BillCode" is.
     Grid(w, {"Code", "BillCode", "OrderType"}, {"A", "XS2", "41"});
     w.ProcSeeOrder();

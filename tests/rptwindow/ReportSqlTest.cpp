@@ -232,23 +232,34 @@ TEST_P(ReportSqlTest, TypedValuesStayLiteralWhateverMarksTheyHold) {
     EXPECT_EQ(Count(ReportSql::BuildQuerySql(q)), honest);
 }
 
-TEST_P(ReportSqlTest, TheAnniversaryWindowFindsBirthdaysOfTheNextDays) {
-    const QDate today = QDate::currentDate();
-    Exec(QStringLiteral("Update Member Set Birthday=#%1# Where ID=40").arg(today.addDays(3).addYears(-30).toString("yyyy-MM-dd")));
-    Exec(QStringLiteral("Update Member Set Birthday=#%1# Where ID<>40").arg(today.addDays(20).addYears(-30).toString("yyyy-MM-dd")));
-    ReportSql::Panel p = Panel(0, QStringLiteral("Birthday"));
-    p.tipDays = 7;
-    p.start = p.end = QDateTime(QDate(2000, 1, 1), QTime(0, 0));  // not used
-    const QString built = ReportSql::BuildConditionSql(p, QString());
-    EXPECT_TRUE(built.startsWith(server() ? QStringLiteral("(( datediff(d,getdate(),Rtrim(year(getdate()))+'-'")
-                                          : QStringLiteral("(( datediff('d',date(),Rtrim(year(date()))+'-'")))
-        << built.toStdString();
-    EXPECT_TRUE(built.endsWith(QStringLiteral(">=0 ) )")));
-    EXPECT_FALSE(server() && built.contains(u'#'));
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID From Member Where ") + built);
-    ASSERT_TRUE(rs) << gDbAdo->LastErrorText().toStdString();
-    ASSERT_EQ(rs->RecordCount(), 1);
-    EXPECT_EQ(rs->ValueOr(QStringLiteral("ID")).toInt(), 40);
+TEST_P(ReportSqlTest, TheAnniversaryWindowRunsFromItsFirstDayAcrossTheYearsEnd) {
+    const struct {
+        int id;
+        const char* birthday;
+    } members[] = {{40, "1990-12-20"}, {41, "1985-12-28"}, {42, "1979-12-31"}, {43, "2001-01-03"},
+                   {44, "1995-01-06"}, {45, "2000-02-29"}, {46, "1988-03-02"}};
+    Exec(QStringLiteral("Update Member Set Birthday=Null"));
+    for (const auto& m : members)
+        Exec(QStringLiteral("Update Member Set Birthday=#%1# Where ID=%2").arg(QLatin1String(m.birthday)).arg(m.id));
+    const auto found = [&](QDate first, int days) {
+        ReportSql::Panel p = Panel(2, QStringLiteral("Birthday"));
+        p.tipDays = days;
+        p.start = p.end = QDateTime(first, QTime(9, 0));
+        const QString built = ReportSql::BuildConditionSql(p, QString());
+        EXPECT_FALSE(server() && built.contains(u'#'));
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID From Member Where ") + built +
+                                                      QStringLiteral(" Order By ID"));
+        EXPECT_TRUE(rs) << built.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
+        QList<int> ids;
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->Value(0).toInt();
+        return ids;
+    };
+    EXPECT_EQ(found(QDate(2026, 12, 28), 7), QList<int>({41, 42, 43}));
+    EXPECT_EQ(found(QDate(2026, 12, 28), 10), QList<int>({41, 42, 43, 44}));
+    EXPECT_EQ(found(QDate(2026, 12, 28), 0), QList<int>({41}));
+    // 29 February falls between the 28th and 1 March in any year.
+    EXPECT_EQ(found(QDate(2027, 2, 27), 2), QList<int>({45}));
+    EXPECT_EQ(found(QDate(2026, 6, 1), 400), QList<int>({40, 41, 42, 43, 44, 45, 46}));
 }
 
 TEST_P(ReportSqlTest, TheUnexecutedClauseOfTheOrderReportsAndNoFieldsWithoutAReport) {

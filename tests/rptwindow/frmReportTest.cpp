@@ -69,6 +69,8 @@ TEST_P(frmReportTest, EachOpenerStoresItsReportTableAndMode) {
         EXPECT_EQ(w->mRptIndex, c.ids) << c.command;
         EXPECT_EQ(w->mShowNav, c.nav) << c.command;
         EXPECT_EQ(w->mShowDebug, c.debug) << c.command;
+        // Every report a command opens is shipped: the window shows its grid.
+        if (c.report > 10) EXPECT_TRUE(w->mAnlyLoaded && w->mGridType > 0) << c.command;
         w->close();
     }
     // The second catalogue shows its own groups.
@@ -190,10 +192,11 @@ TEST_P(frmReportTest, TheCatalogueInNavigationModePictured) {
 TEST_P(frmReportTest, ReportsWithBoxesChartsAndDatesOfTheirOwn) {
     const QDateTime now(QDate(2026, 3, 15), QTime(14, 20, 30));
     mdlReg::SaveRegSetting(QStringLiteral("DayTimeStart"), QStringLiteral("08:00:00"));
-    Row(405, 0, 0);
-    Row(5119, 0, 0);
+    Row(5119, 0, 0, 0, 5119);  // the month-to-date kind: no shipped report has it
     Row(202 + 5000, 1, 2);  // a reminder on a date panel
-    frmReport& w = Opened(405, true, QStringLiteral("AnlyList"), QStringLiteral("2"), now);
+    // The shipped stock ledger: its boxes come with its kind (grid type 405).
+    frmReport& w = Opened(3405, true, QStringLiteral("AnlyList"), QStringLiteral("2,3"), now);
+    EXPECT_EQ(w.mGridType, 405);
     EXPECT_TRUE(Shown(w.chkShowZero));
     EXPECT_TRUE(Shown(w.chkShowSizeColor));
     EXPECT_FALSE(Shown(w.chkShowXJ));

@@ -1,0 +1,420 @@
+// Every report of the shipped catalogues opened through the report window
+// on the demo shop, as a user runs it: its first screen (the rows, the
+// option boxes its kind offers, its condition fields, a print without a
+// 1899 period, no failed statement) and the bill behind a row of the
+// reports whose rows are bill lines.
+#include "ReportFixture.h"
+
+#include "analysis/StockAnalyses.h"
+
+#include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlReg.h"
+#include "core/mdlSystemDb.h"
+#include "grid/GridDispList.h"
+#include "grid/GridCells.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "report/frmPreview.h"
+#include "shell/WindowRequest.h"
+#include "support/TestDb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QDateTimeEdit>
+#include <set>
+
+namespace {
+
+// The demo shop's evening of 17 December 2026.
+const QDateTime kNow(QDate(2026, 12, 17), QTime(20, 0));
+
+const std::set<int> kStockSummaries = {73, 74, 75, 76, 183, 184, 185, 186, 420};
+const std::set<int> kStockDetails = {405, 413, 415};
+// The computed reports whose analysis takes the window's condition.
+const std::set<int> kConditioned = {73, 74, 75, 76, 183, 184, 185, 186, 420, 423, 405, 413, 415, 83, 84, 210, 313};
+
+struct Report {
+    QString table;
+    int id = 0, gridType = 0;
+    QString name;
+};
+
+class ShippedCatalogueTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        if (HasFatalFailure()) return;
+        kept = gDftPathRpt;
+        gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
+        mdlRpt::RegisterStockAnalyses();
+        // The layouts as the program reads them at start-up: of the shipped
+        // configuration version, with their sums.
+        keptVersion = gSysVer;
+        gSysVer = mdlSystem::GetSysConfigVersion(*gDbSys);
+        gGridDispList.Clear();
+    }
+    void TearDown() override {
+        mdlRpt::SetAnalysisProvider(nullptr);
+        gGridDispList.Clear();
+        gSysVer = keptVersion;
+        gDftPathRpt = kept;
+        ReportFixture::TearDown();
+    }
+    // The reports (not the groups) below the edition's groups of a catalogue.
+    std::vector<Report> Reports(const QString& table) const {
+        std::vector<Report> out;
+        const RecordsetPtr rs = gDbSys->OpenRecordset(
+            QStringLiteral("Select ID, GridType, Name From %1 Where ParentID In (1,2,3,5,6,9) Order By ID").arg(table));
+        for (; rs && !rs->IsEOF(); rs->MoveNext())
+            out.push_back({table, rs->Value(0).toInt(), rs->Value(1).toInt(), rs->Value(2).toString()});
+        return out;
+    }
+    void AllowAll() {
+        QString ids = QStringLiteral("|");
+        for (const char* table : {"AnlyList", "AnlyListEx"})
+            for (const Report& r : Reports(QString::fromLatin1(table))) ids += QString::number(r.id) + u'|';
+        AllowReports(ids);
+    }
+    // The report opened from the tree and queried with the toolbar's button.
+    frmReport& Run(const Report& r) {
+        frmReport& w = Opened(r.id, true, r.table, QStringLiteral("1,2,3,5,6,9"), kNow);
+        TreeNode* node = Node(r.id);
+        EXPECT_TRUE(node) << r.name.toStdString();
+        if (node) w.treeGroup->SetSelectedItem(node);
+        // A month or quarter panel is run for this month or quarter, as a user picks one.
+        for (const auto& [panel, period] : {std::pair{1, kNow.date().month()}, {6, (kNow.date().month() + 2) / 3}})
+            if (w.mSqlConType == panel && w.cmbPeriod[size_t(panel)]->currentIndex() < 0)
+                w.cmbPeriod[size_t(panel)]->setCurrentIndex(w.cmbPeriod[size_t(panel)]->findData(period));
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+        return w;
+    }
+    // The print variables and the printed texts of the report's preview.
+    QString Printed(frmReport& w) {
+        QString shown;
+        Ui::ModalScript modals;
+        modals.Then(QStringLiteral("frmPreview"), [&](QDialog& d) {
+            auto& preview = static_cast<frmPreview&>(d);
+            for (const auto& [key, value] : preview.Parms()) shown += key + u'=' + value + u'|';
+            for (const auto& page : preview.Pages())
+                for (const auto& cell : page.cells) shown += cell.text + u'|';
+            preview.reject();
+        });
+        int view = 0;
+        w.ProcPrintPreview(view);
+        EXPECT_EQ(modals.Pending(), 0u) << w.mAnlyName.toStdString();
+        return shown;
+    }
+    static bool Shown(const QWidget* b) { return !b->isHidden(); }
+    QStringList ConditionKeys(int gridType) const {
+        QStringList keys;
+        const RecordsetPtr rs = gDbSys->OpenRecordset(
+            QStringLiteral("Select [Key] From GridDisp Where SQLFlag=1 And GridType=") + QString::number(gridType));
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) keys << rs->Value(0).toString();
+        return keys;
+    }
+
+    QString kept;
+    int keptVersion = 0;
+};
+
+TEST_P(ShippedCatalogueTest, EveryShippedReportOpensOnItsFirstScreen) {
+    AllowAll();
+    // Reports the demo shop has no rows for on its evening, and why.
+    const std::set<int> empty = {
+        23,   // 图书销售排行 runs for today: the demo sold nothing on 17 December
+        92,   // 会员生日提醒: no member's birthday falls in the week after 17 December
+        310,  // 销售订单执行情况表: the demo's sales orders are older than the last 30 days
+        519,  // 操作员上线统计 for December: the demo's operation log ends in November
+    };
+    int reports = 0;
+    for (const char* table : {"AnlyList", "AnlyListEx"}) {
+        for (const Report& r : Reports(QString::fromLatin1(table))) {
+            SCOPED_TRACE((r.table + u' ' + QString::number(r.id) + u' ' + r.name).toStdString());
+            ++reports;
+            Ui::PromptScript prompts = StrictPrompts();
+            frmReport& w = Run(r);
+            EXPECT_TRUE(prompts.Asked().empty());
+            if (!empty.count(r.id)) EXPECT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
+            // The option boxes of the report's kind.
+            EXPECT_EQ(Shown(w.chkUnitHB), kStockSummaries.count(r.gridType) == 1);
+            EXPECT_EQ(Shown(w.chkQMShowZero), kStockSummaries.count(r.gridType) == 1);
+            EXPECT_EQ(Shown(w.chkNotShowDel), kStockSummaries.count(r.gridType) == 1);
+            EXPECT_EQ(Shown(w.chkShowZero), kStockDetails.count(r.gridType) == 1);
+            EXPECT_EQ(Shown(w.chkShowXJ), kStockDetails.count(r.gridType) == 0);
+            EXPECT_EQ(Shown(w.chkShowUnExec), r.gridType == 202 || r.gridType == 310);
+            // Its condition fields.
+            const QStringList keys = ConditionKeys(r.gridType);
+            if (kConditioned.count(r.gridType)) EXPECT_FALSE(keys.isEmpty());
+            for (const QString& key : keys) EXPECT_NE(Field(key), nullptr) << key.toStdString();
+            // Its print, with a period line only for a report with dates.
+            const QString printed = Printed(w);
+            EXPECT_FALSE(printed.contains(QStringLiteral("1899"))) << printed.toStdString();
+            const bool dates = w.mSqlConType == 0 || (w.mSqlConType >= 2 && w.mSqlConType <= 4);
+            EXPECT_EQ(printed.contains(QStringLiteral("期间：")), dates) << printed.toStdString();
+            EXPECT_TRUE(prompts.Asked().empty());
+        }
+    }
+    EXPECT_GE(reports, 50);
+}
+
+// The condition fields narrow the computed reports: 库存明细账 to one title,
+// 库存汇总表 to one supplier's titles, 应收款汇总 to one customer.
+TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    const struct {
+        Report report;
+        const char* field;
+        const char* text;
+        const char* shown;  // the column that shows the text on every row, if any
+    } cases[] = {
+        {{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")}, "CLName", "围城", "CLName"},
+        {{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")}, "Vender", "商务印书馆", nullptr},
+        {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "Customer", "文三路小学", "Customer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report.name.toStdString());
+        frmReport& w = Run(c.report);
+        const int all = w.grdPage->Rows();
+        ControlItem* field = Field(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        field->SetText(QString::fromUtf8(c.text));
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+        const Flex::FlexGrid& g = *w.grdPage;
+        ASSERT_GT(g.Rows(), g.FixedRows());
+        EXPECT_LT(g.Rows(), all);
+        if (!c.shown) continue;
+        const int col = g.ColIndex(QLatin1String(c.shown));
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString text = g.TextMatrix(r, col);
+            if (!text.isEmpty() && !text.endsWith(u'：')) EXPECT_EQ(text, QString::fromUtf8(c.text)) << r;  // 小计：/合计： aside
+        }
+    }
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// A double click on a row of the reports whose rows are bill lines opens
+// that bill, to be looked at only.
+TEST_P(ShippedCatalogueTest, ADoubleClickOnABillRowOpensThatBill) {
+    AllowAll();
+    QList<mdlNav::WindowRequest> opened;
+    mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"), [&opened](const mdlNav::WindowRequest& r) { opened << r; });
+    Ui::PromptScript prompts = StrictPrompts();
+    const struct {
+        int id;
+        const char* table;
+    } cases[] = {{11, "JXC_IOCK"}, {21, "JXC_IOCK"}, {51, "JXC_SFB"}, {3413, "JXC_IOCK"}, {3405, "JXC_IOCK"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RecordsetPtr row = gDbSys->OpenRecordset(QStringLiteral("Select GridType From AnlyList Where ID=%1").arg(c.id));
+        ASSERT_TRUE(row && !row->IsEOF());
+        frmReport& w = Run({QStringLiteral("AnlyList"), c.id, row->Value(0).toInt(), QString()});
+        Flex::FlexGrid& g = *w.grdPage;
+        const int code = g.ColIndex(QStringLiteral("BillCode"));
+        ASSERT_GE(code, 1);
+        int r = g.FixedRows();
+        while (r < g.Rows() && g.TextMatrix(r, code).trimmed().isEmpty()) ++r;
+        ASSERT_LT(r, g.Rows());
+        const QString bill = g.TextMatrix(r, code).trimmed();
+        g.SetRow(r);
+        opened.clear();
+        emit g.DblClick();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 0).toString(), bill);
+        const int type = gDbAdo->Scalar(QStringLiteral("Select OrderType From %1 Where Code=").arg(QLatin1String(c.table)) +
+                                        Sql::Text(bill)).toInt();
+        EXPECT_GT(type, 0);
+        EXPECT_EQ(opened[0].Arg(QStringLiteral("Init"), 1).toInt(), type);
+        EXPECT_EQ(opened[0].Arg(QStringLiteral("SetSeeMode")).toInt(), 1);  // looked at, never edited
+    }
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// 会员生日提醒 lists the birthdays from today to its days ahead, across the
+// year's end, and 设置提前提醒天数 widens the window at the next run.
+TEST_P(ShippedCatalogueTest, TheBirthdayReminderLooksAheadAcrossTheYearsEnd) {
+    AllowAll();
+    const struct {
+        int member;
+        const char* birthday;
+    } members[] = {{40, "1990-12-20"}, {41, "1985-12-28"}, {42, "1979-12-31"}, {43, "2001-01-03"}, {44, "1995-01-06"}};
+    Exec(QStringLiteral("Update Member Set Birthday=Null"));
+    for (const auto& m : members)
+        Exec(QStringLiteral("Update Member Set Birthday=#%1# Where ID=%2").arg(QLatin1String(m.birthday)).arg(m.member));
+    const auto listed = [](const frmReport& w) {
+        QStringList codes;
+        const int code = w.grdPage->ColIndex(QStringLiteral("Code"));
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r) codes << w.grdPage->TextMatrix(r, code);
+        codes.sort();
+        return codes;
+    };
+    const auto codeOf = [](int member) {
+        return gDbAdo->Scalar(QStringLiteral("Select Code From Member Where ID=%1").arg(member)).toString();
+    };
+    Ui::PromptScript prompts = StrictPrompts();
+    // 28 December with the shipped 7 days: to 4 January, the 20th gone by.
+    const QDateTime evening(QDate(2026, 12, 28), QTime(19, 0));
+    frmReport& w = Opened(92, true, QStringLiteral("AnlyList"), QStringLiteral("9"), evening);
+    w.treeGroup->SetSelectedItem(Node(92));
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    QStringList expected = {codeOf(41), codeOf(42), codeOf(43)};
+    expected.sort();
+    EXPECT_EQ(listed(w), expected);
+    prompts.ThenText(QStringLiteral("10"));
+    w.tbrTop_ButtonMenuClick(QStringLiteral("settipdays"));
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    expected << codeOf(44);
+    expected.sort();
+    EXPECT_EQ(listed(w), expected);
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// A day start typed as "8:30" holds for the panel's defaults, the presets
+// and the conditions of date-only bounds alike.
+TEST_P(ShippedCatalogueTest, ADayStartOfHalfPastEightHoldsEverywhere) {
+    AllowAll();
+    mdlReg::SaveRegSetting(QStringLiteral("DayTimeStart"), QStringLiteral("8:30"));
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("2"), kNow);
+    const auto stamp = [](const QDateTimeEdit* e) { return e->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    EXPECT_EQ(stamp(w.dtpStart[0]), "2026-11-17 08:30:00");
+    EXPECT_EQ(stamp(w.dtpEnd[0]), "2026-12-18 08:29:59");
+    EXPECT_EQ(stamp(w.dtpStart[2]), "2026-12-17 08:30:00");
+    w.treeGroup->SetSelectedItem(Node(21));
+    w.tbrTop_ButtonMenuClick(QStringLiteral("daycur"));
+    EXPECT_EQ(stamp(w.dtpStart[0]), "2026-12-17 08:30:00");
+    EXPECT_EQ(stamp(w.dtpEnd[0]), "2026-12-18 08:29:59");
+    // A bound of a day alone starts at the day start too.
+    w.dtpStart[0]->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    w.dtpEnd[0]->setDateTime(QDateTime(QDate(2026, 12, 17), QTime(0, 0)));
+    const QString condition = w.BuildConditionSql();
+    EXPECT_TRUE(condition.contains(QStringLiteral("2026-12-01 08:30:00"))) << condition.toStdString();
+    EXPECT_TRUE(condition.contains(QStringLiteral("2026-12-17 08:30:00"))) << condition.toStdString();
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// 进销综合报表 and 图书销售排行 take the returns off, as the shop adds its
+// bills up: received less sent back, sold less brought back.
+TEST_P(ShippedCatalogueTest, TheBalanceAndTheRankingNetTheReturns) {
+    AllowAll();
+    const auto quantity = [](const char* types) {
+        return gDbAdo->Scalar(QStringLiteral("Select Sum(L.Amount) From JXC_IOCKCJB L Inner Join JXC_IOCK H On "
+                                             "H.Code = L.BillCode Where L.EditFlag > -1 And L.CLName = '围城' And "
+                                             "H.OrderType In (%1)").arg(QLatin1String(types)), 0).toDouble();
+    };
+    const double received = quantity("31,36") - quantity("33");
+    const double sold = quantity("41,44") - quantity("42");
+    ASSERT_GT(quantity("33"), 0);  // the demo's returns of 围城
+    ASSERT_GT(quantity("42"), 0);
+    Ui::PromptScript prompts = StrictPrompts();
+    const auto wholeYears = [](frmReport& w) {
+        const auto panel = size_t(w.mSqlConType);
+        w.dtpStart[panel]->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        w.dtpEnd[panel]->setDateTime(QDateTime(QDate(2030, 12, 31), QTime(23, 59, 59)));
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+    };
+    const auto cell = [](const frmReport& w, const char* key, const char* column) {
+        const int name = w.grdPage->ColIndex(QLatin1String(key));
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r)
+            if (w.grdPage->TextMatrix(r, name) == QStringLiteral("围城"))
+                return w.grdPage->TextMatrix(r, w.grdPage->ColIndex(QLatin1String(column))).toDouble();
+        return -1.0;
+    };
+    frmReport& balance = Run({QStringLiteral("AnlyList"), 315, 315, QStringLiteral("进销综合报表")});
+    wholeYears(balance);
+    EXPECT_DOUBLE_EQ(cell(balance, "CLName", "InAmount"), received);
+    EXPECT_DOUBLE_EQ(cell(balance, "CLName", "OutAmount"), sold);
+    frmReport& ranking = Run({QStringLiteral("AnlyList"), 23, 1123, QStringLiteral("图书销售排行")});
+    wholeYears(ranking);
+    EXPECT_DOUBLE_EQ(cell(ranking, "Name", "SumCount"), sold);
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// Subtotal and total rows add up only what their layout sums (never a unit
+// price, a year or a month); 操作员上线统计 runs by month; a statement that
+// fails says so.
+TEST_P(ShippedCatalogueTest, TotalsMonthsAndAFailedStatement) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& sales = Run({QStringLiteral("AnlyList"), 21, 1121, QStringLiteral("销售明细表")});
+    Flex::FlexGrid& g = *sales.grdPage;
+    const int price = g.ColIndex(QStringLiteral("CJPrice")), sum = g.ColIndex(QStringLiteral("SumP"));
+    int totals = 0;
+    double lines = 0;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const bool total = g.RowData(r).toInt() == 1 || g.TextMatrix(r, GridCells::LabelCol(g)) == GridCells::kTotalLabel;
+        if (!total) {
+            lines += g.TextMatrix(r, sum).toDouble();
+            continue;
+        }
+        ++totals;
+        EXPECT_TRUE(g.TextMatrix(r, price).isEmpty()) << r;
+        EXPECT_FALSE(g.TextMatrix(r, sum).isEmpty()) << r;
+    }
+    EXPECT_GT(totals, 0);
+    EXPECT_GT(lines, 0);
+
+    frmReport& log = Run({QStringLiteral("AnlyList"), 519, 519, QStringLiteral("操作员上线统计")});
+    log.txtYear[1]->setText(QStringLiteral("2026"));
+    log.cmbPeriod[1]->setCurrentIndex(log.cmbPeriod[1]->findData(9));
+    log.tbrTop_ButtonClick(QStringLiteral("find"));
+    Flex::FlexGrid& l = *log.grdPage;
+    const int month = l.ColIndex(QStringLiteral("TJMonth")), year = l.ColIndex(QStringLiteral("TJYear"));
+    ASSERT_GT(l.Rows(), l.FixedRows());
+    for (int r = l.FixedRows(); r < l.Rows(); ++r) {
+        if (l.TextMatrix(r, GridCells::LabelCol(l)) == GridCells::kTotalLabel) {
+            EXPECT_TRUE(l.TextMatrix(r, year).isEmpty());
+            EXPECT_TRUE(l.TextMatrix(r, month).isEmpty());
+        } else {
+            EXPECT_EQ(l.TextMatrix(r, month), "9") << r;
+        }
+    }
+    // 登录次数: Admin's logins of September, as the log lists them.
+    const int logins = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Sys_Log Where Action='Login' And "
+                                                     "LoginUserName='Admin' And OccurTime >= #2026-09-01# And "
+                                                     "OccurTime < #2026-10-01#").replace(u'#', GetParam() == DbEngine::PostgreSQL ? u'\'' : u'#'))
+                           .toInt();
+    ASSERT_GT(logins, 0);
+    const int name = l.ColIndex(QStringLiteral("Name")), count = l.ColIndex(QStringLiteral("SumCount"));
+    int admin = -1;
+    for (int r = l.FixedRows(); r < l.Rows(); ++r)
+        if (l.TextMatrix(r, name) == QStringLiteral("Admin")) admin = r;
+    ASSERT_GE(admin, 0);
+    EXPECT_EQ(l.TextMatrix(admin, count).toInt(), logins);
+    EXPECT_TRUE(prompts.Asked().empty());
+
+    // A stored query the account set cannot run.
+    ExecSys(QStringLiteral("Update AnlyList Set SqlQuery='Select Nothing From NoSuchTable' Where ID=21"));
+    prompts.ThenButton(Ui::Answer::Ok);
+    frmReport& broken = Run({QStringLiteral("AnlyList"), 21, 1121, QStringLiteral("销售明细表")});
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith(QStringLiteral("报表查询失败："))) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(broken.grdPage->Rows(), broken.grdPage->FixedRows());
+}
+
+// Up and Down move the highlight through the tree; 查询 runs the report
+// highlighted, not the one clicked last.
+TEST_P(ShippedCatalogueTest, TheKeyboardsHighlightIsTheReportThatRuns) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    frmReport& w = Opened(21, true, QStringLiteral("AnlyList"), QStringLiteral("2"), kNow);
+    w.show();
+    w.treeGroup->setFocus();
+    w.treeGroup->SetSelectedItem(Node(21));
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w.treeGroup, Qt::Key_Down);
+    ASSERT_EQ(w.treeGroup->SelectedItem(), Node(23)) << "销售明细表, 销售订单执行情况表, then 图书销售排行";
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    EXPECT_EQ(w.mAnlyType, 23);
+    EXPECT_EQ(w.mGridType, 1123);
+    EXPECT_GE(w.grdPage->ColIndex(QStringLiteral("SumCount")), 1);
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+OSTREL_ON_EVERY_ENGINE(ShippedCatalogueTest);
+
+}  // namespace
