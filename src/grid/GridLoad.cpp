@@ -238,7 +238,7 @@ std::vector<SummedColumn> SummedColumns(const FlexGrid& grid, const Recordset& r
     const QStringList names = rs.FieldNames();
     std::vector<SummedColumn> out;
     for (int c = 0; c < int(fields.size()); ++c)
-        if (fields[size_t(c)] >= 0 && AddsUp(grid, c)) out.push_back({c, names.value(fields[size_t(c)])});
+        if (fields[size_t(c)] >= 0 && IsSummed(grid, c, false)) out.push_back({c, names.value(fields[size_t(c)])});
     return out;
 }
 
