@@ -60,15 +60,17 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     // included: the shelf counted now has already given them out), picked by
     // bill number: both engines then read the lines by their bill's index,
     // not the header of each of a million lines as a join through the stock
-    // view does. Transfers only move stock between warehouses.
+    // view does. Transfers only move stock between warehouses. A line
+    // without a type and one with an empty type (as the bill window stores
+    // it) are one goods key.
     const QString bills = QStringLiteral("Select Code From JXC_IOCK Where BillDate<=") +
                           Sql::DateTime(QDateTime::currentDateTime()) +
                           (bByCK ? QString() : QStringLiteral(" And OrderType<>57"));
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->List() +
+             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->Values() +
              QStringLiteral(",0,Sum(Amount*IOType),Sum(Amount*CostPrice*IOType),Sum(CusVal1*IOType),"
                             "Sum(CusVal2*IOType),Sum(CusVal3*IOType) From JXC_IOCKCJB Where EditFlag > -1 And BillCode In (") +
-             bills + u')' + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->List());
+             bills + u')' + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values());
     // Each line is priced at its goods' cost, not at whatever a bill once paid.
     if (key->columns.contains(QStringLiteral("CLCode")))
         run.Exec(QStringLiteral("Update ") + table +

@@ -27,8 +27,10 @@ protected:
                  .arg(code)
                  .arg(orderType) +
              Sql::DateTime(when) + u')');
-        Exec(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, CKName, IOType, Amount, CostPrice, EditFlag) "
-                            "Values (%1, '%2', '%3', '围城', '门市库', %4, %5, 39, %6)")
+        // The bill window stores an empty type, colour and size where the
+        // shipped lines have none.
+        Exec(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, Unit, XHType, Color, SizeEx, CKName, IOType, "
+                            "Amount, CostPrice, EditFlag) Values (%1, '%2', '%3', '围城', '本', '', '', '', '门市库', %4, %5, 39, %6)")
                  .arg(id)
                  .arg(code, QLatin1String(goods))
                  .arg(ioType)
@@ -37,15 +39,15 @@ protected:
     }
 };
 
-using Figures = QMap<QString, double>;  // "warehouse|goods" -> quantity
+using Figures = QMap<QString, double>;  // "warehouse|goods" -> quantity, its lines added up
 
 double Places4(const QVariant& v) { return std::round(v.toDouble() * 1e4) / 1e4; }
 
 Figures Quantities(const RecordsetPtr& rs, const char* name, const char* quantity) {
     Figures out;
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
-        out.insert(rs->Value(QStringLiteral("CKName")).toString() + u'|' + rs->Value(QLatin1String(name)).toString(),
-                   Places4(rs->Value(QLatin1String(quantity))));
+        out[rs->Value(QStringLiteral("CKName")).toString() + u'|' + rs->Value(QLatin1String(name)).toString()] +=
+            Places4(rs->Value(QLatin1String(quantity)));
     return out;
 }
 
@@ -63,8 +65,14 @@ TEST_P(StockCountAnalysisTest, CountsWhatTheShelvesHoldNowAtTheGoodsCost) {
          "Values (9004, 'NOBILL', '9787020024759', '围城', '门市库', 1, 5, 0)");
 
     RecordsetPtr rs;
-    ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0));
+    // The goods key of the stock count's command.
+    ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,Unit,CLName,XHType,Color,SizeEx "), 0, 0));
     const Figures counted = Quantities(rs, "CLCode", "QMAmount");
+    int weiChengLines = 0;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+        weiChengLines += rs->Value(QStringLiteral("CLCode")).toString() == kWeiCheng &&
+                         rs->Value(QStringLiteral("CKName")).toString() == QStringLiteral("门市库");
+    EXPECT_EQ(weiChengLines, 1);
     EXPECT_DOUBLE_EQ(counted.value(QStringLiteral("门市库|") + kWeiCheng), 37 - 3);
 
     // Every other book stands at the stock the shop keeps per warehouse,
