@@ -567,7 +567,7 @@ std::vector<Step> DaySteps() {
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(),
-          AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
+          AnalysisSteps(), MoneySteps(), TimingSteps(), StoredFiguresSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
           DefaultTemplateSteps(), GroupLayoutSteps(),
           AutoLayoutSteps()})
