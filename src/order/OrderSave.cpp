@@ -186,7 +186,8 @@ bool dlgOrder::knownWarehouses() {
     for (const QString& name : names) {
         const RecordsetPtr rs =
             gDbAdo->OpenRecordset(QStringLiteral("Select Count(*) From JXC_CK Where Name=") + Sql::Text(name));
-        if (rs && !rs->IsEOF() && rs->Value(0).toInt() > 0) continue;
+        // A look-up that cannot run leaves the question to the save itself.
+        if (!rs || (!rs->IsEOF() && rs->Value(0).toInt() > 0)) continue;
         OrderPrompts::Warn(QStringLiteral("仓库【") + name + QStringLiteral("】不存在，请从仓库列表中选择！"));
         return false;
     }
