@@ -44,3 +44,7 @@ Insert Into JXC_IOCK (ID, Code, MoneyType, InCK, OutCK, Customer, Vender, EmpCod
 Insert Into JXC_IOCKCJB (OrderNo, ID, BillCode, Code, CLCode, Name, CLName, BarCode, Unit, MoneyType, Amount, OriginPrice, CJPrice, Price, Agio, Cess, SumP, CostPrice, CKName, DefaultCK, AgioFlag, IOType, BillDate, XFDate, XQDate) Values (1, 2029, 'PD20260828Y01', '9787506365437', '9787506365437', '活着', '活着', '9787506365437', '本', '人民币', 1, 27, 27, 27, 1, 0, 27, 27, '总仓', '总仓', 1, -1, '2026-08-28 18:00:00', '2026-08-28 18:00:00', '2026-08-28');
 -- The reader's return was refunded at the counter, as the cash sale was paid there.
 Update JXC_IOCK Set RealSFMoney=39 Where ID=305;
+-- The receipts and the return of the year's start were paid in cash on the
+-- spot, as the sales return was: what was paid on the bill settles it in the
+-- money reports and the ageing alike.
+Update JXC_IOCK Set RealSFMoney = TotalPrice Where Code In ('SH20260112Y01', 'TH20260216Y01', 'SH20260706Y01');

@@ -81,6 +81,11 @@ QString LinesOfBills(const QDate& from, const QDate& before, const QString& orde
            (orderTypes.isEmpty() ? QString() : QStringLiteral(" And H.OrderType In (") + orderTypes + u')');
 }
 
+QString BaseRate(const QString& moneyTypeColumn) {
+    return QStringLiteral("Coalesce((Select Max(X.XS) From Sys_MoneyTran X Where X.Name = ") + moneyTypeColumn +
+           QStringLiteral("), 1)");
+}
+
 QString StockViewBefore(const QDate& before) {
     return QStringLiteral(
                " From (Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, "

@@ -64,6 +64,11 @@ QString SideOrderTypes(int sense);
 // date the line itself carries.
 QString LinesOfBills(const QDate& from, const QDate& before, const QString& orderTypes);
 
+// The rate into the base currency of the currency named by the column (a
+// bill's or line's MoneyType) from Sys_MoneyTran, 1 for a currency the set
+// does not list: an SQL expression to multiply an amount or price with.
+QString BaseRate(const QString& moneyTypeColumn);
+
 // " From (...) V": the rows of the stock view v_cjkc, its columns under its
 // names, for the bills dated before the day only. The bills are picked by
 // their date and their lines joined by bill number, where the view looks up

@@ -25,10 +25,11 @@ QString KeySelect(const GoodsKey& key) {
     return parts.join(u',');
 }
 
-// The year's signed quantity and value per goods key and month, times sense.
-QString MonthSums(const GoodsKey& key, int year, const QString& sense, const QString& orderTypes) {
+// The year's signed quantity and value (the line's value expression) per
+// goods key and month, times sense.
+QString MonthSums(const GoodsKey& key, int year, const QString& sense, const QString& orderTypes, const QString& value) {
     return QStringLiteral("Select ") + KeySelect(key) + QStringLiteral(", Month(H.BillDate) As BillMonth, Sum(") + sense +
-           QStringLiteral("L.Amount*L.IOType) As SumAmount, Sum(") + sense + QStringLiteral("L.SumP*L.IOType) As SumPrice") +
+           QStringLiteral("L.Amount*L.IOType) As SumAmount, Sum(") + sense + value + QStringLiteral("*L.IOType) As SumPrice") +
            LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) + QStringLiteral(" Group By ") +
            key.Values(QStringLiteral("L")) + QStringLiteral(", Month(H.BillDate) Order By ") + key.Values(QStringLiteral("L")) +
            QStringLiteral(", Month(H.BillDate)");
@@ -117,7 +118,8 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
     if (!in) return false;
     const int y = in->year;
     const GoodsKey& key = in->key;
-    const RecordsetPtr sums = run.Open(MonthSums(key, y, {}, {}));
+    // The stock of each month at cost.
+    const RecordsetPtr sums = run.Open(MonthSums(key, y, {}, {}, QStringLiteral("L.Amount*L.CostPrice")));
     if (!run.Finish() || !sums) return false;
     if (grid) {
         grid->SetRows(grid->FixedRows());
@@ -165,7 +167,9 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     const int y = in->year;
     const GoodsKey& key = in->key;
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
-    const RecordsetPtr sums = run.Open(MonthSums(key, y, s, SideOrderTypes(sense)));
+    // What was bought or sold, in the base currency.
+    const RecordsetPtr sums =
+        run.Open(MonthSums(key, y, s, SideOrderTypes(sense), QStringLiteral("L.SumP*") + BaseRate(QStringLiteral("H.MoneyType"))));
     if (!run.Finish() || !sums) return false;
     if (sums->RecordCount() == 0) return true;
     if (grid) {

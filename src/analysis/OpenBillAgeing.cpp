@@ -1,5 +1,7 @@
 #include "analysis/OpenBillAgeing.h"
 
+#include "analysis/AnalysisFrame.h"
+
 #include "core/DbGlobals.h"
 #include "core/Money.h"
 #include "core/mdlFile.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Progress.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace mdlRpt {
@@ -33,33 +36,80 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     rs = shown;
     const bool vendors = kind == -1;
     const QString partner = vendors ? QStringLiteral("Vender") : QStringLiteral("Customer");
+    // The money movements of the summary (应收/应付款汇总), so that the two
+    // reports agree: each bill's own balance after what was paid on it, the
+    // openings, returns and receipts or payments.
     const QString sql = QStringLiteral("Select ") + partner +
-                        QStringLiteral(" As Partner, BillDate, SFKTimeLimit, Coalesce(TotalPrice,0)-Coalesce(YSFMoney,0) "
-                                       "As WSFMoney From JXC_IOCK Where OrderType=") +
-                        (vendors ? QStringLiteral("31") : QStringLiteral("41")) +
-                        QStringLiteral(" And FlagE>-1 Order By ") + partner + QStringLiteral(", BillDate");
+                        QStringLiteral(" As Partner, BillDate, SFKTimeLimit, Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0) "
+                                       "As Net, BillCode From v_ysfb Where ") +
+                        partner + QStringLiteral("<>'' Order By ") + partner + QStringLiteral(", BillDate");
     const RecordsetPtr bills = gDbAdo->OpenRecordset(sql);
     if (!bills) return fail(sql);
     if (bills->RecordCount() < 1 || !grid) return true;
+    // What each receipt or payment wrote against which bill, at its rate.
+    const QString written = QStringLiteral("Select D.BillCode, D.RelBillCode, D.BCSFMoney*") + BaseRate(QStringLiteral("S.MoneyType")) +
+                            QStringLiteral(" From JXC_SFDetail D Inner Join JXC_SFB S On S.Code = D.BillCode "
+                                           "Where S.FlagE > -1 And S.OrderType = ") +
+                            (vendors ? QStringLiteral("71") : QStringLiteral("81"));
+    const RecordsetPtr settlements = gDbAdo->OpenRecordset(written);
+    if (!settlements) return fail(written);
 
-    // Per partner, in the order met, the sums of its columns.
-    struct Row {
-        std::array<std::optional<Money>, 9> sums;
+    // Per partner, in the order met: each movement with its days past due
+    // and what it leaves open (negative: what it settles).
+    struct Movement {
+        int days;
+        Money open;
+        QString partner;
     };
-    std::vector<Row> rows;
+    std::vector<Movement> moves;
+    QHash<QString, size_t> moveOf;  // bill number to its movement
+    std::vector<QString> order;
     QHash<QString, size_t> rowOf;
     for (; !bills->IsEOF(); bills->MoveNext()) {
         const QString name = bills->Value(0).toString();
         const QDateTime date = bills->Value(1).toDateTime();
         // A bill without a date has no due date: it counts as not yet due.
         const int days = date.isValid() ? int(date.date().addDays(bills->Value(2).toInt()).daysTo(today)) : 0;
-        auto found = rowOf.constFind(name);
-        if (found == rowOf.constEnd()) {
-            found = rowOf.insert(name, rows.size());
-            rows.push_back({});
+        if (!rowOf.contains(name)) rowOf.insert(name, order.size()), order.push_back(name);
+        moveOf.insert(bills->Value(4).toString(), moves.size());
+        moves.push_back({days, Money::FromDouble(bills->Value(3).toDouble()), name});
+    }
+    // A receipt written against a bill of the same partner settles that bill.
+    for (; !settlements->IsEOF(); settlements->MoveNext()) {
+        const auto receipt = moveOf.constFind(settlements->Value(0).toString());
+        const auto bill = moveOf.constFind(settlements->Value(1).toString());
+        if (receipt == moveOf.constEnd() || bill == moveOf.constEnd() || *receipt == *bill ||
+            moves[*receipt].partner != moves[*bill].partner)
+            continue;
+        const Money amount = Money::FromDouble(settlements->Value(2).toDouble());
+        moves[*bill].open -= amount;
+        moves[*receipt].open += amount;
+    }
+    // What was settled besides (returns, receipts written against no bill)
+    // goes against the partner's oldest open amounts first; more than was
+    // owed stays as a credit in the youngest column.
+    struct Row {
+        std::vector<Movement*> debts;
+        Money credit;
+    };
+    std::vector<Row> rows(order.size());
+    for (Movement& m : moves) {
+        Row& row = rows[rowOf.value(m.partner)];
+        if (m.open < Money()) row.credit -= m.open;
+        else row.debts.push_back(&m);
+    }
+    std::vector<std::array<std::optional<Money>, 9>> sums(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row& row = rows[i];
+        std::stable_sort(row.debts.begin(), row.debts.end(),
+                         [](const Movement* a, const Movement* b) { return a->days > b->days; });
+        for (Movement* d : row.debts) {
+            const Money taken = std::min(d->open, row.credit);
+            row.credit -= taken;
+            std::optional<Money>& sum = sums[i][size_t(AgeColumn(d->days) - 1)];
+            sum = sum.value_or(Money()) + (d->open - taken);
         }
-        std::optional<Money>& sum = rows[*found].sums[size_t(AgeColumn(days) - 1)];
-        sum = sum.value_or(Money()) + Money::FromDouble(bills->Value(3).toDouble());
+        if (row.credit > Money()) sums[i][0] = sums[i][0].value_or(Money()) - row.credit;
     }
 
     grid->SetRows(grid->FixedRows());
@@ -68,12 +118,12 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     for (size_t i = 0; i < cols.size(); ++i) cols[i] = grid->ColIndex(QStringLiteral("Days%1").arg(i + 1));
     grid->SetRows(grid->FixedRows() + int(rows.size()));
     for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it) {
-        const Row& row = rows[it.value()];
+        const auto& row = sums[it.value()];
         const int r = grid->FixedRows() + int(it.value());
         grid->SetTextMatrix(r, 0, QString::number(it.value() + 1));
         if (nameCol >= 0) grid->SetTextMatrix(r, nameCol, it.key());
         for (size_t i = 0; i < cols.size(); ++i)
-            if (cols[i] >= 0 && row.sums[i]) GridCells::SetNumber(*grid, r, cols[i], row.sums[i]->ToDouble());
+            if (cols[i] >= 0 && row[i]) GridCells::SetNumber(*grid, r, cols[i], row[i]->ToDouble());
     }
     return true;
 }

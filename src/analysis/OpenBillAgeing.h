@@ -16,12 +16,16 @@ namespace mdlRpt {
 int AgeColumn(int daysPastDue);
 
 // Fills the grid (columns Customer or Vender and Days1 … Days9) with one
-// row per customer of the deliveries (kind other than -1) or per vendor of
-// the receipts (kind -1), the open amount (total less what was received or
-// paid) of every bill not voided added into its column as of today; the
-// bill falls due its payment term after its date. rs gets the rows of
-// Anly_SFB as the result's shape. Without bills the grid stays as it was.
-// False, logged, when the query fails.
+// row per customer (kind other than -1) or vendor (kind -1) of the money
+// movements of 应收/应付款汇总 (v_ysfb): what each bill or opening balance
+// left open after what was paid on it goes into its column by its days past
+// due as of today (a bill falls due its payment term after its date); a
+// receipt or payment written against a bill settles that bill, and the
+// returns and what was received or paid besides are taken against the
+// oldest open amounts first, and a credit beyond them shows in Days1 as a negative amount, so
+// the columns add up to the partner's closing balance. rs gets the rows of
+// Anly_SFB as the result's shape. Without movements the grid stays as it
+// was. False, logged, when the query fails.
 bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today);
 
 }  // namespace mdlRpt

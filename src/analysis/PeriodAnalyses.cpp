@@ -70,12 +70,12 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
     const QString a = Sql::Date(periods->previous), b = Sql::Date(periods->chosen), c = Sql::Date(periods->after);
     // Both periods in one pass over their lines; a key that only one period
-    // has gets 0 for the other.
+    // has gets 0 for the other. Values in the base currency.
+    const QString value = QStringLiteral("L.SumP*L.IOType*") + BaseRate(QStringLiteral("H.MoneyType"));
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key.List() +
              QStringLiteral(",PreAmount,PreSumPrice,SumAmount,SumPrice) Select ") + key.Values(QStringLiteral("L")) + u',' +
-             PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, a, b) + u',' + PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, a, b) +
-             u',' + PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + u',' +
-             PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, b, c) +
+             PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, a, b) + u',' + PeriodSum(value, s, a, b) +
+             u',' + PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + u',' + PeriodSum(value, s, b, c) +
              LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) + QStringLiteral(" Group By ") +
              key.Values(QStringLiteral("L")));
     // Each per cent on its own base: a previous figure of 0 has none (100).
@@ -108,11 +108,14 @@ bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
                                 "Values (") +
                  Sql::Num(m) + QStringLiteral(",0,0,0,0,0,0,0,0)"));
     // A sale leaves stock: -1 * Amount * IOType is its quantity, and a
-    // return counts against its month.
+    // return counts against its month. Prices and values in the base
+    // currency (the cost price is kept in it).
+    const QString rate = BaseRate(QStringLiteral("H.MoneyType"));
     const RecordsetPtr sums = run.Open(
-        QStringLiteral("Select Month(H.BillDate) As BillMonth, Sum(-1*L.Amount*L.IOType*L.CJPrice) As SumCJPrice, "
-                       "Sum(-1*L.Amount*L.IOType) As SumAmount, Sum(-1*L.Amount*L.IOType*L.CostPrice) As SumCostPrice, "
-                       "Sum(-1*L.SumCess*L.IOType) As SumCessP, Sum(-1*L.SumP*L.IOType) As SumPrice") +
+        QStringLiteral("Select Month(H.BillDate) As BillMonth, Sum(-1*L.Amount*L.IOType*L.CJPrice*") + rate +
+        QStringLiteral(") As SumCJPrice, Sum(-1*L.Amount*L.IOType) As SumAmount, Sum(-1*L.Amount*L.IOType*L.CostPrice) As "
+                       "SumCostPrice, Sum(-1*L.SumCess*L.IOType*") + rate +
+        QStringLiteral(") As SumCessP, Sum(-1*L.SumP*L.IOType*") + rate + QStringLiteral(") As SumPrice") +
         LinesOfBills(QDate(*y, 1, 1), QDate(*y + 1, 1, 1), SideOrderTypes(-1)) + QStringLiteral(" Group By Month(H.BillDate)"));
     if (!sums) return run.Finish();
     const bool sold = sums->RecordCount() > 0;

@@ -16,8 +16,14 @@ const QString kBalanceTable = QStringLiteral("Anly_CKCJB");
 
 // The trade lines of one side: both views list the lines of every bill, so
 // the side is the bill types of its receipts and issues with their returns.
-QString PurchaseLines() { return QStringLiteral(" From v_cjStock Where OrderType In (31,33,35,36)"); }
-QString SalesLines() { return QStringLiteral(" From v_cjSale Where OrderType In (41,42,43,44)"); }
+// Each line carries BasePrice, its price in the base currency at the rate of
+// its bill's currency.
+QString PricedLines(const QString& view, const QString& types) {
+    return QStringLiteral(" From (Select V.*, V.Price*") + BaseRate(QStringLiteral("V.MoneyType")) +
+           QStringLiteral(" As BasePrice From ") + view + QStringLiteral(" V) P Where OrderType In (") + types + u')';
+}
+QString PurchaseLines() { return PricedLines(QStringLiteral("v_cjStock"), QStringLiteral("31,33,35,36")); }
+QString SalesLines() { return PricedLines(QStringLiteral("v_cjSale"), QStringLiteral("41,42,43,44")); }
 
 // The goods key of the lines as named columns, a missing value as an empty
 // text, so that the rows of two views meet on every key column.
@@ -66,14 +72,17 @@ bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
                           Sql::Num(sense == 1 ? 1 : -1) + QStringLiteral(" And ") + period->Within();
     const QString keys = KeyColumns(*key);
     const QString groupKeys = key->Values();
-    run.Exec(QStringLiteral("Create View ") + summary + QStringLiteral(" As Select ") + keys +
-             QStringLiteral(", IOType, Max(Price) As maxprice, Min(Price) As minprice, Avg(Price) As avgprice") + lines +
-             QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType"));
+    // Prices in the base currency at the bill's rate: a title bought abroad
+    // compares with the same title bought at home.
+    const QString price = QStringLiteral("BasePrice");
+    run.Exec(QStringLiteral("Create View ") + summary + QStringLiteral(" As Select ") + keys + QStringLiteral(", IOType, Max(") +
+             price + QStringLiteral(") As maxprice, Min(") + price + QStringLiteral(") As minprice, Avg(") + price +
+             QStringLiteral(") As avgprice") + lines + QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType"));
     // One partner row per key and price: of several partners at one price
     // the first name stands for them.
-    run.Exec(QStringLiteral("Create View ") + partners + QStringLiteral(" As Select ") + keys +
-             QStringLiteral(", IOType, Price, Min(Coalesce(Vender,'')) As Vender, Min(Coalesce(Customer,'')) As Customer") +
-             lines + QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType, Price"));
+    run.Exec(QStringLiteral("Create View ") + partners + QStringLiteral(" As Select ") + keys + QStringLiteral(", IOType, ") +
+             price + QStringLiteral(" As Price, Min(Coalesce(Vender,'')) As Vender, Min(Coalesce(Customer,'')) As Customer") +
+             lines + QStringLiteral(" Group By ") + groupKeys + QStringLiteral(", IOType, ") + price);
     run.Exec(QStringLiteral("Create View ") + result +
              QStringLiteral(" As Select C.*, A.Vender As MaxVender, A.Customer As MaxCustomer, B.Vender As MinVender, "
                             "B.Customer As MinCustomer From ") +
@@ -89,7 +98,7 @@ bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
     if (!run.Finish() || !found) return false;
     if (found->RecordCount() < 1) return true;
     rs = found;
-    if (grid) mdlGridEx::LoadGridByRsEx(*grid, *rs, true);
+    if (grid) mdlGridEx::LoadGridByRsEx(*grid, *rs, true, key->columns);
     return true;
 }
 
@@ -124,7 +133,7 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
              keys + QStringLiteral(",Amount*IOType As BoughtAmount,Amount*CostPrice*IOType As BoughtValue,0 As SoldAmount,"
                                    "0 As SoldValue") +
              PurchaseLines() + within + QStringLiteral(" Union All Select ") + keys +
-             QStringLiteral(",0,0,Amount*IOType,Amount*Price*IOType") + SalesLines() + within +
+             QStringLiteral(",0,0,Amount*IOType,Amount*BasePrice*IOType") + SalesLines() + within +
              QStringLiteral(") L Group By ") + key->List() + QStringLiteral(") G"));
     if (!run.Finish()) {
         if (grid) grid->SetRows(grid->FixedRows());

@@ -12,13 +12,15 @@ namespace mdlRpt {
 
 // Sums Amount×IOType (QMAmount), Amount×CostPrice×IOType (QMSumPrice) and
 // the three custom values per warehouse (bByCK) and the grouping fields over
-// the stock lines of the bills dated before today that meet the condition,
+// the stock lines of the bills dated up to the moment of the run that meet
+// the condition,
 // an SQL condition on the lines' own columns that the caller built with the
 // quoting helpers; transfers count only by warehouse. The user's work table
 // of Anly_CKCJB (his own copy on the server) is refilled in one transaction;
 // rs receives its rows. With a grid, its data rows
-// become one goods line per result row: quantity 0, price the cost price and
-// the book quantity under "QMAmount". False (logged) when a statement fails
+// become one goods line per result row: quantity 0, price the goods' cost
+// price (Pub_CJB), the book quantity under "QMAmount" and the counted
+// quantity starting at it. False (logged) when a statement fails
 // or a grouping field is no column name.
 bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& strCondition,
                  const QString& strFields, int lngParm1, int lngParm2);

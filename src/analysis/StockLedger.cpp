@@ -26,10 +26,11 @@ const QStringList kIn = Figures(QStringLiteral("BQAmountIn"), QStringLiteral("BQ
 const QStringList kOut = Figures(QStringLiteral("BQAmountOut"), QStringLiteral("BQSumPriceOut"), QStringLiteral("BQCusValOut"));
 
 // The signed sums of the lines that meet the condition, times sign, in the
-// order of Figures; 0 where no line does.
+// order of Figures; 0 where no line does. Values are at cost, so that the
+// closing value is what the stock on hand cost, whatever it was sold for.
 QString Sums(const QString& sign, const QString& when) {
     QStringList parts;
-    for (const char* figure : {"Amount*IOType", "SumP*IOType", "CusVal1*Amount*IOType", "CusVal2*Amount*IOType",
+    for (const char* figure : {"Amount*IOType", "Amount*CostPrice*IOType", "CusVal1*Amount*IOType", "CusVal2*Amount*IOType",
                                "CusVal3*Amount*IOType"})
         parts << QStringLiteral("Coalesce(Sum(Case When ") + when + QStringLiteral(" Then ") + sign + QLatin1String(figure) +
                      QStringLiteral(" Else 0 End),0)");

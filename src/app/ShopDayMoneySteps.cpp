@@ -1,10 +1,10 @@
 // The shop day in the money reports: the shopkeeper opens 应收款汇总 from
-// 往来报表 for the year and finds 文三路小学 owing what its deliveries
-// leave unpaid, each customer closing at its opening and the year's
-// movements; 应收账龄 spreads that same amount over the age columns; and
+// 往来报表 for the year and finds 文三路小学 opening at the 期初余额 the
+// books began with and owing that and what its deliveries leave unpaid,
+// each customer closing at its opening and the year's movements; 应收账龄 spreads that same amount over the age columns; and
 // 银行账户 of the month shows each account's opening, in, out and closing,
-// the bank account with its number, the closings adding up to the money
-// the bills moved.
+// the bank account with its number, the closings adding up to the accounts'
+// 期初余额 and the money the bills moved.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -62,14 +62,23 @@ void moneyReports(Day& day) {
     AwaitShown(report);
     const QDate today = QDate::currentDate();
 
-    // What the school's deliveries leave unpaid, bill by bill.
+    // What the school owed when the books began (its first bill is of this
+    // year), and what its deliveries leave unpaid, bill by bill.
+    const double opening =
+        gDbAdo->Scalar(QStringLiteral("Select Sum(Receivable) From Pub_OpenBalance Where Name=") + Sql::Text(kDebtor)).toDouble();
+    Require(opening > 0, QStringLiteral("the demo shop has no 期初余额 of %1").arg(kDebtor));
     const double unpaid =
+        opening +
         gDbAdo->Scalar(QStringLiteral("Select Sum(TotalPrice-YSFMoney) From JXC_IOCK Where OrderType=41 And FlagE>-1 "
                                       "And Customer=") + Sql::Text(kDebtor))
             .toDouble();
     Flex::FlexGrid& owed = runMoneyReport(report, QStringLiteral("应收款汇总"), QDate(today.year() - 1, 1, 1));
     const int school = RowOf(owed, QStringLiteral("Customer"), kDebtor);
     Require(school >= 0, QStringLiteral("应收款汇总 lists no %1").arg(kDebtor));
+    Require(sameMoney(moneyCell(owed, school, QStringLiteral("QCMoney")), opening),
+            QStringLiteral("%1 opens at %2 in 应收款汇总, its 期初余额 is %3")
+                .arg(kDebtor, owed.TextMatrix(school, owed.ColIndex(QStringLiteral("QCMoney"))))
+                .arg(opening));
     Require(sameMoney(moneyCell(owed, school, QStringLiteral("QMMoney")), unpaid),
             QStringLiteral("%1 owes %2 in 应收款汇总, its deliveries leave %3 unpaid")
                 .arg(kDebtor, owed.TextMatrix(school, owed.ColIndex(QStringLiteral("QMMoney"))))
@@ -90,10 +99,11 @@ void moneyReports(Day& day) {
     const int basic = RowOf(bank, QStringLiteral("AccountName"), QStringLiteral("工商银行基本户"));
     Require(basic >= 0 && !bank.TextMatrix(basic, bank.ColIndex(QStringLiteral("BankAccount"))).isEmpty(),
             QStringLiteral("银行账户 shows 工商银行基本户 without its number"));
-    // Every account's closing together is what the money bills brought into
-    // the shop's accounts less what they paid out of them.
+    // Every account's closing together is what the accounts began with and
+    // the money bills brought into them less what they paid out of them.
     const QString accounts = QStringLiteral(" In (Select Name From Pub_Bank)");
     const double moved =
+        gDbAdo->Scalar(QStringLiteral("Select Sum(Balance) From Pub_OpenBalance Where Name") + accounts).toDouble() +
         gDbAdo->Scalar(QStringLiteral("Select Sum(Case When OrderType In (62,63,64,81) And InAccount") + accounts +
                        QStringLiteral(" Then TotalPrice Else 0 End - Case When OrderType In (61,62,64,71) And OutAccount") +
                        accounts + QStringLiteral(" Then TotalPrice Else 0 End) From JXC_SFB Where FlagE>-1 And BillDate < ") +

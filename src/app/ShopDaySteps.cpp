@@ -567,7 +567,7 @@ std::vector<Step> DaySteps() {
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
           KeepBillSteps(), GroupRightsSteps(), ReportRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), ReportBillSteps(),
-          PagingSteps(), AnalysisSteps(), MoneySteps(), TimingSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
+          PagingSteps(), AnalysisSteps(), MoneySteps(), TimingSteps(), StoredFiguresSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
           DefaultTemplateSteps(), GroupLayoutSteps(),
           AutoLayoutSteps(), WorkbookSteps()})

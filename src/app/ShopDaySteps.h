@@ -114,6 +114,9 @@ std::vector<Step> YearSteps();
 std::vector<Step> MoneySteps();
 // A stock count's book stock taken with 自动盘点, timed (ShopDayTimingSteps.cpp).
 std::vector<Step> TimingSteps();
+// A discounted sale opened from 应收管理 as stored, and a count saved after
+// the day's sales (ShopDayStoredFiguresSteps.cpp).
+std::vector<Step> StoredFiguresSteps();
 // The counter clerk kept to her customer group (ShopDayGroupRightsSteps.cpp).
 std::vector<Step> GroupRightsSteps();
 // 文件 → 切换用户 to the user, the login answered with the password.

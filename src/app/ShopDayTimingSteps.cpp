@@ -1,6 +1,7 @@
 // The shop day's stock count: a new 盘点单 of 门市库 takes the warehouse's
-// book stock with 自动盘点 (商品库存统计), timed; every book's 账面数量 is its
-// stock from the bills before today, as the stock view counts it.
+// book stock with 自动盘点 (商品库存统计), timed; every book's 账面数量 is the
+// stock the shop holds of it now, the day's sales given out, and its
+// 盘点数量 starts there.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 #include "core/DbGlobals.h"
@@ -10,7 +11,6 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 
-#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -22,12 +22,11 @@ using namespace UserHands;
 
 const QString kWarehouse = QStringLiteral("门市库");
 
-// A book's stock in the warehouse from the bills dated before today.
+// A book's stock in the warehouse as the shop keeps it, every saved bill
+// of the day in it.
 Money bookStock(const QString& code) {
-    const QVariant sum = gDbAdo->Scalar(
-        QStringLiteral("Select Sum(Amount*IOType) From v_cjkc Where CKName=") + Sql::Text(kWarehouse) +
-        QStringLiteral(" And CLCode=") + Sql::Text(code) + QStringLiteral(" And BillDate<") +
-        Sql::Text(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QVariant sum = gDbAdo->Scalar(QStringLiteral("Select Sum(Amount) From JXC_CKCJB Where CKName=") +
+                                        Sql::Text(kWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(code));
     return Money::FromDouble(sum.toDouble()).RoundHalfUp(2);
 }
 
@@ -37,7 +36,8 @@ void stockCount(Day& day) {
     Press(Qt::Key_Return);
     auto* grid = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
     const int codeCol = grid->ColIndex(QStringLiteral("CLCode")), bookCol = grid->ColIndex(QStringLiteral("QMAmount"));
-    Require(codeCol >= 0 && bookCol >= 0, QStringLiteral("the stock count's lines lack 商品编码 or 账面数量"));
+    const int countCol = grid->ColIndex(QStringLiteral("PDAmount"));
+    Require(codeCol >= 0 && bookCol >= 0 && countCol >= 0, QStringLiteral("the stock count's lines lack 商品编码, 账面数量 or 盘点数量"));
     QElapsedTimer clock;
     clock.start();
     // A new count has no lines yet: the right click goes to the grid's empty rows.
@@ -52,8 +52,10 @@ void stockCount(Day& day) {
         ++books;
         const Money shown = Money::FromDouble(grid->TextMatrix(r, bookCol).toDouble()).RoundHalfUp(2);
         const Money held = bookStock(code);
-        Require(shown == held, QStringLiteral("%1 shows 账面数量 %2, its bills before today hold %3")
-                                   .arg(code, shown.ToText(), held.ToText()));
+        Require(shown == held, QStringLiteral("%1 shows 账面数量 %2, the shop holds %3").arg(code, shown.ToText(), held.ToText()));
+        const Money counted = Money::FromDouble(grid->TextMatrix(r, countCol).toDouble()).RoundHalfUp(2);
+        Require(counted == shown, QStringLiteral("%1 starts at 盘点数量 %2, not at its 账面数量 %3")
+                                      .arg(code, counted.ToText(), shown.ToText()));
     }
     Require(books > 0, QStringLiteral("自动盘点 listed no book of %1").arg(kWarehouse));
     Picture(QDir(day.folder).filePath(QStringLiteral("stock-count.png")));

@@ -111,9 +111,12 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
         return TrySumByObjID(QString::fromLatin1(source), memberId, QString::fromLatin1(expression), condition);
     };
     const QString fromStoredValue = QStringLiteral(" And SKMode='储值卡扣除'");
+    // A sale held at the till (its lines kept out of stock) is not paid yet.
+    const QString notHeld = QStringLiteral(" And Not (OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
+                                           "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
     const std::optional<Money> paidIn = ofMember("mem_pay", "JFValue");
-    const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue);
-    const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType");
+    const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue + notHeld);
+    const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld);
     const std::optional<Money> hotelSpent =
         TrySumValue(QStringLiteral("hotel_sfb"), QStringLiteral("TotalPrice"),
                     QStringLiteral("CustomerCode=") + Sql::Text(memberCode) + fromStoredValue);

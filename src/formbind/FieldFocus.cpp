@@ -15,6 +15,7 @@
 #include "users/DataScope.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QSet>
 
@@ -131,6 +132,9 @@ void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg) {
     if (base == QStringLiteral("corpcity")) return;
     if (base == QStringLiteral("yhtype")) return LoadDiscountKinds(items, item);
     if (item.IsLoadList) return;
+    // Filling the list and putting the shown text back is no choice of the
+    // user's: it must not reach the window as a click on an entry.
+    const QSignalBlocker quiet(item.cmbBox);
     const bool restoreText = LoadList(item, base, listArg);
     item.IsLoadList = true;
     if (restoreText) item.SetText(text);

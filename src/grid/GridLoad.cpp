@@ -70,15 +70,21 @@ void LoadGridByRs(FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, b
     SetGridNumColWidth(grid);
 }
 
-void LoadGridByRsEx(FlexGrid& grid, Recordset& rs, bool clear) {
+void LoadGridByRsEx(FlexGrid& grid, Recordset& rs, bool clear, const QStringList& keyFields) {
     if (clear) grid.SetRows(grid.FixedRows());
     const std::vector<int> fields = BoundFields(grid, rs);
-    const int keyField = grid.FixedCols() < int(fields.size()) ? fields[size_t(grid.FixedCols())] : -1;
+    std::vector<int> keys;
+    for (const QString& name : keyFields)
+        if (const int f = rs.FieldIndex(name); f >= 0) keys.push_back(f);
+    if (keys.empty() && grid.FixedCols() < int(fields.size())) keys.push_back(fields[size_t(grid.FixedCols())]);
     QSet<QString> seen;
     {
         RedrawOff quiet(grid);
         for (int i = CurrentIndex(rs); i < rs.RecordCount(); ++i) {
-            const QString key = (keyField >= 0 ? ValueText(rs.At(i, keyField)) : QString()) + QLatin1Char('K');
+            QString key;
+            for (const int f : keys)
+                if (f >= 0) key += ValueText(rs.At(i, f)) + QChar(0x1f);
+            key += QLatin1Char('K');
             if (seen.contains(key)) continue;
             seen.insert(key);
             const int r = grid.Rows();

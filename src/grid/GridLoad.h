@@ -2,6 +2,7 @@
 // Filling styled grids from recordsets: each column takes the field named by
 // its key (letter case ignored); column 0 takes the row numbers.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class DbLink;
@@ -21,10 +22,11 @@ void LoadGridBySQL(Flex::FlexGrid& grid, DbLink& link, const QString& sql, bool 
 // Leaves the recordset at its end.
 void LoadGridByRs(Flex::FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, bool asNodes,
                   int insertMode = 0);
-// One row per distinct value of the first data column's field, from the
-// current record on; the first record of each value wins. Leaves the
-// recordset on its first record.
-void LoadGridByRsEx(Flex::FlexGrid& grid, Recordset& rs, bool clear);
+// One row per distinct value of the first data column's field, or with
+// keyFields of those fields of the record together (a goods key: the same
+// code in two types is two rows), from the current record on; the first
+// record of each value wins. Leaves the recordset on its first record.
+void LoadGridByRsEx(Flex::FlexGrid& grid, Recordset& rs, bool clear, const QStringList& keyFields = {});
 // Rewrites the bound cells of one row from the current record; check-box
 // columns get the value's number ("0" for a null).
 void RefreshGridRowByRs(Flex::FlexGrid* grid, Recordset& rs, int row);

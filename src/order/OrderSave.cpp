@@ -26,6 +26,7 @@
 #include "forms/ControlItems.h"
 #include "forms/FieldChecks.h"
 #include "order/OrderLineRows.h"
+#include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
@@ -114,6 +115,7 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
             return false;
         }
         if (mCtrlItems && !mdlControl::IsValidData(*mCtrlItems)) return false;
+        if (!knownWarehouses()) return false;
         // A bill never stored is added, whoever took its number meanwhile:
         // the store gives it the next free one inside the save.
         if (!adding) {
@@ -167,6 +169,28 @@ bool dlgOrder::writeBill() {
         if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r)) line->IsSaved = true;
     }
     ShowOrderFlags();
+    return true;
+}
+
+// A warehouse typed in place of one picked from the list: stock booked to a
+// name the set has no warehouse for could never be counted or moved again.
+bool dlgOrder::knownWarehouses() {
+    if (!gDbAdo) return true;
+    QStringList names;
+    for (const QString& field : {QStringLiteral("InCK"), QStringLiteral("OutCK")})
+        if (hasField(field)) names << fieldText(field).trimmed();
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
+        if (const MtlPtr line = mdlMtl::RowMtl(*grdPage, r); line && !line->Code.isEmpty()) names << line->CKName.trimmed();
+    names.removeAll(QString());
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        const RecordsetPtr rs =
+            gDbAdo->OpenRecordset(QStringLiteral("Select Count(*) From JXC_CK Where Name=") + Sql::Text(name));
+        // A look-up that cannot run leaves the question to the save itself.
+        if (!rs || (!rs->IsEOF() && rs->Value(0).toInt() > 0)) continue;
+        OrderPrompts::Warn(QStringLiteral("仓库【") + name + QStringLiteral("】不存在，请从仓库列表中选择！"));
+        return false;
+    }
     return true;
 }
 

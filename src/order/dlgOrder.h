@@ -367,6 +367,7 @@ private:
     void procVoidOrder();
     // Header, lines and their follow-up work in one transaction; the error shown on failure.
     bool writeBill();
+    bool knownWarehouses();
     void initDetailGrid();
     void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
     bool writeFlag(const QString& column, int value);

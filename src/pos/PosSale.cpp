@@ -52,8 +52,10 @@ MemberCheck FindMember(const QString& code, const QString& password, Member& mem
     member.Code = rs->Value(1).toString();
     member.Name = rs->Value(2).toString();
     const Money agio = LeadingNumber(rs->Value(3).toString());
-    member.Agio = agio.IsZero() ? Money::FromInt(1) : agio;
     member.UseFlag = rs->Value(5).toString();
+    // A card reported lost (挂失) or stopped gives no discount.
+    const bool usable = member.UseFlag.isEmpty() || member.UseFlag == QStringLiteral("可用");
+    member.Agio = agio.IsZero() || !usable ? Money::FromInt(1) : agio;
     member.Balance = Money::FromDouble(rs->Value(6).toDouble());
     return MemberCheck::Found;
 }
@@ -301,7 +303,10 @@ bool Sale::Store(bool paid, QString* error) {
         QString why;
         if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);
         BillStore::Step(QStringLiteral("member totals"));
-        if (header.ObjID > 0 && !mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
+        // A held sale is no consumption yet: the member's totals and grade
+        // move when it is paid.
+        if (paid && header.ObjID > 0 &&
+            !mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
             throw BillStore::StoreError(QStringLiteral("会员合计无法写入"));
         return true;
     }, error);

@@ -37,7 +37,7 @@ protected:
               int flagE = 0) {
         ++id_;
         const bool vendor = orderType < 40;
-        Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate, Customer, Vender, TotalPrice, YSFMoney, "
+        Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate, Customer, Vender, TotalPrice, RealSFMoney, "
                             "SFKTimeLimit, FlagE) Values (%1, 'H%1', %2, #%3#, '%4', '%5', %6, %7, %8, %9)")
                  .arg(id_)
                  .arg(orderType)
@@ -46,6 +46,17 @@ protected:
                  .arg(paid)
                  .arg(term)
                  .arg(flagE));
+    }
+    // What the partner or account stood at when the shop began its books.
+    void Opening(const char* name, const QString& date, double receivable, double payable, double balance) {
+        ++id_;
+        Exec(QStringLiteral("Insert Into Pub_OpenBalance (ID, Kind, Code, Name, BeginDate, Receivable, Payable, Balance) "
+                            "Values (%1, '', 'O%1', '%2', #%3#, %4, %5, %6)")
+                 .arg(id_)
+                 .arg(QString::fromUtf8(name), date)
+                 .arg(receivable)
+                 .arg(payable)
+                 .arg(balance));
     }
     static const QStringList& Figures() {
         static const QStringList f = {QStringLiteral("QCMoney"), QStringLiteral("QMMoney")};
@@ -68,6 +79,7 @@ TEST_P(MoneyAnalysesTest, BankAccountsOpenMoveAndClose) {
     Money(64, "2026-03-11", 999, "别的户", "");                 // an account the shop does not have
     Money(81, "2026-03-12", 777, "基本户", "", "学校", -1);     // voided
     Money(63, "2026-04-01", 1, "微信", "");                     // after the period
+    Opening("现金", QStringLiteral("2026-01-01"), 0, 0, 7);      // the cash the books began with
     RecordsetPtr rs;
     ASSERT_TRUE(mdlRpt::AnlyBankIO(rs, nullptr, kStart, kEnd));
     ASSERT_TRUE(rs);
@@ -79,7 +91,7 @@ TEST_P(MoneyAnalysesTest, BankAccountsOpenMoveAndClose) {
                    {QStringLiteral("QCMoney"), QStringLiteral("BQMoneyIn"), QStringLiteral("BQMoneyOut"),
                     QStringLiteral("QMMoney")}),
               (Rows{{"基本户|6222", {"100", "50", "50", "100"}},
-                    {"现金|", {"-5", "20", "0", "15"}},
+                    {"现金|", {"2", "20", "0", "22"}},
                     {"微信|", {"0", "0", "0", "0"}},
                     {"旧户|", {"8", "0", "0", "8"}}}));
 
@@ -106,6 +118,15 @@ TEST_P(MoneyAnalysesTest, ReceivablesAndPayablesPerPartner) {
     Bill(44, "2026-03-09", "K4", 25);            // a cash sale is settled at once
     Bill(31, "2026-03-02", "V1", 200);
     Money(71, "2026-03-03", 50, "", "基本户", "V1");
+    Opening("V2", QStringLiteral("2025-12-31"), 0, 12, 0);  // owed since the books began, nothing since
+    Opening("K3", QStringLiteral("2025-12-31"), 30, 0, 0);
+    // 10 美元 at 7.2 to the 人民币.
+    Exec("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate, Vender, MoneyType, TotalPrice) "
+         "Values (801, 'USD1', 31, #2026-03-04#, 'V3', '美元', 10)");
+    // A sale held at the till and not paid yet is no debt.
+    Exec("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate, Customer, TotalPrice, CheckFlag) "
+         "Values (802, 'HELD1', 44, #2026-03-10#, 'K5', 31.5, 0)");
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, Amount, EditFlag) Values (802, 'HELD1', '9787020024759', 1, -1)");
     const QStringList columns = {QStringLiteral("QCMoney"), QStringLiteral("BQMoney"), QStringLiteral("BQSFMoney"),
                                  QStringLiteral("QMMoney")};
     RecordsetPtr rs;
@@ -113,10 +134,11 @@ TEST_P(MoneyAnalysesTest, ReceivablesAndPayablesPerPartner) {
     EXPECT_EQ(Read(rs, {QStringLiteral("Customer")}, columns),
               (Rows{{"K1", {"60", "50", "30", "80"}},
                     {"K2", {"-40", "20", "0", "-20"}},
-                    {"K3", {"70", "0", "0", "70"}},
+                    {"K3", {"100", "0", "0", "100"}},
                     {"K4", {"0", "25", "25", "0"}}}));
     ASSERT_TRUE(mdlRpt::AnlyYSF(-1, rs, nullptr, kStart, kEnd, {}));
-    EXPECT_EQ(Read(rs, {QStringLiteral("Vender")}, columns), (Rows{{"V1", {"0", "200", "50", "150"}}}));
+    EXPECT_EQ(Read(rs, {QStringLiteral("Vender")}, columns),
+              (Rows{{"V1", {"0", "200", "50", "150"}}, {"V2", {"12", "0", "0", "12"}}, {"V3", {"0", "72", "0", "72"}}}));
 
     // The condition on the result, with or without a leading "and".
     for (const QString& condition : {QStringLiteral("  AND QMMoney>60"), QStringLiteral("QMMoney>60")}) {
@@ -139,10 +161,26 @@ TEST_P(MoneyAnalysesTest, OpenAmountsByAgePerPartner) {
     Bill(41, ago(45), "K1", 100, 40);           // 45 days past due: 41–90
     Bill(41, ago(50), "K1", 30, 0, 10);         // due 40 days ago
     Bill(41, ago(10), "K1", 50, 0, 30);         // not yet due
+    const QString notYetDue = QStringLiteral("H%1").arg(id_);
     Bill(41, ago(100), "K2", 80, 80);           // fully paid: its row, with 0
     Bill(41, ago(800), "K2", 5, 0, 0, -1);      // voided
-    Bill(41, ago(731), "", 7);                  // an empty partner is a row of its own
+    Bill(41, ago(731), "", 7);                  // no partner: nobody's, as in the summary
     Bill(31, ago(365), "V1", 9);
+    // An opening of long ago and a delivery: a return and a receipt settle
+    // the opening first, then the delivery.
+    Opening("K3", ago(800), 40, 0, 0);
+    Bill(41, ago(100), "K3", 100);
+    Bill(42, ago(5), "K3", 30);
+    const QByteArray third = ago(3).toUtf8();
+    // A receipt written against the bill not yet due settles that bill.
+    Money(81, third.constData(), 20, "基本户", "", "K1");
+    Exec(QStringLiteral("Insert Into JXC_SFDetail (ID, BillCode, RelBillCode, BCSFMoney) Values (1, 'M%1', '%2', 20)")
+             .arg(id_)
+             .arg(notYetDue));
+    Money(81, third.constData(), 50, "基本户", "", "K3");
+    // Paid beyond what was owed: the credit shows in the youngest column.
+    Bill(41, ago(10), "K4", 20);
+    Money(81, third.constData(), 50, "基本户", "", "K4");
     Flex::FlexGrid grid;
     grid.SetCols(11);
     grid.SetFixedRows(1);
@@ -158,12 +196,16 @@ TEST_P(MoneyAnalysesTest, OpenAmountsByAgePerPartner) {
         for (int c = 1; c < 11; ++c) cells << grid.TextMatrix(r, c);
         rows << cells.join(u'|');
     }
-    EXPECT_EQ(rows, (QStringList{"||||||||7|", "K1|50||30|60|||||", "K2|||||0||||"}));
+    EXPECT_EQ(rows, (QStringList{"K1|30||30|60|||||", "K2|||||0||||", "K3|||||60||||0", "K4|-30||||||||"}));
+    // The columns add up to what 应收款汇总 says each customer owes.
+    ASSERT_TRUE(mdlRpt::AnlyYSF(1, rs, nullptr, today.addYears(-5).toString(Qt::ISODate), today.toString(Qt::ISODate), {}));
+    EXPECT_EQ(Read(rs, {QStringLiteral("Customer")}, {QStringLiteral("QMMoney")}),
+              (Rows{{"K1", {"120"}}, {"K2", {"0"}}, {"K3", {"60"}}, {"K4", {"-30"}}}));
 
     // Vendors only from receipts; no bill of the kind leaves the grid.
     Exec("Delete From JXC_IOCK Where OrderType=31");
     ASSERT_TRUE(mdlRpt::AnlySFB(-1, rs, &grid, today));
-    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Rows(), 5);
 }
 
 TEST_P(MoneyAnalysesTest, SumsByCorporationInBaseCurrency) {

@@ -52,30 +52,49 @@ protected:
 TEST_P(MoneyReportsTest, ReceivablesCloseAtWhatTheBillsLeaveOpen) {
     Run(6083, QDate(2026, 1, 1), QDate(2026, 12, 31));
     const QString c = QStringLiteral("Customer");
-    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "QMMoney"), 1142);
+    // The 期初余额 of 3260.5 the books began with, and of the year's
+    // deliveries 537 + 627 + 135 + 1180 + 300 the 1637 received.
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "QCMoney"), 3260.5);
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "QMMoney"), 3260.5 + 2779 - 1637);
     EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "BQSFMoney"), 1637);
-    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("西湖区图书馆"), "QMMoney"), 560);
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("西湖区图书馆"), "QMMoney"), 12800 + 560);
     EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("求是读书会"), "QMMoney"), 245.5);
     EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("零售客户"), "QMMoney"), 0);
+    // The till's cash sales of the year, without the 54 held and not paid;
+    // 郑小雨's held 31.5 is no debt either.
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("零售客户"), "BQMoney"), 617 + 830 + 420 + 115 - 39);
+    EXPECT_EQ(Cell(c, QStringLiteral("郑小雨"), "QMMoney"), QStringLiteral("(no row)"));
     EXPECT_EQ(LastLabel(), QStringLiteral("合计："));
     EXPECT_DOUBLE_EQ(Vb::Val(window->grdPage->TextMatrix(window->grdPage->Rows() - 1,
                                                          window->grdPage->ColIndex(QStringLiteral("QMMoney")))),
-                     1947.5);
+                     4402.5 + 13360 + 245.5);
     window->show();
     EXPECT_TRUE(Picture(QStringLiteral("receivables")));
 
     Run(6084, QDate(2026, 12, 1), QDate(2026, 12, 31));
-    EXPECT_DOUBLE_EQ(Number(QStringLiteral("Vender"), QStringLiteral("人民文学出版社"), "BQSFMoney"), 1500);
-    EXPECT_DOUBLE_EQ(Number(QStringLiteral("Vender"), QStringLiteral("商务印书馆"), "BQMoney"), 150);
+    const QString v = QStringLiteral("Vender");
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("人民文学出版社"), "BQSFMoney"), 1500);
+    // The opening 8650 and the receipts still open: 738 + 648 + 234 +
+    // 51982.2 less the 1500 paid; the year's first receipt and return were
+    // settled in cash.
+    EXPECT_NEAR(Number(v, QStringLiteral("人民文学出版社"), "QMMoney"), 8650 + 738 + 648 + 234 + 51982.2 - 1500, 1e-6);
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("浙江少年儿童出版社"), "QMMoney"), 4120.8);
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("重庆出版社"), "QMMoney"), 0);
+    // 5 dictionaries at 30 美元, 7.2 to the 人民币.
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("商务印书馆"), "BQMoney"), 1080);
 }
 
 TEST_P(MoneyReportsTest, AgeingSpreadsTheOpenAmountsWhateverThePanelsDates) {
     Run(6081, QDate(2026, 12, 1), QDate(2026, 12, 31));
     const QString c = QStringLiteral("Customer");
-    // As of 17 December, with 30 days to pay: one delivery past due.
-    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "Days1"), 1142);
+    // As of 17 December, with 30 days to pay: one delivery past due, paid;
+    // the others less what was received against them; the opening balance
+    // of the books' start the oldest.
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "Days1"), (627 - 300) + 135 + (1180 - 500) + (300 - 300));
     EXPECT_EQ(Cell(c, QStringLiteral("文三路小学"), "Days4"), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("文三路小学"), "Days9"), 3260.5);
     EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("西湖区图书馆"), "Days1"), 560);
+    EXPECT_DOUBLE_EQ(Number(c, QStringLiteral("西湖区图书馆"), "Days9"), 12800);
     const auto texts = [&] {
         QStringList all;
         for (int r = 0; r < window->grdPage->Rows(); ++r)
@@ -94,18 +113,26 @@ TEST_P(MoneyReportsTest, AgeingSpreadsTheOpenAmountsWhateverThePanelsDates) {
     const QString v = QStringLiteral("Vender"), publisher = QStringLiteral("人民文学出版社");
     EXPECT_NEAR(Number(v, publisher, "Days1"), 51982.2 - 1500 + 648 + 234, 1e-6);
     EXPECT_DOUBLE_EQ(Number(v, publisher, "Days2"), 738);
-    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("商务印书馆"), "Days1"), 150);
+    EXPECT_DOUBLE_EQ(Number(v, publisher, "Days9"), 8650);
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("浙江少年儿童出版社"), "Days9"), 4120.8);
+    EXPECT_DOUBLE_EQ(Number(v, QStringLiteral("商务印书馆"), "Days1"), 1080);
+    // The columns add up to what 应付款汇总 says is owed.
+    double owed = 0;
+    for (int i = 1; i <= 9; ++i) owed += Number(v, publisher, QStringLiteral("Days%1").arg(i).toLatin1().constData());
+    Run(6084, QDate(2026, 1, 1), QDate(2026, 12, 31));
+    EXPECT_NEAR(owed, Number(v, publisher, "QMMoney"), 1e-6);
 }
 
 TEST_P(MoneyReportsTest, BankAccountsOfTheMonth) {
     Run(5505, QDate(2026, 12, 1), QDate(2026, 12, 31));
     const QString a = QStringLiteral("AccountName");
-    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "QCMoney"), 20837);
+    // The 56300 of the books' start, and the year's money before December.
+    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "QCMoney"), 56300 + 20837);
     EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "BQMoneyIn"), 1400);
     EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "BQMoneyOut"), 2500);
-    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "QMMoney"), 19737);
+    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("工商银行基本户"), "QMMoney"), 56300 + 19737);
     EXPECT_EQ(Cell(a, QStringLiteral("工商银行基本户"), "BankAccount"), QStringLiteral("1202 0210 0900 1234 567"));
-    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("现金"), "QMMoney"), 880);
+    EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("现金"), "QMMoney"), 2000 + 880);
     EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("微信商户"), "QCMoney"), 860);
     EXPECT_DOUBLE_EQ(Number(a, QStringLiteral("微信商户"), "QMMoney"), 260);
     EXPECT_EQ(window->grdPage->TextMatrix(window->grdPage->FixedRows(), window->grdPage->ColIndex(a)),
@@ -119,12 +146,13 @@ TEST_P(MoneyReportsTest, PricesBalanceAndCurrenciesOfTheYear) {
     Run(1051, QDate(2026, 1, 1), QDate(2026, 12, 31));
     const QString code = QStringLiteral("CLCode");
     const QString dictionary = QStringLiteral("9787100151405");
-    // Bought at home and abroad: the average between the extremes, each with its supplier.
-    const double high = Number(code, dictionary, "maxprice"), low = Number(code, dictionary, "minprice"),
-                 mean = Number(code, dictionary, "avgprice");
-    EXPECT_GT(high, low);
-    EXPECT_TRUE(low < mean && mean < high) << low << ' ' << mean << ' ' << high;
-    EXPECT_FALSE(Cell(code, dictionary, "MaxVender").isEmpty());
+    // Bought at home at 101.4 and abroad at 30 美元, 216 in 人民币: the
+    // prices compare in the base currency, each with its supplier.
+    EXPECT_DOUBLE_EQ(Number(code, dictionary, "maxprice"), 216);
+    EXPECT_DOUBLE_EQ(Number(code, dictionary, "minprice"), 101.4);
+    EXPECT_NEAR(Number(code, dictionary, "avgprice"), (216 + 101.4) / 2, 1e-9);
+    EXPECT_EQ(Cell(code, dictionary, "MaxVender"), QStringLiteral("商务印书馆"));
+    EXPECT_EQ(Cell(code, dictionary, "MinVender"), QStringLiteral("人民文学出版社"));
     EXPECT_GT(window->grdPage->Rows() - window->grdPage->FixedRows(), 5);
 
     Run(2065, QDate(2026, 1, 1), QDate(2026, 12, 31));

@@ -40,12 +40,13 @@ protected:
 };
 
 TEST_P(MonthAnalysesTest, StockByMonthRunsTheYearsTotalsFromTheFirstMovement) {
-    Line("A1", 31, "2024-01-10", "G1", "本", "门市库", 1, 10, 100);
-    Line("A2", 41, "2024-03-05", "G1", "本", "门市库", -1, 4, 40);
-    Line("B1", 31, "2024-03-08", "G2", "本", "门市库", 1, 5, 50);
-    Line("B2", 41, "2024-03-20 18:30:00", "G2", "本", "门市库", -1, 5, 50);
-    Line("C1", 31, "2023-12-30", "G3", "本", "门市库", 1, 9, 90);  // an earlier year
-    Line("D1", 31, "2024-02-01", "G1", "箱", "门市库", 1, 1, 120);  // the title in another unit
+    // The stock's value is at cost (10 a book), whatever a sale fetched.
+    Line("A1", 31, "2024-01-10", "G1", "本", "门市库", 1, 10, 100, 10);
+    Line("A2", 41, "2024-03-05", "G1", "本", "门市库", -1, 4, 72, 10);
+    Line("B1", 31, "2024-03-08", "G2", "本", "门市库", 1, 5, 50, 10);
+    Line("B2", 41, "2024-03-20 18:30:00", "G2", "本", "门市库", -1, 5, 90, 10);
+    Line("C1", 31, "2023-12-30", "G3", "本", "门市库", 1, 9, 90, 10);  // an earlier year
+    Line("D1", 31, "2024-02-01", "G1", "箱", "门市库", 1, 1, 120, 120);  // the title in another unit
     RecordsetPtr rs;
     ASSERT_TRUE(mdlRpt::AnlyCKKCByMonth(rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
     EXPECT_EQ(Rows(MonthKeys("Amount")),

@@ -78,6 +78,13 @@ TEST_P(PeriodAnalysesTest, AMonthAgainstTheMonthBefore) {
                                                    "合计： : -3 1 4 -133.333333333333 -133.333333333333"}));
 }
 
+TEST_P(PeriodAnalysesTest, AForeignPurchaseCountsInTheBaseCurrency) {
+    Line("A1", 31, "2024-02-01", "G1", "本", "总仓", 1, 5, 10);   // 10 美元, 72 in 人民币
+    Exec("Update JXC_IOCK Set MoneyType='美元' Where Code='A1'");
+    Line("A2", 31, "2024-03-05", "G1", "本", "总仓", 1, 8, 100);
+    EXPECT_EQ(Compare(1, months, 3), (QStringList{"G1 : 5 8 3 60 38.8888888888889", "合计： : 5 8 3 60 38.8888888888889"}));
+}
+
 TEST_P(PeriodAnalysesTest, QuartersEndWithTheYearAndTheFirstRunsNothing) {
     Line("A1", 31, "2024-07-01", "G1", "本", "总仓", 1, 2, 20);
     Line("A2", 31, "2024-12-31 20:00:00", "G1", "本", "总仓", 1, 4, 40);

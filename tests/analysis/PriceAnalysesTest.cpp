@@ -6,6 +6,7 @@
 #include "analysis/PriceAnalyses.h"
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
+#include "AnalysisGrid.h"
 #include "TradeFixture.h"
 
 namespace {
@@ -48,13 +49,26 @@ TEST_P(PriceAnalysesTest, ExtremesAndTheirPartnersPerGoodsKey) {
     Add({31, "2026-03-06", "G4", 1, 1, 7, "乙社", "A"});
     Add({31, "2026-03-07", "G4", 1, 1, 7, "丙社", "B"});
     Add({41, "2026-03-08", "G1", -1, 2, 30, "学校"});
+    // Bought at home at 80 and abroad at 10 美元, 72 in the base currency.
+    Add({31, "2026-03-09", "G5", 1, 1, 80, "甲社"});
+    Add({31, "2026-03-09", "G5", 1, 1, 10, "Abroad"});
+    Exec(QStringLiteral("Update JXC_IOCK Set MoneyType='美元' Where Code='B%1'").arg(id_));
 
     RecordsetPtr rs;
     EXPECT_EQ(Prices(1, rs), (Rows{{"G1|", {"12", "10", "11.3333", "Beta", "甲社", ""}},
                                    {"G2|", {"8", "8", "8", "甲社", "甲社", ""}},
                                    {"G4|A", {"7", "5", "6", "乙社", "甲社", ""}},
-                                   {"G4|B", {"7", "7", "7", "丙社", "丙社", ""}}}));
+                                   {"G4|B", {"7", "7", "7", "丙社", "丙社", ""}},
+                                   {"G5|", {"80", "72", "76", "甲社", "Abroad", ""}}}));
     ExpectNoViews();
+    // The grid shows each type of a code as a row of its own.
+    const auto grid = AnalysisGrid({QStringLiteral("CLCode"), QStringLiteral("XHType")}, {QStringLiteral("minprice")});
+    ASSERT_TRUE(mdlRpt::AnlyIOPrice(1, rs, grid.get(), QStringLiteral("2026-03-01 00:00:00"),
+                                    QStringLiteral("2026-03-31 00:00:00"), kKey));
+    QStringList shown;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        shown << RowText(*grid, r, {QStringLiteral("CLCode"), QStringLiteral("XHType"), QStringLiteral("minprice")});
+    EXPECT_EQ(shown, (QStringList{"G1  10", "G2  8", "G4 A 5", "G4 B 7", "G5  72"}));
     EXPECT_EQ(Prices(-1, rs), (Rows{{"G1|", {"30", "30", "30", "", "", "学校"}}}));
     ExpectNoViews();
 }

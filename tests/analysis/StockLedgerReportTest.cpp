@@ -73,6 +73,22 @@ TEST_P(StockLedgerReportTest, TheWarehouseDetailOpensPagedFromItsQuery) {
     EXPECT_TRUE(Picture(QStringLiteral("stock-ledger-detail")));
 }
 
+TEST_P(StockLedgerReportTest, TheClosingValueIsWhatTheStockOnHandCost) {
+    Run(3073);
+    const Flex::FlexGrid& g = *window->grdPage;
+    const auto closing = [&](const QString& code, const char* key) {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, g.ColIndex(QStringLiteral("CLCode"))) == code)
+                return g.TextMatrix(r, g.ColIndex(QLatin1String(key))).toDouble();
+        return -1.0;
+    };
+    // 小猪唏哩呼噜: 60 received at 15, 45 of them sold at their cost of 14.5.
+    EXPECT_DOUBLE_EQ(closing(QStringLiteral("9787533258788"), "QMAmount"), 15);
+    EXPECT_DOUBLE_EQ(closing(QStringLiteral("9787533258788"), "QMSumPrice"), 60 * 15 - 45 * 14.5);
+    // 牛津高阶: 30 at 101.4 and 5 bought at 30 美元, 216 each in 人民币.
+    EXPECT_DOUBLE_EQ(closing(QStringLiteral("9787100151405"), "QMSumPrice"), 30 * 101.4 + 5 * 216);
+}
+
 
 
 OSTREL_ON_EVERY_ENGINE(StockLedgerReportTest);

@@ -1,5 +1,5 @@
 #pragma once
-// The demo shop without its bills, and trade lines of one's own, one bill
+// The demo shop without its bills and opening balances, and trade lines of one's own, one bill
 // each: the price and balance analyses then show only what a test wrote.
 #include "support/DemoShop.h"
 #include "users/UserGlobals.h"
@@ -15,7 +15,7 @@ protected:
         if (HasFatalFailure()) return;
         userBefore_ = gUserID;
         gUserID = 7;
-        for (const char* table : {"JXC_IOCKCJB", "JXC_IOCK", "JXC_OrderCJB", "JXC_Order", "JXC_SFB"})
+        for (const char* table : {"JXC_IOCKCJB", "JXC_IOCK", "JXC_OrderCJB", "JXC_Order", "JXC_SFB", "JXC_SFDetail", "Pub_OpenBalance"})
             Exec(QStringLiteral("Delete From ") + QLatin1String(table));
     }
     void TearDown() override {

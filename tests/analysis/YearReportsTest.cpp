@@ -78,6 +78,12 @@ TEST_P(YearReportsTest, StockByMonthOpensWithRows) {
     EXPECT_EQ(Cell(row, QStringLiteral("Amount8")), 0);
     EXPECT_EQ(Cell(row, QStringLiteral("Amount1")), 12);
     EXPECT_EQ(w.grdPage->TextMatrix(w.grdPage->Rows() - 1, 1), QStringLiteral("合计："));
+    // 小猪唏哩呼噜's stock of December at cost: 60 received at 15, 45 of
+    // them sold at their cost of 14.5.
+    const int pig = RowOf(QStringLiteral("CLName"), QStringLiteral("小猪唏哩呼噜"));
+    ASSERT_GT(pig, 0);
+    EXPECT_EQ(Cell(pig, QStringLiteral("Amount12")), 15);
+    EXPECT_DOUBLE_EQ(Cell(pig, QStringLiteral("Sum12")), 60 * 15 - 45 * 14.5);
 }
 
 OSTREL_ON_EVERY_ENGINE(YearReportsTest);

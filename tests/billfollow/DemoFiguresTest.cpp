@@ -49,6 +49,29 @@ TEST_P(DemoFiguresTest, EveryPartysTotalsAreWhatItsBillsMakeThem) {
     EXPECT_EQ(Totals("Pub_Customer", "C001"), (QStringList{"2779.00", "1637.00", "1142.00"}));
 }
 
+TEST_P(DemoFiguresTest, EveryMembersPointsAndGradeAreWhatItsRowsAndTheThresholdsMakeThem) {
+    const auto figures = [](int id) {
+        const RecordsetPtr rs =
+            gDbAdo->OpenRecordset(QStringLiteral("Select TotalJF, MemGrade, YHAgio From Member Where ID=") + Sql::Num(id));
+        if (!rs || rs->IsEOF()) return QStringList();
+        return QStringList{QString::number(rs->Value(0).toDouble(), 'f', 2), rs->Value(1).toString(),
+                           QString::number(rs->Value(2).toString().toDouble(), 'f', 2)};
+    };
+    const RecordsetPtr members = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code From Member Order By ID"));
+    ASSERT_TRUE(members);
+    int count = 0;
+    for (; !members->IsEOF(); members->MoveNext(), ++count) {
+        const int id = members->Value(0).toInt();
+        SCOPED_TRACE(members->Value(1).toString().toStdString());
+        const QStringList shipped = figures(id);
+        ASSERT_TRUE(mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), id, members->Value(1).toString()));
+        EXPECT_EQ(figures(id), shipped);
+    }
+    EXPECT_GT(count, 10);
+    // 郑小雨 keeps her gold card: 500 charged and 1600 points she came with.
+    EXPECT_EQ(figures(1), (QStringList{"2100.00", QStringLiteral("金卡会员"), "0.90"}));
+}
+
 TEST_P(DemoFiguresTest, EverySalesPaidAmountIsWhatItsReceiptsPaid) {
     const RecordsetPtr bills = gDbAdo->OpenRecordset(QStringLiteral(
         "Select Code, YSFMoney, (Select Sum(D.BCSFMoney) From JXC_SFDetail D Inner Join JXC_SFB S On S.Code = D.BillCode "

@@ -539,7 +539,9 @@ TEST_P(LineGridTest, AStockCountAsksForItsWarehouseAndTakesTheBookStock) {
     const int row = w->grdPage->FindRow(kWeiCheng, -1, w->grdPage->ColIndex(QStringLiteral("CLCode")));
     ASSERT_GT(row, 0);
     EXPECT_EQ(Number(Cell(*w, row, "QMAmount")), Number(book->Value(0).toString()));
-    EXPECT_EQ(Cell(*w, row, "PDAmount").toDouble(), 0);
+    // The counted quantity starts at the book quantity: nothing to post yet.
+    EXPECT_EQ(Number(Cell(*w, row, "PDAmount")), Number(Cell(*w, row, "QMAmount")));
+    EXPECT_EQ(Number(Cell(*w, row, "Amount")), Money());
     // The rows of a second count replace the user's rows of the analysis table.
     RecordsetPtr rs;
     ASSERT_TRUE(mdlRpt::AnlyPDCKCJB(true, rs, nullptr, QStringLiteral("CKName='门市库'"), QStringLiteral("CLCode"), 0, 0));

@@ -193,6 +193,40 @@ TEST_P(PosSaleTest, AFailedSaveStoresNothingAndKeepsTheSale) {
     EXPECT_EQ(Number("Select TotalJE From Member Where Code='M0002'"), 300);  // paid in cash, the card untouched
 }
 
+TEST_P(PosSaleTest, AHeldSaleIsNoConsumptionOfTheMember) {
+    const auto figures = [&] {
+        const RecordsetPtr rs =
+            gDbAdo->OpenRecordset(QStringLiteral("Select TotalXF, TotalJF, MemGrade, YHAgio From Member Where Code='M0002'"));
+        QStringList out;
+        for (int i = 0; rs && !rs->IsEOF() && i < 4; ++i) out << rs->Value(i).toString();
+        return out.join(u'|');
+    };
+    const QString before = figures();
+    Pos::Member m;
+    ASSERT_EQ(Pos::FindMember("M0002", "5678", m), Pos::MemberCheck::Found);
+    Pos::Sale held = ThreeLines();
+    held.SetMember(m);
+    ASSERT_TRUE(held.Store(false));
+    EXPECT_EQ(figures(), before);
+    // Paying another sale counts that one only.
+    Pos::Sale paid = Pos::Sale::New(QStringLiteral("门市库"));
+    paid.ScanCode(kWeicheng, "1");
+    paid.SetMember(m);
+    ASSERT_TRUE(paid.Store(true));
+    EXPECT_EQ(Number("Select TotalXF From Member Where Code='M0002'"), paid.Total().ToDouble());
+}
+
+TEST_P(PosSaleTest, ACardReportedLostGivesNoDiscount) {
+    // The demo shop has no card reported lost.
+    Exec("Update Member Set UseFlag='挂失' Where Code='M0002'");
+    Pos::Member m;
+    ASSERT_EQ(Pos::FindMember("M0002", "5678", m), Pos::MemberCheck::Found);
+    EXPECT_EQ(m.Agio, Money::FromInt(1));
+    Exec("Update Member Set UseFlag='可用' Where Code='M0002'");
+    ASSERT_EQ(Pos::FindMember("M0002", "5678", m), Pos::MemberCheck::Found);
+    EXPECT_EQ(m.Agio, Money::FromText("0.95").value());
+}
+
 TEST_P(PosSaleTest, TwoTillsShowingOneNumberStoreTwoSales) {
     Pos::Sale first = ThreeLines(), second = ThreeLines();
     ASSERT_EQ(first.Header.Code, second.Header.Code);
