@@ -1,7 +1,7 @@
 // One stored sale in two bill windows: saved in the first, brought into a
-// second 销售开单 by 末张 and audited there; the first window, changed since,
-// saves and is told that the bill was audited, keeps its new line, and the
-// stored sale keeps its audit and its one line.
+// second 销售开单 by 末张, then audited in the first; the second, changed
+// since, saves and is told that the bill was audited, keeps its new line,
+// and the stored sale keeps its audit and its one line.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -94,26 +94,28 @@ void auditedInTheOtherWindow(Day& day) {
             QStringLiteral("saving the sale said [%1]").arg(saved.join(u'|')));
     const QString code = TextOf(Find(first, QStringLiteral("txtCode")));
 
+    // The second window, opened now and in front, shows the stored sale by 末张.
     QWidget* second = openSaleWindow();
     ClickButton(Action(second, QStringLiteral("Last")));
     Require(TextOf(Find(second, QStringLiteral("txtCode"))) == code,
             QStringLiteral("末张 shows %1, not the sale %2").arg(TextOf(Find(second, QStringLiteral("txtCode"))), code));
-    const QStringList audited = clickAnswered(second, QStringLiteral("Audit"));
+    // Audited in the first window, behind it.
+    const QStringList audited = clickAnswered(first, QStringLiteral("Audit"));
     Require(audited == QStringList{QStringLiteral("单据审核成功！")},
             QStringLiteral("auditing the sale said [%1]").arg(audited.join(u'|')));
 
-    scan(first, kToLive);
-    const QStringList told = clickAnswered(first, QStringLiteral("Save"));
+    scan(second, kToLive);
+    const QStringList told = clickAnswered(second, QStringLiteral("Save"));
     const QString expected = QStringLiteral("单据已被[") + gUserName + QStringLiteral("]审核，请重新打开后再操作");
     Require(told == QStringList{expected}, QStringLiteral("saving the older window said [%1]").arg(told.join(u'|')));
     Picture(day.folder + QStringLiteral("/two-windows-audited.png"));
-    const auto* grid = Find<Flex::FlexGrid>(first, QStringLiteral("grdPage"));
+    const auto* grid = Find<Flex::FlexGrid>(second, QStringLiteral("grdPage"));
     Require(grid->Rows() - grid->FixedRows() == 2, QStringLiteral("the older window lost its new line"));
     Require(stored(QStringLiteral("CheckFlag"), code) == QStringLiteral("1"), QStringLiteral("the sale lost its audit"));
     Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code)).toInt() == 1,
             QStringLiteral("the refused line was stored"));
-    closeDroppingChanges(first);
-    ClickButton(Action(second, QStringLiteral("Exit")));
+    closeDroppingChanges(second);
+    ClickButton(Action(first, QStringLiteral("Exit")));
     ThrowNoted();
 }
 
