@@ -94,8 +94,11 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
         }
         BillStore::Step(QStringLiteral("party totals"));
         if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set ") + totals + partyRow)) {
+            // On SQLite the sums are read by the write itself: a sum that cannot be read says so.
+            const QString reason = db.LastErrorText();
+            if (!server && (!goods.Read() || !money.Read())) throw unreadable();
             // The write was refused (a full disk, a lost connection): named as the write, with the reason.
-            const QString why = QStringLiteral("往来单位合计无法写入：") + db.LastErrorText();
+            const QString why = QStringLiteral("往来单位合计无法写入：") + reason;
             mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
             throw BillStore::StoreError(why);
         }

@@ -46,6 +46,10 @@ TEST_P(OrderSaveTest, ANewReceiptIsStoredWithItsLinesAndStockAndSavingAgainChang
     Ok();
     ASSERT_TRUE(w->ProcSaveOrder(false));
     EXPECT_EQ(prompts.AskedTexts().last(), "保存或修改单据成功！");
+    // Nothing changes but the header's count of writes, and who wrote last.
+    EXPECT_EQ(Text("Select EditNo From JXC_IOCK Where Code='" + code + "'"), "1");
+    EXPECT_EQ(Text("Select EditMan From JXC_IOCK Where Code='" + code + "'"), "张三");
+    Exec("Update JXC_IOCK Set EditNo=0, EditMan=Null Where Code='" + code + "'");
     // Row by row, so that a difference shows where it is.
     const QStringList again = Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}).split(u'\n');
     const QStringList first = stored.split(u'\n');

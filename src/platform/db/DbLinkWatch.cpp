@@ -71,7 +71,8 @@ private:
                 // The server answers, and its process of this connection is
                 // at work on the statement (running it, or waiting for a lock
                 // that the lock time-out bounds): the wait goes on.
-                const bool answers = ask(a) && working(a);
+                const bool serverAnswers = ask(a);
+                const bool answers = serverAnswers && working(a);
                 std::lock_guard lock(mutex_);
                 for (Watched& w : watched_) {
                     if (w.id != a.id) continue;
@@ -79,11 +80,13 @@ private:
                         w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
                     } else {
                         w.gaveUp->store(true);
-                        // The server is asked to cancel the statement, so that a
-                        // process that comes back ends it (and lets go of its
-                        // locks); then the connection is dropped. Still under
-                        // the lock: the statement is waiting, its socket open.
-                        if (PGcancel* cancel = PQgetCancel(w.conn)) {
+                        // A server that answers is asked to cancel the statement,
+                        // so that its process, when it comes back, ends it (and lets
+                        // go of its locks); then the connection is dropped. (A
+                        // cancel waits for the server's reply: one that does not
+                        // answer is not asked.) Still under the lock: the
+                        // statement is waiting, its socket open.
+                        if (PGcancel* cancel = serverAnswers ? PQgetCancel(w.conn) : nullptr) {
                             char why[256];
                             PQcancel(cancel, why, sizeof why);
                             PQfreeCancel(cancel);
