@@ -25,7 +25,6 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-
 // A new bill keeps its number when it is free, else takes the next one of its type.
 void claimNumber(clsOrder& bill) {
     OrderInfo info;
