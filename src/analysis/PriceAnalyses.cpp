@@ -4,6 +4,7 @@
 #include "analysis/AnalysisPeriod.h"
 #include "core/DbGlobals.h"
 #include "grid/GridLoad.h"
+#include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "users/UserGlobals.h"
@@ -48,7 +49,7 @@ std::optional<GoodsKey> KeyOf(const QString& keyList) {
 }  // namespace
 
 QStringList PriceViewNames() {
-    const QString user = QStringLiteral("%1").arg(gUserID, 3, 10, QChar(u'0'));
+    const QString user = mdlSystem::UserWorkTag();
     return {QStringLiteral("t_cjP") + user, QStringLiteral("t_cjIO") + user, QStringLiteral("t_cjSum") + user};
 }
 

@@ -129,6 +129,8 @@ std::vector<Step> ReportRightsSteps();
 std::vector<Step> PlacementSteps();
 // A saved sale changed beyond the stock kept after a refused save (ShopDayKeepBillSteps.cpp).
 std::vector<Step> KeepBillSteps();
+// One stored sale in two bill windows, audited in one, saved from the other (ShopDayTwoWindowsSteps.cpp).
+std::vector<Step> TwoWindowsSteps();
 // The day's sale as a Word document from its template (ShopDayWordSteps.cpp).
 std::vector<Step> WordSteps();
 // The equipment's barcodes and the shop's QR Code in 二维码生成 (ShopDayBarcodeSteps.cpp).

@@ -1,6 +1,7 @@
 #include "approval/mdlDocFollowUps.h"
 
 #include "core/mdlFile.h"
+#include "core/mdlMachine.h"
 #include "platform/db/DbLink.h"
 
 namespace mdlDoc {
@@ -59,8 +60,10 @@ QString IdList(const QString& items) {
 bool SaveAuthInfoOneAfter(DbLink& db, int layout, const QString& table, qlonglong recordId) {
     const QString lower = table.trimmed().toLower();
     if (lower == QLatin1String("jxc_order") || lower == QLatin1String("jxc_iock"))
-        db.ExecuteSql(QStringLiteral("Update   ") + Sql::Name(table) + QStringLiteral("  Set  CheckFlag=1  Where ID=") +
-                      Sql::Num(recordId) + u' ');
+        // Counted as every write of a stored bill is, so that a window's older copy is refused.
+        db.ExecuteSql(QStringLiteral("Update   ") + Sql::Name(table) +
+                      QStringLiteral("  Set  CheckFlag=1, EditNo=Coalesce(EditNo, 0)+1, EditMan=") + Sql::Text(gUserName) +
+                      QStringLiteral("  Where ID=") + Sql::Num(recordId) + u' ');
     switch (layout) {
         case 4249: {
             RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From HT_FKB Where ID=") + Sql::Num(recordId));

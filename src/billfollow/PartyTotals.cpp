@@ -93,8 +93,15 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
             totals = QStringLiteral("TotalJE=") + goods.Inline() + QStringLiteral(",TotalYSFMoney=") + money.Inline();
         }
         BillStore::Step(QStringLiteral("party totals"));
-        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set ") + totals + partyRow))
-            throw unreadable();
+        if (!db.ExecuteSql(QStringLiteral("Update ") + side->table + QStringLiteral(" Set ") + totals + partyRow)) {
+            // On SQLite the sums are read by the write itself: a sum that cannot be read says so.
+            const QString reason = db.LastErrorText();
+            if (!server && (!goods.Read() || !money.Read())) throw unreadable();
+            // The write was refused (a full disk, a lost connection): named as the write, with the reason.
+            const QString why = QStringLiteral("往来单位合计无法写入：") + reason;
+            mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateCrmInfoByOrder"), order.Code, why);
+            throw BillStore::StoreError(why);
+        }
         if (!server)
             BillStore::Exec(QStringLiteral("Update ") + side->table +
                             QStringLiteral(" Set TotalWSFMoney=Round(TotalJE-TotalYSFMoney, 4)") + partyRow);

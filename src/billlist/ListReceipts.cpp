@@ -3,6 +3,7 @@
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillHeader.h"
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "billstore/FeeLines.h"
 #include "billstore/OrderInfo.h"
 #include "bills/clsOrder.h"
@@ -78,7 +79,9 @@ namespace {
 // A source bill as stored now: its paid and open amounts, and where its
 // whole row lies in the read, for a group's header to be copied from.
 struct StoredBill {
-    Money paid, open;
+    Money paid, open, total;
+    bool voided = false;
+    QString editMan;  // who wrote it last
     RecordsetPtr read;
     int position = 0;  // one-based, in read
 };
@@ -114,7 +117,9 @@ StoredBills storedBills(const Kind& kind, const QList<Group>& groups) {
             };
             const Money paid = money("YSFMoney");
             bills.insert(rs->Value(QStringLiteral("Code")).toString(),
-                         {paid, money("TotalPrice") - paid - money("YTMoney") - money("YUSFK"), rs, position});
+                         {paid, money("TotalPrice") - paid - money("YTMoney") - money("YUSFK"), money("TotalPrice"),
+                          rs->Value(QStringLiteral("FlagE")).toInt() == -1, rs->ValueOr(QStringLiteral("EditMan")).toString(), rs,
+                          position});
         }
     }
     return bills;
@@ -137,6 +142,10 @@ Group stillOpen(const Group& group, const StoredBills& stored, QStringList& sett
     Group due{group.party, {}};
     for (ListRow row : group.lines) {
         const auto bill = stored.constFind(row.code);
+        // A bill voided or changed since the list was read is not paid from the list's figures.
+        if (bill != stored.constEnd() && (bill->voided || (row.total != Money() && bill->total != row.total)))
+            throw BillStore::StoreError(BillStore::StaleText(row.code, bill->editMan,
+                                                             bill->voided ? QStringLiteral("作废") : QStringLiteral("修改")));
         const Money open = bill == stored.constEnd() ? Money() : bill->open;
         const bool sameSense = (row.now > Money() && open > Money()) || (row.now < Money() && open < Money());
         if (!sameSense) {

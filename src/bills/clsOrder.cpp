@@ -78,6 +78,8 @@ const QHash<QString, OrderColumn>& OrderColumns() {
                              if (o.BillDate.isEmpty()) o.BillDate = RowValues::NowText();
                              return QVariant(o.BillDate);
                          }};
+        c["editno"] = {OrderColumn::Whole(&O::EditNo).load, {}};
+        c["editman"] = {OrderColumn::Text(&O::EditMan).load, {}};
         c["authdate"] = DateIfSet(&O::AuthDate);
         c["jhdate"] = DateIfSet(&O::JHDate);
         c["dhdate"] = DateIfSet(&O::DHDate);
@@ -205,5 +207,7 @@ clsOrder clsOrder::Clone() const {
     c.FKTypeT = FKTypeT;
     c.SKTypeT = SKTypeT;
     c.TKTypeT = TKTypeT;
+    c.EditNo = EditNo;
+    c.EditMan = EditMan;
     return c;
 }

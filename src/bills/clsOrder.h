@@ -57,6 +57,11 @@ public:
     int FlowID = 0;
     QString AuthStatus;
     QString BillMan, BillDate, AuthMan, AuthDate;
+    // The stored header's change count and the user of its last write, as
+    // loaded: a write of the stored bill compares them (the store raises
+    // them; Serial never writes them).
+    int EditNo = 0;
+    QString EditMan;
     bool HasSCD = false;  // a production bill (types 4701 to 4704) once
     bool HasCW = false;   // a voucher (type 5101) once
 

@@ -2,12 +2,12 @@
 
 #include "billstore/BillHeader.h"
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "billstore/OrderInfo.h"
 #include "billstore/SourceBills.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 #include "core/VbConvert.h"
-#include "lookups/NumberingLock.h"
 #include "lookups/OrderCode.h"
 #include "lookups/OrderTables.h"
 #include "platform/db/DbLink.h"
@@ -25,11 +25,6 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-void lock(const clsOrder& bill) {
-    for (const QString& table : {GetOrderTableName(bill.OrderType()), GetOrderDetailTableName(bill.OrderType())})
-        if (!table.isEmpty() && !mdlSystem::LockNumbering(Ado(), table)) throw StoreError(Ado().LastErrorText());
-}
-
 // A new bill keeps its number when it is free, else takes the next one of its type.
 void claimNumber(clsOrder& bill) {
     OrderInfo info;
@@ -37,6 +32,8 @@ void claimNumber(clsOrder& bill) {
     mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
     bool ok = false;
     const QString code = mdlSystem::ClaimOrderCode(Ado(), bill.Code, request, &ok);
+    // A connection lost meanwhile says so (and that the save was undone), not that numbers ran out.
+    if ((!ok || code.isEmpty()) && Ado().ConnectionLost()) throw StoreError(Ado().LastErrorText());
     if (!ok || code.isEmpty()) throw StoreError(QStringLiteral("无法取得单据编号"));
     bill.Code = code;
 }
@@ -140,8 +137,7 @@ void restockLeftBehind(const clsOrder& previous, const QStringList& codes, const
 bool removeBill(clsOrder& bill, bool voiding, QString* error) {
     const clsOrder before = bill;
     const bool ok = InOneTransaction(voiding ? "VoidOrder" : "DelOrder", bill.Code, [&] {
-        lock(bill);
-        if (!IsExistOrder(bill)) throw StoreError(QStringLiteral("单据不存在"));
+        LockAsLoaded(bill);
         const int type = bill.OrderType();
         QList<clsMtl> goods;
         QList<clsFee> fees;
@@ -177,10 +173,16 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         for (int r = 0; r < lines.Goods->Count(); ++r) ids << lines.Goods->Line(r).ID;
     }
     const bool ok = InOneTransaction("SaveBill", bill.Code, [&] {
-        lock(bill);
-        const int type = bill.OrderType();
         const bool adding = bill.OperType == 2;
-        if (adding) claimNumber(bill);
+        if (adding) {
+            LockBill(bill);
+            claimNumber(bill);
+            bill.EditNo = 0;
+            bill.EditMan.clear();
+        } else {
+            LockAsLoaded(bill);
+        }
+        const int type = bill.OrderType();
         if (type == 56) bill.InOutType = 1;
         const bool changingGoods = !adding && hasGoodsLines(type) && lines.Goods;
         const StoredGoods stored = changingGoods ? storedGoods(bill) : StoredGoods();
@@ -206,17 +208,21 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
     return ok;
 }
 
-bool TakeLinesOff(const clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines, QString* error) {
-    return InOneTransaction("ProcAddDelMtl", bill.Code, [&] {
-        lock(bill);
+bool TakeLinesOff(clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines, QString* error) {
+    const clsOrder before = bill;
+    const bool ok = InOneTransaction("ProcAddDelMtl", bill.Code, [&] {
+        LockAsLoaded(bill);
         const QString table = TableName(lineTable);
         for (const clsMtl* line : lines)
             if (line->IsSaved)
                 Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where ID=") + Sql::Num(line->ID) +
                      QStringLiteral(" And BillCode=") + Sql::Text(bill.Code));
+        RaiseEditNo(bill);
         if (!lines.isEmpty()) StockStep(bill, lines);
         return true;
     }, error);
+    if (!ok) bill = before;
+    return ok;
 }
 
 bool DeleteBill(clsOrder& bill, QString* error) { return removeBill(bill, false, error); }

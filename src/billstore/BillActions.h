@@ -36,7 +36,10 @@ bool DeleteBill(clsOrder& bill, QString* error = nullptr);
 // Lines taken off a stored bill in the bill window: the stored ones
 // (IsSaved) leave the line table and the stock of every line's goods is
 // recomputed, under the bill's lock as a save takes it, all or nothing.
-bool TakeLinesOff(const clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines,
+// Saves, deletes, voids and taking lines off are refused when the stored
+// bill was written since bill was loaded (its EditNo differs), with what
+// happened and who did it; a write raises bill's EditNo.
+bool TakeLinesOff(clsOrder& bill, const QString& lineTable, const QList<clsMtl*>& lines,
                   QString* error = nullptr);
 bool VoidBill(clsOrder& bill, QString* error = nullptr);
 

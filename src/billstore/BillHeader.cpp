@@ -2,6 +2,7 @@
 
 #include "billstore/BillLog.h"
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "bills/clsOrder.h"
 #include "core/VbConvert.h"
 #include "lookups/OrderTables.h"
@@ -67,6 +68,13 @@ bool WriteHeader(clsOrder& bill, int mode) {
     rs->MoveFirst();
     bill.Serial(false, *rs);
     const int id = Vb::RoundToLong(Vb::Val(rs->Value(QStringLiteral("ID")).toString()));
+    // Every change of a stored header is counted, for a stale copy to be refused.
+    if (rs->HasField(QStringLiteral("editno"))) {
+        bill.EditNo = rs->Value(QStringLiteral("EditNo")).toInt() + 1;
+        bill.EditMan = gUserName;
+        (*rs)[QStringLiteral("EditNo")] = bill.EditNo;
+        (*rs)[QStringLiteral("EditMan")] = bill.EditMan;
+    }
     Store(*rs);
     headerWritten(bill, id, QStringLiteral("修改操作"));
     return true;
@@ -104,6 +112,7 @@ void VoidBillRows(clsOrder& bill) {
     const QString lines = mdlJxc::GetOrderDetailTableName(bill.OrderType());
     bill.FlagE = -1;
     Exec(QStringLiteral("Update ") + headerTable(bill) + QStringLiteral(" Set FlagE=-1 Where ID =") + Sql::Num(bill.ID));
+    RaiseEditNo(bill);
     Step(QStringLiteral("header"));
     if (!lines.isEmpty())
         Exec(QStringLiteral("Update ") + TableName(lines) + QStringLiteral(" Set EditFlag=-1 Where BillCode =") +

@@ -1,6 +1,7 @@
 #include "billstore/SourceBills.h"
 
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "bills/clsFee.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
@@ -58,6 +59,7 @@ void exec(const QString& s, int q, int r, const clsOrder* followUp) {
                                    Sql::Text(s) + QStringLiteral(" And H.OrderType =") + Sql::Num(q));
         Exec(QStringLiteral("Update ") + header(r) + QStringLiteral(" Set YTMoney=") + num(returned) +
              QStringLiteral(" Where Code=") + Sql::Text(s));
+        RaiseEditNo(header(r), s);  // a window's copy of the source would write the old amount back
         const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + lines(r) + QStringLiteral(" Where BillCode=") +
                                      Sql::Text(s) + liveLines());
         // The bills the returned bill was made from, each with its first line's type.
@@ -155,6 +157,7 @@ void byFee(const QString& s, int p, int r, const QString& remark) {
                                   ? num(Sum(QStringLiteral("Select Sum(BCSFMoney)") + from))
                                   : QStringLiteral("(Select Round(Nz(Sum(BCSFMoney)), 4)") + from + u')';
         Exec(QStringLiteral("Update JXC_IOCK Set YSFMoney = ") + value + QStringLiteral(" Where Code = ") + Sql::Text(s));
+        RaiseEditNo(QStringLiteral("JXC_IOCK"), s);  // a window's copy of the source would write the old amount back
     }
     if (p == 81 && gAutoCalcCMtlAmount != 0)
         for (const char* column : {"Remark", "Memos"})

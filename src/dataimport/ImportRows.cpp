@@ -276,6 +276,10 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
         const PlannedRow& row = rows[i];
         const int id = existing ? existing(row) : 0;
         QString why;
+        if (id < 0) {
+            ++result.skipped;
+            continue;
+        }
         if (id > 0) {
             if (!updatePlannedRow(db, target, row, id, why)) return undo(why, row.gridRow);
             result.updatedIds << id;

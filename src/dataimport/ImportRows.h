@@ -111,7 +111,8 @@ QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& targe
 
 // The rows written in one transaction on gDbAdo: the numbering lock of the
 // table, the first new id drawn after it, then each row updated (the ID
-// existing() gives, when above 0) or inserted with the next id. The whole
+// existing() gives, when above 0), left out (below 0) or inserted with the
+// next id. The whole
 // run is undone when one write fails: false, the reason in error.
 // existing() is asked inside the transaction; prepare() runs before the
 // first row, after the lock.
@@ -119,6 +120,7 @@ struct WriteResult {
     int firstId = 0;
     int written = 0;
     QVector<int> updatedIds;
+    int skipped = 0;  // rows the existing callback left out (-1)
 };
 bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const std::function<bool()>& prepare,
                const std::function<int(const PlannedRow&)>& existing, WriteResult& result, QString& error);

@@ -74,14 +74,17 @@ public:
         if (chosen.isEmpty()) return true;
         WriteResult result;
         QString error;
-        if (!WriteRows(target_, chosen, [this] { return readMergeKeys(); },
-                       [this](const PlannedRow& row) { return row.existingKey.isEmpty() ? 0 : mergeIds_.value(row.existingKey); },
-                       result, error)) {
+        if (!WriteRows(target_, chosen, [this] { return readMergeKeys() && readCodesNow(); },
+                       [this](const PlannedRow& row) { return merging() ? mergedId(row) : newRowId(row); }, result,
+                       error)) {
             TellRolledBack(run_.window, error);
             return false;
         }
         ShowWrittenRows(run_, target_, result, run_.options.insertAfterCurrentRow);
         QString done = QStringLiteral("已成功导入") + QString::number(result.written) + QStringLiteral("记录！");
+        if (codesThere_ > 0) done += QStringLiteral("其中") + QString::number(codesThere_) + QStringLiteral("个编码已存在");
+        if (result.skipped > 0)
+            done += QStringLiteral("另有") + QString::number(result.skipped) + QStringLiteral("个编码已被其他用户导入，未再导入");
         if (run_.treeMode) done += QStringLiteral("请退出后重新加载窗体！");
         Ui::MsgBox(done, Ui::Buttons::Ok, Ui::Icon::Information);
         return true;
@@ -146,6 +149,29 @@ private:
         const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code From ") + target_.name +
                                                       QStringLiteral(" Where GroupID Not In (") + ids.join(u',') + u')');
         for (; rs && !rs->IsEOF(); rs->MoveNext()) hiddenCodes_.insert(CleanCode(rs->Value(0).toString()).toLower());
+    }
+
+    int mergedId(const PlannedRow& row) const { return row.existingKey.isEmpty() ? 0 : mergeIds_.value(row.existingKey); }
+
+    // Inside the transaction, under the table's lock: the codes stored now,
+    // which another import may have added since the rows were checked.
+    bool readCodesNow() {
+        codesNow_.clear();
+        codesThere_ = 0;
+        if (merging() || target_.ColumnOf(QStringLiteral("Code")) <= 0) return true;
+        const auto codes = ExistingValues(*gDbAdo, target_.name, QStringLiteral("Code"));
+        if (codes) codesNow_ = *codes;
+        return codes.has_value();
+    }
+
+    // A new row whose code is stored already is counted; one stored since the
+    // question was asked (nobody asked about it) is left out.
+    int newRowId(const PlannedRow& row) {
+        const QString code = CellText(run_, row.gridRow, target_.ColumnOf(QStringLiteral("Code"))).toLower();
+        if (code.isEmpty() || !codesNow_.contains(code)) return 0;
+        if (run_.options.checkCode && !existing_.codes.contains(code)) return -1;
+        ++codesThere_;
+        return 0;
     }
 
     int groupOfName(const QString& name) const {
@@ -219,6 +245,8 @@ private:
     QSet<QString> hiddenCodes_;
     ExistingRecords existing_;
     QHash<QString, int> mergeIds_;
+    QHash<QString, int> codesNow_;
+    int codesThere_ = 0;
     RowProblems problems_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
+#include "platform/db/DbLink.h"
 #include "users/UserGlobals.h"
 
 namespace mdlSystem {
@@ -99,6 +100,46 @@ int GetRecordCount(const QString& table) {
     return int(Vb::Val(rs->Value(0).toString()));
 }
 
+namespace {
+
+QString userNumber() { return QStringLiteral("%1").arg(gUserID, 3, 10, QLatin1Char('0')); }
+
+// "" for the user's first session, "_n" for a later one (see UserWorkTag).
+QString sessionSlot() {
+    if (!gDbAdo || gDbAdo->DbType != DbEngine::PostgreSQL) return {};
+    // A session lock of the server: held by this connection until it closes,
+    // taken again by it at no cost (it counts up), refused to any other.
+    constexpr int kSlots = 32, kSlotSpace = 74327003;
+    const qint64 first = qint64(gUserID) * kSlots;
+    // The slot this connection holds already stays its own while it lives.
+    const QVariant held = gDbAdo->Scalar(
+        QStringLiteral("Select Min(objid) From pg_locks Where locktype='advisory' And classid=%1 And objsubid=2 "
+                       "And pid=pg_backend_pid() And granted And objid Between %2 And %3")
+            .arg(kSlotSpace)
+            .arg(first)
+            .arg(first + kSlots - 1));
+    if (!held.isNull() && held.isValid()) {
+        const qint64 slot = held.toLongLong() - first;
+        return slot == 0 ? QString() : QStringLiteral("_%1").arg(slot);
+    }
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const QVariant taken = gDbAdo->Scalar(QStringLiteral("Select pg_try_advisory_lock(%1, %2)")
+                                                 .arg(kSlotSpace)
+                                                 .arg(first + slot));
+        if (taken.toBool()) return slot == 0 ? QString() : QStringLiteral("_%1").arg(slot);
+    }
+    // Every slot taken: the connection's own process number is unique while it lives.
+    return QStringLiteral("_p") + gDbAdo->Scalar(QStringLiteral("Select pg_backend_pid()")).toString();
+}
+
+}  // namespace
+
+QString UserWorkTag() { return userNumber() + sessionSlot(); }
+
+QString UserTempTableName(const QString& sharedTable, const QString& suffix) {
+    return sharedTable + userNumber() + suffix + sessionSlot();
+}
+
 QString CopyToUserTempTable(const QString& sharedTable, bool force, const QString& suffix) {
     auto fail = [&](const QString& why) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("CopyToUserTempTable"), sharedTable, why);
@@ -107,7 +148,7 @@ QString CopyToUserTempTable(const QString& sharedTable, bool force, const QStrin
     if (!gDbAdo) return fail(QStringLiteral("帐套未打开"));
     if (gDbAdo->DbType == DbEngine::SQLite && !force) return sharedTable;
     const QString shared = Sql::Name(sharedTable);
-    const QString own = Sql::Name(sharedTable + QStringLiteral("%1").arg(gUserID, 3, 10, QLatin1Char('0')) + suffix);
+    const QString own = Sql::Name(UserTempTableName(sharedTable, suffix));
     if (shared.isEmpty() || own.isEmpty()) return fail(QStringLiteral("表名不合法"));
     if (gDbAdo->HasTable(own) && !gDbAdo->ExecuteSql(QStringLiteral("Drop Table ") + own))
         return fail(gDbAdo->LastErrorText());

@@ -39,8 +39,16 @@ int GetRecordCount(const QString& table);
 
 // The work table the logged-in user is to use for the shared one: the shared
 // table itself on a single-user SQLite set unless forced, otherwise the
-// user's own fresh copy, named the shared table, gUserID as "000" and the
-// suffix. The empty text (logged) when the copy cannot be made.
+// user's own fresh copy, named as UserTempTableName says. The empty text
+// (logged) when the copy cannot be made.
 QString CopyToUserTempTable(const QString& sharedTable, bool force, const QString& suffix);
+// The name of that copy: the shared table, the user's tag and the suffix.
+QString UserTempTableName(const QString& sharedTable, const QString& suffix);
+// The user's tag in the names of work tables and views: gUserID as "000".
+// On a server the same user may be logged in more than once (a terminal
+// server, two workstations): each connection holds the lowest free slot of
+// the user until it closes, and a slot after the first adds "_n", so that
+// one session's work tables are never another's.
+QString UserWorkTag();
 
 }  // namespace mdlSystem

@@ -11,6 +11,7 @@
 #include "billfollow/Prepayment.h"
 #include "billstore/BillLog.h"
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
 #include "core/StartupGlobals.h"
@@ -58,12 +59,17 @@ bool askInput(QWidget* parent, int mode, int gridType, QString& text, QVariant& 
 
 }  // namespace
 
-bool dlgOrder::writeFlag(const QString& column, int value) {
-    return InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
+bool dlgOrder::writeFlag(const QString& column, int value, QString* why) {
+    clsOrder written = *mOrder;
+    const bool ok = InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
+        LockAsLoaded(written);
         updateHeader(mstrTableName, mOrder->ID, Sql::Name(column) + QStringLiteral("=") + Sql::Num(value));
+        RaiseEditNo(written);
         LogAction(mOrder->Code, mstrCaption, QStringLiteral("修改操作"));
         return true;
-    });
+    }, why);
+    if (ok) mOrder->EditNo = written.EditNo, mOrder->EditMan = written.EditMan;
+    return ok;
 }
 
 void dlgOrder::ProcAudit(int lngFlag) {
@@ -82,10 +88,16 @@ void dlgOrder::ProcAudit(int lngFlag) {
         RecordsetPtr rs;
         const bool order = mlngOrderType <= 9 && mdlJxc::GetOrderInfo(stored, mlngOrderType, rs);
         bool prepaid = false;
+        // Under the bill's lock, against the stored bill: a copy loaded before
+        // another window's write is refused.
+        clsOrder touched = *mOrder;
+        QString why;
         const bool written = InOneTransaction("ProcAudit", QStringLiteral("cOrder"), [&] {
+            LockAsLoaded(touched);
             updateHeader(mstrTableName, mOrder->ID,
                          QStringLiteral("CheckFlag=") + Sql::Num(lngFlag) + QStringLiteral(", AuthMan=") + Sql::Text(man) +
                              QStringLiteral(", AuthDate=") + (date.isEmpty() ? QStringLiteral("Null") : Sql::Text(date)));
+            RaiseEditNo(touched);
             LogAction(mOrder->Code, mstrCaption, QStringLiteral("修改操作"));
             if (order && lngFlag == 1 && stored.YUSFK > Money()) {
                 stored.CheckFlag = 1;
@@ -95,10 +107,12 @@ void dlgOrder::ProcAudit(int lngFlag) {
             if (order && lngFlag != 1 && !mdlJxc::RemoveOrderPrepayment(stored))
                 throw StoreError(QStringLiteral("预收付款单删除失败"));
             return true;
-        });
+        }, &why);
         if (!written) {
-            OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+            OrderPrompts::WarnFailed(why);
         } else {
+            mOrder->EditNo = touched.EditNo;
+            mOrder->EditMan = touched.EditMan;
             mOrder->CheckFlag = lngFlag;
             mOrder->AuthMan = man;
             mOrder->AuthDate = date;
@@ -130,8 +144,9 @@ void dlgOrder::ProcExecute(int lngFlag) {
         if (mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
         // The execution flag shares its column with the void mark: changing it would bring a voided bill back.
         if (mOrder->FlagE == -1) return OrderPrompts::Warn(QStringLiteral("单据已经作废，无法执行或反执行！"));
-        if (!writeFlag(QStringLiteral("FlagE"), lngFlag)) {
-            OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        QString why;
+        if (!writeFlag(QStringLiteral("FlagE"), lngFlag, &why)) {
+            OrderPrompts::WarnFailed(why);
         } else {
             mOrder->FlagE = lngFlag;
             if (lngFlag == 1) {
@@ -152,7 +167,8 @@ void dlgOrder::ProcReference(int lngFlag) {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 6) || !mOrder) return;
         if (lngFlag == 1 && mOrder->FlagF == 1) return OrderPrompts::Warn(QStringLiteral("已经引用不能再引用！"));
         if (mOrder->ID == 0) return OrderPrompts::WarnNotSaved();
-        if (!writeFlag(QStringLiteral("FlagF"), lngFlag)) return OrderPrompts::Warn(QStringLiteral("无法完成此操作"));
+        QString why;
+        if (!writeFlag(QStringLiteral("FlagF"), lngFlag, &why)) return OrderPrompts::WarnFailed(why);
         mOrder->FlagF = lngFlag;
         if (lngFlag == 1) {
             OrderPrompts::Inform(QStringLiteral("单据引用成功！"));

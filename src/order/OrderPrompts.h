@@ -1,5 +1,6 @@
 #pragma once
 // The bill window's refusals and reports.
+#include "billstore/BillVersion.h"
 #include "platform/ui/Prompt.h"
 
 #include <QString>
@@ -11,6 +12,12 @@ inline void Inform(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::
 // A command that needs the stored bill, asked of one not yet stored.
 inline void WarnNotSaved() {
     Warn(QStringLiteral("当前单据还未保存到数据库中，或者还未选择单据！请先保存当前单据或重新选择单据！"));
+}
+
+// A write of the stored bill that failed: a stale copy's refusal says what
+// happened and who did it; anything else reads as the general failure.
+inline void WarnFailed(const QString& error, const QString& failed = QStringLiteral("无法完成此操作")) {
+    Warn(BillStore::IsStaleRefusal(error) ? error : failed);
 }
 
 }  // namespace OrderPrompts

@@ -159,7 +159,7 @@ bool dlgOrder::writeBill() {
     if (!ok) {
         *mOrder = before;
         for (const auto& [line, id] : ids) line->ID = id;
-        OrderPrompts::Warn(QStringLiteral("保存失败") + error);
+        OrderPrompts::WarnFailed(error, QStringLiteral("保存失败") + error);
         return false;
     }
     mlngOrderID = mOrder->ID;
@@ -352,7 +352,7 @@ void dlgOrder::procDeleteOrder() {
         const SavingScope saving(*this);
         ok = removeWithPartyTotals(*mOrder, false, &error);
     }
-    if (!ok) return OrderPrompts::Warn(QStringLiteral("删除失败") + error);
+    if (!ok) return OrderPrompts::WarnFailed(error, QStringLiteral("删除失败") + error);
     mdlControl::ResetFormInputs(this);
     grdPage->SetRows(grdPage->FixedRows());
     mbChanged = false;
@@ -377,7 +377,7 @@ void dlgOrder::procVoidOrder() {
         ok = removeWithPartyTotals(*mOrder, true, &error);
     }
     mbChanged = false;
-    if (!ok) return OrderPrompts::Warn(QStringLiteral("作废失败") + error);
+    if (!ok) return OrderPrompts::WarnFailed(error, QStringLiteral("作废失败") + error);
     lblFlag->setText(QStringLiteral("作废"));
     lblFlag->setStyleSheet(QStringLiteral("color: red"));
     LockOrderControls(true);

@@ -27,6 +27,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/CursorScope.h"
 #include "platform/ui/MenuButton.h"
 #include "platform/ui/Prompt.h"
 #include "records/Pickers.h"
@@ -545,7 +546,11 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         mdlControl::ResetFormInputs(this);
         QString date;
         bool ok = false;
-        mOrder->Code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
+        {
+            // The number comes from the server: its wait shows.
+            const Ui::CursorScope busy(Qt::WaitCursor);
+            mOrder->Code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
+        }
         mbCodeTaken = ok && !mOrder->Code.isEmpty();
         if (mbCodeTaken) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, 1);
         mOrder->BillMan = gUserName;
@@ -616,7 +621,10 @@ bool dlgOrder::Form_Unload() {
         if (mlngGridTypeC != 0) mdlGridEx::SaveGridColWidth(grdPage, mlngGridTypeC);
         writeOptions();
         // Only a number this window drew and never stored gives its count back.
-        if (mbCodeTaken && mOrder && !mdlJxc::IsExistOrder(*mOrder)) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, -1);
+        if (mbCodeTaken && mOrder) {
+            const Ui::CursorScope busy(Qt::WaitCursor);
+            if (!mdlJxc::IsExistOrder(*mOrder)) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, -1);
+        }
         mbCodeTaken = false;
         mCtrlItems.reset();
     } catch (const std::exception& e) {

@@ -370,7 +370,7 @@ private:
     bool knownWarehouses();
     void initDetailGrid();
     void loadVoucherLines(clsOrder& cOrder, Flex::FlexGrid& grd);
-    bool writeFlag(const QString& column, int value);
+    bool writeFlag(const QString& column, int value, QString* why = nullptr);
     // The approval step the bill stood at when it was shown for approval:
     // the action is refused when another approver has moved it meanwhile.
     void rememberShownAuthStep();

@@ -3,6 +3,7 @@
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
+#include "billstore/BillVersion.h"
 #include "billstore/OrderInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
@@ -299,6 +300,8 @@ bool Sale::Store(bool paid, QString* error) {
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
     const bool stored = BillStore::InOneTransaction("SaveOrder", header.Code, [&] {
+        // A recalled sale that another till paid or changed since is refused.
+        if (Stored) BillStore::LockAsLoaded(Header);
         if (paid && header.SKMode == kStoredValueMode) takeFromCard(header.ObjID, header.CustomerCode, header.TotalPrice);
         QString why;
         if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);

@@ -389,10 +389,17 @@ void dlgPosMain::ProcJZ() {
     Pos::CurrentDevices().OpenDrawer();
     QString savedTo;
     if (jz.chkPrint->isChecked()) PrintReceipt(paying.Header.Code, paid, change, &savedTo);
+    const QString shownCode = sale_->Header.Code;
     BuildNewOrder();
     LoadOrder();
+    QStringList notes;
+    // Another till took the number shown meanwhile: the sale was stored under the next free one.
+    if (paying.Header.Code != shownCode)
+        notes << QStringLiteral("单号[") + shownCode + QStringLiteral("]已被其他收银台使用，本单已保存为单号[") +
+                     paying.Header.Code + u']';
     if (!savedTo.isEmpty())
-        lblMsg->setText(QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(QFileInfo(savedTo).absoluteFilePath()));
+        notes << QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(QFileInfo(savedTo).absoluteFilePath());
+    if (!notes.isEmpty()) lblMsg->setText(notes.join(u' '));
 }
 
 bool dlgPosMain::holdCurrent(QString* error) { return sale_->Store(false, error); }

@@ -336,6 +336,33 @@ TEST_P(BillListTest, ReceiptsBuiltAtOnceForTheSameBillsPayThemOnce) {
     EXPECT_EQ(Stored(QStringLiteral("Select Sum(TotalPrice-YSFMoney) From JXC_IOCK Where Code In ('T01','T02')")).toDouble(), 0);
 }
 
+// A bill changed or voided at another workstation since the list was read
+// (on a connection of its own) is not paid from the list's figures: the run
+// is refused with what happened and who did it, and nothing is written.
+TEST_P(BillListTest, AReceiptAgainstABillChangedOrVoidedSinceTheListWasReadIsRefused) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+    const std::unique_ptr<DbLink> other = shop.Connect();
+    for (const char* change : {"TotalPrice=60, EditNo=EditNo+1, EditMan='李四'", "FlagE=-1, EditNo=EditNo+1, EditMan='李四'"}) {
+        auto w = List(41, 1404);
+        w->dtpStart->setDate(QDate(2026, 12, 10));
+        w->dtpEnd->setDate(QDate(2026, 12, 10));
+        w->LoadRsOrderToGrid();
+        ASSERT_TRUE(Codes(*w).contains(QStringLiteral("T01")));
+        Mark(*w, QStringLiteral("T01"), "100");
+        ASSERT_TRUE(other->ExecuteSql(QStringLiteral("Update JXC_IOCK Set %1 Where Code='T01'").arg(QString::fromUtf8(change))));
+        const int before = Receipts();
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+        w->ProcBuildOrder();
+        const bool voided = QByteArray(change).startsWith("FlagE");
+        EXPECT_EQ(prompts.AskedTexts().last(), QStringLiteral("收款单未能生成：单据[T01]已被[李四]") +
+                                                   (voided ? QStringLiteral("作废") : QStringLiteral("修改")) +
+                                                   QStringLiteral("，请重新打开后再操作"));
+        EXPECT_EQ(Receipts(), before);
+        EXPECT_EQ(Stored(QStringLiteral("Select YSFMoney From JXC_IOCK Where Code='T01'")).toDouble(), 0);
+        ASSERT_TRUE(other->ExecuteSql(QStringLiteral("Update JXC_IOCK Set TotalPrice=100, FlagE=0 Where Code='T01'")));
+    }
+}
+
 TEST_P(BillListTest, NothingMarkedWritesNothing) {
     const int before = Receipts();
     auto w = List(41, 1404);

@@ -138,10 +138,11 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     EXPECT_EQ(Cache("门市库", "A"), 15);
     EXPECT_EQ(Cache("门市库", "B"), -1);
     EXPECT_EQ(rows.Lines[0].CurCkSumAmount, Money::FromInt(15));  // both lines of A counted
-    const QString before = Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"});
+    const QString before = Snapshot({"JXC_IOCKCJB", "JXC_CKCJB"});
     EXPECT_EQ(issue.OperType, 3);
     ASSERT_TRUE(Save(issue, rows));
-    EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
+    EXPECT_EQ(Snapshot({"JXC_IOCKCJB", "JXC_CKCJB"}), before);
+    EXPECT_EQ(Number("Select EditNo From JXC_IOCK Where Code='XS1'"), 1);  // only the header's count of writes moves
     EXPECT_EQ(Count("Sys_Log", "BillCode='XS1'"), 2);
 
     // A goods taken off the bill, or the bill moved to another warehouse,
@@ -198,8 +199,13 @@ TEST_P(BillSave, FollowUpsKeepTheirSourcesExecutedAmountsAndFlags) {
     EXPECT_EQ(orderExec(), 7);
     EXPECT_EQ(orderFlag(), 0);
 
-    // Saving the first receipt again keeps what was returned of it.
+    // The return wrote the receipt's returned money: its older copy is refused,
+    // and saving it again as stored now keeps what was returned of it.
+    EXPECT_FALSE(Save(first, firstRows));
+    RecordsetPtr stored;
+    ASSERT_TRUE(mdlJxc::GetOrderInfo(first, 31, stored));
     ASSERT_TRUE(Save(first, firstRows));
+    EXPECT_EQ(Number("Select YTMoney From JXC_IOCK Where Code='SH1'"), 30);
     EXPECT_EQ(Number("Select AmountExec From JXC_IOCKCJB Where BillCode='SH1'"), 3);
     EXPECT_EQ(orderExec(), 7);
 

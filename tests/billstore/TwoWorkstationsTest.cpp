@@ -2,6 +2,7 @@
 // of a goods in a warehouse open, the other writes the same goods there. The
 // stock cache must end equal to the sum of the lines, and neither write may
 // fail, whichever comes first.
+#include "CounterSale.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
 #include "bills/clsMtl.h"
@@ -21,29 +22,9 @@ using mdlJxc::GoodsList;
 const QString kWarehouse = QStringLiteral("门市库");
 const QString kGoods = QStringLiteral("9787020024759");  // 围城
 
-clsOrder Issue(const QString& code) {
-    clsOrder b;
-    b.SetOrderType(41);
-    b.Code = code;
-    b.OrderCaption = QStringLiteral("销售出库单");
-    b.InOutType = -1;
-    b.OutCK = kWarehouse;
-    b.BillDate = QStringLiteral("2026-12-10");
-    b.OperType = 2;
-    return b;
-}
+clsOrder Issue(const QString& code) { return CounterSale(code); }
 
-GoodsList Lines(int amount) {
-    clsMtl m;
-    m.Code = kGoods;
-    m.Name = QStringLiteral("围城");
-    m.SetAmount(Money::FromInt(amount));
-    m.UpdatePrice(Money::FromInt(39));
-    m.ID = -1;
-    GoodsList rows;
-    rows.Lines << m;
-    return rows;
-}
+GoodsList Lines(int amount) { return WeiChengLines(amount); }
 
 bool Save(clsOrder& bill, GoodsList& rows) {
     BillLines lines;

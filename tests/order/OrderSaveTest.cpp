@@ -42,15 +42,22 @@ TEST_P(OrderSaveTest, ANewReceiptIsStoredWithItsLinesAndStockAndSavingAgainChang
     EXPECT_FALSE(w->mbChanged);
     EXPECT_TRUE(w->mbSaved);
     EXPECT_EQ(w->mlngOperType, 3);
-    const QString stored = Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"});
+    // Every row but the header's count of writes and who wrote last, which a save moves.
+    const auto rows = [&] {
+        QStringList all = Snapshot({"JXC_IOCK"}).split(u'\n');
+        for (QString& row : all) row = row.section(u'|', 0, -3);
+        return all + Snapshot({"JXC_IOCKCJB", "JXC_CKCJB"}).split(u'\n');
+    };
+    const QStringList first = rows();
     Ok();
     ASSERT_TRUE(w->ProcSaveOrder(false));
     EXPECT_EQ(prompts.AskedTexts().last(), "保存或修改单据成功！");
     // Row by row, so that a difference shows where it is.
-    const QStringList again = Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}).split(u'\n');
-    const QStringList first = stored.split(u'\n');
+    const QStringList again = rows();
     ASSERT_EQ(again.size(), first.size());
     for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].toStdString(), first[i].toStdString());
+    EXPECT_EQ(Text("Select EditNo From JXC_IOCK Where Code='" + code + "'"), "1");
+    EXPECT_EQ(Text("Select EditMan From JXC_IOCK Where Code='" + code + "'"), "张三");
 }
 
 TEST_P(OrderSaveTest, AFaultBetweenHeaderAndLinesLeavesTheDatabaseAsBefore) {

@@ -67,6 +67,9 @@ const QString kLost = QStringLiteral("与服务器的连接已断开，请稍后
 const QString kLostInTrans = QStringLiteral("与服务器的连接已断开，本次保存已全部撤销，请再保存一次");
 const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，不能确定本次保存是否完成，请查看后再试");
 const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
+// A full disk ends the save; the user reads that nothing of it stays.
+const QString kDiskFull = QStringLiteral("磁盘已满，本次保存已全部撤销");
+
 // A lock another workstation holds past the bound, or a server that stopped answering.
 QString noAnswer(int waitedMs, bool inTransaction) {
     return QStringLiteral("服务器或其他工作站没有响应（已等待%1秒），").arg(waitedMs / 1000.0) +
@@ -488,6 +491,7 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
 QString sqliteFailure(sqlite3_stmt* stmt, int rc, bool inTransaction) {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return noAnswer(serverWaits().lockTimeoutMs, inTransaction);
+    if ((rc & 0xff) == SQLITE_FULL) return kDiskFull;
     return QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
 }
 
@@ -523,6 +527,10 @@ bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     const bool dooms = dbType == 1 && transDepth > 0;  // PostgreSQL aborts the transaction
     if (dbType == 1 && statementTimeout > 0 && e.nativeErrorCode() == QLatin1String("57014"))
         error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
+    // A full disk: SQLite's 13, the server's 53100.
+    if ((dbType == 0 && e.nativeErrorCode() == QLatin1String("13")) ||
+        (dbType == 1 && e.nativeErrorCode() == QLatin1String("53100")))
+        error = kDiskFull;
     if ((dbType == 1 && e.nativeErrorCode() == QLatin1String("55P03")) ||
         (dbType == 0 && (e.nativeErrorCode() == QLatin1String("5") || e.nativeErrorCode() == QLatin1String("6"))))
         error = noAnswer(serverWaits().lockTimeoutMs, transDepth > 0);
@@ -662,7 +670,9 @@ bool DbLinkShared::isBaseTable(const QString& table) {
     if (!tableCacheValid) {
         tableCache.clear();
         for (const QString& t : database().tables(QSql::Tables)) tableCache.insert(t.toLower());
-        tableCacheValid = true;
+        // A list read on a dead connection comes back empty: it is read again
+        // next time (on the connection made again) instead of being kept.
+        tableCacheValid = !tableCache.isEmpty();
     }
     return tableCache.contains(table.toLower());
 }

@@ -50,6 +50,7 @@ private:
     struct Address {
         unsigned long long id;
         std::string host, port, database, user, password;
+        int backend;  // the server process of the watched connection
     };
 
     void run() {
@@ -63,11 +64,15 @@ private:
                     if (now >= w.askAt) {
                         w.askAt = Clock::time_point::max();  // asked once per wait
                         due.push_back({w.id, text(PQhost(w.conn)), text(PQport(w.conn)), text(PQdb(w.conn)),
-                                       text(PQuser(w.conn)), text(PQpass(w.conn))});
+                                       text(PQuser(w.conn)), text(PQpass(w.conn)), PQbackendPID(w.conn)});
                     }
             }
             for (const Address& a : due) {
-                const bool answers = ask(a);
+                // The server answers, and its process of this connection is
+                // at work on the statement (running it, or waiting for a lock
+                // that the lock time-out bounds): the wait goes on.
+                const bool serverAnswers = ask(a);
+                const bool answers = serverAnswers && working(a);
                 std::lock_guard lock(mutex_);
                 for (Watched& w : watched_) {
                     if (w.id != a.id) continue;
@@ -75,7 +80,17 @@ private:
                         w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
                     } else {
                         w.gaveUp->store(true);
-                        // Still under the lock: the statement is waiting, its socket open.
+                        // A server that answers is asked to cancel the statement,
+                        // so that its process, when it comes back, ends it (and lets
+                        // go of its locks); then the connection is dropped. (A
+                        // cancel waits for the server's reply: one that does not
+                        // answer is not asked.) Still under the lock: the
+                        // statement is waiting, its socket open.
+                        if (PGcancel* cancel = serverAnswers ? PQgetCancel(w.conn) : nullptr) {
+                            char why[256];
+                            PQcancel(cancel, why, sizeof why);
+                            PQfreeCancel(cancel);
+                        }
                         ::shutdown(PQsocket(w.conn), SHUT_RDWR);
                     }
                 }
@@ -90,6 +105,26 @@ private:
         const char* values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), a.user.c_str(),
                                 a.password.c_str(), "2", nullptr};
         return PQpingParams(keys, values, 0) != PQPING_NO_RESPONSE;
+    }
+
+    // Whether the server reports the connection's process at work. One that
+    // was stopped (or hangs) before it read the statement still shows idle;
+    // when the server cannot be asked, nothing is concluded.
+    static bool working(const Address& a) {
+        const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+        const char* values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), a.user.c_str(),
+                                a.password.c_str(), "2", nullptr};
+        PGconn* side = PQconnectdbParams(keys, values, 0);
+        bool busy = true;
+        if (PQstatus(side) == CONNECTION_OK) {
+            const std::string sql = "select state from pg_stat_activity where pid = " + std::to_string(a.backend);
+            PGresult* r = PQexec(side, sql.c_str());
+            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+                busy = std::string(PQgetvalue(r, 0, 0)) == "active";
+            PQclear(r);
+        }
+        PQfinish(side);
+        return busy;
     }
 
     std::mutex mutex_;

@@ -1,0 +1,126 @@
+// One stored sale in two bill windows: saved in the first, brought into a
+// second 销售开单 by 末张, then audited in the first; the second, changed
+// since, saves and is told that the bill was audited, keeps its new line,
+// and the stored sale keeps its audit and its one line.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSet>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kFortressBesieged = QStringLiteral("9787020024759");  // 围城
+const QString kToLive = QStringLiteral("9787506365437");            // 活着
+
+void noted(const QString& what) { NoteFailure(what); }
+
+QSet<QWidget*> billWindows() {
+    QSet<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("dlgOrder") && w->isVisible()) open.insert(w);
+    return open;
+}
+
+// 销售开单 from the workbench: the bill window it opened beside those open already.
+QWidget* openSaleWindow() {
+    const QSet<QWidget*> before = billWindows();
+    ClickWorkbench(QStringLiteral("销售开单"));
+    QWidget* opened = nullptr;
+    Require(WaitUntil([&] {
+                for (QWidget* w : billWindows())
+                    if (!before.contains(w)) opened = w;
+                return opened != nullptr;
+            }),
+            QStringLiteral("销售开单 opened no second bill window"));
+    AwaitShown(opened);
+    return opened;
+}
+
+void scan(QWidget* bill, const QString& barcode) {
+    Click(Find(bill, QStringLiteral("frameLineRemark")));
+    Press(Qt::Key_F3);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    Require(box && bill->isAncestorOf(box), QStringLiteral("F3 did not put the cursor into the barcode box"));
+    Type(barcode);
+    Press(Qt::Key_Return);
+}
+
+// The button clicked with the messages it brings answered 确定, and what they said.
+QStringList clickAnswered(QWidget* bill, const QString& button) {
+    Ui::PromptScript prompts(noted);
+    prompts.ThenButton(Ui::Answer::Ok);
+    ClickButton(Action(bill, button));
+    ThrowNoted();
+    return prompts.AskedTexts();
+}
+
+QString stored(const QString& column, const QString& code) {
+    return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From JXC_IOCK Where Code=") + Sql::Text(code))
+        .toString();
+}
+
+void closeDroppingChanges(QWidget* bill) {
+    Ui::PromptScript prompts(noted);
+    prompts.ThenButton(Ui::Answer::No);
+    const QPointer<QWidget> open(bill);
+    ClickButton(Action(bill, QStringLiteral("Exit")));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill window stayed open"));
+}
+
+void auditedInTheOtherWindow(Day& day) {
+    QWidget* first = openSaleWindow();
+    for (const auto& [field, text] : {std::pair{QStringLiteral("frameLineCustomer"), kSchool},
+                                      {QStringLiteral("frameLineOutCK"), QStringLiteral("门市库")}}) {
+        Fill(Find(first, field), text);
+        Press(Qt::Key_Return);
+    }
+    scan(first, kFortressBesieged);
+    const QStringList saved = clickAnswered(first, QStringLiteral("Save"));
+    Require(saved == QStringList{QStringLiteral("已经成功保存到数据库中!")},
+            QStringLiteral("saving the sale said [%1]").arg(saved.join(u'|')));
+    const QString code = TextOf(Find(first, QStringLiteral("txtCode")));
+
+    // The second window, opened now and in front, shows the stored sale by 末张.
+    QWidget* second = openSaleWindow();
+    ClickButton(Action(second, QStringLiteral("Last")));
+    Require(TextOf(Find(second, QStringLiteral("txtCode"))) == code,
+            QStringLiteral("末张 shows %1, not the sale %2").arg(TextOf(Find(second, QStringLiteral("txtCode"))), code));
+    // Audited in the first window, behind it.
+    const QStringList audited = clickAnswered(first, QStringLiteral("Audit"));
+    Require(audited == QStringList{QStringLiteral("单据审核成功！")},
+            QStringLiteral("auditing the sale said [%1]").arg(audited.join(u'|')));
+
+    scan(second, kToLive);
+    const QStringList told = clickAnswered(second, QStringLiteral("Save"));
+    const QString expected = QStringLiteral("单据已被[") + gUserName + QStringLiteral("]审核，请重新打开后再操作");
+    Require(told == QStringList{expected}, QStringLiteral("saving the older window said [%1]").arg(told.join(u'|')));
+    Picture(day.folder + QStringLiteral("/two-windows-audited.png"));
+    const auto* grid = Find<Flex::FlexGrid>(second, QStringLiteral("grdPage"));
+    Require(grid->Rows() - grid->FixedRows() == 2, QStringLiteral("the older window lost its new line"));
+    Require(stored(QStringLiteral("CheckFlag"), code) == QStringLiteral("1"), QStringLiteral("the sale lost its audit"));
+    Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code)).toInt() == 1,
+            QStringLiteral("the refused line was stored"));
+    closeDroppingChanges(second);
+    ClickButton(Action(first, QStringLiteral("Exit")));
+    ThrowNoted();
+}
+
+}  // namespace
+
+std::vector<Step> TwoWindowsSteps() { return {{QStringLiteral("two-windows-audit"), auditedInTheOtherWindow}}; }
+
+}  // namespace ShopDay
