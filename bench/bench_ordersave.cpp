@@ -64,7 +64,11 @@ struct Fixture {
     // Every message of the window is answered at once: nobody is there to read it.
     Ui::PromptScript quiet{[](const QString&) {}};
     Fixture() {
-        OpenBenchShop(dir, [] { InsertBenchBooks(kShown, code); });
+        OpenBenchShop(dir, [] {
+            InsertBenchBooks(kShown, code);
+            // The window saves only into a warehouse of the set: the blank set has 总仓 alone.
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into JXC_CK (ID, ParentID, Code, Name, OrderNo) Values (2, 0, '02', '门市库', 2)"));
+        });
         gAllowZeroKC = 1;
         gAutoLog = 1;
         mdlJxc::BillLines lines;
