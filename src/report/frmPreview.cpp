@@ -191,7 +191,10 @@ void frmPreview::SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub) {
 }
 
 void frmPreview::LoadRptPictures(std::vector<Report::Page>& pages) {
-    ExcelRpt->sheet().SetPictureFolders(mdlRpt::PictureFolders());
+    QStringList folders = mdlRpt::PictureFolders();
+    // A chart print draws the window's own picture file, kept in the temp folder.
+    if (mbPrintPicture && mChartFile) folders << QFileInfo(mChartFile->fileName()).absolutePath();
+    ExcelRpt->sheet().SetPictureFolders(folders);
     mdlRpt::LoadRptPictures(pages, ExcelRpt->sheet().BoundData(), gImgSaveMode, mdlRpt::CodePictureFolder());
 }
 
