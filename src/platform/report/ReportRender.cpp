@@ -5,7 +5,6 @@
 
 #include "platform/os/Printers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -52,11 +51,6 @@ bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
 void SetPictureFolder(const QString& folder) { pictureFolder() = folder; }
 
 QString PictureFolder() { return pictureFolder(); }
-
-QString ResolvePicture(const QString& stored) {
-    if (stored.isEmpty() || QDir::isAbsolutePath(stored) || pictureFolder().isEmpty()) return stored;
-    return QDir(pictureFolder()).filePath(stored);
-}
 
 // The pen of a cell's lines, in the cell's line style.
 static QPen SidePen(const CellDef& style, double dotsPerMm) {

@@ -14,11 +14,9 @@ namespace Report {
 
 // A template keeps a picture it was given by its name inside the program's
 // picture folder, so that the template moves with the program: the folder
-// the report windows set here, and the file a stored name stands for (an
-// absolute path stands for itself).
+// the report windows set here (the picture reader finds a stored name in it).
 void SetPictureFolder(const QString& folder);
 QString PictureFolder();
-QString ResolvePicture(const QString& stored);
 
 // Draws the page with the painter's origin at the paper's top left corner.
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm);
