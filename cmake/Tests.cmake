@@ -7,6 +7,8 @@ ostrel_tests(platform/os DEPS platform_os)
 ostrel_tests(platform/commandbars DEPS platform_commandbars)
 ostrel_tests(platform/treeview DEPS platform_treeview)
 ostrel_tests(app)
+# The smoke tests start the scripted user's program on a copy of the program folder.
+set_property(TEST test_app APPEND PROPERTY ENVIRONMENT "OSTREL_DESKTOP=$<TARGET_FILE:ostrel_desktop>")
 ostrel_tests(core DEPS core)
 ostrel_tests(grid DEPS grid)
 ostrel_tests(users DEPS users)
