@@ -50,3 +50,5 @@ ostrel_tests(billlist DEPS billlist Qt6::Test)
 ostrel_tests(rptwindow DEPS rptwindow Qt6::Test)
 ostrel_tests(pos DEPS pos Qt6::Test)
 ostrel_tests(designers DEPS designers order Qt6::Test)
+# The configuration check: the shipped rows against the code, through the program's own wiring.
+ostrel_tests(config DEPS app)
