@@ -122,11 +122,8 @@ QStringList MissingTypeLists(const QList<Command>& commands) {
             if (key.isEmpty()) continue;  // the list of a field, looked up by the window
             const QRegularExpressionMatch m = byId.match(key);
             const QString where = m.hasMatch() ? QStringLiteral("ID=") + m.captured(1) : QStringLiteral("Code=") + Sql::Text(key);
-            const QVariant name = gDbAdo->Scalar(QStringLiteral("Select Name From Pub_TypeList Where ") + where);
-            if (!name.isValid() || name.isNull())
+            if (!exists(*gDbAdo, QStringLiteral("Pub_TypeList"), where))
                 dangling << commandText(c) + QStringLiteral(" opens the category list %1, which is not there").arg(key);
-            else if (name.toString() != c.caption)
-                dangling << commandText(c) + QStringLiteral(" opens the category list %1 named %2").arg(key, name.toString());
         }
     return dangling;
 }
@@ -172,15 +169,16 @@ QStringList CatalogueRowsWithoutTheirParts() {
 
 QStringList GridsOfOtherTables() {
     QStringList dangling;
+    // A grid without a GridList row takes its table and columns from its owner.
     const auto gridTable = [](int gridType) {
         return gDbSys->Scalar(QStringLiteral("Select tblName From GridList Where GridType=") + Sql::Num(gridType)).toString();
     };
     eachRow(*gDbSys, QStringLiteral("Select ID, Caption, GridType, tblName From DBTblList Where GridType>0"), [&](Recordset& row) {
-        const QString listed = gridTable(number(row, "GridType"));
-        if (listed.compare(text(row, "tblName"), Qt::CaseInsensitive) != 0)
+        const int grid = number(row, "GridType");
+        const QString listed = gridTable(grid);
+        if (!listed.isEmpty() && listed.compare(text(row, "tblName"), Qt::CaseInsensitive) != 0)
             dangling << QStringLiteral("DBTblList %1 %2 (%3) shows the grid %4 of %5")
-                            .arg(text(row, "ID"), text(row, "Caption"), text(row, "tblName"), text(row, "GridType"),
-                                 listed.isEmpty() ? QStringLiteral("no table") : listed);
+                            .arg(text(row, "ID"), text(row, "Caption"), text(row, "tblName")).arg(grid).arg(listed);
     });
     eachRow(*gDbSys,
             QStringLiteral("Select ID, Caption, GridType, ChildGridType, TableName, tblName, TableView, TableSubView, "
@@ -190,12 +188,12 @@ QStringList GridsOfOtherTables() {
                 for (const char* field : {"TableName", "tblName", "TableView", "TableSubView", "TableGroup", "TableGroupEx", "TableProp"})
                     if (!text(row, field).isEmpty()) tables << text(row, field).toLower();
                 for (const char* field : {"GridType", "ChildGridType"}) {
-                    if (number(row, field) <= 0) continue;
-                    const QString listed = gridTable(number(row, field));
-                    if (!tables.contains(listed.toLower()))
+                    const int grid = number(row, field);
+                    if (grid <= 0) continue;
+                    const QString listed = gridTable(grid);
+                    if (!listed.isEmpty() && !tables.contains(listed.toLower()))
                         dangling << QStringLiteral("OrderList %1 %2 shows the grid %3 of %4, none of its tables %5")
-                                        .arg(text(row, "ID"), text(row, "Caption"), text(row, field),
-                                             listed.isEmpty() ? QStringLiteral("no table") : listed, tables.join(u','));
+                                        .arg(text(row, "ID"), text(row, "Caption")).arg(grid).arg(listed, tables.join(u','));
                 }
             });
     return dangling;

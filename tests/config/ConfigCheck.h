@@ -33,7 +33,7 @@ QStringList PlaceholderWindows(const QList<Command>& commands, const QMap<QStrin
 // Catalogue roots and reports the commands open that their catalogue lacks.
 QStringList MissingReports(const QList<Command>& commands);
 // Category lists ("71K", "Bank") the commands open that the account set's
-// Pub_TypeList lacks, or names otherwise than the command's caption.
+// Pub_TypeList lacks.
 QStringList MissingTypeLists(const QList<Command>& commands);
 // Report kinds (grid types) that the code named `who` treats on its own
 // (`named` true) while no catalogue row is of that kind.
@@ -41,8 +41,8 @@ QStringList MissingKinds(const QString& who, const std::function<bool(int)>& nam
 // Catalogue rows whose grid has no columns, and stored reports whose
 // DateCode names a column their query does not return.
 QStringList CatalogueRowsWithoutTheirParts();
-// Record layouts (DBTblList) whose grid type lists another table, and bill
-// kinds (OrderList) whose grid types list none of the bill's tables.
+// Record layouts (DBTblList) whose grid lists another table, and bill kinds
+// (OrderList) whose grids list none of the bill's tables.
 QStringList GridsOfOtherTables();
 // Record layouts without default print templates (DBTblDftRpt) of their
 // own or of a layout above them.

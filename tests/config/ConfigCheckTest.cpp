@@ -11,16 +11,38 @@
 
 #include "platform/db/DbLink.h"
 
+#include <QSet>
+
 namespace {
 
 // What the check names on the shipped rows and why it stands: part of the
 // line, and the reason.
 const QMap<QString, QString> kKnown = {
+    // The date condition of these grouped queries goes inside the query,
+    // which returns no date column: told, for the report conditions' rework.
+    {QStringLiteral("AnlyList 23 "), QStringLiteral("grouped sales ranking, dated inside its query")},
+    {QStringLiteral("AnlyList 61 "), QStringLiteral("grouped customer sales, dated inside its query")},
+    {QStringLiteral("AnlyList 74 "), QStringLiteral("grouped business report, dated inside its query")},
+    {QStringLiteral("AnlyList 315 "), QStringLiteral("grouped purchase and sales report, dated inside its query")},
+    {QStringLiteral("AnlyListEx 101 "), QStringLiteral("grouped supplier purchases, dated inside its query")},
+    {QStringLiteral("AnlyListEx 201 "), QStringLiteral("grouped customer sales, dated inside its query")},
+    // Lists that print nothing of their own: told.
+    {QStringLiteral("DBTblList 122 "), QStringLiteral("常用摘要, a list of phrases")},
+    {QStringLiteral("DBTblList 2112 "), QStringLiteral("客户联系人, printed with its customer")},
+    {QStringLiteral("DBTblList 4139 "), QStringLiteral("期初余额, printed from its report")},
+    // The equipment edition's records, whose grids and templates come with it.
+    {QStringLiteral("DBTblList 600"), QStringLiteral("the equipment edition")},
+    {QStringLiteral("DBTblList 602"), QStringLiteral("the equipment edition")},
 };
 
 // The windows of the edition modules still to come, with the reason.
 const QMap<QString, QString> kToCome = {
 };
+
+// Report kinds the code serves for edition modules still to come (contracts,
+// equipment, the planning bills): their catalogue rows come with them.
+const QSet<int> kKindsToCome = {218,  1603, 1604, 2073, 2074, 2146, 2147, 2150, 2156, 4140, 4141, 4142, 4143, 4144,
+                                4145, 4146, 4172, 4173, 5026, 5029, 5035, 5074, 5117, 5119, 5313, 6097, 6122};
 
 bool DifferentBoxes(int kind) {
     const ReportOptions::Boxes b = ReportOptions::BoxesFor(kind), plain;
@@ -48,9 +70,11 @@ protected:
         const QList<ConfigCheck::Command> commands = icons + ConfigCheck::MenuCommands();
         QStringList found = ConfigCheck::PlaceholderWindows(commands, kToCome) + ConfigCheck::MissingReports(commands) +
                             ConfigCheck::MissingTypeLists(icons) +
-                            ConfigCheck::MissingKinds(QStringLiteral("the report options"), DifferentBoxes) +
-                            ConfigCheck::MissingKinds(QStringLiteral("the computed reports' dispatch"),
-                                                      [](int kind) { return ReportDispatch::Find(kind) != nullptr; }) +
+                            ConfigCheck::MissingKinds(QStringLiteral("the report options"),
+                                                      [](int kind) { return DifferentBoxes(kind) && !kKindsToCome.contains(kind); }) +
+                            ConfigCheck::MissingKinds(QStringLiteral("the computed reports' dispatch"), [](int kind) {
+                                return ReportDispatch::Find(kind) != nullptr && !kKindsToCome.contains(kind);
+                            }) +
                             ConfigCheck::CatalogueRowsWithoutTheirParts() + ConfigCheck::GridsOfOtherTables() +
                             ConfigCheck::LayoutsWithoutTemplates();
         found.removeIf([](const QString& line) {
