@@ -1,4 +1,7 @@
-# What the program links: the top of the library stack. The shop day driver
-# (src/app/ShopDay*) presses keys and clicks with Qt's test events.
-find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(ostrel PRIVATE pos rptwindow billlist goods order designers approval settings admin usermgr recordlist records masterdata stock accounts report barcodes grid shell core platform_office platform_os platform_ui platform_db Qt6::Test)
+# The program a shop runs: its entry (src/app/main.cpp) over the app library,
+# which puts the libraries together (Wiring). It links no test tool: the
+# scripted user is another program (ostrel_desktop, cmake/Desktop.cmake).
+add_executable(ostrel ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(ostrel PRIVATE app)
+set_target_properties(ostrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OSTREL_BIN_DIR})
+add_dependencies(ostrel ostrel_data)

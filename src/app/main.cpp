@@ -1,109 +1,13 @@
-// The entry procedure: the start-up sequence, then the event loop.
-#include "ShopDay.h"
-#include "SmokeRun.h"
-#include "accounts/AccountHooks.h"
-#include "accounts/MainWindowOpen.h"
-#include "accounts/ServerRestore.h"
-#include "accounts/mdlAccountOpen.h"
-#include "admin/AdminWindows.h"
-#include "approval/ApprovalWindows.h"
-#include "designers/dlgPropSet.h"
-#include "designers/dlgStyle.h"
-#include "designers/LayoutDesignerWindows.h"
-#include "printing/barcodes/BarcodeWindows.h"
-#include "core/DbGlobals.h"
-#include "dataimport/dlgImpData.h"
-#include "core/mdlStartup.h"
-#include "grid/GridStyle.h"
-#include "grid/WorkbookFiles.h"
-#include "core/mdlFile.h"
+// The entry procedure: the program put together, the start-up sequence, then
+// the event loop.
+#include "GuardedApplication.h"
+#include "Wiring.h"
+
 #include "platform/os/MemoryPolicy.h"
-#include "platform/ui/EventGuard.h"
-#include "platform/ui/QtTranslation.h"
-#include "settings/MainWindowCommands.h"
-#include "settings/SettingsWindows.h"
-#include "settings/SkinFramework.h"
-#include "shell/MainCommandRoute.h"
-#include "masterdata/TypeWindows.h"
-#include "goods/GoodsWindows.h"
-#include "order/OrderWindows.h"
-#include "pos/PosWindows.h"
-#include "billlist/dlgFindOrder.h"
-#include "recordlist/RecordListWindows.h"
-#include "rptwindow/ReportWindows.h"
-#include "records/RecordOpen.h"
-#include "usermgr/OperatorManager.h"
-#include "shell/WorkstationCommands.h"
-#include "analysis/StockAnalyses.h"
-#include "shell/frmMain.h"
-#include "stock/GoodsLines.h"
-
-#include <QApplication>
-
-namespace {
-
-// Every event is delivered through the guard, so no exception leaves a slot.
-class GuardedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        return Ui::DeliverGuarded([&] { return QApplication::notify(receiver, event); },
-                                  [receiver](const QString& what) {
-                                      mdlFile::WriteErrLog("QApplication", QStringLiteral("notify"),
-                                                           receiver ? receiver->objectName() : QString(), what);
-                                  });
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     Os::KeepFreedMemoryForReuse();
     GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ostrel"));
-    Ui::InstallQtTranslation();
-    SettingsWindows::Register();
-    mdlMain::StartHooks hooks;
-    hooks.Steps.InitGridDispFromDB = [] { mdlGridEx::InitGridDispFromDB(); };
-    hooks.LoadMainWindow = [] {
-        Skins::InitSkin();
-        auto main = std::make_unique<frmMain>();
-        mdlSystem::ConnectMainWindow(*main);
-        frmMain* frame = main.get();
-        main->SetCommandHandler([frame](int id, const QString& caption) { MainWindowCommands::Run(*frame, id, caption); });
-        MainWindowCommands::InstallHelpKey(*frame);
-        return std::unique_ptr<QWidget>(std::move(main));
-    };
-    hooks.ShowWzdFile = [] {
-        mdlSystem::ShowWzdFile();
-        SmokeRun::AfterChooser();
-        ShopDay::AfterChooser();
-    };
-    mdlSystem::Hooks().RestoreDatabase = [](const QString& file, const QString& database) {
-        return gDbMng ? AccountSets::RestoreServerBackup(*gDbMng, file, database) : QStringLiteral("未连接帐套管理库");
-    };
-    AdminWindows::Register();
-    ApprovalWindows::Register();
-    RecordListWindows::Register();
-    OperatorManager::Register();
-    mdlTypeWindows::Register();
-    WorkstationCommands::Register();
-    mdlDoc::RegisterOpeners();
-    GoodsLines::Register();
-    mdlIO::InstallWorkbookFiles();
-    DataImportWindows::Register();
-    LayoutDesignerWindows::Register();
-    OrderWindows::Register();
-    GoodsWindows::Register();
-    BillListWindows::Register();
-    PosWindows::Register();
-    BarcodeWindows::Register();
-    dlgPropSet::Register();
-    dlgStyle::Register();
-    ReportWindows::Register();
-    mdlRpt::RegisterStockAnalyses();
-    hooks.CommandLine = mdlMain::GetCmdLineFile();
-    SmokeRun::Start();
-    ShopDay::Start();
+    mdlMain::StartHooks hooks = Wiring::InstallAll();
     return mdlMain::SubMain(hooks);
 }

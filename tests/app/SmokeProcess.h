@@ -1,6 +1,6 @@
 #pragma once
-// Runs the program's smoke run offscreen from a test's own copy of the
-// program folder, with a home of its own and the folder's root as its
+// Runs the smoke run of the scripted user's program (ostrel_desktop, named by
+// OSTREL_DESKTOP) offscreen on a test's own copy of the program folder, with a home of its own and the folder's root as its
 // run-time folder (where the single-instance lock lies), so that nothing a
 // user's program reads is touched.
 #include "support/TestProgramFolder.h"
@@ -27,10 +27,11 @@ inline SmokeResult RunSmoke(const TestProgramFolder& folder, const QProcessEnvir
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.Root());
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.remove(QStringLiteral("OSTREL_REGISTRY_FILE"));
+    env.insert(QStringLiteral("OSTREL_BIN_DIR"), bin);
     env.insert(extra);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(bin);
-    p.start(bin + QStringLiteral("/ostrel"), {});
+    p.start(qEnvironmentVariable("OSTREL_DESKTOP"), {});
     SmokeResult run;
     if (!p.waitForStarted(10000)) {
         ADD_FAILURE() << "the program did not start";

@@ -33,7 +33,7 @@ TEST(Smoke, ProgramStartsAndShowsItsWindow) {
     QImage img(shot);
     ASSERT_FALSE(img.isNull()) << "no screenshot at " << shot.toStdString();
     EXPECT_GT(img.width(), 200);
-    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel.lock"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel_desktop.lock"))));
 }
 
 TEST(Smoke, CancellingTheChooserEndsTheProgramAndReleasesItsLock) {
@@ -42,6 +42,6 @@ TEST(Smoke, CancellingTheChooserEndsTheProgramAndReleasesItsLock) {
     const SmokeResult run = RunProgram(folder, folder.Path(QStringLiteral("unused.png")), true);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("smoke run:"))) << run.out.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel.lock"))))
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("ostrel_desktop.lock"))))
         << "the single-instance lock was left behind";
 }

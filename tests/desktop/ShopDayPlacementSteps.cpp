@@ -1,6 +1,7 @@
-// The shop day's windows as they open on a shop's laptop screen: each one
-// inside the main window's work area below its bars, its list showing the
-// last column without scrolling, and a new bill waiting in its party field.
+// The shop day's windows as they open on the screen the day finds (a shop's
+// laptop, an office monitor): each one inside the main window's work area
+// below its bars, its list showing the last column without scrolling, and a
+// new bill waiting in its party field.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -17,13 +18,12 @@ using namespace UserHands;
 
 QString rectText(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-// The last column a user can show is in view with the grid scrolled to its start.
+// The last column a user can show is in view as the window opens.
 void requireLastColumnShown(Flex::FlexGrid& grid, const QString& window) {
     int last = -1;
     for (int c = 0; c < grid.Cols(); ++c)
         if (!grid.ColHidden(c) && grid.ColWidth(c) > 0) last = c;
     Require(last >= 0, window + QStringLiteral(" shows no columns"));
-    grid.SetLeftCol(grid.FixedCols());
     const int right = Flex::TwipsToPixels(grid.ColPos(last) + grid.ColWidth(last));
     Require(grid.ColPos(last) >= 0 && right <= grid.viewport()->width(),
             QStringLiteral("%1: its last column %2 ends at %3 px, past the grid's %4 px")
@@ -35,9 +35,10 @@ void requireLastColumnShown(Flex::FlexGrid& grid, const QString& window) {
 void windowsInTheWorkArea(Day& day) {
     const frmMain* main = frmMain::Instance();
     Require(main, QStringLiteral("no main window"));
-    const QRect screen = main->screen()->geometry();
-    Require(screen.width() == 1366 && screen.height() == 768,
-            QStringLiteral("the day runs on a %1 screen, not 1366×768").arg(rectText(screen)));
+    // Whatever screen the day runs on: the work area lies on it, and the windows in the work area.
+    const QRect screen = main->screen()->availableGeometry();
+    Require(screen.contains(main->WorkArea()), QStringLiteral("the work area %1 lies outside the screen %2")
+                                                   .arg(rectText(main->WorkArea()), rectText(screen)));
     const struct {
         const char* icon;
         const char* window;

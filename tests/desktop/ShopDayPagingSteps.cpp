@@ -49,8 +49,8 @@ void salesListPaged(Day& day) {
     ClickWorkbench(QStringLiteral("销售明细表"));
     QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("销售明细表"));
     AwaitShown(report);
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"))->setDateTime(QDateTime(QDate(year, 1, 1), QTime(0, 0)));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"))->setDateTime(QDateTime(QDate(year, 12, 31), QTime(23, 59, 59)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0")), QDateTime(QDate(year, 1, 1), QTime(0, 0)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0")), QDateTime(QDate(year, 12, 31), QTime(23, 59, 59)));
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     // The page bar shows with the first run's pages; two lines a page, and again.
     ClickButton(Action(report, QStringLiteral("Find")));

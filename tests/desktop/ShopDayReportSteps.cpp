@@ -85,8 +85,8 @@ void salesListSetUp(Day& day) {
 
     // Asked for September, the school's two sales lines of 20 September
     // and their total.
-    start->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
-    end->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    FillDate(start, QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    FillDate(end, QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);
@@ -126,13 +126,13 @@ void optionKeptForTheNextOpening(Day&) {
 void rankingPie(Day& day) {
     QWidget* report = openSalesList();
     ClickGroup(report, QStringLiteral("图书销售排行"));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart2"))->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd2"))->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart2")), QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd2")), QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);
     auto* tabs = Find<QTabWidget>(report, QStringLiteral("tabRpt"));
-    Click(tabs->tabBar()->isVisible() ? static_cast<QWidget*>(tabs->tabBar()) : tabs);
-    tabs->setCurrentIndex(0);
+    Require(tabs->tabBar()->isVisible(), QStringLiteral("the ranking shows no tab for its chart"));
+    ClickTab(tabs->tabBar(), 0);
     Settle(100);
     auto* view = Find(report, QStringLiteral("msChartRpt"))->findChild<QChartView*>();
     Require(view && !view->chart()->series().isEmpty(), QStringLiteral("the ranking draws no pie"));
@@ -159,8 +159,8 @@ void salesListPresetAndPrint(Day& day) {
     Require(start->dateTime() == QDateTime(today, QTime(0, 0)) && end->dateTime() == QDateTime(today, QTime(23, 59, 59)),
             QStringLiteral("当日报表 runs from %1 to %2").arg(start->text(), end->text()));
 
-    start->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
-    end->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    FillDate(start, QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    FillDate(end, QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);
     QString printed;

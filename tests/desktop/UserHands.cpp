@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -360,6 +361,21 @@ void Fill(QWidget* field, const QString& text) {
     const QString shown = TextOf(field);
     Require(shown == text,
             QStringLiteral("typed \"%1\" into %2, it shows \"%3\"").arg(text, field->objectName(), shown));
+}
+
+void FillDate(QDateTimeEdit* field, const QDateTime& when) {
+    Click(field);
+    // The first section chosen with the keyboard; each full section then
+    // moves on to the next, so only the digits are typed.
+    Press(Qt::Key_Home);
+    const QString format = field->displayFormat();
+    for (qsizetype i = 0; i < format.size() && format[i] == format[0]; ++i) Press(Qt::Key_Right, Qt::ShiftModifier);
+    const QString shown = when.toString(format);
+    QString digits = shown;
+    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    Type(digits);
+    Require(field->text() == shown,
+            QStringLiteral("typed %1 into %2, it shows %3").arg(shown, field->objectName(), field->text()));
 }
 
 QString TextOf(QWidget* field) {

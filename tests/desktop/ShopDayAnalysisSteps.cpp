@@ -29,8 +29,8 @@ const QString kBook = QStringLiteral("围城");
 Flex::FlexGrid& runForTheYear(QWidget* report, const QString& name) {
     ClickGroup(report, name);
     const QDate today = QDate::currentDate();
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"))->setDateTime(QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"))->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0")), QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0")), QDateTime(today, QTime(23, 59, 59)));
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);

@@ -21,8 +21,8 @@ void salesLineOpensItsBill(Day& day) {
     ClickWorkbench(QStringLiteral("销售明细表"));
     QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("销售明细表"));
     AwaitShown(report);
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"))->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"))->setDateTime(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0")), QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0")), QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
     {
         Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
         ClickButton(Action(report, QStringLiteral("Find")));

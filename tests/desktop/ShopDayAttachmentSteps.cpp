@@ -73,7 +73,7 @@ void billAttachment(Day& day) {
     // The demo's bill may lie before the month the finder starts with.
     const QDate billed = QDate::fromString(bill->Value(QStringLiteral("BillDate")).toString().left(10), Qt::ISODate);
     Require(billed.isValid(), QStringLiteral("%1 has no bill date").arg(kReceipt));
-    Find<QDateEdit>(finder, QStringLiteral("dtpStart"))->setDate(billed);
+    FillDate(Find<QDateEdit>(finder, QStringLiteral("dtpStart")), billed.startOfDay());
     ClickButton(Action(finder, QStringLiteral("FindOrder")));
     auto* list = Find<Flex::FlexGrid>(finder, QStringLiteral("grdPage"));
     const int row = RowOf(*list, QStringLiteral("Code"), kReceipt);

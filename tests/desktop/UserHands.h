@@ -11,6 +11,8 @@
 
 class QAction;
 class QComboBox;
+class QDateTime;
+class QDateTimeEdit;
 class QDialog;
 namespace Flex { class FlexGrid; }
 
@@ -70,6 +72,9 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the field, selects what it holds, types the text and checks it
 // arrived whole (a lost key fails the step).
 void Fill(QWidget* field, const QString& text);
+// Clicks the date field and types the date and time, section after section
+// from the first, in the field's own format; then it must show them.
+void FillDate(QDateTimeEdit* field, const QDateTime& when);
 // Opens the drop-down list with a click and picks the entry by its text with
 // the arrow keys and Enter, as a user does.
 void Choose(QComboBox* combo, const QString& text);

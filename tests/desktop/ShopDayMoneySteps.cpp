@@ -30,8 +30,8 @@ const QString kDebtor = QStringLiteral("文三路小学");
 
 Flex::FlexGrid& runMoneyReport(QWidget* report, const QString& name, const QDate& start) {
     ClickGroup(report, name);
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0"))->setDateTime(QDateTime(start, QTime(0, 0)));
-    Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0"))->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0")), QDateTime(start, QTime(0, 0)));
+    FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0")), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     ClickButton(Action(report, QStringLiteral("Find")));
     Settle(100);
@@ -99,16 +99,12 @@ void moneyReports(Day& day) {
     const int basic = RowOf(bank, QStringLiteral("AccountName"), QStringLiteral("工商银行基本户"));
     Require(basic >= 0 && !bank.TextMatrix(basic, bank.ColIndex(QStringLiteral("BankAccount"))).isEmpty(),
             QStringLiteral("银行账户 shows 工商银行基本户 without its number"));
-    // Every account's closing together is what the accounts began with and
-    // the money bills brought into them less what they paid out of them.
-    const QString accounts = QStringLiteral(" In (Select Name From Pub_Bank)");
-    const double moved =
-        gDbAdo->Scalar(QStringLiteral("Select Sum(Balance) From Pub_OpenBalance Where Name") + accounts).toDouble() +
-        gDbAdo->Scalar(QStringLiteral("Select Sum(Case When OrderType In (62,63,64,81) And InAccount") + accounts +
-                       QStringLiteral(" Then TotalPrice Else 0 End - Case When OrderType In (61,62,64,71) And OutAccount") +
-                       accounts + QStringLiteral(" Then TotalPrice Else 0 End) From JXC_SFB Where FlagE>-1 And BillDate < ") +
-                       Sql::Date(today.addDays(1)))
-            .toDouble();
+    // Every account's closing together, as the shop adds up its money bills:
+    // 现金 2,000 and 工商银行基本户 56,300 to begin with; received 500, 537,
+    // 300 and 300 from customers, 20,000 and 860 of other income; paid a fee
+    // of 120 and a supplier 1,500; the transfers between its accounts (1,000
+    // and 600) leave the sum as it was; and the day's own receipt.
+    const double moved = 2000 + 56300 + 500 + 537 + 300 + 300 + 20000 + 860 - 120 - 1500 + day.received.ToDouble();
     Require(sameMoney(moneyCell(bank, bank.Rows() - 1, QStringLiteral("QMMoney")), moved),
             QStringLiteral("银行账户 closes at %1, the money bills moved %2")
                 .arg(bank.TextMatrix(bank.Rows() - 1, bank.ColIndex(QStringLiteral("QMMoney"))))

@@ -114,7 +114,18 @@ void clickGroup(QWidget* window, const QString& group) {
     auto* tree = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> found = tree->findItems(group, Qt::MatchExactly | Qt::MatchRecursive);
     Require(!found.isEmpty(), QStringLiteral("the group tree of %1 has no group %2").arg(window->objectName(), group));
-    for (QTreeWidgetItem* up = found.first()->parent(); up; up = up->parent()) up->setExpanded(true);
+    // The groups above it opened from the top with a click on each one's arrow.
+    QList<QTreeWidgetItem*> above;
+    for (QTreeWidgetItem* up = found.first()->parent(); up; up = up->parent()) above.prepend(up);
+    for (QTreeWidgetItem* up : above) {
+        if (up->isExpanded()) continue;
+        tree->scrollToItem(up);
+        const QRect row = tree->visualItemRect(up);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+        Require(WaitUntil([up] { return up->isExpanded(); }, 2000),
+                QStringLiteral("a click on the arrow of %1 in %2 did not open it").arg(up->text(0), window->objectName()));
+    }
     tree->scrollToItem(found.first());
     Settle();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(found.first()).center());
@@ -500,6 +511,7 @@ void receiptFromTheList(Day& day) {
             QStringLiteral("生成 wrote no single receipt"));
     const Money receipt = Money::FromDouble(gDbAdo->Scalar(QStringLiteral("Select TotalPrice") + where).toDouble()).RoundHalfUp(2);
     Require(receipt == open, QStringLiteral("the receipt is of %1, not %2").arg(receipt.ToText(), open.ToText()));
+    day.received = receipt;
     Require(gDbAdo->Scalar(QStringLiteral("Select Customer") + where).toString() == QStringLiteral("文三路小学"),
             QStringLiteral("the receipt is not 文三路小学's"));
     row = rowOf(*grid, QStringLiteral("Code"), day.saleCode);
@@ -564,14 +576,9 @@ std::vector<Step> DaySteps() {
             {QStringLiteral("goods-xlsx-main-toolbar"), goodsWorkbookByMainToolbar},
             {QStringLiteral("bill-columns-main-menu"), billColumnsByMainMenu}};
     // Each area of the program adds its own steps, in the order of the day.
-    for (const std::vector<Step>& more :
-         {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          KeepBillSteps(), TwoWindowsSteps(), GroupRightsSteps(), ReportRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), ReportBillSteps(),
-          PagingSteps(), AnalysisSteps(), MoneySteps(), TimingSteps(), StoredFiguresSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
-          YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
-          DefaultTemplateSteps(), GroupLayoutSteps(),
-          AutoLayoutSteps(), WorkbookSteps()})
-        day.insert(day.end(), more.begin(), more.end());
+#define SHOP_DAY_AREA(area) for (const Step& step : area##Steps()) day.push_back(step);
+#include "ShopDayAreas.h"
+#undef SHOP_DAY_AREA
     return day;
 }
 

@@ -1,0 +1,41 @@
+// The areas of the shop day, in the day's order: one line per file
+// ShopDay<Area>Steps.cpp, which defines std::vector<Step> <Area>Steps().
+// A new area is a new file (the build globs the folder) and one line here.
+// Included where SHOP_DAY_AREA(Area) is defined: the declarations in
+// ShopDaySteps.h, the day's list in ShopDaySteps.cpp.
+SHOP_DAY_AREA(List)  // The customer list: a school added, numbered, found, edited and moved.
+SHOP_DAY_AREA(Menu)  // The supplier list's pop-up menu.
+SHOP_DAY_AREA(Query)  // The supplier list's query bar.
+SHOP_DAY_AREA(Tab)  // A customer's property tabs: its bills and its remark.
+SHOP_DAY_AREA(Field)  // A customer edited with the keyboard in the record entry dialog.
+SHOP_DAY_AREA(Contact)  // The contacts of a customer in the customer form.
+SHOP_DAY_AREA(Pick)  // The customer of a new sales issue chosen from the customer list.
+SHOP_DAY_AREA(Audit)  // A new supplier submitted into the approval flow.
+SHOP_DAY_AREA(KeepBill)  // A saved sale changed beyond the stock kept after a refused save.
+SHOP_DAY_AREA(TwoWindows)  // One stored sale in two bill windows, audited in one, saved from the other.
+SHOP_DAY_AREA(GroupRights)  // The counter clerk kept to her customer group.
+SHOP_DAY_AREA(ReportRights)  // The counter clerk's reports keep to her customer group.
+SHOP_DAY_AREA(Print)  // A discounted sale chosen, scanned and printed.
+SHOP_DAY_AREA(Preview)  // The day's sale on its printed form: previewed, exported, its design left alone.
+SHOP_DAY_AREA(Word)  // The day's sale as a Word document from its template.
+SHOP_DAY_AREA(Attachment)  // A bill's attachment and a customer's picture opened.
+SHOP_DAY_AREA(Report)  // The sales list set up in the report window 报表统计.
+SHOP_DAY_AREA(ReportBill)  // A line of the sales list double-clicked opens its bill.
+SHOP_DAY_AREA(Paging)  // The sales list of the year paged forward and back, its total row from the stored lines.
+SHOP_DAY_AREA(Analysis)  // The stock ledger summary and detail of the year.
+SHOP_DAY_AREA(Money)  // The money reports: receivables, their ageing, the bank accounts.
+SHOP_DAY_AREA(Timing)  // A stock count's book stock taken with 自动盘点, timed.
+SHOP_DAY_AREA(StoredFigures)  // A discounted sale opened from 应收管理 as stored, and a count saved after the day's sales.
+SHOP_DAY_AREA(Placement)  // The day's windows inside the main window's work area.
+SHOP_DAY_AREA(Barcode)  // The equipment's barcodes and the shop's QR Code in 二维码生成.
+SHOP_DAY_AREA(Export)  // The customer list through the export wizard.
+SHOP_DAY_AREA(Pos)  // The till: scans, a member, hold and recall, payment with change.
+SHOP_DAY_AREA(Year)  // The monthly and yearly sales of this year.
+SHOP_DAY_AREA(Import)  // A workbook of customers read and a delivery note taken as receipt lines in the import window.
+SHOP_DAY_AREA(Design)  // The sales issue's form changed in the designer, saved, and the bill's preview and PDF showing the change.
+SHOP_DAY_AREA(TabSetting)  // The customer list's tabs renamed and hidden, and a column added.
+SHOP_DAY_AREA(Designer)  // 业务员 of the sales issue moved in the layout designer.
+SHOP_DAY_AREA(DefaultTemplate)  // A print template added to the customer layout in the layout designer and printed from the customer's form.
+SHOP_DAY_AREA(GroupLayout)  // A school in its group's own form, and 图书馆 given that form.
+SHOP_DAY_AREA(AutoLayout)  // 自动填充 of the supplier form and its formulas.
+SHOP_DAY_AREA(Workbook)  // The books exported to a workbook with their dates as dates.

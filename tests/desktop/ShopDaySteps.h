@@ -1,0 +1,87 @@
+#pragma once
+// The steps of the shop day, in the order a user takes them; each one a
+// small function that fails with UserHands::StepFailure, naming what went
+// wrong. What a step finds (bill numbers, stock) is kept in the Day for
+// the steps after it.
+#include "core/Money.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QPushButton;
+class QTabBar;
+class QWidget;
+namespace Flex { class FlexGrid; }
+
+namespace ShopDay {
+
+// The school the day sells to, a customer of the demo shop.
+inline const QString kSchool = QStringLiteral("文三路小学");
+
+struct Day {
+    QString folder;  // pictures and files go here
+    QString password = QStringLiteral("chenguang2026");
+    QString receiptCode, saleCode;
+    Money stockBefore;  // 围城 before the day's bills
+    Money received;     // the money 应收管理 took in for the day's sale
+};
+
+struct Step {
+    QString name;
+    std::function<void(Day&)> run;
+};
+
+// Answer the chooser and the login window (run inside their modal turn).
+void ChooseDemoSet(QDialog& chooser);
+void LogIn(QDialog& login);
+
+// The day after the login, in order.
+std::vector<Step> DaySteps();
+// The steps of each area of the day (ShopDayAreas.h).
+#define SHOP_DAY_AREA(area) std::vector<Step> area##Steps();
+#include "ShopDayAreas.h"
+#undef SHOP_DAY_AREA
+
+// Hands the steps of other files share: the window a command or icon opened, a
+// click on a group of a list's tree, the row with a text in a column (-1
+// for none) and 退出.
+QWidget* AwaitWindow(const QString& objectName, const QString& command);
+// The workbench icon clicked and the window it opened, once it shows.
+QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName);
+void ClickGroup(QWidget* window, const QString& group);
+int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text);
+void CloseWindow(QWidget* window);
+
+// A click on the property tab of a list window with the caption.
+void ClickPropTab(QWidget* window, const QString& caption);
+// 客户资料 from the workbench with the school the day sells to chosen (ShopDayTabSettingSteps.cpp).
+QWidget* OpenSchoolInCustomerList();
+
+// The group 文三路小学 is in as the day's earlier steps left it (ShopDayPickSteps.cpp).
+QString SchoolGroup();
+// The button beside a bill header's customer field (ShopDayPickSteps.cpp).
+QPushButton* CustomerButton(QWidget* bill);
+// The customer list opened by that button, with choose run in it once it shows.
+void PickCustomerFromList(QWidget* bill, const std::function<void(QDialog&)>& choose);
+// Double-clicks the cell as a user does, once it is in sight and chosen.
+void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
+// The day's sale opened from 业务查找 with 查看; the finder is left open for
+// the caller to close (ShopDayPreviewSteps.cpp).
+QWidget* OpenSaleFromFinder(const QString& code, QWidget*& finder);
+// A click on a tab of a tab strip, waited for until it is the current one.
+void ClickTab(QTabBar* tabs, int index);
+// The text of a PDF as a reader takes it (pdftotext).
+QString PdfText(const QString& pdf);
+// A scripted window's answer: a failed check inside is told to the step.
+std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer);
+// 文件 → 切换用户 to the user, the login answered with the password.
+void SwitchUser(const QString& user, const QString& password);
+// The steps as the counter clerk 吴佳琪; the administrator comes back after them, whatever happened.
+void AsTheClerk(Day& day, const std::function<void()>& steps);
+// The export wizard answered for the button with the type's row and the file (ShopDayExportSteps.cpp).
+void ExportByWizard(QAction* button, int typeRow, const QString& file);
+
+}  // namespace ShopDay
