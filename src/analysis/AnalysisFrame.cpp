@@ -57,6 +57,12 @@ QString GoodsKey::Values(const QString& alias) const {
     return parts.join(u',');
 }
 
+QString GoodsKey::Selected(const QString& alias) const {
+    QStringList parts;
+    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1.%2,'') As %2").arg(alias, c);
+    return parts.join(u',');
+}
+
 QString GoodsKey::Qualified(const QString& alias) const {
     QStringList parts;
     for (const QString& c : columns) parts << alias + u'.' + c;
@@ -122,6 +128,18 @@ QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QSt
     const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);
     if (name.isEmpty()) fail(sharedTable + suffix, QStringLiteral("工作表无法建立"));
     return name;
+}
+
+QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
+    if (!ok_) return {};
+    const QString own = mdlSystem::UserTempTableName(sharedTable, {});
+    const auto columns = [&](const QString& table) {
+        const RecordsetPtr shape = db_.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
+        return shape ? shape->FieldNames().join(u',').toLower() : QString();
+    };
+    const bool kept = db_.DbType != DbEngine::SQLite && db_.HasTable(own) && columns(own) == columns(sharedTable);
+    const QString table = kept ? own : WorkTable(sharedTable, false, {});
+    return Empty(table) ? table : QString();
 }
 
 bool AnalysisRun::Empty(const QString& table) {

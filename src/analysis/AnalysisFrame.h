@@ -38,6 +38,9 @@ struct GoodsKey {
     // row, and NULL and "" never make two rows of one key.
     // With an alias, the columns of that table ("L.CLCode").
     QString Values(const QString& alias = {}) const;
+    // Values for a select list, each under its column's own name
+    // ("Coalesce(L.CLCode,'') As CLCode").
+    QString Selected(const QString& alias) const;
     // The comparison of rows a and b of two work tables, grouped by Values,
     // on every column of the key.
     QString Match() const;
@@ -93,6 +96,10 @@ public:
     // The user's work table for the shared one, made afresh where it is a
     // copy (see mdlSystem::CopyToUserTempTable); empty once the run failed.
     QString WorkTable(const QString& sharedTable, bool force, const QString& suffix);
+    // The user's work table as WorkTable gives it, emptied; a copy that has
+    // the shared table's columns is kept from the last run and only emptied,
+    // not made again. Empty once the run failed.
+    QString EmptyWorkTable(const QString& sharedTable);
     // Every row of the table out.
     bool Empty(const QString& table);
     // An update of the target's rows that match a row of the source
