@@ -71,7 +71,6 @@ struct Fixture {
                                                  ScaleSet::TemplateMark(script) + QStringLiteral("-ageing-1"), set.folder,
                                                  script, [&](DbLink& l) { FillAgeing(l, customers); }),
                              *gDbAdo);
-        gUserName = QStringLiteral("张三");
     }
     QSqlDatabase Bare() const { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
 };
