@@ -6,6 +6,8 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QSet>
+
 namespace mdlRpt {
 
 QString NormaliseCondition(const QString& condition) {
@@ -133,13 +135,21 @@ QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QSt
 QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
     if (!ok_) return {};
     const QString own = mdlSystem::UserTempTableName(sharedTable, {});
+    // The copies this process found in the shape of their shared tables, by
+    // connection and set: each is checked once, and again after it failed.
+    static QSet<QString> checked;
+    const QString copy = db_.QtConnectionName() + u'|' + db_.DataSource + u'|' + db_.DatabaseName + u'|' + own;
     const auto columns = [&](const QString& table) {
         const RecordsetPtr shape = db_.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
         return shape ? shape->FieldNames().join(u',').toLower() : QString();
     };
-    const bool kept = db_.DbType != DbEngine::SQLite && db_.HasTable(own) && columns(own) == columns(sharedTable);
+    if (db_.DbType != DbEngine::SQLite && !checked.contains(copy) && db_.HasTable(own) && columns(own) == columns(sharedTable))
+        checked.insert(copy);
+    const bool kept = db_.DbType != DbEngine::SQLite && checked.contains(copy);
     const QString table = kept ? own : WorkTable(sharedTable, false, {});
-    return Empty(table) ? table : QString();
+    if (Empty(table)) return table;
+    checked.remove(copy);
+    return {};
 }
 
 bool AnalysisRun::Empty(const QString& table) {

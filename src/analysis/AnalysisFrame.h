@@ -97,8 +97,9 @@ public:
     // copy (see mdlSystem::CopyToUserTempTable); empty once the run failed.
     QString WorkTable(const QString& sharedTable, bool force, const QString& suffix);
     // The user's work table as WorkTable gives it, emptied; a copy that has
-    // the shared table's columns is kept from the last run and only emptied,
-    // not made again. Empty once the run failed.
+    // the shared table's columns (checked at its first use in the process)
+    // is kept from the last run and only emptied, not made again. Empty once
+    // the run failed.
     QString EmptyWorkTable(const QString& sharedTable);
     // Every row of the table out.
     bool Empty(const QString& table);
