@@ -22,12 +22,10 @@ int AgeColumn(int daysPastDue);
 // due as of today (a bill falls due its payment term after its date); a
 // receipt or payment written against a bill settles that bill, and the
 // returns and what was received or paid besides are taken against the
-// oldest open amounts first, and a credit beyond them shows in Days1 as a
-// negative amount, so the columns add up to the partner's closing balance.
-// The open amounts are summed into their columns by one grouped statement
-// on the server. rs gets the rows of Anly_SFB as the result's shape.
-// Without movements the grid stays as it was. False, logged, when the
-// query fails.
+// oldest open amounts first, and a credit beyond them shows in Days1 as a negative amount, so
+// the columns add up to the partner's closing balance. rs gets the rows of
+// Anly_SFB as the result's shape. Without movements the grid stays as it
+// was. False, logged, when the query fails.
 bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today);
 
 }  // namespace mdlRpt
