@@ -94,6 +94,8 @@ QString BaseRate(const QString& moneyTypeColumn) {
            QStringLiteral("), 1)");
 }
 
+QString RateTable() { return QStringLiteral("(Select X.Name, Max(X.XS) As XS From Sys_MoneyTran X Group By X.Name)"); }
+
 QString StockViewBefore(const QDate& before) {
     return QStringLiteral(
                " From (Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, "

@@ -71,6 +71,10 @@ QString LinesOfBills(const QDate& from, const QDate& before, const QString& orde
 // bill's or line's MoneyType) from Sys_MoneyTran, 1 for a currency the set
 // does not list: an SQL expression to multiply an amount or price with.
 QString BaseRate(const QString& moneyTypeColumn);
+// The same rates as a table to join by currency ("Name", "XS"): one row per
+// currency the set lists, so that sums by currency meet their rate once
+// each; a currency it does not list finds no row (Coalesce(XS,1)).
+QString RateTable();
 
 // " From (...) V": the rows of the stock view v_cjkc, its columns under its
 // names, for the bills dated before the day only. The bills are picked by

@@ -33,8 +33,7 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
                          LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) + QStringLiteral(" Group By ") +
                          lineKey + QStringLiteral(", Month(H.BillDate)") +
                          (converted ? QStringLiteral(", H.MoneyType") : QString());
-    const QString price = converted ? QStringLiteral("T.SumPrice*") + BaseRate(QStringLiteral("T.MoneyType"))
-                                    : QStringLiteral("T.SumPrice");
+    const QString price = converted ? QStringLiteral("T.SumPrice*Coalesce(R.XS,1)") : QStringLiteral("T.SumPrice");
     const QString test = cells == MonthCells::Running ? QStringLiteral(" <= ") : QStringLiteral(" = ");
     QStringList amounts, values;
     for (int m = 1; m <= 12; ++m) {
@@ -46,7 +45,9 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
                                                           QStringLiteral(") As TotalPrice")
                                                     : QString();
     return QStringLiteral("Select ") + key.Qualified(QStringLiteral("T")) + u',' + amounts.join(u',') + u',' +
-           values.join(u',') + totals + QStringLiteral(" From (") + sums + QStringLiteral(") T Group By ") +
+           values.join(u',') + totals + QStringLiteral(" From (") + sums + QStringLiteral(") T") +
+           (converted ? QStringLiteral(" Left Join ") + RateTable() + QStringLiteral(" R On R.Name = T.MoneyType") : QString()) +
+           QStringLiteral(" Group By ") +
            key.Qualified(QStringLiteral("T")) + QStringLiteral(" Order By ") + key.Qualified(QStringLiteral("T"));
 }
 

@@ -80,7 +80,7 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
                          PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, b, c) + QStringLiteral(" As SS") +
                          LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) +
                          QStringLiteral(" Group By ") + lineKey + QStringLiteral(", H.MoneyType");
-    const QString rate = BaseRate(QStringLiteral("T.MoneyType"));
+    const QString rate = QStringLiteral("Coalesce(R.XS,1)");
     const QString pre = QStringLiteral("Sum(T.PA)"), now = QStringLiteral("Sum(T.SA)");
     const QString preValue = QStringLiteral("Sum(T.PS*") + rate + u')', nowValue = QStringLiteral("Sum(T.SS*") + rate + u')';
     // Each per cent on its own base: a previous figure of 0 has none (100).
@@ -93,7 +93,8 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
              QStringLiteral(",PreAmount,PreSumPrice,SumAmount,SumPrice,IncAmount,IncSumPrice,PerAmount,PerSumPrice) Select ") +
              outerKey + u',' + pre + u',' + preValue + u',' + now + u',' + nowValue + u',' + now + u'-' + pre + u',' +
              nowValue + u'-' + preValue + u',' + perCent(pre, now) + u',' + perCent(preValue, nowValue) +
-             QStringLiteral(" From (") + sums + QStringLiteral(") T Group By ") + outerKey);
+             QStringLiteral(" From (") + sums + QStringLiteral(") T Left Join ") + RateTable() +
+             QStringLiteral(" R On R.Name = T.MoneyType Group By ") + outerKey);
     if (!run.Finish()) return false;
     const RecordsetPtr result = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ") + key.List());
     if (!result) return false;
