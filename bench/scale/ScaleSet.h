@@ -164,13 +164,11 @@ inline QString TemplateMark(const QString& script) {
     return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
-// Opens the set of the size on the engine ("sqlite" or "pg"), making it first
-// when it is missing or was made from another template.
-inline bool Open(DbLink& link, const QString& engine, const Size& size, const QString& folder, const QString& script) {
-    const QString books = size.books > 0 ? QStringLiteral("_%1").arg(size.books) : QString();
-    // The last part names the version of Fill: a set filled otherwise is made again.
-    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books + QStringLiteral("-spread");
-    const QString name = QStringLiteral("ostrel_scale_%1").arg(size.lines) + books;
+// Opens the set called name on the engine ("sqlite" or "pg"), making it
+// first with fill when it is missing or its mark differs (another template,
+// another version of the fill).
+inline bool OpenNamed(DbLink& link, const QString& engine, const QString& name, const QString& mark, const QString& folder,
+                      const QString& script, const std::function<void(DbLink&)>& fill) {
     auto current = [&] {
         return link.TableExists(QStringLiteral("Bench_ScaleMark")) &&
                link.Scalar(QStringLiteral("Select Mark From Bench_ScaleMark")).toString() == mark;
@@ -190,14 +188,14 @@ inline bool Open(DbLink& link, const QString& engine, const Size& size, const QS
         link.CreateIfMissing = true;
         if (!link.Open()) return false;
     }
-    std::fprintf(stderr, "making the %d-line set on %s ...\n", size.lines, qPrintable(engine));
+    std::fprintf(stderr, "making the set %s on %s ...\n", qPrintable(name), qPrintable(engine));
     QFile f(script);
     f.open(QIODevice::ReadOnly);
     link.BeginTrans();
     const bool made = link.ExecuteScript(QString::fromUtf8(f.readAll()));
     link.CommitTrans();
     if (!made) return false;
-    Fill(link, size);
+    fill(link);
     // A server keeps its statistics by itself (autovacuum); do it now rather
     // than at some point during the runs.
     if (engine == QLatin1String("pg")) link.ExecuteSql(QStringLiteral("Vacuum Analyze"));
@@ -205,27 +203,47 @@ inline bool Open(DbLink& link, const QString& engine, const Size& size, const QS
            link.ExecuteSql(QStringLiteral("Insert Into Bench_ScaleMark (Mark) Values ('") + mark + QStringLiteral("')"));
 }
 
-// The set a benchmark run names in its environment, opened on the link:
+// Opens the set of the size on the engine, making it first when it is
+// missing or was made from another template.
+inline bool Open(DbLink& link, const QString& engine, const Size& size, const QString& folder, const QString& script) {
+    const QString books = size.books > 0 ? QStringLiteral("_%1").arg(size.books) : QString();
+    // The last part names the version of Fill: a set filled otherwise is made again.
+    const QString mark = TemplateMark(script) + u'-' + QString::number(size.lines) + books + QStringLiteral("-spread");
+    return OpenNamed(link, engine, QStringLiteral("ostrel_scale_%1").arg(size.lines) + books, mark, folder, script,
+                     [&](DbLink& l) { Fill(l, size); });
+}
+
+// What a benchmark run names in its environment:
 //   OSTREL_SCALE_LINES (goods lines; defaultLines when not given)
 //   OSTREL_SCALE_BOOKS (titles; a tenth of the lines when not given)
 //   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
 //   OSTREL_SCALE_DIR (the folder of the SQLite files)
-// A run without its set measures nothing: the program ends.
 struct Opened {
     Size size;
     QString engine;
+    QString folder;
 };
-inline Opened OpenFromEnvironment(DbLink& link, int defaultLines) {
+inline Opened FromEnvironment(int defaultLines) {
     Opened set;
     set.size.lines = qEnvironmentVariableIntValue("OSTREL_SCALE_LINES");
     if (set.size.lines <= 0) set.size.lines = defaultLines;
     set.size.books = qEnvironmentVariableIntValue("OSTREL_SCALE_BOOKS");
     set.engine = qEnvironmentVariable("OSTREL_SCALE_ENGINE", QStringLiteral("sqlite"));
-    const QString folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
-    if (!Open(link, set.engine, set.size, folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT))) {
-        std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(link.LastErrorText()));
-        std::exit(1);
-    }
+    set.folder = qEnvironmentVariable("OSTREL_SCALE_DIR", QStringLiteral(OSTREL_SOURCE_DIR "/build/bench-scale"));
+    return set;
+}
+
+// A run without its set measures nothing: the program ends.
+inline void MadeOrExit(bool opened, DbLink& link) {
+    if (opened) return;
+    std::fprintf(stderr, "cannot make the set: %s\n", qPrintable(link.LastErrorText()));
+    std::exit(1);
+}
+
+// The set the environment names, opened on the link.
+inline Opened OpenFromEnvironment(DbLink& link, int defaultLines) {
+    const Opened set = FromEnvironment(defaultLines);
+    MadeOrExit(Open(link, set.engine, set.size, set.folder, QStringLiteral(OSTREL_BENCH_TEMPLATE_SCRIPT)), link);
     return set;
 }
 

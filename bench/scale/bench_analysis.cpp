@@ -8,7 +8,9 @@
 #include "../BenchRatio.h"
 #include "../BenchRows.h"
 #include "ScaleSet.h"
+#include "../MoneyReportsBench.h"
 #include "analysis/MonthAnalyses.h"
+#include "analysis/PeriodAnalyses.h"
 #include "analysis/StockLedger.h"
 #include "analysis/StockLedgerDetail.h"
 #include "core/DbGlobals.h"
@@ -17,6 +19,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -280,6 +283,57 @@ void BM_AnlySalesByMonth(benchmark::State& state) {
 
 void BM_BareSalesByMonth(benchmark::State& state) { bareByMonth(state, QStringLiteral("41,42,44"), -1, false); }
 
+// 月度进货 of 2026 into the month grid.
+void BM_AnlyPurchasesByMonth(benchmark::State& state) {
+    fixture();
+    Flex::FlexGrid& grid = MonthGrid();
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyIOAmountByMonth(1, rs, &grid, QStringLiteral("2026"), kKeys)) state.SkipWithError("analysis failed");
+    }
+    state.counters["rows"] = grid.Rows();
+}
+
+void BM_BarePurchasesByMonth(benchmark::State& state) { bareByMonth(state, QStringLiteral("31,33,35,36"), 1, false); }
+
+// 销售时期比较 of July 2026 against June, its rows read back.
+void BM_AnlyPeriodCompare(benchmark::State& state) {
+    fixture();
+    QComboBox period;
+    period.addItem(QStringLiteral("7月"), 7);
+    int rows = 0;
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyIOAmountByPeriod(-1, &period, rs, nullptr, QStringLiteral("2026"), kKeys) || !rs)
+            state.SkipWithError("analysis failed");
+        else
+            rows = ReadAll(*rs);
+    }
+    state.counters["rows"] = rows;
+}
+
+// Both months' sales per title in one grouped pass over the lines of the
+// two months, with the increases and per cents, into the work table and
+// read back.
+void BM_BarePeriodCompare(benchmark::State& state) {
+    const auto sum = [](const char* when, const char* figure) {
+        return QStringLiteral("Sum(CASE WHEN H.BillDate %1 '2026-07-01' THEN -%2*L.IOType ELSE 0 END)")
+            .arg(QLatin1String(when), QLatin1String(figure));
+    };
+    MoneyReportsBench::BareRun(
+        state, fixture().Bare(), QStringLiteral("Anly_IOAmountByPeriod"),
+        QStringLiteral("INSERT INTO Anly_IOAmountByPeriod (CLCode, Unit, CLName, XHType, PreAmount, PreSumPrice, SumAmount, "
+                       "SumPrice, IncAmount, IncSumPrice, PerAmount, PerSumPrice) SELECT CLCode, Unit, CLName, XHType, PA, PS, "
+                       "SA, SS, SA-PA, SS-PS, CASE WHEN PA=0 THEN 100 ELSE 100.0*(SA-PA)/PA END, CASE WHEN PS=0 THEN 100 "
+                       "ELSE 100.0*(SS-PS)/PS END FROM (SELECT L.CLCode, L.Unit, L.CLName, L.XHType, ") +
+            sum("<", "L.Amount") + QStringLiteral(" AS PA, ") + sum("<", "L.SumP") + QStringLiteral(" AS PS, ") +
+            sum(">=", "L.Amount") + QStringLiteral(" AS SA, ") + sum(">=", "L.SumP") +
+            QStringLiteral(" AS SS FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode WHERE L.EditFlag > -1 AND "
+                           "H.BillDate >= '2026-06-01' AND H.BillDate < '2026-08-01' AND H.OrderType IN (41,42,44) "
+                           "GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType) T"),
+        QStringLiteral("CLCode, Unit, CLName, XHType"));
+}
+
 }  // namespace
 
 BENCHMARK(BM_AnlyCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
@@ -290,12 +344,18 @@ BENCHMARK(BM_AnlyCKKCByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio
 BENCHMARK(BM_BareStockByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_AnlySalesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareSalesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyPurchasesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BarePurchasesByMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_AnlyPeriodCompare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BarePeriodCompare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
                                           {{"BM_AnlyCKCJB", "BM_BareLedger", 2.0},
                                            {"BM_AnlyCJBMX", "BM_BareLedgerDetail", 2.0},
                                            {"BM_AnlyCKKCByMonth", "BM_BareStockByMonth", 1.5},
-                                           {"BM_AnlySalesByMonth", "BM_BareSalesByMonth", 1.5}},
+                                           {"BM_AnlySalesByMonth", "BM_BareSalesByMonth", 1.5},
+                                           {"BM_AnlyPurchasesByMonth", "BM_BarePurchasesByMonth", 1.5},
+                                           {"BM_AnlyPeriodCompare", "BM_BarePeriodCompare", 1.5}},
                                           [] { gDbAdo.reset(); });
 }

@@ -250,24 +250,19 @@ void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
     }
 }
 
-// The analysis on the bare driver, its best plain statement: the user's rows
-// out, the lines of the bills before today (picked by bill number) summed
-// into the work table, the rows read back.
+// The analysis's floor on the bare driver: the balance itself, one grouped
+// sum of the lines (every bill of the set lies before the run), written
+// into the work table after the user's rows went out, and read back.
 void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), ins(db), read(db);
-    // The day in the text, as the analysis writes it: a bound one would leave
-    // the server planning for any date.
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     ins.prepare(QStringLiteral(
         "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
         "SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), "
         "Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1") +
-                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) +
-                QStringLiteral(" AND BillCode IN (SELECT Code FROM JXC_IOCK WHERE BillDate < '") + today +
-                QStringLiteral("') GROUP BY CKName, CLCode, CLName"));
+                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) + QStringLiteral(" GROUP BY CKName, CLCode, CLName"));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
     int n = 0;

@@ -6,6 +6,8 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QSet>
+
 namespace mdlRpt {
 
 QString NormaliseCondition(const QString& condition) {
@@ -57,6 +59,12 @@ QString GoodsKey::Values(const QString& alias) const {
     return parts.join(u',');
 }
 
+QString GoodsKey::Selected(const QString& alias) const {
+    QStringList parts;
+    for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1.%2,'') As %2").arg(alias, c);
+    return parts.join(u',');
+}
+
 QString GoodsKey::Qualified(const QString& alias) const {
     QStringList parts;
     for (const QString& c : columns) parts << alias + u'.' + c;
@@ -85,6 +93,8 @@ QString BaseRate(const QString& moneyTypeColumn) {
     return QStringLiteral("Coalesce((Select Max(X.XS) From Sys_MoneyTran X Where X.Name = ") + moneyTypeColumn +
            QStringLiteral("), 1)");
 }
+
+QString RateTable() { return QStringLiteral("(Select X.Name, Max(X.XS) As XS From Sys_MoneyTran X Group By X.Name)"); }
 
 QString StockViewBefore(const QDate& before) {
     return QStringLiteral(
@@ -122,6 +132,26 @@ QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QSt
     const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);
     if (name.isEmpty()) fail(sharedTable + suffix, QStringLiteral("工作表无法建立"));
     return name;
+}
+
+QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
+    if (!ok_) return {};
+    const QString own = mdlSystem::UserTempTableName(sharedTable, {});
+    // The copies this process found in the shape of their shared tables, by
+    // connection and set: each is checked once, and again after it failed.
+    static QSet<QString> checked;
+    const QString copy = db_.QtConnectionName() + u'|' + db_.DataSource + u'|' + db_.DatabaseName + u'|' + own;
+    const auto columns = [&](const QString& table) {
+        const RecordsetPtr shape = db_.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
+        return shape ? shape->FieldNames().join(u',').toLower() : QString();
+    };
+    if (db_.DbType != DbEngine::SQLite && !checked.contains(copy) && db_.HasTable(own) && columns(own) == columns(sharedTable))
+        checked.insert(copy);
+    const bool kept = db_.DbType != DbEngine::SQLite && checked.contains(copy);
+    const QString table = kept ? own : WorkTable(sharedTable, false, {});
+    if (Empty(table)) return table;
+    checked.remove(copy);
+    return {};
 }
 
 bool AnalysisRun::Empty(const QString& table) {

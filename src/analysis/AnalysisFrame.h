@@ -38,6 +38,9 @@ struct GoodsKey {
     // row, and NULL and "" never make two rows of one key.
     // With an alias, the columns of that table ("L.CLCode").
     QString Values(const QString& alias = {}) const;
+    // Values for a select list, each under its column's own name
+    // ("Coalesce(L.CLCode,'') As CLCode").
+    QString Selected(const QString& alias) const;
     // The comparison of rows a and b of two work tables, grouped by Values,
     // on every column of the key.
     QString Match() const;
@@ -68,6 +71,10 @@ QString LinesOfBills(const QDate& from, const QDate& before, const QString& orde
 // bill's or line's MoneyType) from Sys_MoneyTran, 1 for a currency the set
 // does not list: an SQL expression to multiply an amount or price with.
 QString BaseRate(const QString& moneyTypeColumn);
+// The same rates as a table to join by currency ("Name", "XS"): one row per
+// currency the set lists, so that sums by currency meet their rate once
+// each; a currency it does not list finds no row (Coalesce(XS,1)).
+QString RateTable();
 
 // " From (...) V": the rows of the stock view v_cjkc, its columns under its
 // names, for the bills dated before the day only. The bills are picked by
@@ -93,6 +100,11 @@ public:
     // The user's work table for the shared one, made afresh where it is a
     // copy (see mdlSystem::CopyToUserTempTable); empty once the run failed.
     QString WorkTable(const QString& sharedTable, bool force, const QString& suffix);
+    // The user's work table as WorkTable gives it, emptied; a copy that has
+    // the shared table's columns (checked at its first use in the process)
+    // is kept from the last run and only emptied, not made again. Empty once
+    // the run failed.
+    QString EmptyWorkTable(const QString& sharedTable);
     // Every row of the table out.
     bool Empty(const QString& table);
     // An update of the target's rows that match a row of the source

@@ -65,24 +65,36 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
     const auto periods = PeriodsOf(in->year, n, quarter);
     if (!periods) return run.Finish(QStringLiteral("时期无效：") + period->currentText());
 
-    const QString table = run.WorkTable(QStringLiteral("Anly_IOAmountByPeriod"), false, {});
-    run.Empty(table);
+    const QString table = run.EmptyWorkTable(QStringLiteral("Anly_IOAmountByPeriod"));
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
     const QString a = Sql::Date(periods->previous), b = Sql::Date(periods->chosen), c = Sql::Date(periods->after);
-    // Both periods in one pass over their lines; a key that only one period
-    // has gets 0 for the other. Values in the base currency.
-    const QString value = QStringLiteral("L.SumP*L.IOType*") + BaseRate(QStringLiteral("H.MoneyType"));
-    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key.List() +
-             QStringLiteral(",PreAmount,PreSumPrice,SumAmount,SumPrice) Select ") + key.Values(QStringLiteral("L")) + u',' +
-             PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, a, b) + u',' + PeriodSum(value, s, a, b) +
-             u',' + PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + u',' + PeriodSum(value, s, b, c) +
-             LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) + QStringLiteral(" Group By ") +
-             key.Values(QStringLiteral("L")));
+    // Both periods in one pass over their lines, summed by key and the
+    // bill's currency; a key that only one period has gets 0 for the other.
+    // Values meet their rate into the base currency over those sums, and the
+    // increases and per cents come in the same statement.
+    const QString lineKey = key.Values(QStringLiteral("L"));
+    const QString sums = QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) + QStringLiteral(", H.MoneyType As MoneyType, ") +
+                         PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, a, b) + QStringLiteral(" As PA, ") +
+                         PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, a, b) + QStringLiteral(" As PS, ") +
+                         PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + QStringLiteral(" As SA, ") +
+                         PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, b, c) + QStringLiteral(" As SS") +
+                         LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) +
+                         QStringLiteral(" Group By ") + lineKey + QStringLiteral(", H.MoneyType");
+    const QString rate = QStringLiteral("Coalesce(R.XS,1)");
+    const QString pre = QStringLiteral("Sum(T.PA)"), now = QStringLiteral("Sum(T.SA)");
+    const QString preValue = QStringLiteral("Sum(T.PS*") + rate + u')', nowValue = QStringLiteral("Sum(T.SS*") + rate + u')';
     // Each per cent on its own base: a previous figure of 0 has none (100).
-    run.Exec(QStringLiteral("Update ") + table +
-             QStringLiteral(" Set IncAmount=SumAmount-PreAmount,IncSumPrice=SumPrice-PreSumPrice,"
-                            "PerAmount=Case When PreAmount=0 Then 100 Else 100*(SumAmount-PreAmount)/PreAmount End,"
-                            "PerSumPrice=Case When PreSumPrice=0 Then 100 Else 100*(SumPrice-PreSumPrice)/PreSumPrice End"));
+    const auto perCent = [](const QString& before, const QString& after) {
+        return QStringLiteral("Case When ") + before + QStringLiteral("=0 Then 100 Else 100.0*(") + after + u'-' + before +
+               QStringLiteral(")/") + before + QStringLiteral(" End");
+    };
+    const QString outerKey = key.Qualified(QStringLiteral("T"));
+    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key.List() +
+             QStringLiteral(",PreAmount,PreSumPrice,SumAmount,SumPrice,IncAmount,IncSumPrice,PerAmount,PerSumPrice) Select ") +
+             outerKey + u',' + pre + u',' + preValue + u',' + now + u',' + nowValue + u',' + now + u'-' + pre + u',' +
+             nowValue + u'-' + preValue + u',' + perCent(pre, now) + u',' + perCent(preValue, nowValue) +
+             QStringLiteral(" From (") + sums + QStringLiteral(") T Left Join ") + RateTable() +
+             QStringLiteral(" R On R.Name = T.MoneyType Group By ") + outerKey);
     if (!run.Finish()) return false;
     const RecordsetPtr result = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ") + key.List());
     if (!result) return false;

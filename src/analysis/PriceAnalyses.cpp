@@ -114,8 +114,7 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
     if (!period) return run.Finish(QStringLiteral("日期无效：") + startDate + u' ' + endDate);
     if (!key) return run.Finish(QStringLiteral("分组字段无效：") + keyList);
 
-    const QString table = run.WorkTable(kBalanceTable, false, {});
-    run.Empty(table);
+    const QString table = run.EmptyWorkTable(kBalanceTable);
     // Both sides in one pass, grouped on the whole key (a title bought and
     // sold is one row), with the differences and the ratios where both
     // sides have figures; nothing bought or sold is 0, never an empty cell.

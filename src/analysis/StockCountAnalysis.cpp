@@ -54,28 +54,39 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyPDCKCJB"), QStringLiteral("正在进行商品库存统计"));
     const auto key = GoodsKey::Parse(strFields, bByCK, false, false);
     if (!key) return run.Finish(QStringLiteral("分组字段无效：") + strFields);
-    const QString table = run.WorkTable(kTable, false, {});
-    run.Empty(table);
+    const QString table = run.EmptyWorkTable(kTable);
     // The lines of the bills up to the moment of the run (today's sales
-    // included: the shelf counted now has already given them out), picked by
-    // bill number: both engines then read the lines by their bill's index,
-    // not the header of each of a million lines as a join through the stock
-    // view does. Transfers only move stock between warehouses. A line
-    // without a type and one with an empty type (as the bill window stores
-    // it) are one goods key.
-    const QString bills = QStringLiteral("Select Code From JXC_IOCK Where BillDate<=") +
-                          Sql::DateTime(QDateTime::currentDateTime()) +
-                          (bByCK ? QString() : QStringLiteral(" And OrderType<>57"));
+    // included: the shelf counted now has already given them out).
+    // Transfers only move stock between warehouses. The bill numbers the
+    // lines name are few beside the lines: those of no such bill (a later
+    // one, a transfer, none at all) are found among them first, through the
+    // lines' index of bill numbers, and the sum over the lines leaves them
+    // out; where there are none, the sum reads the lines alone, as the
+    // stock itself is summed.
+    const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
+                            (bByCK ? QString() : QStringLiteral(" And H.OrderType<>57"));
+    const QString uncounted = QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
+                                             "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
+                              counted + u')';
+    const RecordsetPtr left = run.Open(uncounted);
+    const QString leftOut = left && left->RecordCount() > 0
+                                ? QStringLiteral(" And BillCode Is Not Null And BillCode Not In (") + uncounted +
+                                      QStringLiteral(" And C.BillCode Is Not Null)")
+                                : QString();
+    // Each line is priced at its goods' cost, not at whatever a bill once
+    // paid. A line without a type and one with an empty type (as the bill
+    // window stores it) are one goods key.
+    QStringList sums;
+    for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->Values() +
-             QStringLiteral(",0,Sum(Amount*IOType),Sum(Amount*CostPrice*IOType),Sum(CusVal1*IOType),"
-                            "Sum(CusVal2*IOType),Sum(CusVal3*IOType) From JXC_IOCKCJB Where EditFlag > -1 And BillCode In (") +
-             bills + u')' + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values());
-    // Each line is priced at its goods' cost, not at whatever a bill once paid.
-    if (key->columns.contains(QStringLiteral("CLCode")))
-        run.Exec(QStringLiteral("Update ") + table +
-                 QStringLiteral(" Set CostPrice=Coalesce((Select Max(C.CostPrice) From Pub_CJB C Where C.Code=") + table +
-                 QStringLiteral(".CLCode),0)"));
+             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->Qualified(QStringLiteral("G")) +
+             QStringLiteral(",Coalesce((Select Max(P.CostPrice) From Pub_CJB P Where P.Code=G.CLCode),0),") + sums.join(u',') +
+             QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +
+             QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
+                            "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
+                            "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
+             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
+             QStringLiteral(") G"));
     if (!run.Finish()) return false;
     rs = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By CLCode"));
     if (!rs) return false;

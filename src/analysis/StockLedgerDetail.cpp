@@ -69,9 +69,7 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     const QString afterEnd = Sql::Date(endDay.addDays(1));
     const QString cond = NormaliseCondition(condition);
 
-    run.Empty(kDetailTable);
-    const QString result = run.WorkTable(kDetailTable, false, {});
-    run.Empty(result);
+    const QString result = run.EmptyWorkTable(kDetailTable);
     // The stock lines up to the end of the period only; every key of them
     // opens and closes, at 0 where it has no line before.
     const QString source = StockViewBefore(endDay.addDays(1));
