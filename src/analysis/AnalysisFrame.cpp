@@ -96,13 +96,23 @@ QString BaseRate(const QString& moneyTypeColumn) {
 
 QString RateTable() { return QStringLiteral("(Select X.Name, Max(X.XS) As XS From Sys_MoneyTran X Group By X.Name)"); }
 
+QString PartyGroups(const QString& bill) {
+    return QStringLiteral("(Select Max(P.GroupID) From Pub_Customer P Where P.Name = %1.Customer) As CusGroupID, "
+                          "(Select Max(P.GroupID) From Pub_Vender P Where P.Name = %1.Vender) As VenGroupID")
+        .arg(bill);
+}
+
 QString StockViewBefore(const QDate& before) {
     return QStringLiteral(
                " From (Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, "
                "L.PiHao, L.CKName, L.IOType, L.Amount, L.Price, L.CJPrice, L.OriginPrice, L.CostPrice, L.SumP, L.SumCess, "
                "L.CusVal1, L.CusVal2, L.CusVal3, L.CusText1, L.CusText2, L.CusText3, L.EmpMan, L.YSFY, L.PinPai, L.FCode, "
-               "L.PosCode, L.Remark, H.OrderType, H.OrderCaption, H.BillDate, H.Customer, H.Vender, H.CheckFlag, H.FlagE "
-               "From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 And H.BillDate < ") +
+               "L.PosCode, L.Remark, H.OrderType, H.OrderCaption, H.BillDate, H.Customer, H.Vender, H.CheckFlag, H.FlagE, "
+               "H.BillMan, ") +
+           PartyGroups(QStringLiteral("H")) +
+           QStringLiteral(", (Select G.GroupID From Pub_CJB G Where G.Code = L.CLCode) As GroupID "
+                          "From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 And "
+                          "H.BillDate < ") +
            Sql::Date(before) + QStringLiteral(") V");
 }
 

@@ -76,8 +76,14 @@ QString BaseRate(const QString& moneyTypeColumn);
 // each; a currency it does not list finds no row (Coalesce(XS,1)).
 QString RateTable();
 
+// The groups of the customer and the supplier a bill (its alias) names, as
+// the columns CusGroupID and VenGroupID of a select list; a name two records
+// share takes the higher group.
+QString PartyGroups(const QString& bill);
+
 // " From (...) V": the rows of the stock view v_cjkc, its columns under its
-// names, for the bills dated before the day only. The bills are picked by
+// names, with the bill's maker (BillMan), the goods' group (GroupID) and the
+// parties' groups (PartyGroups), for the bills dated before the day only. The bills are picked by
 // their date and their lines joined by bill number, where the view looks up
 // the bill of each line of every date.
 QString StockViewBefore(const QDate& before);

@@ -74,7 +74,9 @@ bool AnlyYSF(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& st
              QStringLiteral(" Set BQMoney=Abs(BQMoney),BQSFMoney=Abs(BQSFMoney) Where Not BQSFMoney>0"));
     run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set QCMoney=QMMoney-BQMoney+BQSFMoney"));
     if (!run.Finish()) return false;
-    rs = run.Open(QStringLiteral("Select * From ") + table + ResultWhere(condition) + QStringLiteral(" Order By ") + partner);
+    // The condition may name the party's group as well as its columns.
+    rs = run.Open(QStringLiteral("Select * From (Select A.*, ") + PartyGroups(QStringLiteral("A")) + QStringLiteral(" From ") +
+                  table + QStringLiteral(" A) R") + ResultWhere(condition) + QStringLiteral(" Order By ") + partner);
     if (!rs) {
         if (grid) grid->SetRows(grid->FixedRows());
         return false;

@@ -23,7 +23,7 @@ namespace {
 enum Kind { ListKind, NumberRange, DateRange, GroupTree };
 
 Kind KindOfColumn(const SearchColumn& c) {
-    if (c.Key == QStringLiteral("GroupID")) return GroupTree;
+    if (IsGroupField(c.Key)) return GroupTree;
     if (c.DataType == 7) return DateRange;
     if (c.DataType == 3 || c.DataType == 5) return NumberRange;
     return ListKind;
@@ -215,6 +215,10 @@ QString GetGroupTable(const QVariant& gridType) {
     if (v > 7000 && v < 7999) return gMergeDeptGroup == 1 ? QStringLiteral("Sys_UGroup") : QStringLiteral("RS_EmpGroup");
     if (v > 5000 && v < 7000) return QStringLiteral("Equip_Group");
     return {};
+}
+
+bool IsGroupField(const QString& key) {
+    return key == QLatin1String("GroupID") || key == QLatin1String("CusGroupID") || key == QLatin1String("VenGroupID");
 }
 
 int IsPickerField(const QString& fieldName) {

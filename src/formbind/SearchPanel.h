@@ -3,7 +3,7 @@
 // rows with SQLFlag 1): per column a caption label and, by the column's data
 // type, a drop-down starting with "所有", a from-to pair of text boxes
 // (numbers), a preset drop-down with a from-to pair of date pickers (dates)
-// or, for "GroupID", a tree of the grid type's group table. Field codes are
+// or, for a group field (IsGroupField), a tree of groups. Field codes are
 // the column key, key + "start" and key + "end"; the from and to controls
 // carry the key in their Tag. GetSearchSql turns the filled panel into a
 // condition. Sizes are in twips inside the frame, starting 120 from its edges.
@@ -65,6 +65,11 @@ void InitDynamicControlSql(ControlItems* items, QWidget* frm, QWidget* frame, in
 
 // The group table of a grid type, "" when it has none.
 QString GetGroupTable(const QVariant& gridType);
+// Whether the key names a group field: "GroupID" (the groups of the grid
+// type's records) or the groups of a line's customer or supplier
+// ("CusGroupID", "VenGroupID"). A group field is a tree, and its condition
+// takes the chosen group with the groups below it.
+bool IsGroupField(const QString& key);
 // 1 when the field name (in any case) earns a "..." picker button, else 0.
 int IsPickerField(const QString& fieldName);
 

@@ -42,7 +42,9 @@ QString NumberClause(const ControlItem& f) {
 }
 
 QString GroupClause(const ControlItem& f) {
-    if (f.FieldName != QStringLiteral("GroupID") || !f.cmbTree || f.cmbTree->SelectedIndex() < 0) return {};
+    if (!IsGroupField(f.FieldName) || !f.cmbTree || f.cmbTree->SelectedIndex() < 0) return {};
+    // An entry without a key ("所有") stands for every group and for none.
+    if (f.cmbTree->ItemKey(f.cmbTree->SelectedIndex()).isEmpty()) return {};
     const QString ids = mdlIndex::IdListSql(mdlIndex::GetChildIndex(*f.cmbTree));
     return ids.isEmpty() ? QString() : QStringLiteral(" and ") + f.FieldName + QStringLiteral(" In (") + ids + u')';
 }

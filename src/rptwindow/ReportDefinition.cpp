@@ -155,8 +155,12 @@ void frmReport::InitAnlyInfo(int lngAnlyID, bool bShowSqlCon) {
         connectFields();
         mdlControl::InitDynamicControlSql(mCtrlItems.get(), this, frameSQLCon, mGridType,
                                           mdlControl::ReportConditions);
-        if (ControlItem* group = mCtrlItems->GetItem(QStringLiteral("GroupID")); group && group->cmbTree)
-            limitGroupTree(*group->cmbTree, mdlControl::GetGroupTable(mGridType));
+        // Every group field lists the groups the user may see, under "所有".
+        for (ControlItem* field : mCtrlItems->Fields()) {
+            if (!mdlControl::IsGroupField(field->FieldName)) continue;
+            field->IsLoadList = false;
+            loadGroupTree(*field);
+        }
         mAnlyLoaded = true;
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("InitAnlyInfo"), {}, e);

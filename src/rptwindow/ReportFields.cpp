@@ -121,18 +121,40 @@ void frmReport::openPicker(const ControlItem& item) {
         mdlDoc::ShowObjPicker(this, 0);
     } else if (is(name, {"authmanlist", "userlistsee", "userlistperm"})) {
         mdlDoc::ShowUserPicker(this, 1);
-    } else if (name == QLatin1String("groupid")) {
-        const QString table = mdlControl::GetGroupTable(mGridType);
+    } else if (mdlControl::IsGroupField(item.FieldName)) {
+        const QString table = groupTableOf(item.FieldName);
         if (!table.isEmpty()) mdlDoc::ShowTreePicker(this, table, 1077, 0, this);
     }
+}
+
+QString frmReport::groupTableOf(const QString& key) const {
+    if (key == QLatin1String("CusGroupID")) return QStringLiteral("Pub_CusGroup");
+    if (key == QLatin1String("VenGroupID")) return QStringLiteral("Pub_VenGroup");
+    if (key != QLatin1String("GroupID")) return {};
+    const QString own = mdlControl::GetGroupTable(mGridType);
+    return own.isEmpty() ? QStringLiteral("Pub_CJGroup") : own;
+}
+
+void frmReport::loadGroupTree(ControlItem& field) {
+    if (!gDbAdo || !field.cmbTree || field.IsLoadList) return;
+    mFocusTable = groupTableOf(field.FieldName);
+    if (mFocusTable.isEmpty()) return;
+    // The tree starts at "所有": a report is narrowed only by a group chosen.
+    field.cmbTree->Clear();
+    field.cmbTree->Tag = mFocusTable;
+    field.cmbTree->AddItem({}, mdlControl::kAllEntry, 0, 0, 0);
+    mdlIndex::LoadIndexAllEx(*field.cmbTree, *gDbAdo, 1, 0, {}, false);
+    limitGroupTree(*field.cmbTree, mFocusTable);
+    field.cmbTree->SetSelectedIndex(0);
+    field.IsLoadList = true;
 }
 
 void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
     if (!item || !gDbAdo) return;
     const QString name = item->FieldName.toLower();
     if (item->ControlType == CtrlKind::ComboBox && item->cmbBox) {
-        if (name == QLatin1String("groupid")) {
-            mFocusTable = mdlControl::GetGroupTable(mGridType);
+        if (mdlControl::IsGroupField(item->FieldName)) {
+            mFocusTable = groupTableOf(item->FieldName);
             if (item->IsLoadList || mFocusTable.isEmpty()) return;
             const QString rights = visibleGroups(mFocusTable);
             QString regName;
@@ -149,19 +171,19 @@ void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
             if (!item->Tag().toString().isEmpty()) {
                 mdlSystem::FillDateRangeCombo(*item->cmbBox);
             } else {
+                // Filling the list changes no condition: the field keeps what
+                // it showed (a list of users would pick the user himself).
+                const QString shown = item->cmbBox->currentText();
                 item->cmbBox->addItem(mdlControl::kAllEntry);
                 mdlSystem::LoadCmbList(item->cmbBox, mdlControl::GetBaseFieldName(item->FieldName), false, 0);
+                FormCtrl::SetText(*item->cmbBox, shown.isEmpty() ? mdlControl::kAllEntry : shown);
             }
             item->IsLoadList = true;
         }
     } else if (item->ControlType == CtrlKind::ImageCombo && item->cmbTree) {
-        if (name == QLatin1String("groupid")) {
-            mFocusTable = mdlControl::GetGroupTable(mGridType);
-            if (item->IsLoadList || mFocusTable.isEmpty()) return;
-            item->cmbTree->Tag = mFocusTable;
-            mdlIndex::LoadIndexAllEx(*item->cmbTree, *gDbAdo, 1, 0, {}, false);
-            limitGroupTree(*item->cmbTree, mFocusTable);
-            item->IsLoadList = true;
+        if (mdlControl::IsGroupField(item->FieldName)) {
+            mFocusTable = groupTableOf(item->FieldName);
+            loadGroupTree(*item);
         } else if (name == QLatin1String("department") && !item->IsLoadList) {
             // The department tree is its own table: it loads whether or not
             // a group field found the report's group table first.
@@ -183,7 +205,7 @@ void frmReport::limitGroupTree(ImageCombo& tree, const QString& table) {
             gDbAdo->OpenRecordset(QStringLiteral("Select ID From ") + Sql::Name(table) + QStringLiteral(" Where ") + shown);
         for (; rs && !rs->IsEOF(); rs->MoveNext()) visible.insert(rs->ValueOr(QStringLiteral("ID")).toInt());
         for (int i = tree.Count() - 1; i >= 0; --i)
-            if (!visible.contains(tree.ItemTag(i).toInt())) tree.removeItem(i);
+            if (!tree.ItemKey(i).isEmpty() && !visible.contains(tree.ItemTag(i).toInt())) tree.removeItem(i);
     } catch (const std::exception& e) {
         tree.Clear();  // rights unread: no group shows
         mdlFile::WriteErrLog(this, QStringLiteral("limitGroupTree"), table, e);

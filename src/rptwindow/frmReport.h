@@ -184,6 +184,12 @@ private:
     void connectFields();
     void openPicker(const ControlItem& item);
     void limitGroupTree(ImageCombo& tree, const QString& table);
+    // The group table of a group field of this report: a line's customer or
+    // supplier groups, or for "GroupID" the grid type's own groups, the
+    // goods groups in the reports of goods and bills.
+    QString groupTableOf(const QString& key) const;
+    // Fills a group field's tree once with the groups the user may see.
+    void loadGroupTree(ControlItem& field);
     void readSettings();
     void saveSettings();
     void applyLayout();

@@ -185,12 +185,6 @@ bool RunOwn(frmMain& main, int id, const QString& caption, bool workbench) {
                                      Call("SetShowNav", {true}), Call("SetLoadAll", {1}), Call("SetParm", {caption})});
             return true;
         case 1199: Open(id, "dlgTypeSetEx", {Call("Init", {261, QString(), 0})}, true); return true;
-        case 1203:
-        case 1204:
-            Open(id, "frmReport", {Call("UpdateJHStateAll", {id == 1203 ? QStringLiteral("Equip_WXJH") : QStringLiteral("Equip_JYJH")}),
-                                   Call("Init", {id == 1203 ? 6032 : 6036, QStringLiteral("AnlyList"), QStringLiteral("38"), true}),
-                                   Call("SetClickSql")});
-            return true;
         case 1205: {
             const bool out = caption == QStringLiteral("设备出库");
             Open(id, "ObjectAddEdit", {Call("ObjectAddEdit", {QStringLiteral("Equip_IOM"), 2, 0, out ? 6027 : 6073, out ? 217338 : 221338})}, true);

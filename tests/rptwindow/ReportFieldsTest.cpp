@@ -176,11 +176,12 @@ TEST_P(ReportFieldsTest, TheGroupFieldListsTheGroupsTheUserMaySee) {
     };
     Opened(1903, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
     ASSERT_NE(Field("GroupID"), nullptr);
-    EXPECT_EQ(groups(), QStringList({"零售客户", "学校", "中小学", "高等院校", "图书馆"}));
+    EXPECT_EQ(groups(), QStringList({"所有", "零售客户", "学校", "中小学", "高等院校", "图书馆"}));
+    EXPECT_EQ(Field("GroupID")->cmbTree->SelectedIndex(), 0);  // no group chosen: the report is not narrowed
     window->close();
     Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|3|')").arg(gPermUserID));
     Opened(1903, true, QStringLiteral("AnlyList"), QStringLiteral("2"));
-    EXPECT_EQ(groups(), QStringList({"学校", "中小学"}));
+    EXPECT_EQ(groups(), QStringList({"所有", "学校", "中小学"}));
 }
 
 OSTREL_ON_EVERY_ENGINE(ReportFieldsTest);

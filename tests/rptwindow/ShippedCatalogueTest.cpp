@@ -16,6 +16,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/treeview/ImageCombo.h"
 #include "platform/ui/Modal.h"
 #include "report/frmPreview.h"
 #include "shell/WindowRequest.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QDateTimeEdit>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -196,6 +199,136 @@ TEST_P(ShippedCatalogueTest, TheConditionFieldsNarrowTheComputedReports) {
         }
     }
     EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// The figures of a grid by the text of one column, the sub and total rows
+// left out, without keys whose figure is 0.
+std::map<QString, double> FiguresBy(const Flex::FlexGrid& g, const char* key, const char* figure) {
+    std::map<QString, double> out;
+    const int k = g.ColIndex(QLatin1String(key)), f = g.ColIndex(QLatin1String(figure));
+    EXPECT_GE(k, 0) << key;
+    EXPECT_GE(f, 0) << figure;
+    if (k < 0 || f < 0) return out;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        bool sumRow = false;
+        for (int c = 0; c < g.Cols(); ++c) sumRow = sumRow || g.TextMatrix(r, c).endsWith(u'：');
+        const QString name = g.TextMatrix(r, k).trimmed();
+        if (!sumRow && !name.isEmpty()) out[name] += g.TextMatrix(r, f).remove(u',').toDouble();
+    }
+    std::erase_if(out, [](const auto& kv) { return std::abs(kv.second) < 0.005; });
+    return out;
+}
+
+// The same from a query of two columns over the stored rows.
+std::map<QString, double> FiguresOf(const QString& sql) {
+    std::map<QString, double> out;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
+    EXPECT_TRUE(rs) << sql.toStdString() << gDbAdo->LastErrorText().toStdString();
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) out[rs->Value(0).toString()] += rs->Value(1).toDouble();
+    std::erase_if(out, [](const auto& kv) { return std::abs(kv.second) < 0.005; });
+    return out;
+}
+
+// The goods group, the customers' and suppliers' groups and the bill's maker
+// narrow the analyses; a group takes the groups below it. The figures are
+// added from the bills: the goods of 文学 (with 小说 and 诗歌散文) in stock,
+// the lines of the 出版社 suppliers' bills, the receivables of the schools
+// (as the whole report shows them), the retail sales the clerk 吴佳琪 made.
+TEST_P(ShippedCatalogueTest, TheGroupAndBillMakerFieldsNarrowTheAnalyses) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    const QString lines = QStringLiteral(" From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 ");
+    const QString schools = QStringLiteral("(Select Name From Pub_Customer Where GroupID In (Select ID From Pub_CusGroup Where "
+                                           "RelKey = ',2' Or RelKey Like ',2,%'))");
+    const QString publishers = QStringLiteral("(Select Name From Pub_Vender Where GroupID In (Select ID From Pub_VenGroup Where "
+                                              "RelKey = ',1' Or RelKey Like ',1,%'))");
+    const struct {
+        Report report;
+        const char* field;
+        const char* choice;
+        bool fromNewYear;  // the period from 1 January, else the report's own
+        const char* key;
+        const char* figure;
+        QString expected;  // the figures by key; empty: the rows of the whole report whose key members lists
+        QString members;
+    } cases[] = {
+        {{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")}, "GroupID", "文学", false, "CLCode", "QMAmount",
+         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + lines +
+             QStringLiteral("And H.BillDate < '2026-12-18' And L.CLCode In (Select Code From Pub_CJB Where GroupID In "
+                            "(Select ID From Pub_CJGroup Where RelKey = ',1,2' Or RelKey Like ',1,2,%')) Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")}, "VenGroupID", "出版社", true, "BillCode", "Amount",
+         QStringLiteral("Select H.Code, Sum(L.Amount*L.IOType)") + lines +
+             QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' And H.Vender In ") + publishers +
+             QStringLiteral(" Group By H.Code"),
+         {}},
+        {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "CusGroupID", "学校", false, "Customer", "QMMoney",
+         {}, schools},
+        {{QStringLiteral("AnlyList"), 2313, 313, QStringLiteral("客户币种汇总")}, "BillMan", "吴佳琪", true, "Customer", "SumPriceEx",
+         QStringLiteral("Select H.Customer, Sum(-L.SumP*L.IOType)") + lines +
+             QStringLiteral("And H.OrderType In (41,42,44) And H.BillMan = '吴佳琪' Group By H.Customer"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report.name.toStdString());
+        frmReport& w = Run(c.report);
+        if (c.fromNewYear) {
+            w.dtpStart[size_t(w.mSqlConType)]->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+            w.tbrTop_ButtonClick(QStringLiteral("find"));
+        }
+        const std::map<QString, double> all = FiguresBy(*w.grdPage, c.key, c.figure);
+        ControlItem* field = Field(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        if (field->cmbTree) {
+            int at = -1;
+            for (int i = 0; i < field->cmbTree->Count(); ++i)
+                if (field->cmbTree->ItemText(i) == QString::fromUtf8(c.choice)) at = i;
+            ASSERT_GE(at, 0);
+            field->cmbTree->SetSelectedIndex(at);
+        } else {
+            w.mCtrlItems_GotFocus(field);
+            EXPECT_EQ(field->Text(), "所有");  // the list of users chose nobody
+            field->SetText(QString::fromUtf8(c.choice));
+        }
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+        std::map<QString, double> expected;
+        if (!c.expected.isEmpty()) {
+            expected = FiguresOf(c.expected);
+        } else {
+            std::set<QString> names;
+            const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Name From ") + c.members + QStringLiteral(" K"));
+            for (; rs && !rs->IsEOF(); rs->MoveNext()) names.insert(rs->Value(0).toString());
+            for (const auto& [name, value] : all)
+                if (names.count(name)) expected[name] = value;
+        }
+        ASSERT_FALSE(expected.empty());
+        EXPECT_LT(expected.size(), all.size());  // the choice narrows
+        const std::map<QString, double> shown = FiguresBy(*w.grdPage, c.key, c.figure);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (const auto& [name, value] : expected) {
+            ASSERT_TRUE(shown.count(name)) << name.toStdString();
+            EXPECT_NEAR(shown.at(name), value, 0.005) << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// A group field lists the groups the user may see, with those above them.
+TEST_P(ShippedCatalogueTest, TheGroupFieldsListTheGroupsTheUserMaySee) {
+    AllowAll();
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|3|')").arg(gPermUserID));
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 110059, '|2|')").arg(gPermUserID));
+    const auto groups = [this](const char* key) {
+        QStringList names;
+        const ImageCombo* tree = Field(QString::fromLatin1(key))->cmbTree;
+        for (int i = 0; tree && i < tree->Count(); ++i) names << tree->ItemText(i);
+        return names;
+    };
+    Opened(3413);
+    ASSERT_NE(Field("CusGroupID"), nullptr);
+    EXPECT_EQ(groups("CusGroupID"), QStringList({"所有", "学校", "中小学"}));
+    EXPECT_EQ(groups("VenGroupID"), QStringList({"所有", "发行商"}));
+    EXPECT_EQ(groups("GroupID").size(), 10);  // the goods groups are not limited here
 }
 
 // A double click on a row of the reports whose rows are bill lines opens

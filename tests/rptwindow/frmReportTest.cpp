@@ -86,18 +86,6 @@ TEST_P(frmReportTest, EachOpenerStoresItsReportTableAndMode) {
     EXPECT_TRUE(ReportWindows::Shared()->mShowNav);
     ReportWindows::Shared()->close();
 
-    // The main window's plan lists: the equipment group alone, reports run on click.
-    mdlNav::WindowRequest plans{QStringLiteral("frmReport"), 1203};
-    plans.Call(QStringLiteral("UpdateJHStateAll"), {QStringLiteral("Equip_WXJH")})
-        .Call(QStringLiteral("Init"), {6032, QStringLiteral("AnlyList"), QStringLiteral("38"), true})
-        .Call(QStringLiteral("SetClickSql"));
-    mdlNav::OpenWindow(plans);
-    EXPECT_EQ(ReportWindows::Shared()->mAnlyType, 6032);
-    EXPECT_EQ(ReportWindows::Shared()->mRptIndex, "38");
-    EXPECT_EQ(ReportWindows::Shared()->mClickSql, 1);
-    ReportWindows::Shared()->close();
-    mdlNav::WinCmdMsg(1309);
-    EXPECT_EQ(ReportWindows::Shared()->mClickSql, 0);
     gShowDebug = 0;
 }
 

@@ -84,7 +84,7 @@ TEST_F(MainWindowCommandsTest, EveryIdOfTheBarsIsTestedForItsOpenRightButChangeU
     for (int i = 0; i < main.CmdBars().BarCount(); ++i) CollectIds(*main.CmdBars().Bar(i), ids);
     for (int id : {1020, 1021, 1022, 1023, 1026, 1027, 1028, 1029, 1030, 1031, 1043, 1064, 1073, 1074, 1077, 1078,
                    1093, 1097, 1100, 1103, 1104, 1118, 1160, 1161, 1175, 1182, 1183, 1184, 1185, 1186, 1187, 1188,
-                   1189, 1191, 1192, 1193, 1197, 1198, 1199, 1203, 1204, 1205, 1207, 1208, 1219, 1651, 1652, 1653,
+                   1189, 1191, 1192, 1193, 1197, 1198, 1199, 1205, 1207, 1208, 1219, 1651, 1652, 1653,
                    1654, 1655, 1902, 1905, 57601, 57602, 57634, 57635, 57637, 57649, 57650, 57651, 57664, 57665, 59393})
         ids.insert(id);
     ASSERT_GT(ids.size(), 60u);
@@ -118,6 +118,10 @@ TEST_F(MainWindowCommandsTest, TheWindowsOfTheTable) {
         {1205, "设备出库", {"ObjectAddEdit"}},
         {ID_HELP_UPDATEONLINE, "", {}},  // no outside update program is run
         {4321, "", {}},  // no workbench page: an id outside the table does nothing
+        // The equipment plan lists: this edition has no plan reports, so no
+        // empty report window opens.
+        {1203, "", {}},
+        {1204, "", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Run(c.id, QString::fromUtf8(c.caption)), c.windows) << c.id;
     Run(1189, QStringLiteral("会员管理"));
