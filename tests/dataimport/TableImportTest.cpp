@@ -91,7 +91,7 @@ TEST_P(TableImportTest, CellsFollowTheirFieldsKinds) {
         QString date;
     } cases[] = {
         {false, {"", "", ""}, {}, {}, {}},
-        {false, {"12abc", " 3 ", "2026-12-01"}, 12.0, 3, "2026-12-01"},
+        {false, {"1,234.5", " 3 ", "2026-12-01"}, 1234.5, 3, "2026-12-01"},
         {true, {"-1.5e1", "2.5", "31/31/2026"}, -15.0, 2, today},
         {true, {"0", "4", ""}, 0.0, 4, today},
     };
