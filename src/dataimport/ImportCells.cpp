@@ -91,7 +91,12 @@ CellValue ConvertCell(const FieldInfo& field, const QString& text, const CellRul
     case 1: return numberValue(field, t, rules);
     case 2: return dateValue(t, rules);
     case 3: return {mdlDoc::StrToBoolSafe(t) ? -1 : 0, {}};
-    default: return {t, {}};
+    default:
+        // A discount is kept as text; the same rate reads "0.90" from a text
+        // file and 0.9 from a workbook, and is stored in the one form.
+        if (field.Name.endsWith(QLatin1String("Agio"), Qt::CaseInsensitive))
+            if (const std::optional<double> rate = ReadNumber(t)) return {QString::number(*rate, 'g', 15), {}};
+        return {t, {}};
     }
 }
 

@@ -62,7 +62,7 @@ bool dlgImpData::FillTable(const QString& sTable) {
         refuseSource(path, why);
         return false;
     }
-    DataImport::ShowTable(*grdTbl, *rows);
+    DataImport::ShowTable(*grdTbl, *rows, DataImport::HeadingRow(*rows, mdicDisp));
     setImportEnabled(true);
     return true;
 }
@@ -79,7 +79,12 @@ bool dlgImpData::FillTableEx(int iSheetNumber, const QString& strFile) {
         return false;
     }
     // An empty sheet leaves the grid without a mapping row, as there is nothing to map.
-    if (!DataImport::ShowSheet(*grdTbl, *rows, mdicDisp)) return false;
+    if (rows->empty()) {
+        DataImport::ClearSource(*grdTbl);
+        return false;
+    }
+    DataImport::ShowTable(*grdTbl, *rows, DataImport::HeadingRow(*rows, mdicDisp));
+    DataImport::AutoMatchColumns(*grdTbl, mdicDisp, 0);
     setImportEnabled(true);
     return true;
 }
