@@ -372,6 +372,14 @@ TEST_P(ImportWindowTest, FilesAnOfficeSuiteSavedAreStoredAsTheyShow) {
         Load(w, kind, fixtures + QString::fromLatin1(file));
         EXPECT_EQ(w.grdTbl->TextMatrix(0, 8), "生日") << "a column that maps nothing keeps its heading";
         EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3") << "the first customer stands in the file's row 3";
+        EXPECT_EQ(w.spnHeading->value(), 2);
+        // The user may take another row for the headings, and back.
+        w.spnHeading->setValue(1);
+        EXPECT_EQ(w.grdTbl->TextMatrix(0, 1), "晓风书屋会员名单");
+        EXPECT_EQ(w.grdTbl->ColKey(1), "");
+        EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户编号");
+        w.spnHeading->setValue(2);
+        EXPECT_EQ(w.grdTbl->ColKey(1), "Code");
         EXPECT_EQ(ImportTold(w), "已成功导入4记录！");
         const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral(
             "Select Code, Name, Phone, YHAgio, TotalJE, LinkMan, Area From Pub_Customer Where Code Like 'K001%' Order By Code"));
