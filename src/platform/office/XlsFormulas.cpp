@@ -185,12 +185,19 @@ std::optional<QHash<QString, std::vector<FormulaResult>>> ReadXlsFormulaResults(
     CompoundFile compound(in.readAll());
     if (!compound.Open()) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
     std::optional<QByteArray> stream = compound.Stream(QStringLiteral("Workbook"));
-    if (!stream) return fail(QStringLiteral("工作簿中没有可读的公式结果（只读 Excel 97-2003 格式）：") + file);
+    if (!stream) stream = compound.Stream(QStringLiteral("Book"));
+    if (!stream) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
     qsizetype at = 0;
-    const auto bof = nextRecord(*stream, at);
-    if (!bof || bof->type != kBof || u16(bof->data, 0) != 0x0600)
-        return fail(QStringLiteral("工作簿中没有可读的公式结果（只读 Excel 97-2003 格式）：") + file);
     QHash<QString, std::vector<FormulaResult>> sheets;
+    const auto bof = nextRecord(*stream, at);
+    if (!bof || bof->type != kBof || u16(bof->data, 0) != 0x0600) {
+        // An older workbook (Excel 95 and before): its cells read, but not the
+        // results of its formulas, so one with formulas is refused.
+        for (qsizetype scan = 0; const auto r = nextRecord(*stream, scan);)
+            if (r->type == kFormula)
+                return fail(QStringLiteral("工作簿的格式较旧，无法读取其中公式的结果，请另存为 .xlsx 后再导入：") + file);
+        return sheets;
+    }
     while (const auto r = nextRecord(*stream, at)) {
         if (r->type == kEof) break;
         if (r->type != kBoundSheet || r->data.size() < 8) continue;

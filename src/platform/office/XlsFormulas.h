@@ -17,7 +17,8 @@ struct FormulaResult {
 };
 
 // The results by sheet name; nothing, with the reason in error, when the
-// file is no compound document with a BIFF8 workbook stream.
+// file is no compound document with a workbook stream, or an older (BIFF5)
+// workbook that has formulas, whose results are not read.
 std::optional<QHash<QString, std::vector<FormulaResult>>> ReadXlsFormulaResults(const QString& file, QString* error = nullptr);
 
 }  // namespace Office
