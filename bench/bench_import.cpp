@@ -1,6 +1,5 @@
 // Reading an import file into the import window's grid: 100,000 rows of 20
-// columns as .csv and 50,000 as .xlsx (a sheet of 100,000 such rows inflates
-// beyond the part size the workbook reader accepts), the columns matched to
+// columns as .csv and as .xlsx (the sheet read as it inflates), the columns matched to
 // 20 target fields, beside the bare readers alone (the workbook reader and
 // the text reader of the same files, with no grid).
 #include "BenchRatio.h"
@@ -18,7 +17,6 @@
 namespace {
 
 const int kRows = BenchRatio::Scaled(100000);
-const int kSheetRows = BenchRatio::Scaled(50000);
 constexpr int kColumns = 20;
 
 QTemporaryDir& Folder() {
@@ -54,8 +52,7 @@ struct Files {
             for (int c = 0; c < kColumns; ++c) {
                 row << CellText(r, c);
                 // Figures go in as numbers, the way a spreadsheet keeps them.
-                if (r < kSheetRows)
-                    sheet.At(r + 1, c).value = c % 5 == 2 || c % 5 == 3 ? QVariant(row.back().toDouble()) : QVariant(row.back());
+                sheet.At(r + 1, c).value = c % 5 == 2 || c % 5 == 3 ? QVariant(row.back().toDouble()) : QVariant(row.back());
             }
             rows.push_back(row);
         }
@@ -100,13 +97,13 @@ void BM_XlsxBare(benchmark::State& state) {
     const QString file = Sources().xlsx;
     for (auto _ : state) {
         const auto book = Office::ReadXlsx(file);
-        if (!book || int(book->sheets.front().rows.size()) != kSheetRows + 1) state.SkipWithError("the workbook was not read");
+        if (!book || int(book->sheets.front().rows.size()) != kRows + 1) state.SkipWithError("the workbook was not read");
         benchmark::DoNotOptimize(book);
     }
 }
 BENCHMARK(BM_XlsxBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
-void BM_XlsxIntoGrid(benchmark::State& state) { Load(state, 0, Sources().xlsx, kSheetRows); }
+void BM_XlsxIntoGrid(benchmark::State& state) { Load(state, 0, Sources().xlsx, kRows); }
 BENCHMARK(BM_XlsxIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_CsvBare(benchmark::State& state) {

@@ -25,7 +25,9 @@
 // text the way the library gives it, dates in one plain form. A damaged
 // file can make the library allocate without end or crash, so it only ever
 // runs in a child process with bounded memory and time; the child hands its
-// texts over a pipe, and a child that dies tells the import why.
+// texts over a pipe, and a child that dies tells the import why. A table
+// whose rows do not add up to the count its definition keeps is damaged and
+// refused whole.
 namespace DataImport {
 
 namespace {
@@ -106,6 +108,11 @@ std::optional<TextRows> tableRows(MdbHandle* mdb, const QString& table, QString&
         if (!why.isEmpty()) break;
         rows.push_back(std::move(row));
     }
+    // The table's definition keeps its row count. A damaged data page reads
+    // as rows lost, rows made up of nothing, or both: the count tells.
+    const qsizetype read = qsizetype(rows.size()) - 1;
+    if (why.isEmpty() && read != qsizetype(def->num_rows))
+        why = QStringLiteral("表[%1]已损坏：文件记有 %2 行，读出 %3 行，不能导入").arg(table).arg(def->num_rows).arg(read);
     mdb_free_tabledef(def);
     if (!why.isEmpty()) return std::nullopt;
     return rows;

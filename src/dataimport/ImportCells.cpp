@@ -12,12 +12,48 @@
 namespace DataImport {
 namespace {
 
-// A sign, then digits or a point and digits; blanks anywhere pass, as the
-// leading-number read passes them.
-bool beginsWithNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\s*(\\d|\\.\\s*\\d|&[hHoO][0-9a-fA-F])"));
-    return number.match(text).hasMatch();
+// Full-width digits, signs, points and commas as their plain forms, the
+// ideographic blank as a blank: what a Chinese input method types.
+QString plainForms(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(char16_t(u - 0xFF01 + 0x21));
+        else if (u == 0x3000) c = u' ';
+        else if (u == 0x2212) c = u'-';
+    }
+    return out;
 }
+
+}  // namespace
+
+std::optional<double> ReadNumber(const QString& text) {
+    QString t = plainForms(text).trimmed();
+    // A currency sign before the figure, or between its sign and it.
+    static const QRegularExpression currency(QStringLiteral("^([+-]?)\\s*[\u00A5\uFFE5]\\s*"));
+    t.replace(currency, QStringLiteral("\\1"));
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?([eE][+-]?\\d+)?$"));
+    if (t.isEmpty() || t == u'.' || !number.match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return std::nullopt;
+    bool ok = false;
+    const double value = t.remove(u',').toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString DateFormsRead(const QString& text) {
+    QString t = plainForms(text).trimmed();
+    // 1978年11月2日 (a time may follow) reads as 1978-11-2.
+    static const QRegularExpression chinese(QStringLiteral("^(\\d{4})\\s*年\\s*(\\d{1,2})\\s*月\\s*(\\d{1,2})\\s*[日号]?"));
+    t.replace(chinese, QStringLiteral("\\1-\\2-\\3"));
+    // 1988.10.09 as 1988-10-09.
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{4})\\.(\\d{1,2})\\.(\\d{1,2})"));
+    t.replace(dotted, QStringLiteral("\\1-\\2-\\3"));
+    return t;
+}
+
+namespace {
 
 CellValue wholeNumberValue(const FieldInfo& field, double number) {
     const double whole = Vb::Round(number);
@@ -30,20 +66,21 @@ CellValue wholeNumberValue(const FieldInfo& field, double number) {
 
 CellValue numberValue(const FieldInfo& field, const QString& t, const CellRules& rules) {
     if (t.trimmed().isEmpty()) return {rules.propertyRows ? QVariant(0.0) : QVariant(), {}};
-    if (!beginsWithNumber(t)) return {{}, QStringLiteral("不是数字")};
-    const double number = Vb::Val(t);
+    const std::optional<double> read = ReadNumber(t);
+    if (!read) return {{}, QStringLiteral("不是数字：") + t.trimmed().left(40)};
+    const double number = *read;
     if (field.Type == AdoType::SmallInt || field.Type == AdoType::Integer || field.Type == AdoType::BigInt)
         return wholeNumberValue(field, number);
     return {number, {}};
 }
 
 CellValue dateValue(const QString& t, const CellRules& rules) {
-    const QDateTime read = SqlDialect::ParseDateText(t.trimmed());
+    const QDateTime read = SqlDialect::ParseDateText(DateFormsRead(t));
     if (read.isValid()) return {read, {}};
     if (rules.propertyRows || rules.todayForBadDate) return {QDateTime(rules.today, QTime(0, 0)), {}};
     // An empty cell leaves the date empty; a text that is no date is told, not dropped.
     if (t.trimmed().isEmpty()) return {};
-    return {{}, QStringLiteral("不是日期")};
+    return {{}, QStringLiteral("不是日期：") + t.trimmed().left(40)};
 }
 
 }  // namespace
@@ -54,7 +91,12 @@ CellValue ConvertCell(const FieldInfo& field, const QString& text, const CellRul
     case 1: return numberValue(field, t, rules);
     case 2: return dateValue(t, rules);
     case 3: return {mdlDoc::StrToBoolSafe(t) ? -1 : 0, {}};
-    default: return {t, {}};
+    default:
+        // A discount is kept as text; the same rate reads "0.90" from a text
+        // file and 0.9 from a workbook, and is stored in the one form.
+        if (field.Name.endsWith(QLatin1String("Agio"), Qt::CaseInsensitive))
+            if (const std::optional<double> rate = ReadNumber(t)) return {QString::number(*rate, 'g', 15), {}};
+        return {t, {}};
     }
 }
 

@@ -104,7 +104,12 @@ PlannedRow NewPlan(const TargetTable& target, int gridRow) {
 
 void RowProblems::Add(int row, const QString& text) {
     rows_.insert(row);
-    lines_ << QStringLiteral("行号：") + QString::number(row) + QStringLiteral("，") + text;
+    lines_ << QStringLiteral("行号：") + Number(row) + QStringLiteral("，") + text;
+}
+
+QString RowProblems::Number(int row) const {
+    const QString shown = grid_ ? grid_->TextMatrix(row, 0) : QString();
+    return shown.isEmpty() ? QString::number(row) : shown;
 }
 
 bool RowProblems::Accepted(QWidget*, int validRows) const {
@@ -144,7 +149,7 @@ void FlagRepeatedKeys(const QVector<QPair<int, QString>>& rowKeys, const QString
         if (key.isEmpty() || rows == repeated.cend()) continue;
         QStringList others;
         for (int other : *rows)
-            if (other != row) others << QString::number(other);
+            if (other != row) others << problems.Number(other);
         problems.Add(row, QStringLiteral("%1[%2]与行号%3重复").arg(what, key, others.join(u'、')));
     }
 }

@@ -63,10 +63,14 @@ struct PlannedRow {
 };
 PlannedRow NewPlan(const TargetTable& target, int gridRow);
 
-// The problems of the checked rows, by row number.
+// The problems of the checked rows, by grid row, each told by the row's
+// number in the file (the source grid's number column).
 class RowProblems {
 public:
+    explicit RowProblems(const Flex::FlexGrid* grid = nullptr) : grid_(grid) {}
     void Add(int row, const QString& text);
+    // The number the grid row shows; the grid row itself where it shows none.
+    QString Number(int row) const;
     bool Has(int row) const { return rows_.contains(row); }
     bool IsEmpty() const { return lines_.isEmpty(); }
     // True when there are none, or the user takes the valid rows (there are
@@ -74,6 +78,7 @@ public:
     bool Accepted(QWidget* window, int validRows) const;
 
 private:
+    const Flex::FlexGrid* grid_;
     QSet<int> rows_;
     QStringList lines_;
 };

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
 
 using DataImport::SourceKind;
 
@@ -49,20 +52,27 @@ void dlgImpData::showTables() {
     cmbSheet_Click();
 }
 
-void dlgImpData::cmbSheet_Click() {
-    if (FillTable(cmbSheet->currentText())) DataImport::AutoMatchColumns(*grdTbl, mdicDisp, 0);
+void dlgImpData::cmbSheet_Click() { FillTable(cmbSheet->currentText()); }
+
+void dlgImpData::showRows(int heading) {
+    DataImport::ShowTable(*grdTbl, mRows, heading);
+    DataImport::AutoMatchColumns(*grdTbl, mdicDisp, 0);
+    const QSignalBlocker quiet(spnHeading);
+    spnHeading->setRange(1, std::max<int>(1, int(mRows.size())));
+    spnHeading->setValue(heading + 1);
 }
 
 bool dlgImpData::FillTable(const QString& sTable) {
     const QString path = txtFile->text().trimmed();
     QString why;
     if (!mSource) mSource = DataImport::OpenSource(SourceKind(), path, &why);
-    const auto rows = mSource ? mSource->Rows(sTable, &why) : std::nullopt;
+    auto rows = mSource ? mSource->Rows(sTable, &why) : std::nullopt;
     if (!rows) {
         refuseSource(path, why);
         return false;
     }
-    DataImport::ShowTable(*grdTbl, *rows);
+    mRows = std::move(*rows);
+    showRows(DataImport::HeadingRow(mRows, mdicDisp));
     setImportEnabled(true);
     return true;
 }
@@ -73,18 +83,25 @@ bool dlgImpData::FillTableEx(int iSheetNumber, const QString& strFile) {
     auto book = DataImport::OpenSource(SourceKind::Workbook, strFile, &why);
     const QStringList sheets = book ? book->Tables() : QStringList();
     if (book && iSheetNumber >= sheets.size()) why = QStringLiteral("工作簿中没有这个工作表");
-    const auto rows = book && iSheetNumber < sheets.size() ? book->Rows(sheets[iSheetNumber], &why) : std::nullopt;
+    auto rows = book && iSheetNumber < sheets.size() ? book->Rows(sheets[iSheetNumber], &why) : std::nullopt;
     if (!rows) {
         refuseSource(strFile, why);
         return false;
     }
     // An empty sheet leaves the grid without a mapping row, as there is nothing to map.
-    if (!DataImport::ShowSheet(*grdTbl, *rows, mdicDisp)) return false;
+    if (rows->empty()) {
+        mRows.clear();
+        DataImport::ClearSource(*grdTbl);
+        return false;
+    }
+    mRows = std::move(*rows);
+    showRows(DataImport::HeadingRow(mRows, mdicDisp));
     setImportEnabled(true);
     return true;
 }
 
 void dlgImpData::refuseSource(const QString& path, const QString& why) {
+    mRows.clear();
     DataImport::ClearSource(*grdTbl);
     setImportEnabled(false);
     Ui::MsgBox(QStringLiteral("无法读取文件[%1]：%2").arg(path, why), Ui::Buttons::Ok, Ui::Icon::Warning);

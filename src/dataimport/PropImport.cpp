@@ -18,7 +18,7 @@ bool sameTable(const QString& a, const char* b) { return a.compare(QLatin1String
 
 class PropRun {
 public:
-    PropRun(const ImportRun& run, TargetTable target) : run_(run), target_(std::move(target)) {
+    PropRun(const ImportRun& run, TargetTable target) : run_(run), target_(std::move(target)), problems_(run.grdTbl) {
         rules_.propertyRows = true;
         consumption_ = sameTable(target_.name, "JXC_IOCK");
     }

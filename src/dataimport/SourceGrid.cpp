@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 
+
 namespace DataImport {
 
 namespace {
@@ -59,54 +60,40 @@ void ClearSource(Flex::FlexGrid& grid) {
     grid.SetTextMatrix(0, 0, QString());
 }
 
-void ShowTable(Flex::FlexGrid& grid, const TextRows& rows) {
+int HeadingRow(const TextRows& rows, const CalcParmDict& fields) {
+    constexpr size_t kSearchedRows = 20;
+    for (size_t r = 0; r < std::min(rows.size(), kSearchedRows); ++r)
+        for (const QString& text : rows[r])
+            if (!text.trimmed().isEmpty() && !mdlSystem::GetCalcParmKeyByName(fields, text.trimmed().toUpper()).isEmpty())
+                return int(r);
+    return 0;
+}
+
+void ShowTable(Flex::FlexGrid& grid, const TextRows& rows, int heading) {
     const bool redraw = grid.Redraw();
     grid.SetRedraw(false);
     const int cols = widthOf(rows) + 1;
-    const int data = rows.empty() ? 0 : int(rows.size()) - 1;
-    startGrid(grid, kFirstDataRow + data, cols);
-    if (!rows.empty()) {
-        const QStringList& names = rows.front();
-        for (int c = 1; c < cols; ++c) {
-            grid.SetTextMatrix(kHeaderRow, c, names.value(c - 1));
-            grid.SetTextMatrix(kMappingRow, c, names.value(c - 1));
-        }
+    heading = rows.empty() ? 0 : std::clamp(heading, 0, int(rows.size()) - 1);
+    const QStringList names = rows.empty() ? QStringList() : rows[size_t(heading)];
+    // The rows below the headings, but none that repeats them.
+    std::vector<int> data;
+    for (int r = heading + 1; r < int(rows.size()); ++r)
+        if (rows[size_t(r)] != names) data.push_back(r);
+    startGrid(grid, kFirstDataRow + int(data.size()), cols);
+    for (int c = 1; c < cols; ++c) {
+        grid.SetTextMatrix(kHeaderRow, c, names.value(c - 1).trimmed());
+        grid.SetTextMatrix(kMappingRow, c, names.value(c - 1).trimmed());
     }
-    for (int r = 1; r <= data; ++r) {
-        const QStringList& texts = rows[size_t(r)];
-        const int row = kMappingRow + r;
-        grid.SetTextMatrix(row, 0, QString::number(r));
+    for (size_t i = 0; i < data.size(); ++i) {
+        const QStringList& texts = rows[size_t(data[i])];
+        const int row = kFirstDataRow + int(i);
+        // The row's number in the file, as the spreadsheet or the text shows it.
+        grid.SetTextMatrix(row, 0, QString::number(data[i] + 1));
         for (int c = 0; c < texts.size(); ++c) grid.SetTextMatrix(row, c + 1, texts[c].trimmed());
     }
     shadeMappingRow(grid);
     sizeColumns(grid);
     grid.SetRedraw(redraw);
-}
-
-bool ShowSheet(Flex::FlexGrid& grid, const TextRows& rows, const CalcParmDict& fields) {
-    const bool redraw = grid.Redraw();
-    grid.SetRedraw(false);
-    if (rows.empty()) {
-        startGrid(grid, 1, 1);
-        grid.SetRedraw(redraw);
-        return false;
-    }
-    const int cols = widthOf(rows) + 1;
-    // Row 1 the mapping row, the sheet's rows from row 2, each numbered by its place.
-    startGrid(grid, kFirstDataRow + int(rows.size()), cols);
-    grid.SetTextMatrix(kMappingRow, 0, QString::number(kMappingRow));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int r = kFirstDataRow + int(i);
-        QStringList texts = rows[i];
-        texts.prepend(QString::number(r));
-        grid.SetRowTexts(r, 0, texts);
-    }
-    grid.SetColWidth(0, 100);
-    shadeMappingRow(grid);
-    sizeColumns(grid);
-    AutoMatchColumns(grid, fields, 1);
-    grid.SetRedraw(redraw);
-    return true;
 }
 
 void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader) {

@@ -18,18 +18,20 @@ constexpr int kFirstDataRow = 2;
 // Back to an empty source: the fixed row and the number column only.
 void ClearSource(Flex::FlexGrid& grid);
 
-// A table read from a file, its column names in row 0 and in the mapping
-// row, its data from row 2 numbered 1, 2, ...
-void ShowTable(Flex::FlexGrid& grid, const TextRows& rows);
-// A sheet read as the spreadsheet shows it: its first row names the columns
-// and serves the automatic matching (lDropHeader 1) before it goes, so the
-// data rows keep the numbers of their place, the first showing 3. False
-// when the sheet has no rows (no mapping row is made then).
-bool ShowSheet(Flex::FlexGrid& grid, const TextRows& rows, const CalcParmDict& fields);
+// The row of a table's headings: the first of its first 20 rows with a cell
+// that is a target field's caption (in capitals); 0 when no row has one. A
+// title row above the headings is so left out.
+int HeadingRow(const TextRows& rows, const CalcParmDict& fields);
+
+// A table read from a file, the texts of its heading row in rows 0 and 1,
+// the rows below it from row 2, each numbered by its row in the file (the
+// headings of a text or sheet being row 1 when nothing stands above them).
+// A row equal to the headings is left out.
+void ShowTable(Flex::FlexGrid& grid, const TextRows& rows, int heading = 0);
 
 // Each column whose mapping-row text (else first data row text), in capitals,
 // is the caption of a target field gets that caption in rows 0 and 1 and the
-// field's key. With lDropHeader 1, row 2 (a sheet's header row) goes.
+// field's key. With lDropHeader 1, row 2 goes.
 void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader);
 // The key of each column from its row-0 caption, just before an import.
 void SetColKeys(Flex::FlexGrid& grid, const CalcParmDict& fields);

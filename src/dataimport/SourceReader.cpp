@@ -59,7 +59,12 @@ bool isSqliteFile(const QString& path) {
 }  // namespace
 
 std::unique_ptr<SourceReader> OpenWorkbook(const QString& path, QString* error) {
-    const bool older = QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0) {
+        tell(error, QStringLiteral("不能读取 .ods 工作簿，请在办公软件中将它另存为 .xlsx 后再导入"));
+        return nullptr;
+    }
+    const bool older = suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0;
     auto book = older ? Office::ReadXls(path, error) : Office::ReadXlsx(path, error);
     if (!book) return nullptr;
     if (book->sheets.empty()) {

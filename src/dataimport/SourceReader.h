@@ -29,7 +29,8 @@ public:
 };
 
 // The reader of the file for its kind; nothing, with the reason in error,
-// when the file is missing, empty, damaged or of another kind.
+// when the file is missing, empty, damaged or of another kind. An
+// OpenDocument sheet (.ods) is not read: the reason says to save it as .xlsx.
 std::unique_ptr<SourceReader> OpenSource(SourceKind kind, const QString& path, QString* error);
 
 // The readers behind it, one per file format.

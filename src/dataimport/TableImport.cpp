@@ -55,7 +55,8 @@ QString stockKey(const QString& goods, const QString& warehouse) {
 class TableRun {
 public:
     TableRun(const ImportRun& run, TargetTable target)
-        : run_(run), target_(std::move(target)), stockCache_(target_.name.compare(kStockCache, Qt::CaseInsensitive) == 0) {
+        : run_(run), target_(std::move(target)), stockCache_(target_.name.compare(kStockCache, Qt::CaseInsensitive) == 0),
+          problems_(run.grdTbl) {
         rules_.todayForBadDate = run.options.defaultDateToday;
     }
 

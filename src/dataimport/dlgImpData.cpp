@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -96,6 +97,10 @@ void dlgImpData::buildControls() {
     cmbSheet = new QComboBox(this);
     cmbSheet->setObjectName(QStringLiteral("cmbSheet"));
     cmbSheet->setMinimumWidth(140);
+    spnHeading = new QSpinBox(this);
+    spnHeading->setObjectName(QStringLiteral("spnHeading"));
+    spnHeading->setRange(1, 1);
+    spnHeading->setToolTip(QStringLiteral("文件中列名所在的行，数据从它的下一行开始"));
     cmdBrowEx = new QPushButton(QStringLiteral("重新载入"), this);
     cmdBrowEx->setObjectName(QStringLiteral("cmdBrowEx"));
     cmbGroup = new QComboBox(this);
@@ -130,6 +135,8 @@ void dlgImpData::buildControls() {
     file->addWidget(cmdBrow);
     file->addWidget(new QLabel(QStringLiteral("工作表："), this));
     file->addWidget(cmbSheet);
+    file->addWidget(new QLabel(QStringLiteral("列名行："), this));
+    file->addWidget(spnHeading);
     file->addWidget(cmdBrowEx);
     auto* options = new QHBoxLayout;
     options->addWidget(cmbGroup);
@@ -152,6 +159,9 @@ void dlgImpData::connectControls() {
         GridCells::WaitCursor wait;
         Ui::ProgressScope progress(QStringLiteral("开始加载数据"));
         cmbSheet_Click();
+    });
+    connect(spnHeading, &QSpinBox::valueChanged, this, [this](int row) {
+        if (!mRows.empty()) showRows(row - 1);
     });
     connect(cmbGroup, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) mlngGroupID = cmbGroup->itemData(i).toInt();

@@ -24,6 +24,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QToolBar;
 namespace Flex { class FlexGrid; }
 
@@ -70,6 +71,7 @@ public:
     QLineEdit* txtFile = nullptr;
     QPushButton* cmdBrow = nullptr;
     QComboBox* cmbSheet = nullptr;
+    QSpinBox* spnHeading = nullptr;  // the row of the file that holds the headings
     QPushButton* cmdBrowEx = nullptr;
     QComboBox* cmbGroup = nullptr;
     QCheckBox* chkCheck = nullptr;
@@ -109,6 +111,9 @@ private:
     void refuseSource(const QString& path, const QString& why);
     void showTables();
     void cmbSheet_Click();
+    // The rows read (mRows) shown with their headings from the file's row
+    // heading (from 0), the columns matched anew.
+    void showRows(int heading);
     // The rows to import selected; false, with the message, when none are.
     bool chooseRows();
     void handOver();
@@ -120,6 +125,7 @@ private:
     bool mHadParent = false;
     bool mPlaced = false;
     std::unique_ptr<DataImport::SourceReader> mSource;
+    DataImport::TextRows mRows;
 };
 
 namespace DataImportWindows {

@@ -12,6 +12,7 @@
 #include "platform/os/Registry.h"
 #include "shell/WindowRequest.h"
 #include "support/DemoShop.h"
+#include "support/TestDb.h"
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
@@ -176,7 +177,7 @@ TEST_P(ImportWindowTest, ACodeListGoesToAnOpenerThatTakesOneAndToNoOther) {
     ASSERT_EQ(w->grdTbl->Rows(), 5);
     EXPECT_EQ(w->grdTbl->TextMatrix(DataImport::kMappingRow, 2), "条码");
     EXPECT_EQ(w->grdTbl->ColKey(2), "BarCode");
-    EXPECT_EQ(w->grdTbl->TextMatrix(2, 0), "1");
+    EXPECT_EQ(w->grdTbl->TextMatrix(2, 0), "2") << "the row in the file";
 
     w->optRang[1]->setChecked(true);
     w->grdTbl->SetIsSelected(2, true);
@@ -291,7 +292,8 @@ TEST_P(ImportWindowTest, AWorkbookShowsItsFirstSheetAndReloadsItAsTheSpreadsheet
 
     w.cmdBrowEx->click();
     EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户-1") << "重新载入 reads the first sheet";
-    EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3");
+    EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "2") << "its row in the sheet";
+    EXPECT_EQ(w.grdTbl->TextMatrix(0, 2), "备注") << "an unmatched column keeps its heading";
     EXPECT_EQ(w.grdTbl->TextMatrix(0, 1), "条码");
     EXPECT_EQ(w.grdTbl->ColKey(1), "BarCode");
     EXPECT_TRUE(w.ImportEnabled());
@@ -344,6 +346,81 @@ TEST_P(ImportWindowTest, TheDispatcherKeepsOneWindowForEveryOpener) {
     w->tbrTop_ButtonClick("Exit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(DataImportWindows::OpenWindow(), nullptr);
+}
+
+// The customer list as LibreOffice saved it (tests/dataimport/fixtures, made
+// by make_shop_sheets.py): a title row above the headings, a #,##0.00
+// amount, a discount shown 0.00, formulas (a text in 联系人, a figure in
+// 地区), figures typed with ¥ and full-width digits. Read through the
+// window from each kind of file, every stored cell is the one the file shows.
+TEST_P(ImportWindowTest, FilesAnOfficeSuiteSavedAreStoredAsTheyShow) {
+    const QString fixtures = TestDb::SourceDir() + QStringLiteral("/tests/dataimport/fixtures/");
+    // Code, name, phone, discount, amount, contact, area.
+    const QList<QStringList> shown = {
+        {"K0012", "文三路小学", "057188001234", "0.9", "1234.56", "张老师", "802.46"},
+        {"K0013", "“求是”书社", "13900000002", "0.85", "23456789.5", "李经理", "15246913.18"},
+        {"K0014", "新华书店", "0571-8800", "0.8", "1200", "王五", "西湖"},
+        {"K0015", "枫林书屋", "13900000004", "1", "-3.5", "赵六", "滨江"},
+    };
+    for (const auto& [file, kind] : {std::pair{"shop_customers.xlsx", 0}, std::pair{"shop_customers.xls", 0},
+                                     std::pair{"shop_customers_utf8.csv", 2}, std::pair{"shop_customers_gb18030.csv", 2}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Delete From Pub_Customer Where Code Like 'K001%'")));
+        dlgImpData w;
+        QWidget list;
+        w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+        Load(w, kind, fixtures + QString::fromLatin1(file));
+        EXPECT_EQ(w.grdTbl->TextMatrix(0, 8), "生日") << "a column that maps nothing keeps its heading";
+        EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3") << "the first customer stands in the file's row 3";
+        EXPECT_EQ(w.spnHeading->value(), 2);
+        // The user may take another row for the headings, and back.
+        w.spnHeading->setValue(1);
+        EXPECT_EQ(w.grdTbl->TextMatrix(0, 1), "晓风书屋会员名单");
+        EXPECT_EQ(w.grdTbl->ColKey(1), "");
+        EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户编号");
+        w.spnHeading->setValue(2);
+        EXPECT_EQ(w.grdTbl->ColKey(1), "Code");
+        EXPECT_EQ(ImportTold(w), "已成功导入4记录！");
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral(
+            "Select Code, Name, Phone, YHAgio, TotalJE, LinkMan, Area From Pub_Customer Where Code Like 'K001%' Order By Code"));
+        ASSERT_TRUE(rs);
+        QList<QStringList> stored;
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            QStringList row;
+            for (int f = 0; f < 7; ++f)
+                row << (f == 4 ? QString::number(rs->Value(f).toDouble(), 'g', 15) : rs->Value(f).toString());
+            stored << row;
+        }
+        EXPECT_EQ(stored, shown);
+        EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Pub_Customer Where Name In ('客户名称', '晓风书屋会员名单') Or Code='客户编号'").toInt(), 0)
+            << "neither the title nor the headings are stored";
+    }
+}
+
+// A figure the rule cannot read is named by the file's row and its column,
+// and nothing is stored unless the user takes the rest; an .ods file is
+// refused with what to do.
+TEST_P(ImportWindowTest, AFigureThatIsNoNumberIsNamedByRowAndColumnAndAnOdsFileIsRefused) {
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    Load(w, 2, File("bad.csv", "晓风书屋\r\n客户编号,客户名称,累计金额\r\nK0020,甲,12abc\r\nK0021,乙,\"1,23\"\r\nK0022,丙,\"1,234.00\"\r\n"));
+    prompts.ThenButton(Ui::Answer::No);
+    w.StartImport();
+    const QString listed = prompts.AskedTexts().last();
+    for (const char* line : {"行号：3，[累计金额]不是数字：12abc", "行号：4，[累计金额]不是数字：1,23"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("行号：5"))) << listed.toStdString();
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Pub_Customer Where Code Like 'K002%'").toInt(), 0);
+
+    const QString ods = TestDb::SourceDir() + QStringLiteral("/tests/dataimport/fixtures/shop_customers.ods");
+    w.optDbType[0]->setChecked(true);
+    prompts.Then(Ui::Reply::Text(ods));
+    prompts.ThenButton(Ui::Answer::Ok);
+    w.cmdBrow->click();
+    EXPECT_EQ(prompts.AskedTexts().last(),
+              QStringLiteral("无法读取文件[%1]：不能读取 .ods 工作簿，请在办公软件中将它另存为 .xlsx 后再导入").arg(ods));
+    EXPECT_FALSE(w.ImportEnabled());
 }
 
 OSTREL_ON_EVERY_ENGINE(ImportWindowTest);

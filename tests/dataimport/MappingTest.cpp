@@ -82,7 +82,7 @@ TEST_P(MappingTest, MatchingTakesNamesInCapitalsAndTheImportTakesRowZero) {
     Table({{"name", "Name", "编码", "x"}, {" 甲 ", "乙", "C1", "名称"}});
     EXPECT_EQ(Row(kHeaderRow), (QStringList{"name", "Name", "编码", "x"}));
     EXPECT_EQ(Row(kFirstDataRow), (QStringList{"甲", "乙", "C1", "名称"})) << "values trimmed";
-    EXPECT_EQ(grid.TextMatrix(kFirstDataRow, 0), "1");
+    EXPECT_EQ(grid.TextMatrix(kFirstDataRow, 0), "2") << "the row in the file";
     AutoMatchColumns(grid, fields, 0);
     // "name" and "Name" both read "NAME" in capitals; the caption "Name" is never matched.
     EXPECT_EQ(Row(kHeaderRow), (QStringList{"NAME", "NAME", "编码", "x"}));
@@ -98,23 +98,28 @@ TEST_P(MappingTest, MatchingTakesNamesInCapitalsAndTheImportTakesRowZero) {
     EXPECT_EQ(Keys(), (QStringList{"NameL", ""}));
 }
 
-TEST_P(MappingTest, AnEmptyMappingRowIsMatchedFromTheFirstRowWhichOnlyASheetDrops) {
+TEST_P(MappingTest, AnEmptyMappingRowIsMatchedFromTheFirstRowAndATitleRowIsPassedOver) {
     Table({{"", ""}, {"编码", "x"}, {"C1", "y"}});
     grid.SetTextMatrix(kMappingRow, 1, QString());
     AutoMatchColumns(grid, fields, 0);
     EXPECT_EQ(grid.ColKey(1), "Code");
     EXPECT_EQ(grid.Rows(), 4) << "nothing deleted";
 
-    // A sheet: its first row names the columns, then goes; the data keep the numbers of their place.
-    ASSERT_TRUE(ShowSheet(grid, {{"编码", "名称", "其他"}, {"C1", "N1", "o"}, {"C2", "N2", ""}}, fields));
-    EXPECT_EQ(Row(kHeaderRow), (QStringList{"编码", "名称", ""}));
-    EXPECT_EQ(Row(kMappingRow), (QStringList{"编码", "名称", ""}));
+    // A title row above the headings: the headings are found by the captions,
+    // the data start below them, numbered by their rows in the file, and a
+    // row that repeats the headings is left out.
+    const TextRows titled{{"晓风书屋会员名单"}, {"编码", "名称", "其他"}, {"C1", "N1", "o"}, {"编码", "名称", "其他"}, {"C2", "N2", ""}};
+    EXPECT_EQ(HeadingRow(titled, fields), 1);
+    EXPECT_EQ(HeadingRow({{"x"}, {"y"}}, fields), 0) << "no captions: the first row";
+    ShowTable(grid, titled, HeadingRow(titled, fields));
+    AutoMatchColumns(grid, fields, 0);
+    EXPECT_EQ(Row(kHeaderRow), (QStringList{"编码", "名称", "其他"})) << "an unmatched column keeps its heading";
     EXPECT_EQ(Keys(), (QStringList{"Code", "Name", ""}));
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(Row(kFirstDataRow), (QStringList{"C1", "N1", "o"}));
-    EXPECT_EQ(grid.TextMatrix(kMappingRow, 0), "1");
     EXPECT_EQ(grid.TextMatrix(kFirstDataRow, 0), "3");
-    EXPECT_EQ(grid.TextMatrix(kFirstDataRow + 1, 0), "4");
+    EXPECT_EQ(Row(kFirstDataRow + 1), (QStringList{"C2", "N2", ""}));
+    EXPECT_EQ(grid.TextMatrix(kFirstDataRow + 1, 0), "5");
 
     // A narrower table read next keeps nothing of the wider one.
     Table({{"编码", "名称", "x", "y"}, {"C1", "N1", "x1", "y1"}});
@@ -123,10 +128,6 @@ TEST_P(MappingTest, AnEmptyMappingRowIsMatchedFromTheFirstRowWhichOnlyASheetDrop
     EXPECT_EQ(Row(kFirstDataRow), (QStringList{"C2", "", "", ""}));
     EXPECT_FALSE(grid.Cell(Flex::CellProp::BackColor, kFirstDataRow, 1).value<QColor>().isValid());
 
-    // An empty sheet leaves no mapping row.
-    EXPECT_FALSE(ShowSheet(grid, {}, fields));
-    EXPECT_EQ(grid.Rows(), 1);
-    EXPECT_EQ(grid.Cols(), 1);
 }
 
 TEST_P(MappingTest, AGridTypeWithoutLayoutRowsMapsNothing) {

@@ -1,4 +1,5 @@
 #include "platform/office/XlsFile.h"
+#include "platform/office/XlsFormulas.h"
 
 #include <QFile>
 
@@ -46,6 +47,10 @@ std::optional<Workbook> ReadXls(const QString& file, QString* error) {
     unsigned int sheets = 0;
     if (freexl_get_info(xls.handle_, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
         return fail(QStringLiteral("无法读取工作表：") + file);
+    // The reader gives no value for a formula cell: its saved result is read beside it.
+    QString why;
+    const auto formulas = ReadXlsFormulaResults(file, &why);
+    if (!formulas) return fail(why);
     Workbook book;
     for (unsigned short s = 0; s < sheets; ++s) {
         const char* name = nullptr;
@@ -65,6 +70,8 @@ std::optional<Workbook> ReadXls(const QString& file, QString* error) {
                 if (v.isValid()) sheet.At(int(r), int(c)).value = std::move(v);
             }
         }
+        for (const FormulaResult& f : formulas->value(sheet.name))
+            if (f.row < int(rows) && f.col < int(cols) && (f.row >= int(sheet.rows.size()) || !sheet.rows[f.row][f.col].value.isValid())) sheet.At(f.row, f.col).value = f.value;
     }
     return book;
 }

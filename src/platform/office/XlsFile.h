@@ -9,8 +9,9 @@
 
 namespace Office {
 
-// Every sheet with its cell values: numbers as doubles, texts as texts, and
-// dates and times as their text ("2024-01-31", "2024-01-31 08:30:00"). No
+// Every sheet with its cell values: numbers as doubles, texts as texts,
+// dates and times as their text ("2024-01-31", "2024-01-31 08:30:00"), and
+// each formula as the result the file saved with it (XlsFormulas.h). No
 // looks, sizes or names: the reader gives none. Nothing, with the reason in
 // error, when the file is no readable .xls workbook (a password-protected
 // one included).

@@ -180,16 +180,43 @@ bool Fail(QString* error, const QString& why) {
     return false;
 }
 
-// The text of an <si> or <is> element: its <t> parts joined, phonetic runs left out.
-QString ReadStringItem(QXmlStreamReader& xml) {
+// No cell of a spreadsheet program holds more than 32,767 characters; a
+// longer text is a crafted file, refused before it fills memory.
+constexpr qsizetype kMaxTextChars = 64 * 1024;
+
+// The text of the element just started, up to its end; nothing when it
+// passes room characters.
+std::optional<QString> ElementText(QXmlStreamReader& xml, qsizetype room = kMaxTextChars) {
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) ++depth;
+        else if (token == QXmlStreamReader::EndElement) --depth;
+        else if (token == QXmlStreamReader::Characters) {
+            if (text.size() + xml.text().size() > room) return std::nullopt;
+            text += xml.text();
+        }
+    }
+    return text;
+}
+
+// The text of an <si> or <is> element: its <t> parts joined, phonetic runs
+// left out; nothing when it is longer than kMaxTextChars.
+std::optional<QString> ReadStringItem(QXmlStreamReader& xml) {
     QString text;
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == QLatin1String("t")) text += xml.readElementText();
-            else if (xml.name() == QLatin1String("rPh")) xml.skipCurrentElement();
-            else ++depth;
+            if (xml.name() == QLatin1String("t")) {
+                const std::optional<QString> part = ElementText(xml, kMaxTextChars - text.size());
+                if (!part) return std::nullopt;
+                text += *part;
+            } else if (xml.name() == QLatin1String("rPh")) {
+                xml.skipCurrentElement();
+            } else {
+                ++depth;
+            }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
@@ -197,13 +224,28 @@ QString ReadStringItem(QXmlStreamReader& xml) {
     return text;
 }
 
-QStringList SharedStrings(const QByteArray& bytes) {
-    QStringList out;
-    QXmlStreamReader xml(bytes);
+QString textTooLong() { return QStringLiteral("单元格的文本超过 %1 个字符，拒绝读取").arg(kMaxTextChars); }
+
+// The cells a sheet may hold, and so the texts the shared list may: a sheet
+// of 100,000 rows by 20 columns and more, within a bounded memory.
+constexpr qint64 kMaxSheetCells = 5'000'000;
+
+QString tooManyCells(const QString& what) {
+    return QStringLiteral("%1超过 %2 个，拒绝读取").arg(what).arg(kMaxSheetCells);
+}
+
+// The shared texts, or why they cannot be read.
+QString SharedStrings(QIODevice* part, QStringList& out) {
+    if (!part) return {};
+    QXmlStreamReader xml(part);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
-            out << ReadStringItem(xml);
-    return out;
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si")) {
+            if (out.size() >= kMaxSheetCells) return tooManyCells(QStringLiteral("共享文本"));
+            const std::optional<QString> text = ReadStringItem(xml);
+            if (!text) return textTooLong();
+            out << *text;
+        }
+    return {};
 }
 
 // A row number as the file gives it (1-based), checked against the format's limit.
@@ -280,9 +322,10 @@ std::optional<Worksheet::Merge> ParseBlock(const QString& ref) {
 }
 
 // The empty text, or why the sheet cannot be read.
-QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std::vector<CellLook>& looks, Worksheet& sheet) {
-    QXmlStreamReader xml(bytes);
+QString ReadSheet(QIODevice* part, const QStringList& shared, const std::vector<CellLook>& looks, Worksheet& sheet) {
+    QXmlStreamReader xml(part);
     int nextRow = 0;
+    qint64 cells = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("col")) {
@@ -326,10 +369,14 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std:
                 bool has = false;
                 while (xml.readNextStartElement()) {
                     if (xml.name() == QLatin1String("v")) {
-                        raw = xml.readElementText();
+                        const std::optional<QString> text = ElementText(xml);
+                        if (!text) return textTooLong();
+                        raw = *text;
                         has = true;
                     } else if (xml.name() == QLatin1String("is")) {
-                        raw = ReadStringItem(xml);
+                        const std::optional<QString> text = ReadStringItem(xml);
+                        if (!text) return textTooLong();
+                        raw = *text;
                         has = true;
                     } else {
                         xml.skipCurrentElement();
@@ -337,6 +384,7 @@ QString ReadSheet(const QByteArray& bytes, const QStringList& shared, const std:
                 }
                 nextCol = col + 1;
                 if (col < 0) continue;
+                if (++cells > kMaxSheetCells) return tooManyCells(QStringLiteral("工作表的单元格"));
                 if (look.bold || look.back.isValid() || look.fore.isValid() || !look.numberFormat.isEmpty()) {
                     Cell& cell = sheet.At(nextRow, col);
                     cell.bold = look.bold;
@@ -472,20 +520,26 @@ std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
     if (!zip.IsOpen()) return fail(QStringLiteral("不是 Excel 工作簿（.xlsx）"));
     const PartRead workbook = zip.Part(QStringLiteral("xl/workbook.xml"));
     const PartRead rels = zip.Part(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    const PartRead shared = zip.Part(QStringLiteral("xl/sharedStrings.xml"));
     const PartRead styles = zip.Part(QStringLiteral("xl/styles.xml"));
-    for (const PartRead* part : {&workbook, &rels, &shared, &styles})
+    for (const PartRead* part : {&workbook, &rels, &styles})
         if (!part->refused.isEmpty()) return fail(part->refused);
     if (!workbook.bytes || !rels.bytes) return fail(QStringLiteral("工作簿中缺少工作表目录"));
-    const QStringList strings = SharedStrings(shared.bytes.value_or(QByteArray()));
+    // The parts that grow with the sheet are read as they inflate.
+    QStringList strings;
+    {
+        const auto shared = zip.OpenStream(QStringLiteral("xl/sharedStrings.xml"));
+        const QString why = SharedStrings(shared.get(), strings);
+        if (!why.isEmpty() || (shared && !shared->Refused().isEmpty())) return fail(why.isEmpty() ? shared->Refused() : why);
+    }
     const std::vector<CellLook> looks = CellLooks(styles.bytes.value_or(QByteArray()));
     Workbook book;
     for (const auto& [name, part] : SheetParts(*workbook.bytes, *rels.bytes)) {
         Worksheet& sheet = book.AddSheet(name);
-        const PartRead bytes = zip.Part(part);
-        if (!bytes.refused.isEmpty()) return fail(name + QStringLiteral("：") + bytes.refused);
-        if (bytes.bytes)
-            if (const QString why = ReadSheet(*bytes.bytes, strings, looks, sheet); !why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+        const auto stream = zip.OpenStream(part);
+        if (!stream) continue;
+        QString why = ReadSheet(stream.get(), strings, looks, sheet);
+        if (!stream->Refused().isEmpty()) why = stream->Refused();
+        if (!why.isEmpty()) return fail(name + QStringLiteral("：") + why);
     }
     QStringList sheetNames;
     for (const Worksheet& sheet : book.sheets) sheetNames << sheet.name;

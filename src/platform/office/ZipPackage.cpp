@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
@@ -10,10 +12,8 @@ namespace Office {
 
 namespace {
 
-constexpr int kMaxPartMegabytes = int(kMaxPartBytes >> 20);
-
-QString TooLarge(const QString& name) {
-    return QStringLiteral("文件的部件 %1 解压后超过 %2 MB，拒绝读取").arg(name).arg(kMaxPartMegabytes);
+QString TooLarge(const QString& name, qint64 bytes = kMaxPartBytes) {
+    return QStringLiteral("文件的部件 %1 解压后超过 %2 MB，拒绝读取").arg(name).arg(bytes >> 20);
 }
 
 unzFile Unz(void* zip) { return static_cast<unzFile>(zip); }
@@ -49,6 +49,50 @@ PartRead ZipPackage::Part(const QString& name) {
     const bool whole = unzCloseCurrentFile(zip) == UNZ_OK && read == 0;
     if (!whole) return {};
     return {bytes, {}};
+}
+
+std::unique_ptr<ZipPackage::Stream> ZipPackage::OpenStream(const QString& name, qint64 maxBytes) {
+    unzFile zip = Unz(zip_);
+    if (!zip || unzLocateFile(zip, name.toUtf8().constData(), 1) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) return {};
+    return std::make_unique<Stream>(zip_, name, maxBytes);
+}
+
+ZipPackage::Stream::Stream(void* zip, QString name, qint64 maxBytes) : zip_(zip), name_(std::move(name)), maxBytes_(maxBytes) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+ZipPackage::Stream::~Stream() { unzCloseCurrentFile(Unz(zip_)); }
+
+qint64 ZipPackage::Stream::readData(char* data, qint64 maxSize) {
+    if (ended_ || !refused_.isEmpty()) return -1;
+    const int n = unzReadCurrentFile(Unz(zip_), data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+    if (n < 0) {
+        refused_ = QStringLiteral("文件的部件 %1 已损坏，无法解压").arg(name_);
+        return -1;
+    }
+    if (n == 0) {
+        ended_ = true;
+        return -1;
+    }
+    read_ += n;
+    if (read_ > maxBytes_) {
+        refused_ = TooLarge(name_, maxBytes_);
+        return -1;
+    }
+    // A chunk is at most 1 MB: only the runs across chunks need counting.
+    const char* first = static_cast<const char*>(std::memchr(data, '<', size_t(n)));
+    if (!first) {
+        run_ += n;
+    } else if (run_ + (first - data) <= kMaxMarkupRun) {
+        run_ = data + n - static_cast<const char*>(memrchr(data, '<', size_t(n))) - 1;
+    } else {
+        run_ = kMaxMarkupRun + 1;
+    }
+    if (run_ > kMaxMarkupRun) {
+        refused_ = QStringLiteral("文件的部件 %1 中有超过 %2 MB 的连续文本，拒绝读取").arg(name_).arg(kMaxMarkupRun >> 20);
+        return -1;
+    }
+    return n;
 }
 
 QStringList ZipPackage::Names() {

@@ -48,3 +48,23 @@ TEST(Xls, AFileOfAnotherKindIsRefusedWithTheReason) {
         EXPECT_TRUE(error.startsWith("不是可读的 .xls 工作簿：")) << error.toStdString();
     }
 }
+
+// LibreOffice saved the customer list with formulas: a text formula in F
+// and a figure in G. Each comes as the result the file saved with it, as
+// the sheet showed it; the typed cells beside them are untouched.
+TEST(Xls, FormulaCellsComeAsTheirSavedResults) {
+    QString error;
+    const auto book = ReadXls(TestDb::SourceDir() + "/tests/dataimport/fixtures/shop_customers.xls", &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const Worksheet& sheet = book->sheets.at(0);
+    EXPECT_EQ(sheet.name, "会员");
+    const struct {
+        int row, col;
+        QVariant value;
+    } cells[] = {{2, 5, "张老师"}, {3, 5, "李经理"}, {2, 6, 802.46}, {3, 6, 15246913.18}, {4, 5, "王五"}, {4, 6, "西湖"},
+                 {2, 4, 1234.56}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        EXPECT_EQ(sheet.rows.at(c.row)[c.col].value, c.value);
+    }
+}

@@ -174,18 +174,22 @@ void WriteBomb(const QString& path, const QString& bigPart) {
     const QByteArray workbook =
         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
     const QByteArray rels = "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>";
-    const QByteArray blanks(1 << 20, ' ');
-    const auto big = [&](const QByteArray& open, const QByteArray& close) {
-        return [&, open, close] {
+    const QByteArray blanks(1 << 19, ' ');
+    const auto big = [&](const QByteArray& open, const QByteArray& between, const QByteArray& close) {
+        return [&, open, between, close] {
             text(open);
-            for (int i = 0; i < 200; ++i) text(blanks);
+            for (int i = 0; i < 400; ++i) {
+                text(blanks);
+                text(between);
+            }
             text(close);
         };
     };
     add("xl/workbook.xml", [&] { text(workbook); });
     add("xl/_rels/workbook.xml.rels", [&] { text(rels); });
     for (const QString& part : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
-        if (part == bigPart) add(part, big("<sst><si><t>", "</t></si></sst>"));
+        if (part == bigPart && part.endsWith("sheet1.xml")) add(part, big("<worksheet><sheetData>", "<row/>", "</sheetData></worksheet>"));
+        else if (part == bigPart) add(part, big("<sst><si><t>", "", "</t></si></sst>"));
         else add(part, [&] { text(part.endsWith("sheet1.xml") ? "<worksheet><sheetData/></worksheet>" : "<sst/>"); });
     }
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
@@ -199,8 +203,10 @@ long PeakKilobytes() {
 
 }  // namespace
 
-// A zip bomb is refused by its part's size before that part fills memory.
-TEST(Xlsx, APartThatInflatesBeyondTheLimitIsRefusedUnread) {
+// A zip bomb does not fill memory: a sheet is read as it inflates (200 MB
+// of rows and blanks are never held whole), and a text that inflates far
+// beyond a cell's size is refused before it is kept.
+TEST(Xlsx, APartThatInflatesFarIsReadAsItInflatesOrRefusedUnkept) {
     for (const QString part : {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml")}) {
         SCOPED_TRACE(part.toStdString());
         QTemporaryDir dir;
@@ -209,8 +215,14 @@ TEST(Xlsx, APartThatInflatesBeyondTheLimitIsRefusedUnread) {
         ASSERT_LT(QFileInfo(file).size(), 2 << 20);
         const long before = PeakKilobytes();
         QString error;
-        EXPECT_FALSE(ReadXlsx(file, &error));
-        EXPECT_TRUE(error.contains(part) && error.contains("64 MB")) << error.toStdString();
+        const auto book = ReadXlsx(file, &error);
+        if (part.endsWith("sheet1.xml")) {
+            ASSERT_TRUE(book) << error.toStdString();
+            EXPECT_TRUE(book->sheets.at(0).Text(0, 0).isEmpty());
+        } else {
+            EXPECT_FALSE(book);
+            EXPECT_TRUE(error.contains("xl/sharedStrings.xml 中有超过 1 MB 的连续文本")) << error.toStdString();
+        }
         EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
     }
 }
