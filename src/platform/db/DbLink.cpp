@@ -1454,29 +1454,31 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok) {
     QList<QVariant> drawn;
     if (!run(draw, &drawn)) return {};
     if (drawn.isEmpty() || drawn.first().isNull()) {
-        // Made once for the set on a connection of its own, outside this
-        // one's transaction: made inside it, the sequence would hold every
-        // other save until this one ends. Only the session that made it sets
-        // its start; another making it at the same moment fails to and
-        // finds it at the draw after.
-        const QString side = shared_->connName + QStringLiteral("_ids");
-        {
-            QSqlDatabase made = QSqlDatabase::cloneDatabase(shared_->database(), side);
-            // Made and started in one transaction: no draw sees it unstarted.
-            if (made.open() && made.transaction()) {
-                QSqlQuery q(made);
-                const bool started =
-                    q.exec(QStringLiteral("Create Sequence ") + sequence) &&
-                    q.exec(QStringLiteral("Select setval('") + sequence + QStringLiteral("', Coalesce((Select Max(id) From ") +
-                           t + QStringLiteral("), 0) + 1, false)"));
-                if (started) made.commit();
-                else made.rollback();
-            }
-            made.close();
-        }
-        QSqlDatabase::removeDatabase(side);
+        // Made once for the set, by the first save that needs it: a save at
+        // the same moment waits for that one's end, then finds it. A failure
+        // to make it (made by another meanwhile) is undone to its savepoint.
+        const bool inside = shared_->transDepth > 0;
+        const auto quiet = [&](const QString& sql) {
+            ++shared_->statementsRun;
+            const ServerWatch watch = watchServer();
+            QSqlQuery q(shared_->database());
+            return q.exec(sql);
+        };
+        if (inside && !run(QStringLiteral("SAVEPOINT ostrel_row_id"), nullptr)) return {};
+        const bool made = quiet(QStringLiteral("Create Sequence ") + sequence) &&
+                          quiet(QStringLiteral("Select setval('") + sequence +
+                                QStringLiteral("', Coalesce((Select Max(id) From ") + t + QStringLiteral("), 0) + 1, false)"));
+        if (inside && !run(made ? QStringLiteral("RELEASE SAVEPOINT ostrel_row_id")
+                                : QStringLiteral("ROLLBACK TO SAVEPOINT ostrel_row_id"),
+                           nullptr))
+            return {};
+        // By name now: a name looked up in vain is remembered by the session
+        // until a lookup that locks, which this one is.
         drawn.clear();
-        if (!run(draw, &drawn)) return {};
+        if (!run(QStringLiteral("Select nextval('") + sequence + QStringLiteral("') From generate_series(1, ") +
+                     QString::number(count) + u')',
+                 &drawn))
+            return {};
     }
     QList<int> ids;
     for (const QVariant& v : drawn)
