@@ -121,6 +121,14 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
     // A sale held at the till (its lines kept out of stock) is not paid yet.
     const QString notHeld = QStringLiteral(" And Not (OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
                                            "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
+    // The member's row is locked before the bills are summed (inside the
+    // caller's save): two tills paying for one member take turns here, and
+    // the second one's sums count the first one's sale.
+    if (gDbAdo && gDbAdo->InTransaction() &&
+        !gDbAdo->ExecuteSql(QStringLiteral("Update Member Set TotalJE=TotalJE Where ID=") + Sql::Num(memberId))) {
+        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"), gDbAdo->LastErrorText());
+        return false;
+    }
     const std::optional<Money> paidIn = ofMember("mem_pay", "JFValue");
     const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue + notHeld);
     const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld);

@@ -7,6 +7,7 @@
 #include "billstore/SourceBills.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
+#include "core/mdlSysSetting.h"
 #include "core/VbConvert.h"
 #include "lookups/OrderCode.h"
 #include "lookups/OrderTables.h"
@@ -14,6 +15,7 @@
 #include "platform/db/SqlQuote.h"
 
 #include <QSet>
+#include <QUuid>
 
 namespace mdlJxc {
 namespace {
@@ -25,17 +27,38 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-// A new bill keeps its number when it is free, else takes the next one of its type.
-void claimNumber(clsOrder& bill) {
+// A new bill is written under a number of its own save's until its lines,
+// stock and sources are written; only then is its series locked and its
+// number drawn, so that saves of the same series wait on each other for
+// that last moment only.
+QString provisionalNumber() { return u'~' + QUuid::createUuid().toString(QUuid::Id128); }
+
+// The bill's rows written so far take their number.
+void renumber(const clsOrder& bill, const QString& from, const QString& to) {
+    const int type = bill.OrderType();
+    Exec(QStringLiteral("Update ") + TableName(GetOrderTableName(type)) + QStringLiteral(" Set Code=") + Sql::Text(to) +
+         QStringLiteral(" Where Code=") + Sql::Text(from));
+    if (!GetOrderDetailTableName(type).isEmpty())
+        Exec(QStringLiteral("Update ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Set BillCode=") +
+             Sql::Text(to) + QStringLiteral(" Where BillCode=") + Sql::Text(from));
+    if (gAutoLog != 0)
+        Exec(QStringLiteral("Update Sys_Log Set BillCode=") + Sql::Text(to) + QStringLiteral(" Where BillCode=") + Sql::Text(from));
+}
+
+// A new bill keeps the number it was shown with when that is free, else
+// takes the next one of its type.
+void claimNumber(clsOrder& bill, const QString& shown, GoodsRows* goods) {
     OrderInfo info;
     InitOrderInfo(bill.OrderType(), info);
     mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
     bool ok = false;
-    const QString code = mdlSystem::ClaimOrderCode(Ado(), bill.Code, request, &ok);
+    const QString code = mdlSystem::ClaimOrderCode(Ado(), shown, request, &ok);
     // A connection lost meanwhile says so (and that the save was undone), not that numbers ran out.
     if ((!ok || code.isEmpty()) && Ado().ConnectionLost()) throw StoreError(Ado().LastErrorText());
     if (!ok || code.isEmpty()) throw StoreError(QStringLiteral("无法取得单据编号"));
+    renumber(bill, bill.Code, code);
     bill.Code = code;
+    for (int r = 0; goods && r < goods->Count(); ++r) goods->Line(r).BillCode = code;
 }
 
 // What a changed bill's stored lines held: the executed quantity per goods
@@ -174,9 +197,12 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
     }
     const bool ok = InOneTransaction("SaveBill", bill.Code, [&] {
         const bool adding = bill.OperType == 2;
+        const QString shown = bill.Code;
         if (adding) {
+            bill.Code = provisionalNumber();
+            // Its own lock, which no other save shares; on a file it makes
+            // this save the writer before it reads anything.
             LockBill(bill);
-            claimNumber(bill);
             bill.EditNo = 0;
             bill.EditMan.clear();
         } else {
@@ -197,6 +223,7 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
             writeGoods(bill, *lines.Goods, stored.executed);
             restockLeftBehind(previous, stored.codes, bill, *lines.Goods);
         }
+        if (adding) claimNumber(bill, shown, hasGoodsLines(type) ? lines.Goods : nullptr);
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it
         return true;

@@ -80,17 +80,15 @@ bool WriteHeader(clsOrder& bill, int mode) {
     return true;
 }
 
-NewHeaders::NewHeaders(int orderType) {
-    const QString table = headerTable(orderType);
-    rs_ = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+NewHeaders::NewHeaders(int orderType, int count) : ids_(headerTable(orderType), count) {
+    rs_ = Open(QStringLiteral("Select * From ") + headerTable(orderType) + QStringLiteral(" Where 1=2"));
     // A bill keeps only its id of the stored row: nothing to read back.
     rs_->SetAppendOnly();
-    nextId_ = NewId(table);
 }
 
 void NewHeaders::Add(clsOrder& bill) {
     rs_->AddNew();
-    const int id = nextId_++;
+    const int id = ids_.Next();
     (*rs_)[QStringLiteral("ID")] = id;
     bill.Serial(false, *rs_);
     Store(*rs_);

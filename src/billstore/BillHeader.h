@@ -3,6 +3,7 @@
 // opinions, and voiding a bill. Each routine runs in a transaction of its
 // own, or inside the caller's when one is open; false (with the reason in
 // error) when any statement was refused, and then nothing of it stays.
+#include "billstore/BillSteps.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -33,18 +34,18 @@ namespace BillStore {
 // WriteHeader's false is the plain refusal (blank number, no stored bill).
 bool WriteHeader(clsOrder& bill, int mode);
 
-// New bills of one type added one after another inside the
-// caller's transaction, on one kept insert, their ids counted on from one
-// draw: the caller holds the table's numbering lock. Each is written and
-// logged as WriteHeader's mode 2 writes it; the bill gets its id.
+// New bills of one type added one after another inside the caller's
+// transaction, on one kept insert, their ids drawn together (count of
+// them at first). Each is written and logged as WriteHeader's mode 2
+// writes it; the bill gets its id.
 class NewHeaders {
 public:
-    explicit NewHeaders(int orderType);
+    explicit NewHeaders(int orderType, int count = 1);
     void Add(clsOrder& bill);
 
 private:
     RecordsetPtr rs_;
-    int nextId_ = 0;
+    RowIds ids_;
 };
 void DeleteBillRows(const clsOrder& bill);
 void VoidBillRows(clsOrder& bill);

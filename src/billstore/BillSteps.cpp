@@ -7,6 +7,8 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 
+#include <algorithm>
+
 namespace BillStore {
 namespace {
 
@@ -54,12 +56,22 @@ void Store(Recordset& rs) {
     if (!rs.Update()) throw StoreError(rs.LastError());
 }
 
-int NewId(const QString& table) {
+RowIds::RowIds(const QString& table, int count) : table_(table) { draw(std::max(count, 1)); }
+
+void RowIds::draw(int count) {
     bool ok = false;
-    const int id = mdlIndex::GetNewID(Ado(), table, {}, &ok);
-    if (!ok) throw StoreError(QStringLiteral("无法取得新编号: ") + table);
-    return id;
+    drawn_ = Ado().NextRowIds(table_, count, &ok);
+    if (ok && drawn_.isEmpty()) counted_ = mdlIndex::GetNewID(Ado(), table_, {}, &ok);
+    if (!ok) throw StoreError(QStringLiteral("无法取得新编号: ") + table_);
 }
+
+int RowIds::Next() {
+    if (counted_ > 0) return counted_++;
+    if (drawn_.isEmpty()) draw(16);
+    return drawn_.takeFirst();
+}
+
+int NewId(const QString& table) { return RowIds(table).Next(); }
 
 QString TableName(const QString& table) {
     const QString t = Sql::Name(table);

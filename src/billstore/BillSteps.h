@@ -6,6 +6,7 @@
 #include "core/Money.h"
 #include "platform/db/Recordset.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -28,7 +29,23 @@ RecordsetPtr Open(const QString& sql);
 Money Sum(const QString& sql);
 // Writes the current added or edited row.
 void Store(Recordset& rs);
-// The table's greatest ID plus one, drawn inside the action's transaction.
+// New row ids of one table for an action, drawn together and more when
+// used up: on a server from the table's sequence, which other saves pass
+// without waiting (DbLink::NextRowIds); on a file the greatest ID plus one
+// and on from there, its one writer holding the file. StoreError when
+// they cannot be had.
+class RowIds {
+public:
+    explicit RowIds(const QString& table, int count = 1);
+    int Next();
+
+private:
+    void draw(int count);
+    QString table_;
+    QList<int> drawn_;
+    int counted_ = 0;  // the next one counted on from the greatest, on a file
+};
+// One new row id of the table.
 int NewId(const QString& table);
 // A name that came from a bill type or a grid; StoreError when it is no name.
 QString TableName(const QString& table);

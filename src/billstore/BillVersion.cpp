@@ -51,6 +51,11 @@ QString StaleRefusal(const clsOrder& loaded, const clsOrder* stored) {
 
 bool IsStaleRefusal(const QString& error) { return error.endsWith(kAgain); }
 
+QString StaleRefusalWithRefresh(const QString& error) {
+    if (!IsStaleRefusal(error)) return error;
+    return error.left(error.size() - kAgain.size()) + QStringLiteral("，请按刷新读取已保存的单据后再操作");
+}
+
 void CheckAsLoaded(const clsOrder& loaded) {
     const std::optional<clsOrder> stored = storedNow(loaded);
     const QString refusal = StaleRefusal(loaded, stored ? &*stored : nullptr);
@@ -58,9 +63,7 @@ void CheckAsLoaded(const clsOrder& loaded) {
 }
 
 void LockBill(const clsOrder& bill) {
-    for (const QString& table :
-         {mdlJxc::GetOrderTableName(bill.OrderType()), mdlJxc::GetOrderDetailTableName(bill.OrderType())})
-        if (!table.isEmpty() && !mdlSystem::LockNumbering(Ado(), table)) throw StoreError(Ado().LastErrorText());
+    if (!mdlSystem::LockRows(Ado(), tableOf(bill), {bill.Code})) throw StoreError(Ado().LastErrorText());
 }
 
 void LockAsLoaded(const clsOrder& loaded) {

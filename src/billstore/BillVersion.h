@@ -11,10 +11,9 @@ class clsOrder;
 
 namespace BillStore {
 
-// The numbering lock of the bill's header and line tables, as a save takes it.
+// The lock of one stored bill (its header and lines), by its number.
 void LockBill(const clsOrder& bill);
-// Takes the numbering lock of the bill's header and line tables (as a save
-// takes them), then compares the stored header with the loaded one:
+// Takes the bill's lock, then compares the stored header with the loaded one:
 // StoreError with the refusal when the bill is gone or was written since.
 void LockAsLoaded(const clsOrder& loaded);
 // The same comparison without taking the lock (the caller holds it).
@@ -29,6 +28,9 @@ QString StaleRefusal(const clsOrder& loaded, const clsOrder* stored);
 QString StaleText(const QString& code, const QString& who, const QString& what);
 // True when a store's error text is such a refusal.
 bool IsStaleRefusal(const QString& error);
+// Such a refusal as a bill window says it, whose 刷新 reads the stored bill
+// again: "单据已被[who]what，请按刷新读取已保存的单据后再操作".
+QString StaleRefusalWithRefresh(const QString& error);
 
 // Raises the stored header's EditNo and names the current user; bill takes
 // the new count. The header is found by its number in its type's table.

@@ -64,11 +64,9 @@ void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, i
     NewFeeLines(lineTable).Add(billCode, rows, billType);
 }
 
-NewFeeLines::NewFeeLines(const QString& lineTable) {
-    const QString table = TableName(lineTable);
-    rs_ = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
+NewFeeLines::NewFeeLines(const QString& lineTable) : ids_(TableName(lineTable)) {
+    rs_ = Open(QStringLiteral("Select * From ") + TableName(lineTable) + QStringLiteral(" Where 1=2"));
     rs_->SetAppendOnly();
-    nextId_ = NewId(table);
 }
 
 void NewFeeLines::Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType) {
@@ -79,7 +77,7 @@ void NewFeeLines::Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows
         setIfPresent(rs, "FeeType", row.Fee.FeeType);
         setIfPresent(rs, "FeeName", row.Fee.FeeName);
         setIfPresent(rs, "BillCode", billCode);
-        setIfPresent(rs, "ID", nextId_++);
+        setIfPresent(rs, "ID", ids_.Next());
         setIfPresent(rs, "RelOrderType", row.Fee.RelOrderType);
         Store(rs);
         if (!row.Fee.RelBillCode.isEmpty()) {
@@ -94,12 +92,12 @@ void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& 
     const QString table = TableName(lineTable);
     const RecordsetPtr rs = emptiedLines(billCode, table);
     rs->SetAppendOnly();
-    int id = NewId(table);
+    RowIds ids(table, int(rows.size()));
     for (const mdlJxc::GridCells& cells : rows) {
         rs->AddNew();
         setCells(*rs, cells);
         setIfPresent(*rs, "BillCode", billCode);
-        setIfPresent(*rs, "ID", id++);
+        setIfPresent(*rs, "ID", ids.Next());
         Store(*rs);
     }
 }

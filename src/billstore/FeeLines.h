@@ -4,6 +4,7 @@
 // Each routine rewrites all lines of the bill in a transaction of its own,
 // or inside the caller's; false (with the reason in error) when a statement
 // was refused, and then the bill's previous lines stay as they were.
+#include "billstore/BillSteps.h"
 #include "bills/clsFee.h"
 #include "platform/db/Recordset.h"
 
@@ -54,7 +55,7 @@ public:
 
 private:
     RecordsetPtr rs_;
-    int nextId_ = 0;
+    RowIds ids_;
 };
 void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& rows, const QString& lineTable);
 

@@ -5,10 +5,14 @@
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
+#include "lookups/NumberingLock.h"
 #include "lookups/OrderTables.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Progress.h"
 #include "stock/StockCache.h"
+
+#include <QMap>
+#include <optional>
 
 namespace BillStore {
 namespace {
@@ -49,6 +53,16 @@ void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct) {
         if (!mdlMtl::RefreshCacheRows(warehouse, refs))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
     }
+}
+
+// The source bills whose executed quantities a save sums again: two saves
+// of follow-ups of one source take turns, the second one's sums counting
+// the first one's lines; those of other sources pass.
+void lockSources(const QList<std::pair<QString, int>>& sources) {
+    QMap<QString, QStringList> byTable;
+    for (const auto& [code, relType] : sources) byTable[mdlJxc::GetOrderTableName(relType)] << code;
+    for (auto it = byTable.cbegin(); it != byTable.cend(); ++it)
+        if (!it.key().isEmpty() && !mdlSystem::LockRows(Ado(), it.key(), it.value())) throw StoreError(Ado().LastErrorText());
 }
 
 }  // namespace
@@ -92,7 +106,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     DropEmptyRows(rows);
     QList<std::pair<QString, int>> sources;
     QList<clsMtl*> stored;
-    int nextId = 0;
+    std::optional<RowIds> ids;
     for (int r = 0; r < rows.Count(); ++r) {
         clsMtl& line = rows.Line(r);
         line.OrderNo = r + 1;
@@ -104,8 +118,8 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
         }
         line.AmountExec = executed.value(line.Code);
         if (line.ID < 0 || newIds == 1) {
-            if (nextId == 0) nextId = NewId(table);
-            line.ID = nextId++;
+            if (!ids) ids.emplace(table, rows.Count() - r);
+            line.ID = ids->Next();
             newIds = 1;
         }
         line.BillCode = bill.Code;
@@ -124,6 +138,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     }
     Step(QStringLiteral("lines"));
     if (type > 10) StockStep(bill, stored);
+    lockSources(sources);
     for (const auto& [code, relType] : sources) {
         QString why;
         if (!mdlJxc::UpdateRelOrderExec(code, type, relType, &bill, &why) || !mdlJxc::UpdateRelOrderFlag(code, relType, &why))

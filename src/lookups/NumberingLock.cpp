@@ -2,17 +2,39 @@
 
 #include "platform/db/DbLink.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace mdlSystem {
 namespace {
 
-// The same number for the same table on every workstation (FNV-1a).
-qint64 lockKey(const QString& table) {
+// The same number for the same text on every workstation (FNV-1a).
+qint64 lockKey(const QString& text) {
     quint64 h = 14695981039346656037ULL;
-    for (const char c : (QStringLiteral("ostrel.numbering.") + table.toLower()).toUtf8()) {
+    for (const char c : text.toUtf8()) {
         h ^= quint8(c);
         h *= 1099511628211ULL;
     }
     return qint64(h);
+}
+
+QString tableKey(const QString& table) { return QStringLiteral("ostrel.numbering.") + table.toLower(); }
+
+// SQLite has one writer at a time: a write that changes nothing makes
+// this transaction the writer until it ends, waiting for another first.
+bool becomeWriter(DbLink& db, const QString& table) {
+    return db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where 1=0"));
+}
+
+bool lockKeys(DbLink& db, std::vector<qint64> keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (keys.empty()) return true;
+    // One statement; its calls run in the order written.
+    QStringList calls;
+    for (const qint64 key : keys)
+        calls << QStringLiteral("pg_advisory_xact_lock(%1) As k%2").arg(key).arg(calls.size());
+    return db.OpenRecordset(QStringLiteral("Select ") + calls.join(u',')) != nullptr;
 }
 
 }  // namespace
@@ -20,11 +42,24 @@ qint64 lockKey(const QString& table) {
 bool LockNumbering(DbLink& db, const QString& table) {
     const QString t = Sql::Name(table);
     if (t.isEmpty() || !db.InTransaction()) return false;
-    if (db.DbType == DbEngine::PostgreSQL)
-        return db.OpenRecordset(QStringLiteral("Select pg_advisory_xact_lock(") + QString::number(lockKey(t)) + u')') != nullptr;
-    // SQLite has one writer at a time: a write that changes nothing makes
-    // this transaction the writer until it ends, waiting for another first.
-    return db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where 1=0"));
+    if (db.DbType == DbEngine::PostgreSQL) return lockKeys(db, {lockKey(tableKey(t))});
+    return becomeWriter(db, t);
+}
+
+bool LockSeries(DbLink& db, const QString& table, const QString& series) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty() || !db.InTransaction()) return false;
+    if (db.DbType == DbEngine::PostgreSQL) return lockKeys(db, {lockKey(tableKey(t) + QStringLiteral(".series.") + series)});
+    return becomeWriter(db, t);
+}
+
+bool LockRows(DbLink& db, const QString& table, const QStringList& keys) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty() || !db.InTransaction()) return false;
+    if (db.DbType != DbEngine::PostgreSQL) return becomeWriter(db, t);
+    std::vector<qint64> hashed;
+    for (const QString& key : keys) hashed.push_back(lockKey(tableKey(t) + QStringLiteral(".row.") + key));
+    return lockKeys(db, hashed);
 }
 
 }  // namespace mdlSystem

@@ -5,9 +5,16 @@
 // first one's saved number. Take it before anything else the transaction
 // reads: an SQLite connection that has read already cannot wait for the lock.
 //
+// The finer locks below hold only what two saves must not do at once: the
+// numbers of one series, the rows of one bill or of one stock balance. On
+// a server each is a key of its own, so saves of other series, bills and
+// goods pass; on a file, which has one writer at a time, each is the
+// writer's lock of the whole file.
+//
 // A write lock of the transaction belongs in DbLink; this stays here, in one
 // place, until the connection offers one.
 #include <QString>
+#include <QStringList>
 
 class DbLink;
 
@@ -15,5 +22,13 @@ namespace mdlSystem {
 
 // False (the connection's error text set) when the lock cannot be had.
 bool LockNumbering(DbLink& db, const QString& table);
+// The numbers of one series of a table (its prefix and date part): taken
+// late in a save, just before its number is drawn.
+bool LockSeries(DbLink& db, const QString& table, const QString& series);
+// Rows of a table by their keys (a bill's number, a warehouse and goods
+// code), locked one after another in one fixed order whatever the order
+// given, so that two saves locking some of the same rows never wait on
+// each other in a circle.
+bool LockRows(DbLink& db, const QString& table, const QStringList& keys);
 
 }  // namespace mdlSystem

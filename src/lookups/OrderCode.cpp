@@ -98,10 +98,20 @@ OrderCodeRequest OrderTypeRequest(int orderType, const QString& prefix, const QS
 
 namespace {
 
-// The next count free numbers, each above the greatest one given; empty
-// (ok false, logged) when they cannot be made.
-QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
+// The numbers a request continues: their first part, and the text the
+// greatest given one is sought by (the prefix, and the four-digit year when
+// the pattern writes one).
+struct Series {
+    Base base;
+    QString search;
+};
+
+std::optional<Series> seriesOf(DbLink& db, OrderCodeRequest& r, bool* ok) {
     if (ok) *ok = true;
+    const auto refused = [ok](const QString& why) {
+        failed(ok, why);
+        return std::nullopt;
+    };
     if (r.DateText.isEmpty()) r.DateText = QDate::currentDate().toString(Qt::ISODate);
     QString prefix = r.Prefix;
     // No department code is kept for bills: the group row's own code stands for the marker.
@@ -112,24 +122,35 @@ QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
         int cut = 0;
         while (cut < 5 && cut < r.DateText.size() && !r.DateText.at(cut).isDigit()) ++cut;
         const QDate d = parseDate(r.DateText.mid(cut));
-        if (!d.isValid()) return failedList(ok, QStringLiteral("日期不合法：") + r.DateText);
+        if (!d.isValid()) return refused(QStringLiteral("日期不合法：") + r.DateText);
         r.DateText = d.toString(Qt::ISODate);
     }
     const QDate date = parseDate(r.DateText);
-    if (!date.isValid()) return failedList(ok, QStringLiteral("日期不合法：") + r.DateText);
+    if (!date.isValid()) return refused(QStringLiteral("日期不合法：") + r.DateText);
+    if (Sql::Name(r.Table).isEmpty() || Sql::Name(r.Column).isEmpty())
+        return refused(QStringLiteral("表名或字段名不合法：") + r.Table + u'.' + r.Column);
+    return Series{baseOf(prefix, r.Pattern, date),
+                  r.Pattern.contains(QLatin1String("yyyy")) ? prefix + date.toString(QStringLiteral("yyyy")) : prefix};
+}
 
-    const Base base = baseOf(prefix, r.Pattern, date);
-    const QString search = r.Pattern.contains(QLatin1String("yyyy")) ? prefix + date.toString(QStringLiteral("yyyy")) : prefix;
+// The next count free numbers of the series, each above the greatest one
+// given; empty (ok false, logged) when they cannot be made. The greatest is
+// the longest number and the greatest of those: past its mask the counter
+// widens (999, 1000, 1001 …), so that text order alone would keep 999 the
+// greatest. One read finds it and one more tests the next ones, however
+// many numbers the series holds.
+QStringList freeCodes(DbLink& db, const OrderCodeRequest& r, const Series& series, int count, bool* ok) {
+    if (ok) *ok = true;
     const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
-    if (t.isEmpty() || c.isEmpty()) return failedList(ok, QStringLiteral("表名或字段名不合法：") + r.Table + u'.' + r.Column);
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 * From ") + t + QStringLiteral(" Where ") + c +
-                                             QStringLiteral(" like ") + Sql::LikeText(search, {}) +
-                                             QStringLiteral(" Order By ") + c + QStringLiteral(" Desc"));
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t +
+                                             QStringLiteral(" Where ") + c + QStringLiteral(" like ") +
+                                             Sql::LikeText(series.search, {}) + QStringLiteral(" Order By Len(") + c +
+                                             QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc"));
     if (!rs) return failedList(ok, db.LastErrorText());
-
+    const Base& base = series.base;
     double last = 0;
     if (!rs->IsEOF()) {
-        const QString greatest = rs->Value(c).toString();
+        const QString greatest = rs->Value(0).toString();
         last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
     }
     constexpr int kMax = std::numeric_limits<int>::max();
@@ -137,7 +158,7 @@ QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     int counter = Vb::RoundToLong(last);
     QStringList codes;
     // The next numbers are tested together, as many as are still wanted (at
-    // most 500 a query); those taken are passed over.
+    // most 500 a query); those taken (typed by hand) are passed over.
     constexpr int kPerQuery = 500;
     while (codes.size() < count) {
         QStringList candidates, quoted;
@@ -156,6 +177,20 @@ QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
             if (!used.contains(candidate)) codes << candidate;
     }
     return codes;
+}
+
+QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
+    const std::optional<Series> series = seriesOf(db, r, ok);
+    return series ? freeCodes(db, r, *series, count, ok) : QStringList();
+}
+
+// The series' lock, taken in the save's transaction before its numbers are drawn.
+std::optional<Series> lockedSeries(DbLink& db, OrderCodeRequest& r, bool* ok) {
+    if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得")), std::nullopt;
+    std::optional<Series> series = seriesOf(db, r, ok);
+    if (series && !LockSeries(db, r.Table, series->search))
+        return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText()), std::nullopt;
+    return series;
 }
 
 }  // namespace
@@ -183,23 +218,20 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
 }
 
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
-    if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得"));
-    if (!LockNumbering(db, r.Table)) return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText());
+    const std::optional<Series> series = lockedSeries(db, r, ok);
+    if (!series) return {};
     if (!shown.isEmpty()) {
         const std::optional<bool> taken = exists(db, r.Table, shown, r.Column);
         if (!taken) return failed(ok, db.LastErrorText());
-        if (!*taken) {
-            if (ok) *ok = true;
-            return shown;
-        }
+        if (!*taken) return shown;
     }
-    return GetOrderCode(db, r, ok);
+    const QStringList codes = freeCodes(db, r, *series, 1, ok);
+    return codes.isEmpty() ? QString() : codes.first();
 }
 
 QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
-    if (!db.InTransaction()) return failedList(ok, QStringLiteral("编号须在保存的事务中取得"));
-    if (!LockNumbering(db, r.Table)) return failedList(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText());
-    return freeCodes(db, r, count, ok);
+    const std::optional<Series> series = lockedSeries(db, r, ok);
+    return series ? freeCodes(db, r, *series, count, ok) : QStringList();
 }
 
 bool IsExistRs(const QString& table, const QString& value, const QString& column) {

@@ -1,7 +1,8 @@
 #pragma once
 // Bill and record numbers: a prefix, the date written by a number pattern
 // and a counter that continues from the greatest number already given with
-// the same prefix (and four-digit year when the pattern writes one), raised
+// the same prefix (and four-digit year when the pattern writes one), taken
+// as a number (past its mask the counter widens: 999, 1000, 1001 …), raised
 // until the number is free in its column.
 //
 // Numbers are not reserved by the Get… calls, which only propose one for a
@@ -43,12 +44,13 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
                            bool* ok = nullptr);
 
 // For the save of a new row, inside the save's transaction on db: takes the
-// numbering lock of the table (NumberingLock.h), then keeps the number shown
-// when it is given and still free, or draws the next free one. Empty and ok
-// false when there is no transaction, no lock or no number.
+// lock of the request's series (NumberingLock.h; held to the end of the
+// transaction, so take it late), then keeps the number shown when it is
+// given and still free, or draws the next free one. Empty and ok false when
+// there is no transaction, no lock or no number.
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
 
-// For a save of several new rows in one transaction on db: the numbering
+// For a save of several new rows in one transaction on db: the series'
 // lock, then count free numbers in order, each above every number given, so
 // that the rows keep them. Empty and ok false as ClaimOrderCode.
 QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& request, int count, bool* ok = nullptr);

@@ -301,6 +301,6 @@ void dlgOrder::dtpDate_Change() {
     bool ok = false;
     const QString code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
     if (!ok || code.isEmpty()) return;
-    mOrder->Code = code;
+    mOrder->Code = mstrProposedCode = code;
     txtCode->setText(code);
 }

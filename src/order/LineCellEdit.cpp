@@ -16,10 +16,13 @@
 #include "masterdata/dlgTypeSet.h"
 #include "order/FeeRowData.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/CursorScope.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
+
+#include <optional>
 
 using RowValues::Number;
 
@@ -264,7 +267,9 @@ bool dlgOrder::validateGoodsCode(int row, clsMtl& line, QString& editText, const
     QString code = editText;
     // The whole code decides: ISBNs of one publisher share their first nine characters.
     if (code == line.Code) return false;
+    std::optional<Ui::CursorScope> busy(std::in_place, Qt::WaitCursor);  // the goods are looked up on the server
     if (!mdlGridEx::GetMtlName(code)) {
+        busy.reset();  // the list asks the user
         if (!mdlGridEx::ShowPopCodeList(*grdPage, code, cellText)) {
             line.Code.clear();
             editText.clear();
@@ -272,6 +277,7 @@ bool dlgOrder::validateGoodsCode(int row, clsMtl& line, QString& editText, const
         }
         editText = code;
         if (code == cellText) return false;
+        busy.emplace(Qt::WaitCursor);
     }
     const MtlPtr found =
         mdlGridEx::LoadMtlByField(code, mlngBusinessType, mOrder ? mOrder->Customer : QString(), QStringLiteral("Code"));

@@ -138,6 +138,7 @@ void RunTopButton(dlgOrder& w, const QString& key, const QString& caption) {
     else if (Is(key, "Pre")) w.FindOrder(1);
     else if (Is(key, "Next")) w.FindOrder(2);
     else if (Is(key, "Last")) w.FindOrder(3);
+    else if (Is(key, "Refresh")) w.RefreshOrder();
     else if (Is(key, "Save")) {
         if (w.ProcSaveOrder(false)) w.mlngResult = 1;
     } else if (Is(key, "SaveAdd")) w.ProcSaveOrder(true);

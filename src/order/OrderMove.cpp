@@ -70,18 +70,39 @@ void dlgOrder::FindOrder(int lngType) {
             Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning);
             return;
         }
-        auto found = std::make_unique<clsOrder>();
-        found->Code = rs->Value(QStringLiteral("Code")).toString();
-        found->SetOrderType(mlngOrderType);
-        found->InOutType = mlngInOutType;
-        RecordsetPtr stored;
-        if (!mdlJxc::GetOrderInfo(*found, mlngOrderType, stored)) return;
-        found->OperType = 3;
-        mOrder = std::move(found);
-        mlngOperType = 3;
-        LoadUIFromOrder(mOrder.get());
-        mbChanged = false;
+        showStoredBill(rs->Value(QStringLiteral("Code")).toString());
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("FindOrder"), QStringLiteral("cOrder"), e);
+    }
+}
+
+bool dlgOrder::showStoredBill(const QString& code) {
+    auto found = std::make_unique<clsOrder>();
+    found->Code = code;
+    found->SetOrderType(mlngOrderType);
+    found->InOutType = mlngInOutType;
+    RecordsetPtr stored;
+    if (!mdlJxc::GetOrderInfo(*found, mlngOrderType, stored)) return false;
+    found->OperType = 3;
+    mOrder = std::move(found);
+    mlngOperType = 3;
+    LoadUIFromOrder(mOrder.get());
+    mbChanged = false;
+    return true;
+}
+
+// 刷新: the stored bill as it is now replaces what the window holds (after a
+// refusal its input stays until then); a bill not stored yet has nothing to read.
+void dlgOrder::RefreshOrder() {
+    if (mbSaving) return;
+    try {
+        if (!mOrder || mOrder->OperType == 2 || mOrder->Code.isEmpty()) return OrderPrompts::WarnNotSaved();
+        if (!mdlJxc::IsExistOrder(*mOrder)) {
+            if (gDbAdo && gDbAdo->ConnectionLost()) return warnIfServerLost();
+            return OrderPrompts::Warn(QStringLiteral("单据[") + mOrder->Code + QStringLiteral("]已被删除"));
+        }
+        if (!showStoredBill(mOrder->Code)) warnIfServerLost();
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("RefreshOrder"), QStringLiteral("cOrder"), e);
     }
 }

@@ -15,9 +15,10 @@ inline void WarnNotSaved() {
 }
 
 // A write of the stored bill that failed: a stale copy's refusal says what
-// happened and who did it; anything else reads as the general failure.
+// happened, who did it and that 刷新 reads the stored bill; anything else
+// reads as the general failure.
 inline void WarnFailed(const QString& error, const QString& failed = QStringLiteral("无法完成此操作")) {
-    Warn(BillStore::IsStaleRefusal(error) ? error : failed);
+    Warn(BillStore::IsStaleRefusal(error) ? BillStore::StaleRefusalWithRefresh(error) : failed);
 }
 
 }  // namespace OrderPrompts

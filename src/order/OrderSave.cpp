@@ -126,9 +126,12 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
             txtCode->setText(mOrder->Code);
             mlngOperType = 3;
             const QString saved = QStringLiteral("已经成功保存到数据库中!");
+            // A number the window proposed that another save took meanwhile is
+            // the ordinary case in a busy shop: replaced without a word, the
+            // window shows the stored one. Only a number the user typed is news.
             if (shownCode.isEmpty())
                 OrderPrompts::Inform(saved + QStringLiteral("\r本单据的单据号为[") + mOrder->Code + QStringLiteral("]"));
-            else if (mOrder->Code == shownCode)
+            else if (mOrder->Code == shownCode || shownCode == mstrProposedCode)
                 OrderPrompts::Inform(saved);
             else
                 OrderPrompts::Inform(saved + QStringLiteral("\r单据号[") + shownCode +

@@ -24,6 +24,7 @@
 #include "order/BarcodeText.h"
 #include "order/ScanBox.h"
 #include "order/OrderCommands.h"
+#include "order/OrderPrompts.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -37,7 +38,6 @@
 #include "stock/StockCache.h"
 #include "users/mdlPermission.h"
 
-#include <optional>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,6 +55,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 using RowValues::Number;
 
@@ -311,7 +312,7 @@ void dlgOrder::buildToolbars() {
     tbrTop0->setObjectName(QStringLiteral("tbrTop0"));
     const QList<QPair<QString, QString>> top = {
         {"Add", "新增"},    {"Edit", "修改"},    {"Delete", "删除"},     {"sep1", ""},        {"First", "首张"},
-        {"Pre", "上张"},    {"Next", "下张"},    {"Last", "末张"},       {"sep2", ""},        {"Save", "保存"},
+        {"Pre", "上张"},    {"Next", "下张"},    {"Last", "末张"},       {"Refresh", "刷新"}, {"sep2", ""},        {"Save", "保存"},
         {"OK", "确定"},     {"Audit", "审核"},   {"Auth", "评审"},       {"Oper", "操作"},    {"Card", "读卡"},
         {"Excel", "导出"},  {"PrintPreview", "预览"}, {"Exit", "退出"}};
     for (const auto& [key, caption] : top) {
@@ -537,8 +538,14 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
     if (lngOperType != 2) return procOrderStored(lngOperType, bCollect);
     try {
         if (mdlSystem::CheckOperPerm(mlngMsgID, 2)) return;
-        if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return;
+        {
+            const Ui::CursorScope busy(Qt::WaitCursor);
+            if (mOrder && !mOrder->Code.isEmpty() && !mdlJxc::IsExistOrder(*mOrder)) return warnIfServerLost();
+        }
         if (!MayLeaveChangedBill()) return;
+        // Building the next bill reads the server several times: one pointer
+        // over all of it, and a server that stopped answering is told once.
+        const Ui::CursorScope busy(Qt::WaitCursor);
         mOrder = std::make_unique<clsOrder>();
         mOrder->SetOrderType(mlngOrderType);
         mOrder->OperType = 2;
@@ -546,11 +553,9 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         mdlControl::ResetFormInputs(this);
         QString date;
         bool ok = false;
-        {
-            // The number comes from the server: its wait shows.
-            const Ui::CursorScope busy(Qt::WaitCursor);
-            mOrder->Code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
-        }
+        mOrder->Code = mdlSystem::GetOrderCodeByType(mlngOrderType, mstrPreCode, mstrFormat, date, &ok);
+        if (!ok && gDbAdo && gDbAdo->ConnectionLost()) warnIfServerLost();
+        mstrProposedCode = mOrder->Code;
         mbCodeTaken = ok && !mOrder->Code.isEmpty();
         if (mbCodeTaken) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, 1);
         mOrder->BillMan = gUserName;
@@ -567,6 +572,10 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("ProcOrder"), QStringLiteral("cOrder"), e);
     }
+}
+
+void dlgOrder::warnIfServerLost() {
+    if (gDbAdo && gDbAdo->ConnectionLost()) OrderPrompts::Warn(gDbAdo->LastErrorText());
 }
 
 void dlgOrder::loadUIFromOrder() { LoadUIFromOrder(mOrder.get()); }
@@ -623,7 +632,10 @@ bool dlgOrder::Form_Unload() {
         // Only a number this window drew and never stored gives its count back.
         if (mbCodeTaken && mOrder) {
             const Ui::CursorScope busy(Qt::WaitCursor);
-            if (!mdlJxc::IsExistOrder(*mOrder)) mdlSystem::UpdateOrderCodeFlag(mlngOrderType, -1);
+            if (!mdlJxc::IsExistOrder(*mOrder)) {
+                if (gDbAdo && gDbAdo->ConnectionLost()) warnIfServerLost();
+                else mdlSystem::UpdateOrderCodeFlag(mlngOrderType, -1);
+            }
         }
         mbCodeTaken = false;
         mCtrlItems.reset();
@@ -965,6 +977,8 @@ int dlgOrder::scanOne(const QString& code, Money quantity, RunningTotals::RowFig
             mbChanged = true;
             return r;
         }
+        // The goods are looked up on the server: one pointer over the look-ups.
+        const Ui::CursorScope busy(Qt::WaitCursor);
         MtlPtr found = mdlGridEx::LoadMtlByField(code, mlngBusinessType, {}, QStringLiteral("BarCode"));
         if (found && !found->Code.isEmpty()) {
             found->SetAmount(quantity);
@@ -1014,11 +1028,13 @@ void dlgOrder::InsertMtlByPiHao() {
 
 void dlgOrder::LookUpPanelCode() {
     const QString customer = mOrder ? mOrder->Customer : QString();
+    std::optional<Ui::CursorScope> busy(std::in_place, Qt::WaitCursor);
     const MtlPtr found = mdlGridEx::LoadMtlByField(txtCLCode->text(), 1, customer, QStringLiteral("Code"));
     cmbUnit->setCurrentText(found->Unit);
     txtCLName->setText(found->Name);
     txtPrice->setText(numText(mlngInOutType == 1 ? found->CostPrice : found->SalePrice));
     txtAmount->clear();
+    busy.reset();
     if (!found->Code.isEmpty()) {
         txtAmount->setFocus();
         return;
@@ -1062,7 +1078,7 @@ void dlgOrder::InitToolbarButtons() {
     for (const char* key : {"Oper", "Delete", "Edit"}) button(key)->setEnabled(present);
     const bool modal = mlngModal == 1;
     button("OK")->setVisible(modal);
-    for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "sep1", "sep2"})
+    for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "Refresh", "sep1", "sep2"})
         button(key)->setVisible(!modal);
     if (mlngSeeMode == 1)
         for (const char* key : {"OK", "Save", "Add", "Delete", "First", "Pre", "Next", "Last", "sep1", "sep2"})

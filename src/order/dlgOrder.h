@@ -163,6 +163,11 @@ public:
     void ShowOrderFlags();
     void showPaymentState(const clsOrder& b);
     void FindOrder(int lngType);
+    // 刷新: reads the shown bill again as it is stored.
+    void RefreshOrder();
+    bool showStoredBill(const QString& code);
+    // The server's refusal when the last statement met a lost or silent server.
+    void warnIfServerLost();
     void ProcAudit(int lngFlag);
     void ProcExecute(int lngFlag);
     void ProcReference(int lngFlag);
@@ -171,6 +176,7 @@ public:
     QLabel* lblSFK = nullptr;
     int mlngOrderID = 0;
     bool mbSaving = false;  // a save is writing: the window takes no input meanwhile
+    QString mstrProposedCode;  // the number the window drew for a new bill, before the user changed it
     // Line toolbars, unit-code lists and anti-counterfeit scanning.
     void optInputMode_Click(int index);
     void tbrProp_ButtonClick(const QString& buttonKey);

@@ -136,8 +136,12 @@ Sale Sale::New(const QString& warehouse) {
     h.InOutType = -1;
     h.OutCK = warehouse;
     h.OperType = 2;
+    // A number of the till's own series, proposed: the sale keeps it when
+    // it is still free at payment, else takes the next one quietly.
+    mdlJxc::OrderInfo info;
+    mdlJxc::InitOrderInfo(kOrderType, info);
     QString date;
-    h.Code = mdlSystem::GetOrderCodeByType(kOrderType, QStringLiteral("XS"), QStringLiteral("yyyymmdd"), date);
+    h.Code = mdlSystem::GetOrderCodeByType(kOrderType, info.PreCode, info.Format, date);
     return sale;
 }
 

@@ -393,10 +393,9 @@ void dlgPosMain::ProcJZ() {
     BuildNewOrder();
     LoadOrder();
     QStringList notes;
-    // Another till took the number shown meanwhile: the sale was stored under the next free one.
-    if (paying.Header.Code != shownCode)
-        notes << QStringLiteral("单号[") + shownCode + QStringLiteral("]已被其他收银台使用，本单已保存为单号[") +
-                     paying.Header.Code + u']';
+    // Another till took the number shown meanwhile: the sale was stored
+    // under the next free one, the number the receipt printed.
+    if (paying.Header.Code != shownCode) notes << QStringLiteral("本单已保存为单号[") + paying.Header.Code + u']';
     if (!savedTo.isEmpty())
         notes << QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(QFileInfo(savedTo).absoluteFilePath());
     if (!notes.isEmpty()) lblMsg->setText(notes.join(u' '));

@@ -47,17 +47,18 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
     return balances;
 }
 
-// The stock lines' lock that every bill save takes (see NumberingLock.h).
-const QString kStockLines = QStringLiteral("JXC_IOCKCJB");
-
-// Runs work under the stock lines' lock, inside the caller's transaction or
-// one of its own: a balance read under it counts every line another
-// workstation committed, and no other writer of the cache can write an
-// older balance over it before this transaction ends.
-bool UnderStockLock(DbLink& db, const std::function<bool()>& work) {
+// Runs work under the locks of the balances of the warehouse and goods
+// pairs, inside the caller's transaction or one of its own: a balance read
+// under them counts every line another workstation committed, and no other
+// writer of the cache can write an older balance over it before this
+// transaction ends. Each pair is a lock of its own (NumberingLock.h), so
+// saves of other goods pass.
+bool UnderStockLock(DbLink& db, const QList<std::pair<QString, QString>>& pairs, const std::function<bool()>& work) {
     const bool own = !db.InTransaction();
     if (own && !db.BeginTrans()) return false;
-    const bool done = mdlSystem::LockNumbering(db, kStockLines) && work();
+    QStringList keys;
+    for (const auto& [ck, code] : pairs) keys << ck + u'\x1f' + code;
+    const bool done = mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys) && work();
     if (!own) return done;
     if (done) return db.CommitTrans();
     const QString why = db.LastErrorText();
@@ -67,6 +68,19 @@ bool UnderStockLock(DbLink& db, const std::function<bool()>& work) {
 }
 
 constexpr int kRowsPerStatement = 200;
+
+// count new cache row ids: the server's sequence, which saves of other goods
+// pass; on a file the greatest plus one and on.
+std::optional<QList<int>> NewCacheIds(DbLink& db, int count) {
+    bool ok = false;
+    QList<int> ids = db.NextRowIds(QStringLiteral("JXC_CKCJB"), count, &ok);
+    if (ok && ids.isEmpty()) {
+        const int first = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
+        for (int i = 0; i < count; ++i) ids << first + i;
+    }
+    if (!ok) return std::nullopt;
+    return ids;
+}
 
 // The cache rows of the goods take their balances in one statement per 200
 // goods: a row that is there keeps its ID, a missing one is added with the
@@ -85,15 +99,13 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
         if (!rs) return false;
         QHash<QString, int> ids;
         for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
-        int next = 0;
+        std::optional<QList<int>> fresh;
         QStringList rows;
         for (const auto& [code, balance] : part) {
             int id = ids.value(code);
             if (!ids.contains(code)) {
-                bool ok = true;
-                if (next == 0) next = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
-                if (!ok) return false;
-                id = next++;
+                if (!fresh && !(fresh = NewCacheIds(db, int(part.size() - ids.size())))) return false;
+                id = fresh->takeFirst();
             }
             rows << u'(' + Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
                         Sql::Num(balance.ToDouble()) + QStringLiteral(",'1')");
@@ -125,7 +137,9 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
     strCKName = strCKName.trimmed();
     if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
-    return UnderStockLock(*gDbAdo, [&] {
+    QList<std::pair<QString, QString>> pairs;
+    for (const clsMtl* mtl : mtls) pairs << std::pair{strCKName, mtl->Code};
+    return UnderStockLock(*gDbAdo, pairs, [&] {
         const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
         if (!balances) return false;
         QList<std::pair<QString, Money>> rows;
@@ -142,7 +156,7 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
 
 std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString& code) {
     std::optional<CacheRow> row;
-    const bool ok = UnderStockLock(db, [&] {
+    const bool ok = UnderStockLock(db, {{ck, code}}, [&] {
         const std::optional<Money> balance = Balance(db, ck, code);
         if (!balance) return false;
         const RecordsetPtr there = db.OpenRecordset(QStringLiteral("Select ID From JXC_CKCJB") + PairCondition(ck, code));
@@ -152,9 +166,9 @@ std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString
             return db.ExecuteSql(QStringLiteral("Update JXC_CKCJB Set Amount=") + Sql::Num(balance->ToDouble()) +
                                  PairCondition(ck, code));
         }
-        bool idOk = true;
-        const int id = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &idOk);
-        if (!idOk || !db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (") +
+        const std::optional<QList<int>> fresh = NewCacheIds(db, 1);
+        const int id = fresh ? fresh->first() : 0;
+        if (!fresh || !db.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (") +
                                     Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
                                     Sql::Num(balance->ToDouble()) + u')'))
             return false;
@@ -167,7 +181,7 @@ std::optional<CacheRow> AddCacheRow(DbLink& db, const QString& ck, const QString
 
 std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs) {
     QStringList holding;
-    const bool ok = UnderStockLock(db, [&] {
+    const bool ok = UnderStockLock(db, pairs, [&] {
         for (const auto& [ck, code] : pairs) {
             const std::optional<Money> balance = Balance(db, ck, code);
             if (!balance) return false;
@@ -188,7 +202,7 @@ std::optional<QStringList> DeleteEmptyCacheRows(DbLink& db, const QList<std::pai
 
 bool UpdateCKKC(Flex::FlexGrid& grd, const QString& strCKName, clsMtl& mtl, int lngRow, const QString& strBillCode) {
     std::optional<Money> book;
-    if (!gDbAdo || !UnderStockLock(*gDbAdo, [&] {
+    if (!gDbAdo || !UnderStockLock(*gDbAdo, {{strCKName, mtl.Code}}, [&] {
             book = Balance(*gDbAdo, strCKName, mtl.Code, strBillCode);
             const std::optional<Money> all = strBillCode.isEmpty() ? book : Balance(*gDbAdo, strCKName, mtl.Code);
             return book && all &&

@@ -12,7 +12,9 @@
 #include "support/DemoShop.h"
 #include "support/SecondWorkstation.h"
 
+#include <algorithm>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -119,6 +121,65 @@ TEST_P(TwoWorkstationsTest, AFirstSaleMeetingAnotherNewCacheRowSaves) {
     EXPECT_TRUE(window.CommitTrans()) << window.LastErrorText().toStdString();
     ExpectOtherDoneAndCacheTrue();
     EXPECT_DOUBLE_EQ(watch->Scalar(QStringLiteral("Select UpAmount From JXC_CKCJB Where ID=9000")).toDouble(), 40);
+}
+
+// Two new sales of one number series with other goods: while this one holds
+// its save open after its lines and stock are written, the other's save
+// goes through on a server (the series is locked only for the number at
+// the end; the stock of other goods is another lock), and the two numbers
+// follow the greatest one given without a gap whichever stored first. A
+// file has one writer: there the other waits and then follows.
+TEST_P(TwoWorkstationsTest, NewSalesOfOneSeriesWithOtherGoodsPassEachOther) {
+    const QString kToLive = QStringLiteral("9787506365437");  // 活着
+    const auto toLive = [&](GoodsList rows) {
+        rows.Lines[0].Code = kToLive;
+        rows.Lines[0].Name = QStringLiteral("活着");
+        return rows;
+    };
+    // The set's first save of each kind of row makes its id sequence; the
+    // shop has long done so when it is busy.
+    QString greatest;
+    for (GoodsList rows : {Lines(1), toLive(Lines(1))}) {
+        clsOrder first = Issue({});
+        ASSERT_TRUE(Save(first, rows));
+        greatest = first.Code;
+    }
+    const int before = greatest.mid(10).toInt();
+    QString otherCode;
+    bool passed = false;
+    BillStore::SetStepProbe([&, self = std::this_thread::get_id(), done = false](const QString& step) mutable {
+        // On a file the other can only wait for this one's commit; until it
+        // ends this one's statements would run on its connection (see
+        // SecondWorkstation), so there it starts when only the commit is left.
+        const QString at = shop.DbType() == DbEngine::PostgreSQL ? QStringLiteral("sources") : QStringLiteral("commit");
+        if (std::this_thread::get_id() != self || step != at || done) return true;
+        done = true;
+        other.Start([&] {
+            clsOrder sale = Issue({});
+            GoodsList rows = toLive(Lines(1));
+            const bool ok = Save(sale, rows);
+            otherCode = sale.Code;
+            return ok;
+        });
+        passed = other.Finished();
+        return true;
+    });
+    clsOrder mine = Issue({});
+    GoodsList rows = Lines(2);
+    ASSERT_TRUE(Save(mine, rows));
+    BillStore::SetStepProbe({});
+    ExpectOtherDoneAndCacheTrue();
+    if (shop.DbType() == DbEngine::PostgreSQL) EXPECT_TRUE(passed) << "the other sale waited for this one";
+    const auto counter = [](const QString& code) { return code.mid(10).toInt(); };
+    EXPECT_TRUE(mine.Code.startsWith(QStringLiteral("XS20261210"))) << mine.Code.toStdString();
+    QList<int> numbers{counter(mine.Code), counter(otherCode)};
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (QList<int>{before + 1, before + 2})) << mine.Code.toStdString() << " " << otherCode.toStdString();
+    for (const QString& code : {mine.Code, otherCode})
+        EXPECT_EQ(watch->Scalar(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code)).toInt(), 1);
+    const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(kWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(kToLive);
+    EXPECT_DOUBLE_EQ(watch->Scalar(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
+                     watch->Scalar(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble());
 }
 
 OSTREL_ON_EVERY_ENGINE(TwoWorkstationsTest);

@@ -106,7 +106,7 @@ void auditedInTheOtherWindow(Day& day) {
 
     scan(second, kToLive);
     const QStringList told = clickAnswered(second, QStringLiteral("Save"));
-    const QString expected = QStringLiteral("单据已被[") + gUserName + QStringLiteral("]审核，请重新打开后再操作");
+    const QString expected = QStringLiteral("单据已被[") + gUserName + QStringLiteral("]审核，请按刷新读取已保存的单据后再操作");
     Require(told == QStringList{expected}, QStringLiteral("saving the older window said [%1]").arg(told.join(u'|')));
     Picture(day.folder + QStringLiteral("/two-windows-audited.png"));
     const auto* grid = Find<Flex::FlexGrid>(second, QStringLiteral("grdPage"));
@@ -114,7 +114,12 @@ void auditedInTheOtherWindow(Day& day) {
     Require(stored(QStringLiteral("CheckFlag"), code) == QStringLiteral("1"), QStringLiteral("the sale lost its audit"));
     Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(code)).toInt() == 1,
             QStringLiteral("the refused line was stored"));
-    closeDroppingChanges(second);
+    // 刷新 shows the stored sale: audited, with its one line.
+    ClickButton(Action(second, QStringLiteral("Refresh")));
+    Require(grid->Rows() - grid->FixedRows() == 1, QStringLiteral("刷新 kept the refused line"));
+    Require(TextOf(Find(second, QStringLiteral("lblFlag"))) == QStringLiteral("已审核"),
+            QStringLiteral("after 刷新 the window shows [%1]").arg(TextOf(Find(second, QStringLiteral("lblFlag")))));
+    ClickButton(Action(second, QStringLiteral("Exit")));
     ClickButton(Action(first, QStringLiteral("Exit")));
     ThrowNoted();
 }

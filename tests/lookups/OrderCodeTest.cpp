@@ -184,6 +184,28 @@ TEST_P(Numbering, SeveralNumbersAreClaimedInOrderPassingOverTakenOnes) {
     EXPECT_TRUE(gDbAdo->CommitTrans());
 }
 
+// A busy day of one series: 2,000 bills, the counter widening past 999.
+// Every number is the next one without a gap, and each is drawn in the same
+// number of statements (counted through the data layer) at 5 bills as at 1,995.
+TEST_P(Numbering, TwoThousandNumbersOfADayTakeTheSameStatementsEach) {
+    constexpr int kBills = 2000;
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    QList<qlonglong> statements;
+    for (int i = 1; i <= kBills; ++i) {
+        OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+        bool ok = false;
+        const qlonglong before = gDbAdo->StatementsRun();
+        const QString code = mdlSystem::ClaimOrderCode(*gDbAdo, {}, r, &ok);
+        statements << gDbAdo->StatementsRun() - before;
+        ASSERT_TRUE(ok) << i;
+        ASSERT_EQ(code, QStringLiteral("XS20240115%1").arg(i, 3, 10, QLatin1Char('0')));
+        ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(code) + ")"));
+    }
+    ASSERT_TRUE(gDbAdo->CommitTrans());
+    EXPECT_EQ(QSet<qlonglong>(statements.begin(), statements.end()), QSet<qlonglong>{statements.first()});
+    EXPECT_LE(statements.first(), 3) << "the lock, the greatest and the free test";
+}
+
 // Two workstations saving new bills at the same moment: each save claims its
 // number inside its transaction and writes the row; no number is given twice
 // and no save fails.

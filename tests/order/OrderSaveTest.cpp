@@ -77,7 +77,10 @@ TEST_P(OrderSaveTest, AFaultBetweenHeaderAndLinesLeavesTheDatabaseAsBefore) {
     EXPECT_EQ(Count("JXC_IOCKCJB Where BillCode='" + w->mOrder->Code + "'"), 2);
 }
 
-TEST_P(OrderSaveTest, ANumberTakenMeanwhileGetsTheNextAndTheMakerStays) {
+// The number the window proposed, taken by another save meanwhile, is the
+// ordinary case in a busy shop: the bill takes the next one without a word
+// beyond the save's own, and the window shows it.
+TEST_P(OrderSaveTest, AProposedNumberTakenMeanwhileGetsTheNextQuietlyAndTheMakerStays) {
     auto w = NewReceipt();
     const QString shown = w->txtCode->text();
     Exec("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (990, '" + shown + "', 31, '2026-12-10')");
@@ -85,13 +88,27 @@ TEST_P(OrderSaveTest, ANumberTakenMeanwhileGetsTheNextAndTheMakerStays) {
     ASSERT_TRUE(w->ProcSaveOrder(false));
     EXPECT_NE(w->mOrder->Code, shown);
     EXPECT_EQ(w->txtCode->text(), w->mOrder->Code);
-    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!\r单据号[" + shown + "]已被其他用户使用，本单据的单据号改为[" +
-                                               w->mOrder->Code + "]");
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!");
     EXPECT_EQ(Count("JXC_IOCKCJB Where BillCode='" + shown + "'"), 0);
+    EXPECT_EQ(Count("JXC_IOCKCJB Where BillCode='" + w->mOrder->Code + "'"), 2);
     gUserName = QStringLiteral("李四");
     Ok();
     ASSERT_TRUE(w->ProcSaveOrder(false));
     EXPECT_EQ(Text("Select BillMan From JXC_IOCK Where Code='" + w->mOrder->Code + "'"), "张三");
+}
+
+// A number the user typed is his choice: when another save holds it, he is told.
+TEST_P(OrderSaveTest, ATypedNumberTakenMeanwhileIsReplacedWithAMessage) {
+    auto w = NewReceipt();
+    const QString typed = QStringLiteral("RK-HAND-7");
+    w->txtCode->setText(typed);
+    Exec("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (990, '" + typed + "', 31, '2026-12-10')");
+    Ok();
+    ASSERT_TRUE(w->ProcSaveOrder(false));
+    EXPECT_NE(w->mOrder->Code, typed);
+    EXPECT_EQ(w->txtCode->text(), w->mOrder->Code);
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!\r单据号[" + typed + "]已被其他用户使用，本单据的单据号改为[" +
+                                               w->mOrder->Code + "]");
 }
 
 // A window opened while the server did not answer shows no number.

@@ -59,15 +59,22 @@ TEST_P(StaleWindowTest, AnAuditMadeElsewhereRefusesTheOlderWindowsSaveAndDelete)
     Add(*mine, kWeiCheng, "1");
     Ok();
     EXPECT_FALSE(mine->ProcSaveOrder(false));
-    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[李四]审核，请重新打开后再操作");
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[李四]审核，请按刷新读取已保存的单据后再操作");
     EXPECT_EQ(Lines(*mine), 2) << "the window keeps its input";
 
     prompts.ThenButton(Ui::Answer::Yes);
     Ok();
     mine->ProcOrder(4, true);
-    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[李四]审核，请重新打开后再操作");
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[李四]审核，请按刷新读取已保存的单据后再操作");
     EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
     EXPECT_EQ(Text("Select AuthMan From JXC_IOCK" + Where()), "李四");
+
+    // 刷新 replaces the refused input with the stored, audited bill.
+    EXPECT_EQ(Lines(*mine), 2);
+    mine->tbrTop_ButtonClick(mine->TopButton("Refresh"));
+    EXPECT_EQ(Lines(*mine), 1);
+    EXPECT_EQ(mine->mOrder->CheckFlag, 1);
+    EXPECT_FALSE(mine->mbChanged);
 }
 
 TEST_P(StaleWindowTest, TheSecondOfTwoEditsIsRefusedAndTheFirstStays) {
@@ -84,11 +91,23 @@ TEST_P(StaleWindowTest, TheSecondOfTwoEditsIsRefusedAndTheFirstStays) {
         Ok();
         EXPECT_FALSE(other->ProcSaveOrder(false));
     });
-    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请重新打开后再操作");
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请按刷新读取已保存的单据后再操作");
     EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
     EXPECT_EQ(Count("JXC_IOCKCJB" + OfBill() + " And CLCode='" + kWeiCheng + "'"), 1);
     EXPECT_EQ(Count("JXC_IOCKCJB" + OfBill() + " And CLCode='" + kPingFan + "'"), 0);
     EXPECT_EQ(Stock(), stock);
+
+    // After 刷新 the other window holds the stored lines and saves its change.
+    AtTheOther([&] {
+        other->tbrTop_ButtonClick(other->TopButton("Refresh"));
+        EXPECT_EQ(Count("JXC_IOCKCJB" + OfBill()), Lines(*other));
+        Add(*other, kPingFan, "1");
+        Ok();
+        EXPECT_TRUE(other->ProcSaveOrder(false));
+    });
+    EXPECT_EQ(Count("JXC_IOCKCJB" + OfBill() + " And CLCode='" + kWeiCheng + "'"), 1);
+    EXPECT_EQ(Count("JXC_IOCKCJB" + OfBill() + " And CLCode='" + kPingFan + "'"), 1);
+    mine = Stored(41, code);
 
     // The window that saved goes on saving: its copy is the stored one.
     mdlMtl::RowMtl(*mine->grdPage, 2)->SetAmount(M("3"));
@@ -113,10 +132,10 @@ TEST_P(StaleWindowTest, VoidAuditAndReversalFromAnOlderCopyAreRefused) {
         prompts.ThenButton(Ui::Answer::Yes);
         Ok();
         other->ProcOrder(9, true);
-        EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请重新打开后再操作");
+        EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请按刷新读取已保存的单据后再操作");
         Ok();
         other->ProcAudit(1);
-        EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请重新打开后再操作");
+        EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]修改，请按刷新读取已保存的单据后再操作");
     });
     EXPECT_EQ(Snapshot({"JXC_IOCK", "JXC_IOCKCJB", "JXC_CKCJB"}), before);
 
@@ -132,7 +151,7 @@ TEST_P(StaleWindowTest, VoidAuditAndReversalFromAnOlderCopyAreRefused) {
         Ok();
         other->ProcAudit(0);
     });
-    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]反审核，请重新打开后再操作");
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据已被[张三]反审核，请按刷新读取已保存的单据后再操作");
     EXPECT_EQ(Text("Select CheckFlag From JXC_IOCK" + Where()), "0");
     EXPECT_EQ(Text("Select EditMan From JXC_IOCK" + Where()), "张三");
 }

@@ -44,7 +44,7 @@ protected:
 
 TEST_P(PosSaleTest, ScansMergeByBarcodeKeepTheQuantityAndReadScaleBarcodes) {
     Pos::Sale sale = Pos::Sale::New(QStringLiteral("门市库"));
-    EXPECT_TRUE(sale.Header.Code.startsWith(QStringLiteral("XS") + QDate::currentDate().toString("yyyyMMdd")));
+    EXPECT_TRUE(sale.Header.Code.startsWith(QStringLiteral("LS") + QDate::currentDate().toString("yyyyMMdd")));
     EXPECT_EQ(sale.ScanCode({}, "1"), Pos::Sale::Scan::Empty);
     EXPECT_EQ(sale.ScanCode(QStringLiteral("没有这本书"), "1"), Pos::Sale::Scan::NotFound);
     // The same barcode twice is one line of 2; a code whose barcode differs gives two lines.

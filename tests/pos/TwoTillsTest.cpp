@@ -123,7 +123,10 @@ TEST_P(TwoTillsTest, TheTillShowsTheNumberItsSaleWasStoredUnder) {
     EXPECT_EQ(Number("Select Count(*) From JXC_IOCKCJB Where BillCode=" + Sql::Text(stored) + " And CLCode=" +
                      Sql::Text(kWeicheng)),
               1);
-    EXPECT_EQ(till.lblMsg->text(), "单号[" + shown + "]已被其他收银台使用，本单已保存为单号[" + stored + "]");
+    EXPECT_EQ(till.lblMsg->text(), "本单已保存为单号[" + stored + "]");
+    // The till's own series, not the bill windows'.
+    EXPECT_TRUE(shown.startsWith("LS")) << shown.toStdString();
+    EXPECT_TRUE(stored.startsWith("LS")) << stored.toStdString();
     till.hide();
 }
 

@@ -837,6 +837,16 @@ bool DbLink::usable() {
     DbLinkShared& s = *shared_;
     s.lostNow = false;
     if (s.transLost) return fail(kLostInTrans);
+    // A server just found not answering is not waited for again.
+    if (DbType == DbEngine::PostgreSQL) {
+        const QSqlDatabase db = s.database();
+        if (ServerKnownSilent(db.hostName().toStdString(), std::to_string(db.port()))) {
+            s.lostNow = true;
+            // A transaction open there ends with its connection, made again later.
+            if (s.transDepth > 0) s.transLost = s.transDoomed = s.broken = true;
+            return fail(noAnswer(serverWaits().silenceMs, s.transDepth > 0));
+        }
+    }
     if (!s.dropped()) return true;
     if (s.transDepth > 0) {
         s.transLost = s.transDoomed = true;
@@ -934,6 +944,7 @@ QString DbLink::Adapt(const QString& accessSql, QString* error) const {
 
 RecordsetPtr DbLink::OpenRecordset(const QString& sql, int, int, int, int timeoutSeconds) {
     if (!usable()) return nullptr;
+    ++shared_->statementsRun;
     const StatementWait wait(DbType);
     // Each watch lives within one connection: usable() may make a new one.
     const auto watched = [&] {
@@ -1271,6 +1282,7 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     if (!one) return fail(QStringLiteral("一次只能执行一条语句：") + text.left(200));
     const QString& sql = *one;
     if (!usable()) return false;
+    ++shared_->statementsRun;
     const StatementWait wait(DbType);
     const ServerWatch watch = watchServer();
     QString error;
@@ -1416,6 +1428,67 @@ bool DbLink::DatabaseExists(const QString& database) {
     return found;
 }
 
+QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok) {
+    *ok = true;
+    const QString t = table.toLower();
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]{0,40}$"));
+    if (DbType != DbEngine::PostgreSQL || count < 1 || !plain.match(t).hasMatch()) return {};
+    *ok = false;
+    if (!usable()) return {};
+    const StatementWait wait(DbType);
+    const QString sequence = QStringLiteral("ostrel_id_") + t;
+    const auto run = [&](const QString& sql, QList<QVariant>* values) {
+        ++shared_->statementsRun;
+        const ServerWatch watch = watchServer();
+        QSqlQuery q(shared_->database());
+        if (q.exec(sql)) {
+            while (values && q.next()) values->append(q.value(0));
+            return true;
+        }
+        QString error;
+        shared_->failed(q.lastError(), error);
+        return fail(error);
+    };
+    const QString draw = QStringLiteral("Select nextval(to_regclass('") + sequence +
+                         QStringLiteral("')) From generate_series(1, ") + QString::number(count) + u')';
+    QList<QVariant> drawn;
+    if (!run(draw, &drawn)) return {};
+    if (drawn.isEmpty() || drawn.first().isNull()) {
+        // Made once for the set, by the first save that needs it: a save at
+        // the same moment waits for that one's end, then finds it. A failure
+        // to make it (made by another meanwhile) is undone to its savepoint.
+        const bool inside = shared_->transDepth > 0;
+        const auto quiet = [&](const QString& sql) {
+            ++shared_->statementsRun;
+            const ServerWatch watch = watchServer();
+            QSqlQuery q(shared_->database());
+            return q.exec(sql);
+        };
+        if (inside && !run(QStringLiteral("SAVEPOINT ostrel_row_id"), nullptr)) return {};
+        const bool made = quiet(QStringLiteral("Create Sequence ") + sequence) &&
+                          quiet(QStringLiteral("Select setval('") + sequence +
+                                QStringLiteral("', Coalesce((Select Max(id) From ") + t + QStringLiteral("), 0) + 1, false)"));
+        if (inside && !run(made ? QStringLiteral("RELEASE SAVEPOINT ostrel_row_id")
+                                : QStringLiteral("ROLLBACK TO SAVEPOINT ostrel_row_id"),
+                           nullptr))
+            return {};
+        // By name now: a name looked up in vain is remembered by the session
+        // until a lookup that locks, which this one is.
+        drawn.clear();
+        if (!run(QStringLiteral("Select nextval('") + sequence + QStringLiteral("') From generate_series(1, ") +
+                     QString::number(count) + u')',
+                 &drawn))
+            return {};
+    }
+    QList<int> ids;
+    for (const QVariant& v : drawn)
+        if (!v.isNull()) ids << v.toInt();
+    if (ids.size() != count) return fail(QStringLiteral("无法取得新编号: ") + table), QList<int>();
+    *ok = true;
+    succeed();
+    return ids;
+}
+
 QVariant DbLink::Scalar(const QString& sql, const QVariant& def, bool* ok) {
     RecordsetPtr rs = OpenRecordset(sql);
     if (ok) *ok = rs != nullptr;
@@ -1424,6 +1497,8 @@ QVariant DbLink::Scalar(const QString& sql, const QVariant& def, bool* ok) {
 }
 
 qlonglong DbLink::RowsAffected() const { return shared_ ? shared_->rowsAffected : 0; }
+
+qlonglong DbLink::StatementsRun() const { return shared_ ? shared_->statementsRun : 0; }
 
 bool DbLink::BeginTrans() {
     if (!usable()) return false;

@@ -13,7 +13,6 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace DbEngine {
 constexpr int SQLite = 0;
@@ -105,10 +104,23 @@ public:
     QStringList TableNames();
     QStringList ColumnNames(const QString& table);
 
+    // count new row ids of a table's ID column that saves at the same time
+    // each take without waiting for one another: on a server from a sequence
+    // of the table's own (made on first use, starting above the greatest ID
+    // stored), never given twice, though not always one after another. None
+    // on a file, whose one writer at a time reads the greatest ID itself, nor
+    // for a name a sequence cannot take: empty then, with ok true; empty with
+    // ok false on a failure (LastErrorText says why).
+    QList<int> NextRowIds(const QString& table, int count, bool* ok);
+
     // A single value of the first row and column, or def when there is no row.
     QVariant Scalar(const QString& sql, const QVariant& def = {}, bool* ok = nullptr);
     // The number of rows the last ExecuteSql changed.
     qlonglong RowsAffected() const;
+    // The statements this connection has been asked to run so far (reads,
+    // writes, id draws; a read run again on a new connection counts once),
+    // for a caller that counts its work.
+    qlonglong StatementsRun() const;
 
     // Transactions, for saves of several statements that must not stop half
     // way. Nested calls count: only the outermost commit or rollback acts, and

@@ -69,6 +69,7 @@ struct DbLinkShared {
     std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
+    qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql and NextRowIds sent
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::string place(const std::string& host, const std::string& port) { return host + ':' + port; }
 
 struct Watched {
     unsigned long long id;
@@ -80,6 +83,7 @@ private:
                         w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
                     } else {
                         w.gaveUp->store(true);
+                        if (!serverAnswers) markSilent(a);
                         // A server that answers is asked to cancel the statement,
                         // so that its process, when it comes back, ends it (and lets
                         // go of its locks); then the connection is dropped. (A
@@ -96,6 +100,23 @@ private:
                 }
             }
         }
+    }
+public:
+    bool silent(const std::string& where) {
+        std::lock_guard lock(mutex_);
+        return silent_.count(where) > 0;
+    }
+
+private:
+    // Until the server answers again, asked from a thread of its own so that
+    // the watch of other statements goes on meanwhile.
+    void markSilent(const Address& a) {
+        if (!silent_.insert(place(a.host, a.port)).second) return;
+        std::thread([this, a] {
+            while (!ask(a)) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::lock_guard lock(mutex_);
+            silent_.erase(place(a.host, a.port));
+        }).detach();
     }
     static std::string text(const char* s) { return s ? s : ""; }
     // Whether the server answers a new connection within a short time
@@ -129,11 +150,16 @@ private:
 
     std::mutex mutex_;
     std::vector<Watched> watched_;
+    std::set<std::string> silent_;  // "host:port" of servers that gave no answer
     unsigned long long lastId_ = 0;
     bool started_ = false;
 };
 
 }  // namespace
+
+bool ServerKnownSilent(const std::string& host, const std::string& port) {
+    return Watcher::instance().silent(place(host, port));
+}
 
 ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp) {
     if (conn && silenceMs > 0) id_ = Watcher::instance().add(conn, silenceMs, gaveUp);

@@ -7,8 +7,15 @@
 // socket is shut, so that the statement fails as on a dropped connection and
 // its save is undone. A server that answers lets a long statement run on.
 #include <atomic>
+#include <string>
 
 struct pg_conn;
+
+// A server the watch found not answering is asked again in the background
+// about once a second; until it answers, every statement meant for it fails
+// at once, so that a chain of them (closing a bill and building the next)
+// ends within the first one's bound instead of waiting again each.
+bool ServerKnownSilent(const std::string& host, const std::string& port);
 
 class ServerWatch {
 public:

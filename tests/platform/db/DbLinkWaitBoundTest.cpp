@@ -13,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
@@ -131,17 +133,72 @@ private:
     std::thread thread_;
 };
 
+// The server is asked again in the background once it gave no answer; a
+// statement goes through soon after it answers.
+bool AnsweredAgain(DbLink& link) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (link.Scalar("Select 1").toInt() == 1) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The link on the server behind a relay that the test freezes.
+struct RelayedLink {
+    explicit RelayedLink(TestDb::FreshDb& db)
+        : relay(host(db->DataSource), port(db->DataSource)) {
+        TestDb::ApplyServer(link, db.Name());
+        link.DataSource = "127.0.0.1:" + QString::number(relay.Port());
+    }
+    static QString host(const QString& server) {
+        const int colon = server.lastIndexOf(u':');
+        return colon > 0 ? server.left(colon) : server;
+    }
+    static int port(const QString& server) {
+        const int colon = server.lastIndexOf(u':');
+        return colon > 0 ? server.mid(colon + 1).toInt() : 5432;
+    }
+    FreezableRelay relay;
+    DbLink link;
+};
+
+// Closing a bill and building the next reads the server several times (is
+// the bill stored, the next number, the goods): with the server frozen the
+// first read is given up after the silence and every later one fails at
+// once with the same message, so that the chain ends within the 15 s the
+// shop is promised, not after one wait each.
+TEST(DbLinkFrozenServer, AChainOfReadsOnAFrozenServerEndsWithinOneBound) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    const ShortWaits waits({15000, 3000});
+    TestDb::FreshDb db(DbEngine::PostgreSQL);
+    ASSERT_TRUE(db->ExecuteSql("Create Table bills (code Text(20))"));
+    RelayedLink relayed(db);
+    DbLink& link = relayed.link;
+    ASSERT_TRUE(link.Open()) << link.LastErrorText().toStdString();
+    relayed.relay.Freeze(true);
+    QElapsedTimer clock;
+    clock.start();
+    for (const char* read : {"Select code From bills Where code='XS1'", "Select Max(code) From bills",
+                             "Select code From bills Where code Like 'A%'", "Select Count(*) From bills"}) {
+        EXPECT_FALSE(link.OpenRecordset(read)) << read;
+        EXPECT_TRUE(link.LastErrorText().startsWith("服务器或其他工作站没有响应")) << link.LastErrorText().toStdString();
+        EXPECT_TRUE(link.ConnectionLost());
+    }
+    EXPECT_FALSE(link.BeginTrans());
+    // One silence and one question of the server (2 s), no wait for each read.
+    EXPECT_LT(clock.elapsed(), 3000 + 2000 + 1500) << "the chain took " << clock.elapsed() << " ms";
+    relayed.relay.Freeze(false);
+    EXPECT_TRUE(AnsweredAgain(link)) << link.LastErrorText().toStdString();
+}
+
 TEST(DbLinkFrozenServer, ASaveOnAServerThatStoppedAnsweringIsUndoneWithAMessage) {
     if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
     const ShortWaits waits({15000, 300});
     TestDb::FreshDb db(DbEngine::PostgreSQL);
     ASSERT_TRUE(db->ExecuteSql("Create Table bills (code Text(20))"));
-    const QString server = db->DataSource;
-    const int colon = server.lastIndexOf(u':');
-    FreezableRelay relay(colon > 0 ? server.left(colon) : server, colon > 0 ? server.mid(colon + 1).toInt() : 5432);
-    DbLink link;
-    TestDb::ApplyServer(link, db.Name());
-    link.DataSource = "127.0.0.1:" + QString::number(relay.Port());
+    RelayedLink relayed(db);
+    FreezableRelay& relay = relayed.relay;
+    DbLink& link = relayed.link;
     ASSERT_TRUE(link.Open()) << link.LastErrorText().toStdString();
 
     ASSERT_TRUE(link.BeginTrans());
@@ -154,6 +211,7 @@ TEST(DbLinkFrozenServer, ASaveOnAServerThatStoppedAnsweringIsUndoneWithAMessage)
     link.RollbackTrans();
 
     relay.Freeze(false);
+    ASSERT_TRUE(AnsweredAgain(link)) << link.LastErrorText().toStdString();
     ASSERT_TRUE(link.BeginTrans()) << link.LastErrorText().toStdString();
     ASSERT_TRUE(link.ExecuteSql("Insert Into bills (code) Values ('again')")) << link.LastErrorText().toStdString();
     ASSERT_TRUE(link.CommitTrans()) << link.LastErrorText().toStdString();
