@@ -566,7 +566,7 @@ std::vector<Step> DaySteps() {
     // Each area of the program adds its own steps, in the order of the day.
     for (const std::vector<Step>& more :
          {ListSteps(), MenuSteps(), QuerySteps(), TabSteps(), FieldSteps(), ContactSteps(), PickSteps(), AuditSteps(),
-          KeepBillSteps(), TwoWindowsSteps(), GroupRightsSteps(), ReportRightsSteps(), PrintSteps(), PreviewSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), ReportBillSteps(),
+          KeepBillSteps(), TwoWindowsSteps(), GroupRightsSteps(), ReportRightsSteps(), PrintSteps(), PreviewSteps(), QueueSteps(), WordSteps(), AttachmentSteps(), ReportSteps(), ReportBillSteps(),
           PagingSteps(), AnalysisSteps(), MoneySteps(), TimingSteps(), StoredFiguresSteps(), PlacementSteps(), BarcodeSteps(), ExportSteps(), PosSteps(),
           YearSteps(), ImportSteps(), DesignSteps(), TabSettingSteps(), DesignerSteps(),
           DefaultTemplateSteps(), GroupLayoutSteps(),

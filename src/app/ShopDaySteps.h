@@ -83,6 +83,8 @@ void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
 std::vector<Step> PrintSteps();
 // The day's sale on its printed form: previewed, exported, its design left alone (ShopDayPreviewSteps.cpp).
 std::vector<Step> PreviewSteps();
+// The day's sale through the print dialog onto a private print queue (ShopDayQueueSteps.cpp).
+std::vector<Step> QueueSteps();
 // The books exported to a workbook with their dates as dates (ShopDayWorkbookSteps.cpp).
 std::vector<Step> WorkbookSteps();
 // The day's sale opened from 业务查找 with 查看; the finder is left open for
