@@ -40,31 +40,20 @@ void saleOnAPrintQueue(Day& day) {
     Require(!day.saleCode.isEmpty(), QStringLiteral("no sale of the day to print"));
     QWidget* finder = nullptr;
     QWidget* bill = OpenSaleFromFinder(day.saleCode, finder);
-    {
-        Ui::ModalScript modals(NoteFailure);
-        modals.Then(QStringLiteral("frmPreview"), [&](QDialog& window) {
+    InPrintPreview(bill, [&](QDialog& window, Ui::ModalScript& modals) {
+        modals.Then(QString::fromLatin1(Report::kPrintDialogName), [&day](QDialog& dialog) {
             try {
-                modals.Then(QString::fromLatin1(Report::kPrintDialogName), [&day](QDialog& dialog) {
-                    try {
-                        Picture(QDir(day.folder).filePath(QStringLiteral("print-dialog.png")));
-                        printOnTheQueue(dialog);
-                    } catch (const StepFailure& failure) {
-                        NoteFailure(QStringLiteral("the print dialog: ") + failure.what);
-                        dialog.reject();
-                    }
-                });
-                Press(Qt::Key_P, Qt::ControlModifier);
-                Require(modals.Pending() == 0, QStringLiteral("Ctrl+P opened no print dialog"));
-                ClickButton(Action(&window, QStringLiteral("Exit")));
+                Picture(QDir(day.folder).filePath(QStringLiteral("print-dialog.png")));
+                printOnTheQueue(dialog);
             } catch (const StepFailure& failure) {
-                NoteFailure(QStringLiteral("frmPreview: ") + failure.what);
-                window.reject();
+                NoteFailure(QStringLiteral("the print dialog: ") + failure.what);
+                dialog.reject();
             }
         });
-        ClickButton(Action(bill, QStringLiteral("PrintPreview")));
-        Require(modals.Pending() == 0, QStringLiteral("预览 opened no print preview"));
-        ThrowNoted();
-    }
+        Press(Qt::Key_P, Qt::ControlModifier);
+        Require(modals.Pending() == 0, QStringLiteral("Ctrl+P opened no print dialog"));
+        ClickButton(Action(&window, QStringLiteral("Exit")));
+    });
     QString job;
     WaitUntil([&] {
         const QStringList kept = QDir(jobs).entryList({kQueue + QStringLiteral("-*.pdf")}, QDir::Files);
@@ -81,6 +70,21 @@ void saleOnAPrintQueue(Day& day) {
 }
 
 }  // namespace
+
+void InPrintPreview(QWidget* bill, const std::function<void(QDialog&, Ui::ModalScript&)>& act) {
+    Ui::ModalScript modals(NoteFailure);
+    modals.Then(QStringLiteral("frmPreview"), [&](QDialog& window) {
+        try {
+            act(window, modals);
+        } catch (const StepFailure& failure) {
+            NoteFailure(QStringLiteral("frmPreview: ") + failure.what);
+            window.reject();
+        }
+    });
+    ClickButton(Action(bill, QStringLiteral("PrintPreview")));
+    Require(modals.Pending() == 0, QStringLiteral("预览 opened no print preview"));
+    ThrowNoted();
+}
 
 std::vector<Step> QueueSteps() { return {{QStringLiteral("sale-on-a-print-queue"), saleOnAPrintQueue}}; }
 

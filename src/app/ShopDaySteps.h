@@ -15,6 +15,7 @@ class QPushButton;
 class QTabBar;
 class QWidget;
 namespace Flex { class FlexGrid; }
+namespace Ui { class ModalScript; }
 
 namespace ShopDay {
 
@@ -85,6 +86,10 @@ std::vector<Step> PrintSteps();
 std::vector<Step> PreviewSteps();
 // The day's sale through the print dialog onto a private print queue (ShopDayQueueSteps.cpp).
 std::vector<Step> QueueSteps();
+// Clicks 预览 in the bill window and runs act in the report window it
+// opens (act may script the windows it opens in turn); a failure in act
+// closes the window and fails the step.
+void InPrintPreview(QWidget* bill, const std::function<void(QDialog&, Ui::ModalScript&)>& act);
 // The books exported to a workbook with their dates as dates (ShopDayWorkbookSteps.cpp).
 std::vector<Step> WorkbookSteps();
 // The day's sale opened from 业务查找 with 查看; the finder is left open for

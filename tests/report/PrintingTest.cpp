@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -56,9 +58,12 @@ protected:
         return listed;
     }
 
-    // The one job kept so far: its queue's file name stem.
+    // The one job kept so far: its queue's file name stem. The queue hands
+    // a job to its printer after lp returns: it is awaited for a while.
     QString OnlyJob() const {
-        const QStringList found = QDir(jobs).entryList({"*.pdf"}, QDir::Files);
+        QStringList found;
+        for (QDeadlineTimer deadline(20000); found.isEmpty() && !deadline.hasExpired(); QThread::msleep(20))
+            found = QDir(jobs).entryList({"*.pdf"}, QDir::Files);
         EXPECT_EQ(found.size(), 1) << found.join(", ").toStdString();
         return found.isEmpty() ? QString() : QDir(jobs).filePath(found.first().chopped(4));
     }

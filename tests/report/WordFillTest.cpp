@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -196,13 +197,19 @@ TEST_P(WordFillTest, TheDemoSalesIssueReadsBackInADocumentReader) {
         EXPECT_TRUE(read.contains(QString::fromUtf8(expected))) << expected << "\n" << read.toStdString();
     EXPECT_FALSE(read.contains('[')) << read.toStdString();
     // An office suite lays the bill out on A4 with the ISBN and the title on
-    // one line each (checked where LibreOffice is installed; CI has none).
+    // one line each (checked where LibreOffice with its word processor is
+    // installed; CI has none). A profile of its own keeps another running
+    // office from taking the conversion.
+    const QString converted = dir.filePath(kBill + "_销售出库单.pdf");
     if (const QString office = QStandardPaths::findExecutable("soffice"); !office.isEmpty()) {
         QProcess convert;
-        convert.start(office, {"--headless", "--convert-to", "pdf", "--outdir", dir.path(), out});
-        ASSERT_TRUE(convert.waitForFinished(120000));
+        convert.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("office")).toString(), "--headless",
+                               "--convert-to", "pdf", "--outdir", dir.path(), out});
+        ASSERT_TRUE(convert.waitForFinished(300000));
+    }
+    if (QFileInfo::exists(converted)) {
         QProcess text;
-        text.start("pdftotext", {"-layout", dir.filePath(kBill + "_销售出库单.pdf"), "-"});
+        text.start("pdftotext", {"-layout", converted, "-"});
         ASSERT_TRUE(text.waitForFinished(30000));
         const QString laid = QString::fromUtf8(text.readAllStandardOutput());
         for (const char* whole : {"9787533258788", "小猪唏哩呼噜", "9787020024759"})
