@@ -3,6 +3,7 @@
 // export, and the print options kept per bill type.
 #include "PrintFixture.h"
 #include "core/mdlReg.h"
+#include "platform/os/Printers.h"
 #include "platform/report/PrintJob.h"
 #include "platform/ui/Modal.h"
 #include "platform/office/XlsxFile.h"
@@ -70,6 +71,7 @@ TEST_P(PrintTest, AMissingTemplateOrAFailedPrintLeavesTheBillUnmarked) {
     // Straight to print with no printer known: the print dialog asks, and
     // cancelled, the bill is not marked either.
     w->mstrRptFileName = QStringLiteral("销售出库单.tab");
+    const Os::Printers::PrintersScope none({}, {});
     Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
     modals.ThenCancel(Report::kPrintDialogName);
     w->ProcPrintPreview(0, 1, 0, 0);
