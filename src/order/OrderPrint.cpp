@@ -100,6 +100,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
             preview.SetDirectToPrint(lngDirect);
         }
         preview.SetParms(*mRptParms, mstrCaption, nullptr);
+        preview.SetDocumentName(mstrCaption + u' ' + mOrder->Code);
         const frmPreview::Outcome outcome = preview.Run();
         // Marked once the bill was shown or printed: a missing template or a
         // failed print leaves it as it was.

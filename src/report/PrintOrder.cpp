@@ -11,6 +11,8 @@
 #include "report/RptPictures.h"
 #include "report/TemplateFill.h"
 
+#include <QFileInfo>
+
 namespace mdlRpt {
 
 namespace {
@@ -49,9 +51,13 @@ bool PrintOrder(const clsOrder& bill, Report::Sheet& sheet, const QString& templ
         sheet.SetPictureFolders(PictureFolders());
         sheet.ReCalculate();
         CalcRptUserValue(sheet, parms);
-        if (!sheet.PrintOut(printerName, bill.Code, &error))
-            return Told(proc, bill.Code, QStringLiteral("打印失败：") + error);
-        return true;
+        const QString document = QFileInfo(templatePath).completeBaseName() + u' ' + bill.Code;
+        switch (sheet.PrintOut(Report::PrintRequest{printerName, document, false}, &error)) {
+        case Report::PrintOutcome::Printed: return true;
+        case Report::PrintOutcome::Cancelled: return false;
+        case Report::PrintOutcome::Failed: break;
+        }
+        return Told(proc, bill.Code, QStringLiteral("打印失败：") + error);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(QStringLiteral("mdlRpt"), proc, sql, e);
     }

@@ -9,9 +9,10 @@ namespace Report { class Sheet; }
 namespace mdlRpt {
 
 // Reads the bill's header and lines by its code and type, fills the
-// template into sheet with the bill's named values and prints it (an empty
-// printer name: the default one). False, told to the user, when the
-// template cannot be read or the print does not go through.
+// template into sheet with the bill's named values and prints it as a
+// direct print (PrintJob.h: without a question where the printer is known).
+// False, told to the user, when the template cannot be read or the print
+// does not go through; false, untold, when the user cancelled the dialog.
 bool PrintOrder(const clsOrder& bill, Report::Sheet& sheet, const QString& templatePath,
                 const QString& printerName = {});
 

@@ -35,7 +35,7 @@ namespace {
 
 // The printers are asked for only when the user opens the list: asking the
 // print system can take seconds, and a preview that is only looked at, or
-// printed on the default printer (the empty entry), needs none of them.
+// printed through the print dialog (the empty entry), needs none of them.
 class PrinterList : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -51,7 +51,7 @@ protected:
             const QString chosen = currentText();
             for (const QString& name : Os::Printers::Names())
                 if (findText(name) < 0) addItem(name);
-            if (chosen.isEmpty()) Choose(Os::Printers::DefaultName());
+            if (chosen.isEmpty()) Choose(Os::Printers::Preferred({}));
         }
         QComboBox::showPopup();
     }
@@ -91,8 +91,9 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     cmbPrinter = new PrinterList(tbrTop);
     cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
     cmbPrinter->setMinimumContentsLength(16);
-    cmbPrinter->addItem(QString());  // the default printer
+    cmbPrinter->addItem(QString());  // the printer the print dialog starts on
     tbrTop->insertWidget(tbrTop->actions().at(1), cmbPrinter);
+    tbrTop->actions().at(0)->setShortcut(QKeySequence::Print);
     tabRpt = new QTabBar(this);
     tabRpt->setObjectName(QStringLiteral("tabRpt"));
     tabRpt->addTab(QStringLiteral("预览"));
@@ -305,12 +306,17 @@ bool frmPreview::SaveWorkbook(const QString& file) {
     return false;
 }
 
+QString frmPreview::DocumentName() const { return mstrDocument.isEmpty() ? sheetName() : mstrDocument; }
+
 bool frmPreview::Print() {
     QString error;
     const QString printer = mstrPrinter.isEmpty() ? cmbPrinter->currentText() : mstrPrinter;
-    if (ExcelRpt->sheet().PrintOut(printer, windowTitle(), &error)) {
-        outcome_ = Outcome::Printed;
-        return true;
+    // 打印 always shows the print dialog; a direct print asks only when it knows no printer.
+    const Report::PrintRequest request{printer, DocumentName(), mlDirectToPrint == 0};
+    switch (ExcelRpt->sheet().PrintOut(request, &error)) {
+    case Report::PrintOutcome::Printed: outcome_ = Outcome::Printed; return true;
+    case Report::PrintOutcome::Cancelled: return false;
+    case Report::PrintOutcome::Failed: break;
     }
     Ui::MsgBox(QStringLiteral("打印失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
     return false;

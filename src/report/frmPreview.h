@@ -41,10 +41,15 @@ public:
               RecordsetPtr rsSub);
     void SetDirectToPrint(int lDirectToPrint) { mlDirectToPrint = lDirectToPrint; }
     void SetExportExcel(int lngExportExcel, const QString& strExcelFile);
-    // The printer for printing; empty for the default one. The machine's
-    // default printer is never changed.
+    // The printer for printing; empty for none wished (the print dialog
+    // starts on the one used last, else the default). The machine's default
+    // printer is never changed.
     void SetPrinterName(const QString& name);
-    QString PrinterName() const { return mstrPrinter; }  // empty: the default printer
+    QString PrinterName() const { return mstrPrinter; }  // empty: none wished
+    // The print job's name ("销售出库单 XS20261205001"); the report's name
+    // (its title, else its template's) when none is given.
+    void SetDocumentName(const QString& name) { mstrDocument = name; }
+    QString DocumentName() const;
     // The named values (keys as the cells name them), the title and the grid
     // a grid template copies; a caller without a grid passes null.
     void SetParms(const Dictionary<QString>& dicParms, const QString& strTitle, const Flex::FlexGrid* grid);
@@ -92,6 +97,8 @@ public:
     bool SavePdf(const QString& file);
     bool SavePictures(const QString& fileStem);  // stem + "-1.png", "-2.png", ...
     bool SaveWorkbook(const QString& file);
+    // 打印 through the print dialog; a direct print without a question
+    // where the printer is known. False when cancelled or failed (told).
     bool Print();
 
     // The designer (PreviewDesigner.cpp): a button or menu entry by its key.
@@ -163,7 +170,7 @@ private:
 
     int mlPriViewType = 0, mlDirectToPrint = 0, mlngExportExcel = 0, mlLoaded = 0;
     bool mbEdited = false, mbPrintPicture = false;
-    QString mstrFileName, msDBSource, mstrExcelFile, mstrTitle, mstrPrinter, mstrSysInfoList;
+    QString mstrFileName, msDBSource, mstrExcelFile, mstrTitle, mstrPrinter, mstrDocument, mstrSysInfoList;
     RecordsetPtr mrsMain, mrsSub, mrsSub2, mrsSub3;
     Dictionary<QString> mdicParms, mdicSysInfo;
     const Flex::FlexGrid* mgrdSource = nullptr;

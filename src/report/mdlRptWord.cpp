@@ -56,6 +56,12 @@ bool IsAmountType(int type) {
            type == AdoType::Numeric;
 }
 
+// A field's value as the bill shows it: amounts with two decimals
+// ("1180.00", not "1180"), in the head as in the lines.
+QString FieldText(const FieldInfo& field, const QVariant& value) {
+    return IsAmountType(field.Type) && !value.isNull() ? Vb::FormatFixed(value.toDouble(), 2) : ValueText(value);
+}
+
 void Warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
 
 void ReportError(const std::exception& e) {
@@ -102,9 +108,7 @@ void FillBlock(Office::WordTable& table, int detailRow, int reserved, const std:
                         Warn(QStringLiteral("字段") + names[c] + QStringLiteral("不存在，请重新设置一下Word模版"));
                     continue;
                 }
-                const QVariant value = detail.Value(field);
-                text = detail.Field(field).Type == AdoType::Double && !value.isNull() ? Vb::FormatFixed(value.toDouble(), 2)
-                                                                                      : ValueText(value);
+                text = FieldText(detail.Field(field), detail.Value(field));
             }
             table.SetCellText(row - 1, c - 1, text);
         }
@@ -216,7 +220,7 @@ QString FillWordDocument(const QString& templateFile, const QString& outputFile,
     // The first field (the record's key) is never offered.
     for (int i = 1; i < fields; ++i) {
         const FieldInfo& field = record.Field(i);
-        const QString text = record.IsEOF() ? QString() : ValueText(record.Value(i));
+        const QString text = record.IsEOF() ? QString() : FieldText(field, record.Value(i));
         doc->Replace(u'[' + field.Name + u']', text);
         if (IsAmountType(field.Type))
             doc->Replace(u'{' + field.Name + u'}', mdlString::AmountToChineseCapitals(Vb::Val(text)));

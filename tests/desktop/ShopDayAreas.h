@@ -17,6 +17,7 @@ SHOP_DAY_AREA(GroupRights)  // The counter clerk kept to her customer group.
 SHOP_DAY_AREA(ReportRights)  // The counter clerk's reports keep to her customer group.
 SHOP_DAY_AREA(Print)  // A discounted sale chosen, scanned and printed.
 SHOP_DAY_AREA(Preview)  // The day's sale on its printed form: previewed, exported, its design left alone.
+SHOP_DAY_AREA(Queue)  // The day's sale through the print dialog onto a private print queue.
 SHOP_DAY_AREA(Word)  // The day's sale as a Word document from its template.
 SHOP_DAY_AREA(Attachment)  // A bill's attachment and a customer's picture opened.
 SHOP_DAY_AREA(Report)  // The sales list set up in the report window 报表统计.

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabBar;
 class QWidget;
 namespace Flex { class FlexGrid; }
+namespace Ui { class ModalScript; }
 
 namespace ShopDay {
 
@@ -44,6 +45,10 @@ std::vector<Step> DaySteps();
 #define SHOP_DAY_AREA(area) std::vector<Step> area##Steps();
 #include "ShopDayAreas.h"
 #undef SHOP_DAY_AREA
+// Clicks 预览 in the bill window and runs act in the report window it
+// opens (act may script the windows it opens in turn); a failure in act
+// closes the window and fails the step (ShopDayQueueSteps.cpp).
+void InPrintPreview(QWidget* bill, const std::function<void(QDialog&, Ui::ModalScript&)>& act);
 
 // Hands the steps of other files share: the window a command or icon opened, a
 // click on a group of a list's tree, the row with a text in a column (-1

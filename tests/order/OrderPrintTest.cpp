@@ -3,6 +3,9 @@
 // export, and the print options kept per bill type.
 #include "PrintFixture.h"
 #include "core/mdlReg.h"
+#include "platform/os/Printers.h"
+#include "platform/report/PrintJob.h"
+#include "platform/ui/Modal.h"
 #include "platform/office/XlsxFile.h"
 #include "report/mdlRpt.h"
 #include "support/DrawnPixels.h"
@@ -65,11 +68,14 @@ TEST_P(PrintTest, AMissingTemplateOrAFailedPrintLeavesTheBillUnmarked) {
     EXPECT_EQ(prompts.Asked().back().text,
               QStringLiteral("报表文件[") + path + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
     EXPECT_EQ(StoredFlagE(), 0);
-    // Straight to a printer that is not there: told, and not marked either.
+    // Straight to print with no printer known: the print dialog asks, and
+    // cancelled, the bill is not marked either.
     w->mstrRptFileName = QStringLiteral("销售出库单.tab");
-    prompts.ThenButton(Ui::Answer::Ok);
+    const Os::Printers::PrintersScope none({}, {});
+    Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    modals.ThenCancel(Report::kPrintDialogName);
     w->ProcPrintPreview(0, 1, 0, 0);
-    EXPECT_TRUE(prompts.Asked().back().text.startsWith(QStringLiteral("打印失败")));
+    EXPECT_EQ(modals.Pending(), 0u) << "the print dialog was not shown";
     EXPECT_EQ(StoredFlagE(), 0);
     EXPECT_EQ(w->mOrder->FlagE, 0);
 }

@@ -110,7 +110,9 @@ TEST_F(PreviewTest, WithoutLinesTheHeadRowsPrintAsLines) {
 TEST_F(PreviewTest, ADirectPrintClosesTheWindowOnceASecondLater) {
     Prepared(true).SetDirectToPrint(1);
     preview.SetPrinterName("没有这台打印机");
-    prompts.ThenButton(Ui::Answer::Ok);
+    // A printer it does not know: the print dialog asks, and is cancelled.
+    Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    modals.ThenCancel(Report::kPrintDialogName);
     int closed = 0;
     QObject::connect(&preview, &QDialog::finished, [&closed] { ++closed; });
     QElapsedTimer clock;
@@ -118,7 +120,7 @@ TEST_F(PreviewTest, ADirectPrintClosesTheWindowOnceASecondLater) {
     EXPECT_EQ(preview.Run(), frmPreview::Outcome::Failed) << "the print did not go through";
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(prompts.Asked().back().text.contains("没有这台打印机"));
+    EXPECT_EQ(modals.Pending(), 0u) << "the print dialog was not shown";
     QApplication::processEvents();
     EXPECT_EQ(closed, 1) << "the timer stopped with the window";
 }
@@ -379,16 +381,16 @@ TEST_P(DemoSaleTest, PrintOrderFillsTheBillAndTellsWhatStopsIt) {
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, dir.filePath("没有.tab")));
     EXPECT_TRUE(prompts.Asked().back().text.startsWith("报表文件[")) << "an unreadable template is told";
-    prompts.ThenButton(Ui::Answer::Ok);
-    EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机"));
-    EXPECT_TRUE(prompts.Asked().back().text.startsWith("打印失败"));
+    Ui::ModalScript modals([](const QString& why) { ADD_FAILURE() << why.toStdString(); });
+    modals.ThenCancel(Report::kPrintDialogName).ThenCancel(Report::kPrintDialogName);
+    EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机")) << "a printer it does not know asks";
+    EXPECT_EQ(modals.Pending(), 1u);
     const QStringList texts = PreviewTexts(sheet.Pages());
     EXPECT_TRUE(texts.filter("XS20261205001").size() > 0) << "the head is bound";
     EXPECT_TRUE(texts.contains("围城"));
     EXPECT_EQ(sheet.Data().LineCount(), 2) << "no padding on this road";
     // A code with a quote reads no bill and breaks no statement.
     bill.Code = "X' Or '1'='1";
-    prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlRpt::PrintOrder(bill, sheet, kTemplate, "没有这台打印机"));
     EXPECT_EQ(sheet.Data().LineCount(), 0);
 }

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -79,7 +81,7 @@ protected:
 TEST_P(WordFillTest, PlaceholdersTakeTheRecordsValues) {
     Exec(QStringLiteral("Update JXC_IOCK Set Remark='见[Remark]和[code]' Where Code='") + kBill + "'");
     const QString text = Fill(Para("[ID] [code]/[CUSTOMER] [TotalPrice]") + Para("{TotalPrice} {YUSFK} {Customer} [Remark]"), nullptr);
-    EXPECT_EQ(text, "[ID] XS20261205001/文三路小学 1180\n壹仟壹佰捌拾元整 零元整 {Customer} 见[Remark]和[code]")
+    EXPECT_EQ(text, "[ID] XS20261205001/文三路小学 1180.00\n壹仟壹佰捌拾元整 零元整 {Customer} 见[Remark]和[code]")
         << "the first field is never offered; a value holding placeholders is put in once";
 }
 
@@ -181,17 +183,38 @@ TEST_P(WordFillTest, TheDemoSalesIssueReadsBackInADocumentReader) {
     python.start("/usr/bin/python3", {"-c",
                                       "import sys, docx\n"
                                       "d = docx.Document(sys.argv[1])\n"
+                                      "s = d.sections[0]\n"
+                                      "print('page %.0fx%.0f mm' % (s.page_width.mm, s.page_height.mm))\n"
                                       "print('\\n'.join(p.text for p in d.paragraphs))\n"
                                       "for row in d.tables[0].rows: print('|'.join(c.text for c in row.cells))",
                                       out});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QString read = QString::fromUtf8(python.readAllStandardOutput());
-    for (const char* expected : {"单据编号：XS20261205001", "客户：文三路小学", "1|9787533258788|小猪唏哩呼噜|45.00|20.00|900.00",
-                                 "2|9787020024759|围城|10.00|30.45|304.50", "合计：|||55.00||1204.50", "本单合计：1180 元",
+    for (const char* expected : {"page 210x297 mm", "单据编号：XS20261205001", "客户：文三路小学", "1|9787533258788|小猪唏哩呼噜|45.00|20.00|900.00",
+                                 "2|9787020024759|围城|10.00|30.45|304.50", "合计：|||55.00||1204.50", "优惠：24.50 元", "本单合计：1180.00 元",
                                  "合计金额（大写）：壹仟壹佰捌拾元整"})
         EXPECT_TRUE(read.contains(QString::fromUtf8(expected))) << expected << "\n" << read.toStdString();
     EXPECT_FALSE(read.contains('[')) << read.toStdString();
+    // An office suite lays the bill out on A4 with the ISBN and the title on
+    // one line each (checked where LibreOffice with its word processor is
+    // installed; CI has none). A profile of its own keeps another running
+    // office from taking the conversion.
+    const QString converted = dir.filePath(kBill + "_销售出库单.pdf");
+    if (const QString office = QStandardPaths::findExecutable("soffice"); !office.isEmpty()) {
+        QProcess convert;
+        convert.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("office")).toString(), "--headless",
+                               "--convert-to", "pdf", "--outdir", dir.path(), out});
+        ASSERT_TRUE(convert.waitForFinished(300000));
+    }
+    if (QFileInfo::exists(converted)) {
+        QProcess text;
+        text.start("pdftotext", {"-layout", converted, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString laid = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* whole : {"9787533258788", "小猪唏哩呼噜", "9787020024759"})
+            EXPECT_TRUE(laid.contains(QString::fromUtf8(whole))) << whole << " wrapped in:\n" << laid.toStdString();
+    }
 
     // Cancelling the template choice makes nothing.
     QFile::remove(out);

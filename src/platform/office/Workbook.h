@@ -12,6 +12,10 @@
 
 namespace Office {
 
+// The line a cell's side is drawn with.
+enum class BorderLine { Thin, Medium, Thick, Dotted, Dashed, DashDot, DashDotDot };
+enum BorderSide { kBorderTop = 1, kBorderBottom = 2, kBorderLeft = 4, kBorderRight = 8 };
+
 struct Cell {
     // A number type is written as a number, a QDate or QDateTime as a date
     // (a serial day number with a date format), anything else as text.
@@ -20,6 +24,8 @@ struct Cell {
     QColor back;     // invalid: none
     QColor fore;
     QString numberFormat;  // the spreadsheet's format code ("0.00", "yyyy-mm-dd"); empty: general
+    int borders = 0;       // the sides drawn (BorderSide bits), each with borderLine
+    BorderLine borderLine = BorderLine::Thin;
 };
 
 // The largest sheet the format knows: rows 1 to 1,048,576, columns A to XFD.

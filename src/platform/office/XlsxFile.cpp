@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <xlsxwriter.h>
@@ -86,9 +87,9 @@ public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
     lxw_format* Of(const Cell& cell) {
         const QString code = FormatCode(cell);
-        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid() && code.isEmpty()) return nullptr;
-        const QString key = QStringLiteral("%1|%2|%3|%4").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
-            cell.fore.isValid() ? cell.fore.rgb() : 0).arg(code);
+        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid() && code.isEmpty() && cell.borders == 0) return nullptr;
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
+            cell.fore.isValid() ? cell.fore.rgb() : 0).arg(code).arg(cell.borders).arg(int(cell.borderLine));
         auto it = cache_.find(key);
         if (it != cache_.end()) return it.value();
         lxw_format* f = workbook_add_format(book_);
@@ -99,6 +100,13 @@ public:
         }
         if (cell.fore.isValid()) format_set_font_color(f, Rgb(cell.fore));
         if (!code.isEmpty()) format_set_num_format(f, code.toUtf8().constData());
+        static const uint8_t kLines[] = {LXW_BORDER_THIN,   LXW_BORDER_MEDIUM,   LXW_BORDER_THICK,       LXW_BORDER_DOTTED,
+                                         LXW_BORDER_DASHED, LXW_BORDER_DASH_DOT, LXW_BORDER_DASH_DOT_DOT};
+        const uint8_t line = kLines[std::clamp(int(cell.borderLine), 0, 6)];
+        if (cell.borders & kBorderTop) format_set_top(f, line);
+        if (cell.borders & kBorderBottom) format_set_bottom(f, line);
+        if (cell.borders & kBorderLeft) format_set_left(f, line);
+        if (cell.borders & kBorderRight) format_set_right(f, line);
         cache_.insert(key, f);
         return f;
     }

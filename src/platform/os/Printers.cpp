@@ -1,6 +1,7 @@
 #include "platform/os/Printers.h"
 
-#include <QPrinter>
+#include "platform/os/Registry.h"
+
 #include <QPrinterInfo>
 #include <optional>
 
@@ -11,6 +12,7 @@ namespace {
 struct StandIn {
     QStringList names;
     QString machineDefault;
+    QString lastUsed;
 };
 std::optional<StandIn>& Installed() {
     static std::optional<StandIn> standIn;
@@ -33,16 +35,31 @@ QString JobDefaultName() { return Exists(JobChoice()) ? JobChoice() : DefaultNam
 
 void SetJobDefault(const QString& name) { JobChoice() = name; }
 
-bool Select(QPrinter& printer, const QString& name) {
-    const QString target = name.isEmpty() ? JobDefaultName() : name;
-    if (!Exists(target)) return false;
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(target);
-    return true;
+namespace {
+const QString kPrintKey = QStringLiteral("SOFTWARE\\QzWare\\ostrel\\Print");
+const QString kLastPrinter = QStringLiteral("LastPrinter");
+}  // namespace
+
+QString LastUsedName() {
+    if (Installed()) return Installed()->lastUsed;
+    return Registry::User().Get(kPrintKey, kLastPrinter).toString();
+}
+
+void SetLastUsed(const QString& name) {
+    if (name.isEmpty() || name == LastUsedName()) return;
+    if (Installed()) Installed()->lastUsed = name;
+    else Registry::User().SetString(kPrintKey, kLastPrinter, name);
+}
+
+QString Preferred(const QString& wished) {
+    if (Exists(wished)) return wished;
+    if (const QString last = LastUsedName(); Exists(last)) return last;
+    const QString fallback = JobDefaultName();
+    return Exists(fallback) ? fallback : QString();
 }
 
 PrintersScope::PrintersScope(const QStringList& names, const QString& machineDefault) {
-    Installed() = StandIn{names, machineDefault};
+    Installed() = StandIn{names, machineDefault, {}};
     JobChoice().clear();
 }
 

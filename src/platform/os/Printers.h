@@ -1,12 +1,10 @@
 #pragma once
 // The printers of this machine as Qt sees them. A job goes to a named
-// printer by pointing its QPrinter there; the machine's default printer is
-// never changed, so no other program sees a switch while we print. The
-// program keeps a default of its own for its jobs instead (JobDefaultName).
+// printer's queue; the machine's default printer is never changed, so no
+// other program sees a switch while we print. The program keeps a default
+// of its own for its jobs instead (JobDefaultName).
 #include <QString>
 #include <QStringList>
-
-class QPrinter;
 
 namespace Os::Printers {
 
@@ -18,12 +16,18 @@ bool Exists(const QString& name);
 QString JobDefaultName();
 // The program's choice for its own jobs; "" follows the machine's default again.
 void SetJobDefault(const QString& name);
-// Points the job at the named printer, or at JobDefaultName for an empty
-// name. False, with the job unchanged, when there is no such printer.
-bool Select(QPrinter& printer, const QString& name);
+// The printer a job last went to from this workstation (kept in the user's
+// settings), and its record after each job.
+QString LastUsedName();
+void SetLastUsed(const QString& name);
+// The printer a job for the wished one goes to: the wished one while it is
+// installed, else the one this workstation used last, else JobDefaultName;
+// "" when none of them is installed.
+QString Preferred(const QString& wished);
 
 // Stands in for the print system for the lifetime of the object (tests):
-// the installed printers and the machine's default.
+// the installed printers and the machine's default; the printer used last
+// is then kept in memory only.
 class PrintersScope {
 public:
     PrintersScope(const QStringList& names, const QString& machineDefault);

@@ -388,6 +388,9 @@ std::vector<Page> Layout(const Template& tpl, const ReportData& data) { return P
 
 namespace {
 
+static_assert(kSideTop == Office::kBorderTop && kSideBottom == Office::kBorderBottom && kSideLeft == Office::kBorderLeft &&
+              kSideRight == Office::kBorderRight && int(Office::BorderLine::DashDotDot) == kLineDashDotDot);
+
 // The spreadsheet's format code of a number shown with so many decimals.
 QString NumberFormat(int style, int decimals) {
     const QString places = decimals > 0 ? u'.' + QString(decimals, u'0') : QString();
@@ -430,6 +433,9 @@ Office::Workbook ToWorkbook(const Template& tpl, const ReportData& data, const Q
                 }
                 Office::Cell& cell = sheet.At(row, c.col);
                 cell.bold = c.bold;
+                // The form's lines, side for side (the bits are the same).
+                cell.borders = c.Sides();
+                cell.borderLine = Office::BorderLine(std::clamp(c.lineStyle, 0, 6));
                 if (PutRounded(c, data, line, cell)) continue;
                 // Otherwise a number in a number style stays a number, rounded as shown.
                 CellDef plain = c;

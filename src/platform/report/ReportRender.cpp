@@ -3,14 +3,12 @@
 #include "platform/report/PdfTextMapping.h"
 #include "platform/report/ReportError.h"
 
-#include "platform/os/Printers.h"
-
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSet>
+#include <QTextOption>
 
 #include <set>
 #include <tuple>
@@ -52,13 +50,21 @@ void SetPictureFolder(const QString& folder) { pictureFolder() = folder; }
 
 QString PictureFolder() { return pictureFolder(); }
 
-// The pen of a cell's lines, in the cell's line style.
-static QPen SidePen(const CellDef& style, double dotsPerMm) {
+// A page is drawn in units of its own, the same on every device, and scaled
+// to the device: a text's font size, its line breaks and what its cell
+// clips are then alike on the screen, in a PDF and on a printer of any
+// resolution (a font in whole device pixels came out up to 1.3 % wider).
+// Ten units a point give every size a template sets a whole unit count.
+constexpr double kUnitsPerMm = 720 / 25.4;
+
+// The pen of a cell's lines, in the cell's line style, never thinner than
+// one device pixel (minWidth units).
+static QPen SidePen(const CellDef& style, double minWidth) {
     static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::SolidLine, Qt::SolidLine, Qt::DotLine,
                                            Qt::DashLine,  Qt::DashDotLine, Qt::DashDotDotLine};
     const int at = std::clamp(style.lineStyle, 0, 6);
-    const double width = (at == kLineMedium ? 0.4 : at == kLineThick ? 0.7 : 0.2) * dotsPerMm;
-    return QPen(Qt::black, std::max(1.0, width), kStyles[at]);
+    const double width = (at == kLineMedium ? 0.4 : at == kLineThick ? 0.7 : 0.2) * kUnitsPerMm;
+    return QPen(Qt::black, std::max(minWidth, width), kStyles[at]);
 }
 
 namespace {
@@ -90,14 +96,25 @@ private:
 
 }  // namespace
 
+// The text of a cell laid out without the device's hinting, at the font's
+// own advances, so that the same words fill the same width everywhere.
+static QTextOption CellTextOption(const CellDef& style) {
+    QTextOption option(style.align);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    return option;
+}
+
 // Fills and pictures first, then the lines, then the texts: each pass keeps
 // its pen and font for as long as the cells allow.
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
     painter.save();
-    const QPen thin(Qt::black, std::max(1.0, 0.2 * dotsPerMm));
+    painter.scale(dotsPerMm / kUnitsPerMm, dotsPerMm / kUnitsPerMm);
+    const double pixel = kUnitsPerMm / dotsPerMm;
+    const QPen thin(Qt::black, std::max(pixel, 0.2 * kUnitsPerMm));
     const auto rectOf = [&](const PlacedCell& cell) {
-        return QRectF(cell.rect.x() * dotsPerMm, cell.rect.y() * dotsPerMm, cell.rect.width() * dotsPerMm,
-                      cell.rect.height() * dotsPerMm);
+        return QRectF(cell.rect.x() * kUnitsPerMm, cell.rect.y() * kUnitsPerMm, cell.rect.width() * kUnitsPerMm,
+                      cell.rect.height() * kUnitsPerMm);
     };
     PageLines lines;
     for (const PlacedCell& cell : page.cells) {
@@ -110,7 +127,7 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
             painter.drawImage(QRectF(r.center() - QPointF(fit.width() / 2, fit.height() / 2), fit), cell.image);
         }
         if (const int sides = cell.style.Sides(); sides != 0) {
-            const QPen pen = SidePen(cell.style, dotsPerMm);
+            const QPen pen = SidePen(cell.style, pixel);
             if (sides & kSideTop) lines.Add(pen, r.topLeft(), r.topRight());
             if (sides & kSideBottom) lines.Add(pen, r.bottomLeft(), r.bottomRight());
             if (sides & kSideLeft) lines.Add(pen, r.topLeft(), r.bottomLeft());
@@ -119,13 +136,13 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         if (cell.style.slash) lines.Add(thin, r.topLeft(), r.bottomRight());
     }
     lines.Draw(painter);
-    const double pad = 0.8 * dotsPerMm;
+    const double pad = 0.8 * kUnitsPerMm;
     bool fontSet = false;
     QFont font = painter.font();
     for (const PlacedCell& cell : page.cells) {
         if (cell.text.isEmpty()) continue;
         QFont wanted = font;
-        wanted.setPixelSize(std::max(1, int(cell.style.size * 25.4 / 72.0 * dotsPerMm)));
+        wanted.setPixelSize(std::max(1, qRound(cell.style.size * 10)));
         wanted.setBold(cell.style.bold);
         wanted.setItalic(cell.style.italic);
         wanted.setUnderline(cell.style.underline);
@@ -135,13 +152,14 @@ void PaintPage(QPainter& painter, const Page& page, double dotsPerMm) {
         // name ("XS20261205001" read back as "XS"). Chinese and Latin text
         // needs no shaping; scripts that do are still shaped.
         wanted.setStyleStrategy(QFont::PreferNoShaping);
+        wanted.setHintingPreference(QFont::PreferNoHinting);
         if (!fontSet || wanted != font) {
             painter.setFont(wanted);
             font = wanted;
             fontSet = true;
         }
         painter.setPen(cell.style.textColor.isEmpty() ? QColor(Qt::black) : QColor(cell.style.textColor));
-        painter.drawText(rectOf(cell).adjusted(pad, 0, -pad, 0), int(cell.style.align) | Qt::TextWordWrap, cell.text);
+        painter.drawText(rectOf(cell).adjusted(pad, 0, -pad, 0), cell.text, CellTextOption(cell.style));
     }
     painter.restore();
 }
@@ -187,25 +205,6 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
     add(painter.font(), {}, true);
     if (!painter.end()) return Failed(error, QStringLiteral("cannot write ") + file);
     return searchableText(file, ideographs) || Failed(error, QStringLiteral("cannot write ") + file);
-}
-
-bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
-                const QString& jobName, QString* error) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!Os::Printers::Select(printer, printerName)) {
-        const QString target = printerName.isEmpty() ? Os::Printers::JobDefaultName() : printerName;
-        // Without a name there is nothing to show in the brackets: say what is missing.
-        if (target.isEmpty())
-            return Failed(error, QStringLiteral("没有默认打印机：请在系统中安装打印机并设为默认，或在打印设置中选择一台打印机"));
-        return Failed(error, QStringLiteral("打印机[%1]不存在").arg(target));
-    }
-    printer.setDocName(jobName);
-    printer.setFullPage(true);
-    printer.setPageSize(PaperOf(setup));
-    QPainter painter;
-    if (!painter.begin(&printer)) return Failed(error, QStringLiteral("无法开始打印"));
-    PaintAll(painter, printer, pages, printer.resolution() / 25.4);
-    return painter.end() || Failed(error, QStringLiteral("打印失败"));
 }
 
 }  // namespace Report

@@ -1,7 +1,6 @@
 #pragma once
 // Laid-out pages drawn on any paint device: a picture for the preview and
-// for files, a PDF, or a print job on a named printer (the machine's
-// default printer is left as it is).
+// for files, or a PDF (which a print job sends to the printer).
 #include "platform/report/ReportLayout.h"
 
 #include <QImage>
@@ -22,10 +21,8 @@ QString PictureFolder();
 void PaintPage(QPainter& painter, const Page& page, double dotsPerMm);
 QImage PageImage(const Page& page, const PageSetup& setup, double dpi = 96);
 
+// The pages as a PDF whose text layer reads back as drawn; a print job is
+// this file too (PrintJob.h).
 bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSetup& setup, QString* error = nullptr);
-// An empty name prints on the default printer. False, with the reason, when
-// there is no such printer or the job cannot start.
-bool PrintPages(const QString& printerName, const std::vector<Page>& pages, const PageSetup& setup,
-                const QString& jobName, QString* error = nullptr);
 
 }  // namespace Report

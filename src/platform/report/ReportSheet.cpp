@@ -287,8 +287,10 @@ const std::vector<Page>& Sheet::Pages() {
     return *pages_;
 }
 
+PrintOutcome Sheet::PrintOut(const PrintRequest& request, QString* error) { return PrintPages(Pages(), page_, request, error); }
+
 bool Sheet::PrintOut(const QString& printerName, const QString& jobName, QString* error) {
-    return PrintPages(printerName, Pages(), page_, jobName, error);
+    return PrintOut(PrintRequest{printerName, jobName, false}, error) == PrintOutcome::Printed;
 }
 
 bool Sheet::SavePdf(const QString& file, QString* error) { return WritePdf(file, Pages(), page_, error); }

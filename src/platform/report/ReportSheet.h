@@ -5,6 +5,7 @@
 // styles; the page settings; the bound data; the filled pages, the printout
 // and the workbook. The bands of the template are the sheet's rows in
 // order, title first, page footer last.
+#include "platform/report/PrintJob.h"
 #include "platform/report/ReportLayout.h"
 
 #include <QByteArray>
@@ -129,6 +130,10 @@ public:
     // The folders whose pictures the pages show (ReportPictures.h); none until set.
     void SetPictureFolders(QStringList folders) { pictureFolders_ = std::move(folders); }
 
+    // A print of the pages (PrintJob.h).
+    PrintOutcome PrintOut(const PrintRequest& request, QString* error = nullptr);
+    // Printed without a question on the printer while it is installed
+    // (empty: the one found as PrintJob.h says); true when it went.
     bool PrintOut(const QString& printerName, const QString& jobName, QString* error = nullptr);
     bool SavePdf(const QString& file, QString* error = nullptr);
     // The filled sheet as a workbook file (.xlsx).

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QHostAddress>
-#include <QPrinter>
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -73,18 +72,15 @@ TEST(SingleInstanceTest, ALockLeftByAnEndedRunIsTakenOver) {
     EXPECT_TRUE(run.TryLock());
 }
 
-TEST(PrintersTest, DefaultIsListedAndUnknownNamesLeaveTheJobAlone) {
+TEST(PrintersTest, DefaultIsListedAndUnknownNamesAreNotPreferred) {
     const QStringList names = Printers::Names();
     const QString dft = Printers::DefaultName();
     if (!dft.isEmpty()) {
         EXPECT_TRUE(names.contains(dft));
     }
-    QPrinter printer;
-    const QString before = printer.printerName();
-    EXPECT_FALSE(Printers::Select(printer, "没有这台打印机"));
-    EXPECT_EQ(printer.printerName(), before);
     EXPECT_FALSE(Printers::Exists(""));
-    EXPECT_EQ(Printers::Select(printer, ""), !dft.isEmpty());
+    EXPECT_FALSE(Printers::Exists("没有这台打印机"));
+    EXPECT_NE(Printers::Preferred("没有这台打印机"), "没有这台打印机");
 }
 
 }  // namespace

@@ -59,4 +59,20 @@ TEST(Printers, SwitchingMovesOnlyTheProgramsJobsAndTheEndSwitchesBack) {
     EXPECT_EQ(Os::Printers::JobDefaultName(), "前台") << "an object that never read a default keeps the switch";
 }
 
+// The printer a print starts on: the wished one, else the one used last
+// here, else the program's and the machine's default; none when nothing is installed.
+TEST(Printers, APrintPrefersTheWishThenTheLastUsedThenTheDefault) {
+    const Os::Printers::PrintersScope installed({"前台", "仓库", "办公室"}, "");
+    EXPECT_EQ(Os::Printers::Preferred(""), "") << "no default, nothing used yet";
+    EXPECT_EQ(Os::Printers::Preferred("不在了"), "");
+    EXPECT_EQ(Os::Printers::Preferred("仓库"), "仓库");
+    Os::Printers::SetLastUsed("办公室");
+    EXPECT_EQ(Os::Printers::Preferred("不在了"), "办公室");
+    EXPECT_EQ(Os::Printers::Preferred("前台"), "前台");
+    const Os::Printers::PrintersScope withDefault({"前台", "仓库"}, "仓库");
+    EXPECT_EQ(Os::Printers::Preferred(""), "仓库");
+    Os::Printers::SetLastUsed("办公室");
+    EXPECT_EQ(Os::Printers::Preferred(""), "仓库") << "the last one used is gone";
+}
+
 }  // namespace

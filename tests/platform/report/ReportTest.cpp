@@ -1,6 +1,9 @@
+#include "platform/office/XlsxFile.h"
 #include "platform/report/PdfTextMapping.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/PrintJob.h"
 #include "platform/report/ReportRender.h"
+#include "platform/ui/Modal.h"
 #include "platform/os/Printers.h"
 
 #include <QFile>
@@ -117,6 +120,28 @@ TEST(ReportWorkbook, BandsBecomeRowsWithNumbersAsNumbers) {
     EXPECT_EQ(s.colWidthsTwips.size(), 4u);
 }
 
+// A spreadsheet program draws the form's lines: the headings' boxes, and
+// no line where the form has none.
+TEST(ReportWorkbook, TheFormsLinesAreTheWorkbooksBorders) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bill.xlsx");
+    ASSERT_TRUE(Office::WriteXlsx(file, ToWorkbook(Sample(), Bill(1), "销售出库单")));
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+for row in sheet.iter_rows(min_row=1, max_row=3):
+    for c in row:
+        b = c.border
+        print(c.coordinate, ''.join(k[0] for k in ('top', 'bottom', 'left', 'right') if getattr(b, k).style == 'thin'))
+)", file});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QString read = QString::fromUtf8(python.readAllStandardOutput());
+    for (const char* boxed : {"A3 tblr", "B3 tblr", "C3 tblr", "D3 tblr"}) EXPECT_TRUE(read.contains(boxed)) << read.toStdString();
+    EXPECT_TRUE(read.contains("A1 \n")) << "the title has no lines: " << read.toStdString();
+}
+
 TEST(ReportTemplateFile, SavedTemplatesLoadTheSameAndBadOnesAreRefused) {
     QTemporaryDir dir;
     const QString file = dir.filePath("t.tab");
@@ -216,15 +241,17 @@ TEST(PdfTextMapping, LookAlikesNameTheirIdeographsInPlace) {
     EXPECT_TRUE(mapped.contains("<0010> <0010> <2F47>"));
 }
 
-TEST(ReportRender, AMissingPrinterIsRefusedWithItsName) {
+// A wish for a missing printer, or none and no printer known, asks through
+// the print dialog, on no printer; cancelled, nothing is printed.
+TEST(PrintJob, AnUnknownPrinterAsksThroughThePrintDialog) {
     const Template tpl = Sample();
-    QString error;
-    EXPECT_FALSE(PrintPages("没有这台打印机", Layout(tpl, Bill(1)), tpl.page, "bill", &error));
-    EXPECT_TRUE(error.contains("没有这台打印机"));
-    // No name and no default printer: the message says what is missing, not "打印机[]".
     const Os::Printers::PrintersScope none({}, {});
-    error.clear();
-    EXPECT_FALSE(PrintPages({}, Layout(tpl, Bill(1)), tpl.page, "bill", &error));
-    EXPECT_FALSE(error.contains("[]")) << error.toStdString();
-    EXPECT_TRUE(error.contains("没有默认打印机")) << error.toStdString();
+    for (const char* wish : {"没有这台打印机", ""}) {
+        Ui::ModalScript script;
+        script.ThenCancel(kPrintDialogName);
+        QString error;
+        EXPECT_EQ(PrintPages(Layout(tpl, Bill(1)), tpl.page, {wish, "销售出库单 XS20261205001", false}, &error),
+                  PrintOutcome::Cancelled) << wish << ": " << error.toStdString();
+        EXPECT_EQ(script.Pending(), 0u) << wish << ": the dialog was not shown";
+    }
 }
