@@ -118,7 +118,10 @@ TEST_P(CategoryCommandsTest, BindingsOpenAsKindsWithTheirBindingsThatTheGoodsLis
     EXPECT_EQ(Column(*w->grdLeft, "Name"), QStringList({"平装类", "精装类", "传统装帧"}));
     ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSetEx-1218")));
     const int nameCol = w->grdLeft->ColIndex(QStringLiteral("Name"));
-    QTest::mouseClick(w->grdLeft->viewport(), Qt::LeftButton, {}, w->grdLeft->CellRect(2, nameCol).center());
+    Flex::FlexGrid& kinds = *w->grdLeft;
+    const QPoint cell(Flex::TwipsToPixels(kinds.ColPos(nameCol)) + Flex::TwipsToPixels(kinds.ColWidth(nameCol)) / 2,
+                      Flex::TwipsToPixels(kinds.RowPos(2)) + Flex::TwipsToPixels(kinds.RowHeight(2)) / 2);
+    QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(Column(*w->grdPage[0], "Name"), QStringList({"精装", "布面精装"}));
     mdlSystem::InitSysComboList(*gDbAdo);
     EXPECT_EQ(mdlSystem::TypeListText(QStringLiteral("binding")).value_or(QString()), "||平装|胶订|骑马订|精装|布面精装|线装");
