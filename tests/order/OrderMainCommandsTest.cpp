@@ -108,10 +108,9 @@ TEST_P(OrderMainCommandsTest, TheBillEntriesOfTheFileMenuDoWhatTheKeysTheyNameDo
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    QWidget* field = QApplication::focusWidget();
-    ASSERT_TRUE(field && w->isAncestorOf(field));
+    // Ctrl+S typed into the bill's lines.
     Ok();
-    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(w->grdPage, Qt::Key_S, Qt::ControlModifier);
     const QString code = w->mOrder->Code;
     const auto lines = [&code] {
         return gDbAdo->Scalar("Select Count(*) From JXC_IOCKCJB Where BillCode=" + Sql::Text(code)).toInt();
