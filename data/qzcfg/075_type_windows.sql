@@ -1,5 +1,6 @@
 -- Grid layouts of the category windows: the entries of a category list (12),
--- the book shelves and their areas (8101, 8102), the payroll items, the
+-- the book shelves and their areas (8101, 8102), the bindings and their
+-- kinds (8103, 8104), the payroll items, the
 -- payroll account sets and the payroll fields an item may show (8003 to 8005).
 -- Then the type settings kinds that the type settings window opens.
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
@@ -46,6 +47,26 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (8102, 'Name', '区域名称', '区域名称', 2000, 8, 1, '', 0, 3, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (8102, 'IsOpen', '开放', '开放', 800, 11, 4, '', 0, 4, 0, '', 0, '', 0);
+
+Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
+Values (8103, 0, '装帧', 'Pub_Binding', 1, 0, 0, 300, '');
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8103, 'ID', '编号', '编号', 700, 3, 7, '', -1, 1, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8103, 'Code', '装帧编号', '装帧编号', 1200, 8, 1, '', 0, 2, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8103, 'Name', '装帧名称', '装帧名称', 2000, 8, 1, '', 0, 3, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8103, 'Remark', '备注', '备注', 2400, 8, 1, '', 0, 4, 0, '', 0, '', 0);
+
+Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
+Values (8104, 0, '装帧类别', 'Pub_BindingGroup', 1, 0, 0, 300, '');
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8104, 'ID', '编号', '编号', 700, 3, 7, '', -1, 1, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8104, 'Code', '类别编号', '类别编号', 1200, 8, 1, '', 0, 2, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (8104, 'Name', '类别名称', '类别名称', 2000, 8, 1, '', 0, 3, 0, '', 0, '', 0);
 
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (8003, 0, '工资项目', 'GZ_ZTDetail', 1, 0, 0, 300, '');
@@ -103,4 +124,5 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (8005, 'Signer', '签名', '签名', 1000, 8, 1, '', 0, 11, 0, '', 0, '', 0);
 
 Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (21, 'SJSZ', '书架设置', 'Pub_Shelf', 'Pub_ShelfArea', '', '', 8101, 8102, 0);
+Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (79, 'TSZZ', '图书装帧', 'Pub_Binding', 'Pub_BindingGroup', '', '', 8103, 8104, 0);
 Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (261, 'ZTSZ', '工资帐套设置', 'GZ_ZTDetail', 'GZ_ZT', '', '', 8003, 8004, 8005);

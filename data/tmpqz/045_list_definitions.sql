@@ -40,6 +40,3 @@ Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (126, 1
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (127, 17, '04', '社科', '', 4);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (128, 17, '05', '科技', '', 5);
 Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (129, 17, '06', '艺术', '', 6);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (130, 18, '01', '平装', '', 1);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (131, 18, '02', '精装', '', 2);
-Insert Into Pub_TypeDetail (ID, ObjID, Code, Name, Data, OrderNo) Values (132, 18, '03', '线装', '', 3);

@@ -29,6 +29,8 @@ Create Index ix_Pub_Vender_ID On Pub_Vender (ID);
 Create Index ix_RS_Employee_ID On RS_Employee (ID);
 Create Index ix_Pub_ShelfArea_ID On Pub_ShelfArea (ID);
 Create Index ix_Pub_Shelf_ID On Pub_Shelf (ID);
+Create Index ix_Pub_BindingGroup_ID On Pub_BindingGroup (ID);
+Create Index ix_Pub_Binding_ID On Pub_Binding (ID);
 Create Index ix_GZ_ZT_ID On GZ_ZT (ID);
 Create Index ix_GZ_ZTDetail_ID On GZ_ZTDetail (ID);
 Create Index ix_OA_FlowList_ID On OA_FlowList (ID);

@@ -46,7 +46,7 @@ void refuseExport() { refuse("需要具备管理员权限，才能导出日志")
 
 }  // namespace
 
-dlgSysLog::dlgSysLog(QWidget* parent) : QWidget(parent, Qt::Window) {
+dlgSysLog::dlgSysLog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("dlgSysLog"));
     setWindowTitle(QStringLiteral("系统日志"));
     auto* tbrTop = new QToolBar(this);

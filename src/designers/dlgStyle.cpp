@@ -5,7 +5,6 @@
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
-#include "designers/BillStyles.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -33,11 +32,6 @@ constexpr std::pair<const char*, int> kGroups[] = {
 
 // The bill-kind cells a user edits, each stored at once.
 const QStringList kOrderCells{"PreCode", "Caption", "RptFileName"};
-
-constexpr int kStyleRows = 4, kPairs = 3;
-
-QString TitleKey(int pair) { return QStringLiteral("Title") + QString::number(pair); }
-QString FieldKey(int pair) { return QStringLiteral("Field") + QString::number(pair); }
 
 void Setup(Flex::FlexGrid& grid, int fixedCols, const QList<std::tuple<const char*, const char*, int>>& cols) {
     grid.SetCols(int(cols.size()));
@@ -79,9 +73,6 @@ dlgStyle::dlgStyle(QWidget* parent) : QDialog(parent) {
     buildOrderList();
     txtCaption = new QLineEdit(this);
     txtCaption->setObjectName(QStringLiteral("txtCaption"));
-    grdStyle = new Flex::FlexGrid(this);
-    grdStyle->setObjectName(QStringLiteral("grdStyle"));
-    buildStyleGrid();
 
     auto* top = new QHBoxLayout;
     top->addWidget(cmbType);
@@ -91,10 +82,9 @@ dlgStyle::dlgStyle(QWidget* parent) : QDialog(parent) {
     current->addWidget(txtCaption, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(grdOrderList, 3);
+    layout->addWidget(grdOrderList, 1);
     layout->addLayout(current);
-    layout->addWidget(grdStyle, 2);
-    setFixedSize(720, 520);
+    setFixedSize(720, 420);
 
     connect(cmbType, &QComboBox::activated, this, [this](int index) {
         mlngBusinessType = cmbType->itemData(index).toInt();
@@ -110,10 +100,6 @@ dlgStyle::dlgStyle(QWidget* parent) : QDialog(parent) {
                 cancel = !storeOrderCell(row, grdOrderList->ColKey(col), text);
             });
     connect(grdOrderList, &Flex::FlexGrid::CellButtonClick, this, [this](int row, int col) { chooseTemplate(row, col); });
-    connect(grdStyle, &Flex::FlexGrid::BeforeEdit, this,
-            [this](int, int col, bool& cancel) { cancel = col < grdStyle->FixedCols(); });
-    connect(grdStyle, &Flex::FlexGrid::ValidateEdit, this,
-            [this](int, int, QString&, const QString&, bool&) { mbStyleChanged = true; });
 }
 
 void dlgStyle::buildOrderList() {
@@ -122,17 +108,6 @@ void dlgStyle::buildOrderList() {
            {"Caption", "标题", 1800}, {"RptFileName", "缺省报表", 2400}});
     // The template cells open the file chooser.
     grdOrderList->SetColComboList(grdOrderList->ColIndex(QStringLiteral("RptFileName")), QStringLiteral("..."));
-}
-
-void dlgStyle::buildStyleGrid() {
-    Setup(*grdStyle, 2,
-          {{"", "", 300}, {"", "", 800}, {"Title1", "标题1", 1100}, {"Field1", "内容1", 1300}, {"Title2", "标题2", 1100},
-           {"Field2", "内容2", 1300}, {"Title3", "标题3", 1100}, {"Field3", "内容3", 1300}});
-    grdStyle->SetRows(kStyleRows + 1);
-    for (int r = 1; r <= kStyleRows; ++r) {
-        grdStyle->SetTextMatrix(r, 0, QString::number(r));
-        grdStyle->SetTextMatrix(r, 1, r < kStyleRows ? QStringLiteral("单据体") : QStringLiteral("单据尾"));
-    }
 }
 
 void dlgStyle::Init(int lngOrderType, int lngBusinessType) {
@@ -184,8 +159,6 @@ void dlgStyle::LoadOrderList(int businessType) {
 
 void dlgStyle::orderRowChanged(int oldRow, int newRow) {
     if (oldRow == newRow || newRow < grdOrderList->FixedRows()) return;
-    // Style edits belong to the kind being left.
-    if (mbStyleChanged && SaveStyle(mlngOrderType)) mbStyleChanged = false;
     mlngOrderType = grdOrderList->RowData(newRow).toInt();
     LoadStyle(mlngOrderType);
 }
@@ -195,37 +168,23 @@ void dlgStyle::LoadStyle(int orderType) {
     const RecordsetPtr kind = gDbSys->OpenRecordset(QStringLiteral("Select * From OrderList Where OrderType =") + Sql::Num(orderType));
     if (!kind || kind->IsEOF()) return;
     txtCaption->setText(kind->ValueOr(QStringLiteral("Caption")).toString());
-    for (int r = 1; r <= kStyleRows; ++r)
-        for (int c = grdStyle->FixedCols(); c < grdStyle->Cols(); ++c) grdStyle->SetTextMatrix(r, c, QString());
-    for (const BillStyles::StyleCell& cell : BillStyles::ReadStyle(*gDbSys, orderType)) {
-        const int r = cell.fieldNo / kPairs + 1, pair = cell.fieldNo % kPairs + 1;
-        grdStyle->SetTextMatrix(r, grdStyle->ColIndex(TitleKey(pair)), cell.title);
-        grdStyle->SetTextMatrix(r, grdStyle->ColIndex(FieldKey(pair)), cell.field);
-    }
 }
 
-bool dlgStyle::SaveStyle(int orderType) {
-    if (!gDbSys) return false;
-    QVector<BillStyles::StyleCell> cells;
-    for (int r = 1; r <= kStyleRows; ++r)
-        for (int pair = 1; pair <= kPairs; ++pair)
-            cells.append({(r - 1) * kPairs + pair - 1, grdStyle->TextMatrix(r, grdStyle->ColIndex(TitleKey(pair))),
-                          grdStyle->TextMatrix(r, grdStyle->ColIndex(FieldKey(pair)))});
-    const QString error = BillStyles::SaveStyle(*gDbSys, orderType, txtCaption->text(), cells);
-    if (error.isEmpty()) return true;
-    mdlFile::WriteErrLog(this, QStringLiteral("SaveStyle"), QString(), error);
-    Ui::MsgBox(QStringLiteral("保存失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
-    return false;
-}
+bool dlgStyle::SaveCaption(int orderType) { return storeKindCell(orderType, QStringLiteral("Caption"), txtCaption->text(), "SaveStyle"); }
 
 bool dlgStyle::storeOrderCell(int row, const QString& key, const QString& text) {
-    if (!gDbSys || !kOrderCells.contains(key)) return false;
+    if (!kOrderCells.contains(key)) return false;
     mlngOrderType = grdOrderList->RowData(row).toInt();
+    return storeKindCell(mlngOrderType, key, text, "grdOrderList_ValidateEdit");
+}
+
+bool dlgStyle::storeKindCell(int orderType, const QString& key, const QString& text, const char* step) {
+    if (!gDbSys) return false;
     const QString sql = QStringLiteral("Update  OrderList Set ") + key + QStringLiteral(" =") + Sql::Text(text) +
-                        QStringLiteral(" Where OrderType =") + Sql::Num(mlngOrderType);
+                        QStringLiteral(" Where OrderType =") + Sql::Num(orderType);
     if (gDbSys->ExecuteSql(sql, 600)) return true;
     const QString error = gDbSys->LastErrorText();
-    mdlFile::WriteErrLog(this, QStringLiteral("grdOrderList_ValidateEdit"), sql, error);
+    mdlFile::WriteErrLog(this, QString::fromLatin1(step), sql, error);
     Ui::MsgBox(QStringLiteral("保存失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
     return false;
 }
@@ -240,8 +199,7 @@ void dlgStyle::chooseTemplate(int row, int col) {
 
 void dlgStyle::ButtonClick(const QString& key) {
     if (key == QLatin1String("OK")) {
-        if (!SaveStyle(mlngOrderType)) return;
-        mbStyleChanged = false;
+        if (!SaveCaption(mlngOrderType)) return;
         mRet = 1;
         done(QDialog::Accepted);
     } else if (key == QLatin1String("Close")) {
@@ -255,7 +213,6 @@ void dlgStyle::done(int result) {
         closed_ = true;
         mdlReg::SaveFormPos(this);
     }
-    mbStyleChanged = false;
     QDialog::done(result);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The bill style window "单据样式设计": the bill kinds of one business group
 // (prefix, caption and default template, each stored as it is edited) and
-// the style cells of the current kind, held until OK or until another kind
-// is chosen, which saves them for the kind being left.
+// the caption of the current kind, stored by OK. It offers no style cells:
+// nothing in the bill window or its print would show them.
 #include <QDialog>
 
 class QComboBox;
@@ -23,9 +23,10 @@ public:
     // A toolbar button by its key ("OK", "Close").
     void ButtonClick(const QString& key);
     void LoadOrderList(int businessType);
+    // The caption of the kind into the caption box.
     void LoadStyle(int orderType);
-    // The caption box and the twelve cells of the current kind; told when it failed.
-    bool SaveStyle(int orderType);
+    // The caption box for the kind; told when it failed.
+    bool SaveCaption(int orderType);
 
     int OrderType() const { return mlngOrderType; }
     int mRet = 2;
@@ -34,7 +35,6 @@ public:
     QToolBar* tbrToolBar;
     Flex::FlexGrid* grdOrderList;
     QLineEdit* txtCaption;
-    Flex::FlexGrid* grdStyle;
 
     // Opens the window modally by name, with the kind and group of its Init.
     static void Register();
@@ -45,13 +45,12 @@ protected:
 
 private:
     void buildOrderList();
-    void buildStyleGrid();
     void orderRowChanged(int oldRow, int newRow);
     void orderCellEdited(int row, int col, const QString& text);
     void chooseTemplate(int row, int col);
     bool storeOrderCell(int row, const QString& key, const QString& text);
+    bool storeKindCell(int orderType, const QString& key, const QString& text, const char* step);
 
     int mlngOrderType = 0, mlngBusinessType = 0;
-    bool mbStyleChanged = false;
     bool loaded_ = false, closed_ = false;
 };

@@ -1,5 +1,6 @@
 // The main window's entries that act on the bill window, each carried out
-// by the window's own command for it.
+// by the window's own command for it; the bill commands do what their keys
+// do, while their buttons may.
 #include "order/dlgOrder.h"
 
 #include "platform/flexgrid/FlexGrid.h"
@@ -12,6 +13,8 @@ namespace {
 
 // The line commands of the grid's pop-up menu that these entries stand for.
 constexpr int kLineUp = 31, kLineDown = 32, kLineColumns = 1261;
+// The commands the keys Ctrl+S and F10 run.
+constexpr int kSaveKey = 2, kPreviewKey = 3;
 
 bool usable(const QAction* a) { return a && a->isVisible() && a->isEnabled(); }
 
@@ -31,6 +34,10 @@ bool dlgOrder::CanRunMainCommand(int id) const {
         case ID_FILE_PREVIEW: return usable(TopButton(QStringLiteral("PrintPreview")));
         case ID_OBJECT_SHOWHIDECOL: return mlngGridTypeC != 0;
         case ID_OBJECT_SHOWDETAIL: return elcPic != nullptr;
+        case ID_BILL_ADD: return usable(TopButton(QStringLiteral("Add")));
+        case ID_BILL_SAVE: return usable(TopButton(QStringLiteral("Save")));
+        case ID_BILL_AUDIT: return usable(TopButton(QStringLiteral("Audit")));
+        case ID_BILL_PREVIEW: return usable(TopButton(QStringLiteral("PrintPreview")));
         default: return false;
     }
 }
@@ -44,6 +51,10 @@ void dlgOrder::RunMainCommand(int id) {
         case ID_FILE_PREVIEW: tbrTop_ButtonClick(TopButton(QStringLiteral("PrintPreview"))); break;
         case ID_OBJECT_SHOWHIDECOL: CmdBars_Execute(kLineColumns, {}); break;
         case ID_OBJECT_SHOWDETAIL: elcPic->setVisible(elcPic->isHidden()); break;
+        case ID_BILL_ADD: onCommand(kAddKey); break;
+        case ID_BILL_SAVE: onCommand(kSaveKey); break;
+        case ID_BILL_AUDIT: onCommand(kAuditKey); break;
+        case ID_BILL_PREVIEW: onCommand(kPreviewKey); break;
         default: break;
     }
 }

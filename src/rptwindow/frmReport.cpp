@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -56,7 +57,9 @@ QCheckBox* box(QWidget* parent, const char* name, const QString& caption) {
 
 int frmReport::checked(const QCheckBox* b) { return b && b->isChecked() ? 1 : 0; }
 
-frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog-type window: the window manager keeps it over the main window
+// that owns it, as it keeps the bill windows.
+frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(kWindow);
     setWindowTitle(mCaption);
     setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
@@ -482,6 +485,16 @@ void frmReport::closeEvent(QCloseEvent* event) {
     }
     mFormLoaded = false;
     event->accept();
+}
+
+// Esc closes it, as it closes the bill windows; a field that takes Esc
+// itself (an open cell editor) keeps it.
+void frmReport::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmReport::eventFilter(QObject* watched, QEvent* event) {

@@ -59,7 +59,8 @@ void paintRow(Flex::FlexGrid& grid, int row, bool marked) {
 const QList<int>& Ids() {
     static const QList<int> ids{ID_GROUP_MOVEUP,   ID_GROUP_MOVEDOWN,     ID_BOOKMARK_SET,  ID_BOOKMARK_PRE,
                                 ID_BOOKMARK_NEXT,  ID_BOOKMARK_CLEARALL,  ID_FILE_EXPORTEXCEL, ID_FILE_PREVIEW,
-                                ID_OBJECT_SHOWHIDECOL, ID_OBJECT_SHOWDETAIL};
+                                ID_OBJECT_SHOWHIDECOL, ID_OBJECT_SHOWDETAIL, ID_BILL_ADD,  ID_BILL_SAVE,
+                                ID_BILL_AUDIT,     ID_BILL_PREVIEW};
     return ids;
 }
 

@@ -3,7 +3,8 @@
 // child window of the frame, or a bill, goods or list window of its own,
 // frmMain::WorkingChild): 上移 and 下移 (1041, 1042), the four bookmark
 // entries (1066 to 1069), 导出到Excel (1094), 统计查询 (1077), 显示隐藏列
-// (1142) and 显示隐藏属性 (1158). A window that offers them implements
+// (1142), 显示隐藏属性 (1158) and the bill commands 新增, 保存, 审核 and
+// 打印预览 (1961 to 1964). A window that offers them implements
 // ChildCommands with its own commands; the bookmark entries also work on
 // the grid of any other window. An entry that the window cannot carry out
 // is disabled, so it never does something else.

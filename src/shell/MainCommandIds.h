@@ -20,6 +20,13 @@ constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_EXPORTEXCEL = 1094;
 constexpr int ID_FILE_PREVIEW = 1077;
 
+// The bill window's own commands, for the bill in use, named in the file
+// menu with the keys the bill window binds to them.
+constexpr int ID_BILL_ADD = 1961;      // Ctrl+N
+constexpr int ID_BILL_SAVE = 1962;     // Ctrl+S
+constexpr int ID_BILL_AUDIT = 1963;    // F12
+constexpr int ID_BILL_PREVIEW = 1964;  // F10
+
 // Edit
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_COPY = 57634;

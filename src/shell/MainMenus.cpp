@@ -28,7 +28,9 @@ Item popup(int id, const char* caption, std::vector<Item> items, bool group = fa
 std::vector<Item> menuDesign() {
     return {
         popup(0, "文件(&F)",
-              {button(ID_FILE_CONVERTUSER, "切换用户"), button(ID_FILE_USERSET, "用户设置"),
+              {button(ID_BILL_ADD, "新增单据", false, "Ctrl+N"), button(ID_BILL_SAVE, "保存单据", false, "Ctrl+S"),
+               button(ID_BILL_AUDIT, "审核单据", false, "F12"), button(ID_BILL_PREVIEW, "打印预览", false, "F10"),
+               button(ID_FILE_CONVERTUSER, "切换用户", true), button(ID_FILE_USERSET, "用户设置"),
                button(ID_FILE_SAFESET, "密码修改"), button(ID_FILE_IMPORT, "导入数据", true),
                button(ID_FILE_EXPORT, "导出数据"), button(ID_FILE_BACKUP, "备份数据", true),
                button(ID_FILE_RESTORE, "恢复数据"), button(ID_FILE_COMPACT, "压缩数据", true),
@@ -64,7 +66,7 @@ std::vector<Item> menuDesign() {
               {button(ID_WINDOW_CASCADE, "层叠(&C)"), button(ID_WINDOW_TILE_HORZ, "平铺"),
                button(ID_WINDOW_ARRANGE, "排列图标")}),
         popup(0, "帮助(&H)",
-              {button(ID_HELP_MANUAL, "帮助手册"), button(ID_HELP_SENDEMAIL, "给我Email"),
+              {button(ID_HELP_MANUAL, "帮助手册", false, "F1"), button(ID_HELP_SENDEMAIL, "给我Email"),
                button(ID_HELP_SHOWWEB, "访问主页"), button(ID_HELP_UPDATEONLINE, "在线更新"),
                button(ID_HELP_ADVERTISE, "查看公告"), button(ID_APP_ABOUT, "关于")}),
     };

@@ -270,7 +270,13 @@ void frmMain::OnExecute(int id, const QString& caption) {
     if (isWindowListId(id)) {
         const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
         const int index = id - XTP_ID_WINDOWLIST;
-        if (index < windows.size()) mdiArea_->setActiveSubWindow(windows.at(index));
+        if (index < windows.size()) {
+            mdiArea_->setActiveSubWindow(windows.at(index));
+        } else if (QWidget* own = listedOwned_.value(index - windows.size())) {
+            if (own->isMinimized()) own->showNormal();
+            own->raise();
+            own->activateWindow();
+        }
         return;
     }
     if (command_) command_(id, caption);
@@ -282,15 +288,31 @@ void frmMain::RefreshWindowList() {
     for (int i = menu->Count() - 1; i >= 0; --i) {
         if (isWindowListId(menu->At(i)->Id())) menu->Remove(menu->At(i));
     }
+    // The frame's child windows, then the windows of their own it owns (bills,
+    // lists, the report window), the one in use checked.
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    QMdiSubWindow* current = mdiArea_->currentSubWindow();
-    for (int i = 0; i < windows.size() && XTP_ID_WINDOWLIST + i <= kWindowListLast; ++i) {
-        const QWidget* w = windows.at(i)->widget();
+    listedOwned_ = ownedWindows();
+    QList<const QWidget*> listed;
+    for (const QMdiSubWindow* sub : windows) listed << sub->widget();
+    for (const QPointer<QWidget>& own : listedOwned_) listed << own.data();
+    const QWidget* current = WorkingChild();
+    for (int i = 0; i < listed.size() && XTP_ID_WINDOWLIST + i <= kWindowListLast; ++i) {
+        const QWidget* w = listed.at(i);
         Bars::Control& entry = menu->AddButton(XTP_ID_WINDOWLIST + i,
                                                QStringLiteral("&%1 %2").arg(i + 1).arg(w ? w->windowTitle() : QString()));
         entry.SetBeginGroup(i == 0);
-        entry.SetChecked(windows.at(i) == current);
+        entry.SetChecked(w && w == current);
     }
+}
+
+QList<QPointer<QWidget>> frmMain::ownedWindows() const {
+    QList<QPointer<QWidget>> owned;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isWindow() && w->isVisible() && !w->isModal() && (type == Qt::Window || type == Qt::Dialog))
+            owned << w;
+    }
+    return owned;
 }
 
 // ---- opening and closing

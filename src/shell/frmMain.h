@@ -91,7 +91,8 @@ public:
     QTimer* DogTimer() const { return timDog_; }
     QTimer* UpdateTimer() const { return timUpdate_; }
 
-    // Refills the window menu's list of child windows.
+    // Refills the window menu's list of child windows: the frame's, then the
+    // visible windows of their own the main window owns.
     void RefreshWindowList();
 
 protected:
@@ -102,6 +103,8 @@ private:
     void OnExecute(int id, const QString& caption);
     void OnUpdate(int id, Bars::ControlState& state);
     bool UnloadAllWindows();
+    // The visible, modeless windows of their own the main window owns.
+    QList<QPointer<QWidget>> ownedWindows() const;
     void SetCaption(const QString& suffix);
 
     Bars::CommandBars* cmdBars_ = nullptr;
@@ -116,4 +119,6 @@ private:
     bool fileOpened_ = false;
     std::function<void()> openFile_;
     std::function<void(int, const QString&)> command_;
+    // The owned windows the window menu listed last, after the child windows.
+    QList<QPointer<QWidget>> listedOwned_;
 };

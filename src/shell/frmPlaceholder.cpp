@@ -86,7 +86,7 @@ QString caption(const mdlNav::WindowRequest& request) { return subject(request) 
 
 }  // namespace
 
-frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmPlaceholder::frmPlaceholder(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmPlaceholder"));
     setAttribute(Qt::WA_DeleteOnClose);
     lblInfo_ = infoLabel(this);

@@ -98,10 +98,9 @@ constexpr TypeSetRow kTypeSets[] = {
     {1246, "", "", "Pub_TypeDetail", true, false, false},      {1295, "71K", "", "Pub_TypeDetail", true, false, true},
     {1296, "72K", "", "Pub_TypeDetail", true, false, true},    {1297, "83K", "", "Pub_TypeDetail", true, false, false},
     {1298, "81K", "", "Pub_TypeDetail", true, false, false},   {1317, "131K", "", "GZ_GZSZ", false, false, false},
-    // 仓库资料 lists the warehouses, as 1295 does; 图书装帧 and 地区设置 are
-    // the shop's category lists of bindings and areas.
-    {1704, "71K", "", "Pub_TypeDetail", true, false, true},    {1218, "18K", "", "Pub_TypeDetail", false, false, false},
-    {1357, "25K", "", "Pub_TypeDetail", false, false, false},
+    // 仓库资料 lists the warehouses, as 1295 does; 地区设置 is the shop's
+    // category list of areas.
+    {1704, "71K", "", "Pub_TypeDetail", true, false, true},    {1357, "25K", "", "Pub_TypeDetail", false, false, false},
     {1406, "82K", "", "Pub_TypeDetail", false, false, false},  {1409, "141K", "", "Pub_TypeDetail", false, false, false},
     {1410, "142K", "", "Pub_TypeDetail", false, false, false}, {1416, "123K", "", "Pub_TypeDetail", false, false, false},
     {1417, "124K", "", "Pub_TypeDetail", false, false, false}, {1500, "197K", "", "Pub_TypeDetail", false, true, false},
@@ -114,7 +113,8 @@ struct TypeSetExRow {
     int id, typeId;
     bool systemDb;
 };
-constexpr TypeSetExRow kTypeSetExs[] = {{1303, 21, false}, {1355, 27, false}};
+// 图书装帧 (1218): the binding kinds and their bindings.
+constexpr TypeSetExRow kTypeSetExs[] = {{1218, 79, false}, {1303, 21, false}, {1355, 27, false}};
 
 struct ReportRow {
     int id, root;

@@ -1,8 +1,6 @@
 // The bill style window on the shipped bill kinds: the business groups, the
-// kinds' cells stored as edited, and the style cells saved whole and shown
-// again when the kind is reopened.
+// kinds' cells stored as edited, the caption stored by OK.
 #include "core/DbGlobals.h"
-#include "designers/BillStyles.h"
 #include "designers/dlgStyle.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -36,18 +34,6 @@ protected:
         return list;
     }
     static int rowOfKind(dlgStyle& w, int orderType) { return kinds(w).indexOf(orderType) + w.grdOrderList->FixedRows(); }
-    static QString styleCell(dlgStyle& w, int r, const QString& key) {
-        return w.grdStyle->TextMatrix(r, w.grdStyle->ColIndex(key));
-    }
-    static void editStyle(dlgStyle& w, int r, const QString& key, const QString& text) {
-        Flex::FlexGrid& g = *w.grdStyle;
-        QString typed = text;
-        bool cancel = false;
-        emit g.BeforeEdit(r, g.ColIndex(key), cancel);
-        ASSERT_FALSE(cancel);
-        emit g.ValidateEdit(r, g.ColIndex(key), typed, QString(), cancel);
-        g.SetTextMatrix(r, g.ColIndex(key), text);
-    }
     static QList<int> shippedKinds(int businessType) {
         QList<int> list;
         const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select OrderType From OrderList Where BusinessType=") +
@@ -55,23 +41,18 @@ protected:
         for (; rs && !rs->IsEOF(); rs->MoveNext()) list << rs->ValueOr(QStringLiteral("OrderType")).toInt();
         return list;
     }
-    int styleRows(int orderType) {
-        return gDbSys->Scalar(QStringLiteral("Select Count(*) From OrderStyle Where OrderType=") + QString::number(orderType)).toInt();
-    }
 };
 
-TEST_P(BillStyle, OpensOnTheSalesGroupWithTheKindsDeliveredCells) {
+// The window offers the kinds and their captions, and no style cells,
+// which nothing in the bill window would show.
+TEST_P(BillStyle, OpensOnTheSalesGroupWithTheKindsAndNoStyleCells) {
     auto w = open(41, 2);
     EXPECT_EQ(w->cmbType->currentText(), QStringLiteral("销售管理"));
     EXPECT_EQ(kinds(*w), (QList<int>{2, 41, 42, 43, 44, 45, 81}));
     EXPECT_EQ(w->grdOrderList->Row(), rowOfKind(*w, 41));
     EXPECT_EQ(w->txtCaption->text(), QStringLiteral("销售出库单"));
-    EXPECT_EQ(styleCell(*w, 1, "Title1"), QStringLiteral("客户"));
-    EXPECT_EQ(styleCell(*w, 1, "Field1"), QStringLiteral("@客户"));
-    EXPECT_EQ(styleCell(*w, 4, "Title3"), QStringLiteral("客户签收"));
-    EXPECT_EQ(w->grdStyle->TextMatrix(4, 1), QStringLiteral("单据尾"));
+    EXPECT_EQ(w->findChildren<Flex::FlexGrid*>(), QList<Flex::FlexGrid*>{w->grdOrderList});
 
-    w->resize(720, 520);
     EXPECT_GT(DrawnPixels(w->grab().toImage()), 5000);
     w->grab().save(QDir::temp().filePath(QStringLiteral("ostrel-dlgStyle-sales.png")));
 }
@@ -92,49 +73,28 @@ TEST_P(BillStyle, EachGroupListsItsKindsAndAllBillsOnlyTheUngrouped) {
     EXPECT_EQ(w->txtCaption->text(), QStringLiteral("销售出库单"));  // still the kind it opened on
 }
 
-TEST_P(BillStyle, OkSavesTwelveCellsWithTheirFieldCodesAndReopeningShowsThem) {
+TEST_P(BillStyle, OkStoresTheCaptionAndCloseDropsIt) {
     {
         auto w = open(41, 2);
-        editStyle(*w, 2, QStringLiteral("Title2"), QStringLiteral("进货方"));
-        editStyle(*w, 2, QStringLiteral("Field2"), QStringLiteral("@供应商"));
-        editStyle(*w, 4, QStringLiteral("Title1"), QStringLiteral("经手人's"));
         w->txtCaption->setText(QStringLiteral("销售出库单(门市)"));
         w->ButtonClick(QStringLiteral("OK"));
         EXPECT_EQ(w->mRet, 1);
         EXPECT_FALSE(w->isVisible());
     }
-    ASSERT_EQ(styleRows(41), 12);
-    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Min(FieldNo) From OrderStyle Where OrderType=41")).toInt(), 0);
-    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Max(FieldNo) From OrderStyle Where OrderType=41")).toInt(), 11);
-    const QString vender = BillStyles::GetFieldCode(*gDbSys, QStringLiteral("供应商")).toString();
-    EXPECT_EQ(vender, "Vender");
-    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Code From OrderStyle Where OrderType=41 And FieldNo=4")).toString(), vender);
-    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Code From OrderStyle Where OrderType=41 And FieldNo=0")).toString(), "Customer");
-    EXPECT_TRUE(gDbSys->Scalar(QStringLiteral("Select Code From OrderStyle Where OrderType=41 And FieldNo=5")).isNull());
     EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Caption From OrderList Where OrderType=41")).toString(),
               QStringLiteral("销售出库单(门市)"));
+    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Count(*) From OrderStyle")).toInt(), 0);
 
     auto again = open(41, 2);
-    EXPECT_EQ(styleCell(*again, 2, "Field2"), QStringLiteral("@供应商"));
-    EXPECT_EQ(styleCell(*again, 4, "Title1"), QStringLiteral("经手人's"));
-    EXPECT_EQ(styleCell(*again, 1, "Title1"), QStringLiteral("客户"));
-    again->ButtonClick(QStringLiteral("OK"));
-    EXPECT_EQ(styleRows(41), 12);  // the earlier rows gave way
-}
-
-TEST_P(BillStyle, ChoosingAnotherKindSavesTheEditedOneFirstAndCloseDropsEdits) {
-    auto w = open(41, 2);
-    editStyle(*w, 3, QStringLiteral("Title3"), QStringLiteral("物流单号"));
-    w->grdOrderList->SetRow(rowOfKind(*w, 42));
-    EXPECT_EQ(styleRows(41), 12);
-    EXPECT_EQ(w->OrderType(), 42);
-    EXPECT_EQ(w->txtCaption->text(), QStringLiteral("销售退货单"));
-    EXPECT_EQ(styleCell(*w, 1, "Title1"), QString());  // a kind without cells
-
-    editStyle(*w, 1, QStringLiteral("Title1"), QStringLiteral("不要的"));
-    w->ButtonClick(QStringLiteral("Close"));
-    EXPECT_EQ(w->mRet, 2);
-    EXPECT_EQ(styleRows(42), 0);
+    EXPECT_EQ(again->txtCaption->text(), QStringLiteral("销售出库单(门市)"));
+    again->grdOrderList->SetRow(rowOfKind(*again, 42));
+    EXPECT_EQ(again->OrderType(), 42);
+    EXPECT_EQ(again->txtCaption->text(), QStringLiteral("销售退货单"));
+    again->txtCaption->setText(QStringLiteral("不要的"));
+    again->ButtonClick(QStringLiteral("Close"));
+    EXPECT_EQ(again->mRet, 2);
+    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Caption From OrderList Where OrderType=42")).toString(),
+              QStringLiteral("销售退货单"));
 }
 
 TEST_P(BillStyle, KindCellsAreStoredAsEditedAndTheNameStaysAsItIs) {
@@ -168,7 +128,6 @@ TEST_P(BillStyle, OpensByNameAsTheLayoutDesignerAsksForIt) {
     modals.On<dlgStyle>([](dlgStyle& w) {
         EXPECT_EQ(w.cmbType->currentText(), QStringLiteral("进货管理"));
         EXPECT_EQ(w.txtCaption->text(), QStringLiteral("采购收货单"));
-        EXPECT_EQ(w.grdStyle->TextMatrix(1, w.grdStyle->ColIndex(QStringLiteral("Field1"))), QStringLiteral("@供应商"));
         w.ButtonClick(QStringLiteral("Close"));
     });
     mdlNav::OpenWindow(request);

@@ -1,16 +1,23 @@
 // The shop day from a report to its bill: the user lists September's sales
 // in 销售明细表, double-clicks a line and finds that sale's bill open to be
-// looked at, with the line's book among its lines.
+// looked at, with the line's book among its lines. The report window stays
+// in front of the main window when the user clicks there, the 窗口 menu
+// brings it back and Esc closes it; 图书装帧 shows the binding kinds with
+// their bindings.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QMdiArea>
+#include <QStatusBar>
 
 namespace ShopDay {
 namespace {
@@ -48,8 +55,48 @@ void salesLineOpensItsBill(Day& day) {
     CloseWindow(report);
 }
 
+// The window a user sees at the middle of the window.
+QWidget* seenAtMiddleOf(QWidget* window) {
+    QWidget* seen = QApplication::widgetAt(window->mapToGlobal(window->rect().center()));
+    return seen ? seen->window() : nullptr;
+}
+
+void reportWindowStaysInFront(Day&) {
+    ClickWorkbench(QStringLiteral("销售明细表"));
+    QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("销售明细表"));
+    AwaitShown(report);
+    frmMain* main = frmMain::Instance();
+    Click(main->statusBar());
+    Settle(300);
+    Require(seenAtMiddleOf(report) == report, QStringLiteral("报表统计 went behind the main window after a click on it"));
+    // The 窗口 menu lists the frame's child windows, then the windows of their own.
+    const QString entry = QStringLiteral("%1 报表统计").arg(main->MdiArea()->subWindowList().size() + 1);
+    ChooseMenu({QStringLiteral("窗口(&W)"), entry});
+    Require(WaitUntil([report] { return report->isActiveWindow(); }), QStringLiteral("窗口 → %1 did not bring it back").arg(entry));
+    Press(Qt::Key_Escape);
+    Require(WaitUntil([report] { return !report->isVisible(); }), QStringLiteral("Esc did not close 报表统计"));
+}
+
+void bindingKinds(Day& day) {
+    QWidget* window = OpenFromWorkbench(QStringLiteral("图书装帧"), QStringLiteral("dlgTypeSetEx"));
+    Require(window->windowTitle() == QStringLiteral("图书装帧"), QStringLiteral("图书装帧 opened ") + window->windowTitle());
+    auto* kinds = Find<Flex::FlexGrid>(window, QStringLiteral("grdLeft"));
+    const int row = RowOf(*kinds, QStringLiteral("Name"), QStringLiteral("精装类"));
+    Require(row >= 0, QStringLiteral("图书装帧 lists no kind 精装类"));
+    ClickCell(kinds, row, kinds->ColIndex(QStringLiteral("Name")));
+    auto* bindings = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage0"));
+    Require(RowOf(*bindings, QStringLiteral("Name"), QStringLiteral("布面精装")) >= 0,
+            QStringLiteral("精装类 shows no binding 布面精装"));
+    Picture(QDir(day.folder).filePath(QStringLiteral("binding-kinds.png")));
+    CloseWindow(window);
+}
+
 }  // namespace
 
-std::vector<Step> ReportBillSteps() { return {{QStringLiteral("report-line-bill"), salesLineOpensItsBill}}; }
+std::vector<Step> ReportBillSteps() {
+    return {{QStringLiteral("report-line-bill"), salesLineOpensItsBill},
+            {QStringLiteral("report-window-in-front"), reportWindowStaysInFront},
+            {QStringLiteral("binding-kinds"), bindingKinds}};
+}
 
 }  // namespace ShopDay

@@ -3,8 +3,10 @@
 // each opens the category list window on its own list, with its entries.
 #include "TypeFixture.h"
 
+#include "lookups/TypeLists.h"
 #include "masterdata/TypeWindows.h"
 #include "masterdata/dlgTypeSet.h"
+#include "masterdata/dlgTypeSetEx.h"
 #include "platform/treeview/TreeView.h"
 #include "shell/mdlNavCommands.h"
 #include "support/TestModals.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSplitter>
+#include <QTest>
 
 namespace {
 
@@ -26,6 +29,9 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* set = qobject_cast<dlgTypeSet*>(w)) open << set;
         qDeleteAll(open);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<dlgTypeSetEx*>(w)) w->deleteLater();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TypeWindowTest::TearDown();
     }
     static dlgTypeSet* OpenWindow() {
@@ -97,6 +103,28 @@ TEST_P(CategoryCommandsTest, EachCommandOpensItsOwnListWithItsEntries) {
     }
     titles.removeDuplicates();
     EXPECT_EQ(titles.size(), 16);  // 1067 and 1406 share a list
+}
+
+// 图书装帧 opens the type settings window on the binding kinds; a click on a
+// kind shows its bindings, and the goods' 装帧 list offers every binding.
+TEST_P(CategoryCommandsTest, BindingsOpenAsKindsWithTheirBindingsThatTheGoodsListOffers) {
+    auto prompts = StrictPrompts();
+    mdlNav::WinCmdMsg(1218);
+    dlgTypeSetEx* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* ex = qobject_cast<dlgTypeSetEx*>(top); ex && ex->isVisible()) w = ex;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "图书装帧");
+    EXPECT_EQ(Column(*w->grdLeft, "Name"), QStringList({"平装类", "精装类", "传统装帧"}));
+    ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSetEx-1218")));
+    const int nameCol = w->grdLeft->ColIndex(QStringLiteral("Name"));
+    Flex::FlexGrid& kinds = *w->grdLeft;
+    const QPoint cell(Flex::TwipsToPixels(kinds.ColPos(nameCol)) + Flex::TwipsToPixels(kinds.ColWidth(nameCol)) / 2,
+                      Flex::TwipsToPixels(kinds.RowPos(2)) + Flex::TwipsToPixels(kinds.RowHeight(2)) / 2);
+    QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(Column(*w->grdPage[0], "Name"), QStringList({"精装", "布面精装"}));
+    mdlSystem::InitSysComboList(*gDbAdo);
+    EXPECT_EQ(mdlSystem::TypeListText(QStringLiteral("binding")).value_or(QString()), "||平装|胶订|骑马订|精装|布面精装|线装");
 }
 
 // The field commands name the list of the field's drop-down, and 1246 with

@@ -154,10 +154,10 @@ TEST_P(TypeSetTest, TreeListAddsTopLevelEntriesOfItsOwn) {
     w.treeRight->SetSelectedItem(w.treeRight->Find("124K"));
     {
         TestModals modals;
-        Answer(modals, "07", "平装");  // a name of another list (装帧)
+        Answer(modals, "07", "身份证");  // a name of another list (证件类型)
         w.WinCmdMsg(9);
     }
-    const QVariant id = Value("Select ID From Pub_TypeDetail Where ObjID=17 And Name='平装'");
+    const QVariant id = Value("Select ID From Pub_TypeDetail Where ObjID=17 And Name='身份证'");
     ASSERT_TRUE(id.isValid());
     EXPECT_EQ(Value("Select ParentID From Pub_TypeDetail Where ID=" + id.toString()).toInt(), 0);
     ASSERT_NE(w.treeRight->Find(id.toString() + "K"), nullptr);

@@ -7,8 +7,11 @@
 #include "platform/flexgrid/GridFile.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
+#include "shell/frmMain.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +94,49 @@ TEST_P(OrderMainCommandsTest, ExportColumnsAndAttachmentsActOnTheLines) {
     EXPECT_FALSE(w->elcPic->isVisible());
     mdlChildCommands::Run(w.get(), ID_OBJECT_SHOWDETAIL);
     EXPECT_TRUE(w->elcPic->isVisible());
+    w->mbChanged = false;
+    w->close();
+}
+
+// The file menu's bill entries name the bill window's keys; the keys still
+// reach the bill under the main window, and each entry does what its key does.
+TEST_P(OrderMainCommandsTest, TheBillEntriesOfTheFileMenuDoWhatTheKeysTheyNameDo) {
+    frmMain main;
+    main.show();
+    auto w = NewReceipt();
+    w->setParent(&main, w->windowFlags());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // Ctrl+S typed into the bill's lines.
+    Ok();
+    QTest::keyClick(w->grdPage, Qt::Key_S, Qt::ControlModifier);
+    const QString code = w->mOrder->Code;
+    const auto lines = [&code] {
+        return gDbAdo->Scalar("Select Count(*) From JXC_IOCKCJB Where BillCode=" + Sql::Text(code)).toInt();
+    };
+    ASSERT_EQ(lines(), 2);
+    ASSERT_EQ(main.WorkingChild(), w.get());
+
+    // 审核单据 (F12) audits the stored bill as its button does.
+    ASSERT_TRUE(CanRun(w.get(), ID_BILL_AUDIT));
+    Ok();
+    ASSERT_TRUE(mdlChildCommands::Run(main.WorkingChild(), ID_BILL_AUDIT));
+    EXPECT_EQ(prompts.AskedTexts().last(), "单据审核成功！");
+    EXPECT_EQ(gDbAdo->Scalar("Select CheckFlag From JXC_IOCK Where Code=" + Sql::Text(code)).toInt(), 1);
+
+    // 新增单据 (Ctrl+N) starts a new bill, typed from its first header field.
+    ASSERT_TRUE(mdlChildCommands::Run(main.WorkingChild(), ID_BILL_ADD));
+    EXPECT_FALSE(Codes(*w).contains(kWeiCheng));
+    // 保存单据 (Ctrl+S) saves it after its lines are typed.
+    Field(*w, "Vender", QStringLiteral("人民文学出版社"));
+    Field(*w, "InCK", QStringLiteral("门市库"));
+    Add(*w, kWeiCheng, "1");
+    ASSERT_TRUE(CanRun(w.get(), ID_BILL_SAVE));
+    Ok();
+    ASSERT_TRUE(mdlChildCommands::Run(main.WorkingChild(), ID_BILL_SAVE));
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From JXC_IOCKCJB Where BillCode=" + Sql::Text(w->mOrder->Code)).toInt(), 1);
+    EXPECT_TRUE(CanRun(w.get(), ID_BILL_PREVIEW));
     w->mbChanged = false;
     w->close();
 }

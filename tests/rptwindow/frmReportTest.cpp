@@ -7,7 +7,9 @@
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "rptwindow/ReportWindows.h"
+#include "shell/MainCommandIds.h"
 #include "shell/WindowRequest.h"
+#include "shell/frmMain.h"
 #include "shell/mdlNavCommands.h"
 
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -238,6 +242,41 @@ TEST_P(frmReportTest, ReminderRowsWithoutDatePickersAreSetUpToTheEnd) {
     EXPECT_EQ(w.mAnlyType, 5119);
     EXPECT_NE(Field("Customer"), nullptr);
     EXPECT_EQ(w.cmbFile->currentText(), "默认报表");
+}
+
+// Opened as the workbench's icon opens it (1077), the report window is a
+// window of the dialog kind owned by the main window, so the window manager
+// keeps it in front of it; the 窗口 menu lists it and brings it back after a
+// click on the main window; Esc typed into one of its fields closes it.
+TEST_P(frmReportTest, UnderTheMainWindowItStaysInFrontIsListedInTheWindowMenuAndEscClosesIt) {
+    ReportWindows::Register();
+    frmMain main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    mdlNav::WinCmdMsg(ID_FILE_PREVIEW);
+    frmReport* w = ReportWindows::Shared();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->parentWidget(), &main);
+    EXPECT_EQ(w->windowType(), Qt::Dialog);
+    EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.RefreshWindowList();
+    const Bars::CommandBar& windows = main.CmdBars().FindControl(ID_WINDOW_CASCADE)->Parent();
+    int entry = 0;
+    for (int i = 0; i < windows.Count(); ++i)
+        if (windows.At(i)->Caption().endsWith(QStringLiteral(" 报表统计"))) entry = windows.At(i)->Id();
+    ASSERT_NE(entry, 0);
+    main.CmdBars().ExecuteId(entry, {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // Esc typed into a field of the window (the page size box).
+    QTest::keyClick(w->txtPageSize, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    main.RefreshWindowList();
+    for (int i = 0; i < windows.Count(); ++i) EXPECT_FALSE(windows.At(i)->Caption().endsWith(QStringLiteral(" 报表统计")));
 }
 
 OSTREL_ON_EVERY_ENGINE(frmReportTest);

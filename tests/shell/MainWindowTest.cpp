@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QCloseEvent>
+#include <QApplication>
+#include <QDialog>
 
 namespace {
 
@@ -90,6 +92,17 @@ TEST_F(MainWindowTest, MenusCarryTheDesignedIdsAndCaptionsAfterLoad) {
     EXPECT_FALSE(menu->Find(ID_FILE_EXPORT)->BeginGroup());
     EXPECT_TRUE(menu->Find(ID_EDIT_COPY)->Action()->text().endsWith(QStringLiteral("\tCtrl+C")));
     EXPECT_TRUE(menu->Find(ID_EDIT_COPY)->Action()->shortcut().isEmpty()) << "the text binds no key";
+    // The keys the bill window and the main window bind are named beside
+    // their entries; the text binds none, so each key still reaches the
+    // window that binds it.
+    const std::pair<int, const char*> keys[] = {{ID_BILL_ADD, "新增单据\tCtrl+N"}, {ID_BILL_SAVE, "保存单据\tCtrl+S"},
+                                                {ID_BILL_AUDIT, "审核单据\tF12"},    {ID_BILL_PREVIEW, "打印预览\tF10"},
+                                                {ID_EDIT_SELECTALL, "全选\tCtrl+A"}, {ID_HELP_MANUAL, "帮助手册\tF1"}};
+    for (const auto& [id, text] : keys) {
+        EXPECT_EQ(menu->Find(id)->Action()->text(), QString::fromUtf8(text)) << id;
+        EXPECT_TRUE(menu->Find(id)->Action()->shortcut().isEmpty()) << id;
+    }
+    EXPECT_TRUE(menu->Find(ID_FILE_CONVERTUSER)->BeginGroup());
 
     // The group popup and the four query tools are gone after load.
     for (int id : {ID_ADDRESS, ID_GROUP_ADD, ID_GROUP_RENAME, ID_TOOL_QUERYIP, ID_TOOL_QUERYMOBILE,
@@ -322,6 +335,24 @@ TEST_F(MainWindowTest, BarsListToolbarsAndChildWindows) {
     EXPECT_TRUE(windows.Find(XTP_ID_WINDOWLIST + 1)->Checked());
     w.CmdBars().ExecuteId(XTP_ID_WINDOWLIST, {});
     EXPECT_EQ(w.MdiArea()->currentSubWindow(), firstSub);
+
+    // The windows of their own it owns (a bill, the report window) follow;
+    // a modal one (a message) and a hidden one are not listed.
+    QDialog bill(&w);
+    bill.setWindowTitle(QStringLiteral("销售出库单"));
+    bill.show();
+    QWidget report(&w, Qt::Dialog);
+    report.setWindowTitle(QStringLiteral("报表统计"));
+    report.show();
+    QDialog question(&w);
+    question.setModal(true);
+    question.show();
+    QDialog hidden(&w);
+    w.RefreshWindowList();
+    EXPECT_EQ(Captions(windows).mid(3), QStringList({"&1 往来单位", "&2 商品管理", "&3 销售出库单", "&4 报表统计"}));
+    w.CmdBars().ExecuteId(XTP_ID_WINDOWLIST + 3, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &report);
 }
 
 TEST_F(MainWindowTest, CommandsTheFrameDoesNotHandleGoToTheInstalledHandler) {
