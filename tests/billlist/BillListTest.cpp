@@ -252,14 +252,14 @@ QStringList Shown(const dlgFindOrder& w) {
 TEST_P(BillListTest, AfterReceiptsTheListShowsWhatAReloadShows) {
     for (const bool unpaidOnly : {false, true}) {
         Exec(QStringLiteral("Delete From JXC_IOCK Where Code Like 'R%'"));
-        Sale(QStringLiteral("R01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-11 08:00:00"));
-        Sale(QStringLiteral("R02"), QStringLiteral("A"), "50", "10", QStringLiteral("2026-12-11 09:00:00"));
-        Sale(QStringLiteral("R03"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-11 10:00:00"));
-        Sale(QStringLiteral("R04"), QStringLiteral("C"), "60", "0", QStringLiteral("2026-12-11 11:00:00"));
+        Sale(QStringLiteral("R01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+        Sale(QStringLiteral("R02"), QStringLiteral("A"), "50", "10", QStringLiteral("2026-12-10 09:00:00"));
+        Sale(QStringLiteral("R03"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-10 10:00:00"));
+        Sale(QStringLiteral("R04"), QStringLiteral("C"), "60", "0", QStringLiteral("2026-12-10 11:00:00"));
         auto w = List(41, 1404);
         w->chkShowWSF->setChecked(unpaidOnly);
-        w->dtpStart->setDate(QDate(2026, 12, 11));
-        w->dtpEnd->setDate(QDate(2026, 12, 11));
+        w->dtpStart->setDate(QDate(2026, 12, 10));
+        w->dtpEnd->setDate(QDate(2026, 12, 10));
         w->LoadRsOrderToGrid();
         ASSERT_EQ(Codes(*w), (QStringList{"R01", "R02", "R03", "R04"}));
         Mark(*w, QStringLiteral("R01"), "100");  // paid in full
