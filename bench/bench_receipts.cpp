@@ -254,9 +254,13 @@ void BM_BareReceipts(benchmark::State& state) {
         for (const QString& code : f.codes) {
             shown.addBindValue(code);
             shown.exec();
-            if (!shown.next()) continue;
+            if (!shown.next()) {
+                shown.finish();
+                continue;
+            }
             QStringList texts;
             for (int c = 0, n = shown.record().count(); c < n; ++c) texts << shown.value(c).toString();
+            shown.finish();
             rows << texts;
         }
     }
