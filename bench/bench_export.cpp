@@ -2,8 +2,12 @@
 // database files by ProcCopyTable (replace, in one transaction), beside a
 // bare prepared insert batched in one transaction on the driver; and a grid
 // of 100,000 rows saved as .xlsx and as .csv, beside writing the same cells
-// with libxlsxwriter and with a plain text stream.
+// with libxlsxwriter (in its constant-memory form) and with a plain text
+// stream. The workbooks also report how far the resident memory rose while
+// the file was written (peak_growth_MB): a sheet written row by row keeps
+// it flat whatever the rows.
 #include "BenchDb.h"
+#include "BenchMemory.h"
 #include "BenchRatio.h"
 #include "grid/WorkbookFiles.h"
 #include "grid/mdlIO.h"
@@ -119,27 +123,36 @@ Flex::FlexGrid& Grid() {
 void BM_GridXlsxBare(benchmark::State& state) {
     Flex::FlexGrid& grid = Grid();
     const QByteArray file = Folder().filePath(QStringLiteral("bare.xlsx")).toUtf8();
-    for (auto _ : state) {
-        lxw_workbook* book = workbook_new(file.constData());
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        for (int r = 0; r < grid.Rows(); ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                const QString text = grid.TextMatrix(r, c);
-                bool number = false;
-                const double value = r > 0 ? text.toDouble(&number) : 0;
-                if (number) worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value, nullptr);
-                else worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
-            }
-        workbook_close(book);
-    }
+    double growth = 0;
+    for (auto _ : state)
+        growth = std::max(growth, PeakGrowthMB([&] {
+            lxw_workbook_options options{};
+            options.constant_memory = LXW_TRUE;
+            lxw_workbook* book = workbook_new_opt(file.constData(), &options);
+            lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+            for (int r = 0; r < grid.Rows(); ++r)
+                for (int c = 0; c < kColumns; ++c) {
+                    const QString text = grid.TextMatrix(r, c);
+                    bool number = false;
+                    const double value = r > 0 ? text.toDouble(&number) : 0;
+                    if (number) worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value, nullptr);
+                    else worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
+                }
+            workbook_close(book);
+        }));
+    state.counters["peak_growth_MB"] = growth;
 }
 BENCHMARK(BM_GridXlsxBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_GridXlsx(benchmark::State& state) {
     Flex::FlexGrid& grid = Grid();
     const QString file = Folder().filePath(QStringLiteral("grid.xlsx"));
+    double growth = 0;
     for (auto _ : state)
-        if (!grid.SaveGrid(file, Flex::FileWorkbook)) state.SkipWithError("the workbook was not written");
+        growth = std::max(growth, PeakGrowthMB([&] {
+            if (!grid.SaveGrid(file, Flex::FileWorkbook)) state.SkipWithError("the workbook was not written");
+        }));
+    state.counters["peak_growth_MB"] = growth;
 }
 BENCHMARK(BM_GridXlsx)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 

@@ -1,22 +1,30 @@
 // 应收管理's 生成 of 200 receipts (one open sale of each of 200 customers)
-// through ListReceipts::Write (one transaction: the numbers claimed under
-// the lock, each sale's open amount read again, each receipt with its line,
-// the sale's paid money and the customer's totals), beside the bare floor of
-// the same writes: statements prepared once on the Qt driver, in one
-// transaction, the open amounts read by code, each receipt's header copied
-// from its sale by one insert from a select, the numbers and ids counted
-// on from one read each, and, as the program keeps them, the paid money
-// summed again from the stored lines and the customer's totals from the
-// stored bills (the customer's row locked first on a server).
+// as the user waits for it: ListReceipts::Write (one transaction: the
+// numbers claimed under the lock, each sale's open amount read again, each
+// receipt with its line, the sale's paid money and the customer's totals),
+// then the list showing the new amounts (RefreshListedBills in a loaded
+// 应收管理 window of the year's sales, the 200 among kListed). Beside the bare
+// floor of the same writes: statements prepared once on the Qt driver, in
+// one transaction, the open amounts read by code, each receipt's header
+// copied from its sale by one insert from a select, the numbers and ids
+// counted on from one read each, and, as the program keeps them, the paid
+// money summed again from the stored lines and the customer's totals from
+// the stored bills (the customer's row locked first on a server); then
+// each paid sale's row read again by a prepared select by its number.
 // OSTREL_BENCH_ENGINE=pg runs both on the server of OSTREL_PG.
-// Goal: Write at most twice the floor.
+// Goal: at most twice the floor.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "billlist/ListReceipts.h"
+#include "billlist/dlgFindOrder.h"
 #include "core/DbGlobals.h"
+#include "core/mdlReg.h"
+#include "platform/flexgrid/FlexGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -28,6 +36,8 @@
 namespace {
 
 constexpr int kCustomers = 200;
+// The year's other sales in the list, paid before: a shop's list is long.
+const int kListed = BenchRatio::Scaled(30000);
 
 QString sale(int i) { return QStringLiteral("XS2026%1").arg(i, 5, 10, QLatin1Char('0')); }
 QString customerCode(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); }
@@ -38,6 +48,7 @@ Money amount(int i) { return Money::FromInt(50 + i % 40); }
 struct Fixture {
     QTemporaryDir dir;
     QList<ListReceipts::Group> groups;
+    QStringList codes;  // the sales paid
     Fixture() {
         OpenBenchShop(dir, [] {
             gDbAdo->BeginTrans();
@@ -51,18 +62,32 @@ struct Fixture {
                                        .arg(i + 1)
                                        .arg(sale(i), customerCode(i), customer(i), total(i).ToText()));
             }
+            QSqlQuery paid(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+            paid.prepare(QStringLiteral("Insert Into JXC_IOCK (ID, Code, CustomerCode, Customer, OrderType, InOutType, "
+                                        "TotalPrice, YSFMoney, CheckFlag, BillDate, OrderCaption) Values (?, ?, ?, ?, 41, -1, "
+                                        "?, ?, 1, ?, '销售出库单')"));
+            for (int i = 0; i < kListed; ++i) {
+                const double total = 100 + i % 50;
+                for (const QVariant& v : {QVariant(kCustomers + i + 1), QVariant(QStringLiteral("XS2025%1").arg(i, 6, 10, QLatin1Char('0'))),
+                                          QVariant(QStringLiteral("P%1").arg(i % 500)), QVariant(QStringLiteral("老客户%1").arg(i % 500)),
+                                          QVariant(total), QVariant(total),
+                                          QVariant(QDate(2026, 1, 1).addDays(i % 334).toString(QStringLiteral("yyyy-MM-dd 10:00:00")))})
+                    paid.addBindValue(v);
+                paid.exec();
+            }
             gDbAdo->CommitTrans();
         });
+        for (int i = 0; i < kCustomers; ++i) codes << sale(i);
         for (int i = 0; i < kCustomers; ++i)
             groups.append({customer(i),
                            {{customer(i), sale(i), customerCode(i), total(i), Money(), total(i), amount(i)}}});
     }
-    // The set as before a run: no receipts, every sale open.
+    // The set as before a run: no receipts, the 200 sales open.
     void reset() {
         gDbAdo->BeginTrans();
         gDbAdo->ExecuteSql(QStringLiteral("Delete From JXC_SFDetail"));
         gDbAdo->ExecuteSql(QStringLiteral("Delete From JXC_SFB"));
-        gDbAdo->ExecuteSql(QStringLiteral("Update JXC_IOCK Set YSFMoney=0"));
+        gDbAdo->ExecuteSql(QStringLiteral("Update JXC_IOCK Set YSFMoney=0 Where Code Like 'XS2026%'"));
         gDbAdo->ExecuteSql(QStringLiteral("Update Pub_Customer Set TotalJE=0, TotalYSFMoney=0, TotalWSFMoney=0"));
         gDbAdo->CommitTrans();
     }
@@ -89,16 +114,33 @@ Fixture& fixture() {
     return f;
 }
 
+// The 应收管理 window over the year's sales, loaded.
+std::unique_ptr<dlgFindOrder> ReceivablesList() {
+    auto w = std::make_unique<dlgFindOrder>();
+    w->Init(nullptr, 41);
+    w->SetMsgID(1404);
+    w->Form_Load();
+    w->chkShowWSF->setChecked(false);
+    w->dtpStart->setDate(QDate(2026, 1, 1));
+    w->dtpEnd->setDate(QDate(2026, 12, 31));
+    w->LoadRsOrderToGrid();
+    return w;
+}
+
 void BM_WriteReceipts(benchmark::State& state) {
     Fixture& f = fixture();
     const ListReceipts::Kind kind = ListReceipts::KindOf(1404);
+    const std::unique_ptr<dlgFindOrder> list = ReceivablesList();
     for (auto _ : state) {
         state.PauseTiming();
         f.reset();
+        list->LoadRsOrderToGrid();
         state.ResumeTiming();
         const ListReceipts::Written written = ListReceipts::Write(kind, f.groups);
         if (written.codes.size() != kCustomers) state.SkipWithError(written.error.toStdString().c_str());
+        list->RefreshListedBills(f.codes);
     }
+    state.counters["listed"] = list->grdPage->Rows() - list->grdPage->FixedRows();
 }
 BENCHMARK(BM_WriteReceipts)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +150,10 @@ void BM_BareReceipts(benchmark::State& state) {
     QSqlDatabase db = server ? OpenBareServer(QStringLiteral("bare"), gDbAdo->DatabaseName)
                              : OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
     QSqlQuery lastCode(db), lastId(db), lastLineId(db), open(db), header(db), line(db), paid(db), lock(db), goods(db),
-        money(db), totals(db);
+        money(db), totals(db), shown(db);
+    shown.setForwardOnly(true);
+    shown.prepare(QStringLiteral("SELECT *, (TotalPrice-YSFMoney-YTMoney-YUSFK) AS WSFMoney FROM JXC_IOCK WHERE Code = ?"));
+    QList<QStringList> rows;
     lastCode.prepare(QStringLiteral("SELECT Code FROM JXC_SFB WHERE Code LIKE ? ORDER BY Code DESC LIMIT 1"));
     lastId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFB"));
     lastLineId.prepare(QStringLiteral("SELECT Max(ID) FROM JXC_SFDetail"));
@@ -205,6 +250,19 @@ void BM_BareReceipts(benchmark::State& state) {
             totals.exec();
         }
         db.commit();
+        rows.clear();
+        for (const QString& code : f.codes) {
+            shown.addBindValue(code);
+            shown.exec();
+            if (!shown.next()) {
+                shown.finish();
+                continue;
+            }
+            QStringList texts;
+            for (int c = 0, n = shown.record().count(); c < n; ++c) texts << shown.value(c).toString();
+            shown.finish();
+            rows << texts;
+        }
     }
 }
 BENCHMARK(BM_BareReceipts)->Unit(benchmark::kMillisecond);
@@ -212,5 +270,6 @@ BENCHMARK(BM_BareReceipts)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_WriteReceipts", "BM_BareReceipts", 2.0}}, CloseBenchShop);
+    mdlReg::InitRegPath(QStringLiteral("Software/OstrelBench"), QStringLiteral("Postion"), QStringLiteral("Setting"));
+    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_WriteReceipts", "BM_BareReceipts", 2.0}}, CloseBenchShop);
 }

@@ -4,15 +4,20 @@
 // the bare driver, prepared, each shown column's value put into the same
 // grid as its text. Each reports its time, the peak resident memory of the
 // process while the grid is filled (peak_MB) and the memory the filled grid
-// holds (held_MB, in use at the allocator). A program of its own, so that no
-// other benchmark's memory counts:
+// holds (held_MB, in use at the allocator). Then the filled grid exported
+// to .csv and .xlsx as 导出 saves it, beside a plain text stream and
+// libxlsxwriter's constant-memory form writing the same visible cells, each
+// with how far the resident memory rose while it wrote (peak_growth_MB).
+// A program of its own, so that no other benchmark's memory counts:
 //   OSTREL_SCALE_LINES (default 1000000), OSTREL_SCALE_ENGINE=sqlite|pg
 #include "../BenchDb.h"
+#include "../BenchMemory.h"
 #include "../BenchRatio.h"
 #include "ScaleSet.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "goods/GoodsQuery.h"
+#include "grid/WorkbookFiles.h"
 #include "grid/mdlGridEx.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/GoodsGrid.h"
@@ -21,31 +26,14 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextStream>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <xlsxwriter.h>
 
 namespace {
 
 constexpr int kGoodsLayout = 4;
-
-// Resident memory in MB: the peak since the last reset (VmHWM), or the current one.
-double StatusMB(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-// Hands what earlier passes freed back to the system and starts the peak
-// afresh from the memory resident now.
-void ResetPeak() {
-    malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-double InUseMB() { return double(mallinfo2().uordblks) / 1048576.0; }
 
 struct Fixture {
     QTemporaryDir dir;
@@ -134,14 +122,108 @@ void BM_BareCatalogueIntoGrid(benchmark::State& state) {
     });
 }
 
+// The filled goods grid, for the exports.
+Flex::FlexGrid& FilledGrid() {
+    static Flex::FlexGrid* grid = [] {
+        auto* g = new Flex::FlexGrid;
+        mdlGridEx::InitGrid(g, kGoodsLayout, true, 0);
+        mdlMtl::LoadGoodsRsToGrid(*g, *gDbAdo, fixture().ListSql(), QStringLiteral("v_Pub_CJB"));
+        return g;
+    }();
+    return *grid;
+}
+
+// Times an export of the filled grid each pass and reports how far the
+// resident memory rose while the file was written.
+template <class Export>
+void ExportGrid(benchmark::State& state, Export write) {
+    Flex::FlexGrid& grid = FilledGrid();
+    double growth = 0;
+    for (auto _ : state) growth = std::max(growth, PeakGrowthMB([&] { write(grid); }));
+    state.counters["rows"] = grid.Rows() - grid.FixedRows();
+    state.counters["peak_growth_MB"] = growth;
+}
+
+QString ExportFile(const char* name) { return fixture().dir.filePath(QString::fromLatin1(name)); }
+
+// 导出 of the goods list to .csv and .xlsx, as the export wizard saves it
+// (the heading rows and columns along).
+void BM_CatalogueCsv(benchmark::State& state) {
+    ExportGrid(state, [](Flex::FlexGrid& grid) {
+        if (!grid.SaveGrid(ExportFile("goods.csv"), Flex::FileCommaText, Flex::SaveFixedRows | Flex::SaveFixedCols))
+            std::fprintf(stderr, "the text file was not written\n");
+    });
+}
+
+void BM_CatalogueXlsx(benchmark::State& state) {
+    ExportGrid(state, [](Flex::FlexGrid& grid) {
+        if (!grid.SaveGrid(ExportFile("goods.xlsx"), Flex::FileWorkbook, Flex::SaveFixedRows | Flex::SaveFixedCols))
+            std::fprintf(stderr, "the workbook was not written\n");
+    });
+}
+
+// The floors: the visible cells' texts through a plain text stream, and
+// into libxlsxwriter in its constant-memory form (figures as numbers).
+void BM_BareCatalogueCsv(benchmark::State& state) {
+    ExportGrid(state, [](Flex::FlexGrid& grid) {
+        QFile out(ExportFile("bare.csv"));
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QTextStream text(&out);
+        for (int r = 0; r < grid.Rows(); ++r) {
+            bool first = true;
+            for (int c = 0; c < grid.Cols(); ++c) {
+                if (grid.ColHidden(c)) continue;
+                if (!first) text << ',';
+                first = false;
+                QString cell = grid.TextMatrix(r, c);
+                if (cell.contains(u',') || cell.contains(u'"')) cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
+                text << cell;
+            }
+            text << "\r\n";
+        }
+    });
+}
+
+void BM_BareCatalogueXlsx(benchmark::State& state) {
+    ExportGrid(state, [](Flex::FlexGrid& grid) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* book = workbook_new_opt(ExportFile("bare.xlsx").toUtf8().constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        for (int r = 0; r < grid.Rows(); ++r) {
+            int col = 0;
+            for (int c = 0; c < grid.Cols(); ++c) {
+                if (grid.ColHidden(c)) continue;
+                const QString text = grid.TextMatrix(r, c);
+                bool number = false;
+                const double value = r >= grid.FixedRows() ? text.toDouble(&number) : 0;
+                if (number) worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(col), value, nullptr);
+                else if (!text.isEmpty())
+                    worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(col), text.toUtf8().constData(), nullptr);
+                ++col;
+            }
+        }
+        workbook_close(book);
+    });
+}
+
 }  // namespace
 
 // Each pass takes seconds: a least time gives several.
 BENCHMARK(BM_CatalogueIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_BareCatalogueIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_CatalogueCsv)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareCatalogueCsv)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_CatalogueXlsx)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareCatalogueXlsx)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main<QApplication>(argc, argv, {{"BM_CatalogueIntoGrid", "BM_BareCatalogueIntoGrid", 4.0}}, [] {
+    mdlIO::InstallWorkbookFiles();
+    return BenchRatio::Main<QApplication>(argc, argv,
+                                          {{"BM_CatalogueIntoGrid", "BM_BareCatalogueIntoGrid", 4.0},
+                                           {"BM_CatalogueCsv", "BM_BareCatalogueCsv", 2.0},
+                                           {"BM_CatalogueXlsx", "BM_BareCatalogueXlsx", 2.0}},
+                                          [] {
         gDbAdo.reset();
         gDbSys.reset();
     });

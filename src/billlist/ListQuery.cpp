@@ -85,6 +85,11 @@ QString ListSql(const ListFilter& filter) {
                   Sql::Name(filter.table) + QStringLiteral(" Where OrderType=") +
                   Sql::Num(filter.orderType) + QStringLiteral(" And ") + dateRange(filter.start, filter.end) +
                   SqlContent(filter);
+    if (!filter.codes.isEmpty()) {
+        QStringList quoted;
+        for (const QString& code : filter.codes) quoted << Sql::Text(code);
+        sql += QStringLiteral(" And Code In (") + quoted.join(u',') + u')';
+    }
     if (filter.ordered) sql += QStringLiteral(" Order By CustomerCode, Customer,Vender, BillDate");
     return sql;
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace BillListQuery {
@@ -31,6 +32,7 @@ struct ListFilter {
     bool withFields = false;
     QList<FilterField> fields;
     bool ordered = false;  // the receivables and payables lists
+    QStringList codes;     // only these bills (rows of the list read again); empty: every bill
 };
 
 // The bill number without the line breaks a paste brings.

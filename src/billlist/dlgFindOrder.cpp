@@ -504,16 +504,18 @@ void dlgFindOrder::UpdateWSFMoney(Flex::FlexGrid& grid, int) {
     const int open = grid.ColIndex(QStringLiteral("WSFMoney"));
     const int mark = grid.ColIndex(QStringLiteral("SFKFlag"));
     if (mark > 0) grid.SetColHidden(mark, false);
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        if (open > 0) {
-            const Money value = number(cell(grid, r, QStringLiteral("TotalPrice"))) -
-                                number(cell(grid, r, QStringLiteral("YSFMoney"))) -
-                                number(cell(grid, r, QStringLiteral("YTMoney"))) - number(cell(grid, r, QStringLiteral("YUSFK")));
-            grid.SetTextMatrix(r, open, value.ToText());
-            if (value > Money()) grid.SetCell(Flex::CellProp::BackColor, r, open, QColor(255, 0, 0));
-        }
-        if (mark > 0) grid.SetTextMatrix(r, mark, QStringLiteral("0"));
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) updateOpenAmount(grid, r, open, mark);
+}
+
+void dlgFindOrder::updateOpenAmount(Flex::FlexGrid& grid, int r, int open, int mark) {
+    if (open > 0) {
+        const Money value = number(cell(grid, r, QStringLiteral("TotalPrice"))) -
+                            number(cell(grid, r, QStringLiteral("YSFMoney"))) -
+                            number(cell(grid, r, QStringLiteral("YTMoney"))) - number(cell(grid, r, QStringLiteral("YUSFK")));
+        grid.SetTextMatrix(r, open, value.ToText());
+        if (value > Money()) grid.SetCell(Flex::CellProp::BackColor, r, open, QColor(255, 0, 0));
     }
+    if (mark > 0) grid.SetTextMatrix(r, mark, QStringLiteral("0"));
 }
 
 QList<std::pair<int, QString>> dlgFindOrder::ListMenuItems() const {
@@ -650,9 +652,12 @@ void dlgFindOrder::ProcBuildOrder() {
             Ui::MsgBox(QStringLiteral("单据") + result.settled.join(QStringLiteral("、")) + QStringLiteral("已被其他用户") +
                            kind.word + QStringLiteral("，未生成"),
                        Ui::Buttons::Ok, Ui::Icon::Warning);
+        QStringList touched;
+        for (const ListReceipts::Group& group : groups)
+            for (const ListReceipts::ListRow& line : group.lines) touched << line.code;
         const QStringList& written = result.codes;
         if (written.isEmpty()) {
-            LoadRsOrderToGrid();
+            RefreshListedBills(touched);
             return;
         }
         if (Ui::MsgBox(QStringLiteral("已经成功生成") + kind.word + QStringLiteral("单，是否查看生成的") + kind.word +
@@ -664,7 +669,7 @@ void dlgFindOrder::ProcBuildOrder() {
             last.SetOrderType(kind.newType);
             OrderWindows::OpenBill(kind.newType, mdlSystem::GetMsgIdByOrderType(kind.newType), &last, 0, nullptr);
         }
-        LoadRsOrderToGrid();
+        RefreshListedBills(touched);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("ProcBuildOrder"), {}, e);
     }

@@ -53,6 +53,10 @@ public:
     QString GetSqlContent();
     void LoadRsOrderToGrid();
     void UpdateWSFMoney(Flex::FlexGrid& grid, int lType);
+    // After a run of receipts or payments over the bills of codes
+    // (ListRefresh.cpp): the rows a reload of the whole list would show,
+    // without reading every bill of the period again.
+    void RefreshListedBills(const QStringList& codes);
 
     // The main window's entries on this window (ListMainCommands.cpp):
     // 导出到Excel exports the list, 统计查询 prints it through its report,
@@ -110,6 +114,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The row's open amount (red while some is open) and its mark cleared.
+    void updateOpenAmount(Flex::FlexGrid& grid, int row, int openCol, int markCol);
     void buildControls();
     void styleGrids();
     void loadTemplates();

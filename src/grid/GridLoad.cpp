@@ -70,6 +70,21 @@ void LoadGridByRs(FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, b
     SetGridNumColWidth(grid);
 }
 
+QList<int> RewriteGridRowsByRs(FlexGrid& grid, const Recordset& rs, const QString& keyField,
+                               const QHash<QString, int>& rowOf) {
+    QList<int> written;
+    const int key = rs.FieldIndex(keyField);
+    if (key < 0) return written;
+    const std::vector<int> fields = BoundFields(grid, rs);
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int r = rowOf.value(ValueText(rs.At(i, key)), -1);
+        if (r < grid.FixedRows() || r >= grid.Rows()) continue;
+        WriteRecord(grid, rs, fields, r, i);
+        written << r;
+    }
+    return written;
+}
+
 void LoadGridByRsEx(FlexGrid& grid, Recordset& rs, bool clear, const QStringList& keyFields) {
     if (clear) grid.SetRows(grid.FixedRows());
     const std::vector<int> fields = BoundFields(grid, rs);

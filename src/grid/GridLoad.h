@@ -1,6 +1,8 @@
 #pragma once
 // Filling styled grids from recordsets: each column takes the field named by
 // its key (letter case ignored); column 0 takes the row numbers.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,6 +32,11 @@ void LoadGridByRsEx(Flex::FlexGrid& grid, Recordset& rs, bool clear, const QStri
 // Rewrites the bound cells of one row from the current record; check-box
 // columns get the value's number ("0" for a null).
 void RefreshGridRowByRs(Flex::FlexGrid* grid, Recordset& rs, int row);
+// Rewrites, as LoadGridByRs writes them, the bound cells of the listed rows
+// from the records: each record to the row that rowOf gives for its keyField
+// value (a record of no listed row is left out). Returns the rows written.
+QList<int> RewriteGridRowsByRs(Flex::FlexGrid& grid, const Recordset& rs, const QString& keyField,
+                               const QHash<QString, int>& rowOf);
 
 // One page of the recordset, with a "小计：" row after each run of records
 // with the same value in column 1 (subtotals) and a closing "合计：" row

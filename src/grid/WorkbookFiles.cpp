@@ -16,17 +16,20 @@ QString CellText(const QVariant& v) {
     return v.toString();
 }
 
+// Written as the grid hands its rows over, each row gone to the file before
+// the next is made: a list of any length costs the memory of one row.
 bool WriteSheet(const QString& file, const Flex::Sheet& sheet) {
-    Office::Workbook book;
-    Office::Worksheet& out = book.AddSheet(QStringLiteral("Sheet1"));
-    out.colWidthsTwips = sheet.colWidths;
-    out.frozenRows = sheet.fixedRows;
-    for (size_t r = 0; r < sheet.rows.size(); ++r)
-        for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
-            const Flex::SheetCell& in = sheet.rows[r][c];
-            Office::Cell& cell = out.At(int(r), int(c));
+    Office::XlsxSheetStream out(file, sheet.colWidths, sheet.fixedRows);
+    std::vector<Flex::SheetCell> line;
+    std::vector<Office::Cell> cells;
+    for (int r = 0; r < sheet.rowCount; ++r) {
+        sheet.row(r, line);
+        cells.resize(line.size());
+        for (size_t c = 0; c < line.size(); ++c) {
+            const Flex::SheetCell& in = line[c];
+            Office::Cell& cell = cells[c];
             // Headings and text columns stay texts; a figure in the body becomes a number a spreadsheet sums.
-            const auto number = int(r) >= sheet.fixedRows && !in.isText ? Office::PlainNumber(in.text) : std::nullopt;
+            const auto number = r >= sheet.fixedRows && !in.isText ? Office::PlainNumber(in.text) : std::nullopt;
             cell.value = number ? QVariant(*number) : QVariant(in.text);
             // A date stays a date, for the spreadsheet to sort and reckon with.
             if (in.date.isValid())
@@ -35,7 +38,9 @@ bool WriteSheet(const QString& file, const Flex::Sheet& sheet) {
             cell.back = in.back;
             cell.fore = in.fore;
         }
-    return Office::WriteXlsx(file, book);
+        out.WriteRow(r, cells);
+    }
+    return out.Close();
 }
 
 // A table of texts takes every cell of its rectangle: a sheet whose few

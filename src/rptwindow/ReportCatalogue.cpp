@@ -36,10 +36,11 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
         mdlFile::WriteErrLog("frmReport", QStringLiteral("LoadCatalogue"), scope.table, db.LastErrorText());
         return;
     }
-    for (; !rs->IsEOF(); rs->MoveNext())
-        byParent_[rs->ValueOr(QStringLiteral("ParentID")).toInt()].push_back(
-            {rs->ValueOr(QStringLiteral("ID")).toInt(), rs->ValueOr(QStringLiteral("Name")).toString(),
-             rs->ValueOr(QStringLiteral("IsHide")).toInt() != 0, rs->ValueOr(QStringLiteral("IsTip")).toInt() == 1});
+    // The fields in the order the statement names them.
+    enum { Id, Parent, Name, Hide, Tip };
+    for (int i = 0; i < rs->RecordCount(); ++i)
+        byParent_[rs->At(i, Parent).toInt()].push_back({rs->At(i, Id).toInt(), rs->At(i, Name).toString(),
+                                                       rs->At(i, Hide).toInt() != 0, rs->At(i, Tip).toInt() == 1});
     addLevel(tree, scope, nullptr, 0);
     mdlIndex::ExpandNodeAll(tree);
     mdlIndex::ExpandNodeAll(tree);

@@ -234,6 +234,47 @@ TEST_P(BillListTest, BuildingReceiptsWritesUnauditedBillsAndTheSourcesPaidMoney)
     EXPECT_EQ(Cell(*w, 1, "WSFMoney"), QStringLiteral("0"));
 }
 
+// Every cell of the list and of its total row, with the open amounts' colour.
+QStringList Shown(const dlgFindOrder& w) {
+    QStringList cells;
+    for (const Flex::FlexGrid* grid : {w.grdPage, w.grdSum})
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                cells << QStringLiteral("%1,%2 %3 %4").arg(r).arg(c).arg(grid->TextMatrix(r, c),
+                                                                      grid->Cell(Flex::CellProp::BackColor, r, c)
+                                                                          .value<QColor>()
+                                                                          .name());
+    return cells;
+}
+
+// After 生成 the list reads again only the bills it paid: what it shows must
+// be what a reload of the whole list shows, with or without 仅显示未收付.
+TEST_P(BillListTest, AfterReceiptsTheListShowsWhatAReloadShows) {
+    for (const bool unpaidOnly : {false, true}) {
+        Exec(QStringLiteral("Delete From JXC_IOCK Where Code Like 'R%'"));
+        Sale(QStringLiteral("R01"), QStringLiteral("A"), "100", "0", QStringLiteral("2026-12-10 08:00:00"));
+        Sale(QStringLiteral("R02"), QStringLiteral("A"), "50", "10", QStringLiteral("2026-12-10 09:00:00"));
+        Sale(QStringLiteral("R03"), QStringLiteral("B"), "80", "0", QStringLiteral("2026-12-10 10:00:00"));
+        Sale(QStringLiteral("R04"), QStringLiteral("C"), "60", "0", QStringLiteral("2026-12-10 11:00:00"));
+        auto w = List(41, 1404);
+        w->chkShowWSF->setChecked(unpaidOnly);
+        w->dtpStart->setDate(QDate(2026, 12, 10));
+        w->dtpEnd->setDate(QDate(2026, 12, 10));
+        w->LoadRsOrderToGrid();
+        ASSERT_EQ(Codes(*w), (QStringList{"R01", "R02", "R03", "R04"}));
+        Mark(*w, QStringLiteral("R01"), "100");  // paid in full
+        Mark(*w, QStringLiteral("R02"), "15");   // paid in part
+        Mark(*w, QStringLiteral("R03"), "80");
+        prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::No);
+        w->ProcBuildOrder();
+        const QStringList refreshed = Shown(*w);
+        w->LoadRsOrderToGrid();
+        EXPECT_EQ(refreshed, Shown(*w)) << "unpaid only: " << unpaidOnly;
+        const QStringList listed = unpaidOnly ? QStringList{"R02", "R04"} : QStringList{"R01", "R02", "R03", "R04"};
+        EXPECT_EQ(Codes(*w), listed);
+    }
+}
+
 // 文三路小学's credit sale of the demo shop (680 of 1180 open), 100 of it received now.
 TEST_P(BillListTest, AReceiptAndItsCustomersTotalsAreWrittenTogetherOrNotAtAll) {
     const QString sale = QStringLiteral("XS20261205001");

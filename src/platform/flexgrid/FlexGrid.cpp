@@ -803,15 +803,13 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
     for (int c : cols)
         textColumns.push_back(ColDataType(c) == DtString);
     if (format == FileCommaText) {
-        std::vector<QStringList> lines;
-        lines.reserve(rows.size());
+        CsvWriter out(file, textColumns);
         for (int r : rows) {
-            QStringList fields;
             for (int c : cols)
-                fields << savedText(r, c);
-            lines.push_back(fields);
+                out.Field(savedText(r, c));
+            out.EndRow();
         }
-        return WriteCsv(file, lines, textColumns);
+        return out.Commit();
     }
     if (format == FileWorkbook) {
         const WorkbookWriter& writer = CurrentWorkbookWriter();
@@ -822,13 +820,15 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
         sheet.fixedCols = int(std::count_if(cols.begin(), cols.end(), [&](int c) { return c < FixedCols(); }));
         for (int c : cols)
             sheet.colWidths.push_back(ColWidth(c));
-        for (int r : rows) {
-            sheet.rowHeights.push_back(RowHeight(r));
-            std::vector<SheetCell> line;
-            for (size_t i = 0; i < cols.size(); ++i) {
-                const int c = cols[i];
-                SheetCell out;
-                out.isText = textColumns[i];
+        sheet.rowCount = int(rows.size());
+        sheet.row = [&](int i, std::vector<SheetCell>& line) {
+            const int r = rows[size_t(i)];
+            line.resize(cols.size());
+            for (size_t k = 0; k < cols.size(); ++k) {
+                const int c = cols[k];
+                SheetCell& out = line[k];
+                out = SheetCell();
+                out.isText = textColumns[k];
                 if (const GridCell* cell = data_.Cell(r, c)) {
                     out.text = savedText(r, c);
                     // As shown: the column's format decides whether the time of day goes along.
@@ -841,10 +841,8 @@ bool FlexGrid::SaveGrid(const QString& file, int format, int options) {
                         out.bold = cell->extra->bold;
                     }
                 }
-                line.push_back(out);
             }
-            sheet.rows.push_back(std::move(line));
-        }
+        };
         return writer(file, sheet);
     }
     return false;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace Flex {
 
@@ -41,36 +42,93 @@ bool ReadsAsFormula(const QString& text, bool isText) {
     return !text.isEmpty() && formulaLead(text.front()) && (isText || !plainNumber(text));
 }
 
+namespace {
+
+// A field as a spreadsheet program reads it back: a formula-like text
+// marked with an apostrophe, a field with a comma, a quote, a line break or
+// blanks at either end quoted, inner quotes doubled.
+bool needsQuotes(QStringView f) {
+    if (f.isEmpty()) return false;
+    if (f.front().isSpace() || f.back().isSpace()) return true;
+    for (const QChar c : f)
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') return true;
+    return false;
+}
+
+QString csvField(const QString& text, bool isText) {
+    const QString f = ReadsAsFormula(text, isText) ? u'\'' + text : text;
+    if (!needsQuotes(f)) return f;
+    QString q = f;
+    q.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+constexpr qsizetype kCsvPiece = 1 << 20;
+
+}  // namespace
+
 QString CsvLine(const QStringList& fields, const std::vector<bool>& textColumns) {
     QStringList out;
     out.reserve(fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const bool isText = size_t(i) < textColumns.size() && textColumns[size_t(i)];
-        const QString f = ReadsAsFormula(fields[i], isText) ? u'\'' + fields[i] : fields[i];
-        const bool quote = f.contains(QLatin1Char(',')) || f.contains(QLatin1Char('"')) ||
-                           f.contains(QLatin1Char('\n')) || f.contains(QLatin1Char('\r')) ||
-                           (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace()));
-        if (quote) {
-            QString q = f;
-            q.replace(QLatin1String("\""), QLatin1String("\"\""));
-            out << QLatin1Char('"') + q + QLatin1Char('"');
-        } else {
-            out << f;
-        }
-    }
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        out << csvField(fields[i], size_t(i) < textColumns.size() && textColumns[size_t(i)]);
     return out.join(QLatin1Char(','));
 }
 
+struct CsvWriter::File {
+    explicit File(const QString& name) : out(name) { open = out.open(QIODevice::WriteOnly); }
+    QSaveFile out;
+    bool open = false;
+    bool failed = false;
+};
+
+CsvWriter::CsvWriter(const QString& file, std::vector<bool> textColumns)
+    : file_(std::make_unique<File>(file)), textColumns_(std::move(textColumns)), encoder_(QStringEncoder::Utf8) {
+    buffer_.reserve(kCsvPiece + 4096);
+    buffer_ += "\xEF\xBB\xBF";
+}
+
+CsvWriter::~CsvWriter() = default;
+
+void CsvWriter::Field(const QString& text) {
+    if (field_ > 0) buffer_ += ',';
+    const bool isText = field_ < textColumns_.size() && textColumns_[field_];
+    ++field_;
+    // Most fields go as they are, encoded straight into the piece.
+    if (!ReadsAsFormula(text, isText) && !needsQuotes(text)) append(text);
+    else append(csvField(text, isText));
+}
+
+void CsvWriter::append(QStringView text) {
+    const qsizetype at = buffer_.size();
+    buffer_.resize(at + encoder_.requiredSpace(text.size()));
+    char* end = encoder_.appendToBuffer(buffer_.data() + at, text);
+    buffer_.resize(end - buffer_.constData());
+}
+
+void CsvWriter::EndRow() {
+    buffer_ += "\r\n";
+    field_ = 0;
+    if (buffer_.size() >= kCsvPiece) flush();
+}
+
+void CsvWriter::flush() {
+    if (file_->open && !file_->failed && file_->out.write(buffer_) != buffer_.size()) file_->failed = true;
+    buffer_.clear();
+}
+
+bool CsvWriter::Commit() {
+    flush();
+    return file_->open && !file_->failed && file_->out.commit();
+}
+
 bool WriteCsv(const QString& file, const std::vector<QStringList>& rows, const std::vector<bool>& textColumns) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes("\xEF\xBB\xBF");
+    CsvWriter out(file, textColumns);
     for (const QStringList& row : rows) {
-        bytes += CsvLine(row, textColumns).toUtf8();
-        bytes += "\r\n";
+        for (const QString& field : row) out.Field(field);
+        out.EndRow();
     }
-    return out.write(bytes) == bytes.size() && out.commit();
+    return out.Commit();
 }
 
 std::vector<QStringList> ParseCsv(const QString& text) {

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,14 +22,16 @@ struct SheetCell {
     QDateTime date;  // a date column's body cell: the date it holds, for a workbook to keep as a date
 };
 
-// What the grid hands to a workbook writer: the cells as shown, in order,
-// with the widths and heights in twips.
+// What the grid hands to a workbook writer: the widths in twips, and the
+// cells as shown a row at a time, in order, so that a writer need never
+// hold the whole sheet.
 struct Sheet {
-    std::vector<std::vector<SheetCell>> rows;
     std::vector<int> colWidths;
-    std::vector<int> rowHeights;
     int fixedRows = 0;
     int fixedCols = 0;
+    int rowCount = 0;
+    // Fills the cells of row r (one per column), 0 <= r < rowCount.
+    std::function<void(int r, std::vector<SheetCell>& cells)> row;
 };
 
 using WorkbookWriter = std::function<bool(const QString& file, const Sheet& sheet)>;
@@ -52,6 +56,31 @@ QString CsvLine(const QStringList& fields, const std::vector<bool>& textColumns 
 // Writes UTF-8 with a byte-order mark, so that spreadsheet programs read
 // the Chinese texts right. False when the file cannot be written.
 bool WriteCsv(const QString& file, const std::vector<QStringList>& rows, const std::vector<bool>& textColumns = {});
+
+// The same text written field by field as it is made, the file kept in
+// pieces of a megabyte: a list of any length is never held whole. The file
+// replaces the old one only at Commit.
+class CsvWriter {
+public:
+    explicit CsvWriter(const QString& file, std::vector<bool> textColumns = {});
+    ~CsvWriter();
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
+    void Field(const QString& text);
+    void EndRow();
+    // False when the file could not be written.
+    bool Commit();
+
+private:
+    void append(QStringView text);
+    void flush();
+    struct File;
+    std::unique_ptr<File> file_;
+    std::vector<bool> textColumns_;
+    QStringEncoder encoder_;
+    QByteArray buffer_;
+    size_t field_ = 0;
+};
 // What one file read for an import may hold, so that no file can exhaust
 // the workstation: the file's size, one record (a line with the line
 // breaks of its quoted fields), one cell and the number of records.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace Office {
@@ -460,9 +461,89 @@ std::vector<DefinedName> DefinedNames(const QByteArray& workbook, const QStringL
 
 }  // namespace
 
-bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
+namespace {
+
+void WriteCell(lxw_worksheet* ws, int r, int c, const Cell& cell, Formats& formats) {
+    lxw_format* f = formats.Of(cell);
+    const QMetaType::Type t = QMetaType::Type(cell.value.typeId());
+    const bool number = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+                        t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Float;
+    const bool date = (t == QMetaType::QDate && cell.value.toDate().isValid()) ||
+                      (t == QMetaType::QDateTime && cell.value.toDateTime().isValid());
+    if (number) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toDouble(), f);
+    else if (date) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), DateSerial(cell.value), f);
+    else if (!cell.value.toString().isEmpty() || f)
+        worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toString().toUtf8().constData(), f);
+}
+
+void SetColumns(lxw_worksheet* ws, const std::vector<int>& widthsTwips) {
+    for (size_t c = 0; c < widthsTwips.size(); ++c)
+        if (widthsTwips[c] > 0) worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(widthsTwips[c]), nullptr);
+}
+
+// The file beside the target that the writer fills, renamed over it once whole.
+QString TempFileFor(const QString& file) {
     const QFileInfo info(file);
-    const QString temp = info.absoluteDir().filePath(QStringLiteral(".~") + info.fileName());
+    return info.absoluteDir().filePath(QStringLiteral(".~") + info.fileName());
+}
+
+// Closes the writer's workbook and puts its file in place of the target.
+bool Finish(lxw_workbook* wb, const QString& temp, const QString& file, QString* error) {
+    const lxw_error rc = workbook_close(wb);
+    if (rc != LXW_NO_ERROR) {
+        QFile::remove(temp);
+        return Fail(error, QString::fromUtf8(lxw_strerror(rc)));
+    }
+    QFile::remove(file);
+    if (!QFile::rename(temp, file)) {
+        QFile::remove(temp);
+        return Fail(error, QStringLiteral("cannot replace ") + file);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct XlsxSheetStream::Book {
+    QString file, temp;
+    lxw_workbook* wb = nullptr;
+    lxw_worksheet* ws = nullptr;
+    std::unique_ptr<Formats> formats;
+};
+
+XlsxSheetStream::XlsxSheetStream(const QString& file, const std::vector<int>& colWidthsTwips, int frozenRows)
+    : book_(std::make_unique<Book>()) {
+    book_->file = file;
+    book_->temp = TempFileFor(file);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    book_->wb = workbook_new_opt(QFile::encodeName(book_->temp).constData(), &options);
+    if (!book_->wb) return;
+    book_->formats = std::make_unique<Formats>(book_->wb);
+    book_->ws = workbook_add_worksheet(book_->wb, "Sheet1");
+    SetColumns(book_->ws, colWidthsTwips);
+    if (frozenRows > 0) worksheet_freeze_panes(book_->ws, lxw_row_t(frozenRows), 0);
+}
+
+XlsxSheetStream::~XlsxSheetStream() {
+    if (!book_->wb) return;
+    workbook_close(book_->wb);
+    QFile::remove(book_->temp);
+}
+
+void XlsxSheetStream::WriteRow(int r, const std::vector<Cell>& cells) {
+    if (!book_->ws) return;
+    for (size_t c = 0; c < cells.size(); ++c) WriteCell(book_->ws, r, int(c), cells[c], *book_->formats);
+}
+
+bool XlsxSheetStream::Close(QString* error) {
+    if (!book_->wb) return Fail(error, QStringLiteral("cannot create ") + book_->file);
+    lxw_workbook* wb = std::exchange(book_->wb, nullptr);
+    return Finish(wb, book_->temp, book_->file, error);
+}
+
+bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
+    const QString temp = TempFileFor(file);
     lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb) return Fail(error, QStringLiteral("cannot create ") + file);
     Formats formats(wb);
@@ -475,9 +556,7 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
         used << name;
         lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
         const Worksheet& sheet = sheets[i];
-        for (size_t c = 0; c < sheet.colWidthsTwips.size(); ++c)
-            if (sheet.colWidthsTwips[c] > 0)
-                worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(sheet.colWidthsTwips[c]), nullptr);
+        SetColumns(ws, sheet.colWidthsTwips);
         for (size_t r = 0; r < sheet.rowHeightsTwips.size(); ++r)
             if (sheet.rowHeightsTwips[r] > 0) worksheet_set_row(ws, lxw_row_t(r), RowPoints(sheet.rowHeightsTwips[r]), nullptr);
         if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
@@ -489,34 +568,13 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
                                   formats.Of(first));
         }
         for (size_t r = 0; r < sheet.rows.size(); ++r)
-            for (const auto& [c, cell] : sheet.rows[r].Cells()) {
-                lxw_format* f = formats.Of(cell);
-                const QMetaType::Type t = QMetaType::Type(cell.value.typeId());
-                const bool number = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
-                                    t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Float;
-                const bool date = (t == QMetaType::QDate && cell.value.toDate().isValid()) ||
-                                  (t == QMetaType::QDateTime && cell.value.toDateTime().isValid());
-                if (number) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toDouble(), f);
-                else if (date) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), DateSerial(cell.value), f);
-                else if (!cell.value.toString().isEmpty() || f)
-                    worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.value.toString().toUtf8().constData(), f);
-            }
+            for (const auto& [c, cell] : sheet.rows[r].Cells()) WriteCell(ws, int(r), c, cell, formats);
     }
     // A name the format refuses (blanks, a cell address) is left out.
     for (const DefinedName& n : book.names)
         if (n.sheet >= 0 && n.sheet < int(used.size()))
             workbook_define_name(wb, n.name.toUtf8().constData(), (u'=' + NameReference(used[n.sheet], n)).toUtf8().constData());
-    const lxw_error rc = workbook_close(wb);
-    if (rc != LXW_NO_ERROR) {
-        QFile::remove(temp);
-        return Fail(error, QString::fromUtf8(lxw_strerror(rc)));
-    }
-    QFile::remove(file);
-    if (!QFile::rename(temp, file)) {
-        QFile::remove(temp);
-        return Fail(error, QStringLiteral("cannot replace ") + file);
-    }
-    return true;
+    return Finish(wb, temp, file, error);
 }
 
 std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {

@@ -129,11 +129,11 @@ QString clsExcel::GetCellName(int SheetNumber, const QString& Column, int Row) c
     return {};
 }
 
-void clsExcel::SetCell(int SheetNumber, const QString& Row, int Column, const QVariant& vData) {
+void clsExcel::SetCell(int SheetNumber, const QString& Row, int Column, QVariant vData) {
     bool ok = false;
-    const qint64 row = Row.trimmed().toLongLong(&ok);
+    const qint64 row = QStringView(Row).trimmed().toLongLong(&ok);
     const auto cell = ok ? AtNumber(SheetNumber, Column, row) : std::nullopt;
-    if (cell) Sheet(SheetNumber)->At(cell->row, cell->col).value = vData;
+    if (cell) Sheet(SheetNumber)->At(cell->row, cell->col).value = std::move(vData);
 }
 
 void clsExcel::SetCellColorEx(int SheetNumber, int RowStart, int ColStart, int RowEnd, int ColEnd, int) {

@@ -45,7 +45,7 @@ public:
     QString GetCellName(int SheetNumber, const QString& Column, int Row) const;
 
     // Writes vData into the cell of column number Column and the row given as text.
-    void SetCell(int SheetNumber, const QString& Row, int Column, const QVariant& vData);
+    void SetCell(int SheetNumber, const QString& Row, int Column, QVariant vData);
     // Clears the fill and the font colour of the block, whatever ColorIndex is.
     void SetCellColorEx(int SheetNumber, int RowStart, int ColStart, int RowEnd, int ColEnd, int ColorIndex);
 

@@ -192,18 +192,25 @@ TEST(FlexGridFiles, WorkbookGoesThroughTheInstalledWriter) {
     g->SetCell(CellProp::BackColor, 1, 1, QColor(Qt::yellow));
     SetWorkbookWriter({});
     EXPECT_FALSE(g->SaveGrid(dir.filePath("a.xls"), FileWorkbook));
+    // The writer takes the rows one at a time, in order.
+    std::vector<std::vector<SheetCell>> rows;
     Sheet seen;
     SetWorkbookWriter([&](const QString&, const Sheet& sheet) {
         seen = sheet;
+        std::vector<SheetCell> line;
+        for (int r = 0; r < sheet.rowCount; ++r) {
+            sheet.row(r, line);
+            rows.push_back(line);
+        }
         return true;
     });
     EXPECT_TRUE(g->SaveGrid(dir.filePath("a.xls"), FileWorkbook));
     SetWorkbookWriter({});
-    ASSERT_EQ(seen.rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(seen.fixedRows, 1);
     EXPECT_EQ(seen.fixedCols, 1);
-    EXPECT_EQ(seen.rows[1][1].text, "A");
-    EXPECT_EQ(seen.rows[1][1].back, QColor(Qt::yellow));
+    EXPECT_EQ(rows[1][1].text, "A");
+    EXPECT_EQ(rows[1][1].back, QColor(Qt::yellow));
     EXPECT_EQ(seen.colWidths[1], 960);
 }
 
