@@ -99,7 +99,9 @@ double saveAsTheWindow(int saver, int n) {
     bill.OrderCaption = QStringLiteral("销售出库单");
     bill.InOutType = -1;
     bill.OutCK = QStringLiteral("门市库");
-    bill.Customer = customer((saver * 17 + n) % kCustomers);
+    const int party = (saver * 17 + n) % kCustomers;
+    bill.Customer = customer(party);
+    bill.CustomerCode = QStringLiteral("C%1").arg(party + 1);  // as the window's customer pick sets it
     bill.BillMan = gUserName;
     bill.BillDate = QDate::currentDate().toString(Qt::ISODate);
     bill.OperType = 2;
@@ -241,7 +243,7 @@ void BM_DayChecks(benchmark::State& state) {
             for (; rs && !rs->IsEOF(); rs->MoveNext()) counters << rs->Value(0).toString().mid(10).toInt();
             std::sort(counters.begin(), counters.end());
             for (int i = 0; i < counters.size(); ++i)
-                if (counters[i] != i + 1) state.SkipWithError(("numbers skipped or twice: " + prefix).toStdString());
+                if (counters[i] != i + 1) state.SkipWithError((("numbers skipped or twice: " + prefix).toStdString()).c_str());
         }
         const QString cacheWrong =
             db.Scalar(QStringLiteral("Select Count(*) From JXC_CKCJB C Where Abs(C.Amount - (Select Coalesce(Sum(Amount*IOType), 0) "
@@ -250,8 +252,8 @@ void BM_DayChecks(benchmark::State& state) {
         if (cacheWrong != QLatin1String("0")) state.SkipWithError("stock cache rows unlike their lines");
         const QString totalsWrong =
             db.Scalar(QStringLiteral("Select Count(*) From Pub_Customer P Where Abs(Coalesce(P.TotalJE, 0) - (Select "
-                                     "Coalesce(Sum(TotalPrice), 0) From JXC_IOCK B Where B.OrderType=41 And "
-                                     "B.Customer=P.Name)) > 0.0001"))
+                                     "Coalesce(Sum(-1*TotalPrice*InOutType), 0) From JXC_IOCK B Where B.OrderType In (41, 42, 48) "
+                                     "And B.FlagE>-1 And B.Customer=P.Name)) > 0.0001"))
                 .toString();
         if (totalsWrong != QLatin1String("0")) state.SkipWithError("customer totals unlike their bills");
     }

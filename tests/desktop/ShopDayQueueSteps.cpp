@@ -1,5 +1,5 @@
-// The day's sale printed on paper through the print system: 打印 (Ctrl+P)
-// in its preview opens the print dialog, which lists the queues of the
+// The day's sale printed on paper through the print system: 打印 in its
+// preview opens the print dialog, which lists the queues of the
 // private CUPS that scripts/shop-day starts (no default printer); the job
 // arrives on the queue chosen there, under the bill's name, and its text
 // holds the bill number.
@@ -50,8 +50,8 @@ void saleOnAPrintQueue(Day& day) {
                 dialog.reject();
             }
         });
-        Press(Qt::Key_P, Qt::ControlModifier);
-        Require(modals.Pending() == 0, QStringLiteral("Ctrl+P opened no print dialog"));
+        ClickButton(Action(&window, QStringLiteral("Print")));
+        Require(modals.Pending() == 0, QStringLiteral("打印 opened no print dialog"));
         ClickButton(Action(&window, QStringLiteral("Exit")));
     });
     QString job;

@@ -117,8 +117,9 @@ void auditedInTheOtherWindow(Day& day) {
     // 刷新 shows the stored sale: audited, with its one line.
     ClickButton(Action(second, QStringLiteral("Refresh")));
     Require(grid->Rows() - grid->FixedRows() == 1, QStringLiteral("刷新 kept the refused line"));
-    Require(TextOf(Find(second, QStringLiteral("lblFlag"))) == QStringLiteral("已审核"),
-            QStringLiteral("after 刷新 the window shows [%1]").arg(TextOf(Find(second, QStringLiteral("lblFlag")))));
+    // An audited bill offers 反审 where a bill to audit offers 审核.
+    const QString audit = Action(second, QStringLiteral("Audit"))->text();
+    Require(audit == QStringLiteral("反审"), QStringLiteral("after 刷新 the window offers [%1], not 反审").arg(audit));
     ClickButton(Action(second, QStringLiteral("Exit")));
     ClickButton(Action(first, QStringLiteral("Exit")));
     ThrowNoted();

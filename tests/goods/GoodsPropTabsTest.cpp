@@ -404,13 +404,14 @@ TEST_P(GoodsPropTabsTest, AWarehouseRowIsAddedOnceAndElevenRowsListEight) {
 }
 
 // Another workstation's bill of 7 围城 into 退货库, its transaction holding
-// the stock lines' lock until shortly after it started.
+// the lock of that warehouse's 围城 balance, as a bill's save takes it, until
+// shortly after it started.
 class BillMeanwhile {
 public:
     explicit BillMeanwhile(TestDb::FreshDb& shop) {
         thread_ = std::thread([&shop, this] {
             const std::unique_ptr<DbLink> link = shop.Connect();
-            const bool ok = link->BeginTrans() && mdlSystem::LockNumbering(*link, QStringLiteral("JXC_IOCKCJB")) &&
+            const bool ok = link->BeginTrans() && mdlSystem::LockRows(*link, QStringLiteral("JXC_CKCJB"), {QStringLiteral("退货库\x1f") + kWeiCheng}) &&
                             link->ExecuteSql(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, IOType, Amount) "
                                                             "Values (9000, 'RK-T', ") + Sql::Text(kWeiCheng) +
                                              QStringLiteral(", '退货库', 1, 7)"));

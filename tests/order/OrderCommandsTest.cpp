@@ -5,6 +5,7 @@
 #include "core/mdlParmSet.h"
 #include "dialogs/dlgInput.h"
 #include "order/OrderCommands.h"
+#include "platform/report/PrintJob.h"
 #include "shell/WindowRequest.h"
 
 #include <QAction>
@@ -132,10 +133,13 @@ TEST_P(CommandsTest, PrintButtonsKeepTheirOptionsAndPrintDirectSkipsThePreview) 
     Click(*w, "PrintPreview");
     EXPECT_EQ(w->mlngMergeCode, 1);
     EXPECT_EQ(w->mlngPrintDirect, 0);
-    // "直接打印" goes to the printer without a preview, whatever the box says.
-    prompts.ThenButton(Ui::Answer::Ok);
+    // "直接打印" goes to the printer without a preview, whatever the box says;
+    // with no printer known on this workstation it asks once through the
+    // print dialog, and a cancelled dialog prints nothing and says nothing.
+    const size_t asked = prompts.Asked().size();
+    modals.Cancel(QString::fromLatin1(Report::kPrintDialogName));
     w->TopMenuItem("PrintDirect")->trigger();
-    EXPECT_TRUE(prompts.Asked().back().text.startsWith(QStringLiteral("打印失败")));
+    EXPECT_EQ(prompts.Asked().size(), asked);
 }
 
 TEST_P(CommandsTest, AuditFollowsTheCaptionAndDeleteVoidsUnderDelState) {

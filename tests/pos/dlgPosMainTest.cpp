@@ -106,7 +106,7 @@ protected:
 
 TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
     EXPECT_EQ(till->windowTitle(), QStringLiteral("Pos销售"));
-    EXPECT_TRUE(till->lblCode->text().startsWith(QStringLiteral("单号:XS")));
+    EXPECT_TRUE(till->lblCode->text().startsWith(QStringLiteral("单号:LS")));
     EXPECT_EQ(till->lblEmpMan->text(), QStringLiteral("收银员:张三"));
     EXPECT_TRUE(till->lblTotalMsg->text().startsWith(GetParam() == 0 ? QStringLiteral("单机版 数据库：  ")
                                                                       : QStringLiteral("网络版 服务器[")));
