@@ -38,13 +38,15 @@ QString plainText(const QString& html) {
     return QString(html).remove(tags);
 }
 
-// The pages in the order the contents page links them, then any other.
+// The pages in the order the contents page lists them (below its bar of
+// links), then any other.
 QStringList pagesInOrder(const QString& folder) {
     QStringList files;
     static const QRegularExpression link(QStringLiteral("href=\"([a-z0-9-]+\\.html)\""));
     const QString index = folder + QStringLiteral("/index.html");
     files << index;
-    for (const auto& m : link.globalMatch(readPage(index))) {
+    const QString contents = readPage(index).section(QStringLiteral("</nav>"), -1);
+    for (const auto& m : link.globalMatch(contents)) {
         const QString file = folder + u'/' + m.captured(1);
         if (!files.contains(file) && QFileInfo::exists(file)) files << file;
     }

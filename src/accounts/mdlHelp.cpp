@@ -40,7 +40,7 @@ const std::vector<std::pair<QString, QString>>& HelpPages() {
     // window open, by object name, beside the manual page of its family.
     static const std::vector<std::pair<QString, QString>> pages = [] {
         static const std::pair<const char*, const char*> table[] = {
-            {"frmMain", "workbench"},         {"frmDocument", "workbench"},     {"frmAbout", "workbench"},
+            {"frmHelp", "index"},             {"frmMain", "workbench"},         {"frmDocument", "workbench"},     {"frmAbout", "workbench"},
             {"frmSplash", "workbench"},       {"frmPlaceholder", "workbench"},  {"dlgPlaceholder", "workbench"},
             {"ToggleSystemLock", "workbench"}, {"OpenExternExe", "workbench"},  {"ShowRemind", "workbench"},
             {"frmLogin", "login"},            {"frmLoginDB", "login"},          {"dlgWzdFile", "login"},

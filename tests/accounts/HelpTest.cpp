@@ -1,4 +1,5 @@
 #include "AccountTestEnv.h"
+#include "support/DrawnPixels.h"
 #include "support/TestProgramFolder.h"
 
 #include "accounts/HelpWindow.h"
@@ -11,7 +12,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -87,6 +91,24 @@ TEST(Help, OneHelpWindowFollowsF1AndSearchesThePages) {
     contents->itemClicked(contents->item(1));
     EXPECT_EQ(window->CurrentPage(), folder + "/goods.html");
     delete window;
+}
+
+// The help window over the shipped manual, pictured: the contents list the
+// family pages and the page is drawn.
+TEST(Help, TheHelpWindowShowsTheShippedManual) {
+    const QString page = TestFolders::Shipped("Help/sale.html");
+    HelpWindow& window = HelpWindow::Show(page);
+    window.resize(960, 640);
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    shot.save(QDir::temp().filePath("ostrel-frmHelp.png"));
+    EXPECT_GT(DrawnPixels(shot, 2), 5000);
+    EXPECT_EQ(window.CurrentPage(), QFileInfo(page).absoluteFilePath());
+    auto* contents = window.findChild<QListWidget*>("lstContents");
+    ASSERT_GT(contents->count(), 15);
+    EXPECT_EQ(contents->item(0)->text(), "目录");
+    EXPECT_FALSE(window.findChild<QTextBrowser*>("txtPage")->toPlainText().isEmpty());
+    delete &window;
 }
 
 // Each window finds the page about it; a bill the page of its kind; a

@@ -18,22 +18,22 @@
 
 namespace {
 
-QString Read(const QString& file) {
+QString ManualFileText(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 QString HelpFolder() { return QFileInfo(TestFolders::Shipped("Help/index.html")).absolutePath(); }
 
-QStringList Captured(const QString& text, const QRegularExpression& pattern) {
+QStringList CapturedNames(const QString& text, const QRegularExpression& pattern) {
     QStringList found;
     for (const auto& m : pattern.globalMatch(text)) found << m.captured(1);
     return found;
 }
 
-QStringList Links(const QString& page) {
+QStringList PageLinks(const QString& page) {
     static const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
-    return Captured(Read(HelpFolder() + u'/' + page), href);
+    return CapturedNames(ManualFileText(HelpFolder() + u'/' + page), href);
 }
 
 TEST(Manual, EveryLinkAndPictureOfTheManualExists) {
@@ -42,15 +42,15 @@ TEST(Manual, EveryLinkAndPictureOfTheManualExists) {
     const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files);
     ASSERT_GT(pages.size(), 10);
     for (const QString& page : pages)
-        for (const QString& file : Captured(Read(folder + u'/' + page), target))
+        for (const QString& file : CapturedNames(ManualFileText(folder + u'/' + page), target))
             EXPECT_TRUE(QFileInfo::exists(folder + u'/' + file)) << page.toStdString() << " → " << file.toStdString();
 }
 
 TEST(Manual, ABrowserReachesEveryPageFromTheContentsInTwoClicks) {
     QSet<QString> reached{QStringLiteral("index.html")};
-    for (const QString& first : Links(QStringLiteral("index.html"))) {
+    for (const QString& first : PageLinks(QStringLiteral("index.html"))) {
         reached.insert(first);
-        for (const QString& second : Links(first)) reached.insert(second);
+        for (const QString& second : PageLinks(first)) reached.insert(second);
     }
     for (const QString& page : QDir(HelpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files))
         EXPECT_TRUE(reached.contains(page)) << page.toStdString();
@@ -65,12 +65,12 @@ QSet<QString> ProgramWindows() {
     static const QRegularExpression window(QStringLiteral("setObjectName\\(QStringLiteral\\(\"((?:dlg|frm)\\w+)\""));
     const QSet<QString> servingAny{QStringLiteral("dlgInput"), QStringLiteral("dlgInputDate"), QStringLiteral("dlgTree")};
     QSet<QString> windows;
-    QDirIterator it(SourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+    QDirIterator it(TestDb::SourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString text = Read(it.next());
+        const QString text = ManualFileText(it.next());
         for (const auto* pattern : {&opener, &named, &window})
-            for (const QString& name : Captured(text, *pattern))
+            for (const QString& name : CapturedNames(text, *pattern))
                 if (!servingAny.contains(name)) windows.insert(name);
     }
     return windows;
@@ -113,7 +113,7 @@ TEST(Manual, EachPageNamesItsWindowsCaptions) {
         {"server", {"连接服务器", "SysInfo.ini"}},
     };
     for (const auto& p : pages) {
-        const QString text = Read(HelpFolder() + u'/' + QString::fromLatin1(p.page) + QStringLiteral(".html"));
+        const QString text = ManualFileText(HelpFolder() + u'/' + QString::fromLatin1(p.page) + QStringLiteral(".html"));
         ASSERT_FALSE(text.isEmpty()) << p.page;
         for (const char* caption : p.captions) EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << p.page << ": " << caption;
     }
