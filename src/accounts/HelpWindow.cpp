@@ -86,6 +86,7 @@ HelpWindow::HelpWindow(const QString& folder)
     QAction* back = bar->addAction(QStringLiteral("后退"), page_, &QTextBrowser::backward);
     QAction* forward = bar->addAction(QStringLiteral("前进"), page_, &QTextBrowser::forward);
     bar->addAction(QStringLiteral("目录"), page_, &QTextBrowser::home);
+    bar->addAction(QStringLiteral("关闭"), this, &QWidget::close)->setObjectName(QStringLiteral("Exit"));
     back->setObjectName(QStringLiteral("Back"));
     forward->setObjectName(QStringLiteral("Forward"));
     back->setEnabled(false);
