@@ -79,6 +79,8 @@ HelpWindow::HelpWindow(const QString& folder)
       page_(new QTextBrowser) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Left open, it must not keep the program running once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("软件操作手册"));
     resize(960, 680);
 

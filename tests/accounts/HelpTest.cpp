@@ -104,6 +104,7 @@ TEST(Help, TheHelpWindowShowsTheShippedManual) {
     shot.save(QDir::temp().filePath("ostrel-frmHelp.png"));
     EXPECT_GT(DrawnPixels(shot, 2), 5000);
     EXPECT_EQ(window.CurrentPage(), QFileInfo(page).absoluteFilePath());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose)) << "an open help window would keep the program running";
     auto* contents = window.findChild<QListWidget*>("lstContents");
     ASSERT_GT(contents->count(), 15);
     EXPECT_EQ(contents->item(0)->text(), "目录");
