@@ -7,12 +7,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,14 +61,17 @@ QStringList pagesInOrder(const QString& folder) {
 
 }  // namespace
 
-HelpWindow& HelpWindow::Show(const QString& file) {
+HelpWindow& HelpWindow::Show(const QString& file, const QWidget* over) {
     QPointer<HelpWindow>& window = instance();
     const QString folder = QFileInfo(file).absolutePath();
     if (window && window->folder_ != folder) {
         window->deleteLater();
         window = nullptr;
     }
-    if (!window) window = new HelpWindow(folder);
+    if (!window) {
+        window = new HelpWindow(folder);
+        window->placeOver(over);
+    }
     window->open(file);
     window->show();
     window->raise();
@@ -123,6 +130,18 @@ HelpWindow::HelpWindow(const QString& folder)
     layout->addWidget(bar);
     layout->addWidget(split);
     fillContents(pagesInOrder(folder_));
+}
+
+void HelpWindow::placeOver(const QWidget* over) {
+    const QWidget* top = over ? over->window() : nullptr;
+    const auto* workspace = top ? top->findChild<QMdiArea*>() : nullptr;
+    QRect area = workspace ? QRect(workspace->mapToGlobal(QPoint(0, 0)), workspace->size())
+                 : top     ? top->frameGeometry()
+                           : screen()->availableGeometry();
+    // Room for the frame the window manager draws around it.
+    area.adjust(8, 8, -24, -40);
+    resize(std::min(width(), area.width()), std::min(height(), area.height()));
+    move(area.right() - width(), area.top());
 }
 
 void HelpWindow::open(const QString& file) {

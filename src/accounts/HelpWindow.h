@@ -11,8 +11,10 @@ class QTextBrowser;
 
 class HelpWindow : public QWidget {
 public:
-    // Opens (or brings forward) the help window on the page `file`.
-    static HelpWindow& Show(const QString& file);
+    // Opens (or brings forward) the help window on the page `file`; a new
+    // one opens inside the work area of the window `over` (its workspace of
+    // bill and list windows where it has one).
+    static HelpWindow& Show(const QString& file, const QWidget* over = nullptr);
     // The window when one is open, else null.
     static HelpWindow* Current();
 
@@ -24,6 +26,7 @@ public:
 private:
     explicit HelpWindow(const QString& folder);
     void open(const QString& file);
+    void placeOver(const QWidget* over);
     void fillContents(const QStringList& files);
 
     QString folder_;

@@ -95,7 +95,7 @@ void ShowHelp(QWidget* window) {
                    Ui::Icon::Information, Ui::AppTitle());
         return;
     }
-    HelpWindow::Show(file);
+    HelpWindow::Show(file, window);
 }
 
 void SetCommandBarIconSize(Bars::CommandBars& bars, int sizeCode) {
