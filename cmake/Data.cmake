@@ -73,7 +73,7 @@ endforeach()
 # under Help/. VERBATIM quotes each path for the shell, so names with
 # parentheses or spaces (Chinese report names have them) copy as they are.
 file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Skin/*.qss ${CMAKE_SOURCE_DIR}/Report/*.tab ${CMAKE_SOURCE_DIR}/Report/*.docx
-     ${CMAKE_SOURCE_DIR}/Help/*.html ${CMAKE_SOURCE_DIR}/Help/*.css)
+     ${CMAKE_SOURCE_DIR}/Help/*.html ${CMAKE_SOURCE_DIR}/Help/*.css ${CMAKE_SOURCE_DIR}/Help/*.png)
 foreach(f ${skin_files})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
   add_custom_command(OUTPUT ${OSTREL_BIN_DIR}/${rel}

@@ -1,14 +1,17 @@
 #include "accounts/mdlHelp.h"
 
+#include "accounts/HelpWindow.h"
+
 #include "core/AppInfo.h"
 #include "core/mdlReg.h"
 #include "core/mdlSysSetting.h"
 #include "platform/commandbars/CommandBars.h"
-#include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
 
 #include <QFileInfo>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace mdlSystem {
 namespace {
@@ -32,20 +35,54 @@ QString billPage(const QString& caption) {
 
 QString HelpFilePath() { return helpFolder() + QStringLiteral("/index.html"); }
 
+const std::vector<std::pair<QString, QString>>& HelpPages() {
+    // Every window the dispatcher, the main window, the till and the report
+    // window open, by object name, beside the manual page of its family.
+    static const std::vector<std::pair<QString, QString>> pages = [] {
+        static const std::pair<const char*, const char*> table[] = {
+            {"frmHelp", "index"},             {"frmMain", "workbench"},         {"frmDocument", "workbench"},     {"frmAbout", "workbench"},
+            {"frmSplash", "workbench"},       {"frmPlaceholder", "workbench"},  {"dlgPlaceholder", "workbench"},
+            {"ToggleSystemLock", "workbench"}, {"OpenExternExe", "workbench"},  {"ShowRemind", "workbench"},
+            {"frmLogin", "login"},            {"frmLoginDB", "login"},          {"dlgWzdFile", "login"},
+            {"dlgInputDB", "login"},          {"dlgServerWait", "server"},      {"dlgOrder", "bills"},
+            {"dlgPrice", "bills"},            {"frmAuthList", "bills"},         {"dlgCustomer", "parties"},
+            {"ObjectAddEdit", "parties"},     {"dlgTypeSet", "parties"},        {"dlgTypeSetEx", "parties"},
+            {"dlgExec", "parties"},           {"dlgReCode", "parties"},         {"frmGoods", "goods"},
+            {"dlgFindOrder", "billlist"},     {"dlgAdvSql", "billlist"},        {"frmReport", "reports"},
+            {"ShowReport", "reports"},        {"frmPreview", "printing"},       {"frmPrintPreview", "printing"},
+            {"dlgPageSetup", "printing"},     {"dlgDesignChoice", "printing"},  {"dlgQRCode", "barcodes"},
+            {"dlgImpData", "importexport"},   {"dlgExport", "importexport"},    {"dlgPosMain", "pos"},
+            {"dlgPosEdit", "pos"},            {"dlgPosFind", "pos"},            {"dlgPosJZ", "pos"},
+            {"dlgPosSelMem", "pos"},          {"dlgDBStyle", "layout"},         {"dlgGridSet", "layout"},
+            {"dlgStyle", "layout"},           {"dlgPropSet", "layout"},         {"dlgPerm", "operators"},
+            {"dlgPwd", "operators"},          {"dlgAddUser", "operators"},      {"dlgPickTemplate", "operators"},
+            {"dlgSysLog", "operators"},       {"dlgSysSet", "options"},         {"frmOption", "options"},
+            {"dlgSysInfo", "options"},        {"dlgBackup", "backup"},          {"dlgRestore", "backup"},
+            {"dlgBackRestore", "backup"},     {"dlgDBClear", "backup"},         {"CompactDatabase", "backup"},
+        };
+        std::vector<std::pair<QString, QString>> list;
+        for (const auto& [window, page] : table) list.emplace_back(QLatin1String(window), QLatin1String(page));
+        return list;
+    }();
+    return pages;
+}
+
 QString HelpPageFor(const QWidget* window) {
-    static const std::pair<const char*, const char*> pages[] = {
-        {"frmGoods", "goods"},       {"dlgCustomer", "parties"}, {"dlgTypeSet", "parties"},
-        {"dlgFindOrder", "reports"}, {"frmPreview", "reports"},  {"frmReport", "reports"},
-        {"dlgBackup", "backup"},     {"dlgRestore", "backup"},   {"dlgBackRestore", "backup"},
-        {"dlgWzdFile", "login"},     {"frmLogin", "login"},      {"dlgPerm", "login"},
-        {"dlgPwd", "login"},
-    };
     QString page = QStringLiteral("index");
-    if (window) {
-        const QString name = window->objectName();
-        if (name == QLatin1String("dlgOrder")) page = billPage(window->windowTitle());
-        for (const auto& [owner, file] : pages)
-            if (name == QLatin1String(owner)) page = QString::fromLatin1(file);
+    // A window without a page of its own (a small picker, a prompt) takes
+    // the page of the nearest window it was opened over.
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name == QLatin1String("dlgOrder")) {
+            page = billPage(w->windowTitle());
+            break;
+        }
+        const auto& pages = HelpPages();
+        const auto found = std::find_if(pages.begin(), pages.end(), [&name](const auto& p) { return p.first == name; });
+        if (found != pages.end()) {
+            page = found->second;
+            break;
+        }
     }
     return helpFolder() + u'/' + page + QStringLiteral(".html");
 }
@@ -58,9 +95,7 @@ void ShowHelp(QWidget* window) {
                    Ui::Icon::Information, Ui::AppTitle());
         return;
     }
-    if (Os::Shell::OpenDocument(file, {App::Path()}) != Os::Shell::OpenResult::Opened)
-        Ui::MsgBox(QStringLiteral("无法打开帮助文件[") + file + QStringLiteral("]：没有找到可以显示网页的浏览器。"),
-                   Ui::Buttons::Ok, Ui::Icon::Information, Ui::AppTitle());
+    HelpWindow::Show(file, window);
 }
 
 void SetCommandBarIconSize(Bars::CommandBars& bars, int sizeCode) {

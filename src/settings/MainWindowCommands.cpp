@@ -235,7 +235,10 @@ protected:
         inWindow_ = true;
         QCoreApplication::sendEvent(widget, key);
         inWindow_ = false;
-        if (!key->isAccepted()) mdlSystem::ShowHelp(widget);
+        // The page is that of the window the key was typed in: a bill or
+        // list inside the main window, not the main window itself.
+        QWidget* focus = QApplication::focusWidget();
+        if (!key->isAccepted()) mdlSystem::ShowHelp(focus && widget->isAncestorOf(focus) ? focus : widget);
         key->accept();
         return true;
     }

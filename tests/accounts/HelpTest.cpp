@@ -1,6 +1,8 @@
 #include "AccountTestEnv.h"
+#include "support/DrawnPixels.h"
 #include "support/TestProgramFolder.h"
 
+#include "accounts/HelpWindow.h"
 #include "accounts/mdlHelp.h"
 #include "core/AppInfo.h"
 #include "core/mdlReg.h"
@@ -8,13 +10,25 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/os/Shell.h"
 
+#include <QAction>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 
 namespace {
 
-TEST(Help, AMissingHelpFileIsNamedAndAPresentOneIsOpened) {
+void WritePage(const QString& file, const QString& title, const QString& body) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("<html><head><title>" + title + " - 帮助</title></head><body>" + body + "</body></html>").toUtf8());
+}
+
+TEST(Help, AMissingHelpFileIsNamedAndAPresentOneOpensInTheHelpWindow) {
     AccountTestEnv env(DbEngine::SQLite);
     const QString file = env.Bin() + "/Help/index.html";
     EXPECT_EQ(mdlSystem::HelpFilePath(), file);
@@ -25,24 +39,81 @@ TEST(Help, AMissingHelpFileIsNamedAndAPresentOneIsOpened) {
         EXPECT_EQ(prompts.AskedTexts(), QStringList{"帮助文件[" + file + "]不在程序文件夹中，请重新安装程序。"});
     }
     ASSERT_TRUE(QDir().mkpath(env.Bin() + "/Help"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("help");
-    f.close();
-    QList<QUrl> opened;
-    Os::Shell::OpenerScope scope([&opened](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    // A window whose own page is missing gets the contents.
+    WritePage(file, "目录", "<a href=\"goods.html\">商品</a>");
+    // No browser is asked: the program reads the page itself. A window
+    // whose own page is missing gets the contents.
+    Os::Shell::OpenerScope noBrowser([](const QUrl&) { return false; });
     QWidget goods;
     goods.setObjectName("frmGoods");
     mdlSystem::ShowHelp(&goods);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toLocalFile(), file);
+    ASSERT_NE(HelpWindow::Current(), nullptr);
+    EXPECT_EQ(HelpWindow::Current()->CurrentPage(), file);
+    delete HelpWindow::Current();
 }
 
-// Each window finds the page about it; a bill the page of its kind.
+// F1 again brings the one help window forward on the new page; back and
+// forward walk the pages seen; the search keeps the pages holding every word.
+TEST(Help, OneHelpWindowFollowsF1AndSearchesThePages) {
+    AccountTestEnv env(DbEngine::SQLite);
+    const QString folder = env.Bin() + "/Help";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WritePage(folder + "/index.html", "目录", "<a href=\"goods.html\">商品</a> <a href=\"sale.html\">销售</a>");
+    WritePage(folder + "/goods.html", "商品管理", "录入图书的条码和定价");
+    WritePage(folder + "/sale.html", "销售单据", "扫描条码后保存");
+    QWidget goods, sale;
+    goods.setObjectName("frmGoods");
+    sale.setObjectName("dlgOrder");
+    sale.setWindowTitle("销售出库单");
+    mdlSystem::ShowHelp(&goods);
+    HelpWindow* window = HelpWindow::Current();
+    ASSERT_NE(window, nullptr);
+    mdlSystem::ShowHelp(&sale);
+    EXPECT_EQ(HelpWindow::Current(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->CurrentPage(), folder + "/sale.html");
+    window->findChild<QAction*>("Back")->trigger();
+    EXPECT_EQ(window->CurrentPage(), folder + "/goods.html");
+    window->findChild<QAction*>("Forward")->trigger();
+    EXPECT_EQ(window->CurrentPage(), folder + "/sale.html");
+
+    auto* contents = window->findChild<QListWidget*>("lstContents");
+    auto titles = [contents] {
+        QStringList list;
+        for (int i = 0; i < contents->count(); ++i) list << contents->item(i)->text();
+        return list;
+    };
+    EXPECT_EQ(titles(), (QStringList{"目录", "商品管理", "销售单据"}));
+    window->findChild<QLineEdit*>("txtSearch")->setText("条码 保存");
+    EXPECT_EQ(titles(), QStringList{"销售单据"});
+    window->findChild<QLineEdit*>("txtSearch")->setText("没有这个词");
+    EXPECT_TRUE(titles().isEmpty());
+    window->findChild<QLineEdit*>("txtSearch")->clear();
+    contents->itemClicked(contents->item(1));
+    EXPECT_EQ(window->CurrentPage(), folder + "/goods.html");
+    delete window;
+}
+
+// The help window over the shipped manual, pictured: the contents list the
+// family pages and the page is drawn.
+TEST(Help, TheHelpWindowShowsTheShippedManual) {
+    const QString page = TestFolders::Shipped("Help/sale.html");
+    HelpWindow& window = HelpWindow::Show(page);
+    window.resize(960, 640);
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    shot.save(QDir::temp().filePath("ostrel-frmHelp.png"));
+    EXPECT_GT(DrawnPixels(shot, 2), 5000);
+    EXPECT_EQ(window.CurrentPage(), QFileInfo(page).absoluteFilePath());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose)) << "an open help window would keep the program running";
+    auto* contents = window.findChild<QListWidget*>("lstContents");
+    ASSERT_GT(contents->count(), 15);
+    EXPECT_EQ(contents->item(0)->text(), "目录");
+    EXPECT_FALSE(window.findChild<QTextBrowser*>("txtPage")->toPlainText().isEmpty());
+    delete &window;
+}
+
+// Each window finds the page about it; a bill the page of its kind; a
+// small window without a page the page of the window it was opened over.
 TEST(Help, EachWindowHasItsPage) {
     AccountTestEnv env(DbEngine::SQLite);
     const struct {
@@ -53,14 +124,20 @@ TEST(Help, EachWindowHasItsPage) {
         {"dlgOrder", "采购收货单", "purchase"}, {"dlgOrder", "销售出库单", "sale"},  {"dlgOrder", "现款销售单", "sale"},
         {"dlgOrder", "收款单", "receipts"},     {"dlgOrder", "采购付款", "receipts"}, {"dlgOrder", "盘点单", "stock"},
         {"frmGoods", "", "goods"},              {"dlgCustomer", "", "parties"},       {"dlgBackup", "", "backup"},
-        {"frmLogin", "", "login"},              {"frmMain", "", "index"},
+        {"frmLogin", "", "login"},              {"frmMain", "", "workbench"},         {"frmReport", "", "reports"},
+        {"dlgPosJZ", "", "pos"},                {"dlgStyle", "", "layout"},           {"unknownWindow", "", "index"},
     };
     for (const auto& c : cases) {
         QWidget w;
         w.setObjectName(c.name);
         w.setWindowTitle(QString::fromUtf8(c.caption));
-        EXPECT_EQ(mdlSystem::HelpPageFor(&w), env.Bin() + "/Help/" + c.page + ".html") << c.caption;
+        EXPECT_EQ(mdlSystem::HelpPageFor(&w), env.Bin() + "/Help/" + c.page + ".html") << c.name << c.caption;
     }
+    QWidget pos;
+    pos.setObjectName("dlgPosMain");
+    QWidget picker(&pos, Qt::Dialog);
+    picker.setObjectName("dlgTree");
+    EXPECT_EQ(mdlSystem::HelpPageFor(&picker), env.Bin() + "/Help/pos.html");
     EXPECT_EQ(mdlSystem::HelpPageFor(nullptr), mdlSystem::HelpFilePath());
 }
 

@@ -24,9 +24,6 @@ using namespace UserHands;
 
 namespace {
 
-const QString kWeiCheng = QStringLiteral("9787020024759");
-const QString kHuoZhe = QStringLiteral("9787506365437");
-
 QStringList columnKeys(const Flex::FlexGrid& grid) {
     QStringList keys;
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) keys << grid.ColKey(c);

@@ -32,9 +32,7 @@ namespace {
 
 using namespace UserHands;
 
-// The day's goods: 围城 and 活着 of the demo shop and the book added today.
-const QString kWeiCheng = QStringLiteral("9787020024759");
-const QString kHuoZhe = QStringLiteral("9787506365437");
+// The book added today (beside 围城 and 活着 of the demo shop).
 const QString kBianCheng = QStringLiteral("9787020000005");
 
 struct Scan {

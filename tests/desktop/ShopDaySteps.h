@@ -21,6 +21,9 @@ namespace ShopDay {
 
 // The school the day sells to, a customer of the demo shop.
 inline const QString kSchool = QStringLiteral("文三路小学");
+// Two books of the demo shop the day trades, by their barcodes: 围城 and 活着.
+inline const QString kWeiCheng = QStringLiteral("9787020024759");
+inline const QString kHuoZhe = QStringLiteral("9787506365437");
 
 struct Day {
     QString folder;  // pictures and files go here

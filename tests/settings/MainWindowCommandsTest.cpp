@@ -3,6 +3,7 @@
 // they open, and what they do to the frame.
 #include "../shell/ShellTestFolder.h"
 #include "DenyRight.h"
+#include "accounts/HelpWindow.h"
 #include "core/clsIniFile.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/DesktopTools.h"
@@ -343,7 +344,7 @@ TEST_F(MainWindowCommandsTest, ArrangeTilesSideBySideAndTileHorizontalOneAboveTh
 
 namespace {
 
-// The help menu says what it did: the help page opened in the browser, the
+// The help menu says what it did: the manual shown in the help window, the
 // addresses handed to the desktop named in the status bar, and a message
 // when nothing could open them.
 TEST_F(MainWindowCommandsTest, TheHelpEntriesSayWhatHappened) {
@@ -360,8 +361,9 @@ TEST_F(MainWindowCommandsTest, TheHelpEntriesSayWhatHappened) {
         return desktopOpens;
     });
     Run(ID_HELP_MANUAL);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toLocalFile(), Bin() + "/Help/index.html");
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_NE(HelpWindow::Current(), nullptr);
+    EXPECT_EQ(HelpWindow::Current()->CurrentPage(), Bin() + "/Help/index.html");
 
     gEmail = "mailto:help@shop.example";
     gURL = "https://shop.example";
@@ -385,7 +387,8 @@ TEST_F(MainWindowCommandsTest, TheHelpEntriesSayWhatHappened) {
     auto* field = new QLineEdit(&goods);
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(field, &f1);
-    EXPECT_EQ(opened.last().toLocalFile(), Bin() + "/Help/goods.html");
+    EXPECT_EQ(HelpWindow::Current()->CurrentPage(), Bin() + "/Help/goods.html");
+    delete HelpWindow::Current();
     gEmail.clear();
 }
 

@@ -1,0 +1,172 @@
+#include "accounts/HelpWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<HelpWindow>& instance() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+QString readPage(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The page's <title>, without the manual's name after the dash.
+QString pageTitle(const QString& html, const QString& file) {
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    const QString text = title.match(html).captured(1).section(QStringLiteral(" - "), 0, 0).trimmed();
+    return text.isEmpty() ? QFileInfo(file).completeBaseName() : text;
+}
+
+QString plainText(const QString& html) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return QString(html).remove(tags);
+}
+
+// The pages in the order the contents page lists them (below its bar of
+// links), then any other.
+QStringList pagesInOrder(const QString& folder) {
+    QStringList files;
+    static const QRegularExpression link(QStringLiteral("href=\"([a-z0-9-]+\\.html)\""));
+    const QString index = folder + QStringLiteral("/index.html");
+    files << index;
+    const QString contents = readPage(index).section(QStringLiteral("</nav>"), -1);
+    for (const auto& m : link.globalMatch(contents)) {
+        const QString file = folder + u'/' + m.captured(1);
+        if (!files.contains(file) && QFileInfo::exists(file)) files << file;
+    }
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        if (!files.contains(folder + u'/' + name)) files << folder + u'/' + name;
+    return files;
+}
+
+}  // namespace
+
+HelpWindow& HelpWindow::Show(const QString& file, const QWidget* over) {
+    QPointer<HelpWindow>& window = instance();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (window && window->folder_ != folder) {
+        window->deleteLater();
+        window = nullptr;
+    }
+    if (!window) {
+        window = new HelpWindow(folder);
+        window->placeOver(over);
+    }
+    window->open(file);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+HelpWindow* HelpWindow::Current() { return instance().data(); }
+
+HelpWindow::HelpWindow(const QString& folder)
+    : QWidget(nullptr, Qt::Window), folder_(folder), search_(new QLineEdit), contents_(new QListWidget),
+      page_(new QTextBrowser) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Left open, it must not keep the program running once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("软件操作手册"));
+    resize(960, 680);
+
+    auto* bar = new QToolBar;
+    QAction* back = bar->addAction(QStringLiteral("后退"), page_, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(QStringLiteral("前进"), page_, &QTextBrowser::forward);
+    bar->addAction(QStringLiteral("目录"), page_, &QTextBrowser::home);
+    bar->addAction(QStringLiteral("关闭"), this, &QWidget::close)->setObjectName(QStringLiteral("Exit"));
+    back->setObjectName(QStringLiteral("Back"));
+    forward->setObjectName(QStringLiteral("Forward"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    search_->setObjectName(QStringLiteral("txtSearch"));
+    search_->setPlaceholderText(QStringLiteral("搜索帮助"));
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, &HelpWindow::Search);
+    contents_->setObjectName(QStringLiteral("lstContents"));
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+    page_->setObjectName(QStringLiteral("txtPage"));
+    page_->setOpenExternalLinks(true);
+    page_->setSearchPaths({folder_});
+
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(search_);
+    sideLayout->addWidget(contents_);
+    auto* split = new QSplitter;
+    split->addWidget(side);
+    split->addWidget(page_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 740});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(split);
+    fillContents(pagesInOrder(folder_));
+}
+
+void HelpWindow::placeOver(const QWidget* over) {
+    const QWidget* top = over ? over->window() : nullptr;
+    const auto* workspace = top ? top->findChild<QMdiArea*>() : nullptr;
+    QRect area = workspace ? QRect(workspace->mapToGlobal(QPoint(0, 0)), workspace->size())
+                 : top     ? top->frameGeometry()
+                           : screen()->availableGeometry();
+    // Room for the frame the window manager draws around it.
+    area.adjust(8, 8, -24, -40);
+    resize(std::min(width(), area.width()), std::min(height(), area.height()));
+    move(area.right() - width(), area.top());
+}
+
+void HelpWindow::open(const QString& file) {
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    if (page_->source() != url) page_->setSource(url);
+}
+
+QString HelpWindow::CurrentPage() const { return page_->source().toLocalFile(); }
+
+void HelpWindow::Search(const QString& words) {
+    const QStringList wanted = words.split(u' ', Qt::SkipEmptyParts);
+    QStringList found;
+    for (const QString& file : pagesInOrder(folder_)) {
+        const QString text = plainText(readPage(file));
+        if (std::all_of(wanted.begin(), wanted.end(),
+                        [&text](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
+            found << file;
+    }
+    fillContents(found);
+}
+
+void HelpWindow::fillContents(const QStringList& files) {
+    contents_->clear();
+    for (const QString& file : files) {
+        auto* item = new QListWidgetItem(pageTitle(readPage(file), file), contents_);
+        item->setData(Qt::UserRole, file);
+    }
+}

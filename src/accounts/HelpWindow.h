@@ -1,0 +1,36 @@
+#pragma once
+// The program's own reader of the manual under Help/: the contents beside
+// the page, back and forward, and a search over the pages' text. It needs
+// no web browser on the workstation. There is one of it: showing a page
+// again brings it forward on that page.
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
+public:
+    // Opens (or brings forward) the help window on the page `file`; a new
+    // one opens inside the work area of the window `over` (its workspace of
+    // bill and list windows where it has one).
+    static HelpWindow& Show(const QString& file, const QWidget* over = nullptr);
+    // The window when one is open, else null.
+    static HelpWindow* Current();
+
+    QString CurrentPage() const;
+    // The pages whose text holds every word of `words` (blank: all pages),
+    // as listed in the contents.
+    void Search(const QString& words);
+
+private:
+    explicit HelpWindow(const QString& folder);
+    void open(const QString& file);
+    void placeOver(const QWidget* over);
+    void fillContents(const QStringList& files);
+
+    QString folder_;
+    QLineEdit* search_;
+    QListWidget* contents_;
+    QTextBrowser* page_;
+};
