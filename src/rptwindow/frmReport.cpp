@@ -16,12 +16,13 @@
 #include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -68,6 +69,12 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     now_ = [] { return QDateTime::currentDateTime(); };
     catalogue_ = std::make_unique<ReportCatalogue::Catalogue>();
     buildControls();
+    // Esc closes it, as it closes the bill windows, wherever the focus is in
+    // it (the catalogue tree and the result grid keep the key otherwise); a
+    // field that claims Esc itself (an open cell editor) keeps it.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 frmReport::~frmReport() = default;
@@ -487,8 +494,7 @@ void frmReport::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Esc closes it, as it closes the bill windows; a field that takes Esc
-// itself (an open cell editor) keeps it.
+// A field that claims Esc and leaves it unused hands it on to the window.
 void frmReport::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();

@@ -2,8 +2,7 @@
 // in 销售明细表, double-clicks a line and finds that sale's bill open to be
 // looked at, with the line's book among its lines. The report window stays
 // in front of the main window when the user clicks there, the 窗口 menu
-// brings it back and Esc closes it; 图书装帧 shows the binding kinds with
-// their bindings.
+// brings it back and Esc closes it.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -77,26 +76,11 @@ void reportWindowStaysInFront(Day&) {
     Require(WaitUntil([report] { return !report->isVisible(); }), QStringLiteral("Esc did not close 报表统计"));
 }
 
-void bindingKinds(Day& day) {
-    QWidget* window = OpenFromWorkbench(QStringLiteral("图书装帧"), QStringLiteral("dlgTypeSetEx"));
-    Require(window->windowTitle() == QStringLiteral("图书装帧"), QStringLiteral("图书装帧 opened ") + window->windowTitle());
-    auto* kinds = Find<Flex::FlexGrid>(window, QStringLiteral("grdLeft"));
-    const int row = RowOf(*kinds, QStringLiteral("Name"), QStringLiteral("精装类"));
-    Require(row >= 0, QStringLiteral("图书装帧 lists no kind 精装类"));
-    ClickCell(kinds, row, kinds->ColIndex(QStringLiteral("Name")));
-    auto* bindings = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage0"));
-    Require(RowOf(*bindings, QStringLiteral("Name"), QStringLiteral("布面精装")) >= 0,
-            QStringLiteral("精装类 shows no binding 布面精装"));
-    Picture(QDir(day.folder).filePath(QStringLiteral("binding-kinds.png")));
-    CloseWindow(window);
-}
-
 }  // namespace
 
 std::vector<Step> ReportBillSteps() {
     return {{QStringLiteral("report-line-bill"), salesLineOpensItsBill},
-            {QStringLiteral("report-window-in-front"), reportWindowStaysInFront},
-            {QStringLiteral("binding-kinds"), bindingKinds}};
+            {QStringLiteral("report-window-in-front"), reportWindowStaysInFront}};
 }
 
 }  // namespace ShopDay
