@@ -59,13 +59,16 @@ TEST_F(AccessBoundsTest, AFileThatCrashesTheLibraryIsRefusedAndTheProgramGoesOn)
     EXPECT_TRUE(good->Rows("DateTest", &why)) << why.toStdString();
 }
 
-TEST_F(AccessBoundsTest, AFileWithoutEndIsRefusedWithinTheTimeBound) {
-    // The library walks this file's pages without end: at its catalogue or at
-    // its table, it is refused once the time bound is spent.
+TEST_F(AccessBoundsTest, AFileWithoutEndIsRefusedWithinItsBounds) {
+    // The library walks this file's pages without end, at its catalogue or at
+    // its table, growing as it goes: it is refused once the time bound is
+    // spent, or sooner on a fast machine once the memory bound is.
     QString why;
     auto source = OpenSource(SourceKind::Database, Damaged("endless.mdb", 150528, '\x80'), &why);
     if (source) EXPECT_FALSE(source->Rows("DateTest", &why));
-    EXPECT_TRUE(why.contains("Access 文件[endless.mdb]读取超出了 5 秒的时间限制")) << why.toStdString();
+    EXPECT_TRUE(why.contains("Access 文件[endless.mdb]读取超出了 5 秒的时间限制") ||
+                why.contains("Access 文件[endless.mdb]读取失败（超出内存限制或文件已损坏）"))
+        << why.toStdString();
     auto good = OpenSource(SourceKind::Database, sampleFile(), &why);
     ASSERT_TRUE(good) << why.toStdString();
     EXPECT_TRUE(good->Rows("DateTest", &why)) << why.toStdString();
