@@ -5,6 +5,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
 #include "platform/commandbars/CommandBars.h"
+#include "rptwindow/ReportSql.h"
 #include "shell/MainMenus.h"
 #include "shell/mdlNavCommands.h"
 
@@ -163,6 +164,43 @@ QStringList CatalogueRowsWithoutTheirParts() {
                         if (!result->HasField(column))
                             dangling << what + QStringLiteral(" dates by %1, which its query does not return").arg(column);
                     }
+                });
+    return dangling;
+}
+
+QStringList StoredReportsWithoutTheirColumns() {
+    QStringList dangling;
+    // An ungrouped query over the bills, their lines or their money lists rows of bills.
+    static const QRegularExpression bills(
+        QStringLiteral("\\bfrom\\s+(jxc_iockcjb|jxc_iock|jxc_sfb|v_cjio|v_cjkc|v_cjstock|v_cjsale)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& catalogue : kCatalogues)
+        eachRow(*gDbSys, QStringLiteral("Select ID, Name, GridType, BuildType, SqlQuery From ") + catalogue +
+                             QStringLiteral(" Where GridType>0 And BuildType<>1"),
+                [&](Recordset& row) {
+                    const QString sql = text(row, "SqlQuery");
+                    if (sql.isEmpty()) return;
+                    const QString what = QStringLiteral("%1 %2 %3").arg(catalogue, text(row, "ID"), text(row, "Name"));
+                    const int grid = number(row, "GridType");
+                    // Each condition field joins the query's Where part as the window writes it.
+                    eachRow(*gDbSys, QStringLiteral("Select [Key] From GridDisp Where SQLFlag=1 And GridType=") + Sql::Num(grid),
+                            [&](Recordset& field) {
+                                ReportSql::StoredQuery query;
+                                query.sql = sql;
+                                query.gridType = grid;
+                                query.engine = gDbAdo->DbType;
+                                query.condition = QStringLiteral(" And ") + text(field, "Key") + QStringLiteral(" Is Null");
+                                if (!gDbAdo->OpenReadOnly(ReportSql::BuildQuerySql(query)))
+                                    dangling << what + QStringLiteral(" offers the condition field %1, which its query cannot take: ")
+                                                           .arg(text(field, "Key")) + gDbAdo->LastErrorText();
+                            });
+                    if (!bills.match(sql).hasMatch() || sql.contains(QLatin1String("group by"), Qt::CaseInsensitive)) return;
+                    // A double-click on a row opens its bill: by its number and type.
+                    const RecordsetPtr result = gDbAdo->OpenReadOnly(sql);
+                    if (!result) return;  // named by the shipped reports' own test
+                    const bool byCode = result->HasField(QStringLiteral("Code")) || result->HasField(QStringLiteral("BillCode"));
+                    if (!byCode || !result->HasField(QStringLiteral("OrderType")))
+                        dangling << what + QStringLiteral(" lists bills without the bill's number and type (Code or BillCode, OrderType)");
                 });
     return dangling;
 }

@@ -41,6 +41,11 @@ QStringList MissingKinds(const QString& who, const std::function<bool(int)>& nam
 // Catalogue rows whose grid has no columns, and stored reports whose
 // DateCode names a column their query does not return.
 QStringList CatalogueRowsWithoutTheirParts();
+// Stored reports (not computed ones) whose condition fields (SQLFlag) name a
+// column their query cannot be narrowed by, and stored reports that list
+// bills (their query reads the bill heads or lines) without the bill's number
+// and type, by which a double-click opens the bill.
+QStringList StoredReportsWithoutTheirColumns();
 // Record layouts (DBTblList) whose grid lists another table, and bill kinds
 // (OrderList) whose grids list none of the bill's tables.
 QStringList GridsOfOtherTables();
