@@ -5,10 +5,15 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
 #include "platform/commandbars/CommandBars.h"
+#include "recordlist/ListMenus.h"
+#include "recordlist/RecordListWindows.h"
+#include "recordlist/dlgCustomer.h"
 #include "rptwindow/ReportSql.h"
 #include "shell/MainMenus.h"
 #include "shell/mdlNavCommands.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <stdexcept>
@@ -109,6 +114,39 @@ QStringList MissingReports(const QList<Command>& commands) {
             }
             if (id > 0 && (!kCatalogues.contains(catalogue) || !exists(*gDbSys, catalogue, QStringLiteral("ID=") + Sql::Num(id))))
                 dangling << commandText(c) + QStringLiteral(" opens report %1 of %2, which is not there").arg(id).arg(catalogue);
+        }
+    return dangling;
+}
+
+QStringList UnservedPopupEntries(const QList<Command>& commands) {
+    QStringList dangling;
+    const Ui::PromptScript messages([](const QString&) {});
+    QSet<QString> seen;
+    for (const Command& c : commands)
+        for (const mdlNav::WindowRequest& r : c.requests) {
+            if (r.window != QLatin1String("dlgCustomer") || r.modal) continue;
+            const QPointer<dlgCustomer> list = RecordListWindows::Open(r);
+            if (!list) continue;
+            // Every pane's menu as the window offers it, the entries shown only in some states with them.
+            ListMenus::MenuState state = ListMenus::StateOf(*list, gSoftID);
+            state.filePathAfterFirst = state.tabSettingsBuilt = true;
+            std::function<void(const std::vector<ListMenus::Item>&)> check = [&](const std::vector<ListMenus::Item>& items) {
+                for (const ListMenus::Item& item : items) {
+                    if (!item.children.empty()) check(item.children);
+                    else if (!list->Serves(item.id) && !seen.contains(list->windowTitle() + QString::number(item.id))) {
+                        seen << list->windowTitle() + QString::number(item.id);
+                        dangling << commandText(c) + QStringLiteral(" opens %1, whose pop-up menu offers %2 (%3), which the window has no action for")
+                                                         .arg(list->windowTitle(), item.caption)
+                                                         .arg(item.id);
+                    }
+                }
+            };
+            for (int kind : {ListMenus::GroupTree, ListMenus::ListGrid, ListMenus::PropGrid, ListMenus::PickerGrid,
+                             ListMenus::TabStrip, ListMenus::AttachList, ListMenus::NavTree, ListMenus::ChildGrid,
+                             ListMenus::PictureGrid})
+                check(ListMenus::Items(kind, state));
+            list->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     return dangling;
 }

@@ -30,6 +30,9 @@ QList<Command> MenuCommands();
 // Commands whose window would be the placeholder; the windows still to come
 // (name and reason) are left out.
 QStringList PlaceholderWindows(const QList<Command>& commands, const QMap<QString, QString>& toCome);
+// The entries of the pop-up menus of the list windows the commands open
+// (each opened on the account set) that the window has no action for.
+QStringList UnservedPopupEntries(const QList<Command>& commands);
 // Catalogue roots and reports the commands open that their catalogue lacks.
 QStringList MissingReports(const QList<Command>& commands);
 // Category lists ("71K", "Bank") the commands open that the account set's

@@ -69,6 +69,7 @@ protected:
         const QList<ConfigCheck::Command> icons = ConfigCheck::WorkbenchCommands();
         const QList<ConfigCheck::Command> commands = icons + ConfigCheck::MenuCommands();
         QStringList found = ConfigCheck::PlaceholderWindows(commands, kToCome) + ConfigCheck::MissingReports(commands) +
+                            ConfigCheck::UnservedPopupEntries(commands) +
                             ConfigCheck::MissingTypeLists(icons) +
                             ConfigCheck::MissingKinds(QStringLiteral("the report options"),
                                                       [](int kind) { return DifferentBoxes(kind) && !kKindsToCome.contains(kind); }) +
