@@ -31,7 +31,8 @@ void entryItems(Items_& out, const MenuState& st) {
         append(out, {item(1134, "增加"), item(1135, "复制增加"), item(1137, "删除", true), item(1138, "删除名称为空的记录"),
                      item(1155, "自定义排列顺序"), item(1156, "提醒显示"), item(1159, "重新编码"), item(1149, "发送Email"),
                      item(1142, "显示隐藏列", true), item(1158, "显示隐藏属性")});
-    } else if (st.softId == 3) {
+    } else if (st.softId == 3 || st.tableName.compare(QLatin1String("Member"), Qt::CaseInsensitive) == 0) {
+        // The members, also under the entry the asset lists have in other editions.
         append(out, {item(20031, "会员卡挂失"), item(20032, "取消挂失"), item(20033, "会员卡换卡"), item(1134, "增加", true),
                      item(1135, "复制增加"), item(1137, "删除"), item(1155, "自定义排列顺序"),
                      checkData({item(1152, "编码相同"), item(1146, "名称相同"), item(1147, "手机相同"),

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <QPointer>
 
 class DbLink;
@@ -196,6 +197,8 @@ public:
     // keys send them here. Only 1124 reads wParam, which it hands to ProcProp
     // (the tab toolbar's AddGPY sends 1).
     void WinCmdMsg(int commandId, const QVariant& wParam = {});
+    // Whether a command id (of a menu, bar or key) has an action in this window.
+    bool Serves(int commandId);
     // The current property tab, as the property area shows it; the tab
     // commands do nothing while it is unset or gives no tab.
     std::function<std::optional<ListPropTab>()> CurrentPropTab;
@@ -346,6 +349,11 @@ private:
     void batchSubmit();
 
     // commands and menus (dlgCustomerCommands.cpp, dlgCustomerMenus.cpp)
+    struct Command {
+        std::vector<int> ids;
+        std::function<void()> run;
+    };
+    std::vector<Command> commands(const std::optional<ListPropTab>& tab, const QVariant& wParam);
     void runCommand(int commandId, const QVariant& wParam);
     int currentRecordId() const;
     void openGridSet(Flex::FlexGrid* grid, int gridType, int sortFlag, bool modal);

@@ -48,7 +48,10 @@
 #include <QComboBox>
 #include <QSplitter>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -82,148 +85,146 @@ void dlgCustomer::WinCmdMsg(int commandId, const QVariant& wParam) {
     }
 }
 
-void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
-    const std::optional<ListPropTab> tab = CurrentPropTab ? CurrentPropTab() : std::nullopt;
-    switch (commandId) {
+// The window's commands, each with its ids, run with the property tab in use
+// and the command's parameter as they were when the table was made.
+std::vector<dlgCustomer::Command> dlgCustomer::commands(const std::optional<ListPropTab>& tab, const QVariant& wParam) {
+    return {
         // ---- records of the list
-        case 1134: ObjectAddDelEx(2, 0); break;
-        case 12: ObjectAddDelEx(2, 1); break;
-        case 1135: ObjectAddDelEx(8, 0); break;
-        case 28: ObjectAddDelEx(8, 1); break;
-        case 1136: ObjectAddDelEx(3, 0); break;
-        case 1137: deleteRecords(); break;
-        case 1138: mdlDoc::ObjectDelNull(mlngMsgID, *grdPage, mstrTableName, QStringLiteral("Name")); break;
-        case 1159: mdlDoc::ObjectReCode(*grdPage, mstrTableName, mlngMsgID); break;
-        case 1092: mdlSystem::BuildPinyinShortNames(*grdPage, mstrTableName); break;
-        case -2:
+        {{1134}, [=, this] { ObjectAddDelEx(2, 0); }},
+        {{12}, [=, this] { ObjectAddDelEx(2, 1); }},
+        {{1135}, [=, this] { ObjectAddDelEx(8, 0); }},
+        {{28}, [=, this] { ObjectAddDelEx(8, 1); }},
+        {{1136}, [=, this] { ObjectAddDelEx(3, 0); }},
+        {{1137}, [=, this] { deleteRecords(); }},
+        {{1138}, [=, this] { mdlDoc::ObjectDelNull(mlngMsgID, *grdPage, mstrTableName, QStringLiteral("Name")); }},
+        {{1159}, [=, this] { mdlDoc::ObjectReCode(*grdPage, mstrTableName, mlngMsgID); }},
+        {{1092}, [=, this] { mdlSystem::BuildPinyinShortNames(*grdPage, mstrTableName); }},
+        {{-2}, [=, this] {
             mdlGridEx::GridBatchEdit(*grdPage, mstrTableName, mstrTableGroup,
                                      Records::BatchEditDialogFor(this, mlngGridType));
-            break;
-        case -4: mdlDoc::BatchUpdateDepartment(mlngMsgID, this, mstrTableName); break;
-        case 25: mdlDoc::ProcSetParent(1, mstrTableName, *grdPage, mlngGridType, mlngMsgID); break;
-        case 26: mdlDoc::ProcSetParent(0, mstrTableName, *grdPage, mlngGridType, mlngMsgID); break;
-        case 27: toggleTreeCollapse(); break;
-        case 3: mdlGridEx::RefreshOrderNo(*grdPage, 0, 0, true, mDbAdo, mstrTableName); break;
-        case 1069: if (mDbAdo) mdlGridEx::GridMarkRow(*grdPage, *mDbAdo, mstrTableName); break;
-        case 1068: if (mDbAdo) mdlGridEx::ClearMarks(*grdPage, *mDbAdo, mstrTableName); break;
-        case 1066: mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkPrevious); break;
-        case 1067: mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkNext); break;
-        case 13: mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}); break;
-        case 0:
-        case 1146: FindDuplicateRows(QStringLiteral("Name")); break;
-        case 1152: FindDuplicateRows(QStringLiteral("Code")); break;
-        case 1147: FindDuplicateRows(QStringLiteral("Mobile")); break;
-        case 1148: FindDuplicateRows(QStringLiteral("Email")); break;
-        case 1153: FindDuplicateRows(QStringLiteral("CorpName")); break;
-        case 9: mdlDoc::ShowDuplicateRows(QStringLiteral("Code"), *grdPage, mstrViewName); break;
-        case 11: mdlDoc::ShowDuplicateRows(QStringLiteral("BarCode"), *grdPage, mstrViewName); break;
-        case 10: mdlDoc::ShowDuplicateRows(QStringLiteral("Name"), *grdPage, mstrViewName); break;
-        case 1080: SendEmail(0); break;
-        case 1149: SendEmail(1); break;
-        case 1145: ProcSelObj(0); break;
-        case 15: ProcSelObj(1); break;
-        case 20033:
+        }},
+        {{-4}, [=, this] { mdlDoc::BatchUpdateDepartment(mlngMsgID, this, mstrTableName); }},
+        {{25}, [=, this] { mdlDoc::ProcSetParent(1, mstrTableName, *grdPage, mlngGridType, mlngMsgID); }},
+        {{26}, [=, this] { mdlDoc::ProcSetParent(0, mstrTableName, *grdPage, mlngGridType, mlngMsgID); }},
+        {{27}, [=, this] { toggleTreeCollapse(); }},
+        {{3}, [=, this] { mdlGridEx::RefreshOrderNo(*grdPage, 0, 0, true, mDbAdo, mstrTableName); }},
+        {{1069}, [=, this] { if (mDbAdo) mdlGridEx::GridMarkRow(*grdPage, *mDbAdo, mstrTableName); }},
+        {{1068}, [=, this] { if (mDbAdo) mdlGridEx::ClearMarks(*grdPage, *mDbAdo, mstrTableName); }},
+        {{1066}, [=, this] { mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkPrevious); }},
+        {{1067}, [=, this] { mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkNext); }},
+        {{13}, [=, this] { mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}); }},
+        {{0, 1146}, [=, this] { FindDuplicateRows(QStringLiteral("Name")); }},
+        {{1152}, [=, this] { FindDuplicateRows(QStringLiteral("Code")); }},
+        {{1147}, [=, this] { FindDuplicateRows(QStringLiteral("Mobile")); }},
+        {{1148}, [=, this] { FindDuplicateRows(QStringLiteral("Email")); }},
+        {{1153}, [=, this] { FindDuplicateRows(QStringLiteral("CorpName")); }},
+        {{9}, [=, this] { mdlDoc::ShowDuplicateRows(QStringLiteral("Code"), *grdPage, mstrViewName); }},
+        {{11}, [=, this] { mdlDoc::ShowDuplicateRows(QStringLiteral("BarCode"), *grdPage, mstrViewName); }},
+        {{10}, [=, this] { mdlDoc::ShowDuplicateRows(QStringLiteral("Name"), *grdPage, mstrViewName); }},
+        {{1080}, [=, this] { SendEmail(0); }},
+        {{1149}, [=, this] { SendEmail(1); }},
+        {{1145}, [=, this] { ProcSelObj(0); }},
+        {{15}, [=, this] { ProcSelObj(1); }},
+        {{20033}, [=, this] {
             mdlDoc::ObjectAddEdit(3, mCurGroupIndex, grdPage, kCardChangeLayout, mstrTableName, GetDetailInfo(), nullptr,
                                   mstrTableGroup, 0, mDbAdo);
-            break;
-        case 17:
-            mdlDoc::ObjectAddEdit(2, 0, nullptr, 6073, QStringLiteral("Equip_IOM"), {}, nullptr, {}, 1813, mDbAdo);
-            break;
-        case 18:
-        case 19:
-            mdlDoc::ObjectAddEdit(2, 0, nullptr, 6027, QStringLiteral("Equip_IOM"), {}, nullptr, {}, 1814, mDbAdo);
-            break;
+        }},
+        {{17}, [=, this] { mdlDoc::ObjectAddEdit(2, 0, nullptr, 6073, QStringLiteral("Equip_IOM"), {}, nullptr, {}, 1813, mDbAdo); }},
+        {{18, 19}, [=, this] { mdlDoc::ObjectAddEdit(2, 0, nullptr, 6027, QStringLiteral("Equip_IOM"), {}, nullptr, {}, 1814, mDbAdo); }},
 
         // ---- group tree
-        case 1035: if (mDbAdo) mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 0); break;
-        case 1036: if (mDbAdo) mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 1); break;
-        case 1037: if (mDbAdo) mdlIndex::IndexDelete(*treeGroup, *mDbAdo, mstrTableName, true, false); break;
-        case 1038: if (mDbAdo) mdlIndex::IndexReName(*treeGroup, *mDbAdo, QString()); break;
-        case 1041: if (mDbAdo) mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 0); break;
-        case 1042: if (mDbAdo) mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 1); break;
-        case 1039: mdlIndex::ExpandNode(*treeGroup); break;
-        case 1040: mdlIndex::ColapseNode(*treeGroup); break;
-        case 1903: SetGroupLayout(0); break;
-        case 1904: SetGroupLayout(1); break;
-        case 1034: {
+        {{1035}, [=, this] { if (mDbAdo) mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 0); }},
+        {{1036}, [=, this] { if (mDbAdo) mdlIndex::IndexAdd(*treeGroup, *mDbAdo, 1); }},
+        {{1037}, [=, this] { if (mDbAdo) mdlIndex::IndexDelete(*treeGroup, *mDbAdo, mstrTableName, true, false); }},
+        {{1038}, [=, this] { if (mDbAdo) mdlIndex::IndexReName(*treeGroup, *mDbAdo, QString()); }},
+        {{1041}, [=, this] { if (mDbAdo) mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 0); }},
+        {{1042}, [=, this] { if (mDbAdo) mdlIndex::IndexMoveTo(*treeGroup, *mDbAdo, 1); }},
+        {{1039}, [=, this] { mdlIndex::ExpandNode(*treeGroup); }},
+        {{1040}, [=, this] { mdlIndex::ColapseNode(*treeGroup); }},
+        {{1903}, [=, this] { SetGroupLayout(0); }},
+        {{1904}, [=, this] { SetGroupLayout(1); }},
+        {{1034}, [=, this] {
             QWidget* main = mdlSystem::MainWindowOrNull();
             OperatorManager::OpenGroupSettings(mstrTableGroup, main ? main : window());
-            break;
-        }
+        }},
 
         // ---- query bar, navigation and list
-        case 65532:
-            if (FrameSql1->isVisible()) cmbValue->setFocus(Qt::ShortcutFocusReason);
-            break;
-        case 1144: ProcAdvSearch(0); break;
-        case 1123: ProcNavigateSet(); break;
-        case 1216:
+        {{65532}, [=, this] { if (FrameSql1->isVisible()) cmbValue->setFocus(Qt::ShortcutFocusReason); }},
+        {{1144}, [=, this] { ProcAdvSearch(0); }},
+        {{1123}, [=, this] { ProcNavigateSet(); }},
+        {{1216}, [=, this] {
             if (mDbAdo) ListNavigation::LoadNavigate(*treeNavigate, *mDbAdo, mstrNavIndex);
             LoadMainRSToGrid({}, 0);
-            break;
+        }},
 
         // ---- layout and settings
-        case 1142: openGridSet(grdPage, number(grdPage->Tag()), 0, false); break;
-        case 1155: openGridSet(grdPage, mlngGridType, 1, false); break;
-        case 1127: if (tab && tab->grdProp) openGridSet(tab->grdProp, number(tab->grdProp->Tag()), 0, true); break;
-        case -3: if (tab && tab->grdPropEx) openGridSet(tab->grdPropEx, number(tab->grdPropEx->Tag()), 0, true); break;
-        case 7: if (tab && tab->grdPropPic) openGridSet(tab->grdPropPic, kPictureGridType, 0, false); break;
-        case 20: if (tab) tabSortOrder(*tab); break;
-        case 1158: togglePropArea(); break;
-        case 1150:
+        {{1142}, [=, this] { openGridSet(grdPage, number(grdPage->Tag()), 0, false); }},
+        {{1155}, [=, this] { openGridSet(grdPage, mlngGridType, 1, false); }},
+        {{1127}, [=, this] { if (tab && tab->grdProp) openGridSet(tab->grdProp, number(tab->grdProp->Tag()), 0, true); }},
+        {{-3}, [=, this] { if (tab && tab->grdPropEx) openGridSet(tab->grdPropEx, number(tab->grdPropEx->Tag()), 0, true); }},
+        {{7}, [=, this] { if (tab && tab->grdPropPic) openGridSet(tab->grdPropPic, kPictureGridType, 0, false); }},
+        {{20}, [=, this] { if (tab) tabSortOrder(*tab); }},
+        {{1158}, [=, this] { togglePropArea(); }},
+        {{1156}, [=, this] { openWindow("ShowRemind", 1156, QStringLiteral("Asked"), {}); }},
+        {{1150}, [=, this] {
             openWindow("dlgPropSet", mlngMsgID, QStringLiteral("Init"),
                        {object(this), kPropSetGridType, mlngPropID != 0 ? mlngPropID : mlngSoftID});
-            break;
+        }},
 
         // ---- property tabs
-        case 1124: ProcProp(2, wParam.toInt()); break;
-        case 24: ProcProp(2, 1); break;
-        case 1125: ProcProp(3, 0); break;
-        case 1126: ProcProp(4, 0); break;
-        case 14: PropPropCopy(); break;
-        case 1044:
-            if (tab && mAdoRs) mdlDoc::ObjectAddExec(tab->grdProp, tab->tableName, currentRecordId(), GetDetailInfo());
-            break;
-        case 1129:
+        {{1124}, [=, this] { ProcProp(2, wParam.toInt()); }},
+        {{24}, [=, this] { ProcProp(2, 1); }},
+        {{1125}, [=, this] { ProcProp(3, 0); }},
+        {{1126}, [=, this] { ProcProp(4, 0); }},
+        {{14}, [=, this] { PropPropCopy(); }},
+        {{1044}, [=, this] { if (tab && mAdoRs) mdlDoc::ObjectAddExec(tab->grdProp, tab->tableName, currentRecordId(), GetDetailInfo()); }},
+        {{1129}, [=, this] {
             if (tab) {
                 Flex::FlexGrid* grid = tab->controlType == 5 ? tab->grdProp : tab->grdPropPic;
                 if (grid) mdlIO::ProcExport(this, *grid, tab->tabCaption);
             }
-            break;
-        case 1052: if (tab && tab->grdProp) mdlIO::ProcExport(this, *tab->grdProp, tab->tabCaption); break;
-        case 1131: if (tab) openTabAttachment(*tab); break;
-        case 21: gImgSaveMode = 1; break;
-        case 23:
+        }},
+        {{1052}, [=, this] { if (tab && tab->grdProp) mdlIO::ProcExport(this, *tab->grdProp, tab->tabCaption); }},
+        {{1131}, [=, this] { if (tab) openTabAttachment(*tab); }},
+        {{21}, [=, this] { gImgSaveMode = 1; }},
+        {{23}, [=, this] {
             if (tab && tab->lstProp && mAdoRs && mDbAdo)
                 mdlDraw::ListViewSetImgUrl(*tab->lstProp, *mDbAdo, tab->tableName, currentRecordId(), mstrTableName);
-            break;
-        case 22:
-            if (tab && tab->grdPropPic && mAdoRs) mdlDoc::SaveImageUrl(currentRecordId(), *tab->grdPropPic, mstrTableName);
-            break;
+        }},
+        {{22}, [=, this] { if (tab && tab->grdPropPic && mAdoRs) mdlDoc::SaveImageUrl(currentRecordId(), *tab->grdPropPic, mstrTableName); }},
 
         // ---- import, export, reports and logs
-        case 1075:
-        case 1094: mdlIO::ProcExport(this, *grdPage, windowTitle()); break;
-        case 2: mdlIO::ProcExportGrid(this, *grdPage, windowTitle()); break;
-        case 1076:
+        {{1075, 1094}, [=, this] { mdlIO::ProcExport(this, *grdPage, windowTitle()); }},
+        {{2}, [=, this] { mdlIO::ProcExportGrid(this, *grdPage, windowTitle()); }},
+        {{1076}, [=, this] {
             mdlIO::ProcImport(this, mCurGroupIndex, mlngGridType, mstrTableGroup, mstrTableName, grdPage, windowTitle(),
                               mlngMsgID);
-            break;
+        }},
         // ---- member cards and the asset lists' jobs
-        case 20031: ProcMemCardLoss(true); break;
-        case 20032: ProcMemCardLoss(false); break;
-        case 1151: ProcEquipBF(); break;
-        case 1467: mdlSystem::EquipAutoBF(); break;
-        case 1468: mdlSystem::EquipAutoCalcRent(); break;
-        case 1829: mdlSystem::EquipAutoBuildFS(*grdPage, 5120); break;
-        case 1515: mdlSystem::RunAutoCalcForTable(mstrTableName, true); break;
+        {{20031}, [=, this] { ProcMemCardLoss(true); }},
+        {{20032}, [=, this] { ProcMemCardLoss(false); }},
+        {{1151}, [=, this] { ProcEquipBF(); }},
+        {{1467}, [=, this] { mdlSystem::EquipAutoBF(); }},
+        {{1468}, [=, this] { mdlSystem::EquipAutoCalcRent(); }},
+        {{1829}, [=, this] { mdlSystem::EquipAutoBuildFS(*grdPage, 5120); }},
+        {{1515}, [=, this] { mdlSystem::RunAutoCalcForTable(mstrTableName, true); }},
 
         // The report window with its report tree, and the operation log.
-        case 1077: openWindow("ShowReport", 1077, QStringLiteral("ShowReport"), {-1, true}); break;
-        case 1031: openWindow("dlgSysLog", 1031, QStringLiteral("Init"), {110}); break;
-        // Every other id, those of the list with no action among them, does nothing.
-        default: break;
-    }
+        {{1077}, [=, this] { openWindow("ShowReport", 1077, QStringLiteral("ShowReport"), {-1, true}); }},
+        {{1031}, [=, this] { openWindow("dlgSysLog", 1031, QStringLiteral("Init"), {110}); }},
+    };
+}
+
+void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
+    // Every other id, those of the list with no action among them, does nothing.
+    for (const Command& c : commands(CurrentPropTab ? CurrentPropTab() : std::nullopt, wParam))
+        if (std::find(c.ids.begin(), c.ids.end(), commandId) != c.ids.end()) return c.run();
+}
+
+bool dlgCustomer::Serves(int commandId) {
+    for (const Command& c : commands(std::nullopt, {}))
+        if (std::find(c.ids.begin(), c.ids.end(), commandId) != c.ids.end()) return true;
+    return false;
 }
 
 int dlgCustomer::currentRecordId() const {

@@ -73,11 +73,11 @@ QMap<QString, QString>& RemindDict() {
     return dict;
 }
 
-void ShowRemind() {
+void ShowRemind(bool asked) {
     try {
         const int report = int(Vb::Val(mdlReg::GetRegSetting(QStringLiteral("TipAnlyType"), 1).toString()));
         const QString wanted = QStringLiteral("ShowRemind") + QString::number(gSoftID);
-        if (int(Vb::Val(mdlReg::GetRegSetting(wanted, 0).toString())) != 1) return;
+        if (!asked && int(Vb::Val(mdlReg::GetRegSetting(wanted, 0).toString())) != 1) return;
         if (frmReport* shared = ReportWindows::Shared(); shared && shared->isVisible()) shared->close();
         if (reminderWindow()) reminderWindow()->close();
         delete reminderWindow().data();
@@ -160,7 +160,9 @@ void InitUserOper(int year, int month) {
 }
 
 void RegisterReminders() {
-    mdlNav::RegisterWindowOpener(QStringLiteral("ShowRemind"), [](const mdlNav::WindowRequest&) { ShowRemind(); });
+    mdlNav::RegisterWindowOpener(QStringLiteral("ShowRemind"), [](const mdlNav::WindowRequest& r) {
+        ShowRemind(r.Has(QStringLiteral("Asked")));
+    });
 }
 
 }  // namespace mdlRpt

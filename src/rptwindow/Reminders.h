@@ -13,9 +13,10 @@ namespace mdlRpt {
 // The marks of the reminders with rows: the node key ("92K") → "*".
 QMap<QString, QString>& RemindDict();
 
-// Opens the reminder window ("提醒显示") when the setting "ShowRemind" plus
-// the edition number is 1; the main window's reminder timer asks for it.
-void ShowRemind();
+// Opens the reminder window ("提醒显示"): when the user asked for it (a
+// list's 提醒显示), or when the setting "ShowRemind" plus the edition number
+// is 1, as the main window's reminder timer asks for it.
+void ShowRemind(bool asked = false);
 // Counts the rows of every reminder below the parent (0: the roots, only
 // those of the id list when one is given) and refreshes their marks and
 // their RsCount.
@@ -26,7 +27,8 @@ void ShowTipCountInTree(TreeView& tree);
 // that the statistic lists every user. Month below 1: nothing.
 void InitUserOper(int year, int month);
 
-// Lets the main timer's "ShowRemind" request open the window.
+// Lets the "ShowRemind" request open the window: the main timer's, and a
+// user's with the call "Asked".
 void RegisterReminders();
 
 }  // namespace mdlRpt

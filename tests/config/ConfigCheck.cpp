@@ -5,9 +5,15 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
 #include "platform/commandbars/CommandBars.h"
+#include "recordlist/ListMenus.h"
+#include "recordlist/RecordListWindows.h"
+#include "recordlist/dlgCustomer.h"
+#include "rptwindow/ReportSql.h"
 #include "shell/MainMenus.h"
 #include "shell/mdlNavCommands.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <stdexcept>
@@ -112,6 +118,39 @@ QStringList MissingReports(const QList<Command>& commands) {
     return dangling;
 }
 
+QStringList UnservedPopupEntries(const QList<Command>& commands) {
+    QStringList dangling;
+    const Ui::PromptScript messages([](const QString&) {});
+    QSet<QString> seen;
+    for (const Command& c : commands)
+        for (const mdlNav::WindowRequest& r : c.requests) {
+            if (r.window != QLatin1String("dlgCustomer") || r.modal) continue;
+            const QPointer<dlgCustomer> list = RecordListWindows::Open(r);
+            if (!list) continue;
+            // Every pane's menu as the window offers it, the entries shown only in some states with them.
+            ListMenus::MenuState state = ListMenus::StateOf(*list, gSoftID);
+            state.filePathAfterFirst = state.tabSettingsBuilt = true;
+            std::function<void(const std::vector<ListMenus::Item>&)> check = [&](const std::vector<ListMenus::Item>& items) {
+                for (const ListMenus::Item& item : items) {
+                    if (!item.children.empty()) check(item.children);
+                    else if (!list->Serves(item.id) && !seen.contains(list->windowTitle() + QString::number(item.id))) {
+                        seen << list->windowTitle() + QString::number(item.id);
+                        dangling << commandText(c) + QStringLiteral(" opens %1, whose pop-up menu offers %2 (%3), which the window has no action for")
+                                                         .arg(list->windowTitle(), item.caption)
+                                                         .arg(item.id);
+                    }
+                }
+            };
+            for (int kind : {ListMenus::GroupTree, ListMenus::ListGrid, ListMenus::PropGrid, ListMenus::PickerGrid,
+                             ListMenus::TabStrip, ListMenus::AttachList, ListMenus::NavTree, ListMenus::ChildGrid,
+                             ListMenus::PictureGrid})
+                check(ListMenus::Items(kind, state));
+            list->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    return dangling;
+}
+
 QStringList MissingTypeLists(const QList<Command>& commands) {
     QStringList dangling;
     static const QRegularExpression byId(QStringLiteral("^(\\d+)K$"));
@@ -163,6 +202,43 @@ QStringList CatalogueRowsWithoutTheirParts() {
                         if (!result->HasField(column))
                             dangling << what + QStringLiteral(" dates by %1, which its query does not return").arg(column);
                     }
+                });
+    return dangling;
+}
+
+QStringList StoredReportsWithoutTheirColumns() {
+    QStringList dangling;
+    // An ungrouped query over the bills, their lines or their money lists rows of bills.
+    static const QRegularExpression bills(
+        QStringLiteral("\\bfrom\\s+(jxc_iockcjb|jxc_iock|jxc_sfb|v_cjio|v_cjkc|v_cjstock|v_cjsale)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& catalogue : kCatalogues)
+        eachRow(*gDbSys, QStringLiteral("Select ID, Name, GridType, BuildType, SqlQuery From ") + catalogue +
+                             QStringLiteral(" Where GridType>0 And BuildType<>1"),
+                [&](Recordset& row) {
+                    const QString sql = text(row, "SqlQuery");
+                    if (sql.isEmpty()) return;
+                    const QString what = QStringLiteral("%1 %2 %3").arg(catalogue, text(row, "ID"), text(row, "Name"));
+                    const int grid = number(row, "GridType");
+                    // Each condition field joins the query's Where part as the window writes it.
+                    eachRow(*gDbSys, QStringLiteral("Select [Key] From GridDisp Where SQLFlag=1 And GridType=") + Sql::Num(grid),
+                            [&](Recordset& field) {
+                                ReportSql::StoredQuery query;
+                                query.sql = sql;
+                                query.gridType = grid;
+                                query.engine = gDbAdo->DbType;
+                                query.condition = QStringLiteral(" And ") + text(field, "Key") + QStringLiteral(" Is Null");
+                                if (!gDbAdo->OpenReadOnly(ReportSql::BuildQuerySql(query)))
+                                    dangling << what + QStringLiteral(" offers the condition field %1, which its query cannot take: ")
+                                                           .arg(text(field, "Key")) + gDbAdo->LastErrorText();
+                            });
+                    if (!bills.match(sql).hasMatch() || sql.contains(QLatin1String("group by"), Qt::CaseInsensitive)) return;
+                    // A double-click on a row opens its bill: by its number and type.
+                    const RecordsetPtr result = gDbAdo->OpenReadOnly(sql);
+                    if (!result) return;  // named by the shipped reports' own test
+                    const bool byCode = result->HasField(QStringLiteral("Code")) || result->HasField(QStringLiteral("BillCode"));
+                    if (!byCode || !result->HasField(QStringLiteral("OrderType")))
+                        dangling << what + QStringLiteral(" lists bills without the bill's number and type (Code or BillCode, OrderType)");
                 });
     return dangling;
 }

@@ -30,6 +30,9 @@ QList<Command> MenuCommands();
 // Commands whose window would be the placeholder; the windows still to come
 // (name and reason) are left out.
 QStringList PlaceholderWindows(const QList<Command>& commands, const QMap<QString, QString>& toCome);
+// The entries of the pop-up menus of the list windows the commands open
+// (each opened on the account set) that the window has no action for.
+QStringList UnservedPopupEntries(const QList<Command>& commands);
 // Catalogue roots and reports the commands open that their catalogue lacks.
 QStringList MissingReports(const QList<Command>& commands);
 // Category lists ("71K", "Bank") the commands open that the account set's
@@ -41,6 +44,11 @@ QStringList MissingKinds(const QString& who, const std::function<bool(int)>& nam
 // Catalogue rows whose grid has no columns, and stored reports whose
 // DateCode names a column their query does not return.
 QStringList CatalogueRowsWithoutTheirParts();
+// Stored reports (not computed ones) whose condition fields (SQLFlag) name a
+// column their query cannot be narrowed by, and stored reports that list
+// bills (their query reads the bill heads or lines) without the bill's number
+// and type, by which a double-click opens the bill.
+QStringList StoredReportsWithoutTheirColumns();
 // Record layouts (DBTblList) whose grid lists another table, and bill kinds
 // (OrderList) whose grids list none of the bill's tables.
 QStringList GridsOfOtherTables();

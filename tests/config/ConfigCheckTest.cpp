@@ -69,13 +69,15 @@ protected:
         const QList<ConfigCheck::Command> icons = ConfigCheck::WorkbenchCommands();
         const QList<ConfigCheck::Command> commands = icons + ConfigCheck::MenuCommands();
         QStringList found = ConfigCheck::PlaceholderWindows(commands, kToCome) + ConfigCheck::MissingReports(commands) +
+                            ConfigCheck::UnservedPopupEntries(commands) +
                             ConfigCheck::MissingTypeLists(icons) +
                             ConfigCheck::MissingKinds(QStringLiteral("the report options"),
                                                       [](int kind) { return DifferentBoxes(kind) && !kKindsToCome.contains(kind); }) +
                             ConfigCheck::MissingKinds(QStringLiteral("the computed reports' dispatch"), [](int kind) {
                                 return ReportDispatch::Find(kind) != nullptr && !kKindsToCome.contains(kind);
                             }) +
-                            ConfigCheck::CatalogueRowsWithoutTheirParts() + ConfigCheck::GridsOfOtherTables() +
+                            ConfigCheck::CatalogueRowsWithoutTheirParts() + ConfigCheck::StoredReportsWithoutTheirColumns() +
+                            ConfigCheck::GridsOfOtherTables() +
                             ConfigCheck::LayoutsWithoutTemplates();
         found.removeIf([](const QString& line) {
             for (auto it = kKnown.cbegin(); it != kKnown.cend(); ++it)
@@ -110,6 +112,13 @@ TEST_P(ConfigCheckTest, EachDanglingReferenceOfThePastFailsTheCheck) {
          "DBTblList 210101 学校客户资料 has no default print templates"},
         {"report 519 dates by a column its query lacks", true, "Update AnlyList Set DateCode='BillDate' Where ID=519",
          "AnlyList 519 操作员上线统计 dates by BillDate"},
+        {"the purchases list's bills without their type, which its double-click opens them by", true,
+         "Update AnlyList Set SqlQuery='Select BillCode, BillDate, Vender, CLCode, CLName, Unit, Amount, CJPrice, SumP, CKName, "
+         "BillMan From v_cjStock Where OrderType In (31,36)' Where ID=11",
+         "AnlyList 11 进货明细表 lists bills without the bill's number and type"},
+        {"a condition field of the sales list its query has no column for", true,
+         "Update GridDisp Set [Key]='CustomerName' Where GridType=1121 And [Key]='Customer'",
+         "AnlyList 21 销售明细表 offers the condition field CustomerName"},
     };
     for (const auto& p : past) {
         DbLink& db = p.systemDb ? *gDbSys : *gDbAdo;

@@ -41,7 +41,7 @@ QString openItem(QListWidget* pictures, const QString& name) {
     for (int i = 0; i < pictures->count() && !item; ++i)
         if (pictures->item(i)->text() == name) item = pictures->item(i);
     Require(item != nullptr, QStringLiteral("the pictures do not show %1").arg(name));
-    pictures->scrollToItem(item);
+    WheelIntoSight(pictures, pictures->indexFromItem(item));
     QList<QUrl> opened;
     Os::Shell::OpenerScope desktop([&](const QUrl& url) {
         opened << url;

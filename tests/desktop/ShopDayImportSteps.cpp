@@ -30,17 +30,6 @@ QStringList columnKeys(const Flex::FlexGrid& grid) {
     return keys;
 }
 
-// Reads the file in the import window as a user does: the kind, the browse
-// button and the file dialog's answer.
-void loadFile(QWidget* imp, const QString& kind, const QString& file) {
-    Click(Find(imp, kind));
-    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-    prompts.ThenText(file);
-    Click(Find(imp, QStringLiteral("cmdBrow")));
-    ThrowNoted();
-    Require(prompts.Pending() == 0, QStringLiteral("the browse button asked for no file"));
-}
-
 Money figure(const Flex::FlexGrid& grid, int row, const QString& key) {
     const auto value = Money::FromText(grid.TextMatrix(row, grid.ColIndex(key)).remove(u',').trimmed());
     Require(value.has_value(), QStringLiteral("%1 of row %2 shows no figure").arg(key).arg(row));
@@ -68,7 +57,7 @@ void customersWorkbook(Day& day) {
     AwaitShown(imp);
     Require(imp->windowTitle().startsWith(QStringLiteral("导入记录[")),
             QStringLiteral("the import window is captioned \"%1\"").arg(imp->windowTitle()));
-    loadFile(imp, QStringLiteral("optDbType0"), path);
+    LoadIntoImport(imp, QStringLiteral("optDbType0"), path);
     auto* grid = Find<Flex::FlexGrid>(imp, QStringLiteral("grdTbl"));
     Require(grid->Rows() == 22, QStringLiteral("the import grid shows %1 rows, not the header, the mapping row and 20 customers")
                                     .arg(grid->Rows()));
@@ -111,7 +100,7 @@ void receiptLinesFromFile(Day& day) {
     ClickButton(Action(Find(bill, QStringLiteral("tbrProp")), QStringLiteral("Import")));
     QWidget* imp = AwaitWindow(QStringLiteral("dlgImpData"), QStringLiteral("导入"));
     AwaitShown(imp);
-    loadFile(imp, QStringLiteral("optDbType2"), path);
+    LoadIntoImport(imp, QStringLiteral("optDbType2"), path);
     auto* source = Find<Flex::FlexGrid>(imp, QStringLiteral("grdTbl"));
     const QStringList keys = columnKeys(*source);
     Require(keys == QStringList({QStringLiteral("CLCode"), QStringLiteral("CLName"), QStringLiteral("Amount"),
@@ -161,6 +150,15 @@ void receiptLinesFromFile(Day& day) {
 }
 
 }  // namespace
+
+void LoadIntoImport(QWidget* imp, const QString& kind, const QString& file) {
+    Click(Find(imp, kind));
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.ThenText(file);
+    Click(Find(imp, QStringLiteral("cmdBrow")));
+    ThrowNoted();
+    Require(prompts.Pending() == 0, QStringLiteral("the browse button asked for no file"));
+}
 
 std::vector<Step> ImportSteps() {
     return {{QStringLiteral("import-customers-workbook"), customersWorkbook},

@@ -93,7 +93,7 @@ void customerRecords(Day& day) {
     auto* groups = Find<QTreeWidget>(window, QStringLiteral("treeGroup"));
     const QList<QTreeWidgetItem*> schools = groups->findItems(QStringLiteral("中小学"), Qt::MatchExactly | Qt::MatchRecursive);
     Require(!schools.isEmpty(), QStringLiteral("the customer groups have no 中小学"));
-    groups->scrollToItem(schools.first());
+    WheelIntoSight(groups, groups->indexFromItem(schools.first()));
     Settle();
     QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier, groups->visualItemRect(schools.first()).center());
     Settle(200);

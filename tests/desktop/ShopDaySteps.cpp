@@ -117,14 +117,14 @@ void clickGroup(QWidget* window, const QString& group) {
     for (QTreeWidgetItem* up = found.first()->parent(); up; up = up->parent()) above.prepend(up);
     for (QTreeWidgetItem* up : above) {
         if (up->isExpanded()) continue;
-        tree->scrollToItem(up);
+        WheelIntoSight(tree, tree->indexFromItem(up));
         const QRect row = tree->visualItemRect(up);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(row.left() - tree->indentation() / 2, row.center().y()));
         Require(WaitUntil([up] { return up->isExpanded(); }, 2000),
                 QStringLiteral("a click on the arrow of %1 in %2 did not open it").arg(up->text(0), window->objectName()));
     }
-    tree->scrollToItem(found.first());
+    WheelIntoSight(tree, tree->indexFromItem(found.first()));
     Settle();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(found.first()).center());
     Settle(200);

@@ -89,6 +89,10 @@ std::function<void(QDialog&)> Guarded(std::function<void(QDialog&)> answer);
 void SwitchUser(const QString& user, const QString& password);
 // The steps as the counter clerk 吴佳琪; the administrator comes back after them, whatever happened.
 void AsTheClerk(Day& day, const std::function<void()>& steps);
+// Reads the file into the import window as a user does: the kind's button
+// (optDbType0 a workbook, optDbType2 a text file), the browse button and the
+// file dialog's answer (ShopDayImportSteps.cpp).
+void LoadIntoImport(QWidget* imp, const QString& kind, const QString& file);
 // The export wizard answered for the button with the type's row and the file (ShopDayExportSteps.cpp).
 void ExportByWizard(QAction* button, int typeRow, const QString& file);
 

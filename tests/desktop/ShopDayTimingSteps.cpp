@@ -1,6 +1,6 @@
 // The shop day's stock count: a new 盘点单 of 门市库 takes the warehouse's
 // book stock with 自动盘点 (商品库存统计), timed; every book's 账面数量 is the
-// stock the shop holds of it now, the day's sales given out, and its
+// stock its bills leave, the day's sales given out, and its
 // 盘点数量 starts there.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
@@ -22,12 +22,29 @@ using namespace UserHands;
 
 const QString kWarehouse = QStringLiteral("门市库");
 
-// A book's stock in the warehouse as the shop keeps it, every saved bill
-// of the day in it.
+// A book's stock in the warehouse as the shop adds up its bills: what
+// receipts, sales returns and transfers brought in, less what sales, the
+// till, purchase returns and transfers took out, and a count's differences
+// as counted, every bill of the demo shop and of the day. A bill of another
+// kind on the warehouse fails the step: the shop would have to say how it counts.
 Money bookStock(const QString& code) {
-    const QVariant sum = gDbAdo->Scalar(QStringLiteral("Select Sum(Amount) From JXC_CKCJB Where CKName=") +
-                                        Sql::Text(kWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(code));
-    return Money::FromDouble(sum.toDouble()).RoundHalfUp(2);
+    const RecordsetPtr lines = gDbAdo->OpenRecordset(
+        QStringLiteral("Select H.OrderType, H.InCK, H.OutCK, L.Amount From JXC_IOCKCJB L Join JXC_IOCK H On H.Code=L.BillCode "
+                       "Where L.EditFlag>-1 And L.CKName=") +
+        Sql::Text(kWarehouse) + QStringLiteral(" And L.CLCode=") + Sql::Text(code));
+    Require(lines != nullptr, QStringLiteral("the bill lines of %1 cannot be read: %2").arg(code, gDbAdo->LastErrorText()));
+    const QList<int> in = {31 /* 采购收货 */, 42 /* 销售退货 */}, out = {33 /* 采购退货 */, 41 /* 销售出库 */, 44 /* 现款销售 */};
+    Money stock;
+    for (; !lines->IsEOF(); lines->MoveNext()) {
+        const int kind = lines->Value(0).toInt();
+        const Money amount = Money::FromDouble(lines->Value(3).toDouble());
+        if (in.contains(kind) || kind == 56 /* 盘点: the difference */) stock += amount;
+        else if (out.contains(kind)) stock -= amount;
+        else if (kind == 57 /* 调拨 */ && lines->Value(1).toString().trimmed() == kWarehouse) stock += amount;
+        else if (kind == 57 && lines->Value(2).toString().trimmed() == kWarehouse) stock -= amount;
+        else throw StepFailure{QStringLiteral("a bill of kind %1 moves %2 in %3").arg(kind).arg(code, kWarehouse)};
+    }
+    return stock.RoundHalfUp(2);
 }
 
 void stockCount(Day& day) {

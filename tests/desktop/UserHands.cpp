@@ -18,13 +18,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace UserHands {
@@ -160,12 +164,77 @@ void Click(QWidget* widget) {
     clickAt(widget, widget->rect().center());
 }
 
-// The middle of the grid's cell, scrolled into sight first.
+namespace {
+
+// One notch of the mouse wheel over the middle of the area: towards the
+// top for a positive count, towards the end for a negative one.
+void turnWheel(QWidget* area, int notches) {
+    const QPoint at = area->rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(area->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &wheel);
+    done();
+}
+
+// One click on the arrow at the start (towards < 0) or the end of the scroll bar.
+void clickArrow(QScrollBar* bar, int towards) {
+    Require(bar->isVisible() && bar->isEnabled(), QStringLiteral("%1 shows no scroll bar to click").arg(bar->parentWidget()->objectName()));
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     towards < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+    clickAt(bar, arrow.isValid() && !arrow.isEmpty() ? arrow.center()
+                 : towards < 0 ? QPoint(2, 2) : QPoint(bar->width() - 3, bar->height() - 3));
+}
+
+// Brings what is sought into sight: side() tells where it lies (0 in
+// sight; below 0 before, above 0 after; 1 up or down, 2 sideways). The
+// wheel goes a notch at a time; once a notch went past it, the scroll
+// bar's arrows a step at a time. Fails when the view moves no further.
+void wheelUntil(QAbstractScrollArea* view, const std::function<int()>& side, const QString& what) {
+    const auto position = [view] { return QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()); };
+    bool stepwise = false;
+    for (int s = side(), last = s; s != 0; last = s, s = side()) {
+        if (s != last) {
+            Require(!stepwise, QStringLiteral("the scroll bar of %1 steps past %2").arg(view->objectName(), what));
+            stepwise = true;
+        }
+        const QPoint before = position();
+        if (stepwise) clickArrow(std::abs(s) == 2 ? view->horizontalScrollBar() : view->verticalScrollBar(), s);
+        else turnWheel(view->viewport(), s < 0 ? 1 : -1);
+        Require(position() != before, QStringLiteral("%1 moves no nearer to %2").arg(view->objectName(), what));
+    }
+}
+
+}  // namespace
+
+void WheelIntoSight(QAbstractItemView* view, const QModelIndex& item) {
+    Require(item.isValid() && view->visualRect(item).isValid(),
+            QStringLiteral("%1 does not show the item %2 at all").arg(view->objectName(), item.data().toString()));
+    // Its middle, where a click goes, inside the view; a list laid out in
+    // one row turns the wheel into a move sideways.
+    wheelUntil(view, [&] {
+        const QPoint at = view->visualRect(item).center();
+        const QRect seen = view->viewport()->rect();
+        if (at.y() < seen.top() || at.y() > seen.bottom()) return at.y() < seen.top() ? -1 : 1;
+        if (at.x() < seen.left() || at.x() > seen.right()) return at.x() < seen.left() ? -2 : 2;
+        return 0;
+    }, item.data().toString());
+}
+
+// The middle of the grid's cell, brought into sight with the wheel first.
 static QPoint cellInSight(Flex::FlexGrid* grid, int row, int col) {
     Require(row >= 0 && row < grid->Rows() && col >= 0 && col < grid->Cols(),
             QStringLiteral("%1 has no cell %2,%3").arg(grid->objectName()).arg(row).arg(col));
-    if (grid->RowPos(row) < 0) grid->SetTopRow(row);  // the wheel, in one turn
-    Settle();
+    wheelUntil(grid, [&] { return grid->RowPos(row) >= 0 ? 0 : row < grid->TopRow() ? -1 : 1; },
+               QStringLiteral("the row %1").arg(row));
     Require(grid->RowPos(row) >= 0 && grid->ColPos(col) >= 0,
             QStringLiteral("the cell %1,%2 of %3 cannot be brought into sight").arg(row).arg(col).arg(grid->objectName()));
     return QPoint(Flex::TwipsToPixels(grid->ColPos(col)) + Flex::TwipsToPixels(grid->ColWidth(col)) / 2,
@@ -300,7 +369,7 @@ void ClickWorkbench(const QString& caption) {
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
                 if (item->isHidden() || item->text() != caption) continue;
-                list->scrollToItem(item);
+                WheelIntoSight(list, list->indexFromItem(item));
                 clickAt(list->viewport(), list->visualItemRect(item).center());
                 return;
             }

@@ -4,11 +4,13 @@
 // mouse clicks on the widgets, the menus and the workbench icons, and the
 // checks that tell a step what went wrong. A failed check throws
 // StepFailure with the reason; nothing here calls a window's own functions.
+#include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <QWidget>
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QDateTime;
@@ -41,6 +43,10 @@ T* Find(QWidget* root, const QString& objectName) {
 }
 
 void Click(QWidget* widget);
+// Brings the item of the list or tree into sight as a user does: the mouse
+// wheel over the view a notch at a time, and the scroll bar's arrows once a
+// notch went past it; fails when the view moves no further.
+void WheelIntoSight(QAbstractItemView* view, const QModelIndex& item);
 // Clicks the grid's cell, scrolling to it first when it is out of sight.
 void ClickCell(Flex::FlexGrid* grid, int row, int col);
 // Right-clicks the grid's cell and chooses the entry with the caption from

@@ -76,11 +76,25 @@ TEST_P(ListCommandsTest, IdsWithoutAnActionDoNothing) {
     mdlNav::WindowOpenerScope noWindow([](const mdlNav::WindowRequest& r) {
         ADD_FAILURE() << "opened " << r.window.toStdString();
     });
-    for (int id : {999, 1182, 1154, 1156, 1, 143, 1133, 1073, 57600, 57665, 1901, -99})
+    for (int id : {999, 1182, 1154, 1, 143, 1133, 1073, 57600, 57665, 1901, -99}) {
+        EXPECT_FALSE(w.Serves(id)) << id;
         w.WinCmdMsg(id);
+    }
     EXPECT_EQ(Rows(), rows);
     EXPECT_EQ(GridTexts(), grid);
     EXPECT_EQ(w.mlngMsgID, kSupplierCommand);
+}
+
+// 提醒显示 of the pop-up menu asks for the reminder window, as the user asked for it.
+TEST_P(ListCommandsTest, TheRemindersEntryOpensTheReminderWindow) {
+    dlgCustomer& w = Suppliers();
+    QList<mdlNav::WindowRequest> opened;
+    mdlNav::WindowOpenerScope recorded([&opened](const mdlNav::WindowRequest& r) { opened << r; });
+    EXPECT_TRUE(w.Serves(1156));
+    w.WinCmdMsg(1156);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].window, "ShowRemind");
+    EXPECT_TRUE(opened[0].Has(QStringLiteral("Asked")));
 }
 
 TEST_P(ListCommandsTest, GroupAdministrationNeedsBothAdministratorRights) {

@@ -50,6 +50,8 @@ TEST(ListMenusTest, TheListGridMenuByEntryTreeTableAndEdition) {
         {"entry 2082 as customers", State(2082, 1), Concat({1134, 1135, 1137, 1138, 1155, 1156, 1159, 1149, 1142, 1158}, kCommon)},
         {"members", State(3),
          Concat({20031, 20032, 20033, 1134, 1135, 1137, 1155, 1139, 1156, 1159, 1149, 1142, 1158}, kCommon)},
+        {"members under the entry of the asset lists", State(5, 0, 3001, "Member"),
+         Concat({20031, 20032, 20033, 1134, 1135, 1137, 1155, 1139, 1156, 1159, 1149, 1142, 1158}, kCommon)},
         {"contracts without the tree", State(4), Concat({1134, 1135, 1137, 1138, 1155, 1142, 1158, 1901}, kCommon)},
         {"contracts as a tree", State(82, 1), Concat({1134, 1135, 12, 1137, 1138, 1155, 1142, 1158, 1901}, kCommon)},
         {"assets", State(5),

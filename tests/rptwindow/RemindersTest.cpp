@@ -87,6 +87,20 @@ TEST_P(RemindersTest, TheCountsKeepToTheUsersGroups) {
     EXPECT_FALSE(mdlRpt::RemindDict().contains("2994K"));
 }
 
+// A list's 提醒显示 is the user asking: the window opens whatever the start-up setting.
+TEST_P(RemindersTest, AListsEntryOpensTheReminderWindowWhateverTheSetting) {
+    ReportWindows::Register();
+    AllowReports(QStringLiteral("|91|92|2991|2992|2993|"));
+    Ui::PromptScript prompts = StrictPrompts();
+    mdlNav::WindowRequest asked{QStringLiteral("ShowRemind"), 1156};
+    mdlNav::OpenWindow(asked.Call(QStringLiteral("Asked")));
+    frmReport* w = ReminderWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "提醒显示");
+    EXPECT_TRUE(prompts.Asked().empty());
+    window.reset(w);
+}
+
 TEST_P(RemindersTest, TheTimerOpensTheReminderWindowOnlyWhenAskedFor) {
     ReportWindows::Register();
     AllowReports(QStringLiteral("|91|92|2991|2992|2993|"));
