@@ -281,8 +281,8 @@ bool dlgTypeSetEx::load() {
     // The pane the display mode does not use stays collapsed.
     elcBottom->setVisible(displayMode_ == 0);
     paneRight->setVisible(displayMode_ == 1);
-    // Nor do its buttons count as shown: its 退出 is not one a user can click.
-    for (QAction* action : tbrTop[displayMode_ == 0 ? 1 : 0]->actions()) action->setVisible(false);
+    // Nor does it keep its buttons: its 退出 is not one a user can click.
+    qDeleteAll(tbrTop[displayMode_ == 0 ? 1 : 0]->actions());
     // The window is wide enough for every button it shows: a squeezed bar
     // puts its last buttons, 退出 among them, out of sight.
     for (QToolBar* bar : {tbrGroup, tbrTop[0], tbrTop[1]}) {
