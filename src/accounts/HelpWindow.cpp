@@ -2,6 +2,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -44,6 +50,12 @@ QString plainText(const QString& html) {
 
 // The pages in the order the contents page lists them (below its bar of
 // links), then any other.
+// The size a picture of the page has as a file (invalid when unreadable).
+QSize naturalSize(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>().size();
+    return QImage::fromData(resource.toByteArray()).size();
+}
+
 QStringList pagesInOrder(const QString& folder) {
     QStringList files;
     static const QRegularExpression link(QStringLiteral("href=\"([a-z0-9-]+\\.html)\""));
@@ -115,6 +127,8 @@ HelpWindow::HelpWindow(const QString& folder)
     page_->setObjectName(QStringLiteral("txtPage"));
     page_->setOpenExternalLinks(true);
     page_->setSearchPaths({folder_});
+    page_->installEventFilter(this);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::fitPictures);
 
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
@@ -147,6 +161,44 @@ void HelpWindow::placeOver(const QWidget* over) {
 void HelpWindow::open(const QString& file) {
     const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     if (page_->source() != url) page_->setSource(url);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && event->type() == QEvent::Resize) fitPictures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::fitPictures() {
+    QTextDocument* doc = page_->document();
+    // The room is taken as if the scroll bar were shown, so that its coming
+    // and going does not resize the pictures again.
+    const int room = page_->contentsRect().width() - page_->verticalScrollBar()->sizeHint().width() -
+                     int(2 * doc->documentMargin()) - 4;
+    struct Fit {
+        int from, length;
+        QTextImageFormat format;
+    };
+    std::vector<Fit> fits;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            QTextImageFormat format = part.charFormat().toImageFormat();
+            if (!format.isValid()) continue;
+            const QSize natural = naturalSize(page_->loadResource(QTextDocument::ImageResource, QUrl(format.name())));
+            if (natural.isEmpty()) continue;
+            const int width = std::max(1, std::min(natural.width(), room));
+            if (format.width() == width) continue;
+            format.setWidth(width);
+            format.setHeight(double(natural.height()) * width / natural.width());
+            fits.push_back({part.position(), part.length(), format});
+        }
+    }
+    for (const Fit& fit : fits) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(fit.from);
+        cursor.setPosition(fit.from + fit.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fit.format);
+    }
 }
 
 QString HelpWindow::CurrentPage() const { return page_->source().toLocalFile(); }

@@ -28,6 +28,10 @@ private:
     void open(const QString& file);
     void placeOver(const QWidget* over);
     void fillContents(const QStringList& files);
+    // Pictures wider than the page are drawn at the page's width (never
+    // wider than they are): a window picture must not run off the page.
+    void fitPictures();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString folder_;
     QLineEdit* search_;

@@ -21,6 +21,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/EscapeCloses.h"
 #include "platform/ui/MenuButton.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
@@ -70,6 +71,7 @@ dlgTypeSet::dlgTypeSet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgTypeSet"));
     setWindowTitle(QStringLiteral("类别维护"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    Ui::CloseOnEscape(*this);
 
     tbrTop = new QToolBar(this);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));

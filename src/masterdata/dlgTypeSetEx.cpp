@@ -18,6 +18,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/EscapeCloses.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
 #include "trees/GroupSql.h"
@@ -28,7 +29,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -112,15 +112,16 @@ dlgTypeSetEx::dlgTypeSetEx(QWidget* parent) : QDialog(parent) {
     elcBottom->setObjectName(QStringLiteral("elcBottom"));
     auto* bottomLayout = new QVBoxLayout(elcBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
-    auto* barRow = new QHBoxLayout;
-    barRow->addWidget(tbrTop[0]);
-    barRow->addWidget(lblMsg, 1);
-    bottomLayout->addLayout(barRow);
+    // The note has a row of its own: beside the buttons it squeezed them
+    // into the bar's overflow, 退出 first.
+    bottomLayout->addWidget(tbrTop[0]);
+    bottomLayout->addWidget(lblMsg);
     bottomLayout->addWidget(grdPage[0], 1);
     auto* leftSplit = new QSplitter(Qt::Vertical, this);
     leftSplit->addWidget(groupPane);
     leftSplit->addWidget(elcBottom);
     leftSplit->setStretchFactor(1, 2);
+    leftSplit->setSizes({150, 300});  // the entries get the larger part
     paneRight = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(paneRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -135,6 +136,7 @@ dlgTypeSetEx::dlgTypeSetEx(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(elcMain);
     resize(10176 / 15, 6636 / 15);
+    Ui::CloseOnEscape(*this);
 
     connect(grdLeft, &Flex::FlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) { loadGroupRow(newRow); });
     connect(grdLeft, &Flex::FlexGrid::ValidateEdit, this,
@@ -155,10 +157,12 @@ dlgTypeSetEx::dlgTypeSetEx(QWidget* parent) : QDialog(parent) {
         loadDetail(QStringLiteral("Select * From ") + Sql::Name(tableName_) + QStringLiteral(" Where ObjID=") + Sql::Num(id),
                    false);
     });
-    for (Flex::FlexGrid* grid : grdPage) {
-        connect(grid, &Flex::FlexGrid::BeforeEdit, this, [this, grid](int, int col, bool& cancel) {
-            if (!tableName_.isEmpty() && grid->ColKey(col) == QLatin1String("ID")) cancel = true;
+    // A record's key is never typed.
+    for (Flex::FlexGrid* grid : {grdLeft, grdPage[0], grdPage[1]})
+        connect(grid, &Flex::FlexGrid::BeforeEdit, this, [grid](int, int col, bool& cancel) {
+            if (grid->ColKey(col) == QLatin1String("ID")) cancel = true;
         });
+    for (Flex::FlexGrid* grid : grdPage) {
         connect(grid, &Flex::FlexGrid::ValidateEdit, this,
                 [this, grid](int row, int col, QString& text, const QString& combo, bool& cancel) {
                     cancel = !storeEdit(*grid, row, [&] { return detailValidateEdit(*grid, row, col, text, combo); });
@@ -266,6 +270,8 @@ bool dlgTypeSetEx::load() {
     }
     mdlGridEx::InitGridComboList(*grdLeft, gridTypeG_, false, mdlSystem::TypeListText);
     grdLeft->SetExplorerBar(7);
+    // Names and codes are typed into the grids, as 增加 expects.
+    for (Flex::FlexGrid* grid : {grdLeft, grdPage[0], grdPage[1]}) grid->SetEditable(Flex::EditKeyboardMouse);
     lblMsg->setText(isPayroll(code_)
                         ? QStringLiteral("注意:ID,EmpID,CurMonQJDays,CQDays,EmpCode,EmpName,Sum,SJ,YFGZ等字段不能删除\r"
                                          "首次做工资帐套可以在下方点击右键利用自动填充数据功能！")
@@ -275,6 +281,14 @@ bool dlgTypeSetEx::load() {
     // The pane the display mode does not use stays collapsed.
     elcBottom->setVisible(displayMode_ == 0);
     paneRight->setVisible(displayMode_ == 1);
+    // Nor does it keep its buttons: its 退出 is not one a user can click.
+    qDeleteAll(tbrTop[displayMode_ == 0 ? 1 : 0]->actions());
+    // The window is wide enough for every button it shows: a squeezed bar
+    // puts its last buttons, 退出 among them, out of sight.
+    for (QToolBar* bar : {tbrGroup, tbrTop[0], tbrTop[1]}) {
+        bar->ensurePolished();
+        bar->setMinimumWidth(bar->sizeHint().width());
+    }
     return true;
 }
 

@@ -12,12 +12,12 @@
 #include "forms/Controls.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/EscapeCloses.h"
 #include "rptwindow/ReportCatalogue.h"
 #include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,12 +69,8 @@ frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     now_ = [] { return QDateTime::currentDateTime(); };
     catalogue_ = std::make_unique<ReportCatalogue::Catalogue>();
     buildControls();
-    // Esc closes it, as it closes the bill windows, wherever the focus is in
-    // it (the catalogue tree and the result grid keep the key otherwise); a
-    // field that claims Esc itself (an open cell editor) keeps it.
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    close->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Esc closes it, as it closes the bill windows.
+    Ui::CloseOnEscape(*this);
 }
 
 frmReport::~frmReport() = default;

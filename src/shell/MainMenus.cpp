@@ -66,7 +66,7 @@ std::vector<Item> menuDesign() {
               {button(ID_WINDOW_CASCADE, "层叠(&C)"), button(ID_WINDOW_TILE_HORZ, "平铺"),
                button(ID_WINDOW_ARRANGE, "排列图标")}),
         popup(0, "帮助(&H)",
-              {button(ID_HELP_MANUAL, "帮助手册", false, "F1"), button(ID_HELP_SENDEMAIL, "给我Email"),
+              {button(ID_HELP_MANUAL, "软件操作手册", false, "F1"), button(ID_HELP_SENDEMAIL, "给我Email"),
                button(ID_HELP_SHOWWEB, "访问主页"), button(ID_HELP_UPDATEONLINE, "在线更新"),
                button(ID_HELP_ADVERTISE, "查看公告"), button(ID_APP_ABOUT, "关于")}),
     };

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -109,6 +111,32 @@ TEST(Help, TheHelpWindowShowsTheShippedManual) {
     ASSERT_GT(contents->count(), 15);
     EXPECT_EQ(contents->item(0)->text(), "目录");
     EXPECT_FALSE(window.findChild<QTextBrowser*>("txtPage")->toPlainText().isEmpty());
+    delete &window;
+}
+
+// The sales page's bill picture (1000 pixels wide) is drawn at the page's
+// width in a narrow help window, with no sideways scrolling, and at its own
+// width in a wide one.
+TEST(Help, PicturesFitTheWidthOfTheHelpWindow) {
+    HelpWindow& window = HelpWindow::Show(TestFolders::Shipped("Help/sale.html"));
+    auto* page = window.findChild<QTextBrowser*>("txtPage");
+    const auto pictureWidths = [page] {
+        QList<double> widths;
+        for (QTextBlock b = page->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextImageFormat f = it.fragment().charFormat().toImageFormat(); f.isValid()) widths << f.width();
+        return widths;
+    };
+    window.show();
+    window.resize(700, 600);
+    QApplication::processEvents();
+    ASSERT_EQ(pictureWidths().size(), 1);
+    EXPECT_LE(pictureWidths().front(), page->viewport()->width());
+    EXPECT_GT(pictureWidths().front(), 300);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << "the picture runs off the page";
+    window.resize(1900, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(pictureWidths(), QList<double>{1000});
     delete &window;
 }
 

@@ -56,6 +56,17 @@ TEST(Manual, ABrowserReachesEveryPageFromTheContentsInTwoClicks) {
         EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
+// Each page F1 opens shows a window it describes, pictured on the demo shop.
+TEST(Manual, EveryPageOfTheF1TableShowsAPicture) {
+    static const QRegularExpression picture(QStringLiteral("<img src=\"pictures/[^\"]+\\.png\""));
+    QSet<QString> pages;
+    for (const auto& entry : mdlSystem::HelpPages()) pages.insert(entry.second);
+    ASSERT_GT(pages.size(), 15);
+    for (const QString& page : pages)
+        EXPECT_TRUE(picture.match(ManualFileText(HelpFolder() + u'/' + page + QStringLiteral(".html"))).hasMatch())
+            << page.toStdString() << " shows no picture";
+}
+
 // The windows the program opens: those the dispatcher is told to open and
 // every window or dialog that names itself. A prompt or picker that serves
 // any window takes the page of the window it was opened over.

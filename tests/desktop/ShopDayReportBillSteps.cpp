@@ -2,7 +2,8 @@
 // in 销售明细表, double-clicks a line and finds that sale's bill open to be
 // looked at, with the line's book among its lines. The report window stays
 // in front of the main window when the user clicks there, the 窗口 menu
-// brings it back and Esc closes it.
+// brings it back and Esc closes it. 图书装帧 shows the binding kinds with
+// their bindings and closes by its 退出, or by Esc from inside its grid.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -16,6 +17,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QMdiArea>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace ShopDay {
@@ -76,11 +78,37 @@ void reportWindowStaysInFront(Day&) {
     Require(WaitUntil([report] { return !report->isVisible(); }), QStringLiteral("Esc did not close 报表统计"));
 }
 
+// A click on a binding kind of the type settings window.
+void clickKind(QWidget* window, const QString& kind) {
+    auto* kinds = Find<Flex::FlexGrid>(window, QStringLiteral("grdLeft"));
+    const int row = RowOf(*kinds, QStringLiteral("Name"), kind);
+    Require(row >= 0, QStringLiteral("图书装帧 lists no kind ") + kind);
+    ClickCell(kinds, row, kinds->ColIndex(QStringLiteral("Name")));
+}
+
+void bindingKinds(Day& day) {
+    QWidget* window = OpenFromWorkbench(QStringLiteral("图书装帧"), QStringLiteral("dlgTypeSetEx"));
+    Require(window->windowTitle() == QStringLiteral("图书装帧"), QStringLiteral("图书装帧 opened ") + window->windowTitle());
+    clickKind(window, QStringLiteral("精装类"));
+    auto* bindings = Find<Flex::FlexGrid>(window, QStringLiteral("grdPage0"));
+    Require(RowOf(*bindings, QStringLiteral("Name"), QStringLiteral("布面精装")) >= 0,
+            QStringLiteral("精装类 shows no binding 布面精装"));
+    Picture(QDir(day.folder).filePath(QStringLiteral("binding-kinds.png")));
+    CloseWindow(window);
+    // Esc closes it too, with the focus in its grid.
+    window = OpenFromWorkbench(QStringLiteral("图书装帧"), QStringLiteral("dlgTypeSetEx"));
+    clickKind(window, QStringLiteral("平装类"));
+    const QPointer<QWidget> open(window);
+    Press(Qt::Key_Escape);
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("Esc in its grid did not close 图书装帧"));
+}
+
 }  // namespace
 
 std::vector<Step> ReportBillSteps() {
     return {{QStringLiteral("report-line-bill"), salesLineOpensItsBill},
-            {QStringLiteral("report-window-in-front"), reportWindowStaysInFront}};
+            {QStringLiteral("report-window-in-front"), reportWindowStaysInFront},
+            {QStringLiteral("binding-kinds"), bindingKinds}};
 }
 
 }  // namespace ShopDay

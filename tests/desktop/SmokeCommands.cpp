@@ -204,25 +204,47 @@ void walkMenu(frmMain& main, Bars::CommandBar& bar, const QString& path, const Q
     }
 }
 
+// The window a button of the command's window opens; the command's window
+// is closed after it.
+Outcome runButton(frmMain& main, const Request& r, const QString& picture) {
+    const QSet<QWidget*> before = openWindows(main);
+    {
+        Ui::PromptScript prompts([](const QString&) {});
+        mdlNav::WinCmdMsg(r.id);
+    }
+    settle();
+    QWidget* window = openedWindow(main, before);
+    if (!window) return {QStringLiteral("none")};
+    QAction* button = nullptr;
+    for (QAction* a : innerOf(*window).findChildren<QAction*>())
+        if (!button && a->objectName() == r.button && a->isEnabled()) button = a;
+    const Outcome out = button ? runOne(main, [button] { button->trigger(); }, picture) : Outcome{QStringLiteral("none")};
+    window->close();
+    settle();
+    return out;
+}
+
 }  // namespace
 
-QList<int> Requested() {
-    QList<int> ids;
+QList<Request> Requested() {
+    QList<Request> requests;
     for (const QString& part : qEnvironmentVariable("OSTREL_SMOKE_COMMANDS").split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (ok) ids << id;
+        const int id = part.section(u'-', 0, 0).trimmed().toInt(&ok);
+        if (ok) requests << Request{id, part.section(u'-', 1).trimmed()};
     }
-    return ids;
+    return requests;
 }
 
 bool WalkRequested() { return qEnvironmentVariable("OSTREL_SMOKE_WALK") == QLatin1String("1"); }
 
 void Run(frmMain& main, const QString& folder) {
-    for (int id : Requested()) {
-        const Outcome out = runOne(main, [id] { mdlNav::WinCmdMsg(id); },
-                                   QDir(folder).filePath(QString::number(id) + QStringLiteral(".png")));
-        std::printf("%d %s\n", id, qPrintable(out.name));
+    for (const Request& r : Requested()) {
+        const QString name = r.button.isEmpty() ? QString::number(r.id) : QStringLiteral("%1-%2").arg(r.id).arg(r.button);
+        const QString picture = QDir(folder).filePath(name + QStringLiteral(".png"));
+        const Outcome out = r.button.isEmpty() ? runOne(main, [&r] { mdlNav::WinCmdMsg(r.id); }, picture)
+                                               : runButton(main, r, picture);
+        std::printf("%s %s\n", qPrintable(name), qPrintable(out.name));
         std::fflush(stdout);
     }
     if (!WalkRequested()) return;

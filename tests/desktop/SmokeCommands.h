@@ -2,7 +2,9 @@
 // The commands of a smoke run (OSTREL_SMOKE_COMMANDS=<id>,<id>,...): each
 // id goes through the dispatcher in turn, the window it opens is pictured
 // as <id>.png in the folder and closed before the next; a modal window is
-// pictured and cancelled. One line per id on standard output: the id and
+// pictured and cancelled. <id>-<button> pictures instead the window that the
+// button (a toolbar action by object name) of the command's window opens,
+// as <id>-<button>.png. One line per entry on standard output: the entry and
 // the object name of the window it opened, "message" when it only showed a
 // message, or "none".
 //
@@ -19,8 +21,14 @@ class frmMain;
 
 namespace SmokeCommands {
 
-// The ids of the variable; parts that are not whole numbers are left out.
-QList<int> Requested();
+// An entry of the variable: a command id, and the button of its window.
+struct Request {
+    int id = 0;
+    QString button;
+};
+// The entries of the variable; parts that do not start with a whole number
+// are left out.
+QList<Request> Requested();
 bool WalkRequested();
 void Run(frmMain& main, const QString& folder);
 

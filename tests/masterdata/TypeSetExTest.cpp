@@ -4,8 +4,11 @@
 #include "platform/treeview/TreeView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -51,6 +54,55 @@ TEST_P(TypeSetExTest, TreeModeShowsTheAreasAsATree) {
     ASSERT_NE(node, nullptr);
     Q_EMIT w.treeGroup->itemClicked(node, 0);
     EXPECT_EQ(Column(*w.grdPage[1], "Code").size(), 3);
+}
+
+// Whichever way the groups show (the binding kinds as a grid, the shelf
+// areas as a tree), every shown button of the window has a button on the
+// screen, 退出 among them, none in a toolbar's overflow; Esc in the entries
+// grid closes the window, but in an open cell editor only cancels the edit.
+TEST_P(TypeSetExTest, EveryShownButtonCanBeClickedAndEscClosesFromTheGrid) {
+    const struct {
+        int typeList, showType;
+    } cases[] = {{79, 0}, {21, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeList);
+        auto prompts = StrictPrompts();
+        dlgTypeSetEx w;
+        w.Init(c.typeList, nullptr, 0);
+        w.SetParm(c.showType);
+        w.show();
+        QApplication::processEvents();
+        int exits = 0;
+        for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (!action->isVisible()) continue;
+                auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+                ASSERT_NE(button, nullptr) << action->text().toStdString();
+                EXPECT_TRUE(button->isVisible()) << bar->objectName().toStdString() << " hides " << action->text().toStdString();
+                EXPECT_TRUE(w.rect().contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())))
+                    << action->text().toStdString();
+                if (action->objectName() == "Exit") ++exits;
+            }
+        }
+        EXPECT_GE(exits, 1);
+        Flex::FlexGrid& entries = *w.ActiveDetailGrid();
+        if (c.showType == 0) Q_EMIT w.grdLeft->AfterRowColChange(0, 0, 2, 1);
+        else Q_EMIT w.treeGroup->itemClicked(w.treeGroup->Find("1K"), 0);
+        ASSERT_GT(entries.Rows(), entries.FixedRows());
+        entries.setFocus();
+        entries.SetRow(entries.FixedRows());
+        entries.SetCol(entries.ColIndex("Name"));
+        const QString name = entries.TextMatrix(entries.FixedRows(), entries.ColIndex("Name"));
+        entries.EditCell();
+        ASSERT_TRUE(entries.IsEditing());
+        QTest::keyClicks(entries.EditWindow(), "x");
+        QTest::keyClick(entries.EditWindow(), Qt::Key_Escape);
+        EXPECT_FALSE(entries.IsEditing());
+        EXPECT_TRUE(w.isVisible()) << "Esc in a cell editor closed the window";
+        EXPECT_EQ(entries.TextMatrix(entries.FixedRows(), entries.ColIndex("Name")), name);
+        QTest::keyClick(&entries, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible()) << "Esc in the entries grid left the window open";
+    }
 }
 
 TEST_P(TypeSetExTest, PayrollItemsEditAndRefill) {

@@ -11,6 +11,7 @@
 #include "usermgr/dlgPerm.h"
 
 #include <QAction>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -69,7 +70,10 @@ TEST_P(TypeSetTest, AllListsOpensOnTheNavigationAndShowsAFlatList) {
     for (const char* key : {"Add", "Delete", "Import", "Export", "Top", "Up", "Down", "Bottom", "Exit"}) EXPECT_TRUE(Shown(*w, key)) << key;
     for (const char* key : {"Edit", "Left", "Right", "OK", "Select"}) EXPECT_FALSE(Shown(*w, key)) << key;
     ASSERT_TRUE(Screenshot(*w, QStringLiteral("dlgTypeSet-list")));
-    w->ButtonClick("Exit");
+    // Esc from its grid closes it, as 退出 does.
+    w->grdPage->setFocus();
+    QTest::keyClick(w->grdPage, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(TypeSetTest, OneTreeListShowsItsEntryTree) {

@@ -302,7 +302,7 @@ TEST_P(DemoSaleTest, TheSalesIssueIsPreviewedWithItsPaddingAsPdfPicturesAndWorkb
     TestModals modals;
     modals.On<frmPreview>([&](frmPreview& shown) {
         shown.resize(1000, 800);
-        shown.grab().save(stem + "-window.png");
+        shown.grab().save(QDir::temp().filePath("ostrel-frmPreview.png"));  // the manual's picture
         EXPECT_TRUE(shown.SavePdf(stem + ".pdf"));
         EXPECT_TRUE(shown.SavePictures(stem));
         EXPECT_TRUE(shown.SaveWorkbook(stem + ".xlsx"));

@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, MenusCarryTheDesignedIdsAndCaptionsAfterLoad) {
         {ID_VIEW_SHOWICONSMALLL, "显示小图标"}, {ID_VIEW_SKIN, "界面方案"}, {ID_TOOL_CALC, "计算器"},
         {ID_TOOL_NOTEPAD, "记事本"},       {ID_TOOL_QUERYTIME, "万年历"},   {ID_TOOL_CORPSET, "公司信息"},
         {ID_TOOL_SETTING, "系统选项"},     {ID_WINDOW_CASCADE, "层叠(&C)"}, {ID_WINDOW_TILE_HORZ, "平铺"},
-        {ID_WINDOW_ARRANGE, "排列图标"},   {ID_HELP_MANUAL, "帮助手册"},    {ID_HELP_SENDEMAIL, "给我Email"},
+        {ID_WINDOW_ARRANGE, "排列图标"},   {ID_HELP_MANUAL, "软件操作手册"},    {ID_HELP_SENDEMAIL, "给我Email"},
         {ID_HELP_SHOWWEB, "访问主页"},     {ID_HELP_UPDATEONLINE, "在线更新"}, {ID_HELP_ADVERTISE, "查看公告"},
         {ID_APP_ABOUT, "关于"},
     };
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, MenusCarryTheDesignedIdsAndCaptionsAfterLoad) {
     // window that binds it.
     const std::pair<int, const char*> keys[] = {{ID_BILL_ADD, "新增单据\tCtrl+N"}, {ID_BILL_SAVE, "保存单据\tCtrl+S"},
                                                 {ID_BILL_AUDIT, "审核单据\tF12"},    {ID_BILL_PREVIEW, "打印预览\tF10"},
-                                                {ID_EDIT_SELECTALL, "全选\tCtrl+A"}, {ID_HELP_MANUAL, "帮助手册\tF1"}};
+                                                {ID_EDIT_SELECTALL, "全选\tCtrl+A"}, {ID_HELP_MANUAL, "软件操作手册\tF1"}};
     for (const auto& [id, text] : keys) {
         EXPECT_EQ(menu->Find(id)->Action()->text(), QString::fromUtf8(text)) << id;
         EXPECT_TRUE(menu->Find(id)->Action()->shortcut().isEmpty()) << id;

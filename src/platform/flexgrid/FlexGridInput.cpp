@@ -610,6 +610,12 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     const bool fromEditor = editor && (watched == editor || (comboEditor_ && watched == comboEditor_->lineEdit()));
     if (!fromEditor)
         return QAbstractScrollArea::eventFilter(watched, event);
+    // An open editor keeps Esc (it cancels the edit) from a window's Esc
+    // shortcut, which would close the window and store the edit.
+    if (event->type() == QEvent::ShortcutOverride && KeyCodeOf(*static_cast<QKeyEvent*>(event)) == VkEscape) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (KeyCodeOf(*key)) {
