@@ -1,9 +1,9 @@
 // The report window's catalogue tree opening on a catalogue of 5,000 rows
 // (20 groups of the edition, 10 sub-groups each, 24 reports in each
-// sub-group): the rows read at once, the top level, then the two expansion
-// passes that open the groups and the sub-groups, each node with its
-// placeholder when it has children; beside one bare prepared select of every row of the catalogue by its
-// parent index into a plain list of texts.
+// sub-group): the rows read at once and the tree's top three levels made and
+// opened, as the window shows them; beside one bare prepared select of every
+// row of the catalogue by its parent index into a plain list of texts.
+// Goal: at most 2 times the bare select.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "platform/treeview/TreeView.h"
@@ -96,8 +96,8 @@ BENCHMARK(BM_BareCatalogueSelect)->Apply(BenchEngines)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
-                                          {{"BM_OpenCatalogue/0", "BM_BareCatalogueSelect/0", 10.0},
-                                           {"BM_OpenCatalogue/1", "BM_BareCatalogueSelect/1", 10.0}},
+                                          {{"BM_OpenCatalogue/0", "BM_BareCatalogueSelect/0", 2.0},
+                                           {"BM_OpenCatalogue/1", "BM_BareCatalogueSelect/1", 2.0}},
                                           [] {
                                               BenchFixtures<Fixture>().clear();
                                               QSqlDatabase::removeDatabase(QStringLiteral("bare"));

@@ -4,10 +4,13 @@
 // from the shipped template and shown, then its PDF button's file; beside
 // the bare floor: the bill's head and lines read by prepared queries, the
 // goods joined by key, and the template's texts painted straight into a
-// PDF, as many lines a page as the template places. The two bills are added in a transaction that is rolled back
+// PDF, as many lines a page as the template places; each with the rise of
+// the resident memory over one more pass (peak_MB), which is to stay flat
+// in the number of pages. The two bills are added in a transaction that is rolled back
 // at the end, so that the set stays as the other benchmarks know it.
 //   OSTREL_SCALE_LINES (default 100000), OSTREL_SCALE_ENGINE=sqlite|pg
 #include "../BenchDb.h"
+#include "../BenchMemory.h"
 #include "../BenchPdf.h"
 #include "../BenchRatio.h"
 #include "ScaleSet.h"
@@ -84,7 +87,7 @@ void printThroughPreview(benchmark::State& state, int lines) {
     issue.Customer = QStringLiteral("育才中学");
     const QString file = f.dir.filePath(QStringLiteral("bill.pdf"));
     size_t pages = 0;
-    for (auto _ : state) {
+    const auto pass = [&] {
         Dictionary<QString> parms;
         mdlJxc::BuildRptParm(parms, issue, 41, QStringLiteral("JXC_IOCKCJB"));
         mdlJxc::BillPrint print;
@@ -94,10 +97,7 @@ void printThroughPreview(benchmark::State& state, int lines) {
         print.LinesTable = QStringLiteral("JXC_IOCKCJB");
         RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);
         RecordsetPtr rows = gDbAdo->OpenRecordset(mdlJxc::GetPrintLinesSql(print));
-        if (!head || !rows || rows->RecordCount() != lines) {
-            state.SkipWithError("lines missing");
-            break;
-        }
+        if (!head || !rows || rows->RecordCount() != lines) return state.SkipWithError("lines missing");
         frmPreview preview;
         preview.Init(0, kTemplate, gDbAdo->ConnectionString(), head, rows);
         preview.SetParms(parms, QStringLiteral("销售出库单"), nullptr);
@@ -107,8 +107,12 @@ void printThroughPreview(benchmark::State& state, int lines) {
         pages = preview.Pages().size();
         if (!preview.SavePdf(file)) state.SkipWithError("no PDF");
         preview.hide();
-    }
+    };
+    for (auto _ : state) pass();
     state.counters["pages"] = double(pages);
+    // One more pass, untimed: how far the resident memory rises while the
+    // preview is open and writes its file.
+    state.counters["peak_MB"] = PeakGrowthMB(pass);
 }
 
 // The floor: the head and the lines by prepared queries, the goods joined
@@ -129,7 +133,7 @@ void barePrint(benchmark::State& state, int lines) {
     const QStringList texts = {"CLCode", "CLName", "Unit", "Amount"}, money = {"OriginPrice", "Agio", "Price", "SumP"};
     const QStringList heads = {"序号", "商品编码", "商品名称", "单位", "数量", "定价", "折扣", "单价", "金额"};
     size_t pages = 0;
-    for (auto _ : state) {
+    const auto pass = [&] {
         head.addBindValue(billOf(lines));
         head.exec();
         head.next();
@@ -153,10 +157,7 @@ void barePrint(benchmark::State& state, int lines) {
             for (int c : atMoney) cells << QString::number(q.value(c).toDouble(), 'f', 2);
             rows.push_back(std::move(cells));
         }
-        if (int(rows.size()) != lines) {
-            state.SkipWithError("lines missing");
-            break;
-        }
+        if (int(rows.size()) != lines) return state.SkipWithError("lines missing");
         BarePdf pdf(file);
         QPainter& painter = pdf.painter;
         const double mm = pdf.dotsPerMm;
@@ -185,8 +186,10 @@ void barePrint(benchmark::State& state, int lines) {
                 for (int c = 0; c < rows[r].size(); ++c) cell(10 + c * 21, 36 + double(r % perPage) * 6, 21, rows[r][c], true);
             cell(10, 285, 60, QStringLiteral("第%1页/共%2页").arg(p + 1).arg(pages), false);
         }
-    }
+    };
+    for (auto _ : state) pass();
     state.counters["pages"] = double(pages);
+    state.counters["peak_MB"] = PeakGrowthMB(pass);
 }
 
 void BM_PrintSmallBill(benchmark::State& state) { printThroughPreview(state, kSmall); }

@@ -13,6 +13,7 @@
 #include "stock/PriceFile.h"
 #include "users/mdlPermission.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -20,14 +21,37 @@
 namespace GoodsLibrary {
 namespace {
 
+// Copies a table between two files straight from one statement to the
+// other, showing its progress; the reason when it fails.
+QString copyFileTable(DbLink& source, DbLink& target, const QString& table) {
+    Ui::ProgressScope progress(QStringLiteral("开始复制数据"));
+    const bool shown = Ui::CurrentProgressDisplay() != nullptr;
+    const SqliteFile::TableCopy copy = SqliteFile::CopyTable(source, target, table, [&](int done, int total) {
+        progress.Set(qMin(done, total), total);
+        // The bar repaints; input waits, since the copy runs in a transaction.
+        if (shown) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    if (!copy.ran) return table + QStringLiteral("：") + copy.error;
+    if (copy.refused > 0) return QStringLiteral("%1：有 %2 行未能复制").arg(table).arg(copy.refused);
+    return {};
+}
+
+// Copies a table through recordsets, for a set on a server.
+QString copyRecordsetTable(DbLink& source, DbLink& target, const QString& table) {
+    const RecordsetPtr rows = source.OpenRecordset(QStringLiteral("Select * From ") + table);
+    if (!rows) return table + QStringLiteral("：") + source.LastErrorText();
+    const RecordsetPtr into = target.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
+    if (!into) return table + QStringLiteral("：") + target.LastErrorText();
+    into->SetAppendOnly();  // a copy keeps the ids it reads
+    const mdlSystem::CopyResult copy = mdlSystem::CopyRecordset(rows, into);
+    if (!copy.Ok()) return QStringLiteral("%1：有 %2 行未能复制").arg(table).arg(copy.Refused);
+    return {};
+}
+
 // Replaces the catalogue of the target by the source's inside one
 // transaction of the target; the reason when any step fails.
 QString replaceCatalogue(DbLink& source, DbLink& target) {
-    std::vector<RecordsetPtr> rows;
-    for (const QString& table : CatalogueTables()) {
-        rows.push_back(source.OpenRecordset(QStringLiteral("Select * From ") + table));
-        if (!rows.back()) return table + QStringLiteral("：") + source.LastErrorText();
-    }
+    const bool files = SqliteFile::Handle(source) && SqliteFile::Handle(target);
     if (!target.BeginTrans()) return target.LastErrorText();
     const auto fail = [&](const QString& why) {
         target.RollbackTrans();
@@ -35,14 +59,9 @@ QString replaceCatalogue(DbLink& source, DbLink& target) {
     };
     for (const QString& table : CatalogueTables())
         if (!target.ClearTable(table, 600)) return fail(table + QStringLiteral("：") + target.LastErrorText());
-    Ui::ProgressScope progress(QStringLiteral("开始复制数据"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QString& table = CatalogueTables()[qsizetype(i)];
-        const RecordsetPtr into = target.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1"));
-        if (!into) return fail(table + QStringLiteral("：") + target.LastErrorText());
-        into->SetAppendOnly();  // a copy keeps the ids it reads
-        const mdlSystem::CopyResult copy = mdlSystem::CopyRecordset(rows[i], into);
-        if (!copy.Ok()) return fail(QStringLiteral("%1：有 %2 行未能复制").arg(table).arg(copy.Refused));
+    for (const QString& table : CatalogueTables()) {
+        const QString why = files ? copyFileTable(source, target, table) : copyRecordsetTable(source, target, table);
+        if (!why.isEmpty()) return fail(why);
     }
     if (!target.CommitTrans()) return target.LastErrorText();
     return {};

@@ -26,12 +26,27 @@ int PrintedColWidth(const Flex::FlexGrid& grid, int col) {
     font.setPixelSize(int(std::lround(10 * 96 / 72.0)));
     const QFontMetrics metrics(font);
     constexpr int kPadding = 8;  // the cell's margins, at 96 dpi
+    const int column = Flex::TwipsToPixels(grid.ColWidth(col));
+    // An ASCII text is measured as the sum of its glyphs' advances, from a
+    // table: no shaping for most of a long list, and never narrower than
+    // shaped, where kerning only takes away (the padding covers the rest).
+    const QFontMetricsF exact(font);
+    std::array<qreal, 0x80> ascii{};
+    for (char16_t c = 0; c < 0x80; ++c) ascii[c] = exact.horizontalAdvance(QChar(c));
+    const auto width = [&](const QString& line) {
+        qreal sum = 0;
+        for (const QChar c : line) {
+            if (c.unicode() >= 0x80) return metrics.horizontalAdvance(line);
+            sum += ascii[c.unicode()];
+        }
+        return int(std::ceil(sum));
+    };
     int widest = 0;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QString text = grid.TextMatrix(r, col);
-        for (const QString& line : text.split(u'\r')) widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        for (const QString& line : text.split(u'\r')) widest = std::max(widest, width(line.trimmed()));
     }
-    return std::max(Flex::TwipsToPixels(grid.ColWidth(col)), widest > 0 ? widest + kPadding : 0);
+    return std::max(column, widest > 0 ? widest + kPadding : 0);
 }
 
 QString MergeText(const QString& text) {

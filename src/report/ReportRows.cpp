@@ -24,13 +24,8 @@ void FillReportData(Report::ReportData& data, Recordset* head, Recordset* lines)
     if (!lines) return;
     data.SetLineColumns(lines->FieldNames());
     if (lines->RecordCount() == 0) return;
-    const int width = lines->FieldCount();
-    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-        QVariantList values;
-        values.reserve(width);
-        for (int i = 0; i < width; ++i) values << lines->Value(i);
-        data.AddLineValues(std::move(values));
-    }
+    // Each line shares the recordset's row: a long bill is not held twice.
+    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) data.AddLineValues(lines->Values());
     lines->MoveFirst();
 }
 

@@ -8,10 +8,16 @@
 #include "trees/GroupTreeNav.h"
 
 #include <QSet>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace ReportCatalogue {
 
 namespace {
+
+constexpr int kOpenedLevels = 3;
 
 QString keyOf(int id) { return QString::number(id) + u'K'; }
 
@@ -30,20 +36,46 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     const QString table = Sql::Name(scope.table);
     const RecordsetPtr rs =
         table.isEmpty() ? nullptr
-                        : db.OpenRecordset(QStringLiteral("Select ID, ParentID, Name, IsHide, IsTip From ") + table +
-                                           QStringLiteral(" Order By ParentID, OrderNo, ID"));
+                        : db.OpenRecordset(QStringLiteral("Select ID, ParentID, Name, IsHide, IsTip, OrderNo From ") + table);
     if (!rs) {
         mdlFile::WriteErrLog("frmReport", QStringLiteral("LoadCatalogue"), scope.table, db.LastErrorText());
         return;
     }
     // The fields in the order the statement names them.
-    enum { Id, Parent, Name, Hide, Tip };
-    for (int i = 0; i < rs->RecordCount(); ++i)
-        byParent_[rs->At(i, Parent).toInt()].push_back({rs->At(i, Id).toInt(), rs->At(i, Name).toString(),
-                                                       rs->At(i, Hide).toInt() != 0, rs->At(i, Tip).toInt() == 1});
-    addLevel(tree, scope, nullptr, 0);
-    mdlIndex::ExpandNodeAll(tree);
-    mdlIndex::ExpandNodeAll(tree);
+    enum { Id, Parent, Name, Hide, Tip, Order };
+    for (int i = 0; i < rs->RecordCount(); ++i) {
+        const QVariant order = rs->At(i, Order);
+        byParent_[rs->At(i, Parent).toInt()].push_back(
+            {rs->At(i, Id).toInt(), order.isNull() ? std::numeric_limits<int>::min() : order.toInt(),
+             rs->At(i, Name).toString(), rs->At(i, Hide).toInt() != 0, rs->At(i, Tip).toInt() == 1});
+    }
+    // Each level in its OrderNo order (no number first), sorted here: the
+    // engine would sort the whole table by a key its index lacks.
+    for (auto& [parent, rows] : byParent_)
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return std::tie(a.order, a.id) < std::tie(b.order, b.id); });
+    // The top three levels opened, their nodes and the level below made at
+    // once (what two expansion passes over the node collection opened,
+    // whose positions shift as placeholders go, was two levels or three);
+    // deeper levels wait behind their placeholders.
+    std::vector<TreeNode*> opened;
+    {
+        TreeBatch batch(tree, nullptr, rs->RecordCount());
+        std::vector<TreeNode*> level = makeLevel(batch, scope, nullptr, 0, 1, false);
+        for (int depth = 2; depth <= kOpenedLevels + 1; ++depth) {
+            std::vector<TreeNode*> next;
+            for (TreeNode* node : level) {
+                const std::vector<TreeNode*> made =
+                    makeLevel(batch, scope, node, mdlIndex::GroupIdOf(node->Key()), depth, depth > kOpenedLevels);
+                if (!made.empty()) opened.push_back(node);
+                next.insert(next.end(), made.begin(), made.end());
+            }
+            level = std::move(next);
+        }
+    }
+    // Their children are there: no Expand event for them.
+    const QSignalBlocker quiet(tree);
+    for (TreeNode* node : opened) node->SetExpanded(true);
 }
 
 void Catalogue::Expand(TreeView& tree, const Scope& scope, TreeNode* node) const {
@@ -51,23 +83,30 @@ void Catalogue::Expand(TreeView& tree, const Scope& scope, TreeNode* node) const
     TreeNode* dummy = mdlIndex::DummyChildOf(node);
     if (!dummy) return;  // its children are there already
     tree.Remove(dummy);
-    addLevel(tree, scope, node, mdlIndex::GroupIdOf(node->Key()));
+    {
+        TreeBatch batch(tree, node);
+        makeLevel(batch, scope, nullptr, mdlIndex::GroupIdOf(node->Key()), node->Tag.toInt() + 1, true);
+    }
     node->SetExpanded(true);
 }
 
-void Catalogue::addLevel(TreeView& tree, const Scope& scope, TreeNode* parent, int parentId) const {
+std::vector<TreeNode*> Catalogue::makeLevel(TreeBatch& batch, const Scope& scope, TreeNode* under, int parentId,
+                                            int depth, bool placeholders) const {
+    std::vector<TreeNode*> made;
     const auto level = byParent_.find(parentId);
-    if (level == byParent_.end()) return;
-    const QSet<int> top = parent ? QSet<int>() : idsOf(scope.topIds);
+    if (level == byParent_.end()) return made;
+    const QSet<int> top = depth == 1 ? idsOf(scope.topIds) : QSet<int>();
     for (const Row& row : level->second) {
         if (scope.remind && !row.tip) continue;
-        if (parent ? row.hidden && !scope.showHidden : !top.isEmpty() && !top.contains(row.id)) continue;
-        if (tree.Find(keyOf(row.id))) continue;  // a loop of parents ends at a node already shown
-        TreeNode* node = parent ? tree.Add(parent, TreeView::Relation::Child, keyOf(row.id), row.name, 1, 2)
-                                : tree.Add(nullptr, TreeView::Relation::Last, keyOf(row.id), row.name, 1);
-        node->Tag = parent ? parent->Tag.toInt() + 1 : 1;
-        if (byParent_.count(row.id)) tree.Add(node, TreeView::Relation::Child, mdlIndex::GetDummyNodeKey(node->Key()));
+        if (depth > 1 ? row.hidden && !scope.showHidden : !top.isEmpty() && !top.contains(row.id)) continue;
+        const QString key = keyOf(row.id);
+        if (batch.Tree().Find(key)) continue;  // a loop of parents ends at a node already shown
+        TreeNode* node = batch.Add(under, key, row.name, 1, depth > 1 ? 2 : 0);
+        node->Tag = depth;
+        made.push_back(node);
+        if (placeholders && byParent_.count(row.id)) batch.Add(node, mdlIndex::GetDummyNodeKey(key));
     }
+    return made;
 }
 
 }  // namespace ReportCatalogue

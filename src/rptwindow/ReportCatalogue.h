@@ -10,6 +10,7 @@
 #include <vector>
 
 class DbLink;
+class TreeBatch;
 class TreeNode;
 class TreeView;
 
@@ -24,9 +25,9 @@ struct Scope {
 
 class Catalogue {
 public:
-    // Empties the tree, reads the catalogue, builds the top level and opens
-    // it with two expansion passes (the tree's Expand handler builds each
-    // opened node's children), so that at least the top two levels show.
+    // Empties the tree, reads the catalogue and shows its top three levels
+    // opened, the fourth behind placeholders (the tree's Expand handler
+    // builds a node's children when it opens).
     // A catalogue that cannot be read leaves the tree empty (logged).
     void Load(TreeView& tree, DbLink& db, const Scope& scope);
     // The Expand handler: the node's children, once.
@@ -34,13 +35,15 @@ public:
 
 private:
     struct Row {
-        int id;
+        int id, order;
         QString name;
         bool hidden, tip;
     };
-    // Adds the rows of the parent that the scope lists under the node (the
-    // top level for none).
-    void addLevel(TreeView& tree, const Scope& scope, TreeNode* parent, int parentId) const;
+    // Makes the rows of the parent row that the scope lists, at the given
+    // depth (1 the top), under the node (the batch's own level for none),
+    // each with a placeholder when asked and it has rows below; the nodes made.
+    std::vector<TreeNode*> makeLevel(TreeBatch& batch, const Scope& scope, TreeNode* under, int parentId, int depth,
+                                     bool placeholders) const;
 
     std::map<int, std::vector<Row>> byParent_;  // in OrderNo order
 };

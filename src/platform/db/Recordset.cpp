@@ -116,6 +116,12 @@ QVariant Recordset::Value(int index) const {
     return current().values.value(index);
 }
 
+QVariantList Recordset::Values() const {
+    QVariantList values = current().values;
+    if (values.size() < fields_.size()) values.resize(fields_.size());
+    return values;
+}
+
 QVariant Recordset::Value(const QString& name) const {
     const int i = FieldIndex(name);
     if (i < 0) throw MissingColumnError(name);

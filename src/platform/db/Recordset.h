@@ -83,6 +83,9 @@ public:
     FieldRef operator[](int index);
     QVariant Value(const QString& name) const;  // throws MissingColumnError
     QVariant Value(int index) const;
+    // The current row's values in field order, sharing the recordset's own
+    // storage until either side changes: no value is copied.
+    QVariantList Values() const;
     // The value, or def when the field is missing or Null (never throws).
     QVariant ValueOr(const QString& name, const QVariant& def = {}) const;
     void SetValue(const QString& name, const QVariant& v);  // throws MissingColumnError

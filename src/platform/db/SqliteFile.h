@@ -8,6 +8,7 @@
 // stops once it has run for the time limit. The caller reads only the file's
 // tables (DbLink::TableExists), never a view the file brings along.
 #include <QString>
+#include <functional>
 
 class DbLink;
 struct sqlite3;
@@ -22,5 +23,20 @@ sqlite3* Handle(const DbLink& link);
 // Opens the SQLite file of link (its DataSource) with the limits above.
 // False, with the reason in link's LastErrorText, when it cannot be opened.
 bool OpenForeign(DbLink& link, int statementLimitMs = kForeignStatementLimitMs);
+
+struct TableCopy {
+    bool ran = false;  // the statements were made and run; error says why not
+    int copied = 0, refused = 0;
+    QString error;
+};
+// Appends the rows of a table of one SQLite connection to the table of the
+// same name of another, in the columns the target has, each value as the
+// source holds it (prepared statements, no value converted on the way), in
+// whatever transaction the target is in. The source is read in pieces by
+// rowid, so that no one statement on it runs for the whole copy. The rows
+// the target refuses are counted and left out. onRow, when given, hears
+// the rows done and the source's total after each row.
+TableCopy CopyTable(DbLink& source, DbLink& target, const QString& table,
+                    const std::function<void(int done, int total)>& onRow = {});
 
 }  // namespace SqliteFile

@@ -59,8 +59,7 @@ void subtree(TreeNode* node, QList<TreeNode*>& out) {
 
 }  // namespace
 
-TreeNode* TreeView::Add(TreeNode* relative, Relation relation, const QString& key, const QString& text, int image,
-                        int selectedImage) {
+TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage) {
     if (!key.isEmpty() && byKey_.contains(key)) throw TreeError(TreeError::DuplicateKey, QStringLiteral("键值不唯一: ") + key);
     auto* node = new TreeNode(key);
     node->SetText(text);
@@ -68,9 +67,32 @@ TreeNode* TreeView::Add(TreeNode* relative, Relation relation, const QString& ke
     node->SelectedImage = selectedImage;
     if (image > 0 && image <= icons_.size()) node->setIcon(0, icons_.at(image - 1));
     if (Checkboxes) node->SetChecked(false);
-    place(*this, node, relative, relation);
     appendToCollection(node);
     return node;
+}
+
+TreeNode* TreeView::Add(TreeNode* relative, Relation relation, const QString& key, const QString& text, int image,
+                        int selectedImage) {
+    TreeNode* node = make(key, text, image, selectedImage);
+    place(*this, node, relative, relation);
+    return node;
+}
+
+TreeBatch::TreeBatch(TreeView& tree, TreeNode* parent, int expected) : tree_(tree), parent_(parent) {
+    tree_.nodes_.reserve(tree_.nodes_.size() + expected);
+    tree_.byKey_.reserve(tree_.byKey_.size() + expected);
+}
+
+TreeNode* TreeBatch::Add(TreeNode* parent, const QString& key, const QString& text, int image, int selectedImage) {
+    TreeNode* node = tree_.make(key, text, image, selectedImage);
+    if (parent) parent->addChild(node);
+    else level_ << node;
+    return node;
+}
+
+TreeBatch::~TreeBatch() {
+    if (parent_) parent_->addChildren(level_);
+    else tree_.addTopLevelItems(level_);
 }
 
 void TreeView::appendToCollection(TreeNode* node) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 class TreeView;
+class TreeBatch;
 
 class TreeError : public std::runtime_error {
 public:
@@ -46,6 +47,7 @@ public:
 
 private:
     friend class TreeView;
+    friend class TreeBatch;
     explicit TreeNode(const QString& key) : key_(key) {}
     QString key_;
 };
@@ -92,10 +94,36 @@ signals:
     void Expand(TreeNode* node);
 
 private:
+    friend class TreeBatch;
+    // A new node off the control, its key checked and taken by the collection.
+    TreeNode* make(const QString& key, const QString& text, int image, int selectedImage);
     void forget(TreeNode* node);
     void appendToCollection(TreeNode* node);
     QList<QIcon> icons_;
     QList<TreeNode*> nodes_;
     QHash<QString, TreeNode*> byKey_;
     TreeNode* dropHighlight_ = nullptr;
+};
+
+// Nodes made off the control and placed in one insertion when the batch
+// ends, where Add costs the control one per node: for levels of thousands.
+// A node made without a parent goes to the end of the batch's level (the
+// children of its parent, or the top level for none); one made under
+// another becomes that one's last child. Keys are checked at once and the
+// collection takes the nodes in the order they are made.
+class TreeBatch {
+public:
+    // expected: about how many nodes the batch makes, room made for them at once.
+    TreeBatch(TreeView& tree, TreeNode* parent, int expected = 0);
+    ~TreeBatch();
+    TreeBatch(const TreeBatch&) = delete;
+    TreeBatch& operator=(const TreeBatch&) = delete;
+    TreeNode* Add(TreeNode* parent, const QString& key, const QString& text = {}, int image = 0,
+                  int selectedImage = 0);
+    TreeView& Tree() const { return tree_; }
+
+private:
+    TreeView& tree_;
+    TreeNode* parent_;
+    QList<QTreeWidgetItem*> level_;
 };

@@ -144,6 +144,19 @@ TEST_P(RecordsetTest, EditUpdateAndTheRowOnlyThatRow) {
     EXPECT_EQ(db->Scalar("Select Sum(Qty) From Goods").toInt(), 3 + 99 + 7);
 }
 
+// The row's values taken whole are the fields' values, and stay as taken
+// when the row is edited afterwards.
+TEST_P(RecordsetTest, TheRowsValuesTakenWholeKeepWhenTheRowChanges) {
+    auto rs = open("Select Code, Qty, Price From Goods Where Code = 'b2'");
+    ASSERT_TRUE(rs && !rs->IsEOF());
+    const QVariantList taken = rs->Values();
+    ASSERT_EQ(taken.size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(taken[i], rs->Value(i)) << i;
+    (*rs)["Qty"] = 99;
+    EXPECT_EQ(taken[1].toInt(), 10);
+    EXPECT_EQ(rs->Values()[1].toInt(), 99);
+}
+
 TEST_P(RecordsetTest, UpdateOfARowDeletedMeanwhileFailsAndStaysUnsaved) {
     auto rs = open("Select * From Goods Where Code = 'A1'");
     ASSERT_TRUE(rs && !rs->IsEOF());

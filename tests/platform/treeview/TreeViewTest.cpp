@@ -61,6 +61,31 @@ TEST(TreeViewTest, MoveTakesTheSubtreeToTheEndOfTheCollection) {
     EXPECT_EQ(a->Next(), a1);
 }
 
+TEST(TreeViewTest, ABatchPlacesItsNodesAsAddWouldInTheOrderMade) {
+    TreeView tv;
+    TreeNode* a = tv.Add(nullptr, R::Last, "a");
+    tv.Add(a, R::Child, "a1");
+    {
+        TreeBatch top(tv, nullptr, 3);
+        TreeNode* b = top.Add(nullptr, "b", "B", 1, 2);
+        top.Add(b, "b1");
+        top.Add(nullptr, "c");
+        EXPECT_EQ(tv.Find("b1")->Parent(), b);  // found while the batch is open
+        EXPECT_THROW(top.Add(nullptr, "a1"), TreeError);
+    }
+    {
+        TreeBatch under(tv, a);
+        under.Add(nullptr, "a2");
+    }
+    EXPECT_EQ(Keys(tv), QStringList({"a", "a1", "b", "b1", "c", "a2"}));
+    EXPECT_EQ(a->Next()->Key(), "b");
+    EXPECT_EQ(a->Next()->Next()->Key(), "c");
+    EXPECT_EQ(a->Child(1)->Key(), "a2");
+    EXPECT_EQ(tv.Find("b")->Text(), "B");
+    EXPECT_EQ(tv.Find("b")->SelectedImage, 2);
+    EXPECT_EQ(tv.Find("b1")->treeWidget(), &tv);
+}
+
 TEST(TreeViewTest, ExpandEventOncePerOpening) {
     TreeView tv;
     TreeNode* a = tv.Add(nullptr, R::Last, "a");
