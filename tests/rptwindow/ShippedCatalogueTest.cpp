@@ -291,6 +291,8 @@ void ExpectNarrowed(const Narrowing& c, frmReport& w) {
 const QString kLines = QStringLiteral(" From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 ");
 const QString kSchools = QStringLiteral("(Select Name From Pub_Customer Where GroupID In (Select ID From Pub_CusGroup Where "
                                         "RelKey = ',2' Or RelKey Like ',2,%'))");
+const QString kPublishers = QStringLiteral("(Select Name From Pub_Vender Where GroupID In (Select ID From Pub_VenGroup Where "
+                                           "RelKey = ',1' Or RelKey Like ',1,%'))");
 // A bill's amount in the base currency.
 const QString kRate = QStringLiteral("Coalesce((Select Max(X.XS) From Sys_MoneyTran X Where X.Name = H.MoneyType), 1)");
 // The goods of a group with the groups below it.
@@ -314,8 +316,6 @@ QString PerCode(const QString& figure, const QString& where) {
 TEST_P(ShippedCatalogueTest, TheGroupAndBillMakerFieldsNarrowTheAnalyses) {
     AllowAll();
     Ui::PromptScript prompts = StrictPrompts();
-    const QString publishers = QStringLiteral("(Select Name From Pub_Vender Where GroupID In (Select ID From Pub_VenGroup Where "
-                                              "RelKey = ',1' Or RelKey Like ',1,%'))");
     const Narrowing cases[] = {
         {{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")}, "GroupID", "文学", false, "CLCode", "QMAmount",
          QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + kLines +
@@ -323,7 +323,7 @@ TEST_P(ShippedCatalogueTest, TheGroupAndBillMakerFieldsNarrowTheAnalyses) {
          {}},
         {{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")}, "VenGroupID", "出版社", true, "BillCode", "Amount",
          QStringLiteral("Select H.Code, Sum(L.Amount*L.IOType)") + kLines +
-             QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' And H.Vender In ") + publishers +
+             QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' And H.Vender In ") + kPublishers +
              QStringLiteral(" Group By H.Code"),
          {}},
         {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "CusGroupID", "学校", false, "Customer", "QMMoney",
@@ -344,10 +344,9 @@ TEST_P(ShippedCatalogueTest, TheGroupAndBillMakerFieldsNarrowTheAnalyses) {
 // ageing, the receivables and the bank accounts narrow by their fields. The
 // figures are added from the bills of 2026 up to the demo's evening: at the
 // 门市库, of the schools, of 文学 or 小说 (both sides of the balance), made by
-// the clerk 吴佳琪; the shares
-// of the stock structure are of the warehouse's own stock; the ageing and
-// the account show the rows of the whole report for the schools and the
-// account chosen.
+// the clerk 吴佳琪; the shares of the stock structure are of the warehouse's
+// own stock; the ageings and the account show the rows of the whole report
+// for the schools, the supplier and the account chosen.
 TEST_P(ShippedCatalogueTest, ThePriceMonthStockAgeingAndBankAnalysesNarrowByTheirFields) {
     AllowAll();
     Ui::PromptScript prompts = StrictPrompts();
@@ -395,6 +394,8 @@ TEST_P(ShippedCatalogueTest, ThePriceMonthStockAgeingAndBankAnalysesNarrowByThei
          {}, kSchools},
         {{QStringLiteral("AnlyList"), 6081, 81, QStringLiteral("应收账龄")}, "CusGroupID", "学校", false, "Customer", "Days9",
          {}, kSchools},
+        {{QStringLiteral("AnlyList"), 6082, 82, QStringLiteral("应付账龄")}, "Vender", "人民文学出版社", false, "Vender", "Days9",
+         {}, QStringLiteral("(Select Name From Pub_Vender Where Name = '人民文学出版社')")},
         {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "BillMan", "吴佳琪", true, "Customer", "BQMoney",
          QStringLiteral("Select H.Customer, Sum(Case When H.OrderType = 42 Then -H.TotalPrice Else H.TotalPrice End*") + kRate +
              QStringLiteral(") From JXC_IOCK H Where H.FlagE > -1 ") + year + sold +
