@@ -408,10 +408,11 @@ TEST_P(ShippedCatalogueTest, ThePriceMonthStockAgeingAndBankAnalysesNarrowByThei
         SCOPED_TRACE((c.report.name + u' ' + QLatin1String(c.figure)).toStdString());
         ExpectNarrowed(c, Run(c.report));
     }
-    // A condition that finds nothing shows nothing, not the run before.
+    // A condition that finds nothing shows nothing, not the run before; the
+    // typed text stays one value, quotes and all.
     frmReport& w = Run({QStringLiteral("AnlyList"), 1052, 52, QStringLiteral("月度进货")});
     ASSERT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
-    Field("CLName")->SetText(QStringLiteral("没有这本书"));
+    Field("CLName")->SetText(QStringLiteral("没有这本书' Or '1'='1"));
     w.tbrTop_ButtonClick(QStringLiteral("find"));
     EXPECT_EQ(w.grdPage->Rows(), w.grdPage->FixedRows());
     EXPECT_TRUE(prompts.Asked().empty());
