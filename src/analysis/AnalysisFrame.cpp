@@ -102,6 +102,19 @@ QString PartyGroups(const QString& bill) {
         .arg(bill);
 }
 
+QString LinesMeeting(const QString& idColumn, const QString& condition) {
+    const QString kept = NormaliseCondition(condition);
+    if (kept.isEmpty()) return {};
+    return QStringLiteral(" And ") + idColumn + QStringLiteral(" In (Select C.ID From v_cjStock C Where 1=1") + kept + u')';
+}
+
+QString RowsMeeting(const QString& source, const QString& added, const QString& condition) {
+    const QString kept = NormaliseCondition(condition);
+    if (kept.isEmpty()) return source;
+    return QStringLiteral("(Select * From (Select Y.*") + (added.isEmpty() ? QString() : QStringLiteral(", ") + added) +
+           QStringLiteral(" From ") + source + QStringLiteral(" Y) K Where 1=1") + kept + QStringLiteral(") M");
+}
+
 QString StockViewBefore(const QDate& before) {
     return QStringLiteral(
                " From (Select L.ID, L.BillCode, L.CLCode, L.CLName, L.BarCode, L.Unit, L.XHType, L.Color, L.SizeEx, "

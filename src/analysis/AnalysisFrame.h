@@ -81,6 +81,18 @@ QString RateTable();
 // share takes the higher group.
 QString PartyGroups(const QString& bill);
 
+// The window's condition on the stock lines of an analysis: " And <id> In
+// (...)" keeping the lines of v_cjStock that meet it (their goods and
+// warehouse, their bill's parties and maker, the groups of the goods and of
+// the parties), or nothing without a condition. idColumn names the line's ID
+// in the caller's statement ("L.ID").
+QString LinesMeeting(const QString& idColumn, const QString& condition);
+
+// The rows of a table or view (its columns, with the added ones written over
+// its alias Y) that the window's condition keeps, as a table expression M
+// for a FROM; the source itself without a condition.
+QString RowsMeeting(const QString& source, const QString& added, const QString& condition);
+
 // " From (...) V": the rows of the stock view v_cjkc, its columns under its
 // names, with the bill's maker (BillMan), the goods' group (GroupID) and the
 // parties' groups (PartyGroups), for the bills dated before the day only. The bills are picked by

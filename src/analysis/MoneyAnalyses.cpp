@@ -17,34 +17,35 @@ QString BadDates(const QString& startDate, const QString& endDate) {
     return QStringLiteral("日期无效：") + startDate + u' ' + endDate;
 }
 
-// The condition of the report window on the result table: one that begins
-// with the word and follows a condition that always holds.
-QString ResultWhere(const QString& condition) {
-    const QString text = condition.trimmed();
-    if (text.isEmpty()) return {};
-    const bool ledByAnd = text.left(3).compare(QLatin1String("and"), Qt::CaseInsensitive) == 0;
-    return (ledByAnd ? QStringLiteral(" Where 1=1 ") : QStringLiteral(" Where ")) + text;
-}
-
 }  // namespace
 
-bool AnlyBankIO(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate) {
+QString MoneyMovementsMeeting(const QString& condition) {
+    return RowsMeeting(QStringLiteral("v_ysfb"), PartyGroups(QStringLiteral("Y")), condition);
+}
+
+bool AnlyBankIO(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
+                const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyBankIO"), QStringLiteral("正在进行银计算分析"));
     const auto period = AnalysisPeriod::Parse(startDate, endDate);
     if (!period) return run.Finish(BadDates(startDate, endDate));
     const QString table = run.WorkTable(QStringLiteral("Anly_BankSumByPeriod"), false, {});
     run.Empty(table);
-    // Every account, matched by name; the opening is what the closing was
-    // before the period's money came in and went out.
+    // Every account, matched by name (under a condition only the accounts
+    // its movements name); the opening is what the closing was before the
+    // period's money came in and went out.
+    const bool narrowed = !NormaliseCondition(condition).isEmpty();
     run.Exec(QStringLiteral("Insert Into ") + table +
              QStringLiteral(" (OrderNo,AccountName,BankAccount,QCMoney,BQMoneyIn,BQMoneyOut,QMMoney) "
                             "Select B.OrderNo,B.Name,B.BankAccount,"
                             "Coalesce(M.QMMoney,0)-Coalesce(M.BQMoneyIn,0)+Coalesce(M.BQMoneyOut,0),"
                             "Coalesce(M.BQMoneyIn,0),Coalesce(M.BQMoneyOut,0),Coalesce(M.QMMoney,0) "
-                            "From Pub_Bank B Left Join (Select AccountName,Sum(Coalesce(TotalPriceReal,0)) As QMMoney,") +
+                            "From Pub_Bank B ") +
+             (narrowed ? QStringLiteral("Inner") : QStringLiteral("Left")) +
+             QStringLiteral(" Join (Select AccountName,Sum(Coalesce(TotalPriceReal,0)) As QMMoney,") +
              period->SumWithin(QStringLiteral("TotalPriceIn")) + QStringLiteral(" As BQMoneyIn,") +
-             period->SumWithin(QStringLiteral("TotalPriceOut")) + QStringLiteral(" As BQMoneyOut From v_sfbUnion Where ") +
+             period->SumWithin(QStringLiteral("TotalPriceOut")) + QStringLiteral(" As BQMoneyOut From ") +
+             RowsMeeting(QStringLiteral("v_sfbUnion"), {}, condition) + QStringLiteral(" Where ") +
              period->ToEnd() + QStringLiteral(" Group By AccountName) M On M.AccountName=B.Name"));
     if (!run.Finish()) return false;
     RecordsetPtr result = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By OrderNo,AccountName"));
@@ -62,21 +63,35 @@ bool AnlyYSF(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& st
     const auto period = AnalysisPeriod::Parse(startDate, endDate);
     if (!period) return run.Finish(BadDates(startDate, endDate));
     const QString partner = kind == 1 ? QStringLiteral("Customer") : QStringLiteral("Vender");
-    const QString table = run.WorkTable(QStringLiteral("Anly_YSF"), false, {});
-    run.Empty(table);
-    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + partner +
-             QStringLiteral(",QMMoney,BQMoney,BQSFMoney) Select ") + partner +
-             QStringLiteral(",Sum(Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0)),") +
-             period->SumWithin(QStringLiteral("TotalPriceIn")) + u',' + period->SumWithin(QStringLiteral("TotalPriceOut")) +
-             QStringLiteral(" From v_ysfb Where ") + partner + QStringLiteral("<>'' And ") + period->ToEnd() +
-             QStringLiteral(" Group By ") + partner);
-    run.Exec(QStringLiteral("Update ") + table +
-             QStringLiteral(" Set BQMoney=Abs(BQMoney),BQSFMoney=Abs(BQSFMoney) Where Not BQSFMoney>0"));
-    run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set QCMoney=QMMoney-BQMoney+BQSFMoney"));
+    // Each partner's figures of the movements (a FROM expression) into a table.
+    const auto figures = [&](const QString& table, const QString& movements) {
+        run.Empty(table);
+        run.Exec(QStringLiteral("Insert Into ") + table + u'(' + partner +
+                 QStringLiteral(",QMMoney,BQMoney,BQSFMoney) Select ") + partner +
+                 QStringLiteral(",Sum(Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0)),") +
+                 period->SumWithin(QStringLiteral("TotalPriceIn")) + u',' + period->SumWithin(QStringLiteral("TotalPriceOut")) +
+                 QStringLiteral(" From ") + movements + QStringLiteral(" Where ") + partner + QStringLiteral("<>'' And ") +
+                 period->ToEnd() + QStringLiteral(" Group By ") + partner);
+        run.Exec(QStringLiteral("Update ") + table +
+                 QStringLiteral(" Set BQMoney=Abs(BQMoney),BQSFMoney=Abs(BQSFMoney) Where Not BQSFMoney>0"));
+        run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set QCMoney=QMMoney-BQMoney+BQSFMoney"));
+    };
+    QString table = run.WorkTable(QStringLiteral("Anly_YSF"), false, {});
+    figures(table, QStringLiteral("v_ysfb"));
+    if (!NormaliseCondition(condition).isEmpty()) {
+        // The condition keeps the movements it names: their party, its group,
+        // the bill's maker, or the party's whole figures (QMMoney>=1000 keeps
+        // every movement of a partner owing that much).
+        const QString whole = table;
+        table = run.WorkTable(QStringLiteral("Anly_YSF"), true, QStringLiteral("1"));
+        figures(table, RowsMeeting(QStringLiteral("(Select V.*, T.QCMoney, T.BQMoney, T.BQSFMoney, T.QMMoney From v_ysfb V "
+                                                  "Left Join ") +
+                                       whole + QStringLiteral(" T On T.") + partner + QStringLiteral("=V.") + partner +
+                                       u')',
+                                   PartyGroups(QStringLiteral("Y")), condition));
+    }
     if (!run.Finish()) return false;
-    // The condition may name the party's group as well as its columns.
-    rs = run.Open(QStringLiteral("Select * From (Select A.*, ") + PartyGroups(QStringLiteral("A")) + QStringLiteral(" From ") +
-                  table + QStringLiteral(" A) R") + ResultWhere(condition) + QStringLiteral(" Order By ") + partner);
+    rs = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ") + partner);
     if (!rs) {
         if (grid) grid->SetRows(grid->FixedRows());
         return false;

@@ -10,21 +10,30 @@ namespace Flex { class FlexGrid; }
 
 namespace mdlRpt {
 
+// The money movements of 应收/应付款汇总 and the ageing (v_ysfb, with the
+// bill's maker) that the report window's condition keeps (their party, its
+// group, the bill's maker), as a table expression for a FROM.
+QString MoneyMovementsMeeting(const QString& condition);
+
 // Per account of Pub_Bank (in its order): the balance before startDate, the
 // money in and out of the period (whole days) and the balance at its end,
-// from v_sfbUnion, in the user's Anly_BankSumByPeriod. rs gets the table;
-// the grid is loaded with its 合计： row when there is an account and kept
-// otherwise. False, logged, with nothing kept, when a date is bad or a
-// statement fails.
-bool AnlyBankIO(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate);
+// from v_sfbUnion, in the user's Anly_BankSumByPeriod. The report window's
+// condition keeps the movements it names (account, bill's maker) and the
+// accounts they name. rs gets the table; the grid is loaded with its 合计：
+// row when there is an account and kept otherwise. False, logged, with
+// nothing kept, when a date is bad or a statement fails.
+bool AnlyBankIO(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
+                const QString& condition = {});
 
 // Receivables (kind 1: per customer) or payables (else: per vendor) from
 // v_ysfb in the user's Anly_YSF: the closing balance, the period's amount
 // and settled sum (both as absolute values when the settled sum is not
-// above 0) and the opening derived from them. The condition names columns
-// of Anly_YSF; one beginning with "and" follows "Where 1=1 ". The grid is
-// loaded with its 合计： row. False, logged, when a date is bad or a
-// statement or the condition fails (the grid then shows no row).
+// above 0) and the opening derived from them. The condition keeps the
+// movements it names: their party, its group, the bill's maker, or a
+// figure of the party's whole (QMMoney>=1000 keeps every movement of a
+// partner owing that much). The grid is loaded with its 合计： row. False,
+// logged, when a date is bad or a statement or the condition fails (the
+// grid then shows no row).
 bool AnlyYSF(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
              const QString& condition);
 

@@ -22,7 +22,7 @@ enum class MonthCells { Own, Running };
 // the bill's currency; the months are laid into columns over those sums,
 // where each currency's value meets its rate into the base currency.
 QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& orderTypes, const QString& value,
-                     bool converted, MonthCells cells) {
+                     bool converted, MonthCells cells, const QString& condition) {
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
     const QString lineKey = key.Values(QStringLiteral("L"));
     const QString sums = QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) +
@@ -30,7 +30,8 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
                          (converted ? QStringLiteral("H.MoneyType") : QStringLiteral("''")) +
                          QStringLiteral(" As MoneyType, Sum(") + s + QStringLiteral("L.Amount*L.IOType) As SumAmount, Sum(") + s +
                          value + QStringLiteral("*L.IOType) As SumPrice") +
-                         LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) + QStringLiteral(" Group By ") +
+                         LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) +
+                         LinesMeeting(QStringLiteral("L.ID"), condition) + QStringLiteral(" Group By ") +
                          lineKey + QStringLiteral(", Month(H.BillDate)") +
                          (converted ? QStringLiteral(", H.MoneyType") : QString());
     const QString price = converted ? QStringLiteral("T.SumPrice*Coalesce(R.XS,1)") : QStringLiteral("T.SumPrice");
@@ -62,14 +63,15 @@ void ShowMonths(Flex::FlexGrid& grid, Recordset& rs) {
 
 }  // namespace
 
-bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
+bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList,
+                     const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCByMonth"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     // The stock of each month at cost, which is kept in the base currency.
     const RecordsetPtr months = run.Open(
-        MonthColumns(in->key, in->year, 1, {}, QStringLiteral("L.Amount*L.CostPrice"), false, MonthCells::Running));
+        MonthColumns(in->key, in->year, 1, {}, QStringLiteral("L.Amount*L.CostPrice"), false, MonthCells::Running, condition));
     if (!run.Finish() || !months) return false;
     if (grid) ShowMonths(*grid, *months);
     months->MoveFirst();
@@ -78,14 +80,15 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
     return true;
 }
 
-bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
+bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList,
+                         const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOAmountByMonth"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     // What was bought or sold, in the base currency.
     const RecordsetPtr months = run.Open(
-        MonthColumns(in->key, in->year, sense, SideOrderTypes(sense), QStringLiteral("L.SumP"), true, MonthCells::Own));
+        MonthColumns(in->key, in->year, sense, SideOrderTypes(sense), QStringLiteral("L.SumP"), true, MonthCells::Own, condition));
     if (!run.Finish() || !months) return false;
     if (months->RecordCount() == 0) return true;
     if (grid) ShowMonths(*grid, *months);
@@ -94,7 +97,8 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     return true;
 }
 
-bool AnlyCKKCJG(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList) {
+bool AnlyCKKCJG(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& keyList,
+                const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyCKKCJG"), kGoodsAnalysisProgress);
     const auto in = ReadYearAndKey(run, year, keyList);
@@ -102,11 +106,14 @@ bool AnlyCKKCJG(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, con
     const int y = in->year;
     const GoodsKey& key = in->key;
     // Money of a bill in another currency counts at its rate; a line of no
-    // bill counts as it stands.
+    // bill counts as it stands. The condition narrows the whole as well: the
+    // shares are of the stock it keeps.
     const QString rate = BaseRate(QStringLiteral("H.MoneyType"));
+    const QString kept = LinesMeeting(QStringLiteral("L.ID"), condition);
     const RecordsetPtr whole = run.Open(
         QStringLiteral("Select Sum(L.Amount*L.IOType) As TotalAmount, Sum(L.SumP*L.IOType*") + rate +
-        QStringLiteral(") As TotalPrice From JXC_IOCKCJB L Left Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1"));
+        QStringLiteral(") As TotalPrice From JXC_IOCKCJB L Left Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1") +
+        kept);
     if (!whole) return run.Finish();
     // No stock at all counts as a whole of 1, so that no share divides by 0.
     const auto base = [&](const char* column) {
@@ -119,7 +126,7 @@ bool AnlyCKKCJG(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, con
         QStringLiteral(", Sum(L.Amount*L.IOType) As SumAmount, 100.0*Sum(L.Amount*L.IOType)/") + qa +
         QStringLiteral(" As PerAmount, Sum(L.SumCess*L.IOType*") + rate + QStringLiteral(") As SumCessP, Sum(L.SumP*L.IOType*") +
         rate + QStringLiteral(") As SumPrice, 100.0*Sum(L.SumP*L.IOType*") + rate + QStringLiteral(")/") + qp +
-        QStringLiteral(" As PerPrice") + LinesOfBills(QDate(y, 1, 1), QDate(y + 1, 1, 1), {}) + QStringLiteral(" Group By ") +
+        QStringLiteral(" As PerPrice") + LinesOfBills(QDate(y, 1, 1), QDate(y + 1, 1, 1), {}) + kept + QStringLiteral(" Group By ") +
         key.Values(QStringLiteral("L")) + QStringLiteral(" Order By ") + key.Values(QStringLiteral("L")));
     if (!run.Finish() || !shares) return false;
     if (shares->RecordCount() == 0) return true;

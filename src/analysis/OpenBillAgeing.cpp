@@ -1,6 +1,7 @@
 #include "analysis/OpenBillAgeing.h"
 
 #include "analysis/AnalysisFrame.h"
+#include "analysis/MoneyAnalyses.h"
 
 #include "core/DbGlobals.h"
 #include "core/Money.h"
@@ -23,7 +24,7 @@ int AgeColumn(int daysPastDue) {
     return 9;
 }
 
-bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today) {
+bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today, const QString& condition) {
     if (!gDbAdo) return false;
     Ui::ProgressScope progress(QStringLiteral("正在进行应收帐应付帐分析"));
     const auto fail = [](const QString& sql) {
@@ -37,12 +38,14 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     const bool vendors = kind == -1;
     const QString partner = vendors ? QStringLiteral("Vender") : QStringLiteral("Customer");
     // The money movements of the summary (应收/应付款汇总), so that the two
-    // reports agree: each bill's own balance after what was paid on it, the
-    // openings, returns and receipts or payments.
+    // reports agree (under the same condition too): each bill's own balance
+    // after what was paid on it, the openings, returns and receipts or
+    // payments.
     const QString sql = QStringLiteral("Select ") + partner +
                         QStringLiteral(" As Partner, BillDate, SFKTimeLimit, Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0) "
-                                       "As Net, BillCode From v_ysfb Where ") +
-                        partner + QStringLiteral("<>'' Order By ") + partner + QStringLiteral(", BillDate");
+                                       "As Net, BillCode From ") +
+                        MoneyMovementsMeeting(condition) + QStringLiteral(" Where ") + partner +
+                        QStringLiteral("<>'' Order By ") + partner + QStringLiteral(", BillDate");
     const RecordsetPtr bills = gDbAdo->OpenRecordset(sql);
     if (!bills) return fail(sql);
     if (bills->RecordCount() < 1 || !grid) return true;

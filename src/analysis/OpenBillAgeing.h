@@ -23,9 +23,12 @@ int AgeColumn(int daysPastDue);
 // receipt or payment written against a bill settles that bill, and the
 // returns and what was received or paid besides are taken against the
 // oldest open amounts first, and a credit beyond them shows in Days1 as a negative amount, so
-// the columns add up to the partner's closing balance. rs gets the rows of
-// Anly_SFB as the result's shape. Without movements the grid stays as it
-// was. False, logged, when the query fails.
-bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today);
+// the columns add up to the partner's closing balance. The report window's
+// condition keeps the movements it names (MoneyMovementsMeeting), so that
+// under the same condition the rows add up to 应收/应付款汇总's closing
+// balances. rs gets the rows of Anly_SFB as the result's
+// shape. Without movements the grid stays as it was. False, logged, when
+// the query fails.
+bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today, const QString& condition = {});
 
 }  // namespace mdlRpt

@@ -48,7 +48,7 @@ std::optional<ComparedPeriods> PeriodsOf(int year, int n, bool quarter) {
 }
 
 bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year,
-                          const QString& keyList) {
+                          const QString& keyList, const QString& condition) {
     if (!period || period->currentIndex() < 0) {
         Ui::MsgBox(QStringLiteral("请选择时期"), Ui::Buttons::Ok, Ui::Icon::Warning);
         if (period) period->setFocus();
@@ -79,7 +79,8 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
                          PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + QStringLiteral(" As SA, ") +
                          PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, b, c) + QStringLiteral(" As SS") +
                          LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) +
-                         QStringLiteral(" Group By ") + lineKey + QStringLiteral(", H.MoneyType");
+                         LinesMeeting(QStringLiteral("L.ID"), condition) + QStringLiteral(" Group By ") + lineKey +
+                         QStringLiteral(", H.MoneyType");
     const QString rate = QStringLiteral("Coalesce(R.XS,1)");
     const QString pre = QStringLiteral("Sum(T.PA)"), now = QStringLiteral("Sum(T.SA)");
     const QString preValue = QStringLiteral("Sum(T.PS*") + rate + u')', nowValue = QStringLiteral("Sum(T.SS*") + rate + u')';
@@ -106,7 +107,7 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
     return true;
 }
 
-bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year) {
+bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlySalesByMonthInYear"), kGoodsAnalysisProgress);
     const auto y = ParseYear(year);
@@ -128,7 +129,8 @@ bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
         QStringLiteral(") As SumCJPrice, Sum(-1*L.Amount*L.IOType) As SumAmount, Sum(-1*L.Amount*L.IOType*L.CostPrice) As "
                        "SumCostPrice, Sum(-1*L.SumCess*L.IOType*") + rate +
         QStringLiteral(") As SumCessP, Sum(-1*L.SumP*L.IOType*") + rate + QStringLiteral(") As SumPrice") +
-        LinesOfBills(QDate(*y, 1, 1), QDate(*y + 1, 1, 1), SideOrderTypes(-1)) + QStringLiteral(" Group By Month(H.BillDate)"));
+        LinesOfBills(QDate(*y, 1, 1), QDate(*y + 1, 1, 1), SideOrderTypes(-1)) + LinesMeeting(QStringLiteral("L.ID"), condition) +
+        QStringLiteral(" Group By Month(H.BillDate)"));
     if (!sums) return run.Finish();
     const bool sold = sums->RecordCount() > 0;
     struct Month {

@@ -1,7 +1,8 @@
 #pragma once
 // The analyses that set periods of a year side by side in the user's work
 // tables: a month or quarter against the one before it, and the sales of
-// each month with the change of its gross profit.
+// each month with the change of its gross profit. The report window's
+// condition keeps the lines it names (LinesMeeting).
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -33,13 +34,13 @@ std::optional<ComparedPeriods> PeriodsOf(int year, int n, bool quarter);
 // nothing of the run kept, the grid as it was) when the year is no whole
 // number or a statement fails.
 bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year,
-                          const QString& keyList);
+                          const QString& keyList, const QString& condition = {});
 
 // 年度销售月报: twelve rows of the user's copy of Anly_SaleInYear, one per
 // month of the year: sales at the transaction price, quantity, cost, tax,
 // sales value, gross profit and the gain's change against the month before
 // (in per cent of it, 0 where it was 0). A year without sales leaves the
 // grid as it was. False as above.
-bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year);
+bool AnlySalesByMonthInYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year, const QString& condition = {});
 
 }  // namespace mdlRpt

@@ -54,7 +54,7 @@ QStringList PriceViewNames() {
 }
 
 bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
-                 const QString& keyList) {
+                 const QString& keyList, const QString& condition) {
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOPrice"), QStringLiteral("正在进行商品计算分析"));
     const auto period = AnalysisPeriod::Parse(startDate, endDate);
@@ -70,7 +70,8 @@ bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
         if (gDbAdo->ViewExists(v)) run.Exec(QStringLiteral("Drop View ") + v);
 
     const QString lines = (sense == 1 ? PurchaseLines() : SalesLines()) + QStringLiteral(" And IOType=") +
-                          Sql::Num(sense == 1 ? 1 : -1) + QStringLiteral(" And ") + period->Within();
+                          Sql::Num(sense == 1 ? 1 : -1) + QStringLiteral(" And ") + period->Within() +
+                          LinesMeeting(QStringLiteral("P.ID"), condition);
     const QString keys = KeyColumns(*key);
     const QString groupKeys = key->Values();
     // Prices in the base currency at the bill's rate: a title bought abroad
@@ -104,7 +105,7 @@ bool AnlyIOPrice(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStrin
 }
 
 bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, const QString& endDate,
-                        bool colourSize, bool total, const QString& keyList) {
+                        bool colourSize, bool total, const QString& keyList, const QString& condition) {
     rs.reset();
     if (!gDbAdo) return false;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyIOStockBalance"), QStringLiteral("正在进行商品购销分析"));
@@ -119,7 +120,7 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
     // sold is one row), with the differences and the ratios where both
     // sides have figures; nothing bought or sold is 0, never an empty cell.
     const QString keys = KeyColumns(*key);
-    const QString within = QStringLiteral(" And ") + period->Within();
+    const QString within = QStringLiteral(" And ") + period->Within() + LinesMeeting(QStringLiteral("P.ID"), condition);
     const QString zeros = QStringLiteral("QCCusVal1,QCCusVal2,QCCusVal3,BQAmountIn,BQAmountOut,BQSumPriceIn,BQSumPriceOut,"
                                          "BQCusValIn1,BQCusValIn2,BQCusValIn3,BQCusValOut1,BQCusValOut2,BQCusValOut3,BQCusVal3");
     const QString ratio = QStringLiteral("Case When QA<>0 And SV<>0 Then %1 Else 0 End");

@@ -28,18 +28,18 @@ std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
     RecordsetPtr unused;
     RecordsetPtr& rs = call.result ? *call.result : unused;
     if (call.procedure == QLatin1String("AnlyIOPrice")) {
-        if (!AnlyIOPrice(number(call, 0), rs, call.grid, text(call, 3), text(call, 4), text(call, 5)))
+        if (!AnlyIOPrice(number(call, 0), rs, call.grid, text(call, 3), text(call, 4), text(call, 5), text(call, 6)))
             reportFailure(number(call, 0) == 1 ? QStringLiteral("进货价格分析") : QStringLiteral("销售价格分析"));
         return QString();
     }
     if (call.procedure == QLatin1String("AnlyIOStockBalance")) {
         if (!AnlyIOStockBalance(rs, call.grid, text(call, 2), text(call, 3), number(call, 5) != 0, number(call, 6) != 0,
-                                text(call, 7)))
+                                text(call, 7), text(call, 4)))
             reportFailure(QStringLiteral("进销平衡"));
         return QString();
     }
     if (call.procedure == QLatin1String("AnlyBankIO")) {
-        if (!AnlyBankIO(rs, call.grid, text(call, 2), text(call, 3))) reportFailure(QStringLiteral("银行账户"));
+        if (!AnlyBankIO(rs, call.grid, text(call, 2), text(call, 3), text(call, 4))) reportFailure(QStringLiteral("银行账户"));
         return QString();
     }
     if (call.procedure == QLatin1String("AnlyYSF")) {
@@ -49,7 +49,7 @@ std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
     }
     if (call.procedure == QLatin1String("AnlySFB")) {
         const QDate today = QDate::fromString(text(call, 5), Qt::ISODate);
-        if (!AnlySFB(number(call, 0), rs, call.grid, today.isValid() ? today : QDate::currentDate()))
+        if (!AnlySFB(number(call, 0), rs, call.grid, today.isValid() ? today : QDate::currentDate(), text(call, 6)))
             reportFailure(number(call, 0) == -1 ? QStringLiteral("应付账龄") : QStringLiteral("应收账龄"));
         return QString();
     }

@@ -18,13 +18,16 @@ std::optional<QString> RunYearAnalysis(AnalysisCall& call) {
     RecordsetPtr& rs = call.result ? *call.result : unused;
     const QString& p = call.procedure;
     bool ok = true;
-    if (p == QLatin1String("AnlyCKKCByMonth")) ok = AnlyCKKCByMonth(rs, call.grid, textArg(call, 2), textArg(call, 3));
-    else if (p == QLatin1String("AnlyCKKCJG")) ok = AnlyCKKCJG(rs, call.grid, textArg(call, 2), textArg(call, 3));
+    if (p == QLatin1String("AnlyCKKCByMonth"))
+        ok = AnlyCKKCByMonth(rs, call.grid, textArg(call, 2), textArg(call, 3), textArg(call, 4));
+    else if (p == QLatin1String("AnlyCKKCJG")) ok = AnlyCKKCJG(rs, call.grid, textArg(call, 2), textArg(call, 3), textArg(call, 4));
     else if (p == QLatin1String("AnlyIOAmountByMonth"))
-        ok = AnlyIOAmountByMonth(numberArg(call, 0), rs, call.grid, textArg(call, 3), textArg(call, 4));
+        ok = AnlyIOAmountByMonth(numberArg(call, 0), rs, call.grid, textArg(call, 3), textArg(call, 4), textArg(call, 5));
     else if (p == QLatin1String("AnlyIOAmountByPeriod"))
-        ok = AnlyIOAmountByPeriod(numberArg(call, 0), call.period, rs, call.grid, textArg(call, 4), textArg(call, 5));
-    else if (p == QLatin1String("AnlySalesByMonthInYear")) ok = AnlySalesByMonthInYear(rs, call.grid, textArg(call, 3));
+        ok = AnlyIOAmountByPeriod(numberArg(call, 0), call.period, rs, call.grid, textArg(call, 4), textArg(call, 5),
+                                  textArg(call, 6));
+    else if (p == QLatin1String("AnlySalesByMonthInYear"))
+        ok = AnlySalesByMonthInYear(rs, call.grid, textArg(call, 3), textArg(call, 4));
     else return std::nullopt;
     // An empty or unchanged grid is no answer for the year.
     if (!ok)

@@ -83,7 +83,11 @@ QString frmReport::BuildConditionSql() {
 }
 
 QString frmReport::GetFieldCondition() const {
-    return ReportSql::GetFieldCondition(mCtrlItems.get(), mRsRpt.get(), checked(chkSqlLike), mShowUnExec, mAnlyType);
+    // A computed report's result is not what its condition reads (bill
+    // lines, money movements), so its list fields are not looked up in it:
+    // they compare as texts.
+    return ReportSql::GetFieldCondition(mCtrlItems.get(), mBuildType == 1 ? nullptr : mRsRpt.get(), checked(chkSqlLike),
+                                        mShowUnExec, mAnlyType);
 }
 
 QString frmReport::GetProjectName() const { return ReportSql::GetProjectName(mCtrlItems.get()); }
@@ -150,6 +154,10 @@ bool frmReport::runComputed(QString& query) {
     call.grid = grdPage;
     call.values = &mDictAnlyValue;
     call.printHead = &mRsPrintHead;
+    // A run shows what it finds: an analysis that finds nothing under its
+    // condition leaves no rows of the run before.
+    mRsRpt.reset();
+    grdPage->SetRows(grdPage->FixedRows());
     const std::optional<QString> detail = ReportDispatch::Run(call);
     if (!row->returnsQuery || !detail) return false;
     query = *detail;

@@ -39,7 +39,9 @@ const QDateTime kNow(QDate(2026, 12, 17), QTime(20, 0));
 const std::set<int> kStockSummaries = {73, 74, 75, 76, 183, 184, 185, 186, 420};
 const std::set<int> kStockDetails = {405, 413, 415};
 // The computed reports whose analysis takes the window's condition.
-const std::set<int> kConditioned = {73, 74, 75, 76, 183, 184, 185, 186, 420, 423, 405, 413, 415, 83, 84, 210, 313};
+const std::set<int> kConditioned = {73,  74,  75,  76,  183, 184, 185, 186, 420, 423, 405, 413, 415, 83,  84,  210, 313,
+                                    51,  161, 61,  171, 52,  162, 62,  172, 53,  163, 63,  173, 64,  174, 65,  175,
+                                    71,  181, 72,  182, 81,  191, 82,  192, 505};
 
 struct Report {
     QString table;
@@ -229,6 +231,83 @@ std::map<QString, double> FiguresOf(const QString& sql) {
     return out;
 }
 
+// A condition field chosen in a computed report, and what the report then
+// shows: figures by key from a plain query over the stored rows, or the
+// rows of the whole report whose key a list of members names.
+struct Narrowing {
+    Report report;
+    const char* field;
+    const char* choice;
+    bool fromNewYear;  // the period from 1 January, else the report's own
+    const char* key;
+    const char* figure;
+    QString expected;  // the figures by key; empty: the rows of the whole report whose key members lists
+    QString members;
+};
+
+// Runs the report, then again with the field set to the choice (a tree's
+// entry by its caption, a list's text as typed), and compares the figures.
+void ExpectNarrowed(const Narrowing& c, frmReport& w) {
+    if (c.fromNewYear) {
+        w.dtpStart[size_t(w.mSqlConType)]->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+    }
+    const std::map<QString, double> all = FiguresBy(*w.grdPage, c.key, c.figure);
+    ControlItem* field = w.mCtrlItems ? w.mCtrlItems->GetItem(QString::fromLatin1(c.field)) : nullptr;
+    ASSERT_NE(field, nullptr);
+    if (field->cmbTree) {
+        int at = -1;
+        for (int i = 0; i < field->cmbTree->Count(); ++i)
+            if (field->cmbTree->ItemText(i) == QString::fromUtf8(c.choice)) at = i;
+        ASSERT_GE(at, 0);
+        field->cmbTree->SetSelectedIndex(at);
+    } else {
+        w.mCtrlItems_GotFocus(field);
+        EXPECT_EQ(field->Text(), "所有");  // the list of users chose nobody
+        field->SetText(QString::fromUtf8(c.choice));
+    }
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    std::map<QString, double> expected;
+    if (!c.expected.isEmpty()) {
+        expected = FiguresOf(c.expected);
+    } else {
+        std::set<QString> names;
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Name From ") + c.members + QStringLiteral(" K"));
+        EXPECT_TRUE(rs) << gDbAdo->LastErrorText().toStdString();
+        for (; rs && !rs->IsEOF(); rs->MoveNext()) names.insert(rs->Value(0).toString());
+        for (const auto& [name, value] : all)
+            if (names.count(name)) expected[name] = value;
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_LT(expected.size(), all.size());  // the choice narrows
+    const std::map<QString, double> shown = FiguresBy(*w.grdPage, c.key, c.figure);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (const auto& [name, value] : expected) {
+        ASSERT_TRUE(shown.count(name)) << name.toStdString();
+        EXPECT_NEAR(shown.at(name), value, 0.005) << name.toStdString();
+    }
+}
+
+const QString kLines = QStringLiteral(" From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 ");
+const QString kSchools = QStringLiteral("(Select Name From Pub_Customer Where GroupID In (Select ID From Pub_CusGroup Where "
+                                        "RelKey = ',2' Or RelKey Like ',2,%'))");
+const QString kPublishers = QStringLiteral("(Select Name From Pub_Vender Where GroupID In (Select ID From Pub_VenGroup Where "
+                                           "RelKey = ',1' Or RelKey Like ',1,%'))");
+// A bill's amount in the base currency.
+const QString kRate = QStringLiteral("Coalesce((Select Max(X.XS) From Sys_MoneyTran X Where X.Name = H.MoneyType), 1)");
+// The goods of a group with the groups below it.
+QString GoodsOf(const char* relKey) {
+    return QStringLiteral("(Select Code From Pub_CJB Where GroupID In (Select ID From Pub_CJGroup Where RelKey = '%1' Or "
+                          "RelKey Like '%1,%'))")
+        .arg(QLatin1String(relKey));
+}
+// The figure per goods code of a query that gives it per whole goods key
+// (code, unit, name, type), as a report row per key shows it.
+QString PerCode(const QString& figure, const QString& where) {
+    return QStringLiteral("Select CLCode, Sum(F) From (Select L.CLCode, ") + figure + QStringLiteral(" As F") + kLines + where +
+           QStringLiteral(" Group By L.CLCode, L.Unit, L.CLName, L.XHType) K Group By CLCode");
+}
+
 // The goods group, the customers' and suppliers' groups and the bill's maker
 // narrow the analyses; a group takes the groups below it. The figures are
 // added from the bills: the goods of 文学 (with 小说 and 诗歌散文) in stock,
@@ -237,79 +316,105 @@ std::map<QString, double> FiguresOf(const QString& sql) {
 TEST_P(ShippedCatalogueTest, TheGroupAndBillMakerFieldsNarrowTheAnalyses) {
     AllowAll();
     Ui::PromptScript prompts = StrictPrompts();
-    const QString lines = QStringLiteral(" From JXC_IOCKCJB L Inner Join JXC_IOCK H On H.Code = L.BillCode Where L.EditFlag > -1 ");
-    const QString schools = QStringLiteral("(Select Name From Pub_Customer Where GroupID In (Select ID From Pub_CusGroup Where "
-                                           "RelKey = ',2' Or RelKey Like ',2,%'))");
-    const QString publishers = QStringLiteral("(Select Name From Pub_Vender Where GroupID In (Select ID From Pub_VenGroup Where "
-                                              "RelKey = ',1' Or RelKey Like ',1,%'))");
-    const struct {
-        Report report;
-        const char* field;
-        const char* choice;
-        bool fromNewYear;  // the period from 1 January, else the report's own
-        const char* key;
-        const char* figure;
-        QString expected;  // the figures by key; empty: the rows of the whole report whose key members lists
-        QString members;
-    } cases[] = {
+    const Narrowing cases[] = {
         {{QStringLiteral("AnlyList"), 3073, 73, QStringLiteral("库存汇总表")}, "GroupID", "文学", false, "CLCode", "QMAmount",
-         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + lines +
-             QStringLiteral("And H.BillDate < '2026-12-18' And L.CLCode In (Select Code From Pub_CJB Where GroupID In "
-                            "(Select ID From Pub_CJGroup Where RelKey = ',1,2' Or RelKey Like ',1,2,%')) Group By L.CLCode"),
+         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + kLines +
+             QStringLiteral("And H.BillDate < '2026-12-18' And L.CLCode In ") + GoodsOf(",1,2") + QStringLiteral(" Group By L.CLCode"),
          {}},
         {{QStringLiteral("AnlyList"), 3413, 413, QStringLiteral("库存明细账")}, "VenGroupID", "出版社", true, "BillCode", "Amount",
-         QStringLiteral("Select H.Code, Sum(L.Amount*L.IOType)") + lines +
-             QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' And H.Vender In ") + publishers +
+         QStringLiteral("Select H.Code, Sum(L.Amount*L.IOType)") + kLines +
+             QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' And H.Vender In ") + kPublishers +
              QStringLiteral(" Group By H.Code"),
          {}},
         {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "CusGroupID", "学校", false, "Customer", "QMMoney",
-         {}, schools},
+         {}, kSchools},
         {{QStringLiteral("AnlyList"), 2313, 313, QStringLiteral("客户币种汇总")}, "BillMan", "吴佳琪", true, "Customer", "SumPriceEx",
-         QStringLiteral("Select H.Customer, Sum(-L.SumP*L.IOType)") + lines +
+         QStringLiteral("Select H.Customer, Sum(-L.SumP*L.IOType)") + kLines +
              QStringLiteral("And H.OrderType In (41,42,44) And H.BillMan = '吴佳琪' Group By H.Customer"),
          {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report.name.toStdString());
-        frmReport& w = Run(c.report);
-        if (c.fromNewYear) {
-            w.dtpStart[size_t(w.mSqlConType)]->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-            w.tbrTop_ButtonClick(QStringLiteral("find"));
-        }
-        const std::map<QString, double> all = FiguresBy(*w.grdPage, c.key, c.figure);
-        ControlItem* field = Field(QString::fromLatin1(c.field));
-        ASSERT_NE(field, nullptr);
-        if (field->cmbTree) {
-            int at = -1;
-            for (int i = 0; i < field->cmbTree->Count(); ++i)
-                if (field->cmbTree->ItemText(i) == QString::fromUtf8(c.choice)) at = i;
-            ASSERT_GE(at, 0);
-            field->cmbTree->SetSelectedIndex(at);
-        } else {
-            w.mCtrlItems_GotFocus(field);
-            EXPECT_EQ(field->Text(), "所有");  // the list of users chose nobody
-            field->SetText(QString::fromUtf8(c.choice));
-        }
-        w.tbrTop_ButtonClick(QStringLiteral("find"));
-        std::map<QString, double> expected;
-        if (!c.expected.isEmpty()) {
-            expected = FiguresOf(c.expected);
-        } else {
-            std::set<QString> names;
-            const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Name From ") + c.members + QStringLiteral(" K"));
-            for (; rs && !rs->IsEOF(); rs->MoveNext()) names.insert(rs->Value(0).toString());
-            for (const auto& [name, value] : all)
-                if (names.count(name)) expected[name] = value;
-        }
-        ASSERT_FALSE(expected.empty());
-        EXPECT_LT(expected.size(), all.size());  // the choice narrows
-        const std::map<QString, double> shown = FiguresBy(*w.grdPage, c.key, c.figure);
-        ASSERT_EQ(shown.size(), expected.size());
-        for (const auto& [name, value] : expected) {
-            ASSERT_TRUE(shown.count(name)) << name.toStdString();
-            EXPECT_NEAR(shown.at(name), value, 0.005) << name.toStdString();
-        }
+        ExpectNarrowed(c, Run(c.report));
     }
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// The analyses of prices, months, the balance, the stock's structure, the
+// ageing, the receivables and the bank accounts narrow by their fields. The
+// figures are added from the bills of 2026 up to the demo's evening: at the
+// 门市库, of the schools, of 文学 or 小说 (both sides of the balance), made by
+// the clerk 吴佳琪; the shares of the stock structure are of the warehouse's
+// own stock; the ageings and the account show the rows of the whole report
+// for the schools, the supplier and the account chosen.
+TEST_P(ShippedCatalogueTest, ThePriceMonthStockAgeingAndBankAnalysesNarrowByTheirFields) {
+    AllowAll();
+    Ui::PromptScript prompts = StrictPrompts();
+    const QString year = QStringLiteral("And H.BillDate >= '2026-01-01' And H.BillDate < '2026-12-18' ");
+    const QString shop = QStringLiteral("And L.CKName = '门市库' ");
+    const QString bought = QStringLiteral("And H.OrderType In (31,33,35,36) ");
+    const QString sold = QStringLiteral("And H.OrderType In (41,42,44) ");
+    const Narrowing cases[] = {
+        {{QStringLiteral("AnlyList"), 1051, 51, QStringLiteral("进货价格分析")}, "CKName", "门市库", true, "CLCode", "maxprice",
+         PerCode(QStringLiteral("Max(L.Price*") + kRate + u')', year + shop + bought + QStringLiteral("And L.IOType = 1")), {}},
+        {{QStringLiteral("AnlyList"), 2061, 61, QStringLiteral("销售价格分析")}, "CusGroupID", "学校", true, "CLCode", "minprice",
+         PerCode(QStringLiteral("Min(L.Price*") + kRate + u')',
+                 year + QStringLiteral("And H.OrderType In (41,42,43,44) And L.IOType = -1 And H.Customer In ") + kSchools),
+         {}},
+        {{QStringLiteral("AnlyList"), 2062, 62, QStringLiteral("月度销售")}, "BillMan", "吴佳琪", false, "CLCode", "TotalPrice",
+         QStringLiteral("Select L.CLCode, Sum(-L.SumP*L.IOType*") + kRate + u')' + kLines + year + sold +
+             QStringLiteral("And H.BillMan = '吴佳琪' Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 1053, 53, QStringLiteral("进货月度比较")}, "GroupID", "文学", false, "CLCode", "SumAmount",
+         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + kLines + bought +
+             QStringLiteral("And H.BillDate >= '2026-12-01' And H.BillDate < '2027-01-01' And L.CLCode In ") + GoodsOf(",1,2") +
+             QStringLiteral(" Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 2064, 64, QStringLiteral("年度销售月报")}, "CKName", "门市库", false, "Month", "SumPrice",
+         QStringLiteral("Select Month(H.BillDate), Sum(-L.SumP*L.IOType*") + kRate + u')' + kLines + year + sold + shop +
+             QStringLiteral("Group By Month(H.BillDate)"),
+         {}},
+        {{QStringLiteral("AnlyList"), 2065, 65, QStringLiteral("进销平衡表")}, "GroupID", "小说", true, "CLCode", "QMAmount",
+         PerCode(QStringLiteral("Abs(Sum(L.Amount*L.IOType))"),
+                 year + QStringLiteral("And H.OrderType In (41,42,43,44) And L.CLCode In ") + GoodsOf(",1,2,5")),
+         {}},
+        {{QStringLiteral("AnlyList"), 2065, 65, QStringLiteral("进销平衡表")}, "GroupID", "小说", true, "CLCode", "QCAmount",
+         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + kLines + year + bought + QStringLiteral("And L.CLCode In ") +
+             GoodsOf(",1,2,5") + QStringLiteral(" Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 3071, 71, QStringLiteral("库存结构分析")}, "CKName", "门市库", false, "CLCode", "PerAmount",
+         QStringLiteral("Select L.CLCode, 100.0*Sum(L.Amount*L.IOType)/(Select Sum(L.Amount*L.IOType)") + kLines + shop +
+             u')' + kLines + year + shop + QStringLiteral("Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 3072, 72, QStringLiteral("月度库存")}, "GroupID", "小说", false, "CLCode", "Amount12",
+         QStringLiteral("Select L.CLCode, Sum(L.Amount*L.IOType)") + kLines + year + QStringLiteral("And L.CLCode In ") +
+             GoodsOf(",1,2,5") + QStringLiteral(" Group By L.CLCode"),
+         {}},
+        {{QStringLiteral("AnlyList"), 6081, 81, QStringLiteral("应收账龄")}, "CusGroupID", "学校", false, "Customer", "Days1",
+         {}, kSchools},
+        {{QStringLiteral("AnlyList"), 6081, 81, QStringLiteral("应收账龄")}, "CusGroupID", "学校", false, "Customer", "Days9",
+         {}, kSchools},
+        {{QStringLiteral("AnlyList"), 6082, 82, QStringLiteral("应付账龄")}, "Vender", "人民文学出版社", false, "Vender", "Days9",
+         {}, QStringLiteral("(Select Name From Pub_Vender Where Name = '人民文学出版社')")},
+        {{QStringLiteral("AnlyList"), 6083, 83, QStringLiteral("应收款汇总")}, "BillMan", "吴佳琪", true, "Customer", "BQMoney",
+         QStringLiteral("Select H.Customer, Sum(Case When H.OrderType = 42 Then -H.TotalPrice Else H.TotalPrice End*") + kRate +
+             QStringLiteral(") From JXC_IOCK H Where H.FlagE > -1 ") + year + sold +
+             QStringLiteral("And H.BillMan = '吴佳琪' Group By H.Customer"),
+         {}},
+        {{QStringLiteral("AnlyList"), 5505, 505, QStringLiteral("银行账户")}, "AccountName", "工商银行基本户", false, "AccountName",
+         "QMMoney", {}, QStringLiteral("(Select Name From Pub_Bank Where Name = '工商银行基本户')")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.report.name + u' ' + QLatin1String(c.figure)).toStdString());
+        ExpectNarrowed(c, Run(c.report));
+    }
+    // A condition that finds nothing shows nothing, not the run before; the
+    // typed text stays one value, quotes and all.
+    frmReport& w = Run({QStringLiteral("AnlyList"), 1052, 52, QStringLiteral("月度进货")});
+    ASSERT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
+    Field("CLName")->SetText(QStringLiteral("没有这本书' Or '1'='1"));
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    EXPECT_EQ(w.grdPage->Rows(), w.grdPage->FixedRows());
     EXPECT_TRUE(prompts.Asked().empty());
 }
 
