@@ -108,7 +108,7 @@ void dlgCustomer::runCommand(int commandId, const QVariant& wParam) {
         case 1068: if (mDbAdo) mdlGridEx::ClearMarks(*grdPage, *mDbAdo, mstrTableName); break;
         case 1066: mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkPrevious); break;
         case 1067: mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkNext); break;
-        case 13: mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}); break;
+        case 13: mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}, mstrTableName); break;
         case 0:
         case 1146: FindDuplicateRows(QStringLiteral("Name")); break;
         case 1152: FindDuplicateRows(QStringLiteral("Code")); break;
@@ -272,7 +272,7 @@ void dlgCustomer::openTabAttachment(const ListPropTab& tab) {
     if (!layout || layout->RecordCount() == 0) return;
     const QString code = mAdoRs && !mAdoRs->IsEOF() ? mAdoRs->ValueOr(QStringLiteral("Code")).toString() : QString();
     const QString folder = layout->ValueOr(QStringLiteral("ParentPath")).toString() + u'/' + code;
-    mdlDraw::OpenAttachFile(*tab.grdProp, gDftPathWork, folder);
+    mdlDraw::OpenAttachFile(*tab.grdProp, gDftPathWork, folder, tab.tableName);
 }
 
 // ---- e-mail

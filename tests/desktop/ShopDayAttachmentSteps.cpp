@@ -1,12 +1,14 @@
 // The shop day opens stored files: the delivery note scanned onto the
 // demo's purchase receipt, from the bill window found in 业务查找, and the
 // school badge among the pictures of 文三路小学. Each opens from its stored
-// content through a private copy; the desktop is recorded instead of
-// started, so no viewer waits on the day.
+// content: the bill's through a private copy, the customer's restored into
+// the picture folder; the desktop is recorded instead of started, so no
+// viewer waits on the day.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -34,9 +36,9 @@ const QString kDeliveryNote = QStringLiteral("人民文学出版社送货单.svg
 const QString kBadge = QStringLiteral("文三路小学校徽.svg");
 
 // Double-clicks the item of the picture list that shows the name, with the
-// desktop recorded; the one file handed to it, which must be a private
-// copy holding a picture.
-QString openItem(QListWidget* pictures, const QString& name) {
+// desktop recorded; the one file handed to it, which must lie in the folder
+// and hold a picture.
+QString openItem(QListWidget* pictures, const QString& name, const QString& folder) {
     QListWidgetItem* item = nullptr;
     for (int i = 0; i < pictures->count() && !item; ++i)
         if (pictures->item(i)->text() == name) item = pictures->item(i);
@@ -53,8 +55,8 @@ QString openItem(QListWidget* pictures, const QString& name) {
     Settle(100);
     Require(opened.size() == 1, QStringLiteral("a double-click on %1 handed %2 files to the desktop").arg(name).arg(opened.size()));
     const QFileInfo file(opened[0].toLocalFile());
-    Require(file.absolutePath() == Os::PrivateFiles::Folder(),
-            QStringLiteral("%1 opened as %2, not as a private copy").arg(name, file.filePath()));
+    Require(QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath(),
+            QStringLiteral("%1 opened as %2, not in %3").arg(name, file.filePath(), folder));
     QFile content(file.filePath());
     Require(content.open(QIODevice::ReadOnly) && content.read(4) == "<svg",
             QStringLiteral("the copy of %1 does not hold its picture").arg(name));
@@ -85,7 +87,7 @@ void billAttachment(Day& day) {
     Settle(200);
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     prompts.ThenButton(Ui::Answer::Yes);
-    openItem(Find<QListWidget>(window, QStringLiteral("lstProp")), kDeliveryNote);
+    openItem(Find<QListWidget>(window, QStringLiteral("lstProp")), kDeliveryNote, Os::PrivateFiles::Folder());
     ThrowNoted();
     Require(prompts.AskedTexts() == QStringList{QStringLiteral("确实要打开附件[%1]吗？").arg(kDeliveryNote)},
             QStringLiteral("opening the attachment asked \"%1\"").arg(prompts.AskedTexts().join(u'|')));
@@ -106,7 +108,7 @@ void schoolBadge(Day& day) {
     ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
     Settle(200);
     ClickPropTab(list, QStringLiteral("附件图片"));
-    openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge);
+    openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge, gDftPathPhoto);
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-badge.png")));
     CloseWindow(list);
 }
