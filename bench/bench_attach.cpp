@@ -185,10 +185,11 @@ void BM_Attachment50MB_Bare(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kAttachmentBytes * 2);
 }
 
-BENCHMARK(BM_ThumbnailsTwice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThumbnailsTwice_Bare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Attachment50MB)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Attachment50MB_Bare)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
+// Each pass takes most of a second: several passes smooth out the disk's flushing.
+BENCHMARK(BM_ThumbnailsTwice)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_ThumbnailsTwice_Bare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_Attachment50MB)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_Attachment50MB_Bare)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 }  // namespace
 

@@ -84,8 +84,10 @@ QString insideRoots(const QString& stored, const QString& root) {
 // The content of a file kept in the database, restored into the picture
 // folder (a file of the same name and size there is taken as it): the
 // path opened, or empty.
-QString restore(const QString& fileName, const QByteArray& content) {
-    if (content.isEmpty() || fileName.isEmpty()) return {};
+QString restore(const QString& stored, const QByteArray& content) {
+    // Only the name of a stored text: a row naming "../x" writes nothing outside the folder.
+    const QString fileName = AttachFiles::FileNameOf(stored);
+    if (content.isEmpty() || fileName.isEmpty() || fileName == QLatin1String("..")) return {};
     const QString folder = AttachFiles::PictureRoot();
     QString path = AttachFiles::Join(folder, fileName);
     if (QFileInfo(path).isFile() && QFileInfo(path).size() == content.size()) return path;
@@ -131,10 +133,11 @@ bool openRow(const AttachRow& row, const QString& root, const QString& defaultFo
     if (gFileSaveToDB != 1) return false;
     const std::optional<QString> ownRel = AttachFiles::RelFolder(row.relPath);
     if (!ownRel) return false;
-    const QString name = shownName(row.fileName, row.fileExt);
+    const QString name = AttachFiles::FileNameOf(shownName(row.fileName, row.fileExt));
+    if (name.isEmpty() || name == QLatin1String("..")) return false;
     const QString local = AttachFiles::Join(AttachFiles::Join(AttachFiles::PictureRoot(), *ownRel), name);
     if (QFileInfo(local).isFile()) return open(local, root);
-    if (!db || row.fileName.isEmpty()) return false;
+    if (!db) return false;
     const QByteArray content = contentOf(*db, table, row.id, contentColumn);
     return !content.isEmpty() && AttachFiles::WriteNew(local, content) && open(local, root);
 }
@@ -472,10 +475,12 @@ bool ListViewSetImgUrl(QListWidget& list, DbLink& db, const QString& attachTable
     const QString a = Sql::Name(attachTable);
     const QString t = Sql::Name(table);
     if (!item || a.isEmpty() || t.isEmpty()) return false;
-    const QVariant path = db.Scalar(QStringLiteral("Select FilePath From ") + a + QStringLiteral(" Where ID=") +
-                                    Sql::Num(itemId(item)));
-    if (!path.isValid()) return false;
-    return db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set ImgUrl =") + Sql::Text(path.toString()) +
+    QString path = item->data(kPathRole).toString();
+    if (path.isEmpty())
+        path = db.Scalar(QStringLiteral("Select FilePath From ") + a + QStringLiteral(" Where ID=") + Sql::Num(itemId(item)))
+                   .toString();
+    if (path.isEmpty()) return false;
+    return db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set ImgUrl =") + Sql::Text(path) +
                          QStringLiteral(" Where ID=") + Sql::Num(recordId));
 }
 

@@ -5,6 +5,7 @@
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "platform/ui/Prompt.h"
+#include "records/dlgInputEx.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,12 @@ QString Choose(ControlItems& items, const QString& fieldName, const QString& rel
     set(QStringLiteral("FileName"), placed->name);
     set(QStringLiteral("RelPath"), placed->relPath);
     return chosen;
+}
+
+void ChooseForButton(ControlItems& items, ControlItem& button) {
+    auto* entry = qobject_cast<dlgInputEx*>(items.mForm);
+    const QString chosen = Choose(items, button.FieldName, entry ? entry->GetRelPath() : QString());
+    if (entry) entry->mstrFileName = chosen;
 }
 
 }  // namespace FileField

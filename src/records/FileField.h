@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class ControlItem;
 class ControlItems;
 
 namespace FileField {
@@ -27,5 +28,9 @@ std::optional<Placed> Place(const QString& chosen, const QString& relPath);
 // Asks for a file and fills the field of the name and the file fields.
 // The chosen path, empty when the choice was cancelled.
 QString Choose(ControlItems& items, const QString& fieldName, const QString& relPath);
+// The click of a file field's button in any window: the record entry dialog
+// gives its record's relative folder and keeps the chosen file
+// (mstrFileName); another window keeps no relative folder.
+void ChooseForButton(ControlItems& items, ControlItem& button);
 
 }  // namespace FileField

@@ -663,7 +663,7 @@ void dlgInputEx::clickButton(ControlItem& item, const QString& name) {
     if (oneOf(name, {"objid", "objname"})) {
         showObjectList();
     } else if (oneOf(name, {"filepath", "gdpath"})) {
-        mstrFileName = FileField::Choose(*mCtrlItems, item.FieldName, GetRelPath());
+        FileField::ChooseForButton(*mCtrlItems, item);
     } else if (name == QLatin1String("filepathopen")) {
         if (mAdoRs)
             mdlDraw::OpenAttachFileByRs(*mAdoRs, db(), mLayout.TableName, gDftPathWork);

@@ -310,6 +310,16 @@ TEST_P(DrawTest, ARecordsFileOpensByTheSetsRulesAndOnlyInsideItsFolders) {
     EXPECT_TRUE(mdlDraw::OpenAttachFileByRs(*record, db.Link(), "Pub_CJBFJ", {}));
     EXPECT_EQ(last(), QFileInfo(local).canonicalFilePath());
     EXPECT_EQ(int(opened.size()), before + 2);
+    // A row's name never places the restored file outside the picture folder.
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Insert Into Pub_CJBFJ (ID, FileName, FileExt, RelPath, FilePath) Values (8, '../../escaped', 'txt', '', '')")));
+    const RecordsetPtr climbing = Row(8);
+    climbing->SetValue(QStringLiteral("ContB"), QByteArray("out"));
+    ASSERT_TRUE(climbing->Update());
+    EXPECT_TRUE(mdlDraw::OpenAttachFileByRs(*Row(8), db.Link(), "Pub_CJBFJ", {}));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures()).filePath("escaped.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("escaped.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath("../escaped.txt")));
     // Not kept in the database: a missing file opens nothing.
     gFileSaveToDB = 0;
     QFile::remove(local);
@@ -444,6 +454,14 @@ TEST_P(DrawTest, APictureBecomesTheRecordsPicture) {
     list.setCurrentRow(0);
     EXPECT_TRUE(mdlDraw::ListViewSetImgUrl(list, db.Link(), "Pub_CJBFJ", 4, "Pub_Customer"));
     EXPECT_EQ(db->Scalar(QStringLiteral("Select ImgUrl From Pub_Customer Where ID=4")).toString(), "/pics/O'Neil.png");
+    // An item shown without a place takes the row's place of now.
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CJBFJ (ID, ObjID, FileName, FilePath) Values (3, 4, 'y', '')")));
+    QListWidget later;
+    mdlDraw::LoadListViewPic(later, *Row(3));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Update Pub_CJBFJ Set FilePath='/pics/y.png' Where ID=3")));
+    later.setCurrentRow(0);
+    EXPECT_TRUE(mdlDraw::ListViewSetImgUrl(later, db.Link(), "Pub_CJBFJ", 4, "Pub_Customer"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("Select ImgUrl From Pub_Customer Where ID=4")).toString(), "/pics/y.png");
 }
 
 TEST_P(DrawTest, TheGridsChosenAttachmentsAreDeleted) {

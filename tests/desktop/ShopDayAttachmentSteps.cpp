@@ -1,6 +1,7 @@
 // The shop day opens stored files: the delivery note scanned onto the
 // demo's purchase receipt, from the bill window found in 业务查找, and the
-// school badge among the pictures of 文三路小学. Each opens from its stored
+// school badge among the pictures of 文三路小学; then the school's class
+// photo is added to its pictures and shows as a thumbnail. Each opens from its stored
 // content: the bill's through a private copy, the customer's restored into
 // the picture folder; the desktop is recorded instead of started, so no
 // viewer waits on the day.
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 #include <QUrl>
@@ -113,10 +115,55 @@ void schoolBadge(Day& day) {
     CloseWindow(list);
 }
 
+void schoolPhotoAdded(Day& day) {
+    // The photo as a camera leaves it, outside the picture folder.
+    const QString photo = QDir(day.folder).filePath(QStringLiteral("班级合影.png"));
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    Require(image.save(photo, "PNG"), QStringLiteral("the class photo could not be made"));
+    const int before = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerFJ")).toInt();
+
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
+    ClickGroup(list, SchoolGroup());
+    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
+    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
+    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
+    Settle(200);
+    ClickPropTab(list, QStringLiteral("附件图片"));
+    auto* pictures = Find<QListWidget>(list, QStringLiteral("lstProp"));
+    const int shown = pictures->count();
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.Then(Ui::Reply::Texts({photo}));
+    ClickButton(Action(Find(list, QStringLiteral("tbrPropEx")), QStringLiteral("增加")));
+    ThrowNoted();
+    Require(WaitUntil([&] { return pictures->count() == shown + 1; }),
+            QStringLiteral("the pictures show %1 items after adding, not %2").arg(pictures->count()).arg(shown + 1));
+    QListWidgetItem* added = pictures->item(pictures->count() - 1);
+    Require(added->text() == QStringLiteral("班级合影"), QStringLiteral("the new picture is captioned %1").arg(added->text()));
+    // Its thumbnail is the photo: the middle of it blue.
+    const QColor middle = added->icon().pixmap(128, 128).toImage().pixelColor(64, 64);
+    Require(middle == QColor(40, 120, 200), QStringLiteral("the thumbnail shows %1, not the photo").arg(middle.name()));
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select FileName, FileExt, FilePath From Pub_CustomerFJ Order By ID Desc"));
+    Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerFJ")).toInt() == before + 1 && rs && !rs->IsEOF(),
+            QStringLiteral("adding the photo stored no row"));
+    const QString copy = rs->Value(QStringLiteral("FilePath")).toString();
+    Require(rs->Value(QStringLiteral("FileName")).toString() == QStringLiteral("班级合影") &&
+                rs->Value(QStringLiteral("FileExt")).toString() == QStringLiteral("png"),
+            QStringLiteral("the photo's row names %1.%2")
+                .arg(rs->Value(QStringLiteral("FileName")).toString(), rs->Value(QStringLiteral("FileExt")).toString()));
+    Require(QFileInfo(copy).absolutePath() == QDir(gDftPathPhoto).absolutePath() && QFileInfo::exists(copy),
+            QStringLiteral("the photo was kept as %1, not in the picture folder %2").arg(copy, gDftPathPhoto));
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-photo-added.png")));
+    CloseWindow(list);
+}
+
 }  // namespace
 
 std::vector<Step> AttachmentSteps() {
-    return {{QStringLiteral("bill-attachment"), billAttachment}, {QStringLiteral("customer-badge"), schoolBadge}};
+    return {{QStringLiteral("bill-attachment"), billAttachment},
+            {QStringLiteral("customer-badge"), schoolBadge},
+            {QStringLiteral("customer-photo-added"), schoolPhotoAdded}};
 }
 
 }  // namespace ShopDay
