@@ -100,15 +100,8 @@ void billAttachment(Day& day) {
 
 void schoolBadge(Day& day) {
     // The school's group as the day left it (an earlier step moves it).
-    const QString group = SchoolGroup();
-    Require(!group.isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
-    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
-    ClickGroup(list, group);
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
-    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
-    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-    Settle(200);
+    Require(!SchoolGroup().isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
+    QWidget* list = OpenSchoolInCustomerList();
     ClickPropTab(list, QStringLiteral("附件图片"));
     openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge, gDftPathPhoto);
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-badge.png")));
@@ -123,13 +116,7 @@ void schoolPhotoAdded(Day& day) {
     Require(image.save(photo, "PNG"), QStringLiteral("the class photo could not be made"));
     const int before = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerFJ")).toInt();
 
-    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
-    ClickGroup(list, SchoolGroup());
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
-    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
-    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-    Settle(200);
+    QWidget* list = OpenSchoolInCustomerList();
     ClickPropTab(list, QStringLiteral("附件图片"));
     auto* pictures = Find<QListWidget>(list, QStringLiteral("lstProp"));
     const int shown = pictures->count();
