@@ -37,7 +37,12 @@ Create Table EquipMent (
   UseState Text(20),
   Address Text(100),
   CKName Text(50),
-  DayRent Double Default 0
+  DayRent Double Default 0,
+  FilePath Text(255),
+  FileName Text(255),
+  FileExt Text(20),
+  RelPath Text(250),
+  ContB LongBinary
 );
 
 -- Scrapped assets: each a copy of its EquipMent row under the same ID.

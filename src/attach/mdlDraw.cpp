@@ -1,6 +1,10 @@
 #include "attach/mdlDraw.h"
 
+#include "attach/AttachFiles.h"
+#include "attach/Thumbnails.h"
 #include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -18,6 +22,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -25,19 +30,32 @@ namespace mdlDraw {
 
 namespace {
 
-constexpr int kThumb = 96;
+constexpr int kPathRole = Qt::UserRole + 1;
 
-QListWidgetItem* addItem(QListWidget& list, int id, const QString& name, const QPixmap& picture) {
-    auto* item = new QListWidgetItem(QIcon(picture.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
-                                     name, &list);
-    item->setData(Qt::UserRole, QString::number(id) + u'K');
+QString keyOf(const QListWidget& list, qlonglong id) {
+    return QString::number(id) + u'K' + list.property("Tag").toString();
+}
+
+// Keys used by adding during this run: a row deleted and added again under
+// the same ID does not show the thumbnail of its predecessor.
+QSet<QString>& usedKeys() {
+    static QSet<QString> keys;
+    return keys;
+}
+
+QListWidgetItem* addItem(QListWidget& list, const QString& key, const QString& caption, const QString& path,
+                         const QIcon& icon) {
+    list.setViewMode(QListView::IconMode);
+    list.setIconSize(QSize(Thumbnails::kSize, Thumbnails::kSize));
+    auto* item = new QListWidgetItem(icon, caption, &list);
+    item->setData(Qt::UserRole, key);
+    item->setData(kPathRole, path);
     return item;
 }
 
 int itemId(const QListWidgetItem* item) {
-    QString key = item ? item->data(Qt::UserRole).toString() : QString();
-    key.chop(1);
-    return key.toInt();
+    const QString key = item ? item->data(Qt::UserRole).toString() : QString();
+    return key.left(key.indexOf(u'K')).toInt();
 }
 
 QListWidgetItem* selected(QListWidget& list) {
@@ -50,20 +68,83 @@ QString cell(const Flex::FlexGrid& grid, int row, const char* key) {
     return col > 0 ? grid.TextMatrix(row, col) : QString();
 }
 
-// Opens the stored file when it lies inside root, else the row's stored
-// content through a private copy; false when neither can be opened.
-bool openStoredOrContent(const QString& stored, const QString& root, const QString& name, const QByteArray& content) {
-    const QString inside = StoredFileInRoot(stored, root);
-    if (!inside.isEmpty()) return Os::Shell::OpenDocument(inside, {root}) == Os::Shell::OpenResult::Opened;
-    if (content.isEmpty()) return false;
-    const QString copy = Os::PrivateFiles::WriteNew(name, content);
-    if (copy.isEmpty()) return false;
-    return Os::Shell::OpenDocument(copy, {Os::PrivateFiles::Folder()}) == Os::Shell::OpenResult::Opened;
+bool open(const QString& path, const QString& root) {
+    return !path.isEmpty() && Os::Shell::OpenDocument(path, AttachFiles::OpenRoots(root)) == Os::Shell::OpenResult::Opened;
+}
+
+// The stored place as a file inside one of the roots, else empty.
+QString insideRoots(const QString& stored, const QString& root) {
+    for (const QString& r : AttachFiles::OpenRoots(root)) {
+        const QString path = StoredFileInRoot(stored, r);
+        if (!path.isEmpty()) return path;
+    }
+    return {};
+}
+
+// The content of a file kept in the database, restored into the picture
+// folder (a file of the same name and size there is taken as it): the
+// path opened, or empty.
+QString restore(const QString& stored, const QByteArray& content) {
+    // Only the name of a stored text: a row naming "../x" writes nothing outside the folder.
+    const QString fileName = AttachFiles::FileNameOf(stored);
+    if (content.isEmpty() || fileName.isEmpty() || fileName == QLatin1String("..")) return {};
+    const QString folder = AttachFiles::PictureRoot();
+    QString path = AttachFiles::Join(folder, fileName);
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() == content.size()) return path;
+    path = AttachFiles::FreePath(folder, fileName);
+    return AttachFiles::WriteNew(path, content) ? path : QString();
+}
+
+QByteArray contentOf(DbLink& db, const QString& table, qlonglong id, const QString& column) {
+    const QString t = Sql::Name(table);
+    const QString c = Sql::Name(column);
+    if (t.isEmpty() || c.isEmpty()) return {};
+    return db.Scalar(QStringLiteral("Select ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ID=") +
+                     Sql::Num(id))
+        .toByteArray();
+}
+
+// A row's file name: FileName and FileExt; rows written before FileName lost its extension already carry it.
+QString shownName(const QString& name, const QString& ext) {
+    return ext.isEmpty() || name.endsWith(u'.' + ext, Qt::CaseInsensitive) ? name : name + u'.' + ext;
+}
+
+struct AttachRow {
+    qlonglong id = 0;
+    QString filePath, fileName, fileExt, relPath;
+};
+
+// The row's file by the set's rules; a file kept in the database is restored first.
+bool openRow(const AttachRow& row, const QString& root, const QString& defaultFolder, const QString& table,
+             DbLink* db, const QString& contentColumn) {
+    const std::optional<QString> rel = AttachFiles::RelFolder(row.relPath.isEmpty() ? defaultFolder : row.relPath);
+    if (!rel) return false;
+    QString path;
+    const QString shared = AttachFiles::SharedRoot();
+    if (!shared.isEmpty()) {
+        const QString folder = AttachFiles::Join(shared, *rel);
+        QDir().mkpath(folder);
+        path = AttachFiles::Join(folder, AttachFiles::FileNameOf(row.filePath));
+    } else {
+        path = row.filePath;
+    }
+    const QString found = insideRoots(path, root);
+    if (!found.isEmpty()) return open(found, root);
+    if (gFileSaveToDB != 1) return false;
+    const std::optional<QString> ownRel = AttachFiles::RelFolder(row.relPath);
+    if (!ownRel) return false;
+    const QString name = AttachFiles::FileNameOf(shownName(row.fileName, row.fileExt));
+    if (name.isEmpty() || name == QLatin1String("..")) return false;
+    const QString local = AttachFiles::Join(AttachFiles::Join(AttachFiles::PictureRoot(), *ownRel), name);
+    if (QFileInfo(local).isFile()) return open(local, root);
+    if (!db) return false;
+    const QByteArray content = contentOf(*db, table, row.id, contentColumn);
+    return !content.isEmpty() && AttachFiles::WriteNew(local, content) && open(local, root);
 }
 
 }  // namespace
 
-QString PictureRoot() { return gDftPathPhoto.isEmpty() ? App::Path() + QStringLiteral("/Image") : gDftPathPhoto; }
+QString PictureRoot() { return AttachFiles::PictureRoot(); }
 
 QString StoredFileInRoot(const QString& stored, const QString& root) {
     const QString place = QString(stored.trimmed()).replace(u'\\', u'/');
@@ -75,53 +156,116 @@ QString StoredFileInRoot(const QString& stored, const QString& root) {
 }
 
 void LoadListViewPic(QListWidget& list, Recordset& rs, const QString& root) {
-    list.setViewMode(QListView::IconMode);
-    list.setIconSize(QSize(kThumb, kThumb));
+    list.clear();
+    list.setUpdatesEnabled(false);
     const bool stored = rs.HasField(QStringLiteral("ContB"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString path = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
-        QPixmap picture;
-        if (!path.isEmpty()) picture.load(path);
+        const QString place = rs.ValueOr(QStringLiteral("FilePath")).toString();
+        const QString path = StoredFileInRoot(place, root);
+        QString caption = rs.ValueOr(QStringLiteral("FileName")).toString();
+        if (caption.isEmpty()) caption = QFileInfo(AttachFiles::FileNameOf(place)).completeBaseName();
+        const QString key = keyOf(list, rs.ValueOr(QStringLiteral("ID")).toLongLong());
         // A row whose file is gone, or that never had one, shows its stored content.
-        if (picture.isNull() && stored) picture.loadFromData(rs.ValueOr(QStringLiteral("ContB")).toByteArray());
-        addItem(list, rs.ValueOr(QStringLiteral("ID")).toInt(), rs.ValueOr(QStringLiteral("FileName")).toString(), picture);
+        const QIcon icon = Thumbnails::Of(key, path, path.isEmpty() && stored ? rs.ValueOr(QStringLiteral("ContB")).toByteArray()
+                                                                              : QByteArray());
+        addItem(list, key, caption, place, icon);
     }
+    list.setUpdatesEnabled(true);
 }
 
 int ListViewAddPic(QListWidget& list, DbLink& db, const QString& table, const QString& contentColumn,
-                   const QString& ownerColumn, int ownerId) {
-    if (ownerId <= 0) {
-        Ui::MsgBox(QStringLiteral("无主项目或者主属性，无法增加图片"), Ui::Buttons::Ok, Ui::Icon::Warning);
+                   const QString& ownerColumn, int ownerId, const QString& subFolder, int groupId, int mode) {
+    if (ownerId < 1) {
+        Ui::MsgBox(QStringLiteral("无主项目或者主属性，无法增加图片"), Ui::Buttons::Ok, Ui::Icon::None);
         return 0;
     }
-    const QStringList files = Ui::GetOpenFileNames(QStringLiteral("选择图片"), {},
-                                                   QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif);;所有文件 (*)"));
     const QString t = Sql::Name(table);
-    if (files.isEmpty() || t.isEmpty()) return 0;
-    int added = 0;
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QByteArray content = file.readAll();
-        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where 1=0"));
-        if (!rs) return added;
-        const int id = mdlIndex::GetNewID(db, table);
-        const QFileInfo info(path);
-        rs->AddNew();
-        rs->SetValue(QStringLiteral("ID"), id);
-        rs->SetValue(ownerColumn, ownerId);
-        rs->SetValue(QStringLiteral("FilePath"), info.absoluteFilePath());
-        rs->SetValue(QStringLiteral("FileName"), info.fileName());
-        if (rs->HasField(QStringLiteral("FileExt"))) rs->SetValue(QStringLiteral("FileExt"), info.suffix());
-        if (rs->HasField(QStringLiteral("FileLength"))) rs->SetValue(QStringLiteral("FileLength"), int(content.size()));
-        if (!contentColumn.isEmpty() && rs->HasField(contentColumn)) rs->SetValue(contentColumn, content);
-        if (!rs->Update()) continue;
-        QPixmap picture;
-        picture.loadFromData(content);
-        addItem(list, id, info.fileName(), picture);
-        ++added;
+    if (mode == 1 || t.isEmpty()) return 0;
+    const std::optional<QString> sub = AttachFiles::RelFolder(subFolder);
+    if (!sub) {
+        Ui::MsgBox(QStringLiteral("附件目录不能在图片目录之外：") + subFolder, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return 0;
     }
-    return added;
+    const QStringList files = Ui::GetOpenFileNames(QStringLiteral("选用图片文件"), {},
+                                                   mdlFile::FilterOfKind(QStringLiteral("picex")).filter);
+    if (files.isEmpty()) return 0;
+    const QString folder = AttachFiles::Join(AttachFiles::PictureRoot(), *sub);
+    struct Added {
+        QString key, caption, path, chosen;
+    };
+    std::vector<Added> added;
+    QStringList copies;
+    QSet<QString> keys = usedKeys();
+    QString error;
+    bool ok = QDir().mkpath(folder) && db.BeginTrans();
+    if (!ok) error = QDir(folder).exists() ? db.LastErrorText() : QStringLiteral("无法建立目录：") + folder;
+    for (const QString& chosen : files) {
+        if (!ok) break;
+        const QFileInfo info(chosen);
+        QFile source(chosen);
+        if (!source.open(QIODevice::ReadOnly)) {
+            ok = false;
+            error = QStringLiteral("无法读取文件：") + chosen;
+            break;
+        }
+        // A file chosen from the picture folder itself is kept where it is.
+        QString target = AttachFiles::Join(folder, info.fileName());
+        if (QFileInfo(target).canonicalFilePath() != info.canonicalFilePath()) {
+            target = AttachFiles::FreePath(folder, info.fileName());
+            if (!QFile::copy(chosen, target)) {
+                ok = false;
+                error = QStringLiteral("复制文件失败：") + chosen;
+                break;
+            }
+            copies << target;
+        }
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where 1=-1"));
+        if (!rs) {
+            ok = false;
+            break;
+        }
+        qlonglong id = mdlIndex::GetNewID(db, table, {}, &ok);
+        if (!ok) break;
+        while (keys.contains(keyOf(list, id))) ++id;
+        const QString key = keyOf(list, id);
+        keys.insert(key);
+        try {
+            rs->AddNew();
+            rs->SetValue(QStringLiteral("ID"), id);
+            rs->SetValue(QStringLiteral("FileName"), info.completeBaseName());
+            rs->SetValue(QStringLiteral("FilePath"), target);
+            rs->SetValue(QStringLiteral("FileExt"), info.suffix());
+            rs->SetValue(QStringLiteral("FileLength"), info.size());
+            if (!ownerColumn.isEmpty()) rs->SetValue(ownerColumn, ownerId);
+            if (groupId > 0) rs->SetValue(QStringLiteral("GroupID"), groupId);
+            // The content on every engine: another workstation restores it, and the bill window opens nothing else.
+            if (!contentColumn.isEmpty() && info.size() > 0) rs->SetValue(contentColumn, source.readAll());
+            ok = rs->Update();
+            if (!ok) error = rs->LastError();
+        } catch (const std::exception& e) {
+            // A table without the attachment's columns.
+            ok = false;
+            error = QString::fromStdString(e.what());
+        }
+        added.push_back({key, info.completeBaseName(), target, chosen});
+    }
+    // A contract with pictures counts as archived.
+    const QString upper = table.toUpper();
+    if (ok && (upper == QLatin1String("HT_IMG") || upper == QLatin1String("HT_IMG2")) && db.TableExists(QStringLiteral("HTB")))
+        ok = db.ExecuteSql(QStringLiteral("Update HTB Set GDFlag=1, GDState=") + Sql::Text(QStringLiteral("已归档")) +
+                           QStringLiteral(" Where ID=") + Sql::Num(ownerId));
+    if (ok) ok = db.CommitTrans();
+    if (!ok) {
+        if (error.isEmpty()) error = db.LastErrorText();
+        if (db.InTransaction()) db.RollbackTrans();
+        for (const QString& copy : copies) QFile::remove(copy);
+        mdlFile::WriteErrLog(QStringLiteral("mdlDraw"), QStringLiteral("ListViewAddPic"), table, error);
+        Ui::MsgBox(QStringLiteral("增加附件失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+        return 0;
+    }
+    usedKeys() = keys;
+    for (const Added& a : added) addItem(list, a.key, a.caption, a.path, Thumbnails::Replace(a.key, a.path, {}));
+    return int(added.size());
 }
 
 bool ListViewDelPic(QListWidget& list, DbLink& db, const QString& table) {
@@ -153,67 +297,113 @@ bool ListViewOpenPic(QListWidget& list, DbLink& db, const QString& table, const 
     QListWidgetItem* item = selected(list);
     const QString t = Sql::Name(table);
     if (!item || t.isEmpty()) return false;
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
-                                             Sql::Num(itemId(item)));
-    if (!rs || rs->IsEOF()) return false;
-    const QString name = QString::number(itemId(item)) + u'_' + rs->ValueOr(QStringLiteral("FileName")).toString();
-    return openStoredOrContent(rs->ValueOr(QStringLiteral("FilePath")).toString(), root, name,
-                               rs->HasField(contentColumn) ? rs->ValueOr(contentColumn).toByteArray() : QByteArray());
+    QString place = item->data(kPathRole).toString();
+    if (place.isEmpty())
+        place = db.Scalar(QStringLiteral("Select FilePath From ") + t + QStringLiteral(" Where ID=") + Sql::Num(itemId(item)))
+                    .toString();
+    const QString found = insideRoots(place, root);
+    if (!found.isEmpty()) return open(found, root);
+    // Added on another workstation, or kept elsewhere: its content comes back into the picture folder.
+    QString name = AttachFiles::FileNameOf(place);
+    if (name.isEmpty()) {
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select FileName, FileExt From ") + t +
+                                                 QStringLiteral(" Where ID=") + Sql::Num(itemId(item)));
+        if (rs && !rs->IsEOF())
+            name = shownName(rs->ValueOr(QStringLiteral("FileName")).toString(), rs->ValueOr(QStringLiteral("FileExt")).toString());
+    }
+    return open(restore(name, contentOf(db, table, itemId(item), contentColumn)), root);
 }
 
-bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder) {
+bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QString& defaultFolder, const QString& table,
+                    DbLink* db, const QString& contentColumn) {
     const int row = grid.Row();
-    if (row < grid.FixedRows() || row >= grid.Rows()) return false;
-    QString name = QFileInfo(cell(grid, row, "FileName")).fileName();
-    const QString ext = cell(grid, row, "FileExt");
-    if (!ext.isEmpty() && !name.endsWith(u'.' + ext)) name += u'.' + ext;
-    // The stored folder, else the relative one, and only inside the attachment folder of the account set.
-    const QString stored = cell(grid, row, "FilePath");
-    QString path = stored.isEmpty() ? QString() : StoredFileInRoot(QDir(stored).filePath(name), root);
-    if (path.isEmpty()) {
-        const QString rel = cell(grid, row, "RelPath").isEmpty() ? defaultFolder : cell(grid, row, "RelPath");
-        path = StoredFileInRoot(QDir(rel).filePath(name), root);
-    }
-    return !path.isEmpty() && Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
+    if (row < grid.FixedRows() || row < 1 || row >= grid.Rows()) return false;
+    const AttachRow attach{cell(grid, row, "ID").toLongLong(), cell(grid, row, "FilePath"), cell(grid, row, "FileName"),
+                           cell(grid, row, "FileExt"), cell(grid, row, "RelPath")};
+    return openRow(attach, root, defaultFolder, table, db ? db : gDbAdo.get(), contentColumn);
+}
+
+bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, const QString& root,
+                        const QString& contentColumn) {
+    if (rs.IsEOF() || rs.IsBOF()) return false;
+    const AttachRow attach{rs.ValueOr(QStringLiteral("ID")).toLongLong(), rs.ValueOr(QStringLiteral("FilePath")).toString(),
+                           rs.ValueOr(QStringLiteral("FileName")).toString(), rs.ValueOr(QStringLiteral("FileExt")).toString(),
+                           rs.ValueOr(QStringLiteral("RelPath")).toString()};
+    return openRow(attach, root, {}, table, &db, contentColumn);
 }
 
 namespace {
 
-const QStringList kPictureExts = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                  QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("svg")};
+enum class FileKind { Picture, Video, Document };
 
-QString freeName(const QDir& folder, const QString& fileName) {
-    const QFileInfo info(fileName);
-    QString name = info.fileName();
-    for (int n = 1; folder.exists(name); ++n)
-        name = info.completeBaseName() + u'_' + QString::number(n) + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
-    return name;
+FileKind kindOf(const QString& ext) {
+    static const QStringList pictures = {"jpg", "gif", "bmp", "ico", "png", "jpeg", "svg"};
+    static const QStringList videos = {"avi", "dat", "mkv", "vob", "flv", "mp4", "m4v",
+                                       "swf", "wmv", "asf", "asx", "mpg", "mpeg", "mpe"};
+    const QString e = ext.toLower();
+    if (pictures.contains(e)) return FileKind::Picture;
+    return videos.contains(e) ? FileKind::Video : FileKind::Document;
+}
+
+// The web server's address with its scheme and without a trailing "/"; empty without one.
+QString serverBase() {
+    QString base = gServerHTTP.trimmed();
+    if (base.isEmpty()) return {};
+    if (!base.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !base.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        base = QStringLiteral("http://") + base;
+    if (base.endsWith(u'/')) base.chop(1);
+    return base;
+}
+
+struct PageCell {
+    QString link, picture, hint;
+};
+
+// On the shop's web server the file lies under its FilePath folder; without
+// one, the file inside root or a private copy of the stored content.
+PageCell pageCell(Recordset& rs, const QString& root, const QString& server, const QString& shown, FileKind kind) {
+    static const QString hints[] = {QStringLiteral("点击查看大图"), QStringLiteral("点击查看视频"), QStringLiteral("点击查看相应文档")};
+    PageCell cell;
+    cell.hint = hints[int(kind)];
+    if (!server.isEmpty()) {
+        QUrl link(server);
+        link.setPath(link.path() + u'/' + rs.ValueOr(QStringLiteral("FilePath")).toString() + u'/' + shown);
+        cell.link = link.toString(QUrl::FullyEncoded);
+        cell.picture = kind == FileKind::Picture ? cell.link
+                                                 : server + (kind == FileKind::Video ? QStringLiteral("/video.jpg") : QStringLiteral("/word.jpg"));
+        return cell;
+    }
+    QString file = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
+    if (file.isEmpty() && rs.HasField(QStringLiteral("ContB")))
+        file = Os::PrivateFiles::WriteNew(rs.ValueOr(QStringLiteral("ID")).toString() + u'_' + shown,
+                                          rs.ValueOr(QStringLiteral("ContB")).toByteArray());
+    cell.link = file.isEmpty() ? QString() : QUrl::fromLocalFile(file).toString();
+    if (kind == FileKind::Picture) cell.picture = cell.link;
+    return cell;
 }
 
 }  // namespace
 
 QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& root) {
-    QString page = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>");
-    int n = 0;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++n) {
+    const QString server = serverBase();
+    QString pictures, names;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const QString ext = rs.ValueOr(QStringLiteral("FileExt")).toString();
         const QString name = rs.ValueOr(QStringLiteral("FileName")).toString();
-        QString ext = rs.ValueOr(QStringLiteral("FileExt")).toString().toLower();
-        if (ext.isEmpty()) ext = QFileInfo(name).suffix().toLower();
-        // A page links only files inside root and private copies of stored contents.
-        QString file = StoredFileInRoot(rs.ValueOr(QStringLiteral("FilePath")).toString(), root);
-        if (file.isEmpty() && rs.HasField(QStringLiteral("ContB")))
-            file = Os::PrivateFiles::WriteNew(rs.ValueOr(QStringLiteral("ID")).toString() + u'_' + name,
-                                              rs.ValueOr(QStringLiteral("ContB")).toByteArray());
-        const QString link = QUrl::fromLocalFile(file).toString();
-        // Files that are no pictures show a document symbol.
-        const QString thumb = kPictureExts.contains(ext)
-                                  ? QStringLiteral("<img src=\"%1\" width=\"96\">").arg(link.toHtmlEscaped())
-                                  : QStringLiteral("<span style=\"font-size:48px\">&#128196;</span>");
-        if (n > 0 && n % 4 == 0) page += QStringLiteral("</tr><tr>");
-        page += QStringLiteral("<td align=\"center\"><a href=\"%1\">%2</a><br>%3</td>")
-                    .arg(link.toHtmlEscaped(), thumb, name.toHtmlEscaped());
+        const QString shown = shownName(name, ext);
+        const FileKind kind = kindOf(ext.isEmpty() ? QFileInfo(name).suffix() : ext);
+        const PageCell cell = pageCell(rs, root, server, shown, kind);
+        // Every value quoted and escaped: names with blanks or quotes stay whole.
+        const QString picture = cell.picture.isEmpty()
+                                    ? QStringLiteral("<span style=\"font-size:48px\">&#128196;</span>")
+                                    : QStringLiteral("<img width=\"100\" height=\"100\" src=\"%1\" border=\"0\" alt=\"%2\">")
+                                          .arg(cell.picture.toHtmlEscaped(), cell.hint);
+        pictures += QStringLiteral("<td><a href=\"%1\" target=\"_blank\">%2</a></td>").arg(cell.link.toHtmlEscaped(), picture);
+        names += QStringLiteral("<td>") + shown.toHtmlEscaped() + QStringLiteral(" </td>");
     }
-    page += QStringLiteral("</tr></table></body></html>");
+    const QString page = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>") + pictures +
+                         QStringLiteral("</tr><tr>") + names + QStringLiteral("</tr></table></body></html>");
     const QString path = Os::PrivateFiles::WriteNew(QStringLiteral("index.html"), page.toUtf8());
     browser.clearHistory();
     browser.setSource(QUrl());
@@ -236,9 +426,8 @@ bool SavePhotoFile(QLabel& picture, DbLink& db, const QString& table, const QStr
         return false;
     }
     const QByteArray content = source.readAll();
-    QDir dir(folder);
-    dir.mkpath(QStringLiteral("."));
-    const QString copy = dir.filePath(freeName(dir, QFileInfo(chosen).fileName()));
+    QDir().mkpath(folder);
+    const QString copy = AttachFiles::FreePath(folder, QFileInfo(chosen).fileName());
     // The old photo goes only when the new one is stored.
     bool ok = db.BeginTrans() &&
               db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ") + owner + u'=' + Sql::Num(ownerId));
@@ -252,7 +441,7 @@ bool SavePhotoFile(QLabel& picture, DbLink& db, const QString& table, const QStr
             rs->SetValue(QStringLiteral("ID"), mdlIndex::GetNewID(db, table));
             rs->SetValue(ownerColumn, ownerId);
             rs->SetValue(QStringLiteral("FilePath"), copy);
-            rs->SetValue(QStringLiteral("FileName"), info.fileName());
+            rs->SetValue(QStringLiteral("FileName"), info.completeBaseName());
             if (rs->HasField(QStringLiteral("FileExt"))) rs->SetValue(QStringLiteral("FileExt"), info.suffix());
             if (rs->HasField(QStringLiteral("FileLength"))) rs->SetValue(QStringLiteral("FileLength"), int(content.size()));
             if (!contentColumn.isEmpty() && rs->HasField(contentColumn)) rs->SetValue(contentColumn, content);
@@ -275,7 +464,7 @@ bool SavePhotoFile(QLabel& picture, DbLink& db, const QString& table, const QStr
     }
     QPixmap shown;
     shown.loadFromData(content);
-    picture.setPixmap(shown.scaled(picture.size().expandedTo(QSize(kThumb, kThumb)), Qt::KeepAspectRatio,
+    picture.setPixmap(shown.scaled(picture.size().expandedTo(QSize(Thumbnails::kSize, Thumbnails::kSize)), Qt::KeepAspectRatio,
                                    Qt::SmoothTransformation));
     picture.setProperty("Tag", copy);
     return true;
@@ -286,10 +475,12 @@ bool ListViewSetImgUrl(QListWidget& list, DbLink& db, const QString& attachTable
     const QString a = Sql::Name(attachTable);
     const QString t = Sql::Name(table);
     if (!item || a.isEmpty() || t.isEmpty()) return false;
-    const QVariant path = db.Scalar(QStringLiteral("Select FilePath From ") + a + QStringLiteral(" Where ID=") +
-                                    Sql::Num(itemId(item)));
-    if (!path.isValid()) return false;
-    return db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set ImgUrl =") + Sql::Text(path.toString()) +
+    QString path = item->data(kPathRole).toString();
+    if (path.isEmpty())
+        path = db.Scalar(QStringLiteral("Select FilePath From ") + a + QStringLiteral(" Where ID=") + Sql::Num(itemId(item)))
+                   .toString();
+    if (path.isEmpty()) return false;
+    return db.ExecuteSql(QStringLiteral("Update  ") + t + QStringLiteral("  Set ImgUrl =") + Sql::Text(path) +
                          QStringLiteral(" Where ID=") + Sql::Num(recordId));
 }
 
@@ -340,25 +531,6 @@ bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table) {
     }
     grid.RemoveRows(rows);
     return true;
-}
-
-bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, const QString& root,
-                        const QString& contentColumn) {
-    if (rs.IsEOF() || rs.IsBOF()) return false;
-    const QString stored = rs.ValueOr(QStringLiteral("FilePath")).toString();
-    const QString name = QFileInfo(QString(stored).replace(u'\\', u'/')).fileName();
-    QString path = StoredFileInRoot(stored, root);
-    const QString rel = rs.ValueOr(QStringLiteral("RelPath")).toString();
-    if (path.isEmpty() && !rel.isEmpty()) path = StoredFileInRoot(QDir(rel).filePath(name), root);
-    if (!path.isEmpty()) return Os::Shell::OpenDocument(path, {root}) == Os::Shell::OpenResult::Opened;
-    if (contentColumn.isEmpty()) return false;
-    const QString t = Sql::Name(table);
-    const RecordsetPtr row = t.isEmpty() ? nullptr
-                                         : db.OpenRecordset(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ID=") +
-                                                            Sql::Num(rs.ValueOr(QStringLiteral("ID")).toLongLong()));
-    if (!row || row->IsEOF() || !row->HasField(contentColumn)) return false;
-    return openStoredOrContent({}, root, row->ValueOr(QStringLiteral("ID")).toString() + u'_' + name,
-                               row->ValueOr(contentColumn).toByteArray());
 }
 
 }  // namespace mdlDraw

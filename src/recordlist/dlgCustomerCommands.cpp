@@ -112,7 +112,7 @@ std::vector<dlgCustomer::Command> dlgCustomer::commands(const std::optional<List
         {{1068}, [=, this] { if (mDbAdo) mdlGridEx::ClearMarks(*grdPage, *mDbAdo, mstrTableName); }},
         {{1066}, [=, this] { mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkPrevious); }},
         {{1067}, [=, this] { mdlGridEx::GridFindNextRow(*grdPage, mdlGridEx::MarkNext); }},
-        {{13}, [=, this] { mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}); }},
+        {{13}, [=, this] { mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}, mstrTableName); }},
         {{0, 1146}, [=, this] { FindDuplicateRows(QStringLiteral("Name")); }},
         {{1152}, [=, this] { FindDuplicateRows(QStringLiteral("Code")); }},
         {{1147}, [=, this] { FindDuplicateRows(QStringLiteral("Mobile")); }},
@@ -273,7 +273,7 @@ void dlgCustomer::openTabAttachment(const ListPropTab& tab) {
     if (!layout || layout->RecordCount() == 0) return;
     const QString code = mAdoRs && !mAdoRs->IsEOF() ? mAdoRs->ValueOr(QStringLiteral("Code")).toString() : QString();
     const QString folder = layout->ValueOr(QStringLiteral("ParentPath")).toString() + u'/' + code;
-    mdlDraw::OpenAttachFile(*tab.grdProp, gDftPathWork, folder);
+    mdlDraw::OpenAttachFile(*tab.grdProp, gDftPathWork, folder, tab.tableName);
 }
 
 // ---- e-mail

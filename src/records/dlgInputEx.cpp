@@ -46,6 +46,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -923,6 +924,14 @@ bool dlgInputEx::storeRow(QString* why) {
             return false;
         }
     SetSystemFields(*rs, storedPwd);
+    if (!mstrFileName.isEmpty() && gFileSaveToDB == 1 && rs->HasField(QStringLiteral("ContB"))) {
+        QFile file(mstrFileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (why) *why = QStringLiteral("无法读取文件：") + mstrFileName;
+            return false;
+        }
+        rs->SetValue(QStringLiteral("ContB"), file.readAll());
+    }
     if (isAddMode(mode)) {
         if (Field(QStringLiteral("FilePath")) && rs->HasField(QStringLiteral("RelPath")))
             rs->SetValue(QStringLiteral("RelPath"), GetRelPath());

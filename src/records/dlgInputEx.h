@@ -76,6 +76,9 @@ public:
     int GetMsgID() const { return mLayout.MsgID; }
     QString GetRelPath() const;
     bool IsHasStartFlow();
+    // The file last chosen in a file field (empty after a cancelled choice);
+    // its content goes into the record's ContB while files are kept in the database.
+    QString mstrFileName;
 
     // --- the window's life
     // False when the dialog closed itself (an add without a flow to start).

@@ -30,6 +30,7 @@
 #include "platform/ui/StatusNote.h"
 #include "records/EditionActions.h"
 #include "records/FieldRules.h"
+#include "records/FileField.h"
 #include "records/Pickers.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeNav.h"
@@ -661,10 +662,11 @@ void dlgInputEx::clickButton(ControlItem& item, const QString& name) {
     mstrCurField = item.FieldName;
     if (oneOf(name, {"objid", "objname"})) {
         showObjectList();
+    } else if (oneOf(name, {"filepath", "gdpath"})) {
+        FileField::ChooseForButton(*mCtrlItems, item);
     } else if (name == QLatin1String("filepathopen")) {
         if (mAdoRs)
-            mdlDraw::OpenAttachFileByRs(*mAdoRs, db(), mLayout.TableName, gDftPathWork,
-                                        gFileSaveToDB == 1 ? QStringLiteral("ContB") : QString());
+            mdlDraw::OpenAttachFileByRs(*mAdoRs, db(), mLayout.TableName, gDftPathWork);
     } else if (oneOf(name, {"authmanlist", "userlistsee", "userlistperm"})) {
         mdlDoc::ShowUserPicker(this, 1);
     } else if (oneOf(name, {"groupid", "oldgroupid"})) {

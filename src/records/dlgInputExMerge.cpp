@@ -45,6 +45,8 @@ bool dlgInputEx::writeFields(Recordset& rs, QStringList* overtaken, QStringList*
     if (mLoadedRow.isEmpty()) return true;
     for (ControlItem* field : mCtrlItems->Fields()) {
         const QString column = field->FieldName.toLower();
+        // A field's button carries the field's name but none of its value.
+        if (field->ControlType == CtrlKind::CommandButton) continue;
         if (!stored.contains(column) || mdlControl::IsSerialSkipField(field->FieldName, &rs)) continue;
         const auto loaded = mLoadedStates.constFind(field->FieldName);
         if (loaded == mLoadedStates.cend()) continue;

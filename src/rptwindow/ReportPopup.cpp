@@ -136,7 +136,7 @@ void frmReport::ExecuteCommand(int id) {
             break;
         case 15:
         case 16: executePlan(id == 15 ? QStringLiteral("Equip_WXJH") : QStringLiteral("Equip_JYJH")); break;
-        case 17: mdlDraw::OpenAttachFile(*grdPage, QString(), mTblName); break;
+        case 17: mdlDraw::OpenAttachFile(*grdPage, gDftPathWork, {}, mTblName); break;
         case 18:
         case 19: {
             const int p = mSqlConType;

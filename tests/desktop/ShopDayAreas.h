@@ -19,7 +19,7 @@ SHOP_DAY_AREA(Print)  // A discounted sale chosen, scanned and printed.
 SHOP_DAY_AREA(Preview)  // The day's sale on its printed form: previewed, exported, its design left alone.
 SHOP_DAY_AREA(Queue)  // The day's sale through the print dialog onto a private print queue.
 SHOP_DAY_AREA(Word)  // The day's sale as a Word document from its template.
-SHOP_DAY_AREA(Attachment)  // A bill's attachment and a customer's picture opened.
+SHOP_DAY_AREA(Attachment)  // A bill's attachment and a customer's picture opened, a class photo added.
 SHOP_DAY_AREA(Report)  // The sales list set up in the report window 报表统计.
 SHOP_DAY_AREA(ReportBill)  // A line of the sales list double-clicked opens its bill.
 SHOP_DAY_AREA(Paging)  // The sales list of the year paged forward and back, its total row from the stored lines.

@@ -1,12 +1,15 @@
 // The shop day opens stored files: the delivery note scanned onto the
 // demo's purchase receipt, from the bill window found in 业务查找, and the
-// school badge among the pictures of 文三路小学. Each opens from its stored
-// content through a private copy; the desktop is recorded instead of
-// started, so no viewer waits on the day.
+// school badge among the pictures of 文三路小学; then the school's class
+// photo is added to its pictures and shows as a thumbnail. Each opens from its stored
+// content: the bill's through a private copy, the customer's restored into
+// the picture folder; the desktop is recorded instead of started, so no
+// viewer waits on the day.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
+#include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 #include <QUrl>
@@ -34,9 +38,9 @@ const QString kDeliveryNote = QStringLiteral("人民文学出版社送货单.svg
 const QString kBadge = QStringLiteral("文三路小学校徽.svg");
 
 // Double-clicks the item of the picture list that shows the name, with the
-// desktop recorded; the one file handed to it, which must be a private
-// copy holding a picture.
-QString openItem(QListWidget* pictures, const QString& name) {
+// desktop recorded; the one file handed to it, which must lie in the folder
+// and hold a picture.
+QString openItem(QListWidget* pictures, const QString& name, const QString& folder) {
     QListWidgetItem* item = nullptr;
     for (int i = 0; i < pictures->count() && !item; ++i)
         if (pictures->item(i)->text() == name) item = pictures->item(i);
@@ -53,8 +57,8 @@ QString openItem(QListWidget* pictures, const QString& name) {
     Settle(100);
     Require(opened.size() == 1, QStringLiteral("a double-click on %1 handed %2 files to the desktop").arg(name).arg(opened.size()));
     const QFileInfo file(opened[0].toLocalFile());
-    Require(file.absolutePath() == Os::PrivateFiles::Folder(),
-            QStringLiteral("%1 opened as %2, not as a private copy").arg(name, file.filePath()));
+    Require(QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath(),
+            QStringLiteral("%1 opened as %2, not in %3").arg(name, file.filePath(), folder));
     QFile content(file.filePath());
     Require(content.open(QIODevice::ReadOnly) && content.read(4) == "<svg",
             QStringLiteral("the copy of %1 does not hold its picture").arg(name));
@@ -85,7 +89,7 @@ void billAttachment(Day& day) {
     Settle(200);
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
     prompts.ThenButton(Ui::Answer::Yes);
-    openItem(Find<QListWidget>(window, QStringLiteral("lstProp")), kDeliveryNote);
+    openItem(Find<QListWidget>(window, QStringLiteral("lstProp")), kDeliveryNote, Os::PrivateFiles::Folder());
     ThrowNoted();
     Require(prompts.AskedTexts() == QStringList{QStringLiteral("确实要打开附件[%1]吗？").arg(kDeliveryNote)},
             QStringLiteral("opening the attachment asked \"%1\"").arg(prompts.AskedTexts().join(u'|')));
@@ -96,25 +100,57 @@ void billAttachment(Day& day) {
 
 void schoolBadge(Day& day) {
     // The school's group as the day left it (an earlier step moves it).
-    const QString group = SchoolGroup();
-    Require(!group.isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
-    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
-    ClickGroup(list, group);
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int row = RowOf(*grid, QStringLiteral("Name"), kSchool);
-    Require(row >= 0, QStringLiteral("客户资料 does not list %1").arg(kSchool));
-    ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-    Settle(200);
+    Require(!SchoolGroup().isEmpty(), QStringLiteral("%1 is in no group").arg(kSchool));
+    QWidget* list = OpenSchoolInCustomerList();
     ClickPropTab(list, QStringLiteral("附件图片"));
-    openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge);
+    openItem(Find<QListWidget>(list, QStringLiteral("lstProp")), kBadge, gDftPathPhoto);
     Picture(QDir(day.folder).filePath(QStringLiteral("customer-badge.png")));
+    CloseWindow(list);
+}
+
+void schoolPhotoAdded(Day& day) {
+    // The photo as a camera leaves it, outside the picture folder.
+    const QString photo = QDir(day.folder).filePath(QStringLiteral("班级合影.png"));
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    Require(image.save(photo, "PNG"), QStringLiteral("the class photo could not be made"));
+    const int before = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerFJ")).toInt();
+
+    QWidget* list = OpenSchoolInCustomerList();
+    ClickPropTab(list, QStringLiteral("附件图片"));
+    auto* pictures = Find<QListWidget>(list, QStringLiteral("lstProp"));
+    const int shown = pictures->count();
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.Then(Ui::Reply::Texts({photo}));
+    ClickButton(Action(Find(list, QStringLiteral("tbrPropEx")), QStringLiteral("增加")));
+    ThrowNoted();
+    Require(WaitUntil([&] { return pictures->count() == shown + 1; }),
+            QStringLiteral("the pictures show %1 items after adding, not %2").arg(pictures->count()).arg(shown + 1));
+    QListWidgetItem* added = pictures->item(pictures->count() - 1);
+    Require(added->text() == QStringLiteral("班级合影"), QStringLiteral("the new picture is captioned %1").arg(added->text()));
+    // Its thumbnail is the photo: the middle of it blue.
+    const QColor middle = added->icon().pixmap(128, 128).toImage().pixelColor(64, 64);
+    Require(middle == QColor(40, 120, 200), QStringLiteral("the thumbnail shows %1, not the photo").arg(middle.name()));
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select FileName, FileExt, FilePath From Pub_CustomerFJ Order By ID Desc"));
+    Require(gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CustomerFJ")).toInt() == before + 1 && rs && !rs->IsEOF(),
+            QStringLiteral("adding the photo stored no row"));
+    const QString copy = rs->Value(QStringLiteral("FilePath")).toString();
+    Require(rs->Value(QStringLiteral("FileName")).toString() == QStringLiteral("班级合影") &&
+                rs->Value(QStringLiteral("FileExt")).toString() == QStringLiteral("png"),
+            QStringLiteral("the photo's row names %1.%2")
+                .arg(rs->Value(QStringLiteral("FileName")).toString(), rs->Value(QStringLiteral("FileExt")).toString()));
+    Require(QFileInfo(copy).absolutePath() == QDir(gDftPathPhoto).absolutePath() && QFileInfo::exists(copy),
+            QStringLiteral("the photo was kept as %1, not in the picture folder %2").arg(copy, gDftPathPhoto));
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-photo-added.png")));
     CloseWindow(list);
 }
 
 }  // namespace
 
 std::vector<Step> AttachmentSteps() {
-    return {{QStringLiteral("bill-attachment"), billAttachment}, {QStringLiteral("customer-badge"), schoolBadge}};
+    return {{QStringLiteral("bill-attachment"), billAttachment},
+            {QStringLiteral("customer-badge"), schoolBadge},
+            {QStringLiteral("customer-photo-added"), schoolPhotoAdded}};
 }
 
 }  // namespace ShopDay

@@ -480,12 +480,14 @@ TEST_P(GoodsPropTabsTest, PicturesOfTheTabGoodsAreAddedRenamedAndDeleted) {
     ASSERT_EQ(pictures.count(), 3);
     const QString mine = QStringLiteral("Pub_CJImg Where ObjID=1");
     EXPECT_EQ(Count(mine), 3);
-    EXPECT_EQ(Value(QStringLiteral("Select ContB From ") + mine + QStringLiteral(" And ID=4")).toByteArray().size(),
+    // The new row's ID may have been raised past a key an earlier add of this run used.
+    const QString added = Value(QStringLiteral("Select Max(ID) From ") + mine).toString();
+    EXPECT_EQ(Value(QStringLiteral("Select ContB From ") + mine + QStringLiteral(" And ID=") + added).toByteArray().size(),
               QFileInfo(file).size());
     pictures.setCurrentRow(2);
     prompts.ThenText(QStringLiteral("新封面"));
     w->tbrPropEx_ButtonClick(QStringLiteral("ReName"));
-    EXPECT_EQ(Text(QStringLiteral("Select FileName From Pub_CJImg Where ID=4")), QStringLiteral("新封面"));
+    EXPECT_EQ(Text(QStringLiteral("Select FileName From Pub_CJImg Where ID=") + added), QStringLiteral("新封面"));
     prompts.ThenButton(Ui::Answer::Yes);
     w->tbrPropEx_ButtonClick(QStringLiteral("Delete"));
     EXPECT_EQ(Count(mine), 2);

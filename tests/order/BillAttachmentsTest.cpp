@@ -50,7 +50,7 @@ TEST_P(BillAttachmentsTest, AStoredBillsAttachmentIsAddedShownOpenedRenamedAndDe
     prompts.Then(Ui::Reply::Texts({Picture("发票.png")}));
     w->tbrPropEx_ButtonClick(QStringLiteral("Add"));
     ASSERT_EQ(Count("JXC_IOCKFJ Where ObjID=2"), 2);
-    EXPECT_EQ(Attached("FileName"), "发票.png");
+    EXPECT_EQ(Attached("FileName"), "发票");
     EXPECT_EQ(w->lstProp->count(), 2);
     w->resize(1000, 640);
     w->show();

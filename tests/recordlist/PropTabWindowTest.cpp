@@ -293,6 +293,29 @@ TEST_P(PropTabWindowTest, ThePicturePagesRememberTheChoiceAndTheWebPageReloads) 
     EXPECT_EQ(prompts.AskedTexts().last(), "请切换预览模式为列表模式执行此操作！");
 }
 
+// The thumbnail page of 文三路小学's pictures, without a web server: the
+// school's badge drawn from its stored content, its name beneath.
+TEST_P(PropTabWindowTest, TheThumbnailPageOfTheDemoSchool) {
+    gImgSaveMode = 1;
+    gImgBrowMode = 2;
+    Customers();
+    Choose(1);
+    window->TabPropEx->setCurrentIndex(2);
+    window->TabPropPic->setCurrentIndex(1);
+    window->resize(1100, 700);
+    QCoreApplication::processEvents();
+    QTextBrowser* page = window->WebBrowser1;
+    ASSERT_TRUE(page->source().toLocalFile().endsWith("index.html"));
+    EXPECT_TRUE(page->toPlainText().contains("文三路小学校徽.svg")) << page->toPlainText().toStdString();
+    const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
+    const QString folder = bin.isEmpty() ? QDir::tempPath() : bin + QStringLiteral("/../screenshots");
+    QDir().mkpath(folder);
+    const QImage shot = window->grab().toImage();
+    // The badge is a filled circle of about 100 × 100 pixels.
+    EXPECT_GT(DrawnPixels(page->grab().toImage(), 4), 3000);
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/dlgCustomer-thumbnail-page-%1.png").arg(TestDb::EngineName(GetParam()))));
+}
+
 TEST_P(PropTabWindowTest, TheListedPicturesOfTheDemoSchool) {
     gImgSaveMode = 0;
     gImgBrowMode = 0;
