@@ -220,6 +220,12 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         } else if (hasFeeLines(type)) {
             WriteFeeLines(bill.Code, lines.Fees, type, GetOrderDetailTableName(type));
         } else if (hasGoodsLines(type) && type != 54 && lines.Goods) {
+            if (type > 10) {
+                QStringList goods = stored.codes;
+                for (int r = 0; r < lines.Goods->Count(); ++r) goods << lines.Goods->Line(r).Code;
+                goods.removeDuplicates();
+                LockStockOf({&bill, &previous}, goods);
+            }
             writeGoods(bill, *lines.Goods, stored.executed);
             restockLeftBehind(previous, stored.codes, bill, *lines.Goods);
         }

@@ -75,16 +75,30 @@ void DropEmptyRows(mdlJxc::GoodsRows& rows) {
     }
 }
 
+void LockStockOf(const QList<const clsOrder*>& bills, const QStringList& goods) {
+    QStringList warehouses;
+    for (const clsOrder* bill : bills)
+        for (const QString& warehouse : {bill->OutCK.trimmed(), bill->InCK.trimmed()})
+            if (!warehouse.isEmpty() && !warehouses.contains(warehouse)) warehouses << warehouse;
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& warehouse : warehouses)
+        for (const QString& code : goods) pairs << std::pair{warehouse, code};
+    if (!pairs.isEmpty() && !mdlMtl::LockStockRows(Ado(), pairs)) throw StoreError(Ado().LastErrorText());
+}
+
 void StockStep(const clsOrder& bill, QList<clsMtl*> lines) {
     // Once per goods code: the balance and the cost count every stored line
     // of the goods, so the later lines of a code share the first one's result.
     QHash<QString, clsMtl*> first;
     QList<clsMtl*> distinct;
+    QStringList codes;
     for (clsMtl* line : lines)
         if (!first.contains(line->Code)) {
             first.insert(line->Code, line);
             distinct << line;
+            codes << line->Code;
         }
+    LockStockOf({&bill}, codes);
     if (refreshesCache(bill.OrderType())) {
         if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType()))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
@@ -102,6 +116,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     const QString table = TableName(mdlJxc::GetOrderDetailTableName(type));
     const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
     rs->SetAppendOnly();  // every value of a line is set here; nothing is read back
+    rs->HoldAppendedRows();  // and the lines go in a few statements after the last one
     Ui::ProgressScope progress(QStringLiteral("开始保存属性表数据"));
     DropEmptyRows(rows);
     QList<std::pair<QString, int>> sources;
@@ -136,6 +151,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
         stored << &line;
         progress.Set(r + 1, rows.Count());
     }
+    WriteHeld(*rs);
     Step(QStringLiteral("lines"));
     if (type > 10) StockStep(bill, stored);
     lockSources(sources);

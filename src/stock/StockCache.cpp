@@ -56,9 +56,7 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
 bool UnderStockLock(DbLink& db, const QList<std::pair<QString, QString>>& pairs, const std::function<bool()>& work) {
     const bool own = !db.InTransaction();
     if (own && !db.BeginTrans()) return false;
-    QStringList keys;
-    for (const auto& [ck, code] : pairs) keys << ck + u'\x1f' + code;
-    const bool done = mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys) && work();
+    const bool done = LockStockRows(db, pairs) && work();
     if (!own) return done;
     if (done) return db.CommitTrans();
     const QString why = db.LastErrorText();
@@ -69,15 +67,10 @@ bool UnderStockLock(DbLink& db, const QList<std::pair<QString, QString>>& pairs,
 
 constexpr int kRowsPerStatement = 200;
 
-// count new cache row ids: the server's sequence, which saves of other goods
-// pass; on a file the greatest plus one and on.
+// count new cache row ids (mdlIndex::NewIds).
 std::optional<QList<int>> NewCacheIds(DbLink& db, int count) {
     bool ok = false;
-    QList<int> ids = db.NextRowIds(QStringLiteral("JXC_CKCJB"), count, &ok);
-    if (ok && ids.isEmpty()) {
-        const int first = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
-        for (int i = 0; i < count; ++i) ids << first + i;
-    }
+    QList<int> ids = mdlIndex::NewIds(db, QStringLiteral("JXC_CKCJB"), count, true, &ok);
     if (!ok) return std::nullopt;
     return ids;
 }
@@ -123,6 +116,12 @@ void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
 }
 
 }  // namespace
+
+bool LockStockRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs) {
+    QStringList keys;
+    for (const auto& [ck, code] : pairs) keys << ck.trimmed() + u'\x1f' + code;
+    return mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys);
+}
 
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
     return UpdateCKKCByMtls(strCKName, {&mtl}, lngOrderType);

@@ -29,6 +29,15 @@ bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrde
 // row equal to the sum of its lines.
 bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls);
 
+// Locks the balances of the (warehouse, goods code) pairs, warehouse names
+// trimmed, until the caller's transaction ends: the locks every write of the
+// cache takes, all in one statement in one global order. A save that writes
+// the balances of several warehouses takes them all at once before the
+// first, so that two saves moving the same goods between two warehouses in
+// opposite directions never wait on each other in a circle. False when they
+// cannot be had.
+bool LockStockRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs);
+
 // The goods window's own writes of the cache, on db (the open account set),
 // each under the stock lock: a row added for a warehouse takes the balance
 // of its lines, and a row whose lines still hold stock is not deleted.

@@ -127,6 +127,30 @@ TEST_P(BillSave, EveryWarehouseABillMovesKeepsItsCacheRowTrue) {
     EXPECT_EQ(Cache("门市库", "A"), 1);
 }
 
+// A bill's lines go in a few multi-row inserts: a sale of 40 lines takes
+// hardly more statements than one of a single line (one insert each was 39
+// more), its lines keeping their numbers, ids and values in line order.
+TEST_P(BillSave, FortyLinesCostAboutWhatOneLineCosts) {
+    const auto statementsOf = [&](const QString& code, int lines) {
+        QList<clsMtl> goods;
+        for (int i = 0; i < lines; ++i) goods << Line(i % 2 == 0 ? "A" : "B", 1 + i, 10);
+        clsOrder sale = Head(41, code, -1);
+        const qlonglong before = gDbAdo->StatementsRun();
+        EXPECT_TRUE(Save(sale, goods));
+        return gDbAdo->StatementsRun() - before;
+    };
+    statementsOf(QStringLiteral("XS0"), 2);  // the first save of the set makes its id sequences
+    const qlonglong one = statementsOf(QStringLiteral("XS1"), 2);
+    const qlonglong forty = statementsOf(QStringLiteral("XS40"), 40);
+    EXPECT_LE(forty - one, 2) << one << " / " << forty;
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) expected << QStringLiteral("%1 %2 -1 门市库 %3").arg(i + 1).arg(i % 2 == 0 ? "A" : "B").arg(1 + i);
+    EXPECT_EQ(LineRows(QStringLiteral("XS40")), expected.join(u';'));
+    EXPECT_EQ(Count("JXC_IOCKCJB", "BillCode='XS40'"),
+              Value("Select Count(*) From (Select Distinct ID From JXC_IOCKCJB Where BillCode='XS40') T").toInt());
+    EXPECT_EQ(Number("Select Sum(SumP) From JXC_IOCKCJB Where BillCode='XS40'"), 10 * (40 * 41 / 2));
+}
+
 TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     clsOrder receipt = Head(31, QStringLiteral("SH1"), 1);
     receipt.InCK = QStringLiteral("门市库");
