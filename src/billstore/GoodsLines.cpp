@@ -101,10 +101,14 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added) {
             codes << line->Code;
         }
     LockStockOf({&bill}, codes);
-    // A new bill's lines by warehouse and goods, as the stock views count them.
+    // A new bill's lines by warehouse and goods, as the stock views count
+    // them: those of the stock line table only (an order's lines move no
+    // stock), and there none held back (a till's sale put aside, EditFlag -1).
+    added = added && mdlJxc::GetOrderDetailTableName(bill.OrderType()) == QLatin1String("JXC_IOCKCJB");
     QHash<QString, mdlMtl::AddedStock> stock;
     for (const clsMtl* line : lines)
-        if (added) stock[line->CKName.trimmed()][line->Code] += line->Amount().Times(Money::FromInt(line->IOType));
+        if (added && line->EditFlag > -1)
+            stock[line->CKName.trimmed()][line->Code] += line->Amount().Times(Money::FromInt(line->IOType));
     const mdlMtl::AddedStock issuing = stock.value(bill.OutCK.trimmed());
     if (refreshesCache(bill.OrderType())) {
         if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType(), added ? &issuing : nullptr))

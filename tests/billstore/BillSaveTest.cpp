@@ -125,6 +125,11 @@ TEST_P(BillSave, EveryWarehouseABillMovesKeepsItsCacheRowTrue) {
     ASSERT_TRUE(Save(transfer, {Line("A", 1, 10)}));
     EXPECT_EQ(Cache("总仓", "A"), 2);
     EXPECT_EQ(Cache("门市库", "A"), 1);
+    // A production bill's lines name its warehouse but are no stock lines.
+    clsOrder order = Head(4702, QStringLiteral("JG1"), 1);
+    ASSERT_TRUE(Save(order, {Line("A", 5, 10)}));
+    EXPECT_EQ(Cache("总仓", "A"), 2);
+    EXPECT_EQ(Cache("门市库", "A"), 1);
 }
 
 // A bill's lines go in a few multi-row inserts: a sale of 40 lines takes
