@@ -6,12 +6,11 @@
 // a stored 1,000-line bill in the window beside a bare prepared select of
 // its lines.
 // Goal: the window's save at most twice the bare one.
+#include "BenchBill.h"
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "billstore/BillActions.h"
 #include "billstore/OrderInfo.h"
-#include "bills/clsMtl.h"
-#include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
@@ -36,28 +35,9 @@ constexpr int kShown = 1000;
 
 QString code(int i) { return QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')); }
 
-clsMtl line(int i) {
-    clsMtl m;
-    m.Code = code(i);
-    m.Name = QStringLiteral("图书%1").arg(i);
-    m.Unit = QStringLiteral("本");
-    m.SetAmount(Money::FromInt(1 + i % 5));
-    m.UpdatePrice(Money::FromInt(20 + i % 30));
-    m.ID = -1;
-    return m;
-}
+clsMtl line(int i) { return BenchSaleLine(code(i), i, 1 + i % 5); }
 
-clsOrder issue(const QString& number) {
-    clsOrder b;
-    b.SetOrderType(41);
-    b.Code = number;
-    b.OrderCaption = QStringLiteral("销售出库单");
-    b.InOutType = -1;
-    b.OutCK = QStringLiteral("门市库");
-    b.Customer = QStringLiteral("散客");
-    b.OperType = 2;
-    return b;
-}
+clsOrder issue(const QString& number) { return BenchSalesIssue(number, QStringLiteral("门市库"), QStringLiteral("散客")); }
 
 struct Fixture {
     QTemporaryDir dir;

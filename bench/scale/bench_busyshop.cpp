@@ -11,13 +11,12 @@
 // PostgreSQL on OSTREL_PG; the smoke run saves a handful on SQLite.
 // Goals: at 8 workstations 3 times one's throughput (time ratio <= 0.33), at
 // 16 no less than at 8; tills alike.
+#include "../BenchBill.h"
 #include "../BenchRatio.h"
 #include "../BenchShop.h"
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
-#include "bills/clsMtl.h"
-#include "bills/clsOrder.h"
 #include "core/mdlSysSetting.h"
 #include "grid/mdlGridEx.h"
 #include "lookups/OrderCode.h"
@@ -80,31 +79,18 @@ QList<clsMtl> linesOf(int saver, int n) {
         const int b = k % 2 == 0 ? (saver + n + k) % kHot : kHot + (saver * 997 + n * 131 + k * 61) % (kBooks - kHot);
         if (taken.contains(book(b))) continue;
         taken.insert(book(b));
-        clsMtl m;
-        m.Code = book(b);
-        m.Name = QStringLiteral("图书%1").arg(b);
-        m.Unit = QStringLiteral("本");
-        m.SetAmount(Money::FromInt(1 + k % 3));
-        m.UpdatePrice(Money::FromInt(20 + b % 30));
-        m.ID = -1;
-        lines << m;
+        lines << BenchSaleLine(book(b), b, 1 + k % 3);
     }
     return lines;
 }
 
 // One bill as the bill window saves it; its time in ms, or < 0 when refused.
 double saveAsTheWindow(int saver, int n) {
-    clsOrder bill;
-    bill.SetOrderType(41);
-    bill.OrderCaption = QStringLiteral("销售出库单");
-    bill.InOutType = -1;
-    bill.OutCK = QStringLiteral("门市库");
     const int party = (saver * 17 + n) % kCustomers;
-    bill.Customer = customer(party);
+    clsOrder bill = BenchSalesIssue({}, QStringLiteral("门市库"), customer(party));
     bill.CustomerCode = QStringLiteral("C%1").arg(party + 1);  // as the window's customer pick sets it
     bill.BillMan = gUserName;
     bill.BillDate = QDate::currentDate().toString(Qt::ISODate);
-    bill.OperType = 2;
     mdlJxc::GoodsList rows;
     rows.Lines = linesOf(saver, n);
     for (const clsMtl& line : rows.Lines) bill.TotalPrice += line.SumP();

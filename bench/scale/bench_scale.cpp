@@ -4,14 +4,13 @@
 //   OSTREL_SCALE_LINES=10000|100000|1000000 (goods lines; books a tenth)
 //   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
 // The set is made on the first run and kept (see ScaleSet.h).
+#include "../BenchBill.h"
 #include "../BenchRatio.h"
 #include "../BenchRows.h"
 #include "ScaleSet.h"
 #include "billlist/ListQuery.h"
 #include "billstore/BillActions.h"
 #include "billstore/SourceBills.h"
-#include "bills/clsMtl.h"
-#include "bills/clsOrder.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
@@ -76,16 +75,7 @@ Fixture& fixture() {
     return f;
 }
 
-clsMtl SaleLine(int book, int k) {
-    clsMtl m;
-    m.Code = ScaleSet::BookCode(book);
-    m.Name = QStringLiteral("图书%1").arg(book);
-    m.Unit = QStringLiteral("本");
-    m.SetAmount(Money::FromInt(1 + k % 3));
-    m.UpdatePrice(Money::FromInt(20 + book % 30));
-    m.ID = -1;
-    return m;
-}
+clsMtl SaleLine(int book, int k) { return BenchSaleLine(ScaleSet::BookCode(book), book, 1 + k % 3); }
 
 void ProgramSave(benchmark::State& state, bool firstSale) {
     Fixture& f = fixture();
@@ -95,16 +85,9 @@ void ProgramSave(benchmark::State& state, bool firstSale) {
         mdlJxc::GoodsList rows;
         const QList<int> books = f.Books(n);
         for (int k = 0; k < books.size(); ++k) rows.Lines << SaleLine(books[k], k);
-        clsOrder bill;
-        bill.SetOrderType(41);
-        bill.Code = f.SaveCode(n);
-        bill.OrderCaption = QStringLiteral("销售出库单");
-        bill.InOutType = -1;
-        bill.OutCK = f.Warehouse(n);
+        clsOrder bill = BenchSalesIssue(f.SaveCode(n), f.Warehouse(n), QStringLiteral("客户1"));
         bill.CustomerCode = QStringLiteral("C1");
-        bill.Customer = QStringLiteral("客户1");
         bill.BillDate = QStringLiteral("2026-12-15");
-        bill.OperType = 2;
         mdlJxc::BillLines lines;
         lines.Goods = &rows;
         QString error;

@@ -91,6 +91,9 @@ Create Index ix_Pub_CJImg_ID On Pub_CJImg (ID);
 -- The stock of every goods per warehouse, and one goods' balance in one
 -- warehouse, read from the index alone.
 Create Index ix_JXC_IOCKCJB_Stock On JXC_IOCKCJB (CKName, CLCode, EditFlag, IOType, Amount);
+-- A new bill's log rows take its number as the save draws it, under the
+-- lock of its series: found by the number, not by reading the whole log.
+Create Index ix_Sys_Log_BillCode On Sys_Log (BillCode);
 -- The duplicate checks of a new or edited record look each listed field up
 -- by value (Pub_ParmSet fieldlist<table>).
 Create Index ix_Pub_Customer_QQ On Pub_Customer (QQ);

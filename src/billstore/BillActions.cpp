@@ -80,15 +80,15 @@ StoredGoods storedGoods(const clsOrder& bill) {
     return stored;
 }
 
-void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed) {
+void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed, bool adding) {
     const int type = bill.OrderType();
     Exec(QStringLiteral("Delete From ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Where BillCode = ") +
          Sql::Text(bill.Code));
     int newIds = 0;
     if (type == 57) {
-        WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed);
+        WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed, adding);
         newIds = 1;
-        WriteGoodsLines(bill, rows, 1, bill.InCK, newIds, executed);
+        WriteGoodsLines(bill, rows, 1, bill.InCK, newIds, executed, adding);
         return;
     }
     int sense = bill.InOutType;
@@ -100,7 +100,7 @@ void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed
     if (type == 36 || type == 44)
         Exec(QStringLiteral("Update ") + TableName(GetOrderTableName(type)) + QStringLiteral(" Set YSFMoney=TotalPrice Where Code=") +
              Sql::Text(bill.Code));
-    WriteGoodsLines(bill, rows, sense, warehouse, newIds, executed);
+    WriteGoodsLines(bill, rows, sense, warehouse, newIds, executed, adding);
 }
 
 void checkBalance(const QList<GridCells>& rows) {
@@ -220,7 +220,16 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         } else if (hasFeeLines(type)) {
             WriteFeeLines(bill.Code, lines.Fees, type, GetOrderDetailTableName(type));
         } else if (hasGoodsLines(type) && type != 54 && lines.Goods) {
-            writeGoods(bill, *lines.Goods, stored.executed);
+            // A change may leave warehouses and goods: their balances are
+            // taken with the bill's new ones, once. A new bill's stock step
+            // takes all of its own at once, after its lines.
+            if (changingGoods && type > 10) {
+                QStringList goods = stored.codes;
+                for (int r = 0; r < lines.Goods->Count(); ++r) goods << lines.Goods->Line(r).Code;
+                goods.removeDuplicates();
+                LockStockOf({&bill, &previous}, goods);
+            }
+            writeGoods(bill, *lines.Goods, stored.executed, adding);
             restockLeftBehind(previous, stored.codes, bill, *lines.Goods);
         }
         if (adding) claimNumber(bill, shown, hasGoodsLines(type) ? lines.Goods : nullptr);

@@ -56,6 +56,10 @@ void Store(Recordset& rs) {
     if (!rs.Update()) throw StoreError(rs.LastError());
 }
 
+void WriteHeld(Recordset& rs) {
+    if (!rs.WriteHeldRows()) throw StoreError(rs.LastError());
+}
+
 RowIds::RowIds(const QString& table, int count) : table_(table) { draw(std::max(count, 1)); }
 
 void RowIds::draw(int count) {

@@ -29,6 +29,8 @@ RecordsetPtr Open(const QString& sql);
 Money Sum(const QString& sql);
 // Writes the current added or edited row.
 void Store(Recordset& rs);
+// Writes the rows a recordset held back (Recordset::HoldAppendedRows).
+void WriteHeld(Recordset& rs);
 // New row ids of one table for an action, drawn together and more when
 // used up: on a server from the table's sequence, which other saves pass
 // without waiting (DbLink::NextRowIds); on a file the greatest ID plus one

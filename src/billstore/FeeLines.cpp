@@ -67,6 +67,7 @@ void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, i
 NewFeeLines::NewFeeLines(const QString& lineTable) : ids_(TableName(lineTable)) {
     rs_ = Open(QStringLiteral("Select * From ") + TableName(lineTable) + QStringLiteral(" Where 1=2"));
     rs_->SetAppendOnly();
+    rs_->HoldAppendedRows();
 }
 
 void NewFeeLines::Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType) {
@@ -80,11 +81,14 @@ void NewFeeLines::Add(const QString& billCode, const QList<mdlJxc::FeeRow>& rows
         setIfPresent(rs, "ID", ids_.Next());
         setIfPresent(rs, "RelOrderType", row.Fee.RelOrderType);
         Store(rs);
-        if (!row.Fee.RelBillCode.isEmpty()) {
-            QString why;
-            if (!mdlJxc::UpdateRelOrderByFee(row.Fee.RelBillCode, billType, row.Fee.RelOrderType, row.Fee.Remark, &why))
-                throw StoreError(why);
-        }
+    }
+    WriteHeld(rs);
+    // The sources' paid money is summed from the stored lines, these among them.
+    for (const mdlJxc::FeeRow& row : rows) {
+        if (row.Fee.RelBillCode.isEmpty()) continue;
+        QString why;
+        if (!mdlJxc::UpdateRelOrderByFee(row.Fee.RelBillCode, billType, row.Fee.RelOrderType, row.Fee.Remark, &why))
+            throw StoreError(why);
     }
 }
 
@@ -92,6 +96,7 @@ void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& 
     const QString table = TableName(lineTable);
     const RecordsetPtr rs = emptiedLines(billCode, table);
     rs->SetAppendOnly();
+    rs->HoldAppendedRows();
     RowIds ids(table, int(rows.size()));
     for (const mdlJxc::GridCells& cells : rows) {
         rs->AddNew();
@@ -100,6 +105,7 @@ void WriteVoucherLines(const QString& billCode, const QList<mdlJxc::GridCells>& 
         setIfPresent(*rs, "ID", ids.Next());
         Store(*rs);
     }
+    WriteHeld(*rs);
 }
 
 }  // namespace BillStore

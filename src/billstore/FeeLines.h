@@ -27,7 +27,7 @@ struct FeeRow {
 // column's type (numbers read from the start of the text, dates that do not
 // read as one become today), then FeeType, FeeName and RelOrderType from
 // the row's fee, BillCode and the next ID. A row naming a source bill brings
-// the source's paid money up to date right after it is written.
+// the source's paid money up to date once the lines are written.
 bool SaveFee(const QString& billCode, const QList<FeeRow>& rows, int billType, const QString& lineTable,
              QString* error = nullptr);
 // The voucher lines: cells, BillCode and the next ID.
@@ -44,10 +44,10 @@ namespace BillStore {
 void WriteFeeLines(const QString& billCode, const QList<mdlJxc::FeeRow>& rows, int billType, const QString& lineTable);
 
 // The fee lines of new bills added one after another to one line table
-// inside the caller's transaction, on one kept insert, their ids counted on
-// from one draw: the caller holds the table's numbering lock. Each row is
-// written as WriteFeeLines writes it, its source's paid money brought up to
-// date after it.
+// inside the caller's transaction, a bill's lines in a few multi-row
+// inserts, their ids counted on from one draw: the caller holds the table's
+// numbering lock. The rows are written as WriteFeeLines writes them, their
+// sources' paid money brought up to date after them.
 class NewFeeLines {
 public:
     explicit NewFeeLines(const QString& lineTable);

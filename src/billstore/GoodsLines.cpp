@@ -40,7 +40,7 @@ void costOf(const clsOrder& bill, const QString& goods) {
 // 41, 44 and 51 (a receipt's, a transfer's): the goods window shows the
 // cache as the stock, so a receipt must raise it too. Worked on copies, so
 // the lines keep the balance their bill type hands them.
-void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct) {
+void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct, const QHash<QString, mdlMtl::AddedStock>* added) {
     QList<clsMtl> copies;
     for (const clsMtl* line : distinct) copies << *line;
     QList<clsMtl*> refs;
@@ -50,7 +50,8 @@ void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct) {
     for (const QString& warehouse : {bill.OutCK.trimmed(), bill.InCK.trimmed()}) {
         if (warehouse.isEmpty() || done.contains(warehouse)) continue;
         done << warehouse;
-        if (!mdlMtl::RefreshCacheRows(warehouse, refs))
+        const mdlMtl::AddedStock here = added ? added->value(warehouse) : mdlMtl::AddedStock();
+        if (!mdlMtl::RefreshCacheRows(warehouse, refs, added ? &here : nullptr))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
     }
 }
@@ -75,33 +76,58 @@ void DropEmptyRows(mdlJxc::GoodsRows& rows) {
     }
 }
 
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines) {
+void LockStockOf(const QList<const clsOrder*>& bills, const QStringList& goods) {
+    QStringList warehouses;
+    for (const clsOrder* bill : bills)
+        for (const QString& warehouse : {bill->OutCK.trimmed(), bill->InCK.trimmed()})
+            if (!warehouse.isEmpty() && !warehouses.contains(warehouse)) warehouses << warehouse;
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& warehouse : warehouses)
+        for (const QString& code : goods) pairs << std::pair{warehouse, code};
+    // One warehouse's balances are locked at once by the stock step's write itself.
+    if (warehouses.size() > 1 && !mdlMtl::LockStockRows(Ado(), pairs)) throw StoreError(Ado().LastErrorText());
+}
+
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added) {
     // Once per goods code: the balance and the cost count every stored line
     // of the goods, so the later lines of a code share the first one's result.
     QHash<QString, clsMtl*> first;
     QList<clsMtl*> distinct;
+    QStringList codes;
     for (clsMtl* line : lines)
         if (!first.contains(line->Code)) {
             first.insert(line->Code, line);
             distinct << line;
+            codes << line->Code;
         }
+    LockStockOf({&bill}, codes);
+    // A new bill's lines by warehouse and goods, as the stock views count
+    // them: those of the stock line table only (an order's lines move no
+    // stock), and there none held back (a till's sale put aside, EditFlag -1).
+    added = added && mdlJxc::GetOrderDetailTableName(bill.OrderType()) == QLatin1String("JXC_IOCKCJB");
+    QHash<QString, mdlMtl::AddedStock> stock;
+    for (const clsMtl* line : lines)
+        if (added && line->EditFlag > -1)
+            stock[line->CKName.trimmed()][line->Code] += line->Amount().Times(Money::FromInt(line->IOType));
+    const mdlMtl::AddedStock issuing = stock.value(bill.OutCK.trimmed());
     if (refreshesCache(bill.OrderType())) {
-        if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType()))
+        if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType(), added ? &issuing : nullptr))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
     } else if (recomputesCost(bill.OrderType())) {
         for (const clsMtl* line : distinct) costOf(bill, line->Code);
     }
     for (clsMtl* line : lines) line->CurCkSumAmount = first.value(line->Code)->CurCkSumAmount;
-    otherWarehouses(bill, distinct);
+    otherWarehouses(bill, distinct, added ? &stock : nullptr);
     Step(QStringLiteral("stock"));
 }
 
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
-                     const mdlJxc::ExecutedByGoods& executed) {
+                     const mdlJxc::ExecutedByGoods& executed, bool added) {
     const int type = bill.OrderType();
     const QString table = TableName(mdlJxc::GetOrderDetailTableName(type));
     const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
     rs->SetAppendOnly();  // every value of a line is set here; nothing is read back
+    rs->HoldAppendedRows();  // and the lines go in a few statements after the last one
     Ui::ProgressScope progress(QStringLiteral("开始保存属性表数据"));
     DropEmptyRows(rows);
     QList<std::pair<QString, int>> sources;
@@ -136,8 +162,9 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
         stored << &line;
         progress.Set(r + 1, rows.Count());
     }
+    WriteHeld(*rs);
     Step(QStringLiteral("lines"));
-    if (type > 10) StockStep(bill, stored);
+    if (type > 10) StockStep(bill, stored, added);
     lockSources(sources);
     for (const auto& [code, relType] : sources) {
         QString why;

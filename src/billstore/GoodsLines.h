@@ -70,9 +70,16 @@ bool CalcMtlCostPrice(const clsOrder& bill, const clsMtl& line, QString* error =
 namespace BillStore {
 
 // The same steps for an action's chain (StoreError on a refusal).
+// added: the lines are a new bill's, written now for the first time (see
+// mdlMtl::AddedStock).
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
-                     const mdlJxc::ExecutedByGoods& executed);
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines);
+                     const mdlJxc::ExecutedByGoods& executed, bool added = false);
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false);
+// The stock balances of the goods in every warehouse the bills move (their
+// issuing and receiving one), locked at once (mdlMtl::LockStockRows): the
+// stock step takes them so, and a save that changes a bill takes those of
+// the bill as stored and as saved together before its first line.
+void LockStockOf(const QList<const clsOrder*>& bills, const QStringList& goods);
 // Removes the rows without goods, and those of quantity 0 when the rows have a quantity column.
 void DropEmptyRows(mdlJxc::GoodsRows& rows);
 

@@ -50,6 +50,19 @@ int GetNewID(DbLink& db, const QString& table, const QString& column, bool* ok) 
     return aggregate(db, "GetNewID", aggregateSql("max", table, column), table, 1, ok);
 }
 
+QList<int> NewIds(DbLink& db, const QString& table, int count, bool makeSequence, bool* ok) {
+    bool drawn = false;
+    QList<int> ids = db.NextRowIds(table, count, &drawn, makeSequence);
+    if (drawn && ids.isEmpty() && count > 0) {
+        const int first = GetNewID(db, table, {}, &drawn);
+        for (int i = 0; drawn && i < count; ++i) ids << first + i;
+    } else if (!drawn) {
+        mdlFile::WriteErrLog("mdlIndex", QStringLiteral("NewIds"), table, db.LastErrorText());
+    }
+    if (ok) *ok = drawn;
+    return drawn ? ids : QList<int>();
+}
+
 int GetNewMonthID(DbLink& db, const QString& table, const QString& column, bool* ok) {
     const QDate today = QDate::currentDate();
     const int year = gCurYear > 0 ? gCurYear : today.year();

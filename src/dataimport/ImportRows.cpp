@@ -267,10 +267,13 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
         return false;
     };
     if (!mdlSystem::LockNumbering(db, target.name)) return undo(db.LastErrorText());
+    // From the sequence the bill saves draw from on a server, when the table
+    // has one: an import into a bill table beside a save meets none of its
+    // ids. Rows that update a record leave theirs unused.
     bool ok = false;
-    int next = mdlIndex::GetNewID(db, target.name, {}, &ok);
+    QList<int> ids = mdlIndex::NewIds(db, target.name, int(rows.size()), false, &ok);
     if (!ok) return undo(db.LastErrorText());
-    result.firstId = next;
+    if (!ids.isEmpty()) result.firstId = *std::min_element(ids.cbegin(), ids.cend());
     if (prepare && !prepare()) return undo(db.LastErrorText());
     const RecordsetPtr buffer =
         db.OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
@@ -289,8 +292,7 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
             if (!updatePlannedRow(db, target, row, id, why)) return undo(why, row.gridRow);
             result.updatedIds << id;
         } else {
-            if (!insertPlannedRow(*buffer, row, next, why)) return undo(why, row.gridRow);
-            ++next;
+            if (!insertPlannedRow(*buffer, row, ids.takeFirst(), why)) return undo(why, row.gridRow);
         }
         ++result.written;
         progress.Set(i + 1, rows.size());

@@ -115,14 +115,13 @@ QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& targe
                                   const RowProblems& problems, const ExistingRecords& existing, bool brackets);
 
 // The rows written in one transaction on gDbAdo: the numbering lock of the
-// table, the first new id drawn after it, then each row updated (the ID
-// existing() gives, when above 0), left out (below 0) or inserted with the
-// next id. The whole
-// run is undone when one write fails: false, the reason in error.
-// existing() is asked inside the transaction; prepare() runs before the
-// first row, after the lock.
+// table, the new ids drawn after it (mdlIndex::NewIds), then each row
+// updated (the ID existing() gives, when above 0), left out (below 0) or
+// inserted with the next new id. The whole run is undone when one write
+// fails: false, the reason in error. existing() is asked inside the
+// transaction; prepare() runs before the first row, after the lock.
 struct WriteResult {
-    int firstId = 0;
+    int firstId = 0;  // the least new id
     int written = 0;
     QVector<int> updatedIds;
     int skipped = 0;  // rows the existing callback left out (-1)

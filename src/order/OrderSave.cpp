@@ -430,8 +430,11 @@ bool dlgOrder::SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& s
         const QString code = Sql::Text(cOrder.Code);
         Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where BillCode = ") + code);
         const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where BillCode = ") + code);
+        rs->SetAppendOnly();
+        rs->HoldAppendedRows();
         OrderLineRows::GridGoodsRows rows(grd);
-        int id = 0;
+        // From the table's sequence on a server, as every save's lines.
+        RowIds ids(table, rows.Count());
         for (int r = 0; r < rows.Count(); ++r) {
             clsMtl& line = rows.Line(r);
             const int row = grd.FixedRows() + r;
@@ -442,8 +445,7 @@ bool dlgOrder::SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& s
                 const QString text = grd.TextMatrix(row, c);
                 (*rs)[field] = mdlDoc::IsNumericFieldType(rs->Field(field).Type) ? QVariant(Vb::Val(text)) : QVariant(text);
             }
-            if (id == 0) id = NewId(table);
-            (*rs)[QStringLiteral("ID")] = id++;
+            (*rs)[QStringLiteral("ID")] = ids.Next();
             (*rs)[QStringLiteral("BillCode")] = cOrder.Code;
             (*rs)[QStringLiteral("CkName")] = strCK;
             Store(*rs);
@@ -451,6 +453,7 @@ bool dlgOrder::SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& s
                 Exec(QStringLiteral("Update PUB_CJB Set SalePrice = ") + line.PriceNew.ToText() + QStringLiteral(" Where Code =") +
                      Sql::Text(line.Code));
         }
+        WriteHeld(*rs);
         return true;
     }, error);
 }

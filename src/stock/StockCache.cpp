@@ -47,6 +47,33 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
     return balances;
 }
 
+// The balances of the goods from their cache rows with a new bill's lines
+// on top (read under the stock lock, which every writer of a cache row
+// holds); those without a row from their lines.
+// The ids of the rows read go into ids.
+std::optional<QHash<QString, Money>> BalancesOnTop(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added,
+                                                   QHash<QString, int>& ids) {
+    QStringList codes;
+    for (const clsMtl* mtl : mtls) codes << Sql::Text(mtl->Code);
+    const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Amount, ID From JXC_CKCJB Where CKName =") + Sql::Text(ck) +
+                                      QStringLiteral(" And CLCode In (") + codes.join(u',') + u')');
+    if (!rs) return std::nullopt;
+    QHash<QString, Money> balances;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const QString code = rs->Value(0).toString();
+        balances.insert(code, NumberOf(rs->Value(1)) + added.value(code));
+        ids.insert(code, rs->Value(2).toInt());
+    }
+    QList<clsMtl*> missing;
+    for (clsMtl* mtl : mtls)
+        if (!balances.contains(mtl->Code)) missing << mtl;
+    if (missing.isEmpty()) return balances;
+    const std::optional<QHash<QString, Money>> rest = Balances(ck, missing);
+    if (!rest) return std::nullopt;
+    for (const clsMtl* mtl : missing) balances.insert(mtl->Code, rest->value(mtl->Code));
+    return balances;
+}
+
 // Runs work under the locks of the balances of the warehouse and goods
 // pairs, inside the caller's transaction or one of its own: a balance read
 // under them counts every line another workstation committed, and no other
@@ -56,9 +83,7 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
 bool UnderStockLock(DbLink& db, const QList<std::pair<QString, QString>>& pairs, const std::function<bool()>& work) {
     const bool own = !db.InTransaction();
     if (own && !db.BeginTrans()) return false;
-    QStringList keys;
-    for (const auto& [ck, code] : pairs) keys << ck + u'\x1f' + code;
-    const bool done = mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys) && work();
+    const bool done = LockStockRows(db, pairs) && work();
     if (!own) return done;
     if (done) return db.CommitTrans();
     const QString why = db.LastErrorText();
@@ -69,15 +94,10 @@ bool UnderStockLock(DbLink& db, const QList<std::pair<QString, QString>>& pairs,
 
 constexpr int kRowsPerStatement = 200;
 
-// count new cache row ids: the server's sequence, which saves of other goods
-// pass; on a file the greatest plus one and on.
+// count new cache row ids (mdlIndex::NewIds).
 std::optional<QList<int>> NewCacheIds(DbLink& db, int count) {
     bool ok = false;
-    QList<int> ids = db.NextRowIds(QStringLiteral("JXC_CKCJB"), count, &ok);
-    if (ok && ids.isEmpty()) {
-        const int first = mdlIndex::GetNewID(db, QStringLiteral("JXC_CKCJB"), {}, &ok);
-        for (int i = 0; i < count; ++i) ids << first + i;
-    }
+    QList<int> ids = mdlIndex::NewIds(db, QStringLiteral("JXC_CKCJB"), count, true, &ok);
     if (!ok) return std::nullopt;
     return ids;
 }
@@ -86,25 +106,32 @@ std::optional<QList<int>> NewCacheIds(DbLink& db, int count) {
 // goods: a row that is there keeps its ID, a missing one is added with the
 // next IDs, drawn once, and a row another workstation adds meanwhile (a limit
 // set in the goods window) takes the balance through the unique key instead
-// of failing the transaction.
-bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& balances) {
+// of failing the transaction. known: the ids of the rows there, when the
+// caller read them under the lock already.
+bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& balances, const QHash<QString, int>* known) {
     DbLink& db = *gDbAdo;
     for (int from = 0; from < balances.size(); from += kRowsPerStatement) {
         const QList<std::pair<QString, Money>> part = balances.mid(from, kRowsPerStatement);
-        QStringList codes;
-        for (const auto& [code, balance] : part) codes << Sql::Text(code);
-        const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Min(ID) From JXC_CKCJB Where CKName =") + Sql::Text(ck) +
-                                          QStringLiteral(" And CLCode In (") + codes.join(u',') +
-                                          QStringLiteral(") Group By CLCode"));
-        if (!rs) return false;
         QHash<QString, int> ids;
-        for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
+        if (known) {
+            ids = *known;
+        } else {
+            QStringList codes;
+            for (const auto& [code, balance] : part) codes << Sql::Text(code);
+            const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Min(ID) From JXC_CKCJB Where CKName =") +
+                                              Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
+                                              QStringLiteral(") Group By CLCode"));
+            if (!rs) return false;
+            for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
+        }
         std::optional<QList<int>> fresh;
         QStringList rows;
         for (const auto& [code, balance] : part) {
             int id = ids.value(code);
             if (!ids.contains(code)) {
-                if (!fresh && !(fresh = NewCacheIds(db, int(part.size() - ids.size())))) return false;
+                int missing = 0;
+                for (const auto& [other, unused] : part) missing += ids.contains(other) ? 0 : 1;
+                if (!fresh && !(fresh = NewCacheIds(db, missing))) return false;
                 id = fresh->takeFirst();
             }
             rows << u'(' + Sql::Num(id) + u',' + Sql::Text(ck) + u',' + Sql::Text(code) + u',' +
@@ -124,23 +151,32 @@ void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
 
 }  // namespace
 
+bool LockStockRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs) {
+    QStringList keys;
+    for (const auto& [ck, code] : pairs) keys << ck.trimmed() + u'\x1f' + code;
+    return mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys);
+}
+
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
     return UpdateCKKCByMtls(strCKName, {&mtl}, lngOrderType);
 }
 
-bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType) {
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added) {
     if (!RefreshesCache(lngOrderType)) return true;
-    return RefreshCacheRows(strCKName, mtls);
+    return RefreshCacheRows(strCKName, mtls, added);
 }
 
-bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added) {
     strCKName = strCKName.trimmed();
     if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
     QList<std::pair<QString, QString>> pairs;
     for (const clsMtl* mtl : mtls) pairs << std::pair{strCKName, mtl->Code};
     return UnderStockLock(*gDbAdo, pairs, [&] {
-        const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
+        const bool onTop = added && gDbAdo->DbType == DbEngine::PostgreSQL;
+        QHash<QString, int> ids;
+        const std::optional<QHash<QString, Money>> balances =
+            onTop ? BalancesOnTop(strCKName, mtls, *added, ids) : Balances(strCKName, mtls);
         if (!balances) return false;
         QList<std::pair<QString, Money>> rows;
         QSet<QString> seen;
@@ -150,7 +186,7 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls) {
             seen.insert(mtl->Code);
             rows << std::pair{mtl->Code, mtl->CurCkSumAmount};
         }
-        return WriteCacheRows(strCKName, rows);
+        return WriteCacheRows(strCKName, rows, onTop ? &ids : nullptr);
     });
 }
 

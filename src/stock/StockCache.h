@@ -7,6 +7,7 @@
 // older balance behind.
 #include "stock/GoodsRowData.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,10 +25,25 @@ namespace mdlMtl {
 // warehouse name is trimmed. False when a statement fails.
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
 // The same for lines of distinct goods codes, their balances read in one query.
-bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType);
+// added: the signed quantities by goods code of a new bill's lines in the
+// warehouse, just written: on a server a goods that has its cache row takes
+// the row's amount with them on top, read by its key, rather than the sum
+// of all the day's lines of the goods, which every save of a much-sold book
+// would read under its lock.
+using AddedStock = QHash<QString, Money>;
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added = nullptr);
 // The same for any bill type: every warehouse a bill moves keeps its cache
 // row equal to the sum of its lines.
-bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls);
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added = nullptr);
+
+// Locks the balances of the (warehouse, goods code) pairs, warehouse names
+// trimmed, until the caller's transaction ends: the locks every write of the
+// cache takes, all in one statement in one global order. A save that writes
+// the balances of several warehouses takes them all at once before the
+// first, so that two saves moving the same goods between two warehouses in
+// opposite directions never wait on each other in a circle. False when they
+// cannot be had.
+bool LockStockRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs);
 
 // The goods window's own writes of the cache, on db (the open account set),
 // each under the stock lock: a row added for a warehouse takes the balance

@@ -125,6 +125,35 @@ TEST_P(BillSave, EveryWarehouseABillMovesKeepsItsCacheRowTrue) {
     ASSERT_TRUE(Save(transfer, {Line("A", 1, 10)}));
     EXPECT_EQ(Cache("总仓", "A"), 2);
     EXPECT_EQ(Cache("门市库", "A"), 1);
+    // A production bill's lines name its warehouse but are no stock lines.
+    clsOrder order = Head(4702, QStringLiteral("JG1"), 1);
+    ASSERT_TRUE(Save(order, {Line("A", 5, 10)}));
+    EXPECT_EQ(Cache("总仓", "A"), 2);
+    EXPECT_EQ(Cache("门市库", "A"), 1);
+}
+
+// A bill's lines go in a few multi-row inserts: a sale of 40 lines takes
+// hardly more statements than one of a single line (one insert each was 39
+// more), its lines keeping their numbers, ids and values in line order.
+TEST_P(BillSave, FortyLinesCostAboutWhatOneLineCosts) {
+    const auto statementsOf = [&](const QString& code, int lines) {
+        QList<clsMtl> goods;
+        for (int i = 0; i < lines; ++i) goods << Line(i % 2 == 0 ? "A" : "B", 1 + i, 10);
+        clsOrder sale = Head(41, code, -1);
+        const qlonglong before = gDbAdo->StatementsRun();
+        EXPECT_TRUE(Save(sale, goods));
+        return gDbAdo->StatementsRun() - before;
+    };
+    statementsOf(QStringLiteral("XS0"), 2);  // the first save of the set makes its id sequences
+    const qlonglong one = statementsOf(QStringLiteral("XS1"), 2);
+    const qlonglong forty = statementsOf(QStringLiteral("XS40"), 40);
+    EXPECT_LE(forty - one, 2) << one << " / " << forty;
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) expected << QStringLiteral("%1 %2 -1 门市库 %3").arg(i + 1).arg(i % 2 == 0 ? "A" : "B").arg(1 + i);
+    EXPECT_EQ(LineRows(QStringLiteral("XS40")), expected.join(u';'));
+    EXPECT_EQ(Count("JXC_IOCKCJB", "BillCode='XS40'"),
+              Value("Select Count(*) From (Select Distinct ID From JXC_IOCKCJB Where BillCode='XS40') T").toInt());
+    EXPECT_EQ(Number("Select Sum(SumP) From JXC_IOCKCJB Where BillCode='XS40'"), 10 * (40 * 41 / 2));
 }
 
 TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {

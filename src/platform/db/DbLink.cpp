@@ -577,6 +577,7 @@ DbLinkShared::Kept* DbLinkShared::keptWrite(const QString& sql) {
 
 bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString& error) {
     if (!ready(600, error)) return false;
+    ++statementsRun;
     if (dbType == 0) {
         SqliteStatement* kept = sqliteStatement(appends, sql, sql, error);
         return kept && stepSqlite(kept->stmt, binds, error);
@@ -585,6 +586,14 @@ bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString
     if (!run(kept->query, sql, binds, 600, error)) return false;
     kept->query.finish();
     return true;
+}
+
+int DbLinkShared::BindLimit() {
+    // The server takes 65,535 parameters; half of it keeps a statement's text modest.
+    constexpr int kServer = 32767;
+    if (dbType != 0) return kServer;
+    sqlite3* h = sqliteHandle(database());
+    return h ? std::min(kServer, sqlite3_limit(h, SQLITE_LIMIT_VARIABLE_NUMBER, -1)) : 999;
 }
 
 // Straight on SQLite's handle, in the transaction the connection is in.
@@ -1428,7 +1437,7 @@ bool DbLink::DatabaseExists(const QString& database) {
     return found;
 }
 
-QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok) {
+QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool make) {
     *ok = true;
     const QString t = table.toLower();
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]{0,40}$"));
@@ -1453,6 +1462,11 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok) {
                          QStringLiteral("')) From generate_series(1, ") + QString::number(count) + u')';
     QList<QVariant> drawn;
     if (!run(draw, &drawn)) return {};
+    if ((drawn.isEmpty() || drawn.first().isNull()) && !make) {
+        *ok = true;
+        succeed();
+        return {};
+    }
     if (drawn.isEmpty() || drawn.first().isNull()) {
         // Made once for the set, by the first save that needs it: a save at
         // the same moment waits for that one's end, then finds it. A failure

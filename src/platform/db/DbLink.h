@@ -110,15 +110,16 @@ public:
     // stored), never given twice, though not always one after another. None
     // on a file, whose one writer at a time reads the greatest ID itself, nor
     // for a name a sequence cannot take: empty then, with ok true; empty with
-    // ok false on a failure (LastErrorText says why).
-    QList<int> NextRowIds(const QString& table, int count, bool* ok);
+    // ok false on a failure (LastErrorText says why). With make false a
+    // table without its sequence yet gets none made: empty, ok true.
+    QList<int> NextRowIds(const QString& table, int count, bool* ok, bool make = true);
 
     // A single value of the first row and column, or def when there is no row.
     QVariant Scalar(const QString& sql, const QVariant& def = {}, bool* ok = nullptr);
     // The number of rows the last ExecuteSql changed.
     qlonglong RowsAffected() const;
     // The statements this connection has been asked to run so far (reads,
-    // writes, id draws; a read run again on a new connection counts once),
+    // writes, appended rows, id draws; a read run again on a new connection counts once),
     // for a caller that counts its work.
     qlonglong StatementsRun() const;
 

@@ -69,7 +69,7 @@ struct DbLinkShared {
     std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
-    qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql and NextRowIds sent
+    qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql, NextRowIds and appended rows sent
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;
@@ -103,6 +103,8 @@ struct DbLinkShared {
     // Runs an insert of ours that returns no rows, with bound values, on a
     // statement kept prepared for it; false with the engine's text in error.
     bool append(const QString& sql, const QVariantList& binds, QString& error);
+    // How many values one statement may bind on this connection.
+    int BindLimit();
     // The statement kept in cache under key, prepared from sql on SQLite's
     // handle when there is none; nullptr with the engine's text in error.
     SqliteStatement* sqliteStatement(QCache<QString, SqliteStatement>& cache, const QString& key, const QString& sql,

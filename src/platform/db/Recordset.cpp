@@ -385,6 +385,66 @@ bool Recordset::insertRow(Row& row) {
     return true;
 }
 
+bool Recordset::WriteHeldRows() {
+    lastError_.clear();
+    const QVector<HeldRow> held = std::move(held_);
+    held_.clear();
+    if (held.isEmpty()) return true;
+    QString why;
+    if (!writable(why)) { failWith(why); return false; }
+    // The rows by the columns they set, each set in the order it first came.
+    QVector<QBitArray> sets;
+    QVector<QVector<QVector<QVariant>>> rowsOf;
+    for (const HeldRow& row : held) {
+        qsizetype at = sets.indexOf(row.dirty);
+        if (at < 0) {
+            at = sets.size();
+            sets << row.dirty;
+            rowsOf.push_back({});
+        }
+        rowsOf[at] << row.values;
+    }
+    for (qsizetype s = 0; s < sets.size(); ++s)
+        if (!insertHeld(sets[s], rowsOf[s])) return false;
+    return true;
+}
+
+bool Recordset::insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) {
+    QVector<int> fields;
+    QStringList names, marks;
+    for (int i : tableFields())
+        if (columns.testBit(i)) {
+            fields << i;
+            names << link_->quoteName(fields_[i].Name);
+            marks << QStringLiteral("?");
+        }
+    QString error;
+    if (fields.isEmpty()) {  // rows of defaults only: one statement each
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            if (!link_->append(insertSql(columns), {}, error)) { failWith(error); return false; }
+        return true;
+    }
+    const QString head = QStringLiteral("INSERT INTO ") + link_->quoteName(table_) + QStringLiteral(" (") + names.join(u',') +
+                         QStringLiteral(") VALUES ");
+    const QString one = u'(' + marks.join(u',') + u')';
+    const qsizetype most = std::clamp<qsizetype>(link_->BindLimit() / fields.size(), 1, 256);
+    for (qsizetype from = 0; from < rows.size();) {
+        qsizetype count = 1;
+        while (count * 2 <= std::min(most, rows.size() - from)) count *= 2;
+        QString sql = head;
+        QVariantList binds;
+        binds.reserve(count * fields.size());
+        for (qsizetype r = from; r < from + count; ++r) {
+            if (r > from) sql += u',';
+            sql += one;
+            for (int i : fields) binds << bindable(rows[r][i], link_->dbType);
+        }
+        if (!link_->append(sql, binds, error)) { failWith(error); return false; }
+        from += count;
+    }
+    return true;
+}
+
 bool Recordset::updateRow(Row& row) {
     QStringList sets;
     QVariantList binds;
@@ -418,6 +478,12 @@ bool Recordset::Update() {
     else if (!IsEOF() && !IsBOF() && rows_[visible_[pos_]].edited) target = &rows_[visible_[pos_]];
     if (!target) return true;
     if (!writable(why)) { failWith(why); return false; }
+    if (target->added && appendOnly_ && holding_) {
+        held_.push_back({std::move(target->values), std::move(target->dirty)});
+        rows_.remove(editRow_);
+        editRow_ = -1;
+        return true;
+    }
     if (target->added) {
         if (!insertRow(*target)) return false;
         if (appendOnly_) {

@@ -123,6 +123,14 @@ public:
     // RecordCount stay as they were. Edits of read rows are not affected.
     void SetAppendOnly(bool on = true);
     bool IsAppendOnly() const { return appendOnly_; }
+    // For a writer of many rows at once, with rows appended: from now on
+    // Update keeps each added row back, and WriteHeldRows writes the kept
+    // rows in multi-row inserts (rows setting the same columns share one, as
+    // many as the engine binds at once, in counts of powers of two so that
+    // the connection keeps few of them prepared). A failure shows at
+    // WriteHeldRows (false, LastError); the kept rows are gone either way.
+    void HoldAppendedRows(bool on = true) { holding_ = on; }
+    bool WriteHeldRows();
     QString SourceTable() const { return table_; }
     QString LastError() const { return lastError_; }
     void Detach() { link_.reset(); }
@@ -169,6 +177,7 @@ private:
     const QString& insertSql(const QBitArray& dirty);
     bool refreshFrom(class QSqlQuery& q, Row& row);
     bool insertRow(Row& row);
+    bool insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows);
     bool updateRow(Row& row);
     QString whereForRow(const Row& row, QVariantList& binds) const;
     void failWith(const QString& text);
@@ -184,6 +193,12 @@ private:
     QBitArray insertDirty_;  // the columns insertSql_ writes
     QString insertSql_;
     bool appendOnly_ = false;
+    bool holding_ = false;
+    struct HeldRow {
+        QVector<QVariant> values;
+        QBitArray dirty;
+    };
+    QVector<HeldRow> held_;  // added rows not yet written
     QVector<Row> rows_;
     QVector<int> visible_;             // row numbers in rows_ passing filter, in sort order
     int pos_ = 0;

@@ -42,24 +42,34 @@ TEST_P(RecordsetAppendTest, AppendedRowsAreStoredAsRowsReadBack) {
     };
     const RecordsetPtr usual = empty(false);
     const RecordsetPtr appending = empty(true);
-    ASSERT_TRUE(usual && appending);
+    const RecordsetPtr held = empty(true);  // the rows of differing columns written together at the end
+    ASSERT_TRUE(usual && appending && held);
+    held->HoldAppendedRows();
     for (int i = 0; i < int(std::size(rows)); ++i) {
         ASSERT_TRUE(write(*usual, i + 1, rows[i])) << i << ": " << usual->LastError().toStdString();
         ASSERT_TRUE(write(*appending, i + 101, rows[i])) << i << ": " << appending->LastError().toStdString();
+        ASSERT_TRUE(write(*held, i + 201, rows[i])) << i << ": " << held->LastError().toStdString();
     }
+    EXPECT_EQ(count(), 2 * int(std::size(rows)));
+    ASSERT_TRUE(held->WriteHeldRows()) << held->LastError().toStdString();
     const RecordsetPtr a = db->OpenRecordset("Select * From Lines Where ID < 100 Order By ID");
-    const RecordsetPtr b = db->OpenRecordset("Select * From Lines Where ID > 100 Order By ID");
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(b->RecordCount(), int(std::size(rows)));
-    for (int i = 0; !a->IsEOF(); ++i, a->MoveNext(), b->MoveNext()) {
-        for (int f = 1; f < a->FieldCount(); ++f) {
-            const QVariant x = a->Value(f), y = b->Value(f);
-            EXPECT_EQ(x.isNull(), y.isNull()) << i << " " << a->Field(f).Name.toStdString();
-            EXPECT_EQ(x, y) << i << " " << a->Field(f).Name.toStdString() << ": " << x.toString().toStdString()
-                            << " / " << y.toString().toStdString();
+    for (const char* others : {"Select * From Lines Where ID > 100 And ID < 200 Order By ID",
+                               "Select * From Lines Where ID > 200 Order By ID"}) {
+        const RecordsetPtr b = db->OpenRecordset(others);
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(b->RecordCount(), int(std::size(rows))) << others;
+        for (int i = 0; !a->IsEOF(); ++i, a->MoveNext(), b->MoveNext()) {
+            for (int f = 1; f < a->FieldCount(); ++f) {
+                const QVariant x = a->Value(f), y = b->Value(f);
+                EXPECT_EQ(x.isNull(), y.isNull()) << others << " " << i << " " << a->Field(f).Name.toStdString();
+                EXPECT_EQ(x, y) << others << " " << i << " " << a->Field(f).Name.toStdString() << ": "
+                                << x.toString().toStdString() << " / " << y.toString().toStdString();
+            }
         }
+        a->MoveFirst();
     }
-    b->MoveFirst();
+    const RecordsetPtr b = db->OpenRecordset("Select * From Lines Where ID > 100 And ID < 200 Order By ID");
+    ASSERT_TRUE(b);
     EXPECT_EQ(b->Value("Code").toString(), "O'Neil \"x\" \\%");
     EXPECT_DOUBLE_EQ(b->Value("Price").toDouble(), 12345.6789);
     EXPECT_EQ(b->Value("BillDate").toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
@@ -137,6 +147,38 @@ TEST_P(RecordsetAppendTest, AFailedAppendIsReportedAndSoIsWhatComesAfterIt) {
     db->Close();
     EXPECT_FALSE(write(*rs, 5, {{"Code", "E"}}));
     EXPECT_FALSE(rs->LastError().isEmpty());
+}
+
+// 300 held rows of the same columns go in four statements (256, 32, 8 and
+// 4 rows); a held row the table refuses fails the write, not the Update.
+TEST_P(RecordsetAppendTest, HeldRowsGoInAFewStatementsAndARefusalShowsAtTheirWrite) {
+    const RecordsetPtr rs = empty(true);
+    ASSERT_TRUE(rs);
+    rs->HoldAppendedRows();
+    ASSERT_TRUE(db->BeginTrans());
+    for (int id = 1; id <= 300; ++id) ASSERT_TRUE(write(*rs, id, {{"Code", QString::number(id)}, {"Qty", id % 7}}));
+    EXPECT_EQ(count(), 0);
+    const qlonglong before = db->StatementsRun();
+    ASSERT_TRUE(rs->WriteHeldRows()) << rs->LastError().toStdString();
+    EXPECT_EQ(db->StatementsRun() - before, 4);
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(count(), 300);
+    const RecordsetPtr stored = db->OpenRecordset("Select ID, Code, Qty From Lines Order By ID");
+    ASSERT_TRUE(stored);
+    for (int id = 1; !stored->IsEOF(); ++id, stored->MoveNext()) {
+        ASSERT_EQ(stored->Value(0).toInt(), id);
+        EXPECT_EQ(stored->Value(1).toString(), QString::number(id));
+        EXPECT_EQ(stored->Value(2).toInt(), id % 7);
+    }
+
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(write(*rs, 301, {{"Code", "new"}}));
+    ASSERT_TRUE(write(*rs, 7, {{"Code", "twice"}}));  // the id is taken
+    EXPECT_FALSE(rs->WriteHeldRows());
+    EXPECT_FALSE(rs->LastError().isEmpty());
+    db->RollbackTrans();
+    EXPECT_EQ(count(), 300);
+    EXPECT_TRUE(rs->WriteHeldRows());  // nothing is kept after a failed write
 }
 
 OSTREL_ON_EVERY_ENGINE(RecordsetAppendTest);
