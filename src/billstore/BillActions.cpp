@@ -15,7 +15,6 @@
 #include "platform/db/SqlQuote.h"
 
 #include <QSet>
-#include <QUuid>
 
 namespace mdlJxc {
 namespace {
@@ -26,12 +25,6 @@ bool hasGoodsLines(int type) {
     return type < 20 || (type > 20 && type < 60) || type == 101 || (type >= 4702 && type <= 4704);
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
-
-// A new bill is written under a number of its own save's until its lines,
-// stock and sources are written; only then is its series locked and its
-// number drawn, so that saves of the same series wait on each other for
-// that last moment only.
-QString provisionalNumber() { return u'~' + QUuid::createUuid().toString(QUuid::Id128); }
 
 // The bill's rows written so far take their number.
 void renumber(const clsOrder& bill, const QString& from, const QString& to) {
@@ -199,7 +192,10 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         const bool adding = bill.OperType == 2;
         const QString shown = bill.Code;
         if (adding) {
-            bill.Code = provisionalNumber();
+            // Written under a number of its own until its lines, stock and
+            // sources are; only then is its series locked and its number
+            // claimed, so saves of one series wait on each other only then.
+            bill.Code = mdlSystem::ProvisionalOrderCode();
             // Its own lock, which no other save shares; on a file it makes
             // this save the writer before it reads anything.
             LockBill(bill);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUuid>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -18,6 +19,7 @@ namespace mdlSystem {
 namespace {
 
 const QString kDeptMarker = QStringLiteral("[deptcode]");
+const QString kProvisionalMark = QStringLiteral("~");
 
 // "yyyy-M-d" or "yyyy/M/d", with or without a time after it.
 QDate parseDate(const QString& text) {
@@ -142,9 +144,13 @@ std::optional<Series> seriesOf(DbLink& db, OrderCodeRequest& r, bool* ok) {
 QStringList freeCodes(DbLink& db, const OrderCodeRequest& r, const Series& series, int count, bool* ok) {
     if (ok) *ok = true;
     const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    // A series without a prefix matches every number, the save's own
+    // provisional one too, which is left out.
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t +
                                              QStringLiteral(" Where ") + c + QStringLiteral(" like ") +
-                                             Sql::LikeText(series.search, {}) + QStringLiteral(" Order By Len(") + c +
+                                             Sql::LikeText(series.search, {}) + QStringLiteral(" And ") + c +
+                                             QStringLiteral(" Not like ") + Sql::LikeText(kProvisionalMark, {}) +
+                                             QStringLiteral(" Order By Len(") + c +
                                              QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc"));
     if (!rs) return failedList(ok, db.LastErrorText());
     const Base& base = series.base;
@@ -194,6 +200,8 @@ std::optional<Series> lockedSeries(DbLink& db, OrderCodeRequest& r, bool* ok) {
 }
 
 }  // namespace
+
+QString ProvisionalOrderCode() { return kProvisionalMark + QUuid::createUuid().toString(QUuid::Id128); }
 
 QString GetOrderCode(DbLink& db, OrderCodeRequest& r, bool* ok) {
     const QStringList codes = freeCodes(db, r, 1, ok);

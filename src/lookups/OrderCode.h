@@ -43,6 +43,10 @@ QString GetOrderCode(const QString& column, const QString& table, const QString&
 QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& pattern, QString& dateText,
                            bool* ok = nullptr);
 
+// A number no series gives, for a bill written before its number is
+// claimed; never counted as a series' greatest.
+QString ProvisionalOrderCode();
+
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the
 // transaction, so take it late), then keeps the number shown when it is

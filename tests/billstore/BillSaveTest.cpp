@@ -189,7 +189,8 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
 
     // A new bill whose number is taken gets the next free one.
     clsOrder twin = Head(41, QStringLiteral("XS1"), -1);
-    ASSERT_TRUE(Save(twin, {Line("B", 1, 20)}));
+    QString why;
+    ASSERT_TRUE(Save(twin, {Line("B", 1, 20)}, &why)) << why.toStdString();
     EXPECT_NE(twin.Code, "XS1");
     EXPECT_EQ(Cache("门市库", "B"), -2);
 

@@ -170,6 +170,22 @@ TEST_P(Numbering, ClaimKeepsAFreeShownNumberAndNeedsATransaction) {
     EXPECT_TRUE(gDbAdo->CommitTrans());
 }
 
+TEST_P(Numbering, ASeriesWithoutPrefixPassesOverTheSavesProvisionalNumber) {
+    // The bill being saved is written under its provisional number first; a
+    // series without a prefix matches it too, and its hex digits ("94194d8"
+    // reads as 94194 × 10^8) once ran the counter out of range.
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    const QString provisional = mdlSystem::ProvisionalOrderCode();
+    ASSERT_TRUE(provisional.startsWith(u'~'));
+    Have({"20240115004", "~275e820094194d8bbc7bd845f46d4f91"});
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(provisional) + ")"));
+    OrderCodeRequest r{"Code", "Bills", {}, 0, {}, {}, "2024-01-15"};
+    bool ok = false;
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "20240115004", r, &ok), "20240115005");
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(gDbAdo->CommitTrans());
+}
+
 TEST_P(Numbering, SeveralNumbersAreClaimedInOrderPassingOverTakenOnes) {
     // "_yyyymmdd_" never finds its own numbers, so the taken ones are met among the candidates.
     Have({"XS-20240115-002", "XS-20240115-004"});
