@@ -196,6 +196,14 @@ void SetGridNumColWidth(FlexGrid& grid) {
     grid.SetColWidth(0, 125 * digits + 125);
 }
 
+void FitFigureColumns(FlexGrid& grid) {
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const int type = grid.ColDataType(c);
+        if (type >= Flex::DtShort && type <= Flex::DtCurrency && !grid.ColHidden(c) && grid.ColWidth(c) > 0)
+            grid.WidenToFit(c);
+    }
+}
+
 QString SortTerm(const QString& key, const QString& mode) {
     const QString column = Sql::Name(key);
     if (column.isEmpty()) return {};

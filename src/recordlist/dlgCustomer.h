@@ -333,6 +333,8 @@ private:
     void showPageCaption();
     // Rows added into grdPage since the load: numbered and counted.
     void countAddedRows(int added);
+    // The total row's columns as wide as the list's.
+    void alignSumColumns();
     void saveSettings();
     void ProcNavigateSet();
     void recordCommand(int operType);

@@ -78,6 +78,7 @@ void dlgCustomer::countAddedRows(int added) {
     addedRows_ += added;
     mdlGridEx::RenumberGridRows(*grdPage);
     showPageCaption();
+    alignSumColumns();
 }
 
 void dlgCustomer::RowsImported(QObject* grid, const QString& table, int added) {

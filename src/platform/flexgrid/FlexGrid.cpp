@@ -164,18 +164,29 @@ void FlexGrid::AutoSize(int c1, int c2, int extraTwips) {
         c2 = c1;
     if (c1 > c2)
         std::swap(c1, c2);
-    const QFontMetrics fm(font());
-    for (int c = std::max(0, c1); c <= std::min(c2, Cols() - 1); ++c) {
-        int widest = 0;
-        for (int r = 0; r < Rows(); ++r) {
-            const GridCell* cell = data_.Cell(r, c);
-            if (cell && !cell->text.isEmpty())
-                widest = std::max(widest, fm.horizontalAdvance(
-                                              DisplayText(cell->text, ColDataType(c), ColFormat(c))));
-        }
-        data_.Col(c)->width = PixelsToTwips(widest + 8) + extraTwips;
-    }
+    for (int c = std::max(0, c1); c <= std::min(c2, Cols() - 1); ++c) data_.Col(c)->width = fittingWidth(c, 0) + extraTwips;
     Invalidate(true);
+}
+
+void FlexGrid::WidenToFit(int c) {
+    GridColumn* col = data_.Col(c);
+    if (!col) return;
+    const int fitting = fittingWidth(c, FixedRows());
+    if (fitting <= col->width) return;
+    col->width = fitting;
+    Invalidate(true);
+}
+
+int FlexGrid::fittingWidth(int c, int r) const {
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (; r < Rows(); ++r) {
+        const GridCell* cell = data_.Cell(r, c);
+        if (cell && !cell->text.isEmpty())
+            widest = std::max(widest, fm.horizontalAdvance(DisplayText(cell->text, ColDataType(c), ColFormat(c))));
+    }
+    // The cell's margins beside the text.
+    return PixelsToTwips(widest + 8);
 }
 
 // ---- columns

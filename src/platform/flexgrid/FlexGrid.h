@@ -126,6 +126,9 @@ public:
     void SetFontSize(double points);
     // Fits the widths of columns c1..c2 (c2 −1: c1 only) to their texts.
     void AutoSize(int c1, int c2 = -1, int extraTwips = 0);
+    // Widens column c until the widest text of its data rows shows whole;
+    // never narrows it.
+    void WidenToFit(int c);
 
     // ---- columns
     QString ColKey(int c) const;
@@ -288,6 +291,8 @@ private:
 
     // The text a file gets for a cell (SaveGrid).
     QString savedText(int r, int c) const;
+    // The width in twips that shows the widest text of column c from row r on.
+    int fittingWidth(int c, int r) const;
 
     // Layout: which rows and columns show in the scrolling panes and where.
     struct Layout {
