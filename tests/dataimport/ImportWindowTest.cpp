@@ -419,6 +419,9 @@ TEST_P(ImportWindowTest, FilesAnOfficeSuiteSavedAreStoredAsTheyShow) {
                 stored << row;
             }
             EXPECT_EQ(stored, sheet.shown);
+            EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*)") + ours + QStringLiteral(" And GroupID=") + Sql::Num(sheet.groupId)).toInt(),
+                      sheet.shown.size())
+                << "every row in the list's group";
             EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From %1 Where Code Like '%编%' Or Name Like '晓风书屋%'")
                                          .arg(QLatin1String(sheet.table)))
                           .toInt(),
