@@ -7,6 +7,7 @@
 #include "lookups/NumberingLock.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
@@ -332,14 +333,20 @@ void refreshUpdatedRows(Flex::FlexGrid& grid, const TargetTable& target, const Q
 
 }  // namespace
 
-void ShowWrittenRows(const ImportRun& run, const TargetTable& target, const WriteResult& result, bool insertAfter) {
+void ShowWrittenRows(const ImportRun& run, const TargetTable& target, const WriteResult& result, bool insertAfter,
+                     const QString& groupTable) {
     Flex::FlexGrid* grid = TargetGrid(run);
     if (!grid || run.treeMode) return;
     refreshUpdatedRows(*grid, target, result.updatedIds);
     if (result.written <= result.updatedIds.size()) return;
-    const RecordsetPtr added = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + target.name +
-                                                     QStringLiteral(" Where ID>= ") + Sql::Num(result.firstId) +
-                                                     QStringLiteral(" Order By ID"));
+    const QString group = Sql::Name(groupTable);
+    const bool named = !group.isEmpty() && target.Field(QStringLiteral("GroupID")) >= 0 &&
+                       target.Field(QStringLiteral("GroupName")) < 0 && grid->ColIndex(QStringLiteral("GroupName")) >= 0;
+    const QString from = named ? QStringLiteral("Select T.*, G.Name As GroupName From ") + target.name +
+                                     QStringLiteral(" T Left Join ") + group + QStringLiteral(" G On T.GroupID = G.ID")
+                               : QStringLiteral("Select * From ") + target.name + QStringLiteral(" T");
+    const RecordsetPtr added = gDbAdo->OpenRecordset(from + QStringLiteral(" Where T.ID>= ") + Sql::Num(result.firstId) +
+                                                     QStringLiteral(" Order By T.ID"));
     if (!added) return;
     const bool insert = insertAfter && grid->Row() >= grid->FixedRows();
     mdlGridEx::LoadGridByRs(*grid, *added, false, 0, false, insert ? 1 : 0);

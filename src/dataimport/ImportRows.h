@@ -138,7 +138,9 @@ Flex::FlexGrid* TargetGrid(const ImportRun& run);
 // The written rows shown in the opener's grid: the updated rows it shows
 // rewritten, the new ones (ID from firstId on) appended or, with
 // insertAfter, inserted after its current row and every row's place
-// written into OrderNo.
-void ShowWrittenRows(const ImportRun& run, const TargetTable& target, const WriteResult& result, bool insertAfter);
+// written into OrderNo. With the table's group table the new rows show
+// their group's name in GroupName, as the list shows its own.
+void ShowWrittenRows(const ImportRun& run, const TargetTable& target, const WriteResult& result, bool insertAfter,
+                     const QString& groupTable = {});
 
 }  // namespace DataImport

@@ -62,10 +62,15 @@ void dlgImpData::handOver() {
     run.options.autoGroup = mlchkAutoGroup == 1;
     run.options.defaultDateToday = mlchkDftDate == 1;
     run.options.allRows = optRang[0]->isChecked();
+    auto* target = qobject_cast<Flex::FlexGrid*>(mgrdTarget.data());
+    const int rowsBefore = target ? target->Rows() : 0;
     if (mlImpType == 2 && mlTreeMode == 0)
         DataImport::ProcImpProp(run);
     else
         DataImport::ProcInsDataEx(run);
+    // The writer shows the new records in the opener's grid; the opener counts them.
+    auto* list = dynamic_cast<DataImport::ListTarget*>(mfrmParent.data());
+    if (list && target && target->Rows() > rowsBefore) list->RowsImported(target, mstrTable, target->Rows() - rowsBefore);
 }
 
 void dlgImpData::handOverLines() {

@@ -81,7 +81,7 @@ public:
             TellRolledBack(run_.window, error);
             return false;
         }
-        ShowWrittenRows(run_, target_, result, run_.options.insertAfterCurrentRow);
+        ShowWrittenRows(run_, target_, result, run_.options.insertAfterCurrentRow, run_.tableGroup);
         QString done = QStringLiteral("已成功导入") + QString::number(result.written) + QStringLiteral("记录！");
         if (codesThere_ > 0) done += QStringLiteral("其中") + QString::number(codesThere_) + QStringLiteral("个编码已存在");
         if (result.skipped > 0)

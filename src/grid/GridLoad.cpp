@@ -68,6 +68,7 @@ void LoadGridByRs(FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, b
     }
     MoveToEnd(rs);
     SetGridNumColWidth(grid);
+    FitFigureColumns(grid);
 }
 
 QList<int> RewriteGridRowsByRs(FlexGrid& grid, const Recordset& rs, const QString& keyField,
@@ -251,6 +252,7 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
         SetRates(grid, r);
     }
     SetGridNumColWidth(grid);
+    FitFigureColumns(grid);
     return true;
 }
 

@@ -196,6 +196,33 @@ void SetGridNumColWidth(FlexGrid& grid) {
     grid.SetColWidth(0, 125 * digits + 125);
 }
 
+void FitFigureColumns(FlexGrid& grid) {
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const int type = grid.ColDataType(c);
+        if (type < Flex::DtShort || type > Flex::DtCurrency || grid.ColHidden(c) || grid.ColWidth(c) <= 0) continue;
+        // The widest figure has the most digits before its point, as a
+        // figure or below nought, or is the longest written: only those are
+        // measured, a list has many rows.
+        int largest = -1, lowest = -1, longest = -1;
+        qsizetype most = 0, mostBelow = 0, length = 0;
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            const QString text = grid.TextMatrix(r, c);
+            if (text.size() > length) length = text.size(), longest = r;
+            const qsizetype point = text.indexOf(u'.');
+            const qsizetype digits = point < 0 ? text.size() : point;
+            if (text.startsWith(u'-')) {
+                if (digits > mostBelow) mostBelow = digits, lowest = r;
+            } else if (digits > most) {
+                most = digits, largest = r;
+            }
+        }
+        QList<int> rows;
+        for (const int r : {largest, lowest, longest})
+            if (r >= 0) rows << r;
+        grid.WidenToFit(c, rows);
+    }
+}
+
 QString SortTerm(const QString& key, const QString& mode) {
     const QString column = Sql::Name(key);
     if (column.isEmpty()) return {};

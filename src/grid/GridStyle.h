@@ -53,6 +53,9 @@ void HideWithheldCostCols(Flex::FlexGrid& grid, int gridType);
 
 // Column 0 wide enough for the row count: 125 twips per digit plus 125.
 void SetGridNumColWidth(Flex::FlexGrid& grid);
+// Widens the shown number columns whose figures would show cut: a figure
+// cut short reads as another one. Text columns keep their widths.
+void FitFigureColumns(Flex::FlexGrid& grid);
 // A saved sort column as a term of Order By: the key a column name
 // (Sql::Name) and the mode empty, "Asc" or "Desc" in any letter case; an
 // empty text for anything else, which is never put into a statement.

@@ -576,8 +576,13 @@ bool dlgCustomer::LoadMainRSToGrid(const ListStatement::Condition& condition, in
     if (grdPage->Rows() > grdPage->FixedRows()) LoadCurRowProp(-1, grdPage->Row());
     mdlGridEx::GridSetColor(*grdPage, mlngGridType);
     if (mlngAuthBatch == 1) mdlDoc::SetAuthGridColumns(mlngAuthState, *grdPage, mstrNavNodeText);
-    if (grdSum->Cols() > 0 && grdPage->Cols() > 0) grdSum->SetColWidth(0, grdPage->ColWidth(0));
+    alignSumColumns();
     return true;
+}
+
+void dlgCustomer::alignSumColumns() {
+    // A load widens the columns whose figures would show cut; the totals stay under them.
+    for (int c = 0; c < std::min(grdSum->Cols(), grdPage->Cols()); ++c) grdSum->SetColWidth(c, grdPage->ColWidth(c));
 }
 
 void dlgCustomer::showPageCaption() {
@@ -600,7 +605,8 @@ void dlgCustomer::tbrPage_ButtonClick(const QString& key) {
         mdlGridEx::LoadGridByRsSum(*grdPage, *mAdoRsPage, false, chkShowSum->isChecked(), true, 0, 1, 0);
         int pageCount = mlngPageCount;
         mdlGridEx::GetPageCaption(mPages.RowCount(), std::max(mlngPageSize, 1), pageCount, mlngPageNo, lblPageInfo);
-        } catch (const std::exception& e) {
+        alignSumColumns();
+    } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("tbrPage_ButtonClick"), QString(), e);
     }
 }

@@ -6,6 +6,7 @@
 // from that state and the user's kept options; closing keeps them again.
 #include "recordlist/ListPropTab.h"
 #include "bills/clsMtl.h"
+#include "dataimport/ImportTargets.h"
 #include "order/OrderPeers.h"
 #include "recordlist/ListState.h"
 #include "recordlist/ListStatement.h"
@@ -48,7 +49,10 @@ class dlgOrder;
 namespace Flex { class FlexGrid; }
 namespace ListToolbarKeys { struct Action; }
 
-class dlgCustomer : public QDialog, public ListState, public OrderPeers::OrderListReceiver {
+class dlgCustomer : public QDialog,
+                    public ListState,
+                    public OrderPeers::OrderListReceiver,
+                    public DataImport::ListTarget {
     Q_OBJECT
     // Read by the record entry dialog this window opens.
     Q_PROPERTY(int ShowSelObj READ GetShowSelObj)
@@ -180,6 +184,8 @@ public:
     // The bill window's hand-back: the bill's row of the property grid,
     // added after the current one for a new bill (operation 2).
     void LoadOrderToGridByRow(const clsOrder& order, int operation) override;
+    // The import window's records of the list's table written into grdPage.
+    void RowsImported(QObject* grid, const QString& table, int added) override;
     // The goods window's hand-back: the goods line into the property grid
     // and the current property tab's table, unless its code is listed.
     Q_INVOKABLE void InsertMtl(const clsMtl& mtl);
@@ -325,6 +331,10 @@ private:
     void fillQueryFields();
     void styleGrids();
     void showPageCaption();
+    // Rows added into grdPage since the load: numbered and counted.
+    void countAddedRows(int added);
+    // The total row's columns as wide as the list's.
+    void alignSumColumns();
     void saveSettings();
     void ProcNavigateSet();
     void recordCommand(int operType);

@@ -65,15 +65,25 @@ void dlgCustomer::openRecord(int operType, int addChild) {
         mdlDoc::ObjectAddEdit(operType, mCurGroupIndex, grdPage, layout, mstrTableName, {}, nullptr, mstrTableGroup,
                               mlngMsgID, nullptr, operType != 3 ? addChild : 0);
         if (grdPage->Rows() > rowsBefore) {
-            addedRows_ += grdPage->Rows() - rowsBefore;
-            mdlGridEx::RenumberGridRows(*grdPage);
-            showPageCaption();
+            countAddedRows(grdPage->Rows() - rowsBefore);
             // The row became current before its id was written: its record's tab loads now.
             LoadCurRowProp(-1, grdPage->Row());
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ObjectAddDelEx"), QString(), e);
     }
+}
+
+void dlgCustomer::countAddedRows(int added) {
+    addedRows_ += added;
+    mdlGridEx::RenumberGridRows(*grdPage);
+    showPageCaption();
+    alignSumColumns();
+}
+
+void dlgCustomer::RowsImported(QObject* grid, const QString& table, int added) {
+    // A property tab's import writes other tables' rows: only the list's own are its records.
+    if (grid == grdPage && table.compare(mstrTableName, Qt::CaseInsensitive) == 0) countAddedRows(added);
 }
 
 void dlgCustomer::deleteRecords() {

@@ -7,6 +7,7 @@
 #include "dataimport/SourceGrid.h"
 #include "dataimport/dlgImpData.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/office/XlsxFile.h"
 #include "platform/os/Registry.h"
@@ -348,53 +349,93 @@ TEST_P(ImportWindowTest, TheDispatcherKeepsOneWindowForEveryOpener) {
     EXPECT_EQ(DataImportWindows::OpenWindow(), nullptr);
 }
 
-// The customer list as LibreOffice saved it (tests/dataimport/fixtures, made
-// by make_shop_sheets.py): a title row above the headings, a #,##0.00
-// amount, a discount shown 0.00, formulas (a text in 联系人, a figure in
-// 地区), figures typed with ¥ and full-width digits. Read through the
-// window from each kind of file, every stored cell is the one the file shows.
+// Lists as LibreOffice saved them (tests/dataimport/fixtures, made by
+// make_shop_sheets.py), each with a merged title row above its headings.
+// The customers: a #,##0.00 amount, a discount shown 0.00, formulas (a text
+// in 联系人, a figure in 地区), figures typed with ¥ and full-width digits;
+// a column that maps nothing (生日). The goods: #,##0.00 prices of
+// thousands, a #,##0.00 formula (会员价) and a 0.00 one (进价). Read
+// through the window from each kind of file, every stored cell is the one
+// the file shows.
+struct OfficeList {
+    const char* name;          // the fixtures' name
+    QStringList files;         // beside it: .xlsx, _utf8.csv, ...
+    int groupId, gridType;     // the list window's group and grid type
+    const char* tableGroup;
+    const char* table;
+    const char* caption;
+    QString fields;            // read back in this order, Code first
+    QList<int> figures;        // the fields compared as numbers
+    QList<QStringList> shown;  // by code, as the sheet shows them
+};
+
+const OfficeList kOfficeLists[] = {
+    {"shop_customers", {".xlsx", ".xls", "_utf8.csv", "_gb18030.csv"}, 2, 2013, "Pub_CusGroup", "Pub_Customer", "客户资料",
+     "Code, Name, Phone, YHAgio, TotalJE, LinkMan, Area", {4},
+     {{"K0012", "文三路小学", "057188001234", "0.9", "1234.56", "张老师", "802.46"},
+      {"K0013", "“求是”书社", "13900000002", "0.85", "23456789.5", "李经理", "15246913.18"},
+      {"K0014", "新华书店", "0571-8800", "0.8", "1200", "王五", "西湖"},
+      {"K0015", "枫林书屋", "13900000004", "1", "-3.5", "赵六", "滨江"}}},
+    {"shop_goods", {".xlsx", ".xls", "_utf8.csv"}, 7, 4, "Pub_CJGroup", "Pub_CJB", "商品资料",
+     "Code, Name, BarCode, ProductArea, Unit, SalePrice, Price1, BuyPrice", {5, 6, 7},
+     {{"9787020139675", "鲁迅全集（全18卷）", "9787020139675", "人民文学出版社", "套", "1288.5", "1159.65", "773.1"},
+      {"9787101104561", "二十四史（全63册）", "9787101104561", "中华书局", "套", "3980", "3582", "2388"},
+      {"9787301249607", "乡土中国", "9787301249607", "北京大学出版社", "本", "39.8", "35.82", "23.88"},
+      {"9787500098652", "中国大百科全书（第三版）", "9787500098652", "中国大百科全书出版社", "套", "12800", "11520", "7680"}}},
+};
+
 TEST_P(ImportWindowTest, FilesAnOfficeSuiteSavedAreStoredAsTheyShow) {
     const QString fixtures = TestDb::SourceDir() + QStringLiteral("/tests/dataimport/fixtures/");
-    // Code, name, phone, discount, amount, contact, area.
-    const QList<QStringList> shown = {
-        {"K0012", "文三路小学", "057188001234", "0.9", "1234.56", "张老师", "802.46"},
-        {"K0013", "“求是”书社", "13900000002", "0.85", "23456789.5", "李经理", "15246913.18"},
-        {"K0014", "新华书店", "0571-8800", "0.8", "1200", "王五", "西湖"},
-        {"K0015", "枫林书屋", "13900000004", "1", "-3.5", "赵六", "滨江"},
-    };
-    for (const auto& [file, kind] : {std::pair{"shop_customers.xlsx", 0}, std::pair{"shop_customers.xls", 0},
-                                     std::pair{"shop_customers_utf8.csv", 2}, std::pair{"shop_customers_gb18030.csv", 2}}) {
-        SCOPED_TRACE(file);
-        ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Delete From Pub_Customer Where Code Like 'K001%'")));
-        dlgImpData w;
-        QWidget list;
-        w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
-        Load(w, kind, fixtures + QString::fromLatin1(file));
-        EXPECT_EQ(w.grdTbl->TextMatrix(0, 8), "生日") << "a column that maps nothing keeps its heading";
-        EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3") << "the first customer stands in the file's row 3";
-        EXPECT_EQ(w.spnHeading->value(), 2);
-        // The user may take another row for the headings, and back.
-        w.spnHeading->setValue(1);
-        EXPECT_EQ(w.grdTbl->TextMatrix(0, 1), "晓风书屋会员名单");
-        EXPECT_EQ(w.grdTbl->ColKey(1), "");
-        EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), "客户编号");
-        w.spnHeading->setValue(2);
-        EXPECT_EQ(w.grdTbl->ColKey(1), "Code");
-        EXPECT_EQ(ImportTold(w), "已成功导入4记录！");
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral(
-            "Select Code, Name, Phone, YHAgio, TotalJE, LinkMan, Area From Pub_Customer Where Code Like 'K001%' Order By Code"));
-        ASSERT_TRUE(rs);
-        QList<QStringList> stored;
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            QStringList row;
-            for (int f = 0; f < 7; ++f)
-                row << (f == 4 ? QString::number(rs->Value(f).toDouble(), 'g', 15) : rs->Value(f).toString());
-            stored << row;
+    for (const OfficeList& sheet : kOfficeLists) {
+        QStringList codes;
+        for (const QStringList& row : sheet.shown) codes << Sql::Text(row.first());
+        const QString ours = QStringLiteral(" From %1 Where Code In (%2)").arg(QLatin1String(sheet.table), codes.join(u','));
+        for (const QString& suffix : sheet.files) {
+            const QString file = QLatin1String(sheet.name) + suffix;
+            SCOPED_TRACE(file.toStdString());
+            ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Delete") + ours));
+            dlgImpData w;
+            QWidget list;
+            w.Init(&list, sheet.groupId, sheet.gridType, sheet.tableGroup, sheet.table, &lines, sheet.caption, 0);
+            Load(w, suffix.endsWith(QLatin1String(".csv")) ? 2 : 0, fixtures + file);
+            EXPECT_EQ(w.grdTbl->TextMatrix(2, 0), "3") << "the first row stands in the file's row 3";
+            EXPECT_EQ(w.spnHeading->value(), 2);
+            const QString firstHeading = w.grdTbl->TextMatrix(0, 1);
+            // The user may take another row for the headings, and back.
+            w.spnHeading->setValue(1);
+            EXPECT_TRUE(w.grdTbl->TextMatrix(0, 1).startsWith(QStringLiteral("晓风书屋")));
+            EXPECT_EQ(w.grdTbl->ColKey(1), "");
+            EXPECT_EQ(w.grdTbl->TextMatrix(2, 1), firstHeading);
+            w.spnHeading->setValue(2);
+            EXPECT_EQ(w.grdTbl->ColKey(1), "Code");
+            EXPECT_EQ(ImportTold(w), QStringLiteral("已成功导入%1记录！").arg(sheet.shown.size()));
+            const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ") + sheet.fields + ours + QStringLiteral(" Order By Code"));
+            ASSERT_TRUE(rs);
+            QList<QStringList> stored;
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                QStringList row;
+                for (int f = 0; f < rs->FieldCount(); ++f)
+                    row << (sheet.figures.contains(f) ? QString::number(rs->Value(f).toDouble(), 'g', 15) : rs->Value(f).toString());
+                stored << row;
+            }
+            EXPECT_EQ(stored, sheet.shown);
+            EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*)") + ours + QStringLiteral(" And GroupID=") + Sql::Num(sheet.groupId)).toInt(),
+                      sheet.shown.size())
+                << "every row in the list's group";
+            EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From %1 Where Code Like '%编%' Or Name Like '晓风书屋%'")
+                                         .arg(QLatin1String(sheet.table)))
+                          .toInt(),
+                      0)
+                << "neither the title nor the headings are stored";
         }
-        EXPECT_EQ(stored, shown);
-        EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Pub_Customer Where Name In ('客户名称', '晓风书屋会员名单') Or Code='客户编号'").toInt(), 0)
-            << "neither the title nor the headings are stored";
     }
+    // A column that maps nothing keeps its heading.
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 2, 2013, "Pub_CusGroup", "Pub_Customer", &lines, "客户资料", 0);
+    Load(w, 0, fixtures + QStringLiteral("shop_customers.xlsx"));
+    EXPECT_EQ(w.grdTbl->TextMatrix(0, 8), "生日");
+    EXPECT_EQ(w.grdTbl->ColKey(8), "");
 }
 
 // A figure the rule cannot read is named by the file's row and its column,

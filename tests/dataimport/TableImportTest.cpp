@@ -18,8 +18,8 @@ class TableImportTest : public ImportFixture {};
 
 TEST_P(TableImportTest, NewCustomersTakeTheNextIdsAndTheChosenGroup) {
     Source({"Code", "Name", "Phone"}, {{"C101", "滨江实验小学", "0571-86001001"}, {"C102", "萧山图书馆", ""}});
-    ListColumns({"ID", "Code", "Name", "GroupID"});
-    DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"));
+    ListColumns({"ID", "Code", "Name", "GroupID", "GroupName"});
+    DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"), QStringLiteral("Pub_CusGroup"));
     run.groupId = 3;
     prompts.ThenButton(Answer::Ok);
     ASSERT_TRUE(ProcInsDataEx(run));
@@ -28,6 +28,9 @@ TEST_P(TableImportTest, NewCustomersTakeTheNextIdsAndTheChosenGroup) {
     EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C102'").toString(), "萧山图书馆");
     EXPECT_EQ(Value("Select Phone From Pub_Customer Where ID=31").toString(), "0571-86001001");
     EXPECT_EQ(ListColumn("Code"), (QStringList{"C101", "C102"}));
+    const QString group = Value("Select Name From Pub_CusGroup Where ID=3").toString();
+    ASSERT_FALSE(group.isEmpty());
+    EXPECT_EQ(ListColumn("GroupName"), (QStringList{group, group})) << "the list shows the group as it shows its own rows";
 }
 
 TEST_P(TableImportTest, AnEmptyTableStartsAtIdOne) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 using namespace GridTest;
@@ -110,6 +111,39 @@ TEST_F(GridLoading, InsertModePutsRecordsBelowTheCurrentRow) {
     mdlGridEx::LoadGridByRs(grid, *Open(), false, 0, true, 1);
     EXPECT_EQ(Column(grid, "CLName"), (QStringList{"old1", "A", "B", "old2", "old3"}));
     EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+}
+
+// The goods list's 定价 as the shipped layout sets it (800 twips, 0.00): a
+// set of thousands (the demo shop sells none) would show "1280…" for
+// 12800.00. A load widens a number column until its figures show whole,
+// never narrows one, and leaves text and hidden columns as they are.
+TEST_F(GridLoading, ANumberColumnWidensUntilItsFiguresShowWhole) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Sets (Name Text(50), SalePrice Double, BuyPrice Double)"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Sets Values ('乡土中国', 39.8, 23.88)"));
+    FlexGrid grid;
+    Shape(grid, 1, {"Name", "SalePrice", "BuyPrice"}, {Flex::DtString, Flex::DtDouble, Flex::DtDouble});
+    for (int c = 1; c <= 3; ++c) {
+        grid.SetColWidth(c, c == 1 ? 600 : 800);
+        grid.SetColFormat(c, c == 1 ? QString() : QStringLiteral("0.00"));
+    }
+    grid.SetColHidden(3, true);
+    const auto whole = [&](int c, const QString& shown) {
+        return QFontMetrics(grid.font()).horizontalAdvance(shown) <= Flex::TwipsToPixels(grid.ColWidth(c)) - 7;
+    };
+    mdlGridEx::LoadGridByRs(grid, *Open("Select * From Sets"), true, 0, false);
+    ASSERT_TRUE(whole(2, "39.80"));
+    EXPECT_EQ(grid.ColWidth(2), 800) << "a column whose figures show keeps its width";
+
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Sets Values ('中国大百科全书（第三版）全套精装', 12800, 7680)"));
+    mdlGridEx::LoadGridByRs(grid, *Open("Select * From Sets"), true, 0, false);
+    ASSERT_FALSE(whole(1, grid.TextMatrix(2, 1)));
+    EXPECT_EQ(grid.ColWidth(1), 600) << "a text may show cut";
+    EXPECT_EQ(grid.TextMatrix(2, 2), "12800");
+    EXPECT_TRUE(whole(2, "12800.00")) << grid.ColWidth(2);
+    EXPECT_EQ(grid.ColWidth(3), 800) << "a hidden column stays hidden";
+    const int wide = grid.ColWidth(2);
+    mdlGridEx::LoadGridByRs(grid, *Open("Select * From Sets Where SalePrice < 100"), true, 0, false);
+    EXPECT_EQ(grid.ColWidth(2), wide) << "a shorter figure does not narrow the column";
 }
 
 TEST_F(GridLoading, DistinctKeysKeepTheFirstRecordOfEach) {

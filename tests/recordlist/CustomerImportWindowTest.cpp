@@ -1,6 +1,7 @@
 // 导入 of the demo customer list opens the import window for the list's
 // table and groups; a workbook of 20 customers shows at once, its columns
-// matched to the list's fields by their captions.
+// matched to the list's fields by their captions, and once imported the
+// list numbers and counts them among its records.
 #include "ListFixture.h"
 #include "dataimport/dlgImpData.h"
 #include "platform/office/XlsxFile.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -53,6 +55,23 @@ TEST_P(CustomerImportWindowTest, AWorkbookOfCustomersIsMappedToTheListsFields) {
     EXPECT_TRUE(imp->ImportEnabled());
     imp->resize(960, 520);
     EXPECT_TRUE(Picture(*imp, QStringLiteral("import")));
+
+    const int rows = list.grdPage->Rows() - list.grdPage->FixedRows();
+    const auto listed = [&list] {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("共\\[(\\d+)\\]条记录$")).match(list.lblPageInfo->text());
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int records = listed(), stored = Count("Select Count(*) From Pub_Customer");
+    ASSERT_GT(records, 0) << list.lblPageInfo->text().toStdString();
+    prompts.ThenButton(Ui::Answer::Ok);
+    imp->StartImport();
+    EXPECT_EQ(prompts.AskedTexts().last(), "已成功导入20记录！");
+    ASSERT_EQ(list.grdPage->Rows() - list.grdPage->FixedRows(), rows + 20);
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer"), stored + 20);
+    EXPECT_EQ(listed(), records + 20) << list.lblPageInfo->text().toStdString();
+    for (int r = list.grdPage->FixedRows(); r < list.grdPage->Rows(); ++r)
+        EXPECT_EQ(list.grdPage->TextMatrix(r, 0), QString::number(r - list.grdPage->FixedRows() + 1)) << r;
+    EXPECT_EQ(list.grdPage->TextMatrix(list.grdPage->Rows() - 1, list.grdPage->ColIndex("Code")), "K020");
 }
 
 OSTREL_ON_EVERY_ENGINE(CustomerImportWindowTest);

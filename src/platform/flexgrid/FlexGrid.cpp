@@ -164,18 +164,33 @@ void FlexGrid::AutoSize(int c1, int c2, int extraTwips) {
         c2 = c1;
     if (c1 > c2)
         std::swap(c1, c2);
-    const QFontMetrics fm(font());
+    const QFontMetrics metrics(font());
     for (int c = std::max(0, c1); c <= std::min(c2, Cols() - 1); ++c) {
-        int widest = 0;
-        for (int r = 0; r < Rows(); ++r) {
-            const GridCell* cell = data_.Cell(r, c);
-            if (cell && !cell->text.isEmpty())
-                widest = std::max(widest, fm.horizontalAdvance(
-                                              DisplayText(cell->text, ColDataType(c), ColFormat(c))));
-        }
-        data_.Col(c)->width = PixelsToTwips(widest + 8) + extraTwips;
+        int widest = fittingWidth(metrics, -1, c);
+        for (int r = 0; r < Rows(); ++r) widest = std::max(widest, fittingWidth(metrics, r, c));
+        data_.Col(c)->width = widest + extraTwips;
     }
     Invalidate(true);
+}
+
+void FlexGrid::WidenToFit(int c, const QList<int>& rows) {
+    GridColumn* col = data_.Col(c);
+    if (!col) return;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const int r : rows) widest = std::max(widest, fittingWidth(metrics, r, c));
+    if (widest <= col->width) return;
+    col->width = widest;
+    Invalidate(true);
+}
+
+int FlexGrid::fittingWidth(const QFontMetrics& metrics, int r, int c) const {
+    const GridCell* cell = r >= 0 ? data_.Cell(r, c) : nullptr;
+    const int text = cell && !cell->text.isEmpty()
+                         ? metrics.horizontalAdvance(DisplayText(cell->text, ColDataType(c), ColFormat(c)))
+                         : 0;
+    // The cell's margins beside the text.
+    return PixelsToTwips(text + 8);
 }
 
 // ---- columns

@@ -126,6 +126,8 @@ public:
     void SetFontSize(double points);
     // Fits the widths of columns c1..c2 (c2 −1: c1 only) to their texts.
     void AutoSize(int c1, int c2 = -1, int extraTwips = 0);
+    // Widens column c until the texts of the rows show whole; never narrows it.
+    void WidenToFit(int c, const QList<int>& rows);
 
     // ---- columns
     QString ColKey(int c) const;
@@ -288,6 +290,8 @@ private:
 
     // The text a file gets for a cell (SaveGrid).
     QString savedText(int r, int c) const;
+    // The width in twips that shows the cell's text whole, margins included.
+    int fittingWidth(const QFontMetrics& metrics, int r, int c) const;
 
     // Layout: which rows and columns show in the scrolling panes and where.
     struct Layout {
