@@ -15,8 +15,8 @@ Alter Table Pub_Vender Add AccountCode Text(50);
 Alter Table Pub_Vender Add AccountName Text(100);
 Alter Table RS_Employee Add Tel Text(50);
 Alter Table RS_Employee Add MobileTel Text(50);
-Alter Table Member Add MemCardType Text(20);
-Alter Table Member Add YHType Text(50);
+Alter Table Member Add MemCardType Long;
+Alter Table Member Add YHType Long;
 Alter Table Member Add PwdEx Text(255);
 
 Create Table Mem_CardType (ID Long, Code Text(50), Name Text(50), OrderNo Long Default 0);

@@ -14,6 +14,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/ui/Prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -327,6 +328,41 @@ void SetCtrlTextById(const QString& table, ControlItems& items, const QString& n
     if (table.compare(QLatin1String("HT_SB"), Qt::CaseInsensitive) == 0)
         for (const char* column : {"BQPrice", "CQPrice1", "CQPrice2"})
             put(items, column, columnText(*rs, QString::fromLatin1(column)));
+}
+
+bool UpdateCtrlCodeByName(ControlItems& items, const QString& fieldName, int id) {
+    const QString name = fieldName.toLower();
+    try {
+        if (name == QLatin1String("yzname")) {
+            const RecordsetPtr seal = mdlJxc::OpenRsByID(id, QStringLiteral("HT_YZB"));
+            if (!seal || seal->IsEOF()) return false;
+            const QString code = columnText(*seal, QStringLiteral("Code")).value_or(QString());
+            if (columnText(*seal, QStringLiteral("YZState")).value_or(QString()) != QStringLiteral("正常")) {
+                Ui::MsgBox(QStringLiteral("印章【") + code + QStringLiteral("】不是正常状态,请选择正常状态印章！"), Ui::Buttons::Ok,
+                           Ui::Icon::Warning);
+                return false;
+            }
+            const QString project = columnText(*seal, QStringLiteral("ProjName")).value_or(QString());
+            if (!project.isEmpty()) {
+                Ui::MsgBox(QStringLiteral("印章【") + code + QStringLiteral("】已经借出工程【") + project +
+                               QStringLiteral("】了,请选择还未使用的工程！"),
+                           Ui::Buttons::Ok, Ui::Icon::Warning);
+                return false;
+            }
+            put(items, "yzcode", code);
+            return true;
+        }
+        if (name == QLatin1String("department")) {
+            const RecordsetPtr dept = mdlJxc::OpenRsByID(id, QStringLiteral("Pub_TypeDetail"));
+            if (!dept || dept->IsEOF()) return false;
+            put(items, "deptcode", columnText(*dept, QStringLiteral("Code")));
+            return true;
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(QStringLiteral("mdlControl"), QStringLiteral("UpdateCtrlCodeByName"), fieldName, e);
+        return false;
+    }
+    return true;
 }
 
 void TakeGroupChoice(ControlItem& field, const QString& text, int id) {

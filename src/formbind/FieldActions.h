@@ -36,6 +36,11 @@ void InstallButtonAction(const QString& key, ButtonAction action);
 // also BQPrice, CQPrice1 and CQPrice2); a window of the fields that keeps
 // an owner is told the id.
 void SetCtrlTextById(const QString& table, ControlItems& items, const QString& name, int& id);
+// Whether a row picked in a field may stand: a seal ("yzname") must be in
+// normal state and not lent to a project, and then fills "yzcode"; a
+// department fills "deptcode" with its code. False, with a warning for a
+// seal, when it is refused or its row is missing; any other field: true.
+bool UpdateCtrlCodeByName(ControlItems& items, const QString& fieldName, int id);
 // A group chosen in a picker, into its field: a text box takes the name
 // and keeps the id in its Tag, a drop-down selects the entry of the id.
 void TakeGroupChoice(ControlItem& field, const QString& text, int id);
