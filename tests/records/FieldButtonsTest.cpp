@@ -77,6 +77,7 @@ TEST_P(FieldButtonsTest, AFieldsButtonOpensTheCategoryPickerOfItsList) {
             EXPECT_EQ(w.CurrentKey(), "1K");  // 计量单位
             EXPECT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
             ChooseRow(w, "册");
+            EXPECT_TRUE(Screenshot(w, "category-picker-unit"));
             w.ButtonClick("Select");
         });
         button->cmdButton->click();
