@@ -103,3 +103,6 @@ Create Index ix_Pub_Customer_CorpWebUrl On Pub_Customer (CorpWebUrl);
 Create Index ix_Pub_Vender_Code On Pub_Vender (Code);
 Create Index ix_RS_Employee_Code On RS_Employee (Code);
 Create Index ix_RS_Employee_Name On RS_Employee (Name);
+Create Index ix_Mem_CardType_ID On Mem_CardType (ID);
+Create Index ix_Equip_TypeX_ID On Equip_TypeX (ID);
+Create Index ix_HT_YZB_ID On HT_YZB (ID);

@@ -26,6 +26,7 @@
 #include "billlist/dlgFindOrder.h"
 #include "recordlist/RecordListWindows.h"
 #include "rptwindow/ReportWindows.h"
+#include "records/FieldButtons.h"
 #include "records/RecordOpen.h"
 #include "usermgr/OperatorManager.h"
 #include "shell/WorkstationCommands.h"
@@ -63,6 +64,7 @@ mdlMain::StartHooks InstallAll() {
     mdlTypeWindows::Register();
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
+    FieldButtons::Install();
     GoodsLines::Register();
     mdlIO::InstallWorkbookFiles();
     DataImportWindows::Register();

@@ -37,7 +37,9 @@ enum ColumnClass { OtherClass = 0, NumericClass = 1, DateClass = 2, BooleanClass
 
 const QSet<QString>& ItemDataNames() {
     static const QSet<QString> names{"stockio", "htsftype", "groupid", "objid",  "mtltype", "colorgroupid",
-                                     "sizegroupid", "jhtype", "flowid", "dbid", "permid"};
+                                     "sizegroupid", "jhtype", "flowid", "dbid", "permid",
+                                     // a member's card kind and discount kind, as the list window writes them
+                                     "memcardtype", "yhtype"};
     return names;
 }
 

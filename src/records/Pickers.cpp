@@ -6,6 +6,9 @@
 #include "forms/CmbListSources.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
+#include "formbind/FieldActions.h"
+#include "grid/GridOperCols.h"
+#include "platform/treeview/TreeView.h"
 #include "lookups/TypeLists.h"
 #include "masterdata/dlgTypeSet.h"
 #include "grid/GridPopList.h"
@@ -233,24 +236,75 @@ int ShowParentPicker(int layout) {
     return Vb::RoundToLong(Vb::Val(rs->ValueOr(QStringLiteral("ID")).toString()));
 }
 
+namespace {
+
+// The category window's choice into a field (a drop-down has its list read
+// again), the entry's name shown when the pick may stand.
+void takeEntry(ControlItems& items, ControlItem& field, const Flex::FlexGrid& chosen) {
+    if (field.cmbBox) {
+        field.IsLoadList = false;
+        mdlSystem::LoadCmbList(field.cmbBox, field.FieldName, true, 0);
+    }
+    const int row = chosen.Row();
+    if (row < chosen.FixedRows() || row >= chosen.Rows()) return;
+    const int idCol = chosen.ColIndex(QStringLiteral("ID")), nameCol = chosen.ColIndex(QStringLiteral("Name"));
+    const int id = idCol >= 0 ? Vb::RoundToLong(Vb::Val(chosen.TextMatrix(row, idCol))) : 0;
+    if (mdlControl::UpdateCtrlCodeByName(items, field.FieldName, id) && nameCol >= 0)
+        field.SetText(chosen.TextMatrix(row, nameCol));
+}
+
+// The chosen entries into a grid field: each once, its cells under the
+// columns of the same key, then the row tools.
+void takeEntries(Flex::FlexGrid& served, Flex::FlexGrid& chosen) {
+    const int nameCol = chosen.ColIndex(QStringLiteral("Name")), servedName = served.ColIndex(QStringLiteral("Name"));
+    if (nameCol < 0) return;
+    for (int i = 0; chosen.SelectedRow(i) >= 0; ++i) {
+        const int row = chosen.SelectedRow(i);
+        const QString name = chosen.TextMatrix(row, nameCol);
+        bool listed = false;
+        for (int r = served.FixedRows(); servedName >= 0 && r < served.Rows() && !listed; ++r)
+            listed = served.TextMatrix(r, servedName) == name;
+        if (listed) continue;
+        served.SetRows(served.Rows() + 1);
+        const int added = served.Rows() - 1;
+        for (int c = chosen.FixedCols(); c < chosen.Cols(); ++c) {
+            const int target = served.ColIndex(chosen.ColKey(c));
+            if (target > 0) served.SetTextMatrix(added, target, chosen.TextMatrix(row, c));
+        }
+    }
+    mdlGridEx::AddOperMoveCol(served);
+}
+
+}  // namespace
+
+QString EntryNameOfNode(const QString& text) {
+    const qsizetype bar = text.indexOf(u'|');
+    return bar < 0 ? text : text.mid(bar + 1);
+}
+
 bool ShowTypeDetailPicker(ControlItems& items, ControlItem& field) {
     ControlItem* item = items.GetItem(field.FieldName);
     if (!item) return false;
+    // The list is looked up once per field; a missing one is offered for adding.
     if (Vb::Val(item->Tag().toString()) == 0) item->SetTag(mdlSystem::GetTypeListID(item->FieldName));
+    const int list = Vb::RoundToLong(Vb::Val(item->Tag().toString()));
     dlgTypeSet window(frmMain::Instance());
-    window.Init(QString::number(Vb::RoundToLong(Vb::Val(item->Tag().toString()))) + u'K', gDbAdo.get(),
-                QStringLiteral("Pub_TypeDetail"), false);
+    if (list == 197 || list == 227) window.SetReadMode();
+    else if (list == 202 || list == 203) window.SetMulInsert(1);
+    window.Init(QString::number(list) + u'K', gDbAdo.get(), QStringLiteral("Pub_TypeDetail"), false);
+    const QString own = item->FieldName.toLower();
+    if (own == QLatin1String("address") || own == QLatin1String("lbsubject")) window.SetGridShowTree(1);
     window.SetParentInfo(items.mForm, item);
     Ui::ExecModal(window);
     if (window.ModalResult != 1) return false;
-    if (item->cmbBox) {
-        item->IsLoadList = false;
-        mdlSystem::LoadCmbList(item->cmbBox, item->FieldName, true, 0);
+    if (window.GetGridShowTree() == 1) {
+        if (const TreeNode* node = window.treeRight ? window.treeRight->SelectedItem() : nullptr) {
+            item->SetText(EntryNameOfNode(node->Text()));
+        }
+        return true;
     }
-    const Flex::FlexGrid& grid = *window.grdPage;
-    const int nameCol = grid.ColIndex(QStringLiteral("Name"));
-    if (nameCol >= 0 && grid.Row() >= grid.FixedRows() && grid.Row() < grid.Rows())
-        item->SetText(grid.TextMatrix(grid.Row(), nameCol));
+    if (item->ControlType == CtrlKind::Grid && item->Grid) takeEntries(*item->Grid, *window.grdPage);
+    else takeEntry(items, *item, *window.grdPage);
     return true;
 }
 

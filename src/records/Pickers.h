@@ -55,9 +55,14 @@ void ShowObjPickerCaption(QObject* frmParent, int mulInsert, const QString& capt
 // registered, or only its window opener).
 int ShowParentPicker(int layout);
 // The category window on the entries of the field's drop-down list (its id
-// cached in the field's Tag); a choice reloads the field's combo list and
-// writes the entry's name into the field. True when an entry was chosen.
+// cached in the field's Tag; lists 197 and 227 read-only, 202 and 203 with
+// several entries chosen; "address" and "lbsubject" as a tree). A choice
+// reloads a drop-down's list and writes the entry's name into it when the
+// pick may stand (mdlControl::UpdateCtrlCodeByName); a grid field gets each
+// chosen entry once, as a row. True when the window was confirmed.
 bool ShowTypeDetailPicker(ControlItems& items, ControlItem& field);
+// The name part of a category tree entry "code|name"; the whole text without "|".
+QString EntryNameOfNode(const QString& text);
 
 // What the pickers need of the goods window (frmGoods), which lies above
 // this folder and registers its factory.

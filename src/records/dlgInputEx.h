@@ -73,7 +73,7 @@ public:
     int ShowModal(QWidget* owner) override;
 
     // --- queries the field actions ask the owning window
-    int GetMsgID() const { return mLayout.MsgID; }
+    Q_INVOKABLE int GetMsgID() const { return mLayout.MsgID; }
     QString GetRelPath() const;
     bool IsHasStartFlow();
     // The file last chosen in a file field (empty after a cancelled choice);
@@ -364,7 +364,7 @@ private:
     void receiptPlan();
     bool validateText(ControlItem& item, const QString& name);
     void pickOwner(int id);
-    void pickSeal(const QString& code, const QString& text, int id);
+    void pickSeal(const QString& text, int id);
     void takeGroup(const QString& text, int id);
     void loadGroupUsers(int groupId);
     bool recalcFormulas(const ControlItem& item);

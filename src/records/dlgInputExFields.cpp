@@ -177,7 +177,7 @@ void dlgInputEx::SetControlText(const QString& sCode, const QString& sText, int 
             setFieldText(QStringLiteral("zlcode"), sCode);
             setFieldText(QStringLiteral("zlname"), sText);
         } else if (oneOf(field, {"yzname", "yzcode"})) {
-            pickSeal(sCode, sText, lID);
+            pickSeal(sText, lID);
         } else if (oneOf(field, {"authmanlist", "userlistsee", "userlistperm"})) {
             if (ControlItem* f = Field(mstrCurField)) f->SetText(FieldRules::AppendName(f->Text(), sText));
         } else if (field == QLatin1String("groupid")) {
@@ -240,23 +240,8 @@ void dlgInputEx::pickOwner(int id) {
     if (mlngShowNav == -1) txtDetail->show();
 }
 
-void dlgInputEx::pickSeal(const QString& code, const QString& text, int id) {
-    const RecordsetPtr seal = mdlJxc::OpenRsByID(id, QStringLiteral("HT_YZB"));
-    if (!seal || seal->IsEOF()) return;
-    if (seal->ValueOr(QStringLiteral("YZState")).toString() != QStringLiteral("正常")) {
-        Ui::MsgBox(QStringLiteral("印章【") + code + QStringLiteral("】不是正常状态,请选择完好状态印章！"), Ui::Buttons::Ok,
-                   Ui::Icon::Warning);
-        return;
-    }
-    const QString project = seal->ValueOr(QStringLiteral("ProjName")).toString();
-    if (!project.isEmpty()) {
-        Ui::MsgBox(QStringLiteral("印章【") + code + QStringLiteral("】已经借出工程【") + project +
-                       QStringLiteral("】了,请选择还未使用的工程！"),
-                   Ui::Buttons::Ok, Ui::Icon::Warning);
-        return;
-    }
-    setFieldText(QStringLiteral("yzcode"), code);
-    setFieldText(QStringLiteral("yzname"), text);
+void dlgInputEx::pickSeal(const QString& text, int id) {
+    if (mdlControl::UpdateCtrlCodeByName(*mCtrlItems, QStringLiteral("yzname"), id)) setFieldText(QStringLiteral("yzname"), text);
 }
 
 void dlgInputEx::takeGroup(const QString& text, int id) {

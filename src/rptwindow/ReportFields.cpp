@@ -99,32 +99,27 @@ void frmReport::mCtrlItems_Click(ControlItem* item) {
                 mdlSystem::GetDateRange(&fields, *item->cmbBox, range + QStringLiteral("start"),
                                         range + QStringLiteral("end"));
             }
-        } else if (item->ControlType == CtrlKind::ComboBox || item->ControlType == CtrlKind::CommandButton) {
+        } else if (item->ControlType == CtrlKind::ComboBox ||
+                   (item->ControlType == CtrlKind::CommandButton && !openPicker(*item))) {
             mdlControl::CtrlItems_Click(*mCtrlItems, *item);
-            if (item->ControlType == CtrlKind::CommandButton) openPicker(*item);
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("mCtrlItems_Click"), {}, e);
     }
 }
 
-void frmReport::openPicker(const ControlItem& item) {
+// The report's own pickers: its user lists and group trees; the other
+// buttons act as in every form.
+bool frmReport::openPicker(const ControlItem& item) {
     const QString name = item.FieldName.toLower();
-    const QString base = mdlControl::GetBaseFieldName(item.FieldName).toLower();
-    if (is(name, {"clcode", "clname"})) {
-        mdlDoc::ShowGoodsEditPicker(this, 1);
-    } else if (base == QLatin1String("customer")) {
-        mdlDoc::ShowObjPickerByType(this, 0, {}, 0);
-    } else if (base == QLatin1String("vender")) {
-        mdlDoc::ShowObjPickerCaption(this, 0, {});
-    } else if (base == QLatin1String("empman")) {
-        mdlDoc::ShowObjPicker(this, 0);
-    } else if (is(name, {"authmanlist", "userlistsee", "userlistperm"})) {
+    if (is(name, {"authmanlist", "userlistsee", "userlistperm"})) {
         mdlDoc::ShowUserPicker(this, 1);
-    } else if (mdlControl::IsGroupField(item.FieldName)) {
-        const QString table = groupTableOf(item.FieldName);
-        if (!table.isEmpty()) mdlDoc::ShowTreePicker(this, table, 1077, 0, this);
+        return true;
     }
+    if (!mdlControl::IsGroupField(item.FieldName)) return false;
+    const QString table = groupTableOf(item.FieldName);
+    if (!table.isEmpty()) mdlDoc::ShowTreePicker(this, table, 1077, 0, this);
+    return true;
 }
 
 QString frmReport::groupTableOf(const QString& key) const {

@@ -183,7 +183,8 @@ private:
     void buildResult();
     void arrangeOptions();
     void connectFields();
-    void openPicker(const ControlItem& item);
+    // True when the button is the report's own (user lists, group trees).
+    bool openPicker(const ControlItem& item);
     void limitGroupTree(ImageCombo& tree, const QString& table);
     // The group table of a group field of this report: a line's customer or
     // supplier groups, or for "GroupID" the grid type's own groups, the

@@ -9,6 +9,7 @@ SHOP_DAY_AREA(Query)  // The supplier list's query bar.
 SHOP_DAY_AREA(Tab)  // A customer's property tabs: its bills and its remark.
 SHOP_DAY_AREA(Field)  // A customer edited with the keyboard in the record entry dialog.
 SHOP_DAY_AREA(Contact)  // The contacts of a customer in the customer form.
+SHOP_DAY_AREA(Region)  // A customer's province and city chosen in its form give its post code.
 SHOP_DAY_AREA(Pick)  // The customer of a new sales issue chosen from the customer list.
 SHOP_DAY_AREA(Audit)  // A new supplier submitted into the approval flow.
 SHOP_DAY_AREA(KeepBill)  // A saved sale changed beyond the stock kept after a refused save.

@@ -47,18 +47,7 @@ void editSchool(QWidget* list, const std::function<void(QDialog&)>& act) {
     const int row = rowShowing(*grid, QStringLiteral("Name"), kSchool);
     Require(row >= 0, QStringLiteral("客户资料 does not list ") + kSchool);
     ClickCell(grid, row, grid->ColIndex(QStringLiteral("Name")));
-    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
-    modals.Then(QStringLiteral("dlgInputEx"), [&act](QDialog& form) {
-        try {
-            AwaitShown(&form);
-            act(form);
-        } catch (const StepFailure& failure) {
-            NoteFailure(QStringLiteral("the customer form: ") + failure.what);
-        }
-    });
-    ClickButton(Action(list, QStringLiteral("Edit")));
-    Require(modals.Pending() == 0, QStringLiteral("修改 opened no customer form"));
-    ThrowNoted();
+    EditInEntryForm(list, act);
 }
 
 void typeCell(Flex::FlexGrid* grid, int row, const QString& key, const QString& text) {

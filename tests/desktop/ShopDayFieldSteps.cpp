@@ -17,6 +17,27 @@
 #include <QDir>
 
 namespace ShopDay {
+
+// 修改 in the list opens the chosen record's entry form; fill runs in it
+// and must close it; no message may come up on the way.
+void EditInEntryForm(QWidget* list, const std::function<void(QDialog&)>& fill) {
+    using namespace UserHands;
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(QStringLiteral("unexpected message: ") + what); });
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(QStringLiteral("unexpected window: ") + what); });
+    modals.Then(QStringLiteral("dlgInputEx"), [&fill](QDialog& form) {
+        try {
+            AwaitShown(&form);
+            fill(form);
+        } catch (const StepFailure& failure) {
+            NoteFailure(QStringLiteral("dlgInputEx: ") + failure.what);
+        }
+    });
+    ClickButton(Action(list, QStringLiteral("Edit")));
+    Require(modals.Pending() == 0, QStringLiteral("修改 opened no entry dialog"));
+    ThrowNoted();
+    Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the record's save asked: ") + prompts.AskedTexts().join(u'|'));
+}
+
 namespace {
 
 using namespace UserHands;
@@ -53,34 +74,23 @@ void customerByKeyboard(Day& day) {
     Require(nameCol >= 0 && row >= 0, QStringLiteral("客户资料 does not list ") + kSchool);
     ClickCell(grid, row, nameCol);
 
-    Ui::PromptScript prompts([](const QString& what) { NoteFailure(QStringLiteral("unexpected message: ") + what); });
-    Ui::ModalScript modals([](const QString& what) { NoteFailure(QStringLiteral("unexpected window: ") + what); });
-    modals.Then(QStringLiteral("dlgInputEx"), [&day](QDialog& form) {
-        try {
-            AwaitShown(&form);
-            Click(Find(&form, QStringLiteral("frameParentCode")));
-            Press(Qt::Key_Return);
-            requireFocus(QStringLiteral("Name"), QStringLiteral("Code"));
-            Press(Qt::Key_Return);
-            requireFocus(QStringLiteral("GroupID"), QStringLiteral("Name"));
-            chooseByArrows(Find<QComboBox>(&form, QStringLiteral("frameParentGroupID")), QStringLiteral("高等院校"));
-            Press(Qt::Key_Return);
-            requireFocus(QStringLiteral("LinkMan"), QStringLiteral("GroupID"));
-            Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("李老师"));
-            Press(Qt::Key_Return);
-            requireFocus(QStringLiteral("Phone"), QStringLiteral("LinkMan"));
-            Picture(QDir(day.folder).filePath(QStringLiteral("customer-by-keyboard.png")));
-            Press(Qt::Key_S, Qt::ControlModifier);
-            Require(WaitUntil([&form] { return !form.isVisible(); }, 3000),
-                    QStringLiteral("Ctrl+S did not save and close the customer"));
-        } catch (const StepFailure& failure) {
-            NoteFailure(QStringLiteral("dlgInputEx: ") + failure.what);
-        }
+    EditInEntryForm(list, [&day](QDialog& form) {
+        Click(Find(&form, QStringLiteral("frameParentCode")));
+        Press(Qt::Key_Return);
+        requireFocus(QStringLiteral("Name"), QStringLiteral("Code"));
+        Press(Qt::Key_Return);
+        requireFocus(QStringLiteral("GroupID"), QStringLiteral("Name"));
+        chooseByArrows(Find<QComboBox>(&form, QStringLiteral("frameParentGroupID")), QStringLiteral("高等院校"));
+        Press(Qt::Key_Return);
+        requireFocus(QStringLiteral("LinkMan"), QStringLiteral("GroupID"));
+        Fill(Find(&form, QStringLiteral("frameParentLinkMan")), QStringLiteral("李老师"));
+        Press(Qt::Key_Return);
+        requireFocus(QStringLiteral("Phone"), QStringLiteral("LinkMan"));
+        Picture(QDir(day.folder).filePath(QStringLiteral("customer-by-keyboard.png")));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        Require(WaitUntil([&form] { return !form.isVisible(); }, 3000),
+                QStringLiteral("Ctrl+S did not save and close the customer"));
     });
-    ClickButton(Action(list, QStringLiteral("Edit")));
-    Require(modals.Pending() == 0, QStringLiteral("修改 opened no entry dialog"));
-    ThrowNoted();
-    Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the customer's save asked: ") + prompts.AskedTexts().join(u'|'));
     const RecordsetPtr saved = gDbAdo->OpenRecordset(
         QStringLiteral("Select C.LinkMan, G.Name As GroupName From Pub_Customer C Inner Join Pub_CusGroup G On G.ID=C.GroupID "
                        "Where C.Name='文三路小学'"));

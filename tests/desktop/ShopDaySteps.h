@@ -68,6 +68,9 @@ void ClickPropTab(QWidget* window, const QString& caption);
 // 客户资料 from the workbench with the school the day sells to chosen (ShopDayTabSettingSteps.cpp).
 QWidget* OpenSchoolInCustomerList();
 
+// 修改 in a list opens the chosen record's form, fill runs in it and closes
+// it; no message may come up (ShopDayFieldSteps.cpp).
+void EditInEntryForm(QWidget* list, const std::function<void(QDialog&)>& fill);
 // The group 文三路小学 is in as the day's earlier steps left it (ShopDayPickSteps.cpp).
 QString SchoolGroup();
 // The button beside a bill header's customer field (ShopDayPickSteps.cpp).

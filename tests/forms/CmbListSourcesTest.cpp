@@ -132,8 +132,9 @@ TEST_P(CmbListSourcesTest, MasterTables) {
     const Entries billmen = Fill("billman");
     EXPECT_FALSE(billmen.texts.contains("所有用户"));
     EXPECT_EQ(box->currentText(), "Admin");
+    // An account set before the user groups served as departments lists the 部门 category.
     gDBVer = 14;
-    EXPECT_EQ(Fill("department").texts, QStringList());
+    EXPECT_EQ(Fill("department").texts, QStringList({"门市部", "采购部", "仓储部", "财务部", "办公室"}));
     // Sources of tables a book shop does not keep leave the box empty.
     EXPECT_EQ(Fill("color").texts, QStringList());
     EXPECT_EQ(Fill("dbid").texts, QStringList());

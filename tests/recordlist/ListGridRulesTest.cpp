@@ -79,7 +79,6 @@ protected:
 };
 
 TEST_P(ListGridWriteTest, TheWritesOfAnEditedCell) {
-    Exec("Alter Table Member Add MemCardType Long");
     struct Case {
         const char* key;
         const char* text;

@@ -115,7 +115,6 @@ TEST_P(ListQueryTest, ACardTypeComparesItsEntrysData) {
     bar.valueData = 2;
     const ListStatement::Condition chosen = ListQuery::SqlContent(bar);
     EXPECT_EQ(ListStatement::Render(chosen), "MemCardType=2");
-    Exec("Alter Table Member Add MemCardType Integer");
     ExpectRuns("Member", ListStatement::Render(chosen));
     bar.valueIndex = -1;
     bar.valueData = {};

@@ -23,14 +23,14 @@
 
 namespace {
 
-constexpr int kCustomerForm = 2101;
+constexpr int kChildTestCustomers = 2101;
 constexpr int kSchoolId = 1;  // 文三路小学 and its two demo contacts
 
 class dlgInputExChildTest : public EntryDialogTest {
 protected:
     // The customer (id -1 for a new one, in the group).
     std::unique_ptr<dlgInputEx> Open(int mode, int id, int group = 0) {
-        return EntryDialogTest::Open(mode, kCustomerForm, "Pub_Customer", id, group);
+        return EntryDialogTest::Open(mode, kChildTestCustomers, "Pub_Customer", id, group);
     }
     // The texts of one column of the child grid, by its key.
     static QStringList Column(const dlgInputEx& w, const QString& key) {
@@ -87,7 +87,7 @@ TEST_P(dlgInputExChildTest, TheSplitsAndTheContactColumnsComeBackAtTheNextOpenin
     auto prompts = StrictPrompts();
     const auto open = [this] {
         auto w = std::make_unique<dlgInputEx>();
-        w->Init(3, kCustomerForm, 0, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=1"), "文三路小学",
+        w->Init(3, kChildTestCustomers, 0, nullptr, ado->OpenRecordset("Select * From Pub_Customer Where ID=1"), "文三路小学",
                 nullptr, {}, 0);
         EXPECT_TRUE(w->Form_Load());
         w->resize(900, 700);

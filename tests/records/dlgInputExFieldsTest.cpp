@@ -614,28 +614,24 @@ TEST_P(dlgInputExFieldsTest, RunningHoursAddTheEquipmentsOtherRecords) {
 
 TEST_P(dlgInputExFieldsTest, APickedDepartmentListsItsUsers) {
     MakeLayout(9920, {{"UseDepartMent"}, {"BGMan", 1}});
-    Exec("Create Table v_Sys_users (ID Long, Name Text(50), GroupID Long, AuthGrade Long)");
-    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (1, '王店长', 3, 1)");
-    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (2, '停用的', 3, 0)");
-    Exec("Insert Into v_Sys_users (ID, Name, GroupID, AuthGrade) Values (3, '别组的', 4, 1)");
+    // Of the shop's operators, one of 门市部 may approve, one may not, one is of another group.
+    Exec("Update Sys_Users Set AuthGrade=1 Where Name='吴佳琪'");
+    Exec("Insert Into Sys_Users (ID, Name, ParentID, IsGroup, GroupID, AuthGrade, OrderNo, Code) Values (10, '停用的', 1, 0, 2, 0, 10, '010')");
+    Exec("Insert Into Sys_Users (ID, Name, ParentID, IsGroup, GroupID, AuthGrade, OrderNo, Code) Values (11, '别组的', 1, 0, 3, 1, 11, '011')");
     auto prompts = StrictPrompts();
     auto w = Open(2, 9920);
     w->mstrCurField = "usedepartment";
-    w->SetControlText({}, "门市部", 3);
+    w->SetControlText({}, "门市部", 2);
     EXPECT_EQ(Text(*w, "UseDepartMent"), "门市部");
     QComboBox* users = F(*w, "BGMan").cmbBox;
     ASSERT_EQ(users->count(), 1);
-    EXPECT_EQ(users->itemText(0), "王店长");
+    EXPECT_EQ(users->itemText(0), "吴佳琪");
     EXPECT_TRUE(F(*w, "BGMan").IsLoadList);
 }
 
 TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {
     MakeLayout(2950, {{"ObjName", 0, 0, 1}, {"AuthManList"}, {"EmpMan"}, {"DepartMent"}, {"NewDepartMent"},
                       {"YZCode"}, {"YZName"}, {"LinkMan"}, {"UseDepartMent"}});
-    Exec("Create Table HT_YZB (ID Long, Code Text(20), Name Text(50), YZState Text(20), ProjName Text(50))");
-    Exec("Insert Into HT_YZB (ID, Code, Name, YZState, ProjName) Values (1, 'Y1', '合同章', '正常', '')");
-    Exec("Insert Into HT_YZB (ID, Code, Name, YZState, ProjName) Values (2, 'Y2', '公章', '正常', '翠苑工程')");
-    Exec("Insert Into HT_YZB (ID, Code, Name, YZState, ProjName) Values (3, 'Y3', '财务章', '损坏', '')");
     Exec("Insert Into RS_Employee (ID, Code, Name, NewDepartMent) Values (90, 'E90', '欧''阳', '门市部')");
     PickerLog picked;
     picked.chosen = {{"C002", "西湖区图书馆", 2}};
@@ -668,15 +664,16 @@ TEST_P(dlgInputExFieldsTest, APickIsRoutedByTheCurrentField) {
     {
         Ui::PromptScript warned;
         warned.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
-        w->SetControlText("Y2", "公章", 2);
-        w->SetControlText("Y3", "财务章", 3);
-        EXPECT_EQ(warned.AskedTexts(), (QStringList{"印章【Y2】已经借出工程【翠苑工程】了,请选择还未使用的工程！",
-                                                    "印章【Y3】不是正常状态,请选择完好状态印章！"}));
+        w->SetControlText("YZ02", "合同专用章", 2);
+        w->SetControlText("YZ03", "财务专用章", 3);
+        EXPECT_EQ(warned.AskedTexts(), (QStringList{"印章【YZ02】已经借出工程【校园书展】了,请选择还未使用的工程！",
+                                                    "印章【YZ03】不是正常状态,请选择正常状态印章！"}));
         EXPECT_EQ(Text(*w, "YZName"), "");
+        EXPECT_EQ(Text(*w, "YZCode"), "");
     }
-    w->SetControlText("Y1", "合同章", 1);
-    EXPECT_EQ(Text(*w, "YZCode"), "Y1");
-    EXPECT_EQ(Text(*w, "YZName"), "合同章");
+    w->SetControlText("YZ01", "公章", 1);
+    EXPECT_EQ(Text(*w, "YZCode"), "YZ01");
+    EXPECT_EQ(Text(*w, "YZName"), "公章");
 
     w->mstrCurField = "EmpMan";
     w->SetControlText("E90", "欧'阳", 90);

@@ -1,0 +1,67 @@
+-- Countries and their provincial regions (ParentID the country), and the cities
+-- of a region with their post codes (the first column; ObjID the region), for
+-- the province, city and post code fields of the party forms.
+Create Table AreaGroup (ID Long, ParentID Long Default 0, Code Text(50), Name Text(50), OrderNo Long Default 0);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (1, 0, '86', '中国', 1);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (2, 1, '01', '北京', 1);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (3, 1, '02', '天津', 2);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (4, 1, '03', '河北', 3);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (5, 1, '04', '山西', 4);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (6, 1, '05', '内蒙古', 5);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (7, 1, '06', '辽宁', 6);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (8, 1, '07', '吉林', 7);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (9, 1, '08', '黑龙江', 8);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (10, 1, '09', '上海', 9);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (11, 1, '10', '江苏', 10);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (12, 1, '11', '浙江', 11);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (13, 1, '12', '安徽', 12);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (14, 1, '13', '福建', 13);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (15, 1, '14', '江西', 14);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (16, 1, '15', '山东', 15);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (17, 1, '16', '河南', 16);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (18, 1, '17', '湖北', 17);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (19, 1, '18', '湖南', 18);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (20, 1, '19', '广东', 19);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (21, 1, '20', '广西', 20);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (22, 1, '21', '海南', 21);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (23, 1, '22', '重庆', 22);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (24, 1, '23', '四川', 23);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (25, 1, '24', '贵州', 24);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (26, 1, '25', '云南', 25);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (27, 1, '26', '西藏', 26);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (28, 1, '27', '陕西', 27);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (29, 1, '28', '甘肃', 28);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (30, 1, '29', '青海', 29);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (31, 1, '30', '宁夏', 30);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (32, 1, '31', '新疆', 31);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (33, 1, '32', '台湾', 32);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (34, 1, '33', '香港', 33);
+Insert Into AreaGroup (ID, ParentID, Code, Name, OrderNo) Values (35, 1, '34', '澳门', 34);
+Create Table AreaCity (PostCode Text(20), ID Long, ObjID Long, City Text(50), OrderNo Long Default 0);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('310000', 1, 12, '杭州市', 1);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('315000', 2, 12, '宁波市', 2);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('325000', 3, 12, '温州市', 3);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('314000', 4, 12, '嘉兴市', 4);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('313000', 5, 12, '湖州市', 5);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('312000', 6, 12, '绍兴市', 6);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('321000', 7, 12, '金华市', 7);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('324000', 8, 12, '衢州市', 8);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('316000', 9, 12, '舟山市', 9);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('318000', 10, 12, '台州市', 10);
+Insert Into AreaCity (PostCode, ID, ObjID, City, OrderNo) Values ('323000', 11, 12, '丽水市', 11);
+
+-- The fields on the customer, supplier and member forms.
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (2140, 2101, 2101, 8, 2, 1, 1, '省份', 'CorpProvince', 'CorpProvince', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (2141, 2101, 2101, 8, 4, 1, 1, '城市', 'CorpCity', 'CorpCity', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (2142, 2101, 2101, 9, 2, 1, 1, '邮编', 'CorpPost', 'CorpPost', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (2143, 2101, 2101, 9, 4, 1, 1, '开户银行', 'AccountName', 'AccountName', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (2144, 2101, 2101, 10, 2, 1, 1, '银行账号', 'AccountCode', 'AccountCode', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1140, 1101, 1101, 5, 2, 1, 1, '省份', 'CorpProvince', 'CorpProvince', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1141, 1101, 1101, 5, 4, 1, 1, '城市', 'CorpCity', 'CorpCity', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1142, 1101, 1101, 6, 2, 1, 1, '邮编', 'CorpPost', 'CorpPost', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1143, 1101, 1101, 6, 4, 1, 1, '开户银行', 'AccountName', 'AccountName', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1144, 1101, 1101, 7, 2, 1, 1, '银行账号', 'AccountCode', 'AccountCode', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (3140, 3101, 3101, 6, 4, 1, 1, '卡类型', 'MemCardType', 'MemCardType', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (3141, 3101, 3101, 7, 2, 1, 1, '优惠类型', 'YHType', 'YHType', 1, 0, 1, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (3142, 3101, 3101, 7, 4, 1, 1, '折扣', 'YHAgio', 'YHAgio', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (3143, 3101, 3101, 8, 2, 1, 1, '消费密码', 'PwdEx', 'PwdEx', 0, 0, 0, 0, 0, 0, 0);

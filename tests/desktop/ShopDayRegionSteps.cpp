@@ -1,0 +1,63 @@
+// The shop day in a customer's form: the province and city chosen with the
+// mouse and the keyboard fill the post code, which the save keeps.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+// A list filled when it gets the focus: the click that opens it fills it;
+// the entry is then chosen as from any list.
+void chooseInFilledList(QComboBox* list, const QString& entry) {
+    Click(list);
+    Require(WaitUntil([list, &entry] { return list->findText(entry) >= 0; }, 2000),
+            QStringLiteral("%1 does not offer \"%2\" once clicked").arg(list->objectName(), entry));
+    if (list->view()->isVisible()) Press(Qt::Key_Escape);
+    Choose(list, entry);
+}
+
+// 客户资料 → 修改 on 文三路小学: 省份 浙江, then 城市 杭州市 from the
+// cities that 浙江 lists; 邮编 shows 310000, and 确定 stores it.
+void customerRegion(Day& day) {
+    QWidget* list = OpenSchoolInCustomerList();
+
+    EditInEntryForm(list, [&day](QDialog& form) {
+        chooseInFilledList(Find<QComboBox>(&form, QStringLiteral("frameParentCorpProvince")), QStringLiteral("浙江"));
+        auto* cities = Find<QComboBox>(&form, QStringLiteral("frameParentCorpCity"));
+        Require(WaitUntil([cities] { return cities->findText(QStringLiteral("宁波市")) >= 0; }, 2000),
+                QStringLiteral("城市 does not list the cities of 浙江"));
+        Choose(cities, QStringLiteral("杭州市"));
+        auto* post = Find<QLineEdit>(&form, QStringLiteral("frameParentCorpPost"));
+        Require(WaitUntil([post] { return post->text() == QStringLiteral("310000"); }, 2000),
+                QStringLiteral("邮编 shows \"%1\" for 杭州市").arg(post->text()));
+        Picture(QDir(day.folder).filePath(QStringLiteral("customer-region.png")));
+        ClickButton(Action(&form, QStringLiteral("OK")));
+        Require(WaitUntil([&form] { return !form.isVisible(); }, 3000), QStringLiteral("确定 did not save the customer"));
+    });
+    const RecordsetPtr saved = gDbAdo->OpenRecordset(
+        QStringLiteral("Select CorpProvince, CorpCity, CorpPost From Pub_Customer Where Name='文三路小学'"));
+    Require(saved && !saved->IsEOF(), QStringLiteral("文三路小学 is no longer in Pub_Customer"));
+    const auto column = [&saved](const char* name) { return saved->Value(QString::fromLatin1(name)).toString(); };
+    Require(column("CorpProvince") == QStringLiteral("浙江") && column("CorpCity") == QStringLiteral("杭州市") &&
+                column("CorpPost") == QStringLiteral("310000"),
+            QStringLiteral("文三路小学 was stored in %1 %2 %3").arg(column("CorpProvince"), column("CorpCity"), column("CorpPost")));
+    ClickButton(Action(list, QStringLiteral("Exit")));
+}
+
+}  // namespace
+
+std::vector<Step> RegionSteps() { return {{QStringLiteral("customer-region"), customerRegion}}; }
+
+}  // namespace ShopDay
