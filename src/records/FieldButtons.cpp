@@ -10,6 +10,7 @@
 #include "pickers/dlgTree.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Modal.h"
+#include "records/FileField.h"
 #include "records/Pickers.h"
 #include "shell/frmMain.h"
 
@@ -93,6 +94,7 @@ void Install() {
     for (const char* key : {"empman", "userlistsee"})
         InstallButtonAction(QString::fromLatin1(key),
                             [](ControlItems& items, ControlItem&) { mdlDoc::ShowObjPicker(items.mForm, 0); });
+    for (const char* key : {"filepath", "gdpath"}) InstallButtonAction(QString::fromLatin1(key), FileField::ChooseForButton);
     InstallButtonAction(QStringLiteral("subname"), subjectPicker);
     InstallButtonAction(QStringLiteral("department"), departmentPicker);
     InstallButtonAction({}, categoryPicker);

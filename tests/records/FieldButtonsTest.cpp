@@ -15,6 +15,8 @@
 #include "support/TestModals.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 // A form whose command id the department tree asks for by name.
@@ -92,6 +94,23 @@ TEST_P(FieldButtonsTest, AFieldsButtonOpensTheCategoryPickerOfItsList) {
         clear->cmdButton->click();
     }
     EXPECT_EQ(payType->Text(), "");
+}
+
+TEST_P(FieldButtonsTest, AFileFieldsButtonOutsideTheEntryDialogChoosesAFile) {
+    // Not the category picker, which every other button falls to.
+    QTemporaryDir files;
+    const QString plan = files.filePath(QStringLiteral("Plan.doc"));
+    QFile out(plan);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("plan") == 4);
+    out.close();
+    auto [path, button] = WithButton(CtrlKind::TextBox, "FilePath");
+    auto prompts = StrictPrompts();
+    prompts.Then(Ui::Reply::Texts({plan}));
+    {
+        TestModals none;
+        button->cmdButton->click();
+    }
+    EXPECT_EQ(path->Text(), plan);
 }
 
 TEST_P(FieldButtonsTest, ADepartmentIsACategoryOrAUserGroup) {
