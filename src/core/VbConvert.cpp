@@ -204,6 +204,9 @@ QString FormatFixed(double value, int decimals) {
 
 QString NumberText(double value) {
     if (value == 0) return QStringLiteral("0");
+    // A whole number of at most 15 digits prints as its digits; the general
+    // form costs a division of big numbers for many of them.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) return QString::number(qint64(value));
     QString text = QString::number(value, 'g', 15);
     return text.replace(u'e', u'E');
 }

@@ -78,6 +78,12 @@ TEST(VbNumberText, FifteenDigitsWithoutGrouping) {
     EXPECT_EQ(Vb::NumberText(0.1 + 0.2), "0.3");
     EXPECT_EQ(Vb::NumberText(1234567.25), "1234567.25");
     EXPECT_EQ(Vb::NumberText(1e20), "1E+20");
+    // Whole numbers at the edge of fifteen digits: digits below it, the
+    // exponent from it on, as the general form writes them.
+    EXPECT_EQ(Vb::NumberText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(Vb::NumberText(-999999999999999.0), "-999999999999999");
+    EXPECT_EQ(Vb::NumberText(1e15), "1E+15");
+    EXPECT_EQ(Vb::NumberText(-1e15), "-1E+15");
 }
 
 }  // namespace
