@@ -18,6 +18,7 @@ namespace mdlRpt {
 namespace {
 
 const QString kTable = QStringLiteral("Anly_CKCJB");
+const QString kFigures = QStringLiteral("CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3");
 
 void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     grid.SetRows(grid.FixedRows());
@@ -61,25 +62,29 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     // lines name are few beside the lines: those of no such bill (a later
     // one, a transfer, none at all) are found among them first, through the
     // lines' index of bill numbers, and the sum over the lines leaves them
-    // out; where there are none, the sum reads the lines alone, as the
-    // stock itself is summed.
+    // out by those numbers; where there are none, the sum reads the lines
+    // alone, as the stock itself is summed.
     const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
                             (bByCK ? QString() : QStringLiteral(" And H.OrderType<>57"));
     const QString uncounted = QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
                                              "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
                               counted + u')';
     const RecordsetPtr left = run.Open(uncounted);
-    const QString leftOut = left && left->RecordCount() > 0
-                                ? QStringLiteral(" And BillCode Is Not Null And BillCode Not In (") + uncounted +
-                                      QStringLiteral(" And C.BillCode Is Not Null)")
-                                : QString();
+    QStringList leftCodes;
+    for (; left && !left->IsEOF(); left->MoveNext())
+        if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
+    const QString leftOut =
+        left && left->RecordCount() > 0
+            ? QStringLiteral(" And BillCode Is Not Null") +
+                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')')
+            : QString();
     // Each line is priced at its goods' cost, not at whatever a bill once
     // paid. A line without a type and one with an empty type (as the bill
     // window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->Qualified(QStringLiteral("G")) +
+             u',' + kFigures + QStringLiteral(") Select ") + key->Qualified(QStringLiteral("G")) +
              QStringLiteral(",Coalesce((Select Max(P.CostPrice) From Pub_CJB P Where P.Code=G.CLCode),0),") + sums.join(u',') +
              QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
@@ -88,7 +93,9 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
              leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
              QStringLiteral(") G"));
     if (!run.Finish()) return false;
-    rs = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By CLCode"));
+    // The columns the run fills (every goods column, for the count's lines).
+    rs = run.Open(QStringLiteral("Select CKName,CLCode,Unit,CLName,XHType,Color,SizeEx,PiHao,") + kFigures + QStringLiteral(" From ") +
+                  table + QStringLiteral(" Order By CLCode"));
     if (!rs) return false;
     if (grid) fillGrid(*grid, *rs);
     return true;

@@ -3,6 +3,7 @@
 #include "core/VbError.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -162,7 +163,40 @@ QString withPoint(const QString& digits, int decimals, bool negative) {
 
 }  // namespace
 
-double Val(const QString& text) { return NumberScanner(text, true).Scan().value_or(0.0); }
+namespace {
+
+// A plain decimal as the program writes numbers into cells ("-12.5", "3"):
+// its value read straight from its characters; anything else is left to
+// the scanner.
+std::optional<double> plainDecimal(const QString& text) {
+    constexpr qsizetype kLongest = 40;
+    const qsizetype n = text.size();
+    if (n == 0 || n > kLongest) return std::nullopt;
+    char bytes[kLongest] = {};
+    bool point = false, digit = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u >= u'0' && u <= u'9')
+            digit = true;
+        else if (u == u'.' && !point)
+            point = true;
+        else if (u != u'-' || i != 0)
+            return std::nullopt;
+        bytes[i] = char(u);
+    }
+    if (!digit) return std::nullopt;
+    double v = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, v);
+    if (error != std::errc() || end != bytes + n || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+    if (const std::optional<double> v = plainDecimal(text)) return *v;
+    return NumberScanner(text, true).Scan().value_or(0.0);
+}
 
 std::optional<double> ToDouble(const QString& text) {
     const QString trimmed = text.trimmed();

@@ -16,7 +16,8 @@ TEST(VbVal, ReadsTheLeadingNumber) {
         {u"1.2.3", 1.2},    {u"1e", 1},           {u"1e+", 1},        {u"2E3", 2000},  {u"12K", 12},
         {u"&H1F", 31},      {u"&hff", 255},       {u"&O17", 15},      {u"&17", 15},    {u"abc", 0},
         {u"", 0},           {u"-", 0},            {u".", 0},          {u"+ 4", 4},     {u"1,234", 1},
-        {u"３", 0},
+        {u"３", 0},         {u"5.", 5},           {u"-.5", -0.5},     {u"-0.25", -0.25}, {u"1-2", 1},
+        {u"123456789012345678901234567890", 1.2345678901234568e29},  {u"0.1", 0.1},  {u"-", 0},
     };
     for (const ValCase& c : cases)
         EXPECT_DOUBLE_EQ(Vb::Val(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
