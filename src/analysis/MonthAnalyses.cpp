@@ -36,11 +36,13 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
                          (converted ? QStringLiteral(", H.MoneyType") : QString());
     const QString price = converted ? QStringLiteral("T.SumPrice*Coalesce(R.XS,1)") : QStringLiteral("T.SumPrice");
     const QString test = cells == MonthCells::Running ? QStringLiteral(" <= ") : QStringLiteral(" = ");
+    // A filtered sum takes only its month's rows (a sum of cases would step
+    // through every row for every column).
     QStringList amounts, values;
     for (int m = 1; m <= 12; ++m) {
-        const QString when = QStringLiteral("Sum(Case When T.BillMonth") + test + QString::number(m) + QStringLiteral(" Then ");
-        amounts << when + QStringLiteral("T.SumAmount End) As Amount") + QString::number(m);
-        values << when + price + QStringLiteral(" End) As Sum") + QString::number(m);
+        const QString when = QStringLiteral(") Filter (Where T.BillMonth") + test + QString::number(m) + QStringLiteral(") As ");
+        amounts << QStringLiteral("Sum(T.SumAmount") + when + QStringLiteral("Amount") + QString::number(m);
+        values << QStringLiteral("Sum(") + price + when + QStringLiteral("Sum") + QString::number(m);
     }
     const QString totals = cells == MonthCells::Own ? QStringLiteral(", Sum(T.SumAmount) As Amount, Sum(") + price +
                                                           QStringLiteral(") As TotalPrice")

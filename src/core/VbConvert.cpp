@@ -241,6 +241,21 @@ QString NumberText(double value) {
     // A whole number of at most 15 digits prints as its digits; the general
     // form costs a division of big numbers for many of them.
     if (std::abs(value) < 1e15 && value == std::trunc(value)) return QString::number(qint64(value));
+    // The shortest text that reads back as the value is what fifteen digits
+    // give whenever it has at most fifteen and no exponent (the value lies
+    // far closer to it than half a unit of the fifteenth digit).
+    if (std::abs(value) >= 1e-5 && std::abs(value) < 1e15) {
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        int digits = 0;
+        bool leading = true;
+        for (const QChar c : shortest) {
+            if (c == u'e') return QString::number(value, 'g', 15).replace(u'e', u'E');
+            if (!c.isDigit() || (leading && c == u'0')) continue;
+            leading = false;
+            ++digits;
+        }
+        if (digits <= 15) return shortest;
+    }
     QString text = QString::number(value, 'g', 15);
     return text.replace(u'e', u'E');
 }

@@ -85,6 +85,14 @@ TEST(VbNumberText, FifteenDigitsWithoutGrouping) {
     EXPECT_EQ(Vb::NumberText(-999999999999999.0), "-999999999999999");
     EXPECT_EQ(Vb::NumberText(1e15), "1E+15");
     EXPECT_EQ(Vb::NumberText(-1e15), "-1E+15");
+    // Fractions: the shortest text where it has fifteen digits at most.
+    EXPECT_EQ(Vb::NumberText(1234.56), "1234.56");
+    EXPECT_EQ(Vb::NumberText(-0.0001), "-0.0001");
+    EXPECT_EQ(Vb::NumberText(0.00001), "1E-05");
+    EXPECT_EQ(Vb::NumberText(0.000001), "1E-06");
+    EXPECT_EQ(Vb::NumberText(12345678901234.5), "12345678901234.5");
+    EXPECT_EQ(Vb::NumberText(123456789012345.6), "123456789012346");
+    EXPECT_EQ(Vb::NumberText(1.0 / 3), "0.333333333333333");
 }
 
 }  // namespace
