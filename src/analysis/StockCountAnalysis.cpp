@@ -70,13 +70,18 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
                                              "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
                               counted + u')';
     const RecordsetPtr left = run.Open(uncounted);
+    // SQLite looks the lines up in the numbers read (a list it indexes); a
+    // server in the numbers of the same query (a list of texts it would
+    // compare one by one, the query's rows it hashes).
     QStringList leftCodes;
     for (; left && !left->IsEOF(); left->MoveNext())
         if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
+    const QString numbers = gDbAdo->DbType == DbEngine::SQLite ? leftCodes.join(u',')
+                                                               : uncounted + QStringLiteral(" And C.BillCode Is Not Null");
     const QString leftOut =
         left && left->RecordCount() > 0
             ? QStringLiteral(" And BillCode Is Not Null") +
-                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')')
+                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + numbers + u')')
             : QString();
     // Each line is priced at its goods' cost, not at whatever a bill once
     // paid. A line without a type and one with an empty type (as the bill
