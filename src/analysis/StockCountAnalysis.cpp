@@ -71,18 +71,18 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
                               counted + u')';
     const RecordsetPtr left = run.Open(uncounted);
     // SQLite looks the lines up in the numbers read (a list it indexes); a
-    // server in the numbers of the same query (a list of texts it would
-    // compare one by one, the query's rows it hashes).
+    // server, which compares a list of texts one by one and a long Not In
+    // list of a query too, joins the lines to the bills that count (a hash
+    // join, as the lines are summed anyway).
     QStringList leftCodes;
     for (; left && !left->IsEOF(); left->MoveNext())
         if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
-    const QString numbers = gDbAdo->DbType == DbEngine::SQLite ? leftCodes.join(u',')
-                                                               : uncounted + QStringLiteral(" And C.BillCode Is Not Null");
-    const QString leftOut =
-        left && left->RecordCount() > 0
-            ? QStringLiteral(" And BillCode Is Not Null") +
-                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + numbers + u')')
-            : QString();
+    QString leftOut;
+    if (left && left->RecordCount() > 0 && gDbAdo->DbType != DbEngine::SQLite)
+        leftOut = QStringLiteral(" And BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
+    else if (left && left->RecordCount() > 0)
+        leftOut = QStringLiteral(" And BillCode Is Not Null") +
+                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
     // Each line is priced at its goods' cost, not at whatever a bill once
     // paid. A line without a type and one with an empty type (as the bill
     // window stores it) are one goods key.
