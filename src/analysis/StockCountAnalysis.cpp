@@ -58,31 +58,32 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     const QString table = run.EmptyWorkTable(kTable);
     // The lines of the bills up to the moment of the run (today's sales
     // included: the shelf counted now has already given them out).
-    // Transfers only move stock between warehouses. The bill numbers the
-    // lines name are few beside the lines: those of no such bill (a later
-    // one, a transfer, none at all) are found among them first, through the
-    // lines' index of bill numbers, and the sum over the lines leaves them
-    // out by those numbers; where there are none, the sum reads the lines
-    // alone, as the stock itself is summed.
+    // Transfers only move stock between warehouses. A server joins the
+    // lines to the bills that count (a hash join, as the lines are summed
+    // anyway; a list of numbers, written out or as a query, it compares
+    // line by line). On SQLite the bill numbers the lines name are few
+    // beside the lines: those of no such bill (a later one, a transfer,
+    // none at all) are found among them first, through the lines' index of
+    // bill numbers, and the sum leaves them out by those numbers (a list it
+    // indexes); where there are none, the sum reads the lines alone, as the
+    // stock itself is summed.
     const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
                             (bByCK ? QString() : QStringLiteral(" And H.OrderType<>57"));
-    const QString uncounted = QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
-                                             "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
-                              counted + u')';
-    const RecordsetPtr left = run.Open(uncounted);
-    // SQLite looks the lines up in the numbers read (a list it indexes); a
-    // server, which compares a list of texts one by one and a long Not In
-    // list of a query too, joins the lines to the bills that count (a hash
-    // join, as the lines are summed anyway).
-    QStringList leftCodes;
-    for (; left && !left->IsEOF(); left->MoveNext())
-        if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
-    QString leftOut;
-    if (left && left->RecordCount() > 0 && gDbAdo->DbType != DbEngine::SQLite)
-        leftOut = QStringLiteral(" And BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
-    else if (left && left->RecordCount() > 0)
-        leftOut = QStringLiteral(" And BillCode Is Not Null") +
-                  (leftCodes.isEmpty() ? QString() : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
+    QString leftOut = QStringLiteral(" And BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
+    if (gDbAdo->DbType == DbEngine::SQLite) {
+        const RecordsetPtr left = run.Open(
+            QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
+                           "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
+            counted + u')');
+        QStringList leftCodes;
+        for (; left && !left->IsEOF(); left->MoveNext())
+            if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
+        leftOut = !left || left->RecordCount() == 0
+                      ? QString()
+                      : QStringLiteral(" And BillCode Is Not Null") +
+                            (leftCodes.isEmpty() ? QString()
+                                                 : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
+    }
     // Each line is priced at its goods' cost, not at whatever a bill once
     // paid. A line without a type and one with an empty type (as the bill
     // window stores it) are one goods key.
