@@ -32,7 +32,7 @@ void dlgFindOrder::RefreshListedBills(const QStringList& codes) {
     const QSet<QString> touched(codes.cbegin(), codes.cend());
     QHash<QString, int> rowOf;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (const QString code = grid.TextMatrix(r, codeCol); touched.contains(code) && !rowOf.contains(code)) rowOf.insert(code, r);
+        if (const QString code = grid.TextMatrix(r, codeCol); touched.contains(code)) rowOf.insert(code, r);
     QSet<int> gone;
     for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it) {
         gone.insert(it.value());
