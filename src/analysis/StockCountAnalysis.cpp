@@ -85,19 +85,20 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
                                                  : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
     }
     // Each line is priced at its goods' cost, not at whatever a bill once
-    // paid. A line without a type and one with an empty type (as the bill
+    // paid (the costs joined once, not looked up per row). A line without a type and one with an empty type (as the bill
     // window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
              u',' + kFigures + QStringLiteral(") Select ") + key->Qualified(QStringLiteral("G")) +
-             QStringLiteral(",Coalesce((Select Max(P.CostPrice) From Pub_CJB P Where P.Code=G.CLCode),0),") + sums.join(u',') +
+             QStringLiteral(",Coalesce(P.CostPrice,0),") + sums.join(u',') +
              QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
                             "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
                             "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
              leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
-             QStringLiteral(") G"));
+             QStringLiteral(") G Left Join (Select Code, Max(CostPrice) As CostPrice From Pub_CJB Group By Code) P "
+                            "On P.Code=G.CLCode"));
     if (!run.Finish()) return false;
     // The columns the run fills (every goods column, for the count's lines).
     rs = run.Open(QStringLiteral("Select CKName,CLCode,Unit,CLName,XHType,Color,SizeEx,PiHao,") + kFigures + QStringLiteral(" From ") +
