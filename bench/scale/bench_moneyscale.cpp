@@ -46,6 +46,6 @@ BENCHMARK(BM_AnlyIOStockBalance)->Unit(benchmark::kMillisecond)->MinTime(BenchRa
 
 int main(int argc, char** argv) {
     return BenchRatio::Main(argc, argv,
-                            {{"BM_AnlyYSF", "BM_BareReceivables", 2.0}, {"BM_AnlyIOStockBalance", "BM_BareBalance", 2.0}},
+                            {{"BM_AnlyYSF", "BM_BareReceivables", 2.0}, {"BM_AnlyIOStockBalance", "BM_BareBalance", 1.5}},
                             [] { gDbAdo.reset(); });
 }

@@ -235,7 +235,8 @@ void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
 
 // The analysis's floor on the bare driver: the balance itself, one grouped
 // sum of the lines (every bill of the set lies before the run), written
-// into the work table after the user's rows went out, and read back.
+// into the work table after the user's rows went out, and its goods
+// columns and figures read back.
 void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
@@ -247,7 +248,8 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
         "Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1") +
                 (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) + QStringLiteral(" GROUP BY CKName, CLCode, CLName"));
     read.setForwardOnly(true);
-    read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
+    read.prepare(QStringLiteral("SELECT CKName, CLCode, Unit, CLName, XHType, Color, SizeEx, PiHao, CostPrice, QMAmount, "
+                                "QMSumPrice, CusVal1, CusVal2, CusVal3 FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
     int n = 0;
     for (auto _ : state) {
         del.addBindValue(gUserName);

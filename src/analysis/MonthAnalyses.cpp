@@ -18,9 +18,10 @@ enum class MonthCells { Own, Running };
 
 // One row per goods key: its quantity ("Amount" + month) and value ("Sum" +
 // month) of each month of the year, and with Own cells the year's totals
-// under Amount and TotalPrice. The lines are summed once by key, month and
-// the bill's currency; the months are laid into columns over those sums,
-// where each currency's value meets its rate into the base currency.
+// under Amount and TotalPrice. The lines are summed once by key and month
+// (and, converted, the bill's currency); the months are laid into columns
+// over those sums, where each currency's value meets its rate into the base
+// currency.
 QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& orderTypes, const QString& value,
                      bool converted, MonthCells cells, const QString& condition) {
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
@@ -36,11 +37,13 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
                          (converted ? QStringLiteral(", H.MoneyType") : QString());
     const QString price = converted ? QStringLiteral("T.SumPrice*Coalesce(R.XS,1)") : QStringLiteral("T.SumPrice");
     const QString test = cells == MonthCells::Running ? QStringLiteral(" <= ") : QStringLiteral(" = ");
+    // A filtered sum takes only its month's rows (a sum of cases would step
+    // through every row for every column).
     QStringList amounts, values;
     for (int m = 1; m <= 12; ++m) {
-        const QString when = QStringLiteral("Sum(Case When T.BillMonth") + test + QString::number(m) + QStringLiteral(" Then ");
-        amounts << when + QStringLiteral("T.SumAmount End) As Amount") + QString::number(m);
-        values << when + price + QStringLiteral(" End) As Sum") + QString::number(m);
+        const QString when = QStringLiteral(") Filter (Where T.BillMonth") + test + QString::number(m) + QStringLiteral(") As ");
+        amounts << QStringLiteral("Sum(T.SumAmount") + when + QStringLiteral("Amount") + QString::number(m);
+        values << QStringLiteral("Sum(") + price + when + QStringLiteral("Sum") + QString::number(m);
     }
     const QString totals = cells == MonthCells::Own ? QStringLiteral(", Sum(T.SumAmount) As Amount, Sum(") + price +
                                                           QStringLiteral(") As TotalPrice")
@@ -50,6 +53,17 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
            (converted ? QStringLiteral(" Left Join ") + RateTable() + QStringLiteral(" R On R.Name = T.MoneyType") : QString()) +
            QStringLiteral(" Group By ") +
            key.Qualified(QStringLiteral("T")) + QStringLiteral(" Order By ") + key.Qualified(QStringLiteral("T"));
+}
+
+// Whether a bill of the year and side is in a currency whose rate is not
+// 1: only then must the sums go by currency to meet their rates.
+bool AnyOtherCurrency(AnalysisRun& run, int year, const QString& orderTypes) {
+    const RecordsetPtr found = run.Open(
+        QStringLiteral("Select Top 1 1 From JXC_IOCK H Inner Join Sys_MoneyTran X On X.Name = H.MoneyType Where X.XS <> 1 And "
+                       "H.BillDate >= ") +
+        Sql::Date(QDate(year, 1, 1)) + QStringLiteral(" And H.BillDate < ") + Sql::Date(QDate(year + 1, 1, 1)) +
+        QStringLiteral(" And H.OrderType In (") + orderTypes + QStringLiteral(")"));
+    return !found || !found->IsEOF();
 }
 
 // The month columns into the grid, one row per key, and the total row.
@@ -87,8 +101,9 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     const auto in = ReadYearAndKey(run, year, keyList);
     if (!in) return false;
     // What was bought or sold, in the base currency.
-    const RecordsetPtr months = run.Open(
-        MonthColumns(in->key, in->year, sense, SideOrderTypes(sense), QStringLiteral("L.SumP"), true, MonthCells::Own, condition));
+    const QString types = SideOrderTypes(sense);
+    const RecordsetPtr months = run.Open(MonthColumns(in->key, in->year, sense, types, QStringLiteral("L.SumP"),
+                                                      AnyOtherCurrency(run, in->year, types), MonthCells::Own, condition));
     if (!run.Finish() || !months) return false;
     if (months->RecordCount() == 0) return true;
     if (grid) ShowMonths(*grid, *months);

@@ -62,20 +62,30 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     struct Movement {
         int days;
         Money open;
-        QString partner;
+        size_t partner;  // its row
     };
     std::vector<Movement> moves;
+    moves.reserve(size_t(bills->RecordCount()));
     QHash<QString, size_t> moveOf;  // bill number to its movement
+    moveOf.reserve(bills->RecordCount());
+    // The partners in the order met. The movements come partner by partner,
+    // so a name is looked up only where it changes (names a case apart may
+    // sort among each other).
     std::vector<QString> order;
     QHash<QString, size_t> rowOf;
+    size_t current = 0;
     for (; !bills->IsEOF(); bills->MoveNext()) {
         const QString name = bills->Value(0).toString();
         const QDateTime date = bills->Value(1).toDateTime();
         // A bill without a date has no due date: it counts as not yet due.
         const int days = date.isValid() ? int(date.date().addDays(bills->Value(2).toInt()).daysTo(today)) : 0;
-        if (!rowOf.contains(name)) rowOf.insert(name, order.size()), order.push_back(name);
+        if (order.empty() || order[current] != name) {
+            const auto known = rowOf.constFind(name);
+            current = known != rowOf.constEnd() ? *known : order.size();
+            if (known == rowOf.constEnd()) rowOf.insert(name, current), order.push_back(name);
+        }
         moveOf.insert(bills->Value(4).toString(), moves.size());
-        moves.push_back({days, Money::FromDouble(bills->Value(3).toDouble()), name});
+        moves.push_back({days, Money::FromDouble(bills->Value(3).toDouble()), current});
     }
     // A receipt written against a bill of the same partner settles that bill.
     for (; !settlements->IsEOF(); settlements->MoveNext()) {
@@ -97,7 +107,7 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     };
     std::vector<Row> rows(order.size());
     for (Movement& m : moves) {
-        Row& row = rows[rowOf.value(m.partner)];
+        Row& row = rows[m.partner];
         if (m.open < Money()) row.credit -= m.open;
         else row.debts.push_back(&m);
     }
@@ -120,11 +130,11 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     std::array<int, 9> cols{};
     for (size_t i = 0; i < cols.size(); ++i) cols[i] = grid->ColIndex(QStringLiteral("Days%1").arg(i + 1));
     grid->SetRows(grid->FixedRows() + int(rows.size()));
-    for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it) {
-        const auto& row = sums[it.value()];
-        const int r = grid->FixedRows() + int(it.value());
-        grid->SetTextMatrix(r, 0, QString::number(it.value() + 1));
-        if (nameCol >= 0) grid->SetTextMatrix(r, nameCol, it.key());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto& row = sums[i];
+        const int r = grid->FixedRows() + int(i);
+        grid->SetTextMatrix(r, 0, QString::number(i + 1));
+        if (nameCol >= 0) grid->SetTextMatrix(r, nameCol, order[i]);
         for (size_t i = 0; i < cols.size(); ++i)
             if (cols[i] >= 0 && row[i]) GridCells::SetNumber(*grid, r, cols[i], row[i]->ToDouble());
     }

@@ -18,6 +18,7 @@ namespace mdlRpt {
 namespace {
 
 const QString kTable = QStringLiteral("Anly_CKCJB");
+const QString kFigures = QStringLiteral("CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3");
 
 void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     grid.SetRows(grid.FixedRows());
@@ -57,38 +58,51 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     const QString table = run.EmptyWorkTable(kTable);
     // The lines of the bills up to the moment of the run (today's sales
     // included: the shelf counted now has already given them out).
-    // Transfers only move stock between warehouses. The bill numbers the
-    // lines name are few beside the lines: those of no such bill (a later
-    // one, a transfer, none at all) are found among them first, through the
-    // lines' index of bill numbers, and the sum over the lines leaves them
-    // out; where there are none, the sum reads the lines alone, as the
+    // Transfers only move stock between warehouses. A server joins the
+    // lines to the bills that count (a hash join, as the lines are summed
+    // anyway; a list of numbers, written out or as a query, it compares
+    // line by line). On SQLite the bill numbers the lines name are few
+    // beside the lines: those of no such bill (a later one, a transfer,
+    // none at all) are found among them first, through the lines' index of
+    // bill numbers, and the sum leaves them out by those numbers (a list it
+    // indexes); where there are none, the sum reads the lines alone, as the
     // stock itself is summed.
     const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
                             (bByCK ? QString() : QStringLiteral(" And H.OrderType<>57"));
-    const QString uncounted = QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
-                                             "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
-                              counted + u')';
-    const RecordsetPtr left = run.Open(uncounted);
-    const QString leftOut = left && left->RecordCount() > 0
-                                ? QStringLiteral(" And BillCode Is Not Null And BillCode Not In (") + uncounted +
-                                      QStringLiteral(" And C.BillCode Is Not Null)")
-                                : QString();
+    QString leftOut = QStringLiteral(" And BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
+    if (gDbAdo->DbType == DbEngine::SQLite) {
+        const RecordsetPtr left = run.Open(
+            QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
+                           "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
+            counted + u')');
+        QStringList leftCodes;
+        for (; left && !left->IsEOF(); left->MoveNext())
+            if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
+        leftOut = !left || left->RecordCount() == 0
+                      ? QString()
+                      : QStringLiteral(" And BillCode Is Not Null") +
+                            (leftCodes.isEmpty() ? QString()
+                                                 : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
+    }
     // Each line is priced at its goods' cost, not at whatever a bill once
-    // paid. A line without a type and one with an empty type (as the bill
+    // paid (the costs joined once, not looked up per row). A line without a type and one with an empty type (as the bill
     // window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
-             QStringLiteral(",CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3) Select ") + key->Qualified(QStringLiteral("G")) +
-             QStringLiteral(",Coalesce((Select Max(P.CostPrice) From Pub_CJB P Where P.Code=G.CLCode),0),") + sums.join(u',') +
+             u',' + kFigures + QStringLiteral(") Select ") + key->Qualified(QStringLiteral("G")) +
+             QStringLiteral(",Coalesce(P.CostPrice,0),") + sums.join(u',') +
              QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
                             "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
                             "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
              leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
-             QStringLiteral(") G"));
+             QStringLiteral(") G Left Join (Select Code, Max(CostPrice) As CostPrice From Pub_CJB Group By Code) P "
+                            "On P.Code=G.CLCode"));
     if (!run.Finish()) return false;
-    rs = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By CLCode"));
+    // The columns the run fills (every goods column, for the count's lines).
+    rs = run.Open(QStringLiteral("Select CKName,CLCode,Unit,CLName,XHType,Color,SizeEx,PiHao,") + kFigures + QStringLiteral(" From ") +
+                  table + QStringLiteral(" Order By CLCode"));
     if (!rs) return false;
     if (grid) fillGrid(*grid, *rs);
     return true;

@@ -17,7 +17,7 @@ namespace mdlRpt {
 // an SQL condition on the lines' own columns that the caller built with the
 // quoting helpers; transfers count only by warehouse. The user's work table
 // of Anly_CKCJB (his own copy on the server) is refilled in one transaction;
-// rs receives its rows. With a grid, its data rows
+// rs receives its rows: the goods columns and the figures summed. With a grid, its data rows
 // become one goods line per result row: quantity 0, price the goods' cost
 // price (Pub_CJB), the book quantity under "QMAmount" and the counted
 // quantity starting at it. False (logged) when a statement fails

@@ -6,6 +6,7 @@
 #include "platform/db/SqlQuote.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace mdlRpt {
 
@@ -16,30 +17,40 @@ const QString kDetailBalanceColumns = QStringLiteral(",Amount,SumP,SumHK,SumPric
 
 // The opening or closing balance of every key of the source as one row: its
 // lines before the day summed, 0 for a key first moved after it.
-QString Balance(const QString& table, const QString& key, const QString& caption, const QString& date,
-                const QString& before, const QString& source, const QString& cond) {
+QString Balance(const QString& key, const QString& caption, const QString& date, const QString& before,
+                const QString& source, const QString& cond) {
     QStringList sums;
     for (const char* figure : {"Amount*IOType", "Amount*CostPrice*IOType", "Amount*OriginPrice*IOType", "SumP*IOType",
                                "Amount*CusVal1*IOType", "Amount*CusVal2*IOType", "Amount*CusVal3*IOType"})
         sums << QStringLiteral("Coalesce(Sum(Case When BillDate < ") + before + QStringLiteral(" Then ") +
                     QLatin1String(figure) + QStringLiteral(" Else 0 End),0)");
-    return QStringLiteral("Insert Into ") + table + u'(' + key + kDetailBalanceColumns + QStringLiteral(") Select ") + key +
-           u',' + sums.join(u',') + u',' + Sql::Text(caption) + u',' + date + source + QStringLiteral(" Where 1=1") + cond +
-           QStringLiteral(" Group By ") + key;
+    return QStringLiteral("Select ") + key + u',' + sums.join(u',') + u',' + Sql::Text(caption) + u',' + date + source +
+           QStringLiteral(" Where 1=1") + cond + QStringLiteral(" Group By ") + key;
+}
+
+// The columns of the stock view, read once per connection and set: the
+// view is the same text at every run.
+QStringList ViewColumns(AnalysisRun& run, const QString& source) {
+    static QHash<QString, QStringList> known;
+    DbLink& db = run.Db();
+    const QString set = db.QtConnectionName() + u'|' + db.DataSource + u'|' + db.DatabaseName;
+    if (const auto it = known.constFind(set); it != known.constEnd()) return *it;
+    const RecordsetPtr view = run.Open(QStringLiteral("Select *") + source + QStringLiteral(" Where 1=-1"));
+    if (!view) return {};
+    return known.insert(set, view->FieldNames()).value();
 }
 
 }  // namespace
 
-QString GetRptFieldList(const QString& fieldList, const Recordset& resultTable, const Recordset& view) {
+QString GetRptFieldList(const QString& fieldList, const QStringList& resultColumns, const QStringList& viewColumns) {
     static const QStringList optional = {
         QStringLiteral("empman"),  QStringLiteral("custom1"),     QStringLiteral("custom2"),      QStringLiteral("custom3"),
         QStringLiteral("ysfy"),    QStringLiteral("originprice"), QStringLiteral("pihao"),        QStringLiteral("pinpai"),
         QStringLiteral("fcode"),   QStringLiteral("poscode"),     QStringLiteral("custext4"),     QStringLiteral("custext5"),
         QStringLiteral("memos"),   QStringLiteral("remark"),      QStringLiteral("indepartment"), QStringLiteral("outdepartment")};
     const QString listed = fieldList.toLower();
-    const QStringList resultColumns = resultTable.FieldNames();
     QString out;
-    for (const QString& column : view.FieldNames()) {
+    for (const QString& column : viewColumns) {
         const QString lower = column.toLower();
         if (!optional.contains(lower) || listed.contains(lower)) continue;
         if (resultColumns.contains(column, Qt::CaseInsensitive)) out += u',' + column;
@@ -73,16 +84,16 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     // The stock lines up to the end of the period only; every key of them
     // opens and closes, at 0 where it has no line before.
     const QString source = StockViewBefore(endDay.addDays(1));
-    run.Exec(Balance(result, key->List(), QStringLiteral("期初"), start, start, source, cond));
-    run.Exec(Balance(result, key->List(), QStringLiteral("期末"), end, afterEnd, source, cond));
+    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") ") +
+             Balance(key->List(), QStringLiteral("期初"), start, start, source, cond) + QStringLiteral(" Union All ") +
+             Balance(key->List(), QStringLiteral("期末"), end, afterEnd, source, cond));
 
     QStringList movement = key->columns;
     movement.removeAll(QStringLiteral("CKName"));
     if (!movement.contains(QStringLiteral("Color"))) movement << QStringLiteral("Color") << QStringLiteral("SizeEx");
     QString fields = movement.join(u',');
-    const RecordsetPtr view = run.Open(QStringLiteral("Select *") + source + QStringLiteral(" Where 1=-1"));
     rs = run.Open(QStringLiteral("Select * From ") + result + QStringLiteral(" Where 1=-1"));
-    if (view && rs) fields += GetRptFieldList(fields, *rs, *view);
+    if (rs) fields += GetRptFieldList(fields, rs->FieldNames(), ViewColumns(run, source));
     run.Exec(QStringLiteral("Insert Into ") + result +
              QStringLiteral(" (Customer,Vender,CorpName,BillCode,OrderType,OrderCaption,BillDate,CKName,") + fields +
              QStringLiteral(",BarCode,Amount,CusVal1,CusVal2,CusVal3,CusText1,CusText2,CusText3,CostPrice,Price,CJPrice,"

@@ -4,15 +4,16 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mdlRpt {
 
 // The optional columns a movement row carries: each column of the view
-// whose name is one of the ledger's optional ones, not yet in the field
-// list, and that the result table has too; each led by ",", in the view's
-// order.
-QString GetRptFieldList(const QString& fieldList, const Recordset& resultTable, const Recordset& view);
+// (its column names given) whose name is one of the ledger's optional ones,
+// not yet in the field list, and that the result table has too; each led
+// by ",", in the view's order.
+QString GetRptFieldList(const QString& fieldList, const QStringList& resultColumns, const QStringList& viewColumns);
 
 struct LedgerDetailOptions {
     bool byWarehouse = false;

@@ -81,8 +81,11 @@ QString SqlContent(const ListFilter& filter) {
 }
 
 QString ListSql(const ListFilter& filter) {
+    // Bills named by number are found by their numbers: the type only checks
+    // them (on SQLite its index would read every bill of the type and period).
     QString sql = QStringLiteral("Select *") + openAmount(filter.table) + QStringLiteral(" From ") +
-                  Sql::Name(filter.table) + QStringLiteral(" Where OrderType=") +
+                  Sql::Name(filter.table) +
+                  (filter.codes.isEmpty() ? QStringLiteral(" Where OrderType=") : QStringLiteral(" Where +OrderType=")) +
                   Sql::Num(filter.orderType) + QStringLiteral(" And ") + dateRange(filter.start, filter.end) +
                   SqlContent(filter);
     if (!filter.codes.isEmpty()) {

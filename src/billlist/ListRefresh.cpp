@@ -28,14 +28,16 @@ void dlgFindOrder::RefreshListedBills(const QStringList& codes) {
         return;
     }
     Flex::FlexGrid& grid = *grdPage;
+    // The rows of the bills touched, found by one look at each row's number.
+    const QSet<QString> touched(codes.cbegin(), codes.cend());
     QHash<QString, int> rowOf;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) rowOf.insert(grid.TextMatrix(r, codeCol), r);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (const QString code = grid.TextMatrix(r, codeCol); touched.contains(code)) rowOf.insert(code, r);
     QSet<int> gone;
-    for (const QString& code : codes)
-        if (const int r = rowOf.value(code, -1); r >= 0 && !gone.contains(r)) {
-            gone.insert(r);
-            filter.codes << code;
-        }
+    for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it) {
+        gone.insert(it.value());
+        filter.codes << it.key();
+    }
     const RecordsetPtr rs = filter.codes.isEmpty() ? nullptr : gDbAdo->OpenRecordset(BillListQuery::ListSql(filter));
     if (!rs) {
         LoadRsOrderToGrid();
@@ -48,19 +50,21 @@ void dlgFindOrder::RefreshListedBills(const QStringList& codes) {
         if (open > 0) grid.SetCell(Flex::CellProp::BackColor, r, open, QVariant());
         updateOpenAmount(grid, r, open, mark);
     }
-    // The cells no field fills (the marks, the amounts typed) start empty, as in a fresh list.
+    // The cells no field fills (the amounts typed) start empty and every
+    // mark at 0, as in a fresh list: one pass over the rows.
     const std::vector<int> fields = GridCells::BoundFields(grid, *rs);
-    for (int c = 1; c < int(fields.size()); ++c) {
-        if (fields[size_t(c)] >= 0) continue;
-        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+    std::vector<int> unbound;
+    for (int c = 1; c < int(fields.size()); ++c)
+        if (fields[size_t(c)] < 0 && c != mark) unbound.push_back(c);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        for (const int c : unbound)
             if (!grid.TextMatrix(r, c).isEmpty()) grid.SetTextMatrix(r, c, {});
+        if (mark > 0 && grid.TextMatrix(r, mark) != QLatin1String("0")) grid.SetTextMatrix(r, mark, QStringLiteral("0"));
     }
     if (!gone.isEmpty()) {
         grid.RemoveRows(std::vector<int>(gone.cbegin(), gone.cend()));
         for (int r = *std::min_element(gone.cbegin(), gone.cend()); r < grid.Rows(); ++r)
             grid.SetTextMatrix(r, 0, QString::number(r - grid.FixedRows() + 1));
     }
-    if (mark > 0)
-        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetTextMatrix(r, mark, QStringLiteral("0"));
     mdlGridEx::SumOrderGrid(grid, *grdSum);
 }

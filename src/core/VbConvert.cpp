@@ -3,6 +3,7 @@
 #include "core/VbError.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -162,7 +163,40 @@ QString withPoint(const QString& digits, int decimals, bool negative) {
 
 }  // namespace
 
-double Val(const QString& text) { return NumberScanner(text, true).Scan().value_or(0.0); }
+namespace {
+
+// A plain decimal as the program writes numbers into cells ("-12.5", "3"):
+// its value read straight from its characters; anything else is left to
+// the scanner.
+std::optional<double> plainDecimal(const QString& text) {
+    constexpr qsizetype kLongest = 40;
+    const qsizetype n = text.size();
+    if (n == 0 || n > kLongest) return std::nullopt;
+    char bytes[kLongest] = {};
+    bool point = false, digit = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u >= u'0' && u <= u'9')
+            digit = true;
+        else if (u == u'.' && !point)
+            point = true;
+        else if (u != u'-' || i != 0)
+            return std::nullopt;
+        bytes[i] = char(u);
+    }
+    if (!digit) return std::nullopt;
+    double v = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, v);
+    if (error != std::errc() || end != bytes + n || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+    if (const std::optional<double> v = plainDecimal(text)) return *v;
+    return NumberScanner(text, true).Scan().value_or(0.0);
+}
 
 std::optional<double> ToDouble(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -204,6 +238,24 @@ QString FormatFixed(double value, int decimals) {
 
 QString NumberText(double value) {
     if (value == 0) return QStringLiteral("0");
+    // A whole number of at most 15 digits prints as its digits; the general
+    // form costs a division of big numbers for many of them.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) return QString::number(qint64(value));
+    // The shortest text that reads back as the value is what fifteen digits
+    // give whenever it has at most fifteen and no exponent (the value lies
+    // far closer to it than half a unit of the fifteenth digit).
+    if (std::abs(value) >= 1e-5 && std::abs(value) < 1e15) {
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        int digits = 0;
+        bool leading = true;
+        for (const QChar c : shortest) {
+            if (c == u'e') return QString::number(value, 'g', 15).replace(u'e', u'E');
+            if (!c.isDigit() || (leading && c == u'0')) continue;
+            leading = false;
+            ++digits;
+        }
+        if (digits <= 15) return shortest;
+    }
     QString text = QString::number(value, 'g', 15);
     return text.replace(u'e', u'E');
 }

@@ -19,10 +19,17 @@ namespace mdlGridEx {
 
 namespace {
 
-// Writes the bound cells of grid row r from record i.
-void WriteRecord(FlexGrid& grid, const Recordset& rs, const std::vector<int>& fields, int r, int i) {
-    for (int c = 0; c < int(fields.size()); ++c)
-        if (fields[size_t(c)] >= 0) grid.SetTextMatrix(r, c, ValueText(rs.At(i, fields[size_t(c)])));
+// Whether row r was just added, its cells empty.
+enum class Row { Fresh, Kept };
+
+// Writes the bound cells of grid row r from record i; a fresh row's cells
+// of null values stay as they are, empty.
+void WriteRecord(FlexGrid& grid, const Recordset& rs, const std::vector<int>& fields, int r, int i, Row row) {
+    for (int c = 0; c < int(fields.size()); ++c) {
+        if (fields[size_t(c)] < 0) continue;
+        const QVariant& value = rs.At(i, fields[size_t(c)]);
+        if (row == Row::Kept || !value.isNull()) grid.SetTextMatrix(r, c, ValueText(value));
+    }
 }
 
 void MoveToEnd(Recordset& rs) {
@@ -60,7 +67,7 @@ void LoadGridByRs(FlexGrid& grid, Recordset& rs, bool clear, int outlineLevel, b
         for (int i = 0; i < count; ++i, ++r) {
             if (insertMode >= 1) r = GridAddRow(&grid, true);
             grid.SetTextMatrix(r, 0, QString::number(r - grid.FixedRows() + 1));
-            WriteRecord(grid, rs, fields, r, i);
+            WriteRecord(grid, rs, fields, r, i, insertMode < 1 ? Row::Fresh : Row::Kept);
             grid.SetIsSubtotal(r, asNodes);
             grid.SetRowOutlineLevel(r, outlineLevel);
             progress.Set(i + 1, count);
@@ -80,7 +87,7 @@ QList<int> RewriteGridRowsByRs(FlexGrid& grid, const Recordset& rs, const QStrin
     for (int i = 0; i < rs.RecordCount(); ++i) {
         const int r = rowOf.value(ValueText(rs.At(i, key)), -1);
         if (r < grid.FixedRows() || r >= grid.Rows()) continue;
-        WriteRecord(grid, rs, fields, r, i);
+        WriteRecord(grid, rs, fields, r, i, Row::Kept);
         written << r;
     }
     return written;
@@ -106,7 +113,7 @@ void LoadGridByRsEx(FlexGrid& grid, Recordset& rs, bool clear, const QStringList
             const int r = grid.Rows();
             grid.SetRows(r + 1);
             grid.SetTextMatrix(r, 0, QString::number(r));
-            WriteRecord(grid, rs, fields, r, i);
+            WriteRecord(grid, rs, fields, r, i, Row::Fresh);
         }
     }
     if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -228,7 +235,7 @@ bool LoadGridByRsSum(FlexGrid& grid, Recordset& rs, bool subtotals, bool total, 
             anyGroup = true;
         }
         const int r = addRow();
-        WriteRecord(grid, rs, fields, r, i);
+        WriteRecord(grid, rs, fields, r, i, Row::Fresh);
         sums.AddRecord(rs, i);
         grid.SetRowData(r, 0);
         grid.SetTextMatrix(r, 0, QString::number(r - fixedRows + 1));

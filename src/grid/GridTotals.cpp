@@ -3,6 +3,8 @@
 #include "grid/GridCells.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+#include <vector>
+
 using Flex::FlexGrid;
 using namespace GridCells;
 
@@ -18,16 +20,19 @@ void SumOrderGrid(FlexGrid& page, FlexGrid& total) {
     if (labelCol > 0) total.SetTextMatrix(0, labelCol, kTotalLabel);
 
     RedrawOff quiet(total);
-    for (int c = page.FixedCols(); c < page.Cols(); ++c) {
-        if (!AddsUp(page, c) || IsPriceCol(page, c)) continue;
-        double sum = Number(total, 0, c);
-        for (int r = page.FixedRows(); r < page.Rows(); ++r) {
-            if (page.RowOutlineLevel(r) != 0) continue;
-            const double sign = stockIO > 0 ? Number(page, r, stockIO) : 1.0;
-            sum += Number(page, r, c) * sign;
-        }
-        if (c < total.Cols()) SetNumber(total, 0, c, sum);
+    // One pass over the rows for all the columns: a long list is read row by
+    // row as it lies in memory.
+    std::vector<int> cols;
+    std::vector<double> sums;
+    for (int c = page.FixedCols(); c < page.Cols(); ++c)
+        if (AddsUp(page, c) && !IsPriceCol(page, c)) cols.push_back(c), sums.push_back(Number(total, 0, c));
+    for (int r = page.FixedRows(); r < page.Rows(); ++r) {
+        if (page.RowOutlineLevel(r) != 0) continue;
+        const double sign = stockIO > 0 ? Number(page, r, stockIO) : 1.0;
+        for (size_t k = 0; k < cols.size(); ++k) sums[k] += Number(page, r, cols[k]) * sign;
     }
+    for (size_t k = 0; k < cols.size(); ++k)
+        if (cols[k] < total.Cols()) SetNumber(total, 0, cols[k], sums[k]);
 
     const int rate = total.ColIndex(QStringLiteral("SumLRRate"));
     if (rate >= 1) {

@@ -16,7 +16,8 @@ TEST(VbVal, ReadsTheLeadingNumber) {
         {u"1.2.3", 1.2},    {u"1e", 1},           {u"1e+", 1},        {u"2E3", 2000},  {u"12K", 12},
         {u"&H1F", 31},      {u"&hff", 255},       {u"&O17", 15},      {u"&17", 15},    {u"abc", 0},
         {u"", 0},           {u"-", 0},            {u".", 0},          {u"+ 4", 4},     {u"1,234", 1},
-        {u"３", 0},
+        {u"３", 0},         {u"5.", 5},           {u"-.5", -0.5},     {u"-0.25", -0.25}, {u"1-2", 1},
+        {u"123456789012345678901234567890", 1.2345678901234568e29},  {u"0.1", 0.1},  {u"-", 0},
     };
     for (const ValCase& c : cases)
         EXPECT_DOUBLE_EQ(Vb::Val(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -78,6 +79,20 @@ TEST(VbNumberText, FifteenDigitsWithoutGrouping) {
     EXPECT_EQ(Vb::NumberText(0.1 + 0.2), "0.3");
     EXPECT_EQ(Vb::NumberText(1234567.25), "1234567.25");
     EXPECT_EQ(Vb::NumberText(1e20), "1E+20");
+    // Whole numbers at the edge of fifteen digits: digits below it, the
+    // exponent from it on, as the general form writes them.
+    EXPECT_EQ(Vb::NumberText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(Vb::NumberText(-999999999999999.0), "-999999999999999");
+    EXPECT_EQ(Vb::NumberText(1e15), "1E+15");
+    EXPECT_EQ(Vb::NumberText(-1e15), "-1E+15");
+    // Fractions: the shortest text where it has fifteen digits at most.
+    EXPECT_EQ(Vb::NumberText(1234.56), "1234.56");
+    EXPECT_EQ(Vb::NumberText(-0.0001), "-0.0001");
+    EXPECT_EQ(Vb::NumberText(0.00001), "1E-05");
+    EXPECT_EQ(Vb::NumberText(0.000001), "1E-06");
+    EXPECT_EQ(Vb::NumberText(12345678901234.5), "12345678901234.5");
+    EXPECT_EQ(Vb::NumberText(123456789012345.6), "123456789012346");
+    EXPECT_EQ(Vb::NumberText(1.0 / 3), "0.333333333333333");
 }
 
 }  // namespace
