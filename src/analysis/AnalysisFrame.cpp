@@ -150,6 +150,11 @@ bool AnalysisRun::Exec(const QString& sql) {
     return db_.ExecuteSql(sql, 600) || fail(sql, db_.LastErrorText());
 }
 
+bool AnalysisRun::ExecKeyed(const QString& sql) {
+    if (!ok_) return false;
+    return db_.ExecuteKeyed(sql, 600) || fail(sql, db_.LastErrorText());
+}
+
 QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QString& suffix) {
     if (!ok_) return {};
     const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);
