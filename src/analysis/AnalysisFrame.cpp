@@ -207,7 +207,8 @@ bool AnalysisRun::Finish(const QString& failure) {
 }
 
 RecordsetPtr AnalysisRun::Open(const QString& sql) {
-    RecordsetPtr rs = db_.OpenRecordset(sql);
+    // The run's reads wait as long as its writes: one time limit, set once on a server.
+    RecordsetPtr rs = db_.OpenRecordset(sql, 2, 3, 3, 600);
     if (!rs) fail(sql, db_.LastErrorText());
     return rs;
 }
