@@ -150,6 +150,11 @@ bool AnalysisRun::Exec(const QString& sql) {
     return db_.ExecuteSql(sql, 600) || fail(sql, db_.LastErrorText());
 }
 
+bool AnalysisRun::ExecKeyed(const QString& sql) {
+    if (!ok_) return false;
+    return db_.ExecuteKeyed(sql, 600) || fail(sql, db_.LastErrorText());
+}
+
 QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QString& suffix) {
     if (!ok_) return {};
     const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);
@@ -202,7 +207,8 @@ bool AnalysisRun::Finish(const QString& failure) {
 }
 
 RecordsetPtr AnalysisRun::Open(const QString& sql) {
-    RecordsetPtr rs = db_.OpenRecordset(sql);
+    // The run's reads wait as long as its writes: one time limit, set once on a server.
+    RecordsetPtr rs = db_.OpenRecordset(sql, 2, 3, 3, 600);
     if (!rs) fail(sql, db_.LastErrorText());
     return rs;
 }

@@ -115,6 +115,8 @@ public:
     bool Ok() const { return ok_; }
     // A statement in the Access form; false once the run has failed.
     bool Exec(const QString& sql);
+    // Exec for a statement whose literals select by a key (see DbLink::ExecuteKeyed).
+    bool ExecKeyed(const QString& sql);
     // The user's work table for the shared one, made afresh where it is a
     // copy (see mdlSystem::CopyToUserTempTable); empty once the run failed.
     QString WorkTable(const QString& sharedTable, bool force, const QString& suffix);

@@ -84,7 +84,9 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     // The stock lines up to the end of the period only; every key of them
     // opens and closes, at 0 where it has no line before.
     const QString source = StockViewBefore(endDay.addDays(1));
-    run.Exec(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") ") +
+    // The condition is the user's choice of goods: bound as keys, the two
+    // inserts are planned once on a server (their dates stay in the text).
+    run.ExecKeyed(QStringLiteral("Insert Into ") + result + u'(' + key->List() + kDetailBalanceColumns + QStringLiteral(") ") +
              Balance(key->List(), QStringLiteral("期初"), start, start, source, cond) + QStringLiteral(" Union All ") +
              Balance(key->List(), QStringLiteral("期末"), end, afterEnd, source, cond));
 
@@ -94,7 +96,7 @@ std::optional<QString> AnlyCJBMX(RecordsetPtr& rs, const QString& startDate, con
     QString fields = movement.join(u',');
     rs = run.Open(QStringLiteral("Select * From ") + result + QStringLiteral(" Where 1=-1"));
     if (rs) fields += GetRptFieldList(fields, rs->FieldNames(), ViewColumns(run, source));
-    run.Exec(QStringLiteral("Insert Into ") + result +
+    run.ExecKeyed(QStringLiteral("Insert Into ") + result +
              QStringLiteral(" (Customer,Vender,CorpName,BillCode,OrderType,OrderCaption,BillDate,CKName,") + fields +
              QStringLiteral(",BarCode,Amount,CusVal1,CusVal2,CusVal3,CusText1,CusText2,CusText3,CostPrice,Price,CJPrice,"
                             "SumP,SumPrice,SumHK) Select Customer,Vender,Customer & Vender,BillCode,OrderType,"

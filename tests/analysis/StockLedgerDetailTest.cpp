@@ -46,8 +46,11 @@ TEST_P(StockLedgerDetailTest, OpeningMovementsAndClosingInLedgerOrder) {
     mdlRpt::LedgerDetailOptions moved;
     moved.hideWithoutMovement = true;
     EXPECT_EQ(Run(moved), all.mid(0, 4));
-    // The condition narrows the statements too; a second run keeps nothing of the first.
+    // The condition narrows the statements too; a second run keeps nothing of
+    // the first, and the statements kept for one title serve the next.
     EXPECT_EQ(Run({}, QStringLiteral("CLCode='G2'")), all.mid(4));
+    EXPECT_EQ(Run({}, QStringLiteral("CLCode='G1'")), all.mid(0, 4));
+    EXPECT_EQ(Run({}, QStringLiteral("CLCode='G3'")), QStringList());
 }
 
 TEST_P(StockLedgerDetailTest, AFirstMovementOpensAtZero) {

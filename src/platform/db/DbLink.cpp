@@ -1284,7 +1284,11 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     return Recordset::FromQuery(shared_, std::move(fields), std::move(rows), table, withLocator);
 }
 
-bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
+bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) { return executeSql(text, timeoutSeconds, false); }
+
+bool DbLink::ExecuteKeyed(const QString& text, int timeoutSeconds) { return executeSql(text, timeoutSeconds, true); }
+
+bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     // One statement a call: a text that a caller put together from pieces
     // must not carry a second statement along (ExecuteScript runs our own scripts).
     const std::optional<QString> one = oneStatement(text, DbType);
@@ -1302,7 +1306,7 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
         return true;
     }
     if (!error.isEmpty()) return fail(error);
-    if (const std::optional<bool> ran = executeShaped(sql, timeoutSeconds)) return *ran;
+    if (const std::optional<bool> ran = executeShaped(sql, timeoutSeconds, keyed)) return *ran;
     const QString adapted = Adapt(sql, &error);
     if (!error.isEmpty()) return fail(error);
     std::optional<QSqlQuery> scratch;
@@ -1318,14 +1322,15 @@ bool DbLink::ExecuteSql(const QString& text, int timeoutSeconds) {
     return true;
 }
 
-std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds) {
+std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds, bool keyed) {
     const SqlDialect::Engine engine = DbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
                                                                      : SqlDialect::Engine::SQLite;
     if (firstWord(sql).compare(u"select", Qt::CaseInsensitive) == 0) return std::nullopt;
     // The server plans a statement that reads rows for the values it is
     // given; bound, it plans for any value (a date before which every bill
-    // lies, taken as a few, walks a million lines one by one).
-    if (DbType == DbEngine::PostgreSQL && readsRows(sql)) return std::nullopt;
+    // lies, taken as a few, walks a million lines one by one). A keyed
+    // caller's values select alike, whatever they are.
+    if (DbType == DbEngine::PostgreSQL && !keyed && readsRows(sql)) return std::nullopt;
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, engine);
     if (!shaped) return std::nullopt;
     QString error;

@@ -91,6 +91,12 @@ public:
     RecordsetPtr OpenReadOnly(const QString& sql, int timeoutSeconds = 300);
     // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
+    // ExecuteSql for a write that takes its rows from a query by a key (one
+    // title's lines): its literals are bound and the statement kept prepared
+    // on either engine, so that a server plans it once for every value. Only
+    // where each literal selects alike whatever its value (a code's
+    // equality); a date written #…# stays in the text.
+    bool ExecuteKeyed(const QString& sql, int timeoutSeconds = 600);
     // The program's own scripts (the template, an upgrade, a data build):
     // several statements separated by ";", run one by one, stopping at the
     // first failure.
@@ -174,7 +180,8 @@ private:
     RecordsetPtr openShaped(const QString& sql);
     // The write run as its shape: true or false when it ran, nothing when it
     // has no usable shape.
-    std::optional<bool> executeShaped(const QString& sql, int timeoutSeconds);
+    std::optional<bool> executeShaped(const QString& sql, int timeoutSeconds, bool keyed);
+    bool executeSql(const QString& text, int timeoutSeconds, bool keyed);
     std::shared_ptr<DbLinkShared> shared_;
     QString lastError_;
 };

@@ -140,6 +140,26 @@ TEST_P(DbLinkLiteralsTest, AFailedWriteOfAKeptShapeReportsItAndTheNextRuns) {
     EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Code In ('D1', 'D2', 'D3')").toInt(), 2);
 }
 
+// A keyed insert from a query, kept for its first key, copies each next
+// key's rows as the statement written with it selects them.
+TEST_P(DbLinkLiteralsTest, AKeyedInsertFromAQueryCopiesTheRowsOfEachKey) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Picked (Code Text(20), Qty Long)"));
+    const char* insert = "Insert Into Picked (Code, Qty) Select Code, Qty From Goods Where Code = '%1' And Qty > %2";
+    const char* keys[][2] = {{"A1", "-5"}, {"C3", "0"}, {"a1", "-5"}, {"B2", "-1"}, {"none", "0"}, {"A1", "3"}};
+    QStringList expected;
+    for (const auto& k : keys) {
+        const QString sql = QString::fromUtf8(insert).arg(QString::fromUtf8(k[0]), QString::fromUtf8(k[1]));
+        ASSERT_TRUE(db->ExecuteKeyed(sql)) << sql.toStdString() << ": " << db->LastErrorText().toStdString();
+        const QString rows = bareRows(sql.mid(sql.indexOf(QLatin1String("Select"))));
+        if (!rows.isEmpty()) expected << rows.split(u'\n');
+        EXPECT_EQ(db->RowsAffected(), rows.isEmpty() ? 0 : rows.count(u'\n') + 1) << sql.toStdString();
+    }
+    expected.sort();
+    QStringList picked = linkRows(QStringLiteral("Select Code, Qty From Picked")).split(u'\n', Qt::SkipEmptyParts);
+    picked.sort();
+    EXPECT_EQ(picked, expected);
+}
+
 OSTREL_ON_EVERY_ENGINE(DbLinkLiteralsTest);
 
 }  // namespace
