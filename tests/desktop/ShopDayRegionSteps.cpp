@@ -7,7 +7,6 @@
 
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
 
 #include <QAbstractItemView>
@@ -82,11 +81,7 @@ void customerRegionQuery(Day& day) {
     Require(modals.Pending() == 0, QStringLiteral("高级 opened no query dialog"));
     Settle(200);
     ThrowNoted();
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int name = grid->ColIndex(QStringLiteral("Name"));
-    Require(name >= 0, QStringLiteral("the customer list has no name column"));
-    QStringList names;
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) names << grid->TextMatrix(r, name);
+    const QStringList names = ListedNames(list);
     Require(names == QStringList{QStringLiteral("文三路小学")},
             QStringLiteral("浙江 杭州市 listed: %1").arg(names.join(QStringLiteral("、"))));
     ClickButton(Action(list, QStringLiteral("Exit")));
