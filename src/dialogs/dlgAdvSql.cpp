@@ -238,10 +238,8 @@ void dlgAdvSql::fieldFocused(QWidget* field) {
             list->clear();
             if (!list->property("Tag").toString().isEmpty()) {
                 mdlSystem::FillDateRangeCombo(*list);
-            } else if (SharedFields().LoadList && SharedFields().LoadList(*list)) {
-                list->insertItem(0, SearchCondition::kAll);
             } else {
-                Dialogs::FillComboFromFieldList(*list, name);
+                if (!SharedFields().LoadList || !SharedFields().LoadList(*list)) Dialogs::FillComboFromFieldList(*list, name);
                 list->insertItem(0, SearchCondition::kAll);
             }
             list->setCurrentIndex(0);
