@@ -12,6 +12,8 @@
 #include "printing/barcodes/BarcodeWindows.h"
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
+#include "dialogs/dlgAdvSql.h"
+#include "formbind/PlainFields.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
 #include "platform/ui/QtTranslation.h"
@@ -65,6 +67,7 @@ mdlMain::StartHooks InstallAll() {
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
     FieldButtons::Install();
+    dlgAdvSql::SharedFields() = {mdlControl::LoadPlainList, mdlControl::HandOnPlainClick};
     GoodsLines::Register();
     mdlIO::InstallWorkbookFiles();
     DataImportWindows::Register();

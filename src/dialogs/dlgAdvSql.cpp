@@ -59,6 +59,11 @@ private:
 
 }  // namespace
 
+dlgAdvSql::SharedFieldHooks& dlgAdvSql::SharedFields() {
+    static SharedFieldHooks hooks;
+    return hooks;
+}
+
 dlgAdvSql::dlgAdvSql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgAdvSql"));
     setWindowTitle(QStringLiteral("高级查询"));
@@ -138,6 +143,7 @@ QComboBox* dlgAdvSql::addList(const QString& name, const QString& tag, QWidget* 
         if (!ready_) return;
         try {
             if (!box->property("Tag").toString().isEmpty()) presetChosen(box);
+            else handOn(box);
         } catch (const std::exception& e) {
             mdlFile::WriteErrLog(this, QStringLiteral("mCtrlItems_Click"), QString(), e);
         }
@@ -233,7 +239,7 @@ void dlgAdvSql::fieldFocused(QWidget* field) {
             if (!list->property("Tag").toString().isEmpty()) {
                 mdlSystem::FillDateRangeCombo(*list);
             } else {
-                Dialogs::FillComboFromFieldList(*list, name);
+                if (!SharedFields().LoadList || !SharedFields().LoadList(*list)) Dialogs::FillComboFromFieldList(*list, name);
                 list->insertItem(0, SearchCondition::kAll);
             }
             list->setCurrentIndex(0);
@@ -271,6 +277,25 @@ void dlgAdvSql::presetChosen(QComboBox* box) {
     if (!fields_.contains(tag + QStringLiteral("start"))) return;
     PanelTexts texts(fields_);
     mdlSystem::GetDateRange(&texts, *box, tag + QStringLiteral("start"), tag + QStringLiteral("end"));
+}
+
+// A list that the shared click refilled starts again with "all", chosen, so
+// that a refilled city narrows nothing until the user picks one.
+void dlgAdvSql::handOn(QComboBox* box) {
+    if (!SharedFields().Click) return;
+    QList<QWidget*> fields;
+    for (const Column& column : std::as_const(columns_))
+        if (QWidget* f = fields_.value(column.key)) fields << f;
+    SharedFields().Click(*this, fields, *box);
+    for (QWidget* f : std::as_const(fields)) {
+        auto* list = qobject_cast<QComboBox*>(f);
+        if (!list || list == box || !list->property("Tag").toString().isEmpty() || list->objectName() == QLatin1String("GroupID")) continue;
+        if (list->findText(SearchCondition::kAll, Qt::MatchExactly) < 0) {
+            const QSignalBlocker quiet(list);
+            list->insertItem(0, SearchCondition::kAll);
+            list->setCurrentIndex(0);
+        }
+    }
 }
 
 QList<int> dlgAdvSql::groupAndBelow(int id) const {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,17 @@ public:
     int GetMsgID() const { return msgId_; }
     // Writes the text into the date field that last opened the date picker.
     Q_INVOKABLE void SetControlText(const QString& sText, int lID = 0);
+
+    // The shared reactions of list fields live above this folder; the wiring
+    // installs them. LoadList fills a list the way the input forms do (the
+    // province list by its regions), false leaving it to the dialog's field
+    // list; Click hands a chosen entry on with the dialog's fields, so that
+    // a province refills the city list.
+    struct SharedFieldHooks {
+        std::function<bool(QComboBox& list)> LoadList;
+        std::function<void(QWidget& dialog, const QList<QWidget*>& fields, QComboBox& chosen)> Click;
+    };
+    static SharedFieldHooks& SharedFields();
 
     // The named search field ("Amountstart", "Name", "GroupID"); null when absent.
     QWidget* Field(const QString& name) const { return fields_.value(name); }
@@ -58,6 +70,7 @@ private:
     void fieldFocused(QWidget* field);
     void openDatePicker(QLineEdit* box);
     void presetChosen(QComboBox* box);
+    void handOn(QComboBox* box);
     QList<int> groupAndBelow(int id) const;
     QList<SearchCondition::Field> filledFields() const;
     void toolbarClick(const QString& key);

@@ -51,11 +51,8 @@ void LoadDiscountKinds(ControlItems& items, ControlItem& item) {
 // loading left.
 bool LoadList(ControlItem& item, const QString& base, int listArg) {
     const auto cmbList = [&](const QString& list, int arg) { mdlSystem::LoadCmbList(item.cmbBox, list, true, arg); };
-    if (base == QStringLiteral("corpcountry"))
-        LoadBySql(item, gDbSys.get(), QStringLiteral("Select * From AreaGroup Where ParentID=0 Order By OrderNo"), false);
-    else if (base == QStringLiteral("corpprovince") || base == QStringLiteral("jiguan"))
-        LoadBySql(item, gDbSys.get(), QStringLiteral("Select * From AreaGroup Where ParentID=1 Order By OrderNo"), false);
-    else if (base == QStringLiteral("corptype") || base == QStringLiteral("corpkind"))
+    if (item.cmbBox && LoadRegionList(*item.cmbBox, base)) return true;
+    if (base == QStringLiteral("corptype") || base == QStringLiteral("corpkind"))
         cmbList(QStringLiteral("CorpKind"), 0);
     else if (base == QStringLiteral("primarybusiness") || base == QStringLiteral("trade") ||
              base == QStringLiteral("corpindustry"))
@@ -123,6 +120,18 @@ void Lookup(ControlItems& items, ControlItem& item, const LookupTable& t, bool v
 }
 
 }  // namespace
+
+bool LoadRegionList(QComboBox& list, const QString& base) {
+    const bool country = base == QStringLiteral("corpcountry");
+    if (!country && base != QStringLiteral("corpprovince") && base != QStringLiteral("jiguan")) return false;
+    if (!gDbSys) return true;
+    QString regName;
+    LoadComboListBySql(&list, *gDbSys,
+                       QStringLiteral("Select * From AreaGroup Where ParentID=") + (country ? u'0' : u'1') +
+                           QStringLiteral(" Order By OrderNo"),
+                       QStringLiteral("Name"), regName, false);
+    return true;
+}
 
 void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg) {
     if (item.ControlType == CtrlKind::ImageCombo) return LoadFieldTreeOnFocus(item);

@@ -3,11 +3,16 @@
 // focus, and the Enter key in fields that look their text up in a table.
 class ControlItem;
 class ControlItems;
+class QComboBox;
 class Recordset;
 #include <QString>
 
 namespace mdlControl {
 
+// The countries (corpcountry) or the provincial regions (corpprovince,
+// jiguan) into the list, each entry numbered with its region's ID; false,
+// touching nothing, for any other base name.
+bool LoadRegionList(QComboBox& list, const QString& base);
 // listArg goes to the field-list source for the names it serves.
 void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg);
 // Department image drop-downs: the user-group tree, once.

@@ -13,6 +13,16 @@
 #include <QPointer>
 
 namespace ShopDay {
+
+QStringList ListedNames(QWidget* list) {
+    auto* grid = UserHands::Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int name = grid->ColIndex(QStringLiteral("Name"));
+    UserHands::Require(name >= 0, list->windowTitle() + QStringLiteral(" has no name column"));
+    QStringList names;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) names << grid->TextMatrix(r, name);
+    return names;
+}
+
 namespace {
 
 using namespace UserHands;
@@ -31,11 +41,7 @@ void searchSuppliersByName(Day& day) {
     ClickButton(Action(Find(list, QStringLiteral("tbrTop2")), QStringLiteral("Find")));
     Settle(200);
     ThrowNoted();
-    auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    const int name = grid->ColIndex(QStringLiteral("Name"));
-    Require(name >= 0, QStringLiteral("the supplier list has no name column"));
-    QStringList names;
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) names << grid->TextMatrix(r, name);
+    const QStringList names = ListedNames(list);
     Require(names.size() == 4 && names.filter(QStringLiteral("浙江")).size() == 4,
             QStringLiteral("查询 浙江 listed: %1").arg(names.join(QStringLiteral("、"))));
     Picture(QDir(day.folder).filePath(QStringLiteral("supplier-search.png")));

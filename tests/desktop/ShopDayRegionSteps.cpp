@@ -1,11 +1,13 @@
 // The shop day in a customer's form: the province and city chosen with the
-// mouse and the keyboard fill the post code, which the save keeps.
+// mouse and the keyboard fill the post code, which the save keeps; then the
+// customer list's 高级 query by that province and city.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
 
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
+#include "platform/ui/Modal.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -56,8 +58,39 @@ void customerRegion(Day& day) {
     ClickButton(Action(list, QStringLiteral("Exit")));
 }
 
+// 客户资料 → 高级: 省份 浙江 lists its cities in 城市; 杭州市 and 确定 list
+// the school the form above placed there, alone.
+void customerRegionQuery(Day& day) {
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(QStringLiteral("unexpected window: ") + what); });
+    modals.Then(QStringLiteral("dlgAdvSql"), [&day](QDialog& query) {
+        try {
+            AwaitShown(&query);
+            chooseInFilledList(Find<QComboBox>(&query, QStringLiteral("CorpProvince")), QStringLiteral("浙江"));
+            auto* cities = Find<QComboBox>(&query, QStringLiteral("CorpCity"));
+            Require(WaitUntil([cities] { return cities->findText(QStringLiteral("宁波市")) >= 0; }, 2000),
+                    QStringLiteral("高级's 城市 does not list the cities of 浙江"));
+            Choose(cities, QStringLiteral("杭州市"));
+            Picture(QDir(day.folder).filePath(QStringLiteral("customer-region-query.png")));
+            ClickButton(Action(&query, QStringLiteral("OK")));
+        } catch (const StepFailure& failure) {
+            NoteFailure(QStringLiteral("dlgAdvSql: ") + failure.what);
+        }
+    });
+    ClickButton(Action(Find(list, QStringLiteral("tbrTop2")), QStringLiteral("AdvSql")));
+    Require(modals.Pending() == 0, QStringLiteral("高级 opened no query dialog"));
+    Settle(200);
+    ThrowNoted();
+    const QStringList names = ListedNames(list);
+    Require(names == QStringList{QStringLiteral("文三路小学")},
+            QStringLiteral("浙江 杭州市 listed: %1").arg(names.join(QStringLiteral("、"))));
+    ClickButton(Action(list, QStringLiteral("Exit")));
+}
+
 }  // namespace
 
-std::vector<Step> RegionSteps() { return {{QStringLiteral("customer-region"), customerRegion}}; }
+std::vector<Step> RegionSteps() {
+    return {{QStringLiteral("customer-region"), customerRegion}, {QStringLiteral("customer-region-query"), customerRegionQuery}};
+}
 
 }  // namespace ShopDay

@@ -6,6 +6,7 @@
 #include "core/Money.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,8 @@ void CloseWindow(QWidget* window);
 
 // A click on the property tab of a list window with the caption.
 void ClickPropTab(QWidget* window, const QString& caption);
+// The names a list window's page shows, top to bottom (ShopDayQuerySteps.cpp).
+QStringList ListedNames(QWidget* list);
 // 客户资料 from the workbench with the school the day sells to chosen (ShopDayTabSettingSteps.cpp).
 QWidget* OpenSchoolInCustomerList();
 
