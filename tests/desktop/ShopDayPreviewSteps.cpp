@@ -98,25 +98,14 @@ void saleOnItsForm(Day& day) {
         gDbAdo->Scalar(QStringLiteral("Select TotalPrice From JXC_IOCK Where Code=") + Sql::Text(day.saleCode)).toDouble(), 'f', 2);
     const QString form = QDir(gDftPathRpt).filePath(QStringLiteral("单据/销售出库单.tab"));
     const QString workbook = QDir(day.folder).filePath(QStringLiteral("sale-form.xlsx"));
-    {
-        Ui::ModalScript modals(NoteFailure);
-        modals.Then(QStringLiteral("frmPreview"), [&](QDialog& window) {
-            try {
-                Ui::PromptScript prompts(NoteFailure);
-                prompts.ThenText(workbook);
-                ClickButton(Action(&window, QStringLiteral("Excel")));
-                Picture(QDir(day.folder).filePath(QStringLiteral("sale-form-preview.png")));
-                dropADesignChange(window, form);
-                ClickButton(Action(&window, QStringLiteral("Exit")));
-            } catch (const StepFailure& failure) {
-                NoteFailure(QStringLiteral("frmPreview: ") + failure.what);
-                window.reject();
-            }
-        });
-        ClickButton(Action(bill, QStringLiteral("PrintPreview")));
-        Require(modals.Pending() == 0, QStringLiteral("预览 opened no print preview"));
-        ThrowNoted();
-    }
+    InPrintPreview(bill, [&](QDialog& window, Ui::ModalScript&) {
+        Ui::PromptScript prompts(NoteFailure);
+        prompts.ThenText(workbook);
+        ClickButton(Action(&window, QStringLiteral("Excel")));
+        Picture(QDir(day.folder).filePath(QStringLiteral("sale-form-preview.png")));
+        dropADesignChange(window, form);
+        ClickButton(Action(&window, QStringLiteral("Exit")));
+    });
     checkWorkbook(workbook, day.saleCode, lines, total);
     CloseWindow(bill);
     CloseWindow(finder);
