@@ -39,6 +39,8 @@ ostrel_library(dataimport dataimport DEPS core lookups billfollow accounts grid 
 target_link_libraries(dataimport PUBLIC forms users SQLite::SQLite3 PkgConfig::LIBMDB)
 ostrel_library(designers designers DEPS Qt6::Widgets records forms lookups core users grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_flexgrid platform_db platform_ui)
+# The editions' recalculation after a save: member accounts, contract sums, the later editions' tables.
+ostrel_library(editions editions DEPS records analysis equipment billfollow billstore forms core lookups platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(recordlist recordlist DEPS designers order dataimport attach records approval usermgr masterdata trees grid forms shell accounts lookups users core platform_treeview platform_flexgrid platform_db platform_ui)
@@ -46,4 +48,4 @@ ostrel_library(goods goods DEPS order attach goodsdata records billstore stock b
 ostrel_library(billlist billlist DEPS report attach order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(pos pos DEPS recordlist goods rptwindow settings admin billlist report billfollow billstore stock bills grid forms dialogs masterdata shell accounts core users lookups platform_report platform_commandbars platform_flexgrid platform_os platform_db platform_ui)
 # The entry and the wiring: every window registered, every hook filled in (src/app/main.cpp is the program, not the library).
-ostrel_library(app app DEPS pos rptwindow billlist goods order designers approval settings admin usermgr recordlist records masterdata dataimport analysis stock accounts report barcodes grid shell core platform_office platform_os platform_ui platform_db)
+ostrel_library(app app DEPS editions pos rptwindow billlist goods order designers approval settings admin usermgr recordlist records masterdata dataimport analysis stock accounts report barcodes grid shell core platform_office platform_os platform_ui platform_db)

@@ -13,6 +13,7 @@
 #include "core/DbGlobals.h"
 #include "dataimport/dlgImpData.h"
 #include "dialogs/dlgAdvSql.h"
+#include "editions/AfterSaveRows.h"
 #include "formbind/PlainFields.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
@@ -81,6 +82,7 @@ mdlMain::StartHooks InstallAll() {
     dlgStyle::Register();
     ReportWindows::Register();
     mdlRpt::RegisterStockAnalyses();
+    Recalc::RegisterAfterSave();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return hooks;
 }

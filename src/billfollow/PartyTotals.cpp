@@ -7,7 +7,9 @@
 #include "core/mdlFile.h"
 #include "lookups/RecordLookups.h"
 #include "lookups/SysParms.h"
+#include "core/VbConvert.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 
 #include <optional>
 
@@ -109,18 +111,79 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
     }, error);
 }
 
-bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode) {
+namespace {
+
+bool isMemberTable(const QString& table) {
     const QString kind = table.toLower();
-    if (kind != QLatin1String("mem_pay") && kind != QLatin1String("jxc_iock") && kind != QLatin1String("hotel_sfb"))
-        return false;
+    return kind == QLatin1String("mem_pay") || kind == QLatin1String("jxc_iock") || kind == QLatin1String("hotel_sfb");
+}
+
+const QString& fromStoredValue() {
+    static const QString condition = QStringLiteral(" And SKMode='储值卡扣除'");
+    return condition;
+}
+
+// A sale held at the till (its lines kept out of stock) is not paid yet.
+const QString& notHeld() {
+    static const QString condition =
+        QStringLiteral(" And Not (OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
+                       "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
+    return condition;
+}
+
+struct MemberAccount {
+    Money paidIn, spent, spentFromCard, points;
+};
+
+// The member's row with the totals; a refused statement raises StoreError.
+void storeMemberAccount(int memberId, const MemberAccount& a) {
+    const QString where = QStringLiteral(" Where ID=") + Sql::Num(memberId);
+    BillStore::Exec(QStringLiteral("Update Member Set TotalJE =") + number(a.paidIn - a.spentFromCard) +
+                    QStringLiteral(" ,TotalJF=") + number(a.points) + QStringLiteral(",TotalXF=") + number(a.spent) + where);
+    BillStore::Exec(QStringLiteral("Update Member Set TotalXFCZK =") + number(a.spentFromCard) + u' ' + where);
+    // A refused grade statement dooms the transaction, so the commit reports it.
+    mdlSystem::UpdateMemberGrade(memberId, a.points.ToDouble());
+}
+
+bool refreshMemberAccount(const QString& table, const QString& memberRow, const QString& extra, QString* error) {
+    if (!isMemberTable(table)) return true;
+    return BillStore::InOneTransaction("RefreshMemberAccount", extra, [&] {
+        const RecordsetPtr member = BillStore::Open(QStringLiteral("Select ID, Code From Member Where ") + memberRow);
+        if (member->IsEOF()) return true;
+        const int id = int(Vb::Val(member->Value(0).toString()));
+        const QString code = member->Value(1).toString();
+        const QString owner = QStringLiteral(" Where ObjID=") + Sql::Num(id);
+        // Locked before the sums: two saves for one member take turns here.
+        BillStore::Exec(QStringLiteral("Update Member Set TotalJE=TotalJE Where ID=") + Sql::Num(id));
+        const auto ofMember = [&](const char* source, const char* expression, const QString& condition = {}) {
+            return BillStore::Sum(QStringLiteral("Select Sum(") + QLatin1String(expression) + QStringLiteral(") From ") +
+                                  QLatin1String(source) + owner + condition);
+        };
+        const auto hotel = [&](const QString& condition) {
+            if (code.isEmpty()) return Money();
+            return BillStore::Sum(QStringLiteral("Select Sum(TotalPrice) From Hotel_SFB Where CustomerCode=") +
+                                  Sql::Text(code) + condition);
+        };
+        MemberAccount a;
+        a.paidIn = ofMember("Mem_Pay", "JFValue");
+        a.spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld()) + hotel({});
+        a.spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue() + notHeld()) +
+                          hotel(fromStoredValue());
+        a.points = ofMember("Mem_Pay", "JF") + ofMember("jxc_iock", "-1*TotalJF", QStringLiteral(" And OrderType=47")) +
+                   ofMember("jxc_iock", "TotalJF", QStringLiteral(" And OrderType=46"));
+        storeMemberAccount(id, a);
+        return true;
+    }, error);
+}
+
+}  // namespace
+
+bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode) {
+    if (!isMemberTable(table)) return false;
     const auto ofMember = [memberId](const char* source, const char* expression, const QString& extra = {}) {
         QString condition = extra;
         return TrySumByObjID(QString::fromLatin1(source), memberId, QString::fromLatin1(expression), condition);
     };
-    const QString fromStoredValue = QStringLiteral(" And SKMode='储值卡扣除'");
-    // A sale held at the till (its lines kept out of stock) is not paid yet.
-    const QString notHeld = QStringLiteral(" And Not (OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
-                                           "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
     // The member's row is locked before the bills are summed (inside the
     // caller's save): two tills paying for one member take turns here, and
     // the second one's sums count the first one's sale.
@@ -130,11 +193,11 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
         return false;
     }
     const std::optional<Money> paidIn = ofMember("mem_pay", "JFValue");
-    const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue + notHeld);
-    const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld);
+    const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue() + notHeld());
+    const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld());
     const std::optional<Money> hotelSpent =
         TrySumValue(QStringLiteral("hotel_sfb"), QStringLiteral("TotalPrice"),
-                    QStringLiteral("CustomerCode=") + Sql::Text(memberCode) + fromStoredValue);
+                    QStringLiteral("CustomerCode=") + Sql::Text(memberCode) + fromStoredValue());
     const std::optional<Money> pointsPaid = ofMember("mem_pay", "JF");
     const std::optional<Money> pointsUsed = ofMember("jxc_iock", "-1*TotalJF", QStringLiteral(" And OrderType=47"));
     const std::optional<Money> pointsGiven = ofMember("jxc_iock", "TotalJF", QStringLiteral(" And OrderType=46"));
@@ -144,18 +207,19 @@ bool UpdateMemberTotals(const QString& table, int memberId, const QString& membe
                              QStringLiteral("合计无法读取"));
         return false;
     }
-    const Money storedValue = *paidIn - *spentFromCard;
-    const Money consumption = *spent + *hotelSpent;
-    const Money points = *pointsPaid + *pointsUsed + *pointsGiven;
-    const QString where = QStringLiteral(" Where ID=") + Sql::Num(memberId);
+    const MemberAccount account{*paidIn, *spent + *hotelSpent, *spentFromCard, *pointsPaid + *pointsUsed + *pointsGiven};
     return BillStore::InOneTransaction("UpdateMemberTotals", QStringLiteral("cOrder"), [&] {
-        BillStore::Exec(QStringLiteral("Update Member Set TotalJE =") + number(storedValue) + QStringLiteral(" ,TotalJF=") +
-                        number(points) + QStringLiteral(",TotalXF=") + number(consumption) + where);
-        BillStore::Exec(QStringLiteral("Update Member Set TotalXFCZK =") + number(*spentFromCard) + u' ' + where);
-        // A refused grade statement dooms the transaction, so the commit reports it.
-        mdlSystem::UpdateMemberGrade(memberId, points.ToDouble());
+        storeMemberAccount(memberId, account);
         return true;
     });
+}
+
+bool RefreshMemberAccount(const QString& table, const QString& memberCode, QString* error) {
+    return refreshMemberAccount(table, QStringLiteral("Code=") + Sql::Text(memberCode), memberCode, error);
+}
+
+bool RefreshMemberAccountOf(const QString& table, int memberId, QString* error) {
+    return refreshMemberAccount(table, QStringLiteral("ID=") + Sql::Num(memberId), QString::number(memberId), error);
 }
 
 }  // namespace mdlJxc

@@ -22,4 +22,15 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error = nullptr);
 // text changes nothing. True when the totals were written.
 bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode);
 
+// The member's account after a member payment, a member's bill or a hotel
+// receipt was stored ("mem_pay", "jxc_iock", "hotel_sfb", any case; any
+// other table changes nothing): paid in, points, spending with every hotel
+// receipt of the member's code, the part paid from the card (bills and
+// hotel receipts) against the balance, then the grade. A member without a
+// code has no hotel receipts. Inside a save it joins its transaction, so a
+// refused statement undoes the save: false with the reason in error. A code
+// or id of no member writes nothing (true).
+bool RefreshMemberAccount(const QString& table, const QString& memberCode, QString* error = nullptr);
+bool RefreshMemberAccountOf(const QString& table, int memberId, QString* error = nullptr);
+
 }  // namespace mdlJxc

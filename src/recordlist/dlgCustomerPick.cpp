@@ -191,7 +191,10 @@ void dlgCustomer::RefreshCurRow(const QString& tableName, const clsOrder& order)
         clsOrder bill = order.Clone();
         mdlJxc::UpdateCrmInfoByOrder(bill);
         ControlItems noFields;
-        mdlControl::UpdateAfterSave(noFields, tableName, mlngCurObjID, 0, nullptr);
+        QString error;
+        // The bill is stored already: a member account that cannot follow is told, not dropped.
+        if (!mdlControl::UpdateAfterSave(noFields, tableName, mlngCurObjID, 0, nullptr, &error))
+            Ui::MsgBox(QStringLiteral("会员合计未能更新：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
     }
     const int row = currentDataRow(*grdPage);
     const QString cell = row >= 0 && grdPage->Col() >= 0 ? grdPage->TextMatrix(row, grdPage->Col()) : QString();

@@ -399,11 +399,12 @@ void dlgCustomer::procPropRecords(const clsProp& prop, int operType, const QStri
         childTable = mdlJxc::GetOrderDetailTableName(prop.OrderType);
         permId = mdlSystem::GetMsgIdByOrderType(prop.OrderType);
     }
-    if (!mdlDoc::ObjectDel(prop.GridType, permId, *grdProp, prop.TableName, true, {}, childTable)) return;
-    ControlItems none;
-    QString error;
-    if (!mdlControl::UpdateAfterSave(none, prop.TableName, mlngCurObjID, 0, nullptr, &error) && !error.isEmpty())
-        Ui::MsgBox(error, Ui::Buttons::Ok, Ui::Icon::Warning);
+    // The owner's totals that count the deleted rows change with them, or neither does.
+    const auto totals = [&](QString* error) {
+        ControlItems none;
+        return mdlControl::UpdateAfterSave(none, prop.TableName, mlngCurObjID, 0, nullptr, error);
+    };
+    mdlDoc::ObjectDel(prop.GridType, permId, *grdProp, prop.TableName, true, {}, childTable, totals);
 }
 
 void dlgCustomer::openBill(const clsProp& prop, int operType, const QString& code, const QString& name) {

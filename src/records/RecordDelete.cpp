@@ -39,8 +39,8 @@ bool deleteFrom(const QString& table, const QString& condition) {
     return gDbAdo->ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ") + condition);
 }
 
-void reportFailure(const QString& what) {
-    const QString reason = gDbAdo->LastErrorText();
+void reportFailure(const QString& what, QString reason) {
+    if (reason.isEmpty()) reason = gDbAdo->LastErrorText();
     mdlFile::WriteErrLog("mdlDoc", QStringLiteral("ObjectDel"), what, reason);
     Ui::MsgBox(QStringLiteral("删除失败，记录未作改动：") + what + QStringLiteral("\r") + reason, Ui::Buttons::Ok,
                Ui::Icon::Warning);
@@ -80,7 +80,7 @@ bool ObjectDelPropBill(const clsProp& prop, int lngID) {
 }
 
 bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString& strTable, bool bDelProp,
-               const std::vector<clsProp>& colProp, const QString& strDetailTable) {
+               const std::vector<clsProp>& colProp, const QString& strDetailTable, const AfterDelete& alsoThen) {
     if (lMsgID != 0 && mdlSystem::CheckOperPerm(lMsgID, 4)) return false;
     const QString table = Sql::Name(strTable);
     if (table.isEmpty() || !gDbAdo) return false;
@@ -116,11 +116,16 @@ bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString&
         if (!ok) failed = d.code.isEmpty() ? QString::number(d.id) : d.code;
         done.push_back(d);
     }
+    QString reason;
+    if (ok && alsoThen && !alsoThen(&reason)) {
+        ok = false;
+        failed = strTable;
+    }
     if (ok) ok = gDbAdo->CommitTrans();
     if (!ok) {
         if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
         QApplication::restoreOverrideCursor();
-        reportFailure(failed);
+        reportFailure(failed, reason);
         return false;
     }
     for (const Deleted& d : done) {

@@ -5,6 +5,7 @@
 // its approval steps, all selected records in one transaction. A failure
 // undoes the whole delete, is reported, and every grid row stays.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace Flex { class FlexGrid; }
@@ -19,9 +20,12 @@ struct clsProp {
     int OrderType = 0;
 };
 
-// True when the records were deleted and their rows removed.
+// True when the records were deleted and their rows removed. alsoThen, when
+// given, runs in the same transaction after the rows are gone (the totals
+// that count them); its false, with the reason, undoes the delete.
+using AfterDelete = std::function<bool(QString* error)>;
 bool ObjectDel(int lngGridType, int lMsgID, Flex::FlexGrid& grid, const QString& strTable, bool bDelProp,
-               const std::vector<clsProp>& colProp, const QString& strDetailTable);
+               const std::vector<clsProp>& colProp, const QString& strDetailTable, const AfterDelete& alsoThen = {});
 // The related rows and approval steps of one record; false when a statement
 // failed (the caller's transaction is then undone).
 bool ObjectDelRel(int lngGridType, const QString& strTable, int lngID);
