@@ -2,6 +2,8 @@
 
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillSteps.h"
+#include "editions/ContractBranches.h"
+#include "editions/ContractRecalc.h"
 #include "editions/RecalcSteps.h"
 #include "records/EditionActions.h"
 
@@ -18,23 +20,23 @@ void memberAccount(const Saved& s) {
 const std::vector<AfterSaveRow>& AfterSaveRows() {
     static const std::vector<AfterSaveRow> rows{
         {{"MEM_PAY", "JXC_IOCK", "HOTEL_SFB"}, memberAccount},
-        {{"HT_XMB"}, nullptr},
-        {{"HT_FJ_YZSP"}, nullptr},
-        {{"HTB"}, nullptr},
-        {{"HT_YJS"}, nullptr},
-        {{"HT_SFJH"}, nullptr},
-        {{"HT_COST"}, nullptr},
-        {{"HT_PRODUCT"}, nullptr},
-        {{"HT_FPGL"}, nullptr},
-        {{"HT_SFB"}, nullptr},
-        {{"HT_SKB", "HT_FKB"}, nullptr},
-        {{"HT_FKMX"}, nullptr},
-        {{"HT_CLGY"}, nullptr},
-        {{"HT_JSGL"}, nullptr},
-        {{"HT_CBF"}, nullptr},
-        {{"HT_JDGL", "HT_FJ_GZZB"}, nullptr},
-        {{"HT_XMJS"}, nullptr},
-        {{"HT_SBJS"}, nullptr},
+        {{"HT_XMB"}, ProjectSaved},
+        {{"HT_FJ_YZSP"}, SealUseSaved},
+        {{"HTB"}, ContractSaved},
+        {{"HT_YJS"}, SettlementSaved},
+        {{"HT_SFJH"}, PlanItemSaved},
+        {{"HT_COST"}, CostSaved},
+        {{"HT_PRODUCT"}, ProductSaved},
+        {{"HT_FPGL"}, InvoiceSaved},
+        {{"HT_SFB"}, ReceiptSaved},
+        {{"HT_SKB", "HT_FKB"}, PaymentSaved},
+        {{"HT_FKMX"}, PaymentDetailSaved},
+        {{"HT_CLGY"}, MaterialSaved},
+        {{"HT_JSGL"}, AccountSaved},
+        {{"HT_CBF"}, CostElementSaved},
+        {{"HT_JDGL", "HT_FJ_GZZB"}, ProgressSaved},
+        {{"HT_XMJS"}, CompletionSaved},
+        {{"HT_SBJS"}, PeriodSettlementSaved},
         {{"OA_AUTH"}, nullptr},
         {{"HT_SCS"}, nullptr},
         {{"HT_CBG"}, nullptr},
@@ -66,6 +68,7 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
 }
 
 void RegisterAfterSave() {
+    InstallContractSums();
     for (const AfterSaveRow& row : AfterSaveRows()) {
         const Branch branch = row.branch;
         for (const QString& table : row.tables)

@@ -6,13 +6,27 @@
 #include "forms/ControlItems.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QDateTime>
+
 namespace Recalc {
 
 bool Saved::WithoutFields() const { return fields.Count() == 0; }
 
+bool Saved::HasField(const QString& name) const { return fields.GetItem(name) != nullptr; }
+
 QString Saved::Field(const QString& name) const {
     const ControlItem* f = fields.GetItem(name);
     return f ? f->Text() : QString();
+}
+
+double Saved::Number(const QString& name) const { return Vb::Val(Field(name)); }
+
+QString Saved::DateField(const QString& name) const {
+    const ControlItem* f = fields.GetItem(name);
+    const QVariant v = f ? f->Value() : QVariant();
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return Sql::Value(v);
+    const QDateTime typed = QDateTime::fromString(Field(name).trimmed(), Qt::ISODate);
+    return typed.isValid() ? Sql::DateTime(typed) : QStringLiteral("Null");
 }
 
 void Exec(const QString& sql) { BillStore::Exec(sql); }

@@ -20,8 +20,13 @@ struct Saved {
     int record = 0;
     // No form: the list window deleted rows or changed a bill.
     bool WithoutFields() const;
+    bool HasField(const QString& name) const;
     // The text of a field of the form; empty when it has no such field.
     QString Field(const QString& name) const;
+    // Its leading number (0 for none), and a date field as a literal (Null
+    // when it holds no date).
+    double Number(const QString& name) const;
+    QString DateField(const QString& name) const;
 };
 
 void Exec(const QString& sql);

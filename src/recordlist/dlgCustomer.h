@@ -398,6 +398,8 @@ private:
     void preparePicturePages();
     void placeChildGrid();
     void procPropRecords(const clsProp& prop, int operType, const QString& code, const QString& name);
+    // The current record's row read again (its totals may follow a tab's rows).
+    void refreshCurrentRow();
     void procPropPictures(const clsProp& prop, int operType, int addFlag, const QString& name);
     bool saveRemark();
     void openBill(const clsProp& prop, int operType, const QString& code, const QString& name);

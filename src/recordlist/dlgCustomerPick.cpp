@@ -199,6 +199,11 @@ void dlgCustomer::RefreshCurRow(const QString& tableName, const clsOrder& order)
     const int row = currentDataRow(*grdPage);
     const QString cell = row >= 0 && grdPage->Col() >= 0 ? grdPage->TextMatrix(row, grdPage->Col()) : QString();
     mdlControl::CalcGridFuncByID(mstrTableName, mlngCurObjID, mlngGridType, cell, 0);
+    refreshCurrentRow();
+}
+
+void dlgCustomer::refreshCurrentRow() {
+    const int row = currentDataRow(*grdPage);
     DbLink* db = mDbAdo;
     const RecordsetPtr rs = mdlJxc::OpenRsByID(mlngCurObjID, db, mstrTableName);
     if (!rs || rs->IsEOF()) return;

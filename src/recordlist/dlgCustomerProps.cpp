@@ -389,8 +389,10 @@ void dlgCustomer::procPropRecords(const clsProp& prop, int operType, const QStri
         }
         const QString table = prop.ViewName.isEmpty() ? prop.TableName : prop.ViewName;
         if (mdlDoc::ObjectAddEdit(operType, mlngCurObjID, grdProp, prop.GridType, table, GetDetailInfo(), mAdoRs.get(),
-                                  {}, permId) == 1)
+                                  {}, permId) == 1) {
             LoadProp(mcurPropPage, mlngCurObjID, false);
+            refreshCurrentRow();
+        }
         return;
     }
     if (operType != 4) return;
@@ -404,7 +406,8 @@ void dlgCustomer::procPropRecords(const clsProp& prop, int operType, const QStri
         ControlItems none;
         return mdlControl::UpdateAfterSave(none, prop.TableName, mlngCurObjID, 0, nullptr, error);
     };
-    mdlDoc::ObjectDel(prop.GridType, permId, *grdProp, prop.TableName, true, {}, childTable, totals);
+    if (mdlDoc::ObjectDel(prop.GridType, permId, *grdProp, prop.TableName, true, {}, childTable, totals))
+        refreshCurrentRow();
 }
 
 void dlgCustomer::openBill(const clsProp& prop, int operType, const QString& code, const QString& name) {

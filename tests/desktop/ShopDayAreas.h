@@ -7,6 +7,7 @@ SHOP_DAY_AREA(List)  // The customer list: a school added, numbered, found, edit
 SHOP_DAY_AREA(Menu)  // The supplier list's pop-up menu.
 SHOP_DAY_AREA(Query)  // The supplier list's query bar.
 SHOP_DAY_AREA(Tab)  // A customer's property tabs: its bills and its remark.
+SHOP_DAY_AREA(MemberPayment)  // A member's payment in 会员缴费 raises her balance in the member list; deleted, it takes it back.
 SHOP_DAY_AREA(Field)  // A customer edited with the keyboard in the record entry dialog.
 SHOP_DAY_AREA(Contact)  // The contacts of a customer in the customer form.
 SHOP_DAY_AREA(Region)  // A customer's province and city chosen in its form give its post code.

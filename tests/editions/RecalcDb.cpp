@@ -2,8 +2,15 @@
 
 #include "core/DbGlobals.h"
 #include "editions/AfterSaveRows.h"
-#include "forms/ControlItems.h"
+#include "forms/ControlItem.h"
 #include "records/EditionActions.h"
+
+ControlItem* FormFields::Add(const QString& name, const QString& text, int kind) {
+    items.AddCtrl(kind, name, name, 0, 300 * items.Count(), 1500, 300);
+    ControlItem* field = items.GetItem(name);
+    if (field) field->SetText(text);
+    return field;
+}
 
 void RecalcDb::SetUp() {
     ASSERT_TRUE(set->IsOpen());

@@ -7,7 +7,18 @@
 #include <QString>
 #include <QVariant>
 
-class ControlItems;
+#include "forms/ControlItems.h"
+
+#include <QWidget>
+
+// The fields of an entry form, as the form hands them to the recalculation.
+struct FormFields {
+    FormFields() { items.SetForm(&window, &window); }
+    // A text box (or another kind of field) holding text.
+    ControlItem* Add(const QString& name, const QString& text, int kind = 0);
+    QWidget window;
+    ControlItems items;
+};
 
 class RecalcDb : public testing::TestWithParam<int> {
 protected:
