@@ -40,7 +40,7 @@ target_link_libraries(dataimport PUBLIC forms users SQLite::SQLite3 PkgConfig::L
 ostrel_library(designers designers DEPS Qt6::Widgets records forms lookups core users grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_flexgrid platform_db platform_ui)
 # The editions' recalculation after a save: member accounts, contract sums, the later editions' tables.
-ostrel_library(editions editions DEPS records analysis equipment billfollow billstore forms core lookups platform_db platform_ui)
+ostrel_library(editions editions DEPS records analysis equipment billfollow billstore approval forms core lookups platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(recordlist recordlist DEPS designers order dataimport attach records approval usermgr masterdata trees grid forms shell accounts lookups users core platform_treeview platform_flexgrid platform_db platform_ui)

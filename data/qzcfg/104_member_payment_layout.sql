@@ -12,3 +12,6 @@ Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Tit
 Update GridDisp Set OrderNo = 11 Where GridType = 3001 And [Key] = 'UseFlag';
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3001, 'TotalJE', '储值余额', '储值余额', 1100, 5, 7, '0.00', 0, 10, 0, '', 0, '', 0);
+-- A payment prints as its receipt, filed with the member's card.
+Update DBTblList Set ParentPath='往来单位' Where ID = 3106;
+Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (16, 3106, '会员缴费单.tab', 1);

@@ -68,7 +68,7 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
 }
 
 void RegisterAfterSave() {
-    InstallContractSums();
+    InstallContractHooks();
     for (const AfterSaveRow& row : AfterSaveRows()) {
         const Branch branch = row.branch;
         for (const QString& table : row.tables)

@@ -21,7 +21,7 @@ struct AfterSaveRow {
 const std::vector<AfterSaveRow>& AfterSaveRows();
 
 // Registers every row's tables with mdlControl::RegisterAfterSave and the
-// contract sums with mdlControl::SetContractSums.
+// contract sums' hooks (ContractRecalc.h).
 void RegisterAfterSave();
 
 }  // namespace Recalc

@@ -28,8 +28,9 @@ void ContractProfit(int contractId);
 // contract amount.
 double BaseAmount(double totalPrice, double authMoney);
 
-// Installs ContractSums as mdlControl::UpdateJDFK, each call one transaction
-// (joining the caller's).
-void InstallContractSums();
+// Installs ContractSums as mdlControl::UpdateJDFK (the import's) and
+// ContractProfit as the executed payment's (the entry dialog's execute and
+// the approval's follow-up), each call one transaction joining the caller's.
+void InstallContractHooks();
 
 }  // namespace Recalc

@@ -1,5 +1,6 @@
 #include "editions/ContractRecalc.h"
 
+#include "approval/mdlDocFollowUps.h"
 #include "billstore/BillSteps.h"
 #include "core/DbGlobals.h"
 #include "editions/RecalcSteps.h"
@@ -80,13 +81,19 @@ void ContractSums(const QString& table, int contractId) {
     ProjectTotals(project);
 }
 
-void InstallContractSums() {
+void InstallContractHooks() {
     mdlControl::SetContractSums([](const QString& table, int id) {
         return BillStore::InOneTransaction("UpdateJDFK", table, [&] {
             ContractSums(table, id);
             return true;
         });
     });
+    mdlDoc::UpdateHTLRHook() = [](const QString&, qlonglong contract, const QString& source, qlonglong) {
+        BillStore::InOneTransaction("UpdateHTLR", source, [&] {
+            ContractProfit(int(contract));
+            return true;
+        });
+    };
 }
 
 }  // namespace Recalc

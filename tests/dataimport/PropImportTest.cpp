@@ -75,16 +75,14 @@ TEST_P(PropImportTest, ConsumptionRowsBecomeMemberConsumptionBills) {
 }
 
 TEST_P(PropImportTest, ContractReceiptsRecomputeEachContractOnce) {
-    Exec("Create Table HTB (ID Long, Code Text(50), Name Text(100))");
     Exec("Insert Into HTB (ID, Code, Name) Values (1, 'HT001', '教辅供货合同')");
     Exec("Insert Into HTB (ID, Code, Name) Values (2, 'HT002', '馆配合同')");
-    Exec("Create Table HT_SFB (ID Long, ObjID Long, Code Text(50), SFDate DateTime, SFMoney Double)");
     QList<std::pair<QString, int>> calls;
     const mdlControl::ContractSums before = mdlControl::SetContractSums([&calls](const QString& table, int id) {
         calls << std::pair{table, id};
         return true;
     });
-    Source({"ObjCode", "Code", "SFMoney"}, {{"HT001", "SK01", "1000"}, {"HT002", "SK02", "500"}, {"HT001", "SK03", "200"}});
+    Source({"ObjCode", "Code", "SSMoney"}, {{"HT001", "SK01", "1000"}, {"HT002", "SK02", "500"}, {"HT001", "SK03", "200"}});
     DataImport::ImportRun run = Run(QStringLiteral("HT_SFB"), QStringLiteral("HTB"));
     prompts.ThenButton(Answer::Ok);
     EXPECT_TRUE(ProcImpProp(run));

@@ -3,6 +3,7 @@
 // would add up from its rows.
 #include "RecalcDb.h"
 
+#include "approval/mdlDocFollowUps.h"
 #include "core/DbGlobals.h"
 #include "forms/ControlItem.h"
 #include "platform/db/DbLink.h"
@@ -225,6 +226,11 @@ TEST_P(ContractRecalc, AChildsExecutedPaymentsCountForItsParent) {
     ASSERT_TRUE(Saved("HT_FKB", 2));
     EXPECT_EQ(Row("HTB", 2, "SumYFFBF, SumYFCLF, SumFKMoneySJ"), "0/0/500");
     EXPECT_EQ(Row("HTB", 1, "SumYFMoney, SumFKMoneySJ"), "0/0");
+    // Executed again (the entry dialog's 执行, the approval's follow-up): the same sums.
+    Exec("Update HT_FKB Set FlagE=1");
+    ASSERT_TRUE(mdlDoc::UpdateHTLRHook());
+    mdlDoc::UpdateHTLRHook()("HTB", 2, "HT_FKB", 1);
+    EXPECT_EQ(Row("HTB", 1, "SumYFMoney"), "500");
     // Without a parent the contract is its own family.
     Contract(3, 1000);
     Exec("Insert Into HT_SKB (ID, ObjID, SSMoney) Values (1, 3, 200)");

@@ -234,9 +234,8 @@ TEST_P(FieldActions, AButtonRunsTheActionOfItsBaseName) {
 }
 
 TEST_P(FieldActions, AContractByIdOrByName) {
-    // The book shop ships no contracts: the contract module's table is made here.
-    Exec("Create Table HTB (ID Long, Code Text(20), Name Text(40), Custom1 Text(20))");
-    Exec("Insert Into HTB Values (7, 'HT07', '教材供货合同', '一年')");
+    // The contract tables ship empty: a contract of the contract module's own.
+    Exec("Insert Into HTB (ID, Code, Name, Custom1) Values (7, 'HT07', '教材供货合同', '一年')");
     ControlItem* code = Add(CtrlKind::TextBox, "htcode");
     ControlItem* custom = Add(CtrlKind::TextBox, "Custom1");
     int id = 7;

@@ -24,10 +24,6 @@ protected:
     // A layout of the test's own on a contract table, one field a row.
     static void Layout(int id, const QString& table, const QStringList& fields) { AddLayout(id, table, "合同", fields); }
     void Contracts() {
-        Exec("Create Table HTB (ID Integer, Code Varchar(50), Name Varchar(100), ParentID Integer Default 0, CBLB Varchar(50), "
-             "TotalPrice Double Precision, AuthMoney Double Precision Default 0)");
-        Exec("Create Table HT_FKB (ID Integer, ObjID Integer, FKMoneySQ Double Precision)");
-        Exec("Create Table HT_COST (ID Integer, ObjID Integer, CBLB Varchar(50), CBMoney Double Precision, OrderNo Integer)");
         Exec("Insert Into HTB (ID, Code, Name, TotalPrice, AuthMoney) Values (1, 'HT01', '教辅采购', 1000, 0)");
         Exec("Insert Into HT_FKB (ID, ObjID, FKMoneySQ) Values (1, 1, 400)");
     }

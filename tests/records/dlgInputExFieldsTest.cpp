@@ -340,7 +340,6 @@ TEST_P(dlgInputExFieldsTest, AFocusedDateFieldOpensThePickerWhichWritesTheDate) 
 
 TEST_P(dlgInputExFieldsTest, TheReceiptPlanEntryGivesWhatIsStillDue) {
     MakeLayout(9906, {{"SFKName", 1}, {"SSMoney"}, {"YSMoney"}, {"YiShouMoney"}, {"WSFMoney"}});
-    Exec("Create Table HT_SFJH (ID Long, ObjID Long, SFKName Text(50), YSMoney Double, YiShouMoney Double)");
     Exec("Insert Into HT_SFJH (ID, ObjID, SFKName, YSMoney, YiShouMoney) Values (3, 1, '首付款', 1000, 200)");
     Exec("Insert Into HT_SFJH (ID, ObjID, SFKName, YSMoney, YiShouMoney) Values (4, 2, '别的合同', 50, 0)");
     Exec("Insert Into Rules (ID, Name) Values (1, '合同')");

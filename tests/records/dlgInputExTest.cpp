@@ -570,8 +570,7 @@ TEST_P(dlgInputExTest, FormulasOfTheLayoutComputeOverDecimalFields) {
 
 TEST_P(dlgInputExTest, AProjectFillsItsFieldsByIdOrByName) {
     MakeProbe("xmname,HTCust1,XMVal2");
-    Exec("Create Table HT_XMB (ID Long, Name Text(50), HTCust1 Text(50), XMVal2 Text(50))");
-    Exec("Insert Into HT_XMB (ID, Name, HTCust1, XMVal2) Values (7, '校园书展', '学校', '12')");
+    Exec("Insert Into HT_XMB (ID, Name, HTCust1, XMVal2) Values (7, '校园书展', '学校', 12)");
     auto prompts = StrictPrompts();
     auto w = Open(2, kProbe, "Probe", -1);
     EXPECT_TRUE(mdlControl::LoadXmbFields(w->Fields(), {}, 7));
