@@ -124,10 +124,13 @@ const QString& fromStoredValue() {
 }
 
 // A sale held at the till (its lines kept out of stock) is not paid yet.
+const QString& held() {
+    static const QString condition = QStringLiteral("(OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
+                                                    "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
+    return condition;
+}
 const QString& notHeld() {
-    static const QString condition =
-        QStringLiteral(" And Not (OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
-                       "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
+    static const QString condition = QStringLiteral(" And Not ") + held();
     return condition;
 }
 
@@ -155,22 +158,30 @@ bool refreshMemberAccount(const QString& table, const QString& memberRow, const 
         const QString owner = QStringLiteral(" Where ObjID=") + Sql::Num(id);
         // Locked before the sums: two saves for one member take turns here.
         BillStore::Exec(QStringLiteral("Update Member Set TotalJE=TotalJE Where ID=") + Sql::Num(id));
-        const auto ofMember = [&](const char* source, const char* expression, const QString& condition = {}) {
-            return BillStore::Sum(QStringLiteral("Select Sum(") + QLatin1String(expression) + QStringLiteral(") From ") +
-                                  QLatin1String(source) + owner + condition);
+        // One pass over each source: its sums side by side.
+        const auto sums = [](const QString& sql) {
+            const RecordsetPtr rs = BillStore::Open(sql);
+            std::vector<Money> values(rs->FieldCount());
+            for (int i = 0; i < rs->FieldCount() && !rs->IsEOF(); ++i)
+                values[i] = Money::FromDouble(Vb::Val(rs->Value(i).toString()));
+            return values;
         };
-        const auto hotel = [&](const QString& condition) {
-            if (code.isEmpty()) return Money();
-            return BillStore::Sum(QStringLiteral("Select Sum(TotalPrice) From Hotel_SFB Where CustomerCode=") +
-                                  Sql::Text(code) + condition);
-        };
+        const QString paid = QStringLiteral("Not ") + held();
+        const std::vector<Money> bills = sums(
+            QStringLiteral("Select Sum(Case When ") + paid + QStringLiteral(" Then -1*TotalPrice*InOutType Else 0 End), "
+                                                            "Sum(Case When SKMode='储值卡扣除' And ") + paid +
+            QStringLiteral(" Then -1*TotalPrice*InOutType Else 0 End), Sum(Case When OrderType=47 Then -1*TotalJF Else 0 End), "
+                           "Sum(Case When OrderType=46 Then TotalJF Else 0 End) From jxc_iock") + owner);
+        const std::vector<Money> payments = sums(QStringLiteral("Select Sum(JFValue), Sum(JF) From Mem_Pay") + owner);
+        std::vector<Money> hotel(2);
+        if (!code.isEmpty())
+            hotel = sums(QStringLiteral("Select Sum(TotalPrice), Sum(Case When SKMode='储值卡扣除' Then TotalPrice Else 0 End) "
+                                        "From Hotel_SFB Where CustomerCode=") + Sql::Text(code));
         MemberAccount a;
-        a.paidIn = ofMember("Mem_Pay", "JFValue");
-        a.spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld()) + hotel({});
-        a.spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue() + notHeld()) +
-                          hotel(fromStoredValue());
-        a.points = ofMember("Mem_Pay", "JF") + ofMember("jxc_iock", "-1*TotalJF", QStringLiteral(" And OrderType=47")) +
-                   ofMember("jxc_iock", "TotalJF", QStringLiteral(" And OrderType=46"));
+        a.paidIn = payments[0];
+        a.spent = bills[0] + hotel[0];
+        a.spentFromCard = bills[1] + hotel[1];
+        a.points = payments[1] + bills[2] + bills[3];
         storeMemberAccount(id, a);
         return true;
     }, error);
