@@ -8,6 +8,7 @@
 #include "platform/db/DbLink.h"
 #include "records/dlgInputEx.h"
 #include "support/TestModals.h"
+#include "support/TestRights.h"
 
 #include <QTabWidget>
 
@@ -85,6 +86,17 @@ TEST_P(MemberPaymentWindowTest, APaymentWhoseTotalsCannotFollowIsNotKept) {
     EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("保存失败：")) << prompts.AskedTexts()[0].toStdString();
     EXPECT_EQ(Count("Select Count(*) From Mem_Pay Where ObjID=3"), 1);
     EXPECT_EQ(Count("Select TotalJE From Member Where ID=3"), 300);
+}
+
+// The tab's rights are the shipped role 会员缴费 (its grid 3106 + 10000).
+TEST_P(MemberPaymentWindowTest, WithoutTheRightToAddNoFormOpens) {
+    EXPECT_EQ(Count("Select Count(*) From Sys_Roles Where Code='13106' And Name='会员缴费'"), 1);
+    TestRights::Deny(13106, 2);
+    prompts.ThenButton(Ui::Answer::Ok);
+    window->tbrPropEx_ButtonClick("Add");
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains("没有对该操作的权限")) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(Count("Select Count(*) From Mem_Pay Where ObjID=3"), 1);
 }
 
 }  // namespace
