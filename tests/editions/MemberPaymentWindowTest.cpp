@@ -1,6 +1,7 @@
 // The demo member list's 缴费记录 tab: a payment entered in its 会员缴费
 // form raises the member's balance and points in the list at once, deleting
-// it takes them back, and a payment whose recalculation fails is not kept.
+// it takes them back, and a payment whose recalculation fails is neither
+// kept nor deleted.
 #include "recordlist/ListFixture.h"
 
 #include "editions/AfterSaveRows.h"
@@ -77,7 +78,7 @@ TEST_P(MemberPaymentWindowTest, APaymentRaisesTheBalanceInTheListAndItsDeletionT
     EXPECT_EQ(Count("Select Count(*) From Mem_Pay Where ObjID=3"), 1);
 }
 
-TEST_P(MemberPaymentWindowTest, APaymentWhoseTotalsCannotFollowIsNotKept) {
+TEST_P(MemberPaymentWindowTest, APaymentWhoseTotalsCannotFollowIsNeitherKeptNorDeleted) {
     ASSERT_TRUE(gDbAdo->ExecuteSql("Drop Table Hotel_SFB"));
     prompts.ThenButton(Ui::Answer::Ok);
     prompts.ThenButton(Ui::Answer::No);  // the form closed without saving again
@@ -86,6 +87,16 @@ TEST_P(MemberPaymentWindowTest, APaymentWhoseTotalsCannotFollowIsNotKept) {
     EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("保存失败：")) << prompts.AskedTexts()[0].toStdString();
     EXPECT_EQ(Count("Select Count(*) From Mem_Pay Where ObjID=3"), 1);
     EXPECT_EQ(Count("Select TotalJE From Member Where ID=3"), 300);
+
+    // Deleting her payment cannot take the balance back: the payment stays.
+    window->grdProp->Select(PaymentRow(300), 1);
+    prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
+    window->tbrPropEx_ButtonClick("Delete");
+    ASSERT_EQ(prompts.AskedTexts().size(), 4);
+    EXPECT_TRUE(prompts.AskedTexts()[3].startsWith("删除失败，记录未作改动")) << prompts.AskedTexts()[3].toStdString();
+    EXPECT_EQ(Count("Select Count(*) From Mem_Pay Where ObjID=3"), 1);
+    EXPECT_GE(PaymentRow(300), window->grdProp->FixedRows());
+    EXPECT_EQ(Shown("TotalJE"), 300);
 }
 
 // The tab's rights are the shipped role 会员缴费 (its grid 3106 + 10000).
