@@ -2,7 +2,7 @@
 -- onto the member's card with the points it gives. It numbers each payment
 -- itself (CZ and the day) and requires the number and the amount; saving or
 -- deleting a payment brings the member's balance, points and grade up.
-Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight) Values (3106, 0, 3106, 0, 'Mem_Pay', '会员缴费', '会员缴费', '', '', '', 0, 0, -1, 'CZ', 'yyyymmdd', 0, 2, 300, 2400, 1300, 200, 120);
+Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight) Values (3106, 0, 3106, 0, 'Mem_Pay', '会员缴费', '会员缴费', '', '', '', 0, 0, -1, 'CZ', 'yyyymmdd', 3, 4, 300, 2400, 1300, 200, 120);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (310601, 3106, 3106, 1, 2, 1, 1, '缴费单号', 'Code', 'Code', 0, 0, 0, 0, 1, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (310602, 3106, 3106, 1, 4, 1, 1, '缴费日期', 'JFDate', 'JFDate', 2, 0, 0, 0, 1, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (310603, 3106, 3106, 2, 2, 1, 1, '缴费金额', 'JFValue', 'JFValue', 0, 0, 0, 0, 1, 0, 0);

@@ -323,8 +323,13 @@ void showReport(const QString& first) {
 
 void addRecord(const NewRecordRow& row) {
     // The contract and equipment records live in tables that not every
-    // account set installs; without them the entry window has nothing to open.
-    if (gDbAdo && gDbAdo->IsOpen() && !gDbAdo->TableExists(QString::fromLatin1(row.table))) {
+    // account set installs, and not every edition ships their entry layout;
+    // without either the entry window has nothing to open.
+    const bool noTable = gDbAdo && gDbAdo->IsOpen() && !gDbAdo->TableExists(QString::fromLatin1(row.table));
+    const bool noLayout =
+        gDbSys && gDbSys->IsOpen() &&
+        gDbSys->Scalar(QStringLiteral("Select Count(*) From DBTblList Where ID=") + Sql::Num(row.gridType)).toInt() == 0;
+    if (noTable || noLayout) {
         Ui::MsgBox(QStringLiteral("本帐套没有这项资料的数据表，本版本不提供这项功能。"), Ui::Buttons::Ok,
                    Ui::Icon::Information);
         return;

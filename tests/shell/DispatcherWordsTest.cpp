@@ -1,6 +1,7 @@
 // Commands whose windows need what an account set holds: the contract
-// records (tables this edition does not install) answer in words, and the
-// approval reminder counts what waits for the user and leads to it.
+// records (tables or entry layouts this edition does not install) answer in
+// words, and the approval reminder counts what waits for the user and leads
+// to it.
 #include "ShellTestFolder.h"
 #include "shell/WindowRequest.h"
 #include "shell/mdlNavCommands.h"
@@ -19,9 +20,11 @@ protected:
         gPermDict = PermDictionary();
         gUserName = QStringLiteral("张三");
         gDbAdo = set_.Connect();
+        gDbSys = sys_.Connect();
     }
     void TearDown() override {
         gDbAdo.reset();
+        gDbSys.reset();
         ShellTestFolder::TearDown();
     }
     QList<WindowRequest> Dispatch(int msgId) {
@@ -31,6 +34,7 @@ protected:
         return out;
     }
     TestDb::FreshDb set_{GetParam(), TestDb::BlankSetData()};
+    TestDb::FreshDb sys_{GetParam(), TestDb::SystemData()};
 };
 
 TEST_P(DispatcherWordsTest, ContractCommandsWithoutTheirTablesSayItInWords) {
