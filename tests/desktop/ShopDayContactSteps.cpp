@@ -104,7 +104,7 @@ void customerContacts(Day& day) {
 
     const QPointer<QWidget> open(list);
     ClickButton(Action(list, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("客户资料 stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("客户资料 stayed open after 退出"));
 }
 
 }  // namespace

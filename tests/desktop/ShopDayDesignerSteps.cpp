@@ -92,7 +92,7 @@ void moveSalesman(Day& day) {
     Picture(QDir(day.folder).filePath(QStringLiteral("designer-bill-after.png")));
     const QPointer<QWidget> open(bill);
     ClickButton(Action(bill, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("the bill stayed open after 退出"));
     ThrowNoted();
     Require(prompts.AskedTexts().isEmpty(), QStringLiteral("the design said \"%1\"").arg(prompts.AskedTexts().join(u'|')));
 }

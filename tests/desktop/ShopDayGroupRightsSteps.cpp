@@ -133,7 +133,7 @@ void billPickerOfTheClerk(Day& day) {
     prompts.ThenButton(Ui::Answer::No);
     const QPointer<QWidget> open(bill);
     ClickButton(Action(bill, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("the bill stayed open after 退出"));
 }
 
 void clerkSeesHerGroupOnly(Day& day) {

@@ -85,7 +85,7 @@ void customersWorkbook(Day& day) {
     const QString phone = gDbAdo->Scalar(QStringLiteral("Select Phone From Pub_Customer Where Code='K007'")).toString();
     Require(phone == QStringLiteral("0571-88000007"), QStringLiteral("K007's phone is stored as \"%1\"").arg(phone));
     ClickButton(Action(imp, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !imp->isVisible(); }, 3000), QStringLiteral("the import window stayed open after 退出"));
+    Require(WaitUntil([&] { return !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
     CloseWindow(list);
 }
 

@@ -131,7 +131,7 @@ void customerRecords(Day& day) {
 
     const QPointer<QWidget> open(window);
     ClickButton(Action(window, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("客户资料 stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("客户资料 stayed open after 退出"));
 }
 
 }  // namespace

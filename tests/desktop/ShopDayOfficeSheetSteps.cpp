@@ -88,7 +88,7 @@ QList<ShownRow> importWorkbook(Day& day, QAction* importButton, const QString& s
                 QStringLiteral("the import of %1 rows of %2 said [%3]").arg(shown.size()).arg(sheet, prompts.AskedTexts().join(u'|')));
     }
     ClickButton(Action(imp, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !imp->isVisible(); }, 3000), QStringLiteral("the import window stayed open after 退出"));
+    Require(WaitUntil([&] { return !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
     return shown;
 }
 

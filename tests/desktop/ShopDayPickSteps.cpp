@@ -59,7 +59,7 @@ void pickCustomer(Day& day) {
     prompts.ThenButton(Ui::Answer::No);
     const QPointer<QWidget> open(bill);
     ClickButton(Action(bill, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), QStringLiteral("the bill stayed open after 退出"));
     ThrowNoted();
     Require(prompts.AskedTexts() == QStringList{QStringLiteral("单据已经改变，是否保存当前单据?")},
             QStringLiteral("closing the bill said [%1]").arg(prompts.AskedTexts().join(u'|')));

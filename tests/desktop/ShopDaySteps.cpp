@@ -156,7 +156,7 @@ void closeWindow(QWidget* window) {
     const QString name = window->objectName();
     const QPointer<QWidget> open(window);  // a window may delete itself on closing
     ClickButton(Action(window, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), name + QStringLiteral(" stayed open after 退出"));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), name + QStringLiteral(" stayed open after 退出"));
 }
 
 // ---- bills
