@@ -1,12 +1,11 @@
 // The room record's money, prices, times, board texts and its clone.
 #include "order/clsHotel.h"
 #include "support/DemoHotel.h"
+#include "Figures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Money M(const char* text) { return *Money::FromText(QString::fromLatin1(text)); }
 
 const QDateTime kNow(QDate(2025, 6, 7), QTime(8, 9, 5));
 
