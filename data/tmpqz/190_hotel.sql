@@ -25,6 +25,7 @@ Create Table Hotel_Order (ID Long Default 0, BillCode Text(50), Code Text(50), C
 Create Table Hotel_YDGL (ID Long Default 0, BillCode Text(50), Code Text(50), Name Text(50), GroupName Text(50), CustomerCode Text(50), Customer Text(100), Tel Text(50), BeginDate DateTime, EndDate DateTime, RemainTimes DateTime, YZDays Long Default 0, AutoCancel Long Default 0, YJMoney Double Default 0, BillMan Text(50), BillDate DateTime, State Long Default 0, Remark Text(255));
 Create View v_Hotel As Select * From Hotel;
 Create View v_YL_SP As Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From Hotel Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From YL_Hotel Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From CY_Table Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From YL_SP;
--- A line's remark shows beside its consumption time; the room bill's code,
--- dates, stay state and guest come with each line for the hotel analyses.
-Create View v_HotelXF As Select X.*, X.Remark As XFRemark, B.Code, B.BillDate, B.EndDate, B.RZState, B.Customer From Hotel_XFMX X Left Join Hotel_BKKD B On B.BillCode = X.BillCode;
+-- A timed line whose timing was stopped says so where its remark shows;
+-- the room bill's code, dates, stay state and guest come with each line
+-- for the hotel analyses.
+Create View v_HotelXF As Select X.*, Case When X.StopJS = 1 Then '已停止计时' Else X.Remark End As XFRemark, B.Code, B.BillDate, B.EndDate, B.RZState, B.Customer From Hotel_XFMX X Left Join Hotel_BKKD B On B.BillCode = X.BillCode;

@@ -51,18 +51,21 @@ bool HotelAddYJ(clsHotel& room, const QString& roomBill, QString* error) {
     if (!gDbAdo) return false;
     const Money held = room.YJMoney;
     bool ok = false;
+    QString why;
     try {
         ok = gDbAdo->BeginTrans();
         if (ok) ok = writeDeposit(room, roomBill);
         if (ok) ok = gDbAdo->CommitTrans();
         else if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
     } catch (const std::exception& e) {
+        ok = false;
+        why = QString::fromUtf8(e.what());
         if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
         mdlFile::WriteErrLog(QStringLiteral("dlgOrder"), QStringLiteral("HotelAddYJ"), {}, e);
     }
     if (!ok) {
         room.YJMoney = held;
-        if (error) *error = QStringLiteral("押金保存失败：") + gDbAdo->LastErrorText();
+        if (error) *error = QStringLiteral("押金保存失败：") + (why.isEmpty() ? gDbAdo->LastErrorText() : why);
     }
     return ok;
 }

@@ -127,12 +127,15 @@ bool AddMinConsumeLine(clsHotel& room) {
         QStringLiteral("Select * From Hotel_XFMX Where CLCode=") + Sql::Text(room.Code) + QStringLiteral(" And BillCode=") +
         Sql::Text(room.BillCode) + QStringLiteral(" And CLName=") + Sql::Text(kMinConsumeLine));
     if (!rs) return false;
+    // A top-up there already is part of the total it must make up to the minimum.
+    Money there;
     if (rs->RecordCount() == 0) rs->AddNew();
+    else there = moneyOf(*rs, QStringLiteral("SumP"));
     bool ok = false;
     clsMtl line;
     line.ID = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
     if (!ok) return false;
-    const Money gap = room.MinConsume - room.TotalPrice;
+    const Money gap = room.MinConsume - (room.TotalPrice - there);
     line.Code = room.Code;
     line.Name = kMinConsumeLine;
     line.BillCode = room.BillCode;

@@ -29,8 +29,9 @@ bool CalcHotel(const QString& billCode, clsHotel* room);
 // before discount as they are. With recompute each bill's totals are
 // worked out from its lines first. False when a step could not be read.
 bool CalcHotels(clsHotel& room, bool recompute);
-// Writes the room's top-up line (minimum less the current total, quantity
-// 1), a new one or the one there rewritten under a new ID.
+// Writes the room's top-up line (minimum less the current total without
+// the top-up there, quantity 1), a new one or the one there rewritten
+// under a new ID.
 bool AddMinConsumeLine(clsHotel& room);
 bool DelMinConsumeLine(const clsHotel& room);
 // The minimum-consumption rule as the bill window runs it for the hotel
