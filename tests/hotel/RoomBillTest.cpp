@@ -123,6 +123,16 @@ TEST_P(RoomBillTest, LinesLoadInOrderAndAStoppedTimerShowsInTheRemark) {
     EXPECT_EQ(mdlMtl::RowMtl(grid, 6)->Remark, QString());
 }
 
+TEST_P(RoomBillTest, TheHotelEditionIsReadAtLogin) {
+    EXPECT_EQ(gHotelSoftID, 21);
+    EXPECT_EQ(gJFParm[1], QStringLiteral("12:00"));
+    for (const auto& [value, edition] : {std::pair{"22", 22}, std::pair{"59", 0}, std::pair{"", 0}, std::pair{"24", 24}}) {
+        Exec(QStringLiteral("Update Pub_ParmSet Set [Value]='%1' Where Code='HotelEdition'").arg(QString::fromLatin1(value)));
+        mdlSystem::LoadParmSet();
+        EXPECT_EQ(gHotelSoftID, edition) << value;
+    }
+}
+
 OSTREL_ON_EVERY_ENGINE(RoomBillTest);
 
 }  // namespace
