@@ -23,6 +23,17 @@ Create Index ix_Hotel_YJGL_RelBillCode On Hotel_YJGL (RelBillCode);
 -- Orders of dishes sent to the kitchen and bookings of units.
 Create Table Hotel_Order (ID Long Default 0, BillCode Text(50), Code Text(50), CLCode Text(50), CLName Text(100), Amount Double Default 0, Price Double Default 0, BillMan Text(50), BillDate DateTime, Remark Text(255));
 Create Table Hotel_YDGL (ID Long Default 0, BillCode Text(50), Code Text(50), Name Text(50), GroupName Text(50), CustomerCode Text(50), Customer Text(100), Tel Text(50), BeginDate DateTime, EndDate DateTime, RemainTimes DateTime, YZDays Long Default 0, AutoCancel Long Default 0, YJMoney Double Default 0, BillMan Text(50), BillDate DateTime, State Long Default 0, Remark Text(255));
+-- Every table's greatest ID is read from an index.
+Create Index ix_Hotel_Group_ID On Hotel_Group (ID);
+Create Index ix_Hotel_ID On Hotel (ID);
+Create Index ix_YL_Hotel_ID On YL_Hotel (ID);
+Create Index ix_CY_Table_ID On CY_Table (ID);
+Create Index ix_YL_SP_ID On YL_SP (ID);
+Create Index ix_Hotel_BKKD_ID On Hotel_BKKD (ID);
+Create Index ix_YL_JS_ID On YL_JS (ID);
+Create Index ix_Hotel_YJGL_ID On Hotel_YJGL (ID);
+Create Index ix_Hotel_Order_ID On Hotel_Order (ID);
+Create Index ix_Hotel_YDGL_ID On Hotel_YDGL (ID);
 Create View v_Hotel As Select * From Hotel;
 Create View v_YL_SP As Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From Hotel Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From YL_Hotel Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From CY_Table Union All Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel, Remark From YL_SP;
 -- A timed line whose timing was stopped says so where its remark shows;
