@@ -140,6 +140,9 @@ bool AddMinConsumeLine(clsHotel& room) {
     line.Name = kMinConsumeLine;
     line.BillCode = room.BillCode;
     line.BillMan = gUserName;
+    // Listed after the bill's own lines.
+    line.OrderNo = gDbAdo->Scalar(QStringLiteral("Select Max(OrderNo) From Hotel_XFMX Where BillCode=") + Sql::Text(room.BillCode), 0)
+                       .toInt() + 1;
     line.SetOriginPrice(gap);
     line.SetCJPrice(gap);
     line.SetAmount(Money::FromInt(1));
@@ -182,7 +185,7 @@ bool LoadPropMtlRs(Flex::FlexGrid& grid, const QString& table, const QString& bi
             if (view && !RowValues::Text(rs->ValueOr(QStringLiteral("XFDate"))).isEmpty())
                 line->Remark = RowValues::Text(rs->ValueOr(QStringLiteral("XFRemark")));
             line->IsSaved = true;
-            mdlMtl::UpdateMtlToGrid(grid, line, row, false);
+            mdlMtl::UpdateMtlToGrid(grid, line, row, true);
         }
         return true;
     } catch (const std::exception& e) {

@@ -17,11 +17,26 @@ namespace {
 
 constexpr int kConsumption = 1164, kCheckout = 1166;
 
+// The guest, the stay and the money of the room's open bill into the room,
+// which stays the unit it is (its id and the unit it is joined to).
+void loadBill(clsHotel& room) {
+    if (room.BillCode.isEmpty() || !gDbAdo) return;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode));
+    if (!rs || rs->IsEOF()) return;
+    const int id = room.ID, parent = room.ParentID;
+    room.Serial(true, *rs);
+    room.ID = id;
+    room.ParentID = parent;
+}
+
 class RoomBillModule : public HotelModule {
 public:
     void LoadOrderEx(dlgOrder& window) override {
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
+        if (window.GetMsgID() != kConsumption && window.GetMsgID() != kCheckout) return;
+        window.mlngPropType = 1;
+        loadBill(room);
         if (window.GetMsgID() == kConsumption) {
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
@@ -30,8 +45,6 @@ public:
             bool ok = false;
             window.grdPage->SetRows(window.grdPage->FixedRows());
             for (const QString& bill : GroupBills(room, &ok)) LoadPropMtlRs(*window.grdPage, QStringLiteral("v_HotelXF"), bill, false);
-        } else {
-            return;
         }
         if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
         room.SerialControls(true, window.mCtrlItems.get());
