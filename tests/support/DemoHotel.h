@@ -25,7 +25,12 @@ protected:
         mdlSoftParm::InitSoftParm();
         mdlSystem::LoadParmSet();
     }
-    void TearDown() override { gHotelSoftID = 0; }
+    // The connections close with the test, before the databases they reach are dropped.
+    void TearDown() override {
+        gHotelSoftID = 0;
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
     void Exec(const QString& sql) {
         ASSERT_TRUE(gDbAdo->ExecuteSql(sql)) << sql.toStdString() << ": " << gDbAdo->LastErrorText().toStdString();
     }
