@@ -83,7 +83,11 @@ SaveResult SaveXFMX(Flex::FlexGrid& grid, const clsHotel* room) {
         if (ok) ids = mdlIndex::NewIds(*gDbAdo, QStringLiteral("Hotel_XFMX"), int(lines.size()), false, &ok);
         const RecordsetPtr rs = ok ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_XFMX Where 1=-1")) : nullptr;
         if (ok && !rs) ok = false, error = gDbAdo->LastErrorText();
-        if (rs) rs->HoldAppendedRows(true);
+        if (rs) {
+            // Only appended: the rows go out together at the end.
+            rs->SetAppendOnly(true);
+            rs->HoldAppendedRows(true);
+        }
         for (size_t i = 0; ok && i < lines.size(); ++i) {
             clsMtl& line = *lines[i];
             line.PrintFlag = line.IsSaved ? 1 : 0;
