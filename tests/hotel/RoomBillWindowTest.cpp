@@ -2,6 +2,8 @@
 // suite 205 shows the lines of both its bills with the top-up to the
 // suite's minimum, the total row and the header's money; pictured offscreen.
 #include "Figures.h"
+#include "billfollow/PrintData.h"
+#include "bills/RowValues.h"
 #include "grid/mdlGridEx.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderHotel.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,27 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("YJMoney"))->Text(), QStringLiteral("500"));
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("SSMoney"))->Text(), QStringLiteral("100"));
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("郑小雨"));
+
+    // The printed checkout: due 600 of the suite, deposit 500, the guest pays 100.
+    mdlJxc::BillPrint print;
+    print.MsgID = 1166;
+    print.GoodsGrid = w->grdPage;
+    print.HeaderTable = w->mstrTableName;
+    print.OrderType = 2104;
+    print.LinesTable = w->mstrTableProp;
+    w->FillRoomPrint(print);
+    const RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);
+    ASSERT_TRUE(head && !head->IsEOF()) << mdlJxc::PrintOrderSql(print).toStdString();
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("TotalPrice")))), M("600"));
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("YJMoney")))), M("500"));
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("SSMoney")))), M("100"));
+    EXPECT_EQ(head->Value(QStringLiteral("Customer")).toString(), QStringLiteral("郑小雨"));
+    QFile form(TestDb::SourceDir() + QStringLiteral("/Report/客房管理/结账单.tab"));
+    ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+    const QString template_ = QString::fromUtf8(form.readAll());
+    for (const char* shown : {"\"应收\"", "[TotalPrice:2]", "\"押金\"", "[YJMoney:2]"})
+        EXPECT_TRUE(template_.contains(QString::fromUtf8(shown))) << shown;
+
     w->resize(1100, 700);
     w->show();
     QApplication::processEvents();
