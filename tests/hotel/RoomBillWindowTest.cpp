@@ -92,6 +92,29 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     w->close();
 }
 
+TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
+    mdlHotel::HotelModule* module = mdlHotel::Installed();
+    ASSERT_TRUE(module);
+    std::unique_ptr<clsHotel> room = module->GetHotelByCode(QStringLiteral("205"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->BillCode, QStringLiteral("KF20261217001"));
+    EXPECT_FALSE(module->GetHotelByCode(QStringLiteral("999"), QStringLiteral("v_Hotel"), QStringLiteral("Code")));
+    auto w = std::make_unique<dlgOrder>();
+    ASSERT_TRUE(w->InitEx(*room, 2103, 0, room->ID, {}));
+    w->SetMsgID(1164);
+    w->Form_Load();
+    ASSERT_EQ(w->grdPage->Rows() - w->grdPage->FixedRows(), 3);  // 206's beer is its own bill's
+    EXPECT_EQ(w->mHotel->TotalPrice, M("478"));
+    EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), QStringLiteral("478"));
+    w->grdPage->SetRows(w->grdPage->Rows() - 1);  // the massage taken off
+    ASSERT_TRUE(w->SaveOrderEx());
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where BillCode='KF20261217001'")).toInt(), 2);
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 390.0);
+    EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), QStringLiteral("390"));
+    w->mbChanged = false;
+    w->close();
+}
+
 OSTREL_ON_EVERY_ENGINE(RoomBillWindowTest);
 
 }  // namespace
