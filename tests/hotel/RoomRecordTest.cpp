@@ -152,6 +152,38 @@ TEST_P(RoomChildrenTest, ChildCodesSixToALine) {
     EXPECT_EQ(alone.FJCount, 0);
 }
 
+TEST_P(RoomChildrenTest, TheBoardsTipOfAnOccupiedSuiteAndABookedTable) {
+    clsHotel suite;
+    suite.ID = 11;
+    suite.IsHotel = 1;
+    suite.State = 1;
+    suite.Code = QStringLiteral("205");
+    suite.Customer = QStringLiteral("郑小雨");
+    suite.PriceDay = M("380");
+    suite.Price = M("342");
+    suite.RoomTel = QStringLiteral("8205");
+    suite.Address = QStringLiteral("二楼");
+    suite.BeginDate = QStringLiteral("2025-06-06 07:09:00");
+    suite.YJMoney = M("500");
+    suite.TotalPrice = M("478");
+    EXPECT_EQ(suite.GetDetailText(21, *gDbAdo, kNow),
+              QStringLiteral("房间编号:205\r\r宾客姓名:郑小雨\r标准单价:380\r折后单价:342\r\r房间电话:8205\r所在区域:二楼\r\r"
+                             "进店时间:2025-06-06 07:09:00\r已用时间:1天1小时0分\r\r已交押金:500\r应收金额:478\r\r"
+                             "全天房:478\r\r子房间号:206\r"));
+    clsHotel table;
+    table.State = 2;
+    table.Code = QStringLiteral("T1");
+    table.Customer = QStringLiteral("何志远");
+    table.Tel = QStringLiteral("13705710002");
+    table.BeginDate = QStringLiteral("2025-06-07 18:00:00");
+    table.RemainTimes = QStringLiteral("2025-06-07 18:30:00");
+    table.MinConsume = M("300");
+    table.Address = QStringLiteral("大厅");
+    EXPECT_EQ(table.GetDetailText(22, *gDbAdo, kNow),
+              QStringLiteral("餐桌编号:T1\r\r预定宾客:何志远\r\r宾客电话:13705710002\r\r预抵时间:2025-06-07 18:00:00\r\r"
+                             "保留时间:2025-06-07 18:30:00\r\r最低消费:300\r\r所在区域:大厅\r\r"));
+}
+
 OSTREL_ON_EVERY_ENGINE(RoomChildrenTest);
 
 }  // namespace
