@@ -48,3 +48,18 @@ Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Valu
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 44, 'fieldlistPub_Customer', '客户资料校验字段', 44, 'Code|Name|QQ|MobileTel|Phone|CorpWebUrl|', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 45, 'fieldlistPub_Vender', '供应商资料校验字段', 45, 'Code|Name|Phone|', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 46, 'fieldlistRS_Employee', '职员资料校验字段', 46, 'Code|Name|', 1);
+-- The hotel family of editions that the account set runs as: 0 none (a book
+-- shop), 21 hotel, 22 restaurant, 24 leisure. Read at login.
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 210, 'HotelEdition', '酒店版本', 210, '0', 1);
+-- The hotel charging parameters JFParm0 … JFParm10 (times of day as HH:mm, spans in minutes or hours).
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 211, 'JFParm0', '开房后计全天时间(点)', 211, '06:00', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 212, 'JFParm1', '退房时间(超过加收半天)', 212, '12:00', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 213, 'JFParm2', '超过此时间加收全天', 213, '18:00', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 214, 'JFParm3', '宽限时间(分钟)', 214, '30', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 215, 'JFParm4', '钟点房起步时长(小时)', 215, '2', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 216, 'JFParm5', '钟点房计费单位(分钟)', 216, '60', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 217, 'JFParm6', '不足一单位按(分钟)计', 217, '15', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 218, 'JFParm7', '钟点房最长时长(小时)', 218, '6', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 219, 'JFParm8', '退房后清洁时间(分钟)', 219, '30', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 220, 'JFParm9', '预订保留时间(小时)', 220, '24', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 221, 'JFParm10', '押金默认天数', 221, '1', 1);

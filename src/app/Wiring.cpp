@@ -24,6 +24,7 @@
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
 #include "goods/GoodsWindows.h"
+#include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
 #include "pos/PosWindows.h"
 #include "billlist/dlgFindOrder.h"
@@ -74,6 +75,7 @@ mdlMain::StartHooks InstallAll() {
     DataImportWindows::Register();
     LayoutDesignerWindows::Register();
     OrderWindows::Register();
+    mdlHotel::InstallRoomBillModule();
     GoodsWindows::Register();
     BillListWindows::Register();
     PosWindows::Register();

@@ -39,3 +39,5 @@ QString gSoftVerUser, gSoftVerPwd;
 QString gUseServerShare = QStringLiteral("0");
 int gFileSaveToDB = 0;
 int gUseGroup = 0;
+int gHotelSoftID = 0;
+std::array<QString, 11> gJFParm;

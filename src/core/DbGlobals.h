@@ -55,3 +55,9 @@ extern QString gSoftVerUser, gSoftVerPwd;
 extern QString gUseServerShare;
 extern int gFileSaveToDB;
 extern int gUseGroup;  // set by the permission dialog only; starts at 0
+// The hotel family of editions the account set runs as (HotelEdition): 0
+// none, 21 hotel, 22 restaurant, 24 leisure; the hotel rules read it where
+// they tell editions apart, gSoftID staying the book shop's edition.
+extern int gHotelSoftID;
+// The hotel charging parameters JFParm0 … JFParm10, as texts.
+extern std::array<QString, 11> gJFParm;

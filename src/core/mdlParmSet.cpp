@@ -10,6 +10,7 @@
 #include <QDate>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace mdlSystem {
 namespace {
@@ -93,6 +94,9 @@ void copyIntoGlobals() {
     gUseServerShare = QString::number(share);
     readNumber("FileSaveToDB", gFileSaveToDB);
     readNumber("UsePermGroup", gUsePermGroup);
+    readNumber("HotelEdition", gHotelSoftID);
+    if (gHotelSoftID != 21 && gHotelSoftID != 22 && gHotelSoftID != 24) gHotelSoftID = 0;
+    for (int i = 0; i < int(gJFParm.size()); ++i) readText(("JFParm" + std::to_string(i)).c_str(), gJFParm[i]);
 }
 
 void writeRow(DbLink& db, const QString& code, const QString& value) {

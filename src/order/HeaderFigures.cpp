@@ -85,14 +85,14 @@ bool dlgOrder::enterFigure(const QString& name, ControlItem& item) {
     } else if (name == QStringLiteral("yhmoney")) {
         if (mbHotel && mHotel) {
             mHotel->SetYHMoney(typed);
-            mHotel->SerialControls(true, *mCtrlItems);
+            mHotel->SerialControls(true, mCtrlItems.get());
         } else if (!mbHotel && mOrder && mlngPropType == 2) {
             CalcOrderFeePrice(QStringLiteral("yhmoney"));
         }
     } else if (name == QStringLiteral("totalprice")) {
         if (mbHotel && mHotel) {
             mHotel->TotalPrice = typed;
-            mHotel->SerialControls(true, *mCtrlItems);
+            mHotel->SerialControls(true, mCtrlItems.get());
         }
         if (mOrder && mlngPropType == 2) CalcOrderFeePrice(QStringLiteral("totalprice"));
     } else if (name == QStringLiteral("realsfmoney")) {

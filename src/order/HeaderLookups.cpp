@@ -50,7 +50,14 @@ void dlgOrder::mCtrlItems_KeyPress(ControlItem* item, int& keyAscii) {
     if (item->ControlType != CtrlKind::TextBox && item->ControlType != CtrlKind::ComboBox &&
         item->ControlType != CtrlKind::DTPicker)
         return;
-    if (mHotel) mHotel->SerialControls(false, *mCtrlItems);
+    QString unread;
+    if (mHotel && !mHotel->SerialControls(false, mCtrlItems.get(), &unread)) {
+        // The room keeps every value it had until the field reads.
+        Ui::MsgBox(QStringLiteral("[") + unread + QStringLiteral("]的内容不是有效的数字或日期，请重新输入！"), Ui::Buttons::Ok,
+                   Ui::Icon::Warning);
+        keyAscii = 0;
+        return;
+    }
     const QString name = item->FieldName.toLower();
     bool moveOn = true;
     try {

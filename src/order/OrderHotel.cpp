@@ -189,7 +189,6 @@ void dlgOrder::addRoom(const QString& code) {
     const int row = grdPage->Rows();
     grdPage->SetRows(row + 1);
     room->SerialGridRow(true, *grdPage, row);
-    grdPage->SetRowData(row, QVariant::fromValue(room));
 }
 
 void dlgOrder::treeNavigate_Expand(TreeNode* node) {

@@ -49,6 +49,29 @@ QString WorkbookFile(const QString& chosen) {
 
 QString dlgOrder::TemplatePath() const { return mdlRpt::OrderTemplatePath(gDftPathRpt, mstrParentPath, mstrRptFileName); }
 
+void dlgOrder::FillRoomPrint(mdlJxc::BillPrint& print) {
+    if (!mbHotel || !mHotel) return;
+    clsHotel& room = *mHotel;
+    mdlJxc::PrintRoom& p = print.Room;
+    p.Code = room.Code;
+    p.BillCode = room.BillCode;
+    p.FlagF = room.FlagF;
+    p.BeginDate = room.BeginDate;
+    p.ChildCodeList = gDbAdo ? room.GetChildCodeList(*gDbAdo) : QString();
+    p.GZMoney = room.GZMoney;
+    p.YJMoney = room.YJMoney;
+    p.BKZFMoney = room.BKZFMoney;
+    p.DJQMoney = room.DJQMoney;
+    p.TotalSumHK = room.TotalSumHK;
+    p.TotalPrice = room.TotalPrice;
+    p.ZLMoney = room.GetZLMoney();
+    p.SSMoney = room.SSMoney();
+    p.YHMoney = room.YHMoney();
+    // The window serves the room that opened it.
+    print.OpeningRoom = p;
+    print.RoomBill = true;
+}
+
 void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int lngSaveLines) {
     QString strSql;
     try {
@@ -73,6 +96,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         print.MergeSameGoods = lngMerge == 1;
         print.NewLinesOnly = lngSaveLines == 1;
         print.ByGroup = mlngPrintGroup == 1;
+        FillRoomPrint(print);
         strSql = mdlJxc::PrintOrderSql(print);
         RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);
         RecordsetPtr lines;

@@ -92,7 +92,7 @@ bool dlgOrder::TakeParty(Recordset& row, bool vender) {
         mHotel->Sex = columnText(row, "Sex");
         mHotel->Agio = RowValues::Number(columnText(row, "YHAgio"));
         if (grdPage->ColIndex(QStringLiteral("Agio")) >= 1) ApplyOrderAgio(QStringLiteral("Agio"), mHotel->Agio);
-        else if (mCtrlItems) mHotel->SerialControls(true, *mCtrlItems);
+        else if (mCtrlItems) mHotel->SerialControls(true, mCtrlItems.get());
     } else if (mOrder) {
         mOrder->CustomerCode = columnText(row, "Code");
         mOrder->Vender = columnText(row, "Name");
@@ -152,7 +152,7 @@ void dlgOrder::UpdateCtrlByRs(Recordset* rs) {
             mHotel->Tel = columnText(*rs, "Phone");
             mHotel->Sex = columnText(*rs, "Sex");
             mHotel->Agio = partyAgio(columnText(*rs, "YHAgio"));
-            if (grdPage->ColIndex(QStringLiteral("Agio")) < 1 && mCtrlItems) mHotel->SerialControls(true, *mCtrlItems);
+            if (grdPage->ColIndex(QStringLiteral("Agio")) < 1 && mCtrlItems) mHotel->SerialControls(true, mCtrlItems.get());
             shown = mHotel->Agio;
         }
     } else if (mOrder) {

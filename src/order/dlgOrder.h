@@ -39,6 +39,8 @@ class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
 
+namespace mdlJxc { struct BillPrint; }
+
 class dlgOrder : public QDialog,
                  public OrderPeers::GoodsLineReceiver,
                  public DataImport::CodeListTarget,
@@ -268,6 +270,9 @@ public:
     // Mode 0 preview (or print with lngDirect 1), 1 template design, 2
     // workbook export, 3 Word; lngSaveLines is for room bills.
     void ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int lngSaveLines);
+    // In the hotel layout the print is a room bill's, with the money of the
+    // window's room (due, change, discount, deposit) and its child rooms.
+    void FillRoomPrint(mdlJxc::BillPrint& print);
     // The bill's lines with their sizes side by side, from the user's own rows of the work table.
     RecordsetPtr GetSubRsEx();
     QString TemplatePath() const;

@@ -47,7 +47,7 @@ protected:
 
 TEST_P(LayoutFieldListTest, EveryShippedBillKindAndFormOffersTheFieldsItPlaces) {
     const QList<int> kinds = Layouts(Mode::Bill);
-    EXPECT_EQ(kinds.size(), 33);
+    EXPECT_EQ(kinds.size(), 44);  // 33 of the shop, 11 of the hotel editions
     for (const auto& [mode, ids] : {std::pair{Mode::Bill, kinds}, std::pair{Mode::Record, Layouts(Mode::Record)}})
         for (int id : ids) {
             SCOPED_TRACE(id);

@@ -1,0 +1,73 @@
+#include "hotel/Deposits.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlIndex.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QDateTime>
+
+namespace mdlHotel {
+
+namespace {
+
+bool writeDeposit(clsHotel& room, const QString& roomBill) {
+    if (!gDbAdo->ExecuteSql(QStringLiteral("Delete From Hotel_YJGL Where BillCode=") + Sql::Text(room.BillCode))) return false;
+    if (!room.YJMoney.IsZero()) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_YJGL Where 1=-1"));
+        if (!rs) return false;
+        bool ok = false;
+        const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_YJGL"), {}, &ok);
+        if (!ok) return false;
+        rs->AddNew();
+        room.Serial(false, *rs);
+        rs->SetValue(QStringLiteral("ID"), id);
+        rs->SetValue(QStringLiteral("RelBillCode"), roomBill);
+        rs->SetValue(QStringLiteral("TotalPrice"), RowValues::NumberColumn(room.YJMoney));
+        if (room.YJMoney < Money() || room.SKMode.isEmpty()) rs->SetValue(QStringLiteral("SKMode"), QStringLiteral("现金"));
+        rs->SetValue(QStringLiteral("BillDate"), QDateTime::currentDateTime());
+        if (!rs->Update()) return false;
+    }
+    if (!gDbAdo->ExecuteSql(QStringLiteral("Update Hotel_BKKD Set YZDays=YZDays+") + QString::number(room.XZDays) +
+                            QStringLiteral(" Where BillCode=") + Sql::Text(roomBill)))
+        return false;
+    bool ok = false;
+    const QVariant sum = gDbAdo->Scalar(QStringLiteral("Select Sum(TotalPrice) From Hotel_YJGL Where RelBillCode=") +
+                                            Sql::Text(roomBill),
+                                        {}, &ok);
+    if (!ok) return false;
+    const Money total = RowValues::Number(RowValues::Text(sum));
+    if (!gDbAdo->ExecuteSql(QStringLiteral("Update Hotel_BKKD Set YJMoney=") + total.ToText() +
+                            QStringLiteral(" Where BillCode=") + Sql::Text(roomBill)))
+        return false;
+    room.YJMoney = total;
+    return true;
+}
+
+}  // namespace
+
+bool HotelAddYJ(clsHotel& room, const QString& roomBill, QString* error) {
+    if (!gDbAdo) return false;
+    const Money held = room.YJMoney;
+    bool ok = false;
+    QString why;
+    try {
+        ok = gDbAdo->BeginTrans();
+        if (ok) ok = writeDeposit(room, roomBill);
+        if (ok) ok = gDbAdo->CommitTrans();
+        else if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+    } catch (const std::exception& e) {
+        ok = false;
+        why = QString::fromUtf8(e.what());
+        if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+        mdlFile::WriteErrLog(QStringLiteral("dlgOrder"), QStringLiteral("HotelAddYJ"), {}, e);
+    }
+    if (!ok) {
+        room.YJMoney = held;
+        if (error) *error = QStringLiteral("押金保存失败：") + (why.isEmpty() ? gDbAdo->LastErrorText() : why);
+    }
+    return ok;
+}
+
+}  // namespace mdlHotel

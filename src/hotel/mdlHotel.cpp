@@ -1,0 +1,82 @@
+#include "hotel/mdlHotel.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "grid/GridTotals.h"
+#include "hotel/Consumption.h"
+#include "hotel/RoomBill.h"
+#include "order/OrderHotel.h"
+#include "order/dlgOrder.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+
+namespace mdlHotel {
+
+namespace {
+
+constexpr int kConsumption = 1164, kCheckout = 1166;
+
+// The guest, the stay and the money of the room's open bill into the room,
+// which stays the unit it is (its id and the unit it is joined to).
+void loadBill(clsHotel& room) {
+    if (room.BillCode.isEmpty() || !gDbAdo) return;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode));
+    if (!rs || rs->IsEOF()) return;
+    const int id = room.ID, parent = room.ParentID;
+    room.Serial(true, *rs);
+    room.ID = id;
+    room.ParentID = parent;
+}
+
+class RoomBillModule : public HotelModule {
+public:
+    void LoadOrderEx(dlgOrder& window) override {
+        if (!window.mHotel || !window.grdPage) return;
+        clsHotel& room = *window.mHotel;
+        if (window.GetMsgID() != kConsumption && window.GetMsgID() != kCheckout) return;
+        window.mlngPropType = 1;
+        loadBill(room);
+        if (window.GetMsgID() == kConsumption) {
+            MinConsumeAtEntry(room, gHotelSoftID);
+            LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
+        } else if (window.GetMsgID() == kCheckout) {
+            MinConsumeAtCheckout(room, gHotelSoftID);
+            bool ok = false;
+            window.grdPage->SetRows(window.grdPage->FixedRows());
+            for (const QString& bill : GroupBills(room, &ok)) LoadPropMtlRs(*window.grdPage, QStringLiteral("v_HotelXF"), bill, false);
+        }
+        if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
+        room.SerialControls(true, window.mCtrlItems.get());
+    }
+
+    bool SaveOrderEx(dlgOrder& window) override {
+        if (window.GetMsgID() != kConsumption || !window.mHotel || !window.grdPage) return false;
+        const SaveResult saved = SaveXFMX(*window.grdPage, window.mHotel.get());
+        if (!saved.ok) {
+            Ui::MsgBox(saved.error, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
+        CalcHotel(window.mHotel->BillCode, window.mHotel.get());
+        window.mHotel->SerialControls(true, window.mCtrlItems.get());
+        return true;
+    }
+
+    std::unique_ptr<clsHotel> GetHotelByCode(const QString& code, const QString& table, const QString& field) override {
+        if (!gDbAdo) return nullptr;
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(table) +
+                                                      QStringLiteral(" Where ") + Sql::Name(field) + u'=' + Sql::Text(code));
+        if (!rs || rs->IsEOF()) return nullptr;
+        auto room = std::make_unique<clsHotel>();
+        room->Serial(true, *rs);
+        return room;
+    }
+
+    void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
+};
+
+}  // namespace
+
+void InstallRoomBillModule() { InstallHotelModule(std::make_unique<RoomBillModule>()); }
+
+}  // namespace mdlHotel
