@@ -100,10 +100,13 @@ double saveAsTheWindow(int saver, int n) {
     bill.Code = mdlSystem::GetOrderCodeByType(41, QStringLiteral("XS"), QStringLiteral("yyyymmdd"), date);
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
+    lines.BeforeStock = [&] {
+        QString why;
+        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
+    };
     const bool ok = BillStore::InOneTransaction("bench", {}, [&] {
         QString why;
         if (!mdlJxc::SaveBill(bill, lines, &why)) throw BillStore::StoreError(why);
-        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
         return true;
     });
     return ok ? clock.nsecsElapsed() / 1e6 : -1;

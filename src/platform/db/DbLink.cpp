@@ -514,7 +514,11 @@ DbLinkShared::~DbLinkShared() {
 bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     if (!open) { error = QStringLiteral("连接未打开"); return false; }
     if (transLost) { error = kLostInTrans; return false; }
-    if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout) {
+    // Inside a transaction the limit is raised, never lowered: a save mixes
+    // reads (300 s) and writes (600 s), and a switch each time would cost a
+    // round trip to the server while the save holds its locks.
+    const bool lowering = timeoutSeconds < statementTimeout;
+    if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout && !(lowering && transDepth > 0)) {
         QSqlQuery set(database());
         if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
             statementTimeout = timeoutSeconds;
