@@ -1142,9 +1142,21 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     return recordsetFromServer(result.get(), table, withLocator);
 }
 
+// A list of values (In (…)) bound as parameters gets one plan for any list
+// after a few runs, which tests each row against every value: a
+// 200-goods list over a warehouse's 1,000 cache rows took 80 ms so, planned
+// for its values 1 ms. Such a read runs planned for its values.
+namespace {
+bool bindsAList(const QString& shape) {
+    static const QRegularExpression list(QStringLiteral("\\bIn\\s*\\(\\s*\\x01"), QRegularExpression::CaseInsensitiveOption);
+    return list.match(shape).hasMatch();
+}
+}  // namespace
+
 std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int timeoutSeconds) {
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
-    if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape))
+    if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape) ||
+        bindsAList(shaped->shape))
         return std::nullopt;
     PGconn* conn = freeServerConnection();
     if (!conn) return std::nullopt;
