@@ -650,6 +650,18 @@ bool DbLinkShared::reusable(const QString& sql) const {
            word.compare(u"delete", Qt::CaseInsensitive) == 0;
 }
 
+// On a server preparing a statement is a round trip of its own: a text is
+// kept prepared from its second run on, so that one made for one save (the
+// cache rows of a bill's goods, with their balances) goes in a single one.
+bool DbLinkShared::recurs(const QString& sql) {
+    if (dbType != 1) return true;
+    const size_t key = qHash(sql);
+    if (textsRun.contains(key)) return true;
+    if (textsRun.size() >= 4096) textsRun.clear();
+    textsRun.insert(key);
+    return false;
+}
+
 DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& key, int timeoutSeconds,
                                           QString& error) {
     Kept* k = kept.object(key);
@@ -663,7 +675,7 @@ DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& k
 QSqlQuery* DbLinkShared::execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
                                  std::optional<QSqlQuery>& scratch, QString& error, const QString& table,
                                  bool located) {
-    if (!reusable(sql)) {
+    if (!reusable(sql) || !recurs(sql)) {
         scratch.emplace(database());
         return run(*scratch, sql, {}, timeoutSeconds, error) ? &*scratch : nullptr;
     }
