@@ -5,6 +5,7 @@
 // statements prepared once on the Qt driver, in one transaction; and showing
 // a stored 1,000-line bill in the window beside a bare prepared select of
 // its lines.
+// OSTREL_BENCH_ENGINE=pg runs both on the server of OSTREL_PG.
 // Goal: the window's save at most twice the bare one.
 #include "BenchBill.h"
 #include "BenchRatio.h"
@@ -65,6 +66,12 @@ Fixture& fixture() {
     return f;
 }
 
+// The floor's own connection to the account set, on its engine.
+QSqlDatabase bare() {
+    return BenchShopOnServer() ? OpenBareServer(QStringLiteral("bare"), gDbAdo->DatabaseName)
+                               : OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+}
+
 // A stored 200-line issue saved again from the window.
 void BM_ProcSaveOrder(benchmark::State& state) {
     fixture();
@@ -83,7 +90,7 @@ BENCHMARK(BM_ProcSaveOrder)->Unit(benchmark::kMillisecond);
 
 void BM_BareSave(benchmark::State& state) {
     fixture();
-    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlDatabase db = bare();
     const QString number = QStringLiteral("XS-BARE");
     QSqlQuery dropHeader(db), dropLines(db), header(db), goods(db);
     dropHeader.prepare(QStringLiteral("DELETE FROM JXC_IOCK WHERE Code = ?"));
@@ -132,7 +139,7 @@ BENCHMARK(BM_ShowStoredBill)->Unit(benchmark::kMillisecond);
 
 void BM_SelectTheLines(benchmark::State& state) {
     fixture();
-    QSqlQuery q(OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource));
+    QSqlQuery q(bare());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT * FROM JXC_IOCKCJB WHERE BillCode = ? ORDER BY OrderNo"));
     for (auto _ : state) {

@@ -69,14 +69,17 @@ Fixture& fixture() {
     return f;
 }
 
-// The bill's lines: 5 to 20, every other one a much-sold book, the rest
-// spread over the catalogue by the saver and the bill.
+// The bill's lines: 5 to 20, every other one a much-sold book (those after
+// one another from a first one drawn by the bill's number, so that the
+// bills of every workstation draw on all eight), the rest spread over
+// the catalogue by the saver and the bill.
 QList<clsMtl> linesOf(int saver, int n) {
     QList<clsMtl> lines;
     const int count = 5 + (saver * 7 + n * 13) % 16;
     QSet<QString> taken;
     for (int k = 0; k < count; ++k) {
-        const int b = k % 2 == 0 ? (saver + n + k) % kHot : kHot + (saver * 997 + n * 131 + k * 61) % (kBooks - kHot);
+        const int b = k % 2 == 0 ? int(((quint32(n) * 2654435761u) >> 16) + k / 2) % kHot
+                                 : kHot + (saver * 997 + n * 131 + k * 61) % (kBooks - kHot);
         if (taken.contains(book(b))) continue;
         taken.insert(book(b));
         lines << BenchSaleLine(book(b), b, 1 + k % 3);
@@ -100,10 +103,13 @@ double saveAsTheWindow(int saver, int n) {
     bill.Code = mdlSystem::GetOrderCodeByType(41, QStringLiteral("XS"), QStringLiteral("yyyymmdd"), date);
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
+    lines.BeforeStock = [&] {
+        QString why;
+        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
+    };
     const bool ok = BillStore::InOneTransaction("bench", {}, [&] {
         QString why;
         if (!mdlJxc::SaveBill(bill, lines, &why)) throw BillStore::StoreError(why);
-        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
         return true;
     });
     return ok ? clock.nsecsElapsed() / 1e6 : -1;

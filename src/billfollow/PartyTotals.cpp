@@ -50,16 +50,33 @@ struct PartySum {
     std::optional<Money> Read() const { return TrySumValue(table, expression, condition); }
 };
 
+QString partyName(const PartySide& side, const clsOrder& order) {
+    return side.table == QLatin1String("Pub_Vender") ? order.Vender : order.Customer;
+}
+
+QString rowOf(const PartySide& side, const clsOrder& order) {
+    return QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And Name=") +
+           Sql::Text(partyName(side, order));
+}
+
+// On a server: the party's row, locked until the commit by a write that changes nothing.
+void lockPartyRow(const PartySide& side, const clsOrder& order) {
+    BillStore::Exec(QStringLiteral("Update ") + side.table + QStringLiteral(" Set TotalJE=TotalJE") + rowOf(side, order));
+}
+
 }  // namespace
+
+void LockParty(const clsOrder& order) {
+    const std::optional<PartySide> side = sideOf(order.OrderType());
+    if (side && BillStore::Ado().DbType == DbEngine::PostgreSQL) lockPartyRow(*side, order);
+}
 
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
     const std::optional<PartySide> side = sideOf(order.OrderType());
     if (!side) return true;
-    const QString partyName = side->table == QLatin1String("Pub_Vender") ? order.Vender : order.Customer;
     const QString party = QStringLiteral(" And CustomerCode=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And ") +
-                          side->nameColumn + u'=' + Sql::Text(partyName);
-    const QString partyRow = QStringLiteral(" Where Code=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And Name=") +
-                             Sql::Text(partyName);
+                          side->nameColumn + u'=' + Sql::Text(partyName(*side, order));
+    const QString partyRow = rowOf(*side, order);
     // From version 11 on a voided bill (FlagE -1) no longer counts.
     const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
     const PartySum goods{QStringLiteral("JXC_IOCK"),
@@ -86,7 +103,7 @@ bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
         BillStore::Step(QStringLiteral("party lock"));
         QString totals;
         if (server) {
-            BillStore::Exec(QStringLiteral("Update ") + side->table + QStringLiteral(" Set TotalJE=TotalJE") + partyRow);
+            lockPartyRow(*side, order);
             const std::optional<Money> g = goods.Read(), m = money.Read();
             if (!g || !m) throw unreadable();
             totals = QStringLiteral("TotalJE=") + number(*g) + QStringLiteral(",TotalYSFMoney=") + number(*m) +

@@ -16,6 +16,11 @@ namespace mdlJxc {
 // amount's places. A sum that cannot be read or a refused write leaves the old totals:
 // false, logged, the reason in error.
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error = nullptr);
+// Inside a bill's transaction on a server: the row of the bill's party (as
+// UpdateCrmInfoByOrder locks it), for an action that takes the stock
+// balances before it writes the totals: a party comes before the stock in
+// every save's order of locks. StoreError when refused.
+void LockParty(const clsOrder& order);
 
 // Stored value, points, consumption and grade of the member after rows of
 // "mem_pay", "jxc_iock" or "hotel_sfb" (any case) changed; any other table

@@ -47,7 +47,15 @@ std::optional<double> PlainNumber(const QVariant& value) {
 
 QVariant TextColumn(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
-bool IsDate(const QString& text) { return FormCtrl::IsDateText(text); }
+// A bill's lines carry the same few date texts (the time of the save): the
+// last text found a date is kept, so that a 200-line save parses it once.
+bool IsDate(const QString& text) {
+    thread_local QString lastDate;
+    if (!text.isEmpty() && text == lastDate) return true;
+    if (!FormCtrl::IsDateText(text)) return false;
+    lastDate = text;
+    return true;
+}
 
 // Every new goods line asks for the time, a grid load thousands of times a
 // second: the texts are formatted once per second and shared.

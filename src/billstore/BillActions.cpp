@@ -26,16 +26,27 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-// The bill's rows written so far take their number.
+// The bill's rows written so far take their number. On a server in one
+// statement: it runs while the save holds the balances and the series that
+// the other saves wait on, and each statement there is a round trip.
 void renumber(const clsOrder& bill, const QString& from, const QString& to) {
     const int type = bill.OrderType();
-    Exec(QStringLiteral("Update ") + TableName(GetOrderTableName(type)) + QStringLiteral(" Set Code=") + Sql::Text(to) +
-         QStringLiteral(" Where Code=") + Sql::Text(from));
+    QList<std::pair<QString, QLatin1String>> rows{{TableName(GetOrderTableName(type)), QLatin1String("Code")}};
     if (!GetOrderDetailTableName(type).isEmpty())
-        Exec(QStringLiteral("Update ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Set BillCode=") +
-             Sql::Text(to) + QStringLiteral(" Where BillCode=") + Sql::Text(from));
-    if (gAutoLog != 0)
-        Exec(QStringLiteral("Update Sys_Log Set BillCode=") + Sql::Text(to) + QStringLiteral(" Where BillCode=") + Sql::Text(from));
+        rows.append({TableName(GetOrderDetailTableName(type)), QLatin1String("BillCode")});
+    if (gAutoLog != 0) rows.append({QStringLiteral("Sys_Log"), QLatin1String("BillCode")});
+    QStringList updates;
+    for (const auto& [table, column] : rows)
+        updates << QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + Sql::Text(to) +
+                       QStringLiteral(" Where ") + column + u'=' + Sql::Text(from);
+    if (Ado().DbType != DbEngine::PostgreSQL) {
+        for (const QString& update : updates) Exec(update);
+        return;
+    }
+    QString one;
+    for (int i = 0; i + 1 < updates.size(); ++i)
+        one += (i == 0 ? QStringLiteral("With ") : QStringLiteral(", ")) + QStringLiteral("w%1 As (").arg(i) + updates[i] + u')';
+    Exec(one + (one.isEmpty() ? QString() : QStringLiteral(" ")) + updates.last());
 }
 
 // A new bill keeps the number it was shown with when that is free, else
@@ -73,15 +84,15 @@ StoredGoods storedGoods(const clsOrder& bill) {
     return stored;
 }
 
-void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed, bool adding) {
+void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed, bool adding, QList<clsMtl>& written) {
     const int type = bill.OrderType();
     Exec(QStringLiteral("Delete From ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Where BillCode = ") +
          Sql::Text(bill.Code));
     int newIds = 0;
     if (type == 57) {
-        WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed, adding);
+        WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed, adding, &written);
         newIds = 1;
-        WriteGoodsLines(bill, rows, 1, bill.InCK, newIds, executed, adding);
+        WriteGoodsLines(bill, rows, 1, bill.InCK, newIds, executed, adding, &written);
         return;
     }
     int sense = bill.InOutType;
@@ -93,7 +104,7 @@ void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed
     if (type == 36 || type == 44)
         Exec(QStringLiteral("Update ") + TableName(GetOrderTableName(type)) + QStringLiteral(" Set YSFMoney=TotalPrice Where Code=") +
              Sql::Text(bill.Code));
-    WriteGoodsLines(bill, rows, sense, warehouse, newIds, executed, adding);
+    WriteGoodsLines(bill, rows, sense, warehouse, newIds, executed, adding, &written);
 }
 
 void checkBalance(const QList<GridCells>& rows) {
@@ -146,6 +157,30 @@ void restockLeftBehind(const clsOrder& previous, const QStringList& codes, const
     QList<clsMtl*> refs;
     for (clsMtl& line : left) refs << &line;
     if (!refs.isEmpty()) StockStep(previous, refs);
+}
+
+// The stock step of a save, its last writes but the number: the balances of
+// the lines as written, and of the goods a change left behind. A change
+// locks the balances of the bill as stored and as saved together first,
+// so two changes moving goods between the same warehouses in opposite
+// directions cannot each hold one the other waits on.
+void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const QStringList& storedCodes, GoodsRows& rows,
+                    QList<clsMtl>& written, bool adding) {
+    if (bill.OrderType() <= 10) return;
+    if (!adding) {
+        QStringList goods = storedCodes;
+        for (int r = 0; r < rows.Count(); ++r) goods << rows.Line(r).Code;
+        goods.removeDuplicates();
+        LockStockOf({&bill, &previous}, goods);
+    }
+    if (!written.isEmpty()) {
+        QList<clsMtl*> refs;
+        for (clsMtl& line : written) refs << &line;
+        StockStep(bill, refs, adding);
+        // The rows show the balance their first writing was given.
+        for (int r = 0; r < rows.Count() && r < written.size(); ++r) rows.Line(r).CurCkSumAmount = written[r].CurCkSumAmount;
+    }
+    if (!adding) restockLeftBehind(previous, storedCodes, bill, rows);
 }
 
 // Deleting and voiding: the bill's stored lines are read first, then the
@@ -215,19 +250,14 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
             WriteVoucherLines(bill.Code, lines.Voucher, GetOrderDetailTableName(type));
         } else if (hasFeeLines(type)) {
             WriteFeeLines(bill.Code, lines.Fees, type, GetOrderDetailTableName(type));
-        } else if (hasGoodsLines(type) && type != 54 && lines.Goods) {
-            // A change may leave warehouses and goods: their balances are
-            // taken with the bill's new ones, once. A new bill's stock step
-            // takes all of its own at once, after its lines.
-            if (changingGoods && type > 10) {
-                QStringList goods = stored.codes;
-                for (int r = 0; r < lines.Goods->Count(); ++r) goods << lines.Goods->Line(r).Code;
-                goods.removeDuplicates();
-                LockStockOf({&bill, &previous}, goods);
-            }
-            writeGoods(bill, *lines.Goods, stored.executed, adding);
-            restockLeftBehind(previous, stored.codes, bill, *lines.Goods);
         }
+        const bool movesGoods = hasGoodsLines(type) && type != 54 && lines.Goods;
+        QList<clsMtl> written;  // as written, for the stock step
+        if (movesGoods) writeGoods(bill, *lines.Goods, stored.executed, adding, written);
+        if (lines.BeforeStock) lines.BeforeStock();
+        // The locks that other saves wait on come last: the stock balances,
+        // then the series' number, held from here only to the commit.
+        if (movesGoods) stockOfTheSave(bill, previous, stored.codes, *lines.Goods, written, adding);
         if (adding) claimNumber(bill, shown, hasGoodsLines(type) ? lines.Goods : nullptr);
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class clsMtl;
 class clsOrder;
@@ -20,6 +21,14 @@ struct BillLines {
     GoodsRows* Goods = nullptr;  // goods lines: types up to 59, requests (101), production bills
     QList<FeeRow> Fees;          // fee lines of the money bills above 60
     QList<GridCells> Voucher;    // voucher lines (5101): debit JFMoney and credit DFMoney must balance
+    // Work of the same save that takes no stock and no number, such as the
+    // party's or member's totals (StoreError on a refusal): run once the
+    // header and lines are written, before the save locks the stock
+    // balances of its goods and the number series, which nearly every other
+    // save of the shop waits on, so those are held only from there to the
+    // commit. A save thus locks its own bill, its source bills, the party or
+    // member, the stock balances and the series, in that order.
+    std::function<void()> BeforeStock;
 };
 
 // A bill whose OperType is 2 is added: its number is kept when it is free,

@@ -122,7 +122,7 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added) {
 }
 
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
-                     const mdlJxc::ExecutedByGoods& executed, bool added) {
+                     const mdlJxc::ExecutedByGoods& executed, bool added, QList<clsMtl>* stockLater) {
     const int type = bill.OrderType();
     const QString table = TableName(mdlJxc::GetOrderDetailTableName(type));
     const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=2"));
@@ -164,7 +164,11 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     }
     WriteHeld(*rs);
     Step(QStringLiteral("lines"));
-    if (type > 10) StockStep(bill, stored, added);
+    if (stockLater) {
+        for (const clsMtl* line : stored) stockLater->append(*line);
+    } else if (type > 10) {
+        StockStep(bill, stored, added);
+    }
     lockSources(sources);
     for (const auto& [code, relType] : sources) {
         QString why;

@@ -71,9 +71,11 @@ namespace BillStore {
 
 // The same steps for an action's chain (StoreError on a refusal).
 // added: the lines are a new bill's, written now for the first time (see
-// mdlMtl::AddedStock).
+// mdlMtl::AddedStock). With stockLater the stock step is left to the
+// caller: the lines as written are appended to it (a transfer writes the
+// same rows twice, out and in), for one StockStep over them at the end.
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
-                     const mdlJxc::ExecutedByGoods& executed, bool added = false);
+                     const mdlJxc::ExecutedByGoods& executed, bool added = false, QList<clsMtl>* stockLater = nullptr);
 void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false);
 // The stock balances of the goods in every warehouse the bills move (their
 // issuing and receiving one), locked at once (mdlMtl::LockStockRows): the

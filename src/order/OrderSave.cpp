@@ -57,6 +57,8 @@ Money voucherSum(const Flex::FlexGrid& grid, const char* key, const char* stored
 bool removeWithPartyTotals(clsOrder& bill, bool voiding, QString* error) {
     const clsOrder before = bill;
     const bool ok = InOneTransaction(voiding ? "VoidOrder" : "DelOrder", bill.Code, [&] {
+        // The party before the stock, as a save takes them.
+        mdlJxc::LockParty(bill);
         QString why;
         if (!(voiding ? mdlJxc::VoidBill(bill, &why) : mdlJxc::DeleteBill(bill, &why))) throw StoreError(why);
         if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw StoreError(why);
@@ -397,6 +399,14 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
         else if (mlngPropType == 4) lines.Voucher = OrderLineRows::VoucherRows(grd);
     }
     const int t = mlngOrderType;
+    // The party's totals of a goods bill before its stock and number are
+    // locked; a money bill's after its number, as the receipts run takes them.
+    const bool totalsFirst = lines.Goods != nullptr;
+    if (totalsFirst)
+        lines.BeforeStock = [&] {
+            QString why;
+            if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
+        };
     return InOneTransaction("SaveProp", QStringLiteral("cOrder"), [&] {
         QString why;
         if (!mdlJxc::SaveBill(cOrder, lines, &why)) throw StoreError(why);
@@ -416,7 +426,7 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
                 mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
             if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
         }
-        if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
+        if (!totalsFirst && !mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
         if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail &&
             !mdlJxc::SaveDetail(*grdDetail, cOrder))
             throw StoreError(QStringLiteral("防伪码保存失败"));

@@ -303,18 +303,20 @@ bool Sale::Store(bool paid, QString* error) {
     for (clsMtl& line : rows.Lines) line.EditFlag = paid ? 0 : -1;
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
+    // A held sale is no consumption yet: the member's totals and grade move
+    // when it is paid, before the sale's stock and number are locked.
+    if (paid && header.ObjID > 0)
+        lines.BeforeStock = [&] {
+            BillStore::Step(QStringLiteral("member totals"));
+            if (!mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
+                throw BillStore::StoreError(QStringLiteral("会员合计无法写入"));
+        };
     const bool stored = BillStore::InOneTransaction("SaveOrder", header.Code, [&] {
         // A recalled sale that another till paid or changed since is refused.
         if (Stored) BillStore::LockAsLoaded(Header);
         if (paid && header.SKMode == kStoredValueMode) takeFromCard(header.ObjID, header.CustomerCode, header.TotalPrice);
         QString why;
         if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);
-        BillStore::Step(QStringLiteral("member totals"));
-        // A held sale is no consumption yet: the member's totals and grade
-        // move when it is paid.
-        if (paid && header.ObjID > 0 &&
-            !mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
-            throw BillStore::StoreError(QStringLiteral("会员合计无法写入"));
         return true;
     }, error);
     if (!stored) return false;

@@ -60,7 +60,8 @@ QHash<QString, StockFigures> ReadFigures(const QString& ck, const QString& billC
             in += (in.isEmpty() ? QString() : QStringLiteral(",")) + Sql::Text(codes[i]);
         const QString where =
             QStringLiteral(" Where CkName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + in + u')';
-        const RecordsetPtr sums = Open(QStringLiteral("Select CLCode, Sum(Amount*IOType) as SumAmount From v_cjio") +
+        // The balance view: the same lines as v_cjio, summed from the line table's stock index without the bills.
+        const RecordsetPtr sums = Open(QStringLiteral("Select CLCode, Sum(Amount*IOType) as SumAmount From v_cjkc") +
                                        where + QStringLiteral(" And BillCode <>") + Sql::Text(billCode) +
                                        QStringLiteral(" Group By CLCode"));
         for (; !sums->IsEOF(); sums->MoveNext())

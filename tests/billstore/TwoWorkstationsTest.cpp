@@ -182,6 +182,41 @@ TEST_P(TwoWorkstationsTest, NewSalesOfOneSeriesWithOtherGoodsPassEachOther) {
                      watch->Scalar(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble());
 }
 
+// The work a save does before its stock (a party's totals) holds neither
+// the balances of its goods nor its series: a sale of the same book saved
+// meanwhile on a server is stored while this one waits there, the numbers
+// follow each other and the cache stays equal to the lines. A file has one
+// writer, which the other waits for.
+TEST_P(TwoWorkstationsTest, WorkBeforeTheStockHoldsNeitherTheBalancesNorTheNumber) {
+    if (shop.DbType() != DbEngine::PostgreSQL) GTEST_SKIP() << "a server's case";
+    clsOrder earlier = Issue({});
+    GoodsList earlierRows = Lines(1);
+    ASSERT_TRUE(Save(earlier, earlierRows));  // makes the id sequences, as a busy shop has
+    QString otherCode;
+    bool passed = false;
+    clsOrder mine = Issue({});
+    GoodsList rows = Lines(2);
+    BillLines lines;
+    lines.Goods = &rows;
+    lines.BeforeStock = [&] {
+        other.Start([&] {
+            clsOrder sale = Issue({});
+            GoodsList same = Lines(3);
+            const bool ok = Save(sale, same);
+            otherCode = sale.Code;
+            return ok;
+        });
+        passed = other.Finished();
+    };
+    QString error;
+    ASSERT_TRUE(mdlJxc::SaveBill(mine, lines, &error)) << error.toStdString();
+    ExpectOtherDoneAndCacheTrue();
+    EXPECT_TRUE(passed) << "the other sale waited for this one";
+    const int before = earlier.Code.mid(10).toInt();
+    EXPECT_EQ(otherCode.mid(10).toInt(), before + 1) << otherCode.toStdString();
+    EXPECT_EQ(mine.Code.mid(10).toInt(), before + 2) << mine.Code.toStdString();
+}
+
 OSTREL_ON_EVERY_ENGINE(TwoWorkstationsTest);
 
 }  // namespace

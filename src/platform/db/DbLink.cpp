@@ -514,7 +514,11 @@ DbLinkShared::~DbLinkShared() {
 bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     if (!open) { error = QStringLiteral("连接未打开"); return false; }
     if (transLost) { error = kLostInTrans; return false; }
-    if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout) {
+    // Inside a transaction the limit is raised, never lowered: a save mixes
+    // reads (300 s) and writes (600 s), and a switch each time would cost a
+    // round trip to the server while the save holds its locks.
+    const bool lowering = timeoutSeconds < statementTimeout;
+    if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout && !(lowering && transDepth > 0)) {
         QSqlQuery set(database());
         if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
             statementTimeout = timeoutSeconds;
@@ -646,6 +650,18 @@ bool DbLinkShared::reusable(const QString& sql) const {
            word.compare(u"delete", Qt::CaseInsensitive) == 0;
 }
 
+// On a server preparing a statement is a round trip of its own: a text is
+// kept prepared from its second run on, so that one made for one save (the
+// cache rows of a bill's goods, with their balances) goes in a single one.
+bool DbLinkShared::recurs(const QString& sql) {
+    if (dbType != 1) return true;
+    const size_t key = qHash(sql);
+    if (textsRun.contains(key)) return true;
+    if (textsRun.size() >= 4096) textsRun.clear();
+    textsRun.insert(key);
+    return false;
+}
+
 DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& key, int timeoutSeconds,
                                           QString& error) {
     Kept* k = kept.object(key);
@@ -659,7 +675,7 @@ DbLinkShared::Kept* DbLinkShared::runKept(KeptStatements& kept, const QString& k
 QSqlQuery* DbLinkShared::execute(KeptStatements& kept, const QString& key, const QString& sql, int timeoutSeconds,
                                  std::optional<QSqlQuery>& scratch, QString& error, const QString& table,
                                  bool located) {
-    if (!reusable(sql)) {
+    if (!reusable(sql) || !recurs(sql)) {
         scratch.emplace(database());
         return run(*scratch, sql, {}, timeoutSeconds, error) ? &*scratch : nullptr;
     }
@@ -1138,9 +1154,21 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     return recordsetFromServer(result.get(), table, withLocator);
 }
 
+// A list of values (In (…)) bound as parameters gets one plan for any list
+// after a few runs, which tests each row against every value: a
+// 200-goods list over a warehouse's 1,000 cache rows took 80 ms so, planned
+// for its values 1 ms. Such a read runs planned for its values.
+namespace {
+bool bindsAList(const QString& shape) {
+    static const QRegularExpression list(QStringLiteral("\\bIn\\s*\\(\\s*\\x01"), QRegularExpression::CaseInsensitiveOption);
+    return list.match(shape).hasMatch();
+}
+}  // namespace
+
 std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int timeoutSeconds) {
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
-    if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape))
+    if (!shaped || firstWord(sql).compare(u"select", Qt::CaseInsensitive) != 0 || !namesItsFields(shaped->shape) ||
+        bindsAList(shaped->shape))
         return std::nullopt;
     PGconn* conn = freeServerConnection();
     if (!conn) return std::nullopt;

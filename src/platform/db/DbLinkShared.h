@@ -166,4 +166,6 @@ struct DbLinkShared {
 
 private:
     bool reusable(const QString& sql) const;
+    bool recurs(const QString& sql);
+    QSet<size_t> textsRun;  // on a server: the statements run once, by their texts' hash
 };
