@@ -128,7 +128,6 @@ class RoomPrint : public PrintData {
 protected:
     void SetUp() override {
         PrintData::SetUp();
-        Exec("Create Table Hotel_BKKD (ID Long, Code Text(50), BillCode Text(50), TotalPrice Double)");
         Exec("Insert Into Hotel_BKKD (ID, Code, BillCode, TotalPrice) Values (1, '301', 'KD-1', 100)");
         Exec("Insert Into Hotel_BKKD (ID, Code, BillCode, TotalPrice) Values (2, '302', 'KD-2', 200)");
         Exec("Insert Into Hotel_BKKD (ID, Code, BillCode, TotalPrice) Values (3, '301', 'KD-3', 300)");
