@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace Report {
 
@@ -205,6 +206,18 @@ private:
         return 0;
     }
 
+    // The cell with its formula as bracket text and its ranges summed, once
+    // a page for all its lines; page numbers wait for the page count:
+    // markers stand in for them.
+    const CellDef& marked(const CellDef& cell) {
+        auto [at, fresh] = marked_.try_emplace(&cell, cell);
+        if (fresh && !cell.literal)
+            at->second.text = FormulaText(resolveRanges(cell.text))
+                                  .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
+                                  .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
+        return at->second;
+    }
+
     void place(const Band& band, int from, int to, int line) {
         if (line >= 0) nextLine_ = line + 1;
         if (!placing_) {
@@ -227,13 +240,7 @@ private:
                     page_.cells.push_back({rect, {}, cell, line});
                     continue;
                 }
-                // Page numbers wait for the page count: markers stand in for them.
-                CellDef marked = cell;
-                if (!cell.literal)
-                    marked.text = FormulaText(resolveRanges(cell.text))
-                                      .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
-                                      .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
-                page_.cells.push_back({rect, CellText(marked, data_, scope), cell, line});
+                page_.cells.push_back({rect, CellText(marked(cell), data_, scope), cell, line});
             }
             y_ += row.height;
         }
@@ -247,6 +254,7 @@ private:
     Page page_;
     bool placing_ = false, texts_ = true;  // false: only the heights are followed
     std::map<const Band*, int> firstRow_;
+    std::unordered_map<const CellDef*, CellDef> marked_;
     int sheetRows_ = 0, sheetCols_ = 0;  // the used area, in sheet rows and columns
     std::map<const Band*, std::vector<std::vector<bool>>> covered_;
     double y_ = 0, footerHeight_ = 0;
@@ -415,7 +423,7 @@ QString Expand(const QString& text, const ReportData& data, const Scope& scope) 
         const QString name = m.captured(1).trimmed();
         const int decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
         QVariant value;
-        if (const auto s = sum.match(name); s.hasMatch())
+        if (const auto s = name.endsWith(u')') ? sum.match(name) : QRegularExpressionMatch(); s.hasMatch())
             value = s.captured(1).isEmpty() ? data.Sum(s.captured(2).trimmed())
                                             : data.Sum(s.captured(2).trimmed(), scope.pageFirst,
                                                        scope.pageEnd < 0 ? data.LineCount() : scope.pageEnd);
