@@ -87,11 +87,11 @@ bool CalcRptQRCode(Report::Page& page, const Report::PageSet& whole, int index, 
     // A code cell outside the lines takes the next record: those on the
     // pages before took theirs, counted only where this page has one.
     std::optional<int> cursor;
-    QDir().mkpath(folder);
     for (Report::PlacedCell& cell : page.cells) {
         const int kind = cell.style.userValue;
         // A padding line of a form shows no code.
         if (cell.line >= data.LineCount() - data.PaddedLines()) continue;
+        if (kind == kCellQRCode || kind == kCellCode128) QDir().mkpath(folder);
         if (kind == kCellQRCode) {
             if (cell.line < 0 && !cursor) cursor = whole.CellsBefore(index, outsideCode);
             int line = cell.line >= 0 ? cell.line : std::min((*cursor)++, data.LineCount() - 1);
