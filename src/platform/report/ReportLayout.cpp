@@ -54,30 +54,55 @@ std::vector<std::vector<bool>> Covered(const Band& band) {
 // line's detail band; a page begins at a step, so one pass over the heights
 // alone finds where every page begins, and a page is then filled from its
 // steps whenever it is wanted.
-class Pager {
-public:
-    Pager(const Template& tpl, const ReportData& data) : tpl_(tpl), data_(data) {
+}  // namespace
+
+// What the pages of a template share: where its bands sit on the sheet,
+// which cells a merge covers, the rows placed once and the lines; worked out
+// once for all the pages of a set.
+struct Plan {
+    struct BandRow {
+        const Band* band;
+        int row;
+    };
+    Plan(const Template& tpl, const ReportData& data) {
         int sheetRow = 0;
         for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader, BandKind::Detail,
                               BandKind::Summary, BandKind::PreFooter, BandKind::PageFooter})
             if (const Band* b = tpl.BandOf(kind)) {
-                firstRow_[b] = sheetRow;
-                covered_[b] = Covered(*b);
+                firstRow[b] = sheetRow;
+                covered[b] = Covered(*b);
                 sheetRow += int(b->rows.size());
                 for (const RowDef& row : b->rows)
-                    for (const CellDef& cell : row.cells) sheetCols_ = std::max(sheetCols_, cell.col + 1);
+                    for (const CellDef& cell : row.cells) sheetCols = std::max(sheetCols, cell.col + 1);
             }
-        sheetRows_ = sheetRow;
+        sheetRows = sheetRow;
         for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
-            if (const Band* b = tpl.BandOf(kind)) footerHeight_ += b->Height();
+            if (const Band* b = tpl.BandOf(kind)) footerHeight += b->Height();
         for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader})
             if (const Band* b = tpl.BandOf(kind))
-                for (int r = 0; r < int(b->rows.size()); ++r) before_.push_back({b, r});
+                for (int r = 0; r < int(b->rows.size()); ++r) before.push_back({b, r});
         if (const Band* b = tpl.BandOf(BandKind::Summary))
-            for (int r = 0; r < int(b->rows.size()); ++r) after_.push_back({b, r});
-        detail_ = tpl.BandOf(BandKind::Detail);
-        lines_ = detail_ ? data.LineCount() : 0;
+            for (int r = 0; r < int(b->rows.size()); ++r) after.push_back({b, r});
+        detail = tpl.BandOf(BandKind::Detail);
+        lines = detail ? data.LineCount() : 0;
     }
+    std::map<const Band*, int> firstRow;
+    std::map<const Band*, std::vector<std::vector<bool>>> covered;
+    int sheetRows = 0, sheetCols = 0;  // the used area, in sheet rows and columns
+    double footerHeight = 0;
+    std::vector<BandRow> before, after;  // the rows placed once, before and after the lines
+    const Band* detail = nullptr;
+    int lines = 0;  // the lines laid out: none without a detail band
+};
+
+namespace {
+
+class Pager {
+public:
+    Pager(const Template& tpl, const ReportData& data, const Plan& plan)
+        : tpl_(tpl), data_(data), firstRow_(plan.firstRow), covered_(plan.covered), sheetRows_(plan.sheetRows),
+          sheetCols_(plan.sheetCols), footerHeight_(plan.footerHeight), before_(plan.before), after_(plan.after),
+          detail_(plan.detail), lines_(plan.lines) {}
 
     // The step each page begins at, and the count of steps last.
     std::vector<int> Breaks() {
@@ -114,10 +139,7 @@ public:
     }
 
 private:
-    struct BandRow {
-        const Band* band;
-        int row;
-    };
+    using BandRow = Plan::BandRow;
 
     const BandRow* rowStep(int s) const {
         if (s < int(before_.size())) return &before_[size_t(s)];
@@ -248,16 +270,17 @@ private:
 
     const Template& tpl_;
     const ReportData& data_;
-    std::vector<BandRow> before_, after_;  // the rows placed once, before and after the lines
-    const Band* detail_ = nullptr;
-    int lines_ = 0;  // the lines laid out: none without a detail band
+    const std::map<const Band*, int>& firstRow_;
+    const std::map<const Band*, std::vector<std::vector<bool>>>& covered_;
+    const int sheetRows_, sheetCols_;
+    const double footerHeight_;
+    const std::vector<BandRow>&before_, &after_;  // the rows placed once, before and after the lines
+    const Band* const detail_;
+    const int lines_;
     Page page_;
     bool placing_ = false, texts_ = true;  // false: only the heights are followed
-    std::map<const Band*, int> firstRow_;
     std::unordered_map<const CellDef*, CellDef> marked_;
-    int sheetRows_ = 0, sheetCols_ = 0;  // the used area, in sheet rows and columns
-    std::map<const Band*, std::vector<std::vector<bool>>> covered_;
-    double y_ = 0, footerHeight_ = 0;
+    double y_ = 0;
     int linesOnPage_ = 0, pageFirst_ = 0, nextLine_ = 0;
 };
 
@@ -440,8 +463,11 @@ QString Expand(const QString& text, const ReportData& data, const Scope& scope) 
 }
 
 struct PageSet::Laid {
+    Laid(Template t, ReportData d, Finish f) : tpl(std::move(t)), data(std::move(d)), plan(tpl, data), finish(std::move(f)) {}
+    Page Make(int p, bool texts) const { return Pager(tpl, data, plan).Make(starts, p, texts); }
     Template tpl;
     ReportData data;
+    Plan plan;
     std::vector<int> starts;  // the step each page begins at, then the count of steps
     Finish finish;
 };
@@ -450,8 +476,8 @@ PageSet::PageSet(std::vector<Page> pages)
     : held_(std::make_shared<const std::vector<Page>>(std::move(pages))), count_(int(held_->size())) {}
 
 PageSet::PageSet(Template tpl, ReportData data, Finish finish) {
-    auto laid = std::make_shared<Laid>(Laid{std::move(tpl), std::move(data), {}, std::move(finish)});
-    laid->starts = Pager(laid->tpl, laid->data).Breaks();
+    auto laid = std::make_shared<Laid>(std::move(tpl), std::move(data), std::move(finish));
+    laid->starts = Pager(laid->tpl, laid->data, laid->plan).Breaks();
     count_ = int(laid->starts.size()) - 1;
     laid_ = std::move(laid);
 }
@@ -459,7 +485,7 @@ PageSet::PageSet(Template tpl, ReportData data, Finish finish) {
 Page PageSet::operator[](size_t i) const {
     const int at = first_ + int(i);
     if (held_) return (*held_)[size_t(at)];
-    Page page = Pager(laid_->tpl, laid_->data).Make(laid_->starts, at, true);
+    Page page = laid_->Make(at, true);
     if (laid_->finish) {
         PageSet whole;
         whole.laid_ = laid_;
@@ -490,7 +516,7 @@ int PageSet::CellsBefore(int page, const std::function<bool(const CellDef&)>& ma
         for (const PlacedCell& cell : made.cells) count += cell.line < 0 && match(cell.style) ? 1 : 0;
     };
     for (int p = first_; p < first_ + std::min(page, count_); ++p)
-        add(held_ ? (*held_)[size_t(p)] : Pager(laid_->tpl, laid_->data).Make(laid_->starts, p, false));
+        add(held_ ? (*held_)[size_t(p)] : laid_->Make(p, false));
     return count;
 }
 
