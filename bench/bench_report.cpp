@@ -112,6 +112,11 @@ void BM_GridRoad(benchmark::State& state) {
         sheet.Load(f.grid);
         Dictionary<QString> parms;
         if (!mdlRpt::BuildRptDataFromGrid(sheet, *f.list, QStringLiteral("清单"), parms)) state.SkipWithError("no fill");
+        // Every page filled, as the floor places every text: a page is made
+        // only when it is asked for.
+        size_t cells = 0;
+        for (const Report::Page& page : sheet.Pages()) cells += page.cells.size();
+        benchmark::DoNotOptimize(cells);
         pages = sheet.Pages().size();
     }
     state.counters["pages"] = double(pages);

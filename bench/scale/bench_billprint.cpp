@@ -1,4 +1,4 @@
-// A sales issue of 200 and of 20,000 lines printed to PDF through the
+// A sales issue of 200, 2,000 and 20,000 lines printed to PDF through the
 // preview on a shop's set at scale (the catalogue of the set's size): the
 // report values, the head and line statements, the preview window filled
 // from the shipped template and shown, then its PDF button's file; beside
@@ -6,7 +6,7 @@
 // goods joined by key, and the template's texts painted straight into a
 // PDF, as many lines a page as the template places; each with the rise of
 // the resident memory over one more pass (peak_MB), which is to stay flat
-// in the number of pages. The two bills are added in a transaction that is rolled back
+// in the number of pages beyond the rows read (rows_MB). The two bills are added in a transaction that is rolled back
 // at the end, so that the set stays as the other benchmarks know it.
 //   OSTREL_SCALE_LINES (default 100000), OSTREL_SCALE_ENGINE=sqlite|pg
 #include "../BenchDb.h"
@@ -32,6 +32,7 @@
 namespace {
 
 const int kSmall = BenchRatio::Smoke() ? 20 : 200;
+const int kMiddle = BenchRatio::Smoke() ? 40 : 2000;
 const int kLarge = BenchRatio::Smoke() ? 400 : 20000;
 constexpr int kRowsPerPage = 43;
 
@@ -48,7 +49,7 @@ struct Fixture {
         QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
         gDbAdo->BeginTrans();
         int id = 900000000;
-        for (int lines : {kSmall, kLarge}) {
+        for (int lines : {kSmall, kMiddle, kLarge}) {
             QSqlQuery head(db);
             head.prepare(QStringLiteral("INSERT INTO JXC_IOCK (ID, Code, OrderType, OrderCaption, Customer, OutCK, BillDate) "
                                         "VALUES (?, ?, 41, '销售出库单', '育才中学', '仓库1', '2026-12-05 10:00:00')"));
@@ -87,7 +88,9 @@ void printThroughPreview(benchmark::State& state, int lines) {
     issue.Customer = QStringLiteral("育才中学");
     const QString file = f.dir.filePath(QStringLiteral("bill.pdf"));
     size_t pages = 0;
+    double start = 0, rowsRead = 0;  // the resident memory before the pass and once the lines are read
     const auto pass = [&] {
+        start = StatusMB("VmRSS:");
         Dictionary<QString> parms;
         mdlJxc::BuildRptParm(parms, issue, 41, QStringLiteral("JXC_IOCKCJB"));
         mdlJxc::BillPrint print;
@@ -98,6 +101,7 @@ void printThroughPreview(benchmark::State& state, int lines) {
         RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);
         RecordsetPtr rows = gDbAdo->OpenRecordset(mdlJxc::GetPrintLinesSql(print));
         if (!head || !rows || rows->RecordCount() != lines) return state.SkipWithError("lines missing");
+        rowsRead = StatusMB("VmRSS:");
         frmPreview preview;
         preview.Init(0, kTemplate, gDbAdo->ConnectionString(), head, rows);
         preview.SetParms(parms, QStringLiteral("销售出库单"), nullptr);
@@ -113,6 +117,9 @@ void printThroughPreview(benchmark::State& state, int lines) {
     // One more pass, untimed: how far the resident memory rises while the
     // preview is open and writes its file.
     state.counters["peak_MB"] = PeakGrowthMB(pass);
+    // Of which the recordset of the lines (every column, as the template may
+    // name any): what is left is the preview's and the file's own.
+    state.counters["rows_MB"] = rowsRead - start;
 }
 
 // The floor: the head and the lines by prepared queries, the goods joined
@@ -194,6 +201,8 @@ void barePrint(benchmark::State& state, int lines) {
 
 void BM_PrintSmallBill(benchmark::State& state) { printThroughPreview(state, kSmall); }
 void BM_BarePrintSmallBill(benchmark::State& state) { barePrint(state, kSmall); }
+void BM_PrintMiddleBill(benchmark::State& state) { printThroughPreview(state, kMiddle); }
+void BM_BarePrintMiddleBill(benchmark::State& state) { barePrint(state, kMiddle); }
 void BM_PrintLargeBill(benchmark::State& state) { printThroughPreview(state, kLarge); }
 void BM_BarePrintLargeBill(benchmark::State& state) { barePrint(state, kLarge); }
 
@@ -201,12 +210,15 @@ void BM_BarePrintLargeBill(benchmark::State& state) { barePrint(state, kLarge); 
 
 BENCHMARK(BM_PrintSmallBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BarePrintSmallBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_PrintMiddleBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BarePrintMiddleBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_PrintLargeBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_BarePrintLargeBill)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
                                           {{"BM_PrintSmallBill", "BM_BarePrintSmallBill", 1.5},
+                                           {"BM_PrintMiddleBill", "BM_BarePrintMiddleBill", 1.5},
                                            {"BM_PrintLargeBill", "BM_BarePrintLargeBill", 1.5}},
                                           [] {
                                               if (made) gDbAdo->RollbackTrans();

@@ -73,83 +73,85 @@ QStringList PictureFolders() {
     return folders;
 }
 
-bool CalcRptQRCode(std::vector<Report::Page>& pages, const Report::ReportData& data, const QString& folder) {
+bool CalcRptQRCode(Report::Page& page, const Report::PageSet& whole, int index, const Report::ReportData& data,
+                   const QString& folder) {
+    const auto outsideCode = [](const Report::CellDef& cell) { return cell.userValue == kCellQRCode; };
     if (data.LineCount() == 0) {
         bool hasCodes = false;
-        for (const Report::Page& page : pages)
-            for (const Report::PlacedCell& cell : page.cells)
-                hasCodes = hasCodes || cell.style.userValue == kCellQRCode || cell.style.userValue == kCellCode128;
+        for (const Report::PlacedCell& cell : page.cells)
+            hasCodes = hasCodes || cell.style.userValue == kCellQRCode || cell.style.userValue == kCellCode128;
         if (hasCodes)
             mdlFile::WriteErrLog(kLogSource, QStringLiteral("CalcRptQRCode"), QString(), QStringLiteral("no detail records"));
         return !hasCodes;
     }
-    QDir().mkpath(folder);
-    int cursor = 0;  // the record of a code cell outside the lines: one record per cell
-    for (Report::Page& page : pages)
-        for (Report::PlacedCell& cell : page.cells) {
-            const int kind = cell.style.userValue;
-            // A padding line of a form shows no code.
-            if (cell.line >= data.LineCount() - data.PaddedLines()) continue;
-            if (kind == kCellQRCode) {
-                int line = cell.line >= 0 ? cell.line : std::min(cursor++, data.LineCount() - 1);
-                QString d = cell.text;
-                const QString s = cell.style.userString;
-                if (!s.isEmpty()) {
-                    bool numeric = false;
-                    const double id = d.trimmed().toDouble(&numeric);
-                    if (numeric && LineOfId(data, id) >= 0) line = LineOfId(data, id);
-                    d = s;
-                }
-                QString q = d;
-                if (q.contains(u'[')) {
-                    d = data.Lookup(QStringLiteral("ID"), line).toString();
-                    q = FilledData(q, data, line);
-                }
-                const QString file = BarcodePictures::PictureFile(folder, d);
-                if (!SaveQr(q, file)) {
-                    mdlFile::WriteErrLog(kLogSource, QStringLiteral("CalcRptQRCode"), q, QStringLiteral("no QR Code holds the data"));
-                    continue;
-                }
-                cell.style.picture = file;
-                cell.text.clear();
-            } else if (kind == kCellCode128 && !cell.text.isEmpty()) {
-                const QString file = BarcodePictures::PictureFile(folder, QStringLiteral("Bar") + cell.text);
-                if (!SaveBar(cell.text, file)) {
-                    mdlFile::WriteErrLog(kLogSource, QStringLiteral("CalcRptQRCode"), cell.text,
-                                         QStringLiteral("Code 128 cannot hold the text"));
-                    continue;
-                }
-                cell.style.picture = file;
-                cell.text.clear();
+    // A code cell outside the lines takes the next record: those on the
+    // pages before took theirs, counted only where this page has one.
+    std::optional<int> cursor;
+    for (Report::PlacedCell& cell : page.cells) {
+        const int kind = cell.style.userValue;
+        // A padding line of a form shows no code.
+        if (cell.line >= data.LineCount() - data.PaddedLines()) continue;
+        if (kind == kCellQRCode || kind == kCellCode128) QDir().mkpath(folder);
+        if (kind == kCellQRCode) {
+            if (cell.line < 0 && !cursor) cursor = whole.CellsBefore(index, outsideCode);
+            int line = cell.line >= 0 ? cell.line : std::min((*cursor)++, data.LineCount() - 1);
+            QString d = cell.text;
+            const QString s = cell.style.userString;
+            if (!s.isEmpty()) {
+                bool numeric = false;
+                const double id = d.trimmed().toDouble(&numeric);
+                if (numeric && LineOfId(data, id) >= 0) line = LineOfId(data, id);
+                d = s;
             }
+            QString q = d;
+            if (q.contains(u'[')) {
+                d = data.Lookup(QStringLiteral("ID"), line).toString();
+                q = FilledData(q, data, line);
+            }
+            const QString file = BarcodePictures::PictureFile(folder, d);
+            if (!SaveQr(q, file)) {
+                mdlFile::WriteErrLog(kLogSource, QStringLiteral("CalcRptQRCode"), q, QStringLiteral("no QR Code holds the data"));
+                continue;
+            }
+            cell.style.picture = file;
+            cell.text.clear();
+        } else if (kind == kCellCode128 && !cell.text.isEmpty()) {
+            const QString file = BarcodePictures::PictureFile(folder, QStringLiteral("Bar") + cell.text);
+            if (!SaveBar(cell.text, file)) {
+                mdlFile::WriteErrLog(kLogSource, QStringLiteral("CalcRptQRCode"), cell.text,
+                                     QStringLiteral("Code 128 cannot hold the text"));
+                continue;
+            }
+            cell.style.picture = file;
+            cell.text.clear();
         }
+    }
     return true;
 }
 
-void LoadRptPictures(std::vector<Report::Page>& pages, const Report::ReportData& data, int imgSaveMode,
-                     const QString& folder) {
-    for (Report::Page& page : pages)
-        for (Report::PlacedCell& cell : page.cells) {
-            if (cell.style.userValue != kCellDynamicPicture) continue;
-            const QString f = cell.text.trimmed();
-            cell.text.clear();
-            if (f.isEmpty()) continue;
-            if (imgSaveMode != 1) {
-                // A record's text names the file: only one inside the picture folders is shown.
-                const QString place = QDir::isRelativePath(f) ? QDir(photoRoot()).filePath(f) : f;
-                cell.style.picture = Report::RegularFileInside(place, PictureFolders() << folder);
-                if (cell.style.picture.isEmpty())
-                    mdlFile::WriteErrLog(kLogSource, QStringLiteral("LoadRptPictures"), f,
-                                         QStringLiteral("the picture is no file inside the picture folders"));
-                continue;
-            }
-            bool ok = false;
-            const QPixmap picture = mdlSystem::LoadPictureFromPath(mdlString::UrlEncodeUtf8(mdlDoc::BuildServerFileUrl(f)), ok);
-            const QString kept = BarcodePictures::PictureFile(folder, QStringLiteral("Srv_") + f);
-            if (ok && QDir().mkpath(folder) && BarcodePictures::Save(picture.toImage(), kept)) cell.style.picture = kept;
-            else mdlFile::WriteErrLog(kLogSource, QStringLiteral("LoadRptPictures"), f, QStringLiteral("the picture could not be fetched"));
+void LoadRptPictures(Report::Page& page, const Report::PageSet& whole, int index, const Report::ReportData& data,
+                     int imgSaveMode, const QString& folder) {
+    for (Report::PlacedCell& cell : page.cells) {
+        if (cell.style.userValue != kCellDynamicPicture) continue;
+        const QString f = cell.text.trimmed();
+        cell.text.clear();
+        if (f.isEmpty()) continue;
+        if (imgSaveMode != 1) {
+            // A record's text names the file: only one inside the picture folders is shown.
+            const QString place = QDir::isRelativePath(f) ? QDir(photoRoot()).filePath(f) : f;
+            cell.style.picture = Report::RegularFileInside(place, PictureFolders() << folder);
+            if (cell.style.picture.isEmpty())
+                mdlFile::WriteErrLog(kLogSource, QStringLiteral("LoadRptPictures"), f,
+                                     QStringLiteral("the picture is no file inside the picture folders"));
+            continue;
         }
-    CalcRptQRCode(pages, data, folder);
+        bool ok = false;
+        const QPixmap picture = mdlSystem::LoadPictureFromPath(mdlString::UrlEncodeUtf8(mdlDoc::BuildServerFileUrl(f)), ok);
+        const QString kept = BarcodePictures::PictureFile(folder, QStringLiteral("Srv_") + f);
+        if (ok && QDir().mkpath(folder) && BarcodePictures::Save(picture.toImage(), kept)) cell.style.picture = kept;
+        else mdlFile::WriteErrLog(kLogSource, QStringLiteral("LoadRptPictures"), f, QStringLiteral("the picture could not be fetched"));
+    }
+    CalcRptQRCode(page, whole, index, data, folder);
 }
 
 }  // namespace mdlRpt

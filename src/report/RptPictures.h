@@ -19,15 +19,18 @@ QString CodePictureFolder();
 // output folder the preview writes its chart pictures into.
 QStringList PictureFolders();
 
-// The code pictures of the pages (folder made when missing). Without lines
-// the cells keep their texts and the missing records are logged; false then.
-bool CalcRptQRCode(std::vector<Report::Page>& pages, const Report::ReportData& data, const QString& folder);
+// The code pictures of page index of the whole set, as it is made (folder
+// made when missing). Without lines the cells keep their texts and the
+// missing records are logged; false then.
+bool CalcRptQRCode(Report::Page& page, const Report::PageSet& whole, int index, const Report::ReportData& data,
+                   const QString& folder);
 
-// The dynamic pictures, then the code pictures. Pictures kept on the file
-// server (imgSaveMode 1) are fetched by their address into the folder; a
-// local one is shown only when it is a file inside the picture folders or
-// the folder (a relative name is taken inside the photo folder).
-void LoadRptPictures(std::vector<Report::Page>& pages, const Report::ReportData& data, int imgSaveMode,
-                     const QString& folder);
+// The dynamic pictures, then the code pictures, of page index of the whole
+// set. Pictures kept on the file server (imgSaveMode 1) are fetched by
+// their address into the folder; a local one is shown only when it is a
+// file inside the picture folders or the folder (a relative name is taken
+// inside the photo folder).
+void LoadRptPictures(Report::Page& page, const Report::PageSet& whole, int index, const Report::ReportData& data,
+                     int imgSaveMode, const QString& folder);
 
 }  // namespace mdlRpt

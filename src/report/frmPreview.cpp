@@ -102,7 +102,8 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     ExcelRpt = new Report::ReportControl(this);
     ExcelRpt->setObjectName(QStringLiteral("ExcelRpt"));
     connect(ExcelRpt, &Report::ReportControl::CellSelected, this, &frmPreview::cellSelected);
-    ExcelRpt->sheet().SetAfterLayout([this](std::vector<Report::Page>& pages) { LoadRptPictures(pages); });
+    ExcelRpt->sheet().SetAfterLayout(
+        [this](Report::Page& page, const Report::PageSet& whole, int index) { LoadRptPictures(page, whole, index); });
     for (QWidget* w : std::initializer_list<QWidget*>{tbrTop, tabRpt}) layout->addWidget(w);
     buildDesignBars(layout);
     buildPanes();
@@ -191,12 +192,12 @@ void frmPreview::SetMainSubRecordSet(Recordset* rsMain, Recordset* rsSub) {
     mdlRpt::SetMainSubRecordset(ExcelRpt->sheet(), rsMain, rsSub);
 }
 
-void frmPreview::LoadRptPictures(std::vector<Report::Page>& pages) {
+void frmPreview::LoadRptPictures(Report::Page& page, const Report::PageSet& whole, int index) {
     QStringList folders = mdlRpt::PictureFolders();
     // A chart print draws the window's own picture file, kept in the temp folder.
     if (mbPrintPicture && mChartFile) folders << QFileInfo(mChartFile->fileName()).absolutePath();
     ExcelRpt->sheet().SetPictureFolders(folders);
-    mdlRpt::LoadRptPictures(pages, ExcelRpt->sheet().BoundData(), gImgSaveMode, mdlRpt::CodePictureFolder());
+    mdlRpt::LoadRptPictures(page, whole, index, ExcelRpt->sheet().BoundData(), gImgSaveMode, mdlRpt::CodePictureFolder());
 }
 
 void frmPreview::InitSys_Info() {
@@ -276,7 +277,7 @@ void frmPreview::done(int result) {
     QDialog::done(result);
 }
 
-const std::vector<Report::Page>& frmPreview::Pages() const { return ExcelRpt->sheet().Pages(); }
+const Report::PageSet& frmPreview::Pages() const { return ExcelRpt->sheet().Pages(); }
 
 QString frmPreview::sheetName() const {
     return mstrTitle.isEmpty() ? QFileInfo(mstrFileName).completeBaseName() : mstrTitle;
@@ -291,7 +292,7 @@ bool frmPreview::SavePdf(const QString& file) {
 
 bool frmPreview::SavePictures(const QString& fileStem) {
     Report::Sheet& sheet = ExcelRpt->sheet();
-    const auto& pages = sheet.Pages();
+    const Report::PageSet& pages = sheet.Pages();
     for (size_t i = 0; i < pages.size(); ++i)
         if (!Report::PageImage(pages[i], sheet.PageSettings(), 150).save(fileStem + QStringLiteral("-%1.png").arg(i + 1)))
             return false;

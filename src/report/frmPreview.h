@@ -88,12 +88,12 @@ public:
     void BuildSubRptList();
     void BuildSubRptOtherList();
     // The picture cells of the laid-out pages (RptPictures.h).
-    void LoadRptPictures(std::vector<Report::Page>& pages);
+    void LoadRptPictures(Report::Page& page, const Report::PageSet& whole, int index);
     // The toolbars and caption of a view type.
     void AdjustRptChange(int lPriViewType);
 
     // The filled pages, for tests and the buttons.
-    const std::vector<Report::Page>& Pages() const;
+    const Report::PageSet& Pages() const;
     bool SavePdf(const QString& file);
     bool SavePictures(const QString& fileStem);  // stem + "-1.png", "-2.png", ...
     bool SaveWorkbook(const QString& file);

@@ -56,7 +56,7 @@ protected:
 };
 
 // The texts of every cell of the pages.
-inline QStringList PageTexts(const std::vector<Report::Page>& pages) {
+inline QStringList PageTexts(const Report::PageSet& pages) {
     QStringList out;
     for (const Report::Page& page : pages)
         for (const Report::PlacedCell& cell : page.cells) out << cell.text;

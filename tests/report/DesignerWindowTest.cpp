@@ -40,7 +40,7 @@ const char* kForm = R"({"columns": [40, 30, 30], "bands": [
                                 {"cells": [{"col": 0, "text": "备注"}]}]},
     {"kind": "detail", "rows": [{"cells": [{"col": 0, "text": "[CLName]"}, {"col": 1, "text": "[Amount]"}]}]}]})";
 
-QStringList Texts(const std::vector<Report::Page>& pages) {
+QStringList Texts(const Report::PageSet& pages) {
     QStringList out;
     for (const Report::Page& page : pages)
         for (const Report::PlacedCell& cell : page.cells) out << cell.text;

@@ -41,7 +41,7 @@ const char* kBillForm = R"({"columns": [40, 30], "bands": [
     {"kind": "detail", "rows": [{"cells": [{"col": 0, "text": "[CLName][Code]"}, {"col": 1, "text": "[Amount]"}]}]},
     {"kind": "summary", "rows": [{"cells": [{"col": 1, "text": "[Sum(Amount)]"}]}]}]})";
 
-QStringList PreviewTexts(const std::vector<Report::Page>& pages) {
+QStringList PreviewTexts(const Report::PageSet& pages) {
     QStringList out;
     for (const Report::Page& page : pages)
         for (const Report::PlacedCell& cell : page.cells) out << cell.text;

@@ -40,7 +40,7 @@ TEST(RptPicturesTest, EachLinesCodesBecomePicturesNamedAfterTheirData) {
     const QString folder = dir.filePath("Image/BarQRCode");
     const Report::ReportData data = Books({"围城", "../../逃出去"});
     std::vector<Report::Page> pages = Report::Layout(Labels(), data);
-    ASSERT_TRUE(mdlRpt::CalcRptQRCode(pages, data, folder));
+    ASSERT_TRUE(mdlRpt::CalcRptQRCode(pages.front(), pages, 0, data, folder));
     QStringList pictures;
     for (const Report::PlacedCell& cell : pages.front().cells) {
         EXPECT_TRUE(cell.text.isEmpty()) << cell.text.toStdString();
@@ -50,6 +50,31 @@ TEST(RptPicturesTest, EachLinesCodesBecomePicturesNamedAfterTheirData) {
     }
     EXPECT_EQ(pictures, (QStringList{"Bar9787020000000.jpg", "100.jpg", "围城.jpg", "Bar9787020000001.jpg", "101.jpg",
                                      ".._.._逃出去.jpg"}));
+}
+
+// A code cell outside the lines takes the next record for each time it is
+// placed, page after page, even when a later page is made first.
+TEST(RptPicturesTest, ACodeOnEveryPageTakesThePagesRecordInWhateverOrderThePagesAreMade) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Image/BarQRCode");
+    Report::Template tpl;
+    tpl.columns = {40, 60};
+    tpl.rowLabel = 1;  // the header row repeats on every page
+    Report::CellDef qr{0, 1, ""};
+    qr.userValue = mdlRpt::kCellQRCode;
+    qr.userString = "书号[Code]";
+    tpl.bands.push_back({Report::BandKind::Header, {Report::RowDef{20, {qr}}}});
+    tpl.bands.push_back({Report::BandKind::Detail, {Report::RowDef{100, {Report::CellDef{1, 1, "[Name]"}}}}});
+    const Report::ReportData data = Books({"围城", "边城", "呐喊", "彷徨", "朝花夕拾", "野草"});
+    const Report::PageSet pages(tpl, data, [&](Report::Page& page, const Report::PageSet& whole, int index) {
+        mdlRpt::LoadRptPictures(page, whole, index, data, 0, folder);
+    });
+    ASSERT_EQ(pages.size(), 3u);  // two lines a page
+    for (int p : {2, 0, 1}) {
+        const Report::Page page = pages[size_t(p)];
+        ASSERT_FALSE(page.cells.empty());
+        EXPECT_EQ(QFileInfo(page.cells.front().style.picture).fileName(), QString("%1.jpg").arg(100 + p)) << "page " << p + 1;
+    }
 }
 
 TEST(RptPicturesTest, WithoutLinesTheCodeCellsKeepTheirTextsAndAPictureCellShowsItsFile) {
@@ -65,7 +90,7 @@ TEST(RptPicturesTest, WithoutLinesTheCodeCellsKeepTheirTextsAndAPictureCellShows
     Report::ReportData data;
     data.SetHead({{"BarCode", "978"}, {"Name", "围城"}, {"Photo", dir.filePath("cover.png")}});
     std::vector<Report::Page> pages = Report::Layout(tpl, data);
-    mdlRpt::LoadRptPictures(pages, data, 0, dir.path());
+    mdlRpt::LoadRptPictures(pages.front(), pages, 0, data, 0, dir.path());
     const auto& cells = pages.front().cells;
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[0].text, "978");
@@ -104,7 +129,7 @@ TEST(RptPicturesTest, ADynamicPictureStaysInsideThePictureFolders) {
         Report::ReportData data;
         data.SetHead({{"Photo", c.photo}});
         std::vector<Report::Page> pages = Report::Layout(tpl, data);
-        mdlRpt::LoadRptPictures(pages, data, 0, folder.path());
+        mdlRpt::LoadRptPictures(pages.front(), pages, 0, data, 0, folder.path());
         ASSERT_EQ(pages.front().cells.size(), 1u);
         EXPECT_EQ(!pages.front().cells[0].style.picture.isEmpty(), c.shown) << c.photo.toStdString();
     }

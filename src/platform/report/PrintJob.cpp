@@ -58,7 +58,7 @@ std::optional<Choice> Ask(const QString& wished, const QString& document, int pa
 
 }  // namespace
 
-PrintOutcome PrintPages(const std::vector<Page>& pages, const PageSetup& setup, const PrintRequest& request,
+PrintOutcome PrintPages(const PageSet& pages, const PageSetup& setup, const PrintRequest& request,
                         QString* error) {
     const auto failed = [&](const QString& why) {
         Failed(error, why);
@@ -74,10 +74,7 @@ PrintOutcome PrintPages(const std::vector<Page>& pages, const PageSetup& setup, 
     } else {
         choice = Choice{known};
     }
-    std::vector<Page> chosen;
-    for (int i = 0; i < int(pages.size()); ++i)
-        if (choice->from <= 0 || (i + 1 >= choice->from && i + 1 <= std::max(choice->from, choice->to)))
-            chosen.push_back(pages[size_t(i)]);
+    const PageSet chosen = choice->from <= 0 ? pages : pages.Part(choice->from - 1, std::max(choice->from, choice->to));
     if (!choice->file.isEmpty()) return WritePdf(choice->file, chosen, setup, error) ? PrintOutcome::Printed : PrintOutcome::Failed;
     if (!Os::Printers::Exists(choice->printer)) return failed(QStringLiteral("打印机[%1]不存在").arg(choice->printer));
     QTemporaryDir spool;

@@ -10,7 +10,6 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QString>
-#include <vector>
 
 namespace Report {
 
@@ -29,7 +28,7 @@ inline constexpr const char* kPrintDialogName = "dlgPrint";
 
 // Prints the pages (or those the user picked in the dialog, as often as
 // asked there); Failed with the reason in error.
-PrintOutcome PrintPages(const std::vector<Page>& pages, const PageSetup& setup, const PrintRequest& request,
+PrintOutcome PrintPages(const PageSet& pages, const PageSetup& setup, const PrintRequest& request,
                         QString* error = nullptr);
 
 }  // namespace Report

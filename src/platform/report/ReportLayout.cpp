@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace Report {
 
@@ -48,59 +49,123 @@ std::vector<std::vector<bool>> Covered(const Band& band) {
     return covered;
 }
 
-// Lays rows out top-down on pages; page numbers are filled in once the count is known.
-class Pager {
-public:
-    Pager(const Template& tpl, const ReportData& data) : tpl_(tpl), data_(data) {
+// Lays rows out top-down on pages. A report is a run of steps, each a row
+// of a band placed once (title, header, column headings, summary) or one
+// line's detail band; a page begins at a step, so one pass over the heights
+// alone finds where every page begins, and a page is then filled from its
+// steps whenever it is wanted.
+}  // namespace
+
+// What the pages of a template share: where its bands sit on the sheet,
+// which cells a merge covers, the rows placed once and the lines; worked out
+// once for all the pages of a set.
+struct Plan {
+    struct BandRow {
+        const Band* band;
+        int row;
+    };
+    Plan(const Template& tpl, const ReportData& data) {
         int sheetRow = 0;
         for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader, BandKind::Detail,
                               BandKind::Summary, BandKind::PreFooter, BandKind::PageFooter})
             if (const Band* b = tpl.BandOf(kind)) {
-                firstRow_[b] = sheetRow;
-                covered_[b] = Covered(*b);
+                firstRow[b] = sheetRow;
+                covered[b] = Covered(*b);
                 sheetRow += int(b->rows.size());
                 for (const RowDef& row : b->rows)
-                    for (const CellDef& cell : row.cells) sheetCols_ = std::max(sheetCols_, cell.col + 1);
+                    for (const CellDef& cell : row.cells) sheetCols = std::max(sheetCols, cell.col + 1);
             }
-        sheetRows_ = sheetRow;
+        sheetRows = sheetRow;
         for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
-            if (const Band* b = tpl.BandOf(kind)) footerHeight_ += b->Height();
+            if (const Band* b = tpl.BandOf(kind)) footerHeight += b->Height();
+        for (BandKind kind : {BandKind::Title, BandKind::Header, BandKind::DetailHeader})
+            if (const Band* b = tpl.BandOf(kind))
+                for (int r = 0; r < int(b->rows.size()); ++r) before.push_back({b, r});
+        if (const Band* b = tpl.BandOf(BandKind::Summary))
+            for (int r = 0; r < int(b->rows.size()); ++r) after.push_back({b, r});
+        detail = tpl.BandOf(BandKind::Detail);
+        lines = detail ? data.LineCount() : 0;
+    }
+    std::map<const Band*, int> firstRow;
+    std::map<const Band*, std::vector<std::vector<bool>>> covered;
+    int sheetRows = 0, sheetCols = 0;  // the used area, in sheet rows and columns
+    double footerHeight = 0;
+    std::vector<BandRow> before, after;  // the rows placed once, before and after the lines
+    const Band* detail = nullptr;
+    int lines = 0;  // the lines laid out: none without a detail band
+};
+
+namespace {
+
+class Pager {
+public:
+    Pager(const Template& tpl, const ReportData& data, const Plan& plan)
+        : tpl_(tpl), data_(data), firstRow_(plan.firstRow), covered_(plan.covered), sheetRows_(plan.sheetRows),
+          sheetCols_(plan.sheetCols), footerHeight_(plan.footerHeight), before_(plan.before), after_(plan.after),
+          detail_(plan.detail), lines_(plan.lines) {}
+
+    // The step each page begins at, and the count of steps last.
+    std::vector<int> Breaks() {
+        std::vector<int> starts{0};
+        placing_ = false;
+        startPage(true);
+        const int steps = int(before_.size()) + lines_ + int(after_.size());
+        for (int s = 0; s < steps; ++s) {
+            if (breaksBefore(s)) {
+                finishPage();
+                starts.push_back(s);
+                startPage(false);
+            }
+            take(s);
+        }
+        starts.push_back(steps);
+        return starts;
     }
 
-    std::vector<Page> Run() {
-        startPage(true);
-        for (BandKind kind : {BandKind::Title, BandKind::Header})
-            if (const Band* b = tpl_.BandOf(kind)) placeRows(*b, 0);
-        if (const Band* b = tpl_.BandOf(BandKind::DetailHeader)) placeRows(*b, 0);
-        const Band* detail = tpl_.BandOf(BandKind::Detail);
-        const int perPage = tpl_.rowsPerPage;
-        for (int i = 0; detail && i < data_.LineCount(); ++i) {
-            const bool full = perPage > 0 && linesOnPage_ >= perPage;
-            if ((full || !fits(detail->Height())) && linesOnPage_ > 0) newPage();
-            place(*detail, 0, int(detail->rows.size()), i);
-            ++linesOnPage_;
-        }
-        if (const Band* summary = tpl_.BandOf(BandKind::Summary)) placeRows(*summary, 0);
+    // Page p of those breaks; bare, its cells carry no text.
+    Page Make(const std::vector<int>& starts, int p, bool texts) {
+        placing_ = true;
+        texts_ = texts;
+        page_ = {};
+        nextLine_ = std::clamp(starts[size_t(p)] - int(before_.size()), 0, lines_);
+        startPage(p == 0);
+        for (int s = starts[size_t(p)]; s < starts[size_t(p) + 1]; ++s) take(s);
         finishPage();
-        const QString pages = QString::number(pages_.size());
-        for (size_t p = 0; p < pages_.size(); ++p)
-            for (PlacedCell& cell : pages_[p].cells)
-                if (cell.text.contains(u'\x01'))
-                    cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
-        return std::move(pages_);
+        const QString pages = QString::number(starts.size() - 1);
+        for (PlacedCell& cell : page_.cells)
+            if (cell.text.contains(u'\x01'))
+                cell.text.replace(QStringLiteral("\x01P"), QString::number(p + 1)).replace(QStringLiteral("\x01M"), pages);
+        return std::move(page_);
     }
 
 private:
-    bool fits(double h) const { return y_ + h <= tpl_.page.Body().bottom() - footerHeight_ + 1e-6; }
+    using BandRow = Plan::BandRow;
 
-    void newPage() {
-        finishPage();
-        startPage(false);
+    const BandRow* rowStep(int s) const {
+        if (s < int(before_.size())) return &before_[size_t(s)];
+        if (s >= int(before_.size()) + lines_) return &after_[size_t(s - int(before_.size()) - lines_)];
+        return nullptr;
     }
+
+    // A band printed once breaks between its rows where the page is full; a
+    // line where the page is full or has its count of lines.
+    bool breaksBefore(int s) const {
+        if (const BandRow* at = rowStep(s))
+            return !fits(at->band->rows[size_t(at->row)].height) && y_ > tpl_.page.Body().top() + 1e-6;
+        const bool full = tpl_.rowsPerPage > 0 && linesOnPage_ >= tpl_.rowsPerPage;
+        return (full || !fits(detail_->Height())) && linesOnPage_ > 0;
+    }
+
+    void take(int s) {
+        if (const BandRow* at = rowStep(s)) return place(*at->band, at->row, at->row + 1, -1);
+        place(*detail_, 0, int(detail_->rows.size()), s - int(before_.size()));
+        ++linesOnPage_;
+    }
+
+    bool fits(double h) const { return y_ + h <= tpl_.page.Body().bottom() - footerHeight_ + 1e-6; }
 
     // A page after the first repeats the sheet's fixed rows and the column headings.
     void startPage(bool first) {
-        pages_.push_back({});
         y_ = tpl_.page.Body().top();
         linesOnPage_ = 0;
         pageFirst_ = nextLine_;
@@ -115,14 +180,6 @@ private:
         y_ = tpl_.page.Body().bottom() - footerHeight_;
         for (BandKind kind : {BandKind::PreFooter, BandKind::PageFooter})
             if (const Band* b = tpl_.BandOf(kind)) place(*b, 0, int(b->rows.size()), -1);
-    }
-
-    // A band printed once: it breaks between its rows where the page is full.
-    void placeRows(const Band& band, int from) {
-        for (int r = from; r < int(band.rows.size()); ++r) {
-            if (!fits(band.rows[r].height) && y_ > tpl_.page.Body().top() + 1e-6) newPage();
-            place(band, r, r + 1, -1);
-        }
     }
 
     // "Sum(C5:C9)" of a formula becomes the quoted sum of those sheet cells
@@ -171,8 +228,24 @@ private:
         return 0;
     }
 
+    // The cell with its formula as bracket text and its ranges summed, once
+    // a page for all its lines; page numbers wait for the page count:
+    // markers stand in for them.
+    const CellDef& marked(const CellDef& cell) {
+        auto [at, fresh] = marked_.try_emplace(&cell, cell);
+        if (fresh && !cell.literal)
+            at->second.text = FormulaText(resolveRanges(cell.text))
+                                  .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
+                                  .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
+        return at->second;
+    }
+
     void place(const Band& band, int from, int to, int line) {
         if (line >= 0) nextLine_ = line + 1;
+        if (!placing_) {
+            for (int r = from; r < to; ++r) y_ += band.rows[size_t(r)].height;
+            return;
+        }
         const double left = tpl_.page.Body().left();
         const auto& covered = covered_.at(&band);
         const Scope scope{line, 1, 1, pageFirst_, nextLine_};
@@ -184,13 +257,12 @@ private:
                 const auto [x, w] = tpl_.CellSpan(cell.col, cell.span);
                 double h = 0;
                 for (int rr = r; rr < std::min(int(band.rows.size()), r + cell.rowSpan); ++rr) h += band.rows[rr].height;
-                // Page numbers wait for the page count: markers stand in for them.
-                CellDef marked = cell;
-                if (!cell.literal)
-                    marked.text = FormulaText(resolveRanges(cell.text))
-                                      .replace(QStringLiteral("[Page]"), QStringLiteral("\x01P"), Qt::CaseInsensitive)
-                                      .replace(QStringLiteral("[MaxPage]"), QStringLiteral("\x01M"), Qt::CaseInsensitive);
-                pages_.back().cells.push_back({QRectF(left + x, y_, w, h), CellText(marked, data_, scope), cell, line});
+                const QRectF rect(left + x, y_, w, h);
+                if (!texts_) {
+                    page_.cells.push_back({rect, {}, cell, line});
+                    continue;
+                }
+                page_.cells.push_back({rect, CellText(marked(cell), data_, scope), cell, line});
             }
             y_ += row.height;
         }
@@ -198,11 +270,17 @@ private:
 
     const Template& tpl_;
     const ReportData& data_;
-    std::vector<Page> pages_;
-    std::map<const Band*, int> firstRow_;
-    int sheetRows_ = 0, sheetCols_ = 0;  // the used area, in sheet rows and columns
-    std::map<const Band*, std::vector<std::vector<bool>>> covered_;
-    double y_ = 0, footerHeight_ = 0;
+    const std::map<const Band*, int>& firstRow_;
+    const std::map<const Band*, std::vector<std::vector<bool>>>& covered_;
+    const int sheetRows_, sheetCols_;
+    const double footerHeight_;
+    const std::vector<BandRow>&before_, &after_;  // the rows placed once, before and after the lines
+    const Band* const detail_;
+    const int lines_;
+    Page page_;
+    bool placing_ = false, texts_ = true;  // false: only the heights are followed
+    std::unordered_map<const CellDef*, CellDef> marked_;
+    double y_ = 0;
     int linesOnPage_ = 0, pageFirst_ = 0, nextLine_ = 0;
 };
 
@@ -368,7 +446,7 @@ QString Expand(const QString& text, const ReportData& data, const Scope& scope) 
         const QString name = m.captured(1).trimmed();
         const int decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
         QVariant value;
-        if (const auto s = sum.match(name); s.hasMatch())
+        if (const auto s = name.endsWith(u')') ? sum.match(name) : QRegularExpressionMatch(); s.hasMatch())
             value = s.captured(1).isEmpty() ? data.Sum(s.captured(2).trimmed())
                                             : data.Sum(s.captured(2).trimmed(), scope.pageFirst,
                                                        scope.pageEnd < 0 ? data.LineCount() : scope.pageEnd);
@@ -384,7 +462,65 @@ QString Expand(const QString& text, const ReportData& data, const Scope& scope) 
     return out;
 }
 
-std::vector<Page> Layout(const Template& tpl, const ReportData& data) { return Pager(tpl, data).Run(); }
+struct PageSet::Laid {
+    Laid(Template t, ReportData d, Finish f) : tpl(std::move(t)), data(std::move(d)), plan(tpl, data), finish(std::move(f)) {}
+    Page Make(int p, bool texts) const { return Pager(tpl, data, plan).Make(starts, p, texts); }
+    Template tpl;
+    ReportData data;
+    Plan plan;
+    std::vector<int> starts;  // the step each page begins at, then the count of steps
+    Finish finish;
+};
+
+PageSet::PageSet(std::vector<Page> pages)
+    : held_(std::make_shared<const std::vector<Page>>(std::move(pages))), count_(int(held_->size())) {}
+
+PageSet::PageSet(Template tpl, ReportData data, Finish finish) {
+    auto laid = std::make_shared<Laid>(std::move(tpl), std::move(data), std::move(finish));
+    laid->starts = Pager(laid->tpl, laid->data, laid->plan).Breaks();
+    count_ = int(laid->starts.size()) - 1;
+    laid_ = std::move(laid);
+}
+
+Page PageSet::operator[](size_t i) const {
+    const int at = first_ + int(i);
+    if (held_) return (*held_)[size_t(at)];
+    Page page = laid_->Make(at, true);
+    if (laid_->finish) {
+        PageSet whole;
+        whole.laid_ = laid_;
+        whole.count_ = int(laid_->starts.size()) - 1;
+        laid_->finish(page, whole, at);
+    }
+    return page;
+}
+
+std::vector<Page> PageSet::All() const {
+    std::vector<Page> pages;
+    pages.reserve(size());
+    for (size_t i = 0; i < size(); ++i) pages.push_back((*this)[i]);
+    return pages;
+}
+
+PageSet PageSet::Part(int first, int end) const {
+    PageSet part = *this;
+    first = std::clamp(first, 0, count_);
+    part.first_ = first_ + first;
+    part.count_ = std::clamp(end, first, count_) - first;
+    return part;
+}
+
+int PageSet::CellsBefore(int page, const std::function<bool(const CellDef&)>& match) const {
+    int count = 0;
+    const auto add = [&](const Page& made) {
+        for (const PlacedCell& cell : made.cells) count += cell.line < 0 && match(cell.style) ? 1 : 0;
+    };
+    for (int p = first_; p < first_ + std::min(page, count_); ++p)
+        add(held_ ? (*held_)[size_t(p)] : laid_->Make(p, false));
+    return count;
+}
+
+std::vector<Page> Layout(const Template& tpl, const ReportData& data) { return PageSet(tpl, data).All(); }
 
 namespace {
 

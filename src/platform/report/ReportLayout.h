@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QVariantHash>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Report {
@@ -62,6 +64,58 @@ struct Page {
     std::vector<PlacedCell> cells;
 };
 
+// The pages of a filled template, each laid out when it is asked for: the
+// set keeps the template, the data (whose lines share their rows with the
+// caller's) and where each page begins, so that a report of any length
+// holds no more than the page in hand. Pages made by hand are held as they
+// are. A copy shares what it holds.
+class PageSet {
+public:
+    // Runs over each page as it is made, before it is shown or printed
+    // (pictures in place of texts); index counts from 0 in the whole set.
+    using Finish = std::function<void(Page& page, const PageSet& whole, int index)>;
+
+    PageSet() = default;
+    PageSet(std::vector<Page> pages);  // NOLINT(google-explicit-constructor): pages made by hand
+    PageSet(Template tpl, ReportData data, Finish finish = {});
+
+    size_t size() const { return size_t(count_); }
+    bool empty() const { return count_ == 0; }
+    Page operator[](size_t i) const;
+    Page front() const { return (*this)[0]; }
+    Page back() const { return (*this)[size() - 1]; }
+    std::vector<Page> All() const;
+    // The pages from first up to, not including, end; their numbers stay
+    // those of the whole set.
+    PageSet Part(int first, int end) const;
+    // How many cells outside the lines that match come on the pages before
+    // page, counted from the layout alone (no text filled in).
+    int CellsBefore(int page, const std::function<bool(const CellDef&)>& match) const;
+
+    class Iterator {
+    public:
+        Iterator(const PageSet* set, size_t at) : set_(set), at_(at) {}
+        Page operator*() const { return (*set_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const PageSet* set_;
+        size_t at_;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    struct Laid;
+    std::shared_ptr<const Laid> laid_;
+    std::shared_ptr<const std::vector<Page>> held_;
+    int first_ = 0, count_ = 0;
+};
+
 // Where a cell is filled: its line (-1: none), its page and the lines on it.
 struct Scope {
     int line = -1;
@@ -82,6 +136,7 @@ QString CellText(const CellDef& cell, const ReportData& data, const Scope& scope
 // A number text in a show style (kStyleNumber, ...); other texts unchanged.
 QString Styled(const QString& text, int style, int decimals);
 
+// Every page at once, for a short report.
 std::vector<Page> Layout(const Template& tpl, const ReportData& data);
 
 // The filled bands one below the other as one page, its footer once at the

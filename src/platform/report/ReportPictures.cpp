@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,15 +88,22 @@ QImage ReadPicture(const QString& path, const QStringList& folders, QString* why
     return image;
 }
 
-void LoadPictures(std::vector<Page>& pages, const QStringList& folders) {
-    std::map<QString, QImage> read;
-    for (Page& page : pages)
-        for (PlacedCell& cell : page.cells) {
-            if (cell.style.picture.isEmpty()) continue;
-            auto it = read.find(cell.style.picture);
-            if (it == read.end()) it = read.emplace(cell.style.picture, ReadPicture(cell.style.picture, folders)).first;
-            cell.image = it->second;
+PictureReader::PictureReader() : read_(64 * 1024) {}
+
+void PictureReader::Load(Page& page, const QStringList& folders) {
+    if (folders != folders_) {
+        read_.clear();
+        folders_ = folders;
+    }
+    for (PlacedCell& cell : page.cells) {
+        if (cell.style.picture.isEmpty()) continue;
+        if (const QImage* kept = read_.object(cell.style.picture)) {
+            cell.image = *kept;
+            continue;
         }
+        cell.image = ReadPicture(cell.style.picture, folders);
+        read_.insert(cell.style.picture, new QImage(cell.image), std::max<qsizetype>(1, cell.image.sizeInBytes() / 1024));
+    }
 }
 
 }  // namespace Report

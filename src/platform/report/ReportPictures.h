@@ -5,10 +5,10 @@
 // record cannot block the preview on a pipe, read a device or fill memory.
 #include "platform/report/ReportLayout.h"
 
+#include <QCache>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace Report {
 
@@ -22,8 +22,18 @@ QString RegularFileInside(const QString& path, const QStringList& folders);
 // The picture of the file, or a null one with the reason in why.
 QImage ReadPicture(const QString& path, const QStringList& folders, QString* why = nullptr);
 
-// Gives every cell that names a picture its image, each file read once;
-// a refused file leaves the cell without one.
-void LoadPictures(std::vector<Page>& pages, const QStringList& folders);
+// Gives every cell of a page that names a picture its image as the page is
+// made; a refused file leaves the cell without one. The pictures read last
+// are kept up to a bound, so that a logo on every page is read once and a
+// code picture of each line is not held after its page.
+class PictureReader {
+public:
+    PictureReader();
+    void Load(Page& page, const QStringList& folders);
+
+private:
+    QStringList folders_;  // those the kept pictures were read from
+    QCache<QString, QImage> read_;  // cost in KB
+};
 
 }  // namespace Report

@@ -26,13 +26,6 @@ QPageSize PaperOf(const PageSetup& setup) {
     return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
 }
 
-void PaintAll(QPainter& painter, QPagedPaintDevice& device, const std::vector<Page>& pages, double dotsPerMm) {
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) device.newPage();
-        PaintPage(painter, pages[i], dotsPerMm);
-    }
-}
-
 // Mends the written file's glyph-to-text entries so that its text reads
 // back as it was drawn.
 bool searchableText(const QString& file, const RadicalIdeographs& ideographs) {
@@ -176,14 +169,23 @@ QImage PageImage(const Page& page, const PageSetup& setup, double dpi) {
     return image;
 }
 
-bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSetup& setup, QString* error) {
+// Each page is made, painted and dropped in turn: the file's pages go out
+// as they are drawn, and only the fonts met are kept for the text layer.
+bool WritePdf(const QString& file, const PageSet& pages, const PageSetup& setup, QString* error) {
     QPdfWriter writer(file);
     writer.setResolution(300);
     writer.setPageSize(PaperOf(setup));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer)) return Failed(error, QStringLiteral("cannot write ") + file);
-    PaintAll(painter, writer, pages, writer.resolution() / 25.4);
+    std::set<std::pair<QString, bool>> faces;  // the cells' font names and weights
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        const Page page = pages[i];
+        PaintPage(painter, page, writer.resolution() / 25.4);
+        for (const PlacedCell& cell : page.cells)
+            if (!cell.text.isEmpty()) faces.insert({cell.style.fontName, cell.style.bold});
+    }
     // The look-alikes of the fonts the cells were drawn in come first: one
     // regional face of a CJK font shares a radical's glyph with another
     // ideograph than the next (⼾ with 户 in the Chinese face, 戸 in the Japanese).
@@ -198,9 +200,7 @@ bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSet
         for (auto it = more.cbegin(); it != more.cend(); ++it)
             if (!ideographs.contains(it.key())) ideographs.insert(it.key(), it.value());
     };
-    for (const Page& page : pages)
-        for (const PlacedCell& cell : page.cells)
-            if (!cell.text.isEmpty()) add(painter.font(), cell.style.fontName, cell.style.bold);
+    for (const auto& [family, bold] : faces) add(painter.font(), family, bold);
     add(painter.font(), {}, false);
     add(painter.font(), {}, true);
     if (!painter.end()) return Failed(error, QStringLiteral("cannot write ") + file);

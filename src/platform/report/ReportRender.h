@@ -23,6 +23,6 @@ QImage PageImage(const Page& page, const PageSetup& setup, double dpi = 96);
 
 // The pages as a PDF whose text layer reads back as drawn; a print job is
 // this file too (PrintJob.h).
-bool WritePdf(const QString& file, const std::vector<Page>& pages, const PageSetup& setup, QString* error = nullptr);
+bool WritePdf(const QString& file, const PageSet& pages, const PageSetup& setup, QString* error = nullptr);
 
 }  // namespace Report

@@ -277,12 +277,15 @@ void Sheet::Bind(ReportData data) {
 }
 
 void Sheet::ReCalculate() {
-    pages_ = Layout(ToTemplate(), data_);
-    if (afterLayout_) afterLayout_(*pages_);
-    LoadPictures(*pages_, pictureFolders_);
+    pages_ = PageSet(ToTemplate(), data_,
+                     [hook = afterLayout_, folders = pictureFolders_, reader = std::make_shared<PictureReader>()](
+                         Page& page, const PageSet& whole, int index) {
+                         if (hook) hook(page, whole, index);
+                         reader->Load(page, *folders);
+                     });
 }
 
-const std::vector<Page>& Sheet::Pages() {
+const PageSet& Sheet::Pages() {
     if (!pages_) ReCalculate();
     return *pages_;
 }

@@ -120,15 +120,16 @@ public:
     }
     const ReportData& BoundData() const { return data_; }
     void Bind(ReportData data);
-    // Fills the cells and lays out the pages; a later change of a cell shows
-    // in the pages too.
+    // Finds where the pages break; each page is filled when it is shown or
+    // printed. A later change of a cell shows in the pages too.
     void ReCalculate();
-    const std::vector<Page>& Pages();
-    // Runs over every fresh layout before it is shown or printed: the
+    const PageSet& Pages();
+    // Runs over every page as it is made, before it is shown or printed: the
     // window's pictures replace cell texts there. Kept when a template is loaded.
-    void SetAfterLayout(std::function<void(std::vector<Page>&)> hook) { afterLayout_ = std::move(hook); }
-    // The folders whose pictures the pages show (ReportPictures.h); none until set.
-    void SetPictureFolders(QStringList folders) { pictureFolders_ = std::move(folders); }
+    void SetAfterLayout(PageSet::Finish hook) { afterLayout_ = std::move(hook); }
+    // The folders whose pictures the pages show (ReportPictures.h), read as
+    // each page is made; none until set.
+    void SetPictureFolders(QStringList folders) { *pictureFolders_ = std::move(folders); }
 
     // A print of the pages (PrintJob.h).
     PrintOutcome PrintOut(const PrintRequest& request, QString* error = nullptr);
@@ -152,9 +153,9 @@ private:
     int rowsPerPage_ = 0, rowLabel_ = 0;
     bool templateFlag_ = false, modified_ = false;
     ReportData data_;
-    std::optional<std::vector<Page>> pages_;
-    std::function<void(std::vector<Page>&)> afterLayout_;
-    QStringList pictureFolders_;
+    std::optional<PageSet> pages_;
+    PageSet::Finish afterLayout_;
+    std::shared_ptr<QStringList> pictureFolders_ = std::make_shared<QStringList>();
 };
 
 template <typename F>

@@ -73,7 +73,7 @@ ReportView::ReportView(QWidget* parent) : QScrollArea(parent) {
     setBackgroundRole(QPalette::Dark);
 }
 
-void ReportView::SetPages(std::vector<Page> pages, const PageSetup& setup) {
+void ReportView::SetPages(PageSet pages, const PageSetup& setup) {
     pages_ = std::move(pages);
     setup_ = setup;
     rebuild();

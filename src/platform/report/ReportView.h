@@ -1,7 +1,8 @@
 #pragma once
 // The pages of a report shown one below the other, as they will print. A
-// page is drawn when it comes into sight, and only the last few drawn are
-// kept, so that a report of any length opens at once in the same memory.
+// page is made and drawn when it comes into sight, and only the last few
+// drawn are kept, so that a report of any length opens at once in the same
+// memory.
 #include "platform/report/ReportLayout.h"
 
 #include <QScrollArea>
@@ -14,7 +15,7 @@ class ReportView : public QScrollArea {
     Q_OBJECT
 public:
     explicit ReportView(QWidget* parent = nullptr);
-    void SetPages(std::vector<Page> pages, const PageSetup& setup);
+    void SetPages(PageSet pages, const PageSetup& setup);
     void SetZoom(double zoom);  // 1 = the paper's size on a 96 dpi screen
     double Zoom() const { return zoom_; }
     int PageCount() const { return int(pages_.size()); }
@@ -26,7 +27,7 @@ public:
 private:
     friend class PageSheet;
     void rebuild();
-    std::vector<Page> pages_;
+    PageSet pages_;
     PageSetup setup_;
     double zoom_ = 1;
     PageSheet* sheet_ = nullptr;

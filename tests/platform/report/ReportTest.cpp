@@ -100,6 +100,37 @@ TEST(ReportLayout, LongBillsBreakWithHeadingsAndFootersOnEveryPage) {
     EXPECT_TRUE(Has(pages.back(), "合计 40 行"));
 }
 
+// A page is laid out when it is asked for, in any order: its rows number
+// on from the page before, its page sum is over its own lines, and a part
+// of the set keeps the whole set's page numbers.
+TEST(ReportLayout, APageMadeAloneIsThePageTheWholeRunPlacesThere) {
+    Template tpl = Sample();
+    tpl.bands.back().rows.front().cells.push_back(CellDef{0, 2, "本页 [PageSum(Amount)]"});
+    const PageSet pages(tpl, Bill(40));
+    ASSERT_GT(pages.size(), 2u);
+    double sum = 0;
+    int next = 40;  // the line after the page's last, made from the last page back
+    for (size_t p = pages.size(); p-- > 0;) {
+        int first = -1, last = -1;
+        for (const PlacedCell& c : pages[p].cells) {
+            if (c.text.startsWith("本页 ")) sum += c.text.mid(3).toDouble();
+            if (c.line < 0) continue;
+            if (first < 0) first = c.line;
+            last = c.line;
+            if (c.rect.left() < 10) EXPECT_EQ(c.text, QString::number(c.line + 1)) << "row number, page " << p + 1;
+        }
+        ASSERT_GE(first, 0) << "page " << p + 1;
+        EXPECT_EQ(last + 1, next) << "page " << p + 1;
+        next = first;
+    }
+    EXPECT_EQ(next, 0);
+    EXPECT_EQ(sum, 820);  // 1 + 2 + ... + 40
+    const PageSet part = pages.Part(1, 3);
+    ASSERT_EQ(part.size(), 2u);
+    EXPECT_TRUE(Has(part[0], QString("第2页/共%1页").arg(pages.size())));
+    EXPECT_EQ(Texts(part.back()), Texts(pages[2]));
+}
+
 TEST(ReportLayout, ABillWithoutLinesStillPrintsItsHead) {
     const auto pages = Layout(Sample(), Bill(0));
     ASSERT_EQ(pages.size(), 1u);

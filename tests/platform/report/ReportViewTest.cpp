@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace Report;
@@ -61,4 +62,29 @@ TEST(ReportView, DrawsThePagesInSightAndHoldsFewPictures) {
     view.SetPages({}, A5());
     EXPECT_EQ(view.PageCount(), 0);
     EXPECT_EQ(view.HeldPictures(), 0);
+}
+
+// A laid-out report of thousands of lines makes a page only when it comes
+// into sight, wherever the user scrolls.
+TEST(ReportView, MakesOnlyThePagesInSight) {
+    Template tpl;
+    tpl.page = A5();
+    tpl.columns = {40};
+    tpl.bands.push_back({BandKind::Detail, {RowDef{6, {CellDef{0, 1, "[RowNo]"}}}}});
+    ReportData data;
+    data.SetLineColumns({"Code"});
+    for (int i = 0; i < 10000; ++i) data.AddLineValues({i});
+    std::set<int> made;
+    ReportView view;
+    view.resize(700, 500);
+    view.SetPages(PageSet(tpl, std::move(data), [&](Page&, const PageSet&, int index) { made.insert(index); }), A5());
+    view.show();
+    QApplication::processEvents();
+    ASSERT_GT(view.PageCount(), 300);
+    for (int page : {0, 250, 3}) {
+        view.verticalScrollBar()->setValue(view.PageRect(page).top());
+        view.viewport()->grab();
+        EXPECT_TRUE(made.contains(page)) << "page " << page + 1;
+    }
+    EXPECT_LE(made.size(), 9u) << "three places in sight, a page or two beside each";
 }

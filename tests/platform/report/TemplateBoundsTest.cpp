@@ -66,7 +66,7 @@ protected:
     }
 
     // A page of one picture cell, laid out by a sheet that shows the folder's pictures.
-    const std::vector<Page>& PagesOf(Sheet& sheet, const QString& picture) {
+    const PageSet& PagesOf(Sheet& sheet, const QString& picture) {
         Template tpl;
         tpl.columns = {60};
         CellDef cell{0, 1, ""};
@@ -97,7 +97,7 @@ TEST_F(PictureFiles, OnlyRegularFilesInsideThePictureFoldersWithinTheBound) {
     };
     for (const auto& c : cases) {
         Sheet sheet;
-        const std::vector<Page>& pages = PagesOf(sheet, c.path);
+        const PageSet& pages = PagesOf(sheet, c.path);
         ASSERT_EQ(pages.front().cells.size(), 1u) << c.name;
         EXPECT_EQ(!pages.front().cells[0].image.isNull(), c.shown) << c.name;
         QString why;
@@ -106,15 +106,17 @@ TEST_F(PictureFiles, OnlyRegularFilesInsideThePictureFoldersWithinTheBound) {
     }
 }
 
-TEST_F(PictureFiles, APictureIsReadOnceWithThePages) {
+// A page is made each time it is shown; the picture read for it once is kept.
+TEST_F(PictureFiles, APictureIsReadOnceForThePagesThatShowIt) {
     Sheet sheet;
-    const std::vector<Page>& pages = PagesOf(sheet, folder.filePath("logo.png"));
+    const PageSet& pages = PagesOf(sheet, folder.filePath("logo.png"));
+    ASSERT_FALSE(pages.front().cells[0].image.isNull());
     ASSERT_TRUE(QFile::remove(folder.filePath("logo.png")));
     const QImage page = PageImage(pages.front(), sheet.PageSettings());
     int blue = 0;
     for (int y = 0; y < page.height(); y += 2)
         for (int x = 0; x < page.width(); x += 2) blue += page.pixelColor(x, y) == QColor(Qt::darkBlue) ? 1 : 0;
-    EXPECT_GT(blue, 50) << "painted from the picture read with the pages, not from the file";
+    EXPECT_GT(blue, 50) << "painted from the picture read before, not from the file";
 }
 
 TEST(TemplateBounds, AHugeTemplateOrAPipeIsRefusedUnread) {
