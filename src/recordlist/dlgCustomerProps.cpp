@@ -276,8 +276,7 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
                 } else if (objId == 0) {
                     grdPropPic->SetRows(grdPropPic->FixedRows());
                 } else if (rs) {
-                    mdlDraw::LoadHttpPic(*WebBrowser1, *rs);
-                    mdlGridEx::LoadGridByRs(*grdPropPic, *rs, true, 0, true);
+                    mdlDraw::LoadHttpPic(*WebBrowser1, *grdPropPic, *rs);
                 }
                 break;
             }
@@ -452,10 +451,10 @@ void dlgCustomer::procPropPictures(const clsProp& prop, int operType, int addFla
     if (operType == 2) {
         if (gImgSaveMode == 1) {
             mdlDraw::FtpAddFile();
-        } else if (addFlag != 1) {
-            // Flag 1 asks for the document camera, which this program does not drive.
+        } else {
+            // Mode 1 (the document camera, which this program does not drive) adds nothing.
             mdlDraw::ListViewAddPic(*lstProp, *mDbAdo, prop.TableName, QStringLiteral("ContB"), QStringLiteral("ObjID"),
-                                    mlngCurObjID);
+                                    mlngCurObjID, {}, mcurPropGroupID, addFlag);
         }
         return;
     }
