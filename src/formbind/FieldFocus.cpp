@@ -29,13 +29,19 @@ void LoadBySql(ControlItem& item, DbLink* db, const QString& sql, bool restorePo
     LoadComboListBySql(item.cmbBox, *db, sql, QStringLiteral("Name"), regName, restorePos);
 }
 
-// The member discount kinds follow the card kind.
+constexpr char kDiscountKindsOf[] = "DiscountKindsOf";
+
+// The member discount kinds follow the card kind. Entering the field again
+// while the card kind stays loads nothing: reloading would throw away the
+// kind chosen (and empty a list the user has open).
 void LoadDiscountKinds(ControlItems& items, ControlItem& item) {
     ControlItem* card = items.GetItem(QStringLiteral("memcardtype"));
     if (!card || !card->cmbBox) return;
     const QString kind = card->cmbBox->currentText();
     const bool stored = kind == QStringLiteral("储值卡"), counted = kind == QStringLiteral("计次卡");
     if (!stored && !counted && kind != QStringLiteral("折扣卡")) return;
+    if (item.cmbBox->property(kDiscountKindsOf).toString() == kind) return;
+    const QString shown = item.cmbBox->currentText();  // a stored member's kind stays shown
     item.cmbBox->clear();
     item.SetEnabled(stored || counted);
     if (stored || counted)
@@ -43,6 +49,8 @@ void LoadDiscountKinds(ControlItems& items, ControlItem& item) {
                   QStringLiteral("Select * From Mem_YHType Where YHType") + (stored ? QStringLiteral("<>3") : QStringLiteral("=3")) +
                       QStringLiteral(" Order By OrderNo"),
                   true);
+    if (const int at = shown.isEmpty() ? -1 : item.cmbBox->findText(shown); at >= 0) item.cmbBox->setCurrentIndex(at);
+    SetDiscountKindsOf(*item.cmbBox, kind);
     for (const char* name : {"pwd", "pwdex"})
         if (ControlItem* f = items.GetItem(QString::fromLatin1(name))) f->SetEnabled(stored || counted);
 }
@@ -132,6 +140,8 @@ bool LoadRegionList(QComboBox& list, const QString& base) {
                        QStringLiteral("Name"), regName, false);
     return true;
 }
+
+void SetDiscountKindsOf(QComboBox& list, const QString& cardKind) { list.setProperty(kDiscountKindsOf, cardKind); }
 
 void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg) {
     if (item.ControlType == CtrlKind::ImageCombo) return LoadFieldTreeOnFocus(item);
