@@ -244,7 +244,7 @@ QString RecordedMark(DbLink& set) {
     return set.Scalar(QStringLiteral("Select Max(Mark) From ") + kMarkTable).toString();
 }
 
-Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) {
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, const QString& rowsFile) {
     Result r;
     const TemplateSchema* tmpl = templateSchema(templateFile);
     if (!tmpl || !set.IsOpen()) return r;
@@ -265,6 +265,7 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
     if (!ok) return fail(error);
 
     ScriptStatements scripts;  // read only when something is missing
+    ScriptStatements rowScripts;  // the same, for the rows of a table made
     if (!set.BeginTrans()) return fail(set.LastErrorText());
     for (auto t = tmpl->tables.cbegin(); t != tmpl->tables.cend(); ++t) {
         const QString table = t.value().first().Table;
@@ -279,7 +280,12 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
             for (const QString& index : made.indexes)
                 if (!set.ExecuteSql(index)) return fail(table + QStringLiteral("：") + set.LastErrorText());
             r.added << table;
-            rows = made.rows;
+            if (rowsFile.isEmpty() || rowsFile == scriptFile) {
+                rows = made.rows;
+            } else {
+                if (!rowScripts.read) rowScripts = scriptStatements(rowsFile);
+                rows = rowScripts.tables.value(t.key()).rows;
+            }
             // The script may have added columns to the table by later statements.
             for (const QString& name : set.ColumnNames(table)) columns.append({table, name, {}, {}, false});
         } else {
@@ -323,8 +329,10 @@ Result UpgradeOpenedSet(DbLink& set) {
     // The demo shop's new tables get the demo's rows, as a new demo has them.
     const QString templateFile = mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys"));
     if (RecordedMark(set) == TemplateMark(templateFile)) return {};
-    const bool demo = IsDemoShop(set, mdlSystem::DataFilePath(QStringLiteral("demo.sys")));
-    const Result r = Run(set, templateFile, mdlSystem::DataScriptPath(demo ? QStringLiteral("demo") : QStringLiteral("tmpqz")));
+    const QString script = mdlSystem::DataScriptPath(QStringLiteral("tmpqz"));
+    const QString demoScript = mdlSystem::DataScriptPath(QStringLiteral("demo"));
+    const bool demo = QFileInfo::exists(demoScript) && IsDemoShop(set, mdlSystem::DataFilePath(QStringLiteral("demo.sys")));
+    const Result r = Run(set, templateFile, script, demo ? demoScript : script);
     // A set that another workstation brought up to date meanwhile has not failed.
     if (r.outcome == Outcome::Failed && RecordedMark(set) == TemplateMark(mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")))) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountSet"), set.DataSource + u' ' + set.DatabaseName,

@@ -38,9 +38,9 @@ QString TemplateMark(const QString& templateFile);
 QString RecordedMark(DbLink& set);
 
 // scriptFile makes the tables the set lacks; a table made gets the rows that
-// script inserts into it (and its updates of them): the template's system
-// rows, or with the demo's script the demo shop's rows.
-Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile);
+// rowsFile (scriptFile when empty) inserts into it, and its updates of them:
+// the template's system rows, or with the demo's script the demo shop's.
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, const QString& rowsFile = {});
 
 // The set is the demo shop: it bears the shop name of the shipped demo file.
 bool IsDemoShop(DbLink& set, const QString& demoFile);

@@ -51,6 +51,7 @@ TEST_P(FieldActionsUpgradeTest, ANewTableGetsTheRowsANewSetOfItsKindHas) {
         EXPECT_EQ(AccountUpgrade::IsDemoShop(set.Link(), demoFile), kind.demo);
 
         const AccountUpgrade::Result r = AccountUpgrade::Run(set.Link(), TestFolders::Shipped(QStringLiteral("Data/tmpqz.sys")),
+                                                             TestFolders::Shipped(QStringLiteral("Data/tmpqz.sql")),
                                                              TestFolders::Shipped(QString::fromLatin1(kind.script)));
         ASSERT_EQ(r.outcome, AccountUpgrade::Outcome::Upgraded) << r.error.toStdString();
         EXPECT_EQ(TestDb::Snapshot(set.Link(), tables), fresh);
