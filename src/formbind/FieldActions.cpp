@@ -1,7 +1,5 @@
 #include "formbind/FieldActions.h"
 
-#include "formbind/FieldFocus.h"
-
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
@@ -155,7 +153,6 @@ void cardKind(const ControlItems& items, const ControlItem& item) {
                QStringLiteral("Select * From Mem_YHType Where YHType") + (stored ? QStringLiteral("<>3") : QStringLiteral("=3")) +
                    QStringLiteral(" Order By OrderNo"),
                "Name", true);
-    SetDiscountKindsOf(*kinds->cmbBox, text);
     enable(items, {"pwd", "pwdex"}, !discount);
 }
 

@@ -15,9 +15,6 @@ namespace mdlControl {
 bool LoadRegionList(QComboBox& list, const QString& base);
 // listArg goes to the field-list source for the names it serves.
 void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg);
-// The card kind whose discount kinds the list (yhtype) holds: entering the
-// list loads them again only when the card kind changed.
-void SetDiscountKindsOf(QComboBox& list, const QString& cardKind);
 // Department image drop-downs: the user-group tree, once.
 void LoadFieldTreeOnFocus(ControlItem& item);
 // Enter (13) in employee, supplier and equipment-type fields checks the
