@@ -264,8 +264,11 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
                 if (mstrTableName.toUpper() == QLatin1String("HT_FKB") && mAdoRs && !mAdoRs->IsEOF())
                     objId = int(std::lround(Vb::Val(mAdoRs->Value(QStringLiteral("ObjID")).toString())));
                 const int sortType = prop->GridType != 0 ? prop->GridType : mlngPicGridType;
+                // The listed pictures keep to the chosen file group.
+                if (gImgSaveMode == 0) LoadPropPic();
                 const QString sql = PropTabQuery::AttachmentSql(prop->TableName, objId, gImgBrowMode,
-                                                                mdlGridEx::GetGridSortSql(sortType, true, {}));
+                                                                mdlGridEx::GetGridSortSql(sortType, true, {}),
+                                                                gImgSaveMode == 0 ? mcurPropGroupID : 0);
                 RecordsetPtr rs = mDbAdo->OpenRecordset(sql);
                 if (!rs) rs = mDbAdo->OpenRecordset(PropTabQuery::AttachmentRetrySql(prop->TableName, objId));
                 if (!rs) mdlFile::WriteErrLog(this, QStringLiteral("LoadProp"), sql, mDbAdo->LastErrorText());
