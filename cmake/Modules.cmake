@@ -31,7 +31,7 @@ ostrel_library(billstore billstore DEPS core lookups bills grid stock platform_d
 ostrel_library(billfollow billfollow DEPS billstore stock bills core users lookups platform_commandbars platform_db platform_flexgrid platform_ui)
 ostrel_library(report report DEPS billfollow bills barcodes grid dialogs core users lookups forms platform_report platform_office platform_os platform_flexgrid platform_db platform_ui)
 ostrel_library(approval approval DEPS core users dialogs grid shell accounts platform_flexgrid platform_db platform_ui)
-ostrel_library(attach attach DEPS core platform_os platform_flexgrid platform_db platform_ui)
+ostrel_library(attach attach DEPS core grid platform_os platform_flexgrid platform_db platform_ui)
 ostrel_library(equipment equipment DEPS core users lookups grid report platform_flexgrid platform_os platform_db platform_ui)
 ostrel_library(records records DEPS equipment billfollow core users lookups forms formbind dialogs grid shell trees pickers masterdata report bills stock billstore approval attach platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(dataimport dataimport DEPS core lookups billfollow accounts grid shell platform_office platform_flexgrid platform_db platform_ui)

@@ -1,7 +1,7 @@
 -- What the shared reactions of input fields read: a party's province, city,
 -- post code and bank account; a member's card kind, discount kind and second
--- password; the card kinds themselves; the sub-types of an equipment type;
--- the seal register; and the people of a user group who may approve, as
+-- password; the card kinds themselves; the sub-types of an equipment type
+-- and the seal register (a shop's own, empty here); and the people of a user group who may approve, as
 -- users and as employees (an employee counts as the operator of the same name).
 Alter Table Pub_Customer Add CorpProvince Text(50);
 Alter Table Pub_Customer Add CorpCity Text(50);
@@ -25,17 +25,8 @@ Insert Into Mem_CardType (ID, Code, Name, OrderNo) Values (2, '02', '储值卡',
 Insert Into Mem_CardType (ID, Code, Name, OrderNo) Values (3, '03', '计次卡', 3);
 
 Create Table Equip_TypeX (ID Long, EquipType Text(50), Code Text(50), Name Text(50), OrderNo Long Default 0);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (1, '收银设备', '0101', '收银机', 1);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (2, '收银设备', '0102', '扫码枪', 2);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (3, '收银设备', '0103', '小票打印机', 3);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (4, '办公设备', '0201', '电脑', 4);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (5, '办公设备', '0202', '复印机', 5);
-Insert Into Equip_TypeX (ID, EquipType, Code, Name, OrderNo) Values (6, '门店设施', '0301', '书架', 6);
 
 Create Table HT_YZB (ID Long, Code Text(50), Name Text(50), YZState Text(20) Default '正常', ProjName Text(100), BGMan Text(50), OrderNo Long Default 0);
-Insert Into HT_YZB (ID, Code, Name, YZState, ProjName, BGMan, OrderNo) Values (1, 'YZ01', '公章', '正常', '', '', 1);
-Insert Into HT_YZB (ID, Code, Name, YZState, ProjName, BGMan, OrderNo) Values (2, 'YZ02', '合同专用章', '正常', '校园书展', '', 2);
-Insert Into HT_YZB (ID, Code, Name, YZState, ProjName, BGMan, OrderNo) Values (3, 'YZ03', '财务专用章', '停用', '', '', 3);
 
 Create View v_Sys_users As Select ID, Code, Name, GroupID, AuthGrade, OrderNo From Sys_Users Where IsGroup = 0;
 Create View v_RS_Employee As Select E.ID, E.Code, E.Name, E.NewDepartMent, U.GroupID, U.AuthGrade, E.OrderNo From RS_Employee E Inner Join Sys_Users U On U.Name = E.Name Where U.IsGroup = 0;

@@ -106,3 +106,4 @@ Create Index ix_RS_Employee_Name On RS_Employee (Name);
 Create Index ix_Mem_CardType_ID On Mem_CardType (ID);
 Create Index ix_Equip_TypeX_ID On Equip_TypeX (ID);
 Create Index ix_HT_YZB_ID On HT_YZB (ID);
+Create Index ix_HT_FileGroup_ID On HT_FileGroup (ID);

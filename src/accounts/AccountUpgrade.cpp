@@ -75,10 +75,12 @@ const TemplateSchema* templateSchema(const QString& path) {
     return &cached;
 }
 
-// The statements that make a table and its indexes, by lower-case table name.
+// The statements that make a table and its indexes, and those that fill it
+// (its inserts and updates, in the script's order), by lower-case table name.
 struct TableStatements {
     QString create;
     QStringList indexes;
+    QStringList rows;
 };
 
 struct ScriptStatements {
@@ -95,12 +97,16 @@ ScriptStatements scriptStatements(const QString& scriptFile) {
     if (!file.open(QIODevice::ReadOnly)) return out;
     static const QRegularExpression create(QStringLiteral("^Create\\s+Table\\s+\\[?(\\w+)\\]?\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fill(QStringLiteral("^(?:Insert\\s+Into|Update)\\s+\\[?(\\w+)\\]?\\s"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const QStringList statements = DbSchema::ScriptStatements(QString::fromUtf8(file.readAll()));
     out.views = ViewStatements(statements);
     for (const QString& stmt : statements) {
         if (const auto m = create.match(stmt); m.hasMatch()) {
             TableStatements& t = out.tables[m.captured(1).toLower()];
             if (t.create.isEmpty()) t.create = stmt;
+        } else if (const auto f = fill.match(stmt); f.hasMatch()) {
+            out.tables[f.captured(1).toLower()].rows << stmt;
         } else if (const std::optional<IndexStatement> index = ParseIndexStatement(stmt)) {
             out.tables[index->Table.toLower()].indexes << stmt;
             out.indexes << *index;
@@ -238,7 +244,7 @@ QString RecordedMark(DbLink& set) {
     return set.Scalar(QStringLiteral("Select Max(Mark) From ") + kMarkTable).toString();
 }
 
-Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) {
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, const QString& rowsFile) {
     Result r;
     const TemplateSchema* tmpl = templateSchema(templateFile);
     if (!tmpl || !set.IsOpen()) return r;
@@ -259,11 +265,13 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
     if (!ok) return fail(error);
 
     ScriptStatements scripts;  // read only when something is missing
+    ScriptStatements rowScripts;  // the same, for the rows of a table made
     if (!set.BeginTrans()) return fail(set.LastErrorText());
     for (auto t = tmpl->tables.cbegin(); t != tmpl->tables.cend(); ++t) {
         const QString table = t.value().first().Table;
         const auto found = have.constFind(t.key());
         QList<DbSchema::Column> columns;
+        QStringList rows;  // a table made here gets the rows a new set of the script has in it
         if (found == have.cend()) {
             if (!scripts.read) scripts = scriptStatements(scriptFile);
             const TableStatements made = scripts.tables.value(t.key());
@@ -272,6 +280,12 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
             for (const QString& index : made.indexes)
                 if (!set.ExecuteSql(index)) return fail(table + QStringLiteral("：") + set.LastErrorText());
             r.added << table;
+            if (rowsFile.isEmpty() || rowsFile == scriptFile) {
+                rows = made.rows;
+            } else {
+                if (!rowScripts.read) rowScripts = scriptStatements(rowsFile);
+                rows = rowScripts.tables.value(t.key()).rows;
+            }
             // The script may have added columns to the table by later statements.
             for (const QString& name : set.ColumnNames(table)) columns.append({table, name, {}, {}, false});
         } else {
@@ -288,6 +302,8 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
             if (!set.ExecuteSql(sql)) return fail(table + u'.' + c.Name + QStringLiteral("：") + set.LastErrorText());
             r.added << table + u'.' + c.Name;
         }
+        for (const QString& row : rows)
+            if (!set.ExecuteSql(row)) return fail(table + QStringLiteral("：") + set.LastErrorText());
     }
     if (!addMissingIndexes(set, tmpl->indexes, scripts, scriptFile, r, error)) return fail(error);
     if (!set.CommitTrans()) return fail(set.LastErrorText());
@@ -297,9 +313,26 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile) 
     return r;
 }
 
+bool IsDemoShop(DbLink& set, const QString& demoFile) {
+    static const QString name = QStringLiteral("Select Cont From Sys_Info Where Code='CorpName'");
+    if (!QFileInfo::exists(demoFile)) return false;
+    DbLink demo;
+    demo.DbType = DbEngine::SQLite;
+    demo.DataSource = demoFile;
+    if (!demo.Open()) return false;
+    const QString shop = demo.Scalar(name).toString();
+    demo.Close();
+    return !shop.isEmpty() && set.Scalar(name).toString() == shop;
+}
+
 Result UpgradeOpenedSet(DbLink& set) {
-    const Result r = Run(set, mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")),
-                         mdlSystem::DataScriptPath(QStringLiteral("tmpqz")));
+    // The demo shop's new tables get the demo's rows, as a new demo has them.
+    const QString templateFile = mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys"));
+    if (RecordedMark(set) == TemplateMark(templateFile)) return {};
+    const QString script = mdlSystem::DataScriptPath(QStringLiteral("tmpqz"));
+    const QString demoScript = mdlSystem::DataScriptPath(QStringLiteral("demo"));
+    const bool demo = QFileInfo::exists(demoScript) && IsDemoShop(set, mdlSystem::DataFilePath(QStringLiteral("demo.sys")));
+    const Result r = Run(set, templateFile, script, demo ? demoScript : script);
     // A set that another workstation brought up to date meanwhile has not failed.
     if (r.outcome == Outcome::Failed && RecordedMark(set) == TemplateMark(mdlSystem::DataFilePath(QStringLiteral("tmpqz.sys")))) {
         mdlFile::WriteErrLog("mdlSystem", QStringLiteral("UpgradeAccountSet"), set.DataSource + u' ' + set.DatabaseName,

@@ -5,7 +5,8 @@
 // a second one, each template view whose definition differs is made again. The template's
 // schema is read from the shipped template file (tmpqz.sys); a table is made
 // with its statement of the shipped script (tmpqz.sql), so that it takes the
-// engine's own types. The set records the schema it was brought up to in
+// engine's own types, and gets the script's rows of it (the demo shop's
+// script for the demo: a shop's own set gets no demo rows). The set records the schema it was brought up to in
 // Sys_SchemaMark, so that opening an up-to-date set compares nothing.
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,13 @@ QString TemplateMark(const QString& templateFile);
 // The mark recorded in the set; empty when it has none.
 QString RecordedMark(DbLink& set);
 
-Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile);
+// scriptFile makes the tables the set lacks; a table made gets the rows that
+// rowsFile (scriptFile when empty) inserts into it, and its updates of them:
+// the template's system rows, or with the demo's script the demo shop's.
+Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, const QString& rowsFile = {});
+
+// The set is the demo shop: it bears the shop name of the shipped demo file.
+bool IsDemoShop(DbLink& set, const QString& demoFile);
 
 // Run on the shipped template of the program folder; on failure tells the
 // user and writes the error log; views that could not be made again are only

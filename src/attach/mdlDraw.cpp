@@ -6,6 +6,9 @@
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
+#include "core/mdlMachine.h"
+#include "grid/GridLoad.h"
+#include "grid/GridRowDelete.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -25,6 +28,8 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace mdlDraw {
 
@@ -385,7 +390,9 @@ PageCell pageCell(Recordset& rs, const QString& root, const QString& server, con
 
 }  // namespace
 
-QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& root) {
+QString LoadHttpPic(QTextBrowser& browser, Flex::FlexGrid& grid, Recordset& rs, const QString& root) {
+    grid.SetRows(grid.FixedRows());
+    mdlGridEx::LoadGridByRs(grid, rs, true, 0, true);
     const QString server = serverBase();
     QString pictures, names;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -510,19 +517,27 @@ bool FtpEditFile(const Flex::FlexGrid& grid) {
 bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table) {
     const QString t = Sql::Name(table);
     const int idCol = grid.ColIndex(QStringLiteral("ID"));
-    std::vector<int> rows;
-    for (int i = 0; i < grid.SelectedRows(); ++i)
-        if (grid.SelectedRow(i) >= grid.FixedRows()) rows.push_back(grid.SelectedRow(i));
-    if (rows.empty()) {
+    bool any = false;
+    for (int i = 0; i < grid.SelectedRows(); ++i) any = any || grid.SelectedRow(i) >= grid.FixedRows();
+    if (!any) {
         Ui::MsgBox(QStringLiteral("请选定要删除的行！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return false;
     }
     if (t.isEmpty() || idCol < 0) return false;
+    QString question;
+    std::vector<int> rows;
+    if (!mdlGridEx::ShowDelMsg(grid, question, rows)) return false;
+    std::erase_if(rows, [&](int row) { return row < grid.FixedRows(); });
+    // The last chosen first, as the rows were listed; one log row names them all.
+    std::reverse(rows.begin(), rows.end());
+    QString statement, ids;
     bool ok = db.BeginTrans();
     for (int row : rows) {
         if (!ok) break;
-        ok = db.ExecuteSql(QStringLiteral("Delete From ") + t + QStringLiteral(" Where ID=") +
-                           Sql::IntFrom(grid.TextMatrix(row, idCol)));
+        const QString id = Sql::IntFrom(grid.TextMatrix(row, idCol));
+        statement = QStringLiteral("Delete From ") + t + QStringLiteral(" Where ID =") + id;
+        ok = db.ExecuteSql(statement);
+        ids += u',' + id;
     }
     if (ok) ok = db.CommitTrans();
     if (!ok) {
@@ -530,6 +545,7 @@ bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table) {
         return false;
     }
     grid.RemoveRows(rows);
+    mdlJxc::AddLogInfoEx(statement, QStringLiteral("删除"), QStringLiteral("删除") + ids.left(100), 1);
     return true;
 }
 

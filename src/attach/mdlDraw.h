@@ -61,14 +61,14 @@ bool OpenAttachFile(const Flex::FlexGrid& grid, const QString& root, const QStri
 bool OpenAttachFileByRs(const Recordset& rs, DbLink& db, const QString& table, const QString& root,
                         const QString& contentColumn = QStringLiteral("ContB"));
 
-// Writes a page of two rows: per attachment a linked thumbnail, then its
-// name. With the shop's web server (ServerHTTP) the links are the server,
+// Fills the grid with the rows (cut back to its fixed rows first) and writes
+// a page of two rows: per attachment a linked thumbnail, then its name. With the shop's web server (ServerHTTP) the links are the server,
 // FilePath and the file's name, and videos and documents show the server's
 // video.jpg and word.jpg; without one, pictures link their own file inside
 // root (else a private copy of the stored content) and other files show a
 // symbol. The page and the copies are private files (Os::PrivateFiles).
 // The browser shows the page. The path of the page.
-QString LoadHttpPic(QTextBrowser& browser, Recordset& rs, const QString& root = PictureRoot());
+QString LoadHttpPic(QTextBrowser& browser, Flex::FlexGrid& grid, Recordset& rs, const QString& root = PictureRoot());
 // Asks for a picture file; when one is chosen, the owner's photo rows give
 // way to one new row (ID, FilePath, FileName, FileExt, FileLength, the
 // content) in one transaction, the file is copied into the folder under a
@@ -83,7 +83,9 @@ bool ListViewSetImgUrl(QListWidget& list, DbLink& db, const QString& attachTable
 QString JoinPicPath(const QString& name, const QString& second, const QString& caption, int mode);
 
 // Attachments on an FTP server are not offered here: adding and editing
-// say so. Deleting removes the rows of the grid's selected rows.
+// say so. Deleting removes the records of the grid's selected rows after
+// the question, in one transaction, and writes one operation-log row naming
+// the last statement and the ids deleted.
 int FtpAddFile();
 bool FtpEditFile(const Flex::FlexGrid& grid);
 bool FtpDelFile(Flex::FlexGrid& grid, DbLink& db, const QString& table);

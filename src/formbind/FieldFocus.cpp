@@ -29,22 +29,36 @@ void LoadBySql(ControlItem& item, DbLink* db, const QString& sql, bool restorePo
     LoadComboListBySql(item.cmbBox, *db, sql, QStringLiteral("Name"), regName, restorePos);
 }
 
-// The member discount kinds follow the card kind.
+// The names a list shows, in order.
+QStringList entriesOf(const QComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) out << list.itemText(i);
+    return out;
+}
+
+// The member discount kinds follow the card kind. A list that already
+// shows the card's kinds is left as it is: reloading it would throw away
+// the kind chosen (and empty the list while the user has it open).
 void LoadDiscountKinds(ControlItems& items, ControlItem& item) {
     ControlItem* card = items.GetItem(QStringLiteral("memcardtype"));
-    if (!card || !card->cmbBox) return;
+    if (!card || !card->cmbBox || !gDbAdo) return;
     const QString kind = card->cmbBox->currentText();
     const bool stored = kind == QStringLiteral("储值卡"), counted = kind == QStringLiteral("计次卡");
     if (!stored && !counted && kind != QStringLiteral("折扣卡")) return;
-    item.cmbBox->clear();
-    item.SetEnabled(stored || counted);
+    const QString sql = QStringLiteral("Select * From Mem_YHType Where YHType") +
+                        (stored ? QStringLiteral("<>3") : QStringLiteral("=3")) + QStringLiteral(" Order By OrderNo");
+    QStringList kinds;
     if (stored || counted)
-        LoadBySql(item, gDbAdo.get(),
-                  QStringLiteral("Select * From Mem_YHType Where YHType") + (stored ? QStringLiteral("<>3") : QStringLiteral("=3")) +
-                      QStringLiteral(" Order By OrderNo"),
-                  true);
+        if (const RecordsetPtr rs = gDbAdo->OpenRecordset(sql))
+            for (; !rs->IsEOF(); rs->MoveNext()) kinds << rs->ValueOr(QStringLiteral("Name")).toString();
+    item.SetEnabled(stored || counted);
     for (const char* name : {"pwd", "pwdex"})
         if (ControlItem* f = items.GetItem(QString::fromLatin1(name))) f->SetEnabled(stored || counted);
+    if (entriesOf(*item.cmbBox) == kinds) return;
+    const QString shown = item.cmbBox->currentText();  // a stored member's kind stays shown
+    item.cmbBox->clear();
+    if (stored || counted) LoadBySql(item, gDbAdo.get(), sql, true);
+    if (const int at = shown.isEmpty() ? -1 : item.cmbBox->findText(shown); at >= 0) item.cmbBox->setCurrentIndex(at);
 }
 
 // Loads the list by the base name; false when the name keeps the text that

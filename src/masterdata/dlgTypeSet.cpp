@@ -250,6 +250,8 @@ bool dlgTypeSet::load() {
     if (checkFlag_ != 0) mdlIndex::SetSelectNodeIndex(*treeNavigate, mstrNavIndex);
     setButtonVisible(QStringLiteral("OK"), checkFlag_ == -1);
     setButtonVisible(QStringLiteral("Select"), picker_);
+    // Picking for a field: one entry, or several where the list allows it.
+    if (picker_) grdPage->SetSelectionMode(mulInsert_ == 1 ? Flex::SelListBox : Flex::SelByRow);
     if (readOnly_)
         for (const char* key : {"Add", "Edit", "Delete"}) setButtonVisible(QString::fromLatin1(key), false);
     // Without navigation the list tree stays out of sight.

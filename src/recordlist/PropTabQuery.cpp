@@ -59,14 +59,20 @@ QString Finish(QString sql, const clsProp& prop, int windowGridType, const QStri
     return sql + sortSql;
 }
 
-QString AttachmentSql(const QString& table, int objId, int browMode, const QString& sortSql) {
+QString AttachmentSql(const QString& table, int objId, int browMode, const QString& sortSql, int groupId) {
     // The stored content comes too: a picture kept only in the row shows from it.
     const QString fields =
         browMode == 2 ? QStringLiteral("Select ID , ObjID, OrderNo, FileName, FilePath,FileDate, FileExt, FileLength, "
                                        "Cont,NoteF, EmpMan, Remark, ContB From ")
                       : QStringLiteral("Select ID , ObjID, OrderNo, FileName, FilePath, FileExt, FileLength, Cont,  "
                                        "EmpMan, Remark, ContB From ");
-    return fields + Sql::Name(table) + QStringLiteral(" Where ObjID=") + Sql::Num(objId) + u' ' + sortSql;
+    const QString group = groupId > 0 ? QStringLiteral(" And GroupID=") + Sql::Num(groupId) : QString();
+    return fields + Sql::Name(table) + QStringLiteral(" Where ObjID=") + Sql::Num(objId) + group + u' ' + sortSql;
+}
+
+QString FileGroupsSql(const QString& condition) {
+    return QStringLiteral("Select * From HT_FileGroup  Where ParentID<>0 ") +
+           (condition.trimmed().isEmpty() ? QString() : QStringLiteral(" And ") + condition) + QStringLiteral(" Order By  OrderNo");
 }
 
 QString AttachmentRetrySql(const QString& table, int objId) {

@@ -20,11 +20,14 @@ QString RecordSql(const QString& fields, const QString& source, int objId);
 // sort part.
 QString Finish(QString sql, const clsProp& prop, int windowGridType, const QString& sortSql);
 
-// The attachment rows of the owner with their stored content; browMode 2
-// (the grid page) reads the file date and the note too. The retry, for
-// older tables, names MemoF for Remark and no content, unsorted.
-QString AttachmentSql(const QString& table, int objId, int browMode, const QString& sortSql);
+// The attachment rows of the owner with their stored content, of the file
+// group when above 0; browMode 2 (the grid page) reads the file date and
+// the note too. The retry, for older tables, names MemoF for Remark and no
+// content, unsorted.
+QString AttachmentSql(const QString& table, int objId, int browMode, const QString& sortSql, int groupId = 0);
 QString AttachmentRetrySql(const QString& table, int objId);
+// The file groups under the root that the condition lets through (all when empty), in order.
+QString FileGroupsSql(const QString& condition);
 
 // The bill type whose line table a tab's bills use (3651 shares 51's).
 int LineKind(int orderType);

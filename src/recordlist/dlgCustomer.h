@@ -273,6 +273,13 @@ public:
     void TabPropM_Switch(int oldTab, int newTab);
     void TabPropEx_Switch(int oldTab, int newTab);
     void TabPropPic_Switch(int oldPage, int newPage);
+    // The file groups the user may see, as tabs above the pictures: 全部
+    // first, then one per group; the tab chosen before stays chosen. No tabs
+    // without groups.
+    void LoadPropPic();
+    // A file-group tab chosen: new pictures go to its group, and the
+    // pictures of that group alone are listed (全部: every picture).
+    void TabLstPic_Switch(int tab);
     void tbrPropEx_ButtonClick(const QString& key);
     void tbrPropEx_ButtonMenuClick(const QString& key);
     void tbrProp_ButtonClick(const QString& key);
@@ -299,6 +306,7 @@ public:
     Flex::FlexGrid* grdPropEx = nullptr;
     QLabel* lblTip = nullptr;
     QTabWidget* TabPropPic = nullptr;
+    QTabBar* TabLstPic = nullptr;
     QListWidget* lstProp = nullptr;
     QTextBrowser* WebBrowser1 = nullptr;
     Flex::FlexGrid* grdPropPic = nullptr;

@@ -12,6 +12,8 @@
 #include "core/mdlReg.h"
 #include "core/mdlSysSetting.h"
 #include "lookups/OrderTables.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/MenuButton.h"
@@ -19,6 +21,7 @@
 #include "records/RecordDetail.h"
 #include "recordlist/PropTabQuery.h"
 #include "stock/StockInfo.h"
+#include "users/DataScope.h"
 #include "grid/GridLoad.h"
 
 #include <QAction>
@@ -31,6 +34,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -41,6 +45,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -217,11 +222,20 @@ QWidget* dlgCustomer::buildPropPages() {
     auto* pictureColumn = new QVBoxLayout(pictures);
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     TabPropPic = withName(new QTabWidget(pictures), "TabPropPic");
-    lstProp = withName(new QListWidget(TabPropPic), "lstProp");
+    auto* listPage = new QWidget(TabPropPic);
+    auto* listColumn = new QVBoxLayout(listPage);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(0);
+    TabLstPic = withName(new QTabBar(listPage), "TabLstPic");
+    TabLstPic->setDrawBase(false);
+    TabLstPic->hide();
+    lstProp = withName(new QListWidget(listPage), "lstProp");
+    listColumn->addWidget(TabLstPic);
+    listColumn->addWidget(lstProp);
     WebBrowser1 = withName(new QTextBrowser(TabPropPic), "WebBrowser1");
     WebBrowser1->setOpenLinks(false);
     grdPropPic = withName(new Flex::FlexGrid(TabPropPic), "grdPropPic");
-    TabPropPic->addTab(lstProp, QStringLiteral("图片列表"));
+    TabPropPic->addTab(listPage, QStringLiteral("图片列表"));
     TabPropPic->addTab(WebBrowser1, QStringLiteral("网页浏览"));
     TabPropPic->addTab(grdPropPic, QStringLiteral("表格浏览"));
     pictureColumn->addWidget(TabPropPic);
@@ -282,6 +296,7 @@ void dlgCustomer::wirePropGrids() {
         TabPropPic->setProperty("lastPage", page);
         TabPropPic_Switch(last, page);
     });
+    connect(TabLstPic, &QTabBar::currentChanged, this, [this](int tab) { TabLstPic_Switch(tab); });
     connect(lstProp, &QListWidget::itemDoubleClicked, this, [this] {
         if (mcurProp && mDbAdo) mdlDraw::ListViewOpenPic(*lstProp, *mDbAdo, mcurProp->TableName, QStringLiteral("ContB"));
     });
@@ -361,6 +376,34 @@ void dlgCustomer::TabPropPic_Switch(int oldPage, int newPage) {
     mdlReg::SaveRegSetting(QStringLiteral("ImgBrowMode"), gImgBrowMode);
     // A fresh thumbnail page; the grid shows the last load until the next one.
     if (newPage == 1) LoadProp(mcurPropPage, mlngCurObjID, false);
+}
+
+void dlgCustomer::LoadPropPic() {
+    const QSignalBlocker quiet(TabLstPic);
+    const int before = std::max(TabLstPic->currentIndex(), 0);
+    while (TabLstPic->count() > 0) TabLstPic->removeTab(0);
+    try {
+        const RecordsetPtr rs = mDbAdo && mDbAdo->TableExists(QStringLiteral("HT_FileGroup"))
+                                    ? mDbAdo->OpenRecordset(PropTabQuery::FileGroupsSql(
+                                          mdlSystem::GetGroupFilterSql(QStringLiteral("HT_FileGroup"), QStringLiteral("ID"))))
+                                    : nullptr;
+        if (rs && !rs->IsEOF()) {
+            TabLstPic->setTabData(TabLstPic->addTab(QStringLiteral("全部")), 0);
+            for (; !rs->IsEOF(); rs->MoveNext())
+                TabLstPic->setTabData(TabLstPic->addTab(rs->ValueOr(QStringLiteral("Name")).toString()),
+                                      rs->ValueOr(QStringLiteral("ID")).toInt());
+        }
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("LoadPropPic"), QString(), e);
+    }
+    TabLstPic->setVisible(TabLstPic->count() > 0);
+    if (TabLstPic->count() > 0) TabLstPic->setCurrentIndex(std::min(before, TabLstPic->count() - 1));
+    mcurPropGroupID = TabLstPic->count() > 0 ? TabLstPic->tabData(TabLstPic->currentIndex()).toInt() : 0;
+}
+
+void dlgCustomer::TabLstPic_Switch(int tab) {
+    mcurPropGroupID = tab >= 0 ? TabLstPic->tabData(tab).toInt() : 0;
+    LoadProp(mcurPropPage, mlngCurObjID, false);
 }
 
 QString dlgCustomer::photoFolder() const {

@@ -264,8 +264,11 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
                 if (mstrTableName.toUpper() == QLatin1String("HT_FKB") && mAdoRs && !mAdoRs->IsEOF())
                     objId = int(std::lround(Vb::Val(mAdoRs->Value(QStringLiteral("ObjID")).toString())));
                 const int sortType = prop->GridType != 0 ? prop->GridType : mlngPicGridType;
+                // The listed pictures keep to the chosen file group.
+                if (gImgSaveMode == 0) LoadPropPic();
                 const QString sql = PropTabQuery::AttachmentSql(prop->TableName, objId, gImgBrowMode,
-                                                                mdlGridEx::GetGridSortSql(sortType, true, {}));
+                                                                mdlGridEx::GetGridSortSql(sortType, true, {}),
+                                                                gImgSaveMode == 0 ? mcurPropGroupID : 0);
                 RecordsetPtr rs = mDbAdo->OpenRecordset(sql);
                 if (!rs) rs = mDbAdo->OpenRecordset(PropTabQuery::AttachmentRetrySql(prop->TableName, objId));
                 if (!rs) mdlFile::WriteErrLog(this, QStringLiteral("LoadProp"), sql, mDbAdo->LastErrorText());
@@ -276,8 +279,7 @@ void dlgCustomer::LoadProp(int page, int& objId, bool arrange) {
                 } else if (objId == 0) {
                     grdPropPic->SetRows(grdPropPic->FixedRows());
                 } else if (rs) {
-                    mdlDraw::LoadHttpPic(*WebBrowser1, *rs);
-                    mdlGridEx::LoadGridByRs(*grdPropPic, *rs, true, 0, true);
+                    mdlDraw::LoadHttpPic(*WebBrowser1, *grdPropPic, *rs);
                 }
                 break;
             }
@@ -456,10 +458,10 @@ void dlgCustomer::procPropPictures(const clsProp& prop, int operType, int addFla
     if (operType == 2) {
         if (gImgSaveMode == 1) {
             mdlDraw::FtpAddFile();
-        } else if (addFlag != 1) {
-            // Flag 1 asks for the document camera, which this program does not drive.
+        } else {
+            // Mode 1 (the document camera, which this program does not drive) adds nothing.
             mdlDraw::ListViewAddPic(*lstProp, *mDbAdo, prop.TableName, QStringLiteral("ContB"), QStringLiteral("ObjID"),
-                                    mlngCurObjID);
+                                    mlngCurObjID, {}, mcurPropGroupID, addFlag);
         }
         return;
     }

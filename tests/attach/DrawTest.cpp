@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Shell.h"
+#include "support/OtherSession.h"
 #include "support/TestDb.h"
 #include "support/TestWindows.h"
 
@@ -416,11 +417,20 @@ TEST_P(DrawTest, TheThumbnailPageLinksEveryAttachment) {
     ASSERT_TRUE(stored->Update());
     ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
         "Insert Into Pub_CJBFJ (ID, ObjID, FileName, FileExt, FilePath) Values (7, 3, '合同 A', 'pdf', 'img/2020')")));
+    // The grid beside the page: one row per attachment, however often the page is written.
+    Flex::FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetFixedRows(1);
+    grid.SetColKey(1, QStringLiteral("ID"));
+    grid.SetColKey(2, QStringLiteral("FileName"));
     const auto page = [&](QTextBrowser& browser) {
         const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select * From Pub_CJBFJ Order By ID"));
-        const QString path = mdlDraw::LoadHttpPic(browser, *rs, dir.path());
+        const QString path = mdlDraw::LoadHttpPic(browser, grid, *rs, dir.path());
         EXPECT_FALSE(rs->IsEOF());
         EXPECT_EQ(browser.source(), QUrl::fromLocalFile(path));
+        EXPECT_EQ(grid.Rows(), 3);
+        EXPECT_EQ(grid.TextMatrix(2, 1), "7");
+        EXPECT_EQ(grid.TextMatrix(2, 2), "合同 A");
         return QString::fromUtf8(readFile(path));
     };
     // Without a web server: the stored picture written beside the page, privately; the document shows a symbol.
@@ -464,9 +474,12 @@ TEST_P(DrawTest, APictureBecomesTheRecordsPicture) {
     EXPECT_EQ(db->Scalar(QStringLiteral("Select ImgUrl From Pub_Customer Where ID=4")).toString(), "/pics/y.png");
 }
 
-TEST_P(DrawTest, TheGridsChosenAttachmentsAreDeleted) {
+TEST_P(DrawTest, TheGridsChosenAttachmentsAreDeletedAndLogged) {
     for (int id : {1, 2, 3})
         ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Pub_CJBFJ (ID, ObjID) Values (%1, 3)").arg(id)));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral(
+        "Create Table Sys_Log (ID Counter, BillCode Text(255), Operation Text(50), Action Text(255), LoginUserName Text(50))")));
+    OtherSession shop(db.Connect());
     Flex::FlexGrid grid;
     grid.SetCols(2);
     grid.SetRows(4);
@@ -475,10 +488,21 @@ TEST_P(DrawTest, TheGridsChosenAttachmentsAreDeleted) {
     for (int r = 1; r < 4; ++r) grid.SetTextMatrix(r, 1, QString::number(r));
     grid.SetSelectionMode(1);
     grid.Select(2, 1, 3, 1);
-    ASSERT_TRUE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ"));
+    // Declined: nothing goes.
+    prompts.ThenButton(Ui::Answer::No);
+    shop.Run([&] { EXPECT_FALSE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ")); });
+    EXPECT_EQ(Rows(), 3);
+    prompts.ThenButton(Ui::Answer::Yes);
+    shop.Run([&] { ASSERT_TRUE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ")); });
     EXPECT_EQ(db->Scalar(QStringLiteral("Select Count(*) From Pub_CJBFJ Where ID=1")).toInt(), 1);
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(grid.Rows(), 2);
+    const RecordsetPtr log = db->OpenRecordset(QStringLiteral("Select BillCode, Operation, Action From Sys_Log"));
+    ASSERT_TRUE(log && !log->IsEOF());
+    EXPECT_EQ(log->RecordCount(), 1);
+    EXPECT_EQ(log->Value("BillCode").toString(), "Delete From Pub_CJBFJ Where ID =2");
+    EXPECT_EQ(log->Value("Operation").toString(), "删除");
+    EXPECT_EQ(log->Value("Action").toString(), "删除,3,2");
     grid.Select(0, 1);
     prompts.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(mdlDraw::FtpDelFile(grid, db.Link(), "Pub_CJBFJ"));

@@ -1,7 +1,8 @@
 // The shop day opens stored files: the delivery note scanned onto the
 // demo's purchase receipt, from the bill window found in 业务查找, and the
 // school badge among the pictures of 文三路小学; then the school's class
-// photo is added to its pictures and shows as a thumbnail. Each opens from its stored
+// photo is added to its pictures and shows as a thumbnail, and its permit is
+// filed under 证件资料. Each opens from its stored
 // content: the bill's through a private copy, the customer's restored into
 // the picture folder; the desktop is recorded instead of started, so no
 // viewer waits on the day.
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -145,12 +147,50 @@ void schoolPhotoAdded(Day& day) {
     CloseWindow(list);
 }
 
+int tabOf(QTabBar* tabs, const QString& caption) {
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption) return i;
+    Require(false, QStringLiteral("the pictures have no file group %1").arg(caption));
+    return -1;
+}
+
+// The school's permit scanned into 证件资料: added under that group's tab it
+// is filed there and that tab lists it alone; 全部 lists it with the rest.
+void schoolPermitFiled(Day& day) {
+    const QString scan = QDir(day.folder).filePath(QStringLiteral("办学许可证.png"));
+    QImage image(240, 320, QImage::Format_RGB32);
+    image.fill(QColor(200, 160, 40));
+    Require(image.save(scan, "PNG"), QStringLiteral("the permit scan could not be made"));
+
+    QWidget* list = OpenSchoolInCustomerList();
+    ClickPropTab(list, QStringLiteral("附件图片"));
+    auto* groups = Find<QTabBar>(list, QStringLiteral("TabLstPic"));
+    auto* pictures = Find<QListWidget>(list, QStringLiteral("lstProp"));
+    ClickTab(groups, tabOf(groups, QStringLiteral("证件资料")));
+    Require(WaitUntil([&] { return pictures->count() == 0; }), QStringLiteral("证件资料 lists pictures before any was filed there"));
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.Then(Ui::Reply::Texts({scan}));
+    ClickButton(Action(Find(list, QStringLiteral("tbrPropEx")), QStringLiteral("增加")));
+    ThrowNoted();
+    Require(WaitUntil([&] { return pictures->count() == 1; }) && pictures->item(0)->text() == QStringLiteral("办学许可证"),
+            QStringLiteral("证件资料 lists %1 pictures after adding the permit").arg(pictures->count()));
+    const QString group = gDbAdo->Scalar(QStringLiteral("Select G.Name From Pub_CustomerFJ F Inner Join HT_FileGroup G On G.ID=F.GroupID "
+                                                        "Where F.FileName='办学许可证'"))
+                              .toString();
+    Require(group == QStringLiteral("证件资料"), QStringLiteral("the permit was filed under \"%1\"").arg(group));
+    Picture(QDir(day.folder).filePath(QStringLiteral("customer-permit-filed.png")));
+    ClickTab(groups, tabOf(groups, QStringLiteral("全部")));
+    Require(WaitUntil([&] { return pictures->count() > 1; }), QStringLiteral("全部 does not list the permit with the other pictures"));
+    CloseWindow(list);
+}
+
 }  // namespace
 
 std::vector<Step> AttachmentSteps() {
     return {{QStringLiteral("bill-attachment"), billAttachment},
             {QStringLiteral("customer-badge"), schoolBadge},
-            {QStringLiteral("customer-photo-added"), schoolPhotoAdded}};
+            {QStringLiteral("customer-photo-added"), schoolPhotoAdded},
+            {QStringLiteral("customer-permit-filed"), schoolPermitFiled}};
 }
 
 }  // namespace ShopDay

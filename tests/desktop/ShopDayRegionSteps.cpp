@@ -16,13 +16,10 @@
 #include <QLineEdit>
 
 namespace ShopDay {
-namespace {
 
 using namespace UserHands;
 
-// A list filled when it gets the focus: the click that opens it fills it;
-// the entry is then chosen as from any list.
-void chooseInFilledList(QComboBox* list, const QString& entry) {
+void ChooseInFilledList(QComboBox* list, const QString& entry) {
     Click(list);
     Require(WaitUntil([list, &entry] { return list->findText(entry) >= 0; }, 2000),
             QStringLiteral("%1 does not offer \"%2\" once clicked").arg(list->objectName(), entry));
@@ -30,13 +27,15 @@ void chooseInFilledList(QComboBox* list, const QString& entry) {
     Choose(list, entry);
 }
 
+namespace {
+
 // 客户资料 → 修改 on 文三路小学: 省份 浙江, then 城市 杭州市 from the
 // cities that 浙江 lists; 邮编 shows 310000, and 确定 stores it.
 void customerRegion(Day& day) {
     QWidget* list = OpenSchoolInCustomerList();
 
     EditInEntryForm(list, [&day](QDialog& form) {
-        chooseInFilledList(Find<QComboBox>(&form, QStringLiteral("frameParentCorpProvince")), QStringLiteral("浙江"));
+        ChooseInFilledList(Find<QComboBox>(&form, QStringLiteral("frameParentCorpProvince")), QStringLiteral("浙江"));
         auto* cities = Find<QComboBox>(&form, QStringLiteral("frameParentCorpCity"));
         Require(WaitUntil([cities] { return cities->findText(QStringLiteral("宁波市")) >= 0; }, 2000),
                 QStringLiteral("城市 does not list the cities of 浙江"));
@@ -66,7 +65,7 @@ void customerRegionQuery(Day& day) {
     modals.Then(QStringLiteral("dlgAdvSql"), [&day](QDialog& query) {
         try {
             AwaitShown(&query);
-            chooseInFilledList(Find<QComboBox>(&query, QStringLiteral("CorpProvince")), QStringLiteral("浙江"));
+            ChooseInFilledList(Find<QComboBox>(&query, QStringLiteral("CorpProvince")), QStringLiteral("浙江"));
             auto* cities = Find<QComboBox>(&query, QStringLiteral("CorpCity"));
             Require(WaitUntil([cities] { return cities->findText(QStringLiteral("宁波市")) >= 0; }, 2000),
                     QStringLiteral("高级's 城市 does not list the cities of 浙江"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QDialog;
 class QPushButton;
 class QTabBar;
@@ -74,6 +75,9 @@ QWidget* OpenSchoolInCustomerList();
 // 修改 in a list opens the chosen record's form, fill runs in it and closes
 // it; no message may come up (ShopDayFieldSteps.cpp).
 void EditInEntryForm(QWidget* list, const std::function<void(QDialog&)>& fill);
+// A list filled when it gets the focus: the click that opens it fills it;
+// the entry is then chosen as from any list (ShopDayRegionSteps.cpp).
+void ChooseInFilledList(QComboBox* list, const QString& entry);
 // The group 文三路小学 is in as the day's earlier steps left it (ShopDayPickSteps.cpp).
 QString SchoolGroup();
 // The button beside a bill header's customer field (ShopDayPickSteps.cpp).

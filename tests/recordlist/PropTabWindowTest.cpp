@@ -16,6 +16,7 @@
 #include "platform/commandbars/CommandBars.h"
 #include "core/Money.h"
 
+#include <functional>
 #include <optional>
 
 #include <QAction>
@@ -66,6 +67,18 @@ protected:
         for (int r = window->grdProp->FixedRows(); c >= 0 && r < window->grdProp->Rows(); ++r)
             texts << window->grdProp->TextMatrix(r, c);
         return texts;
+    }
+    // A picture of one colour made in the home folder and chosen in the file
+    // dialog that the command opens; copies go to home's Image folder.
+    void ChoosePicture(const char* name, Qt::GlobalColor colour, const std::function<void()>& command) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString file = home.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(image.save(file));
+        gDftPathPhoto = home.filePath("Image");
+        prompts.Then(Ui::Reply::Texts({file}));
+        command();
+        gDftPathPhoto.clear();
     }
     bool Shown(const char* key) const {
         return window->Button(window->tbrPropEx, QLatin1String(key))->isVisible();
@@ -187,14 +200,7 @@ TEST_P(PropTabWindowTest, TheDetailsAndThePhotoOfACustomer) {
     EXPECT_TRUE(window->txtDetail->toPlainText().contains("文三路小学"));
     // The photo goes into the tab's own table, never into the listed customers.
     window->TabPropEx->setCurrentIndex(3);
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const QString file = home.filePath("school.png");
-    ASSERT_TRUE(image.save(file));
-    gDftPathPhoto = home.filePath("Image");
-    prompts.Then(Ui::Reply::Texts({file}));
-    window->tbrProp_ButtonClick("Open");
-    gDftPathPhoto.clear();
+    ChoosePicture("school.png", Qt::blue, [this] { window->tbrProp_ButtonClick("Open"); });
     EXPECT_EQ(Count("Select Count(*) From Pub_CustomerPhoto Where ObjID=1"), 1);
     EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where ID=1"), 1);
     EXPECT_TRUE(window->picPhoto->property("Tag").toString().startsWith(home.filePath("Image")));
@@ -326,6 +332,30 @@ TEST_P(PropTabWindowTest, TheListedPicturesOfTheDemoSchool) {
     ASSERT_EQ(window->lstProp->count(), 1);
     EXPECT_EQ(window->lstProp->item(0)->text(), "文三路小学校徽.svg");
     EXPECT_TRUE(Shown("ReName"));
+}
+
+// The demo shop's file groups above 文三路小学's pictures: a picture added
+// under 证件资料 is filed there and listed there alone; 全部 lists both.
+TEST_P(PropTabWindowTest, APictureAddedUnderAFileGroupIsFiledAndListedThere) {
+    gImgSaveMode = 0;
+    gImgBrowMode = 0;
+    Customers();
+    Choose(1);
+    window->TabPropEx->setCurrentIndex(2);
+    ASSERT_FALSE(window->TabLstPic->isHidden());
+    EXPECT_EQ(Captions(window->TabLstPic), QStringList({"全部", "证件资料", "活动照片"}));
+    EXPECT_EQ(window->lstProp->count(), 1);
+    window->TabLstPic->setCurrentIndex(1);
+    EXPECT_EQ(window->lstProp->count(), 0);
+
+    ChoosePicture("licence.png", Qt::green, [this] { window->tbrPropEx_ButtonClick("Add"); });
+    EXPECT_EQ(Count("Select Count(*) From Pub_CustomerFJ Where ObjID=1 And FileName='licence' And GroupID=2"), 1);
+    window->TabPropEx->setCurrentIndex(1);
+    window->TabPropEx->setCurrentIndex(2);
+    ASSERT_EQ(window->lstProp->count(), 1);
+    EXPECT_EQ(window->lstProp->item(0)->text(), "licence");
+    window->TabLstPic->setCurrentIndex(0);
+    EXPECT_EQ(window->lstProp->count(), 2);
 }
 
 TEST_P(PropTabWindowTest, CommandsNeedARowAndTheirRights) {

@@ -56,7 +56,15 @@ TEST_P(DependentFieldsFormTest, AStoredValueCardListsOnlyStoredValueKinds) {
     EXPECT_EQ(Entries(*w, "YHType"), QStringList({"普通折扣卡", "储值卡"}));
     EXPECT_TRUE(w->Field("YHType")->cmbBox->isEnabled());
     EXPECT_TRUE(w->Field("PwdEx")->Enabled());
+    // Entering the field to choose keeps the card's kinds, and entering it again the kind chosen.
+    Pick(*w, "YHType", "储值卡");
+    EXPECT_EQ(Entries(*w, "YHType"), QStringList({"普通折扣卡", "储值卡"}));
+    Q_EMIT w->Fields().GotFocus(w->Field("YHType"));
+    EXPECT_EQ(w->Field("YHType")->Text(), "储值卡");
     EXPECT_TRUE(Screenshot(*w, "member-stored-value-card"));
+    EXPECT_TRUE(w->SaveData(true));
+    EXPECT_EQ(Value("Select MemCardType From Member Where ID=1").toInt(), 2);
+    EXPECT_EQ(Value("Select YHType From Member Where ID=1").toInt(), 2);
 }
 
 OSTREL_ON_EVERY_ENGINE(DependentFieldsFormTest);

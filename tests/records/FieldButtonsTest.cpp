@@ -12,9 +12,12 @@
 #include "pickers/dlgTree.h"
 #include "records/FieldButtons.h"
 #include "records/Pickers.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "support/TestModals.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QToolBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -94,6 +97,31 @@ TEST_P(FieldButtonsTest, AFieldsButtonOpensTheCategoryPickerOfItsList) {
         clear->cmdButton->click();
     }
     EXPECT_EQ(payType->Text(), "");
+}
+
+TEST_P(FieldButtonsTest, SomeListsOpenReadOnlyOrForSeveralEntries) {
+    // The shelf and unit lists are found by the field's name; the set ships
+    // no lists 202 and 227, so those fields carry the id as if looked up.
+    const struct {
+        const char* field;
+        int list;
+        bool shipped, editable, several;
+    } cases[] = {{"ShelfPlace", 197, true, false, false}, {"Region227", 227, false, false, false},
+                 {"Batch202", 202, false, true, true}, {"Unit", 1, true, true, false}};
+    auto prompts = StrictPrompts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto [field, button] = WithButton(CtrlKind::ComboBox, c.field);
+        if (!c.shipped) field->SetTag(c.list);
+        TestModals modals;
+        modals.On<dlgTypeSet>([&c](dlgTypeSet& w) {
+            EXPECT_EQ(w.CurrentKey(), QString::number(c.list) + u'K');
+            EXPECT_EQ(w.tbrTop->findChild<QAction*>("Add")->isVisible(), c.editable);
+            EXPECT_EQ(w.grdPage->SelectionMode() == Flex::SelListBox, c.several);
+            w.reject();
+        });
+        button->cmdButton->click();
+    }
 }
 
 TEST_P(FieldButtonsTest, AFileFieldsButtonOutsideTheEntryDialogChoosesAFile) {
