@@ -22,6 +22,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "payroll/PayrollWindows.h"
 #include "goods/GoodsWindows.h"
 #include "order/OrderWindows.h"
 #include "pos/PosWindows.h"
@@ -64,6 +65,7 @@ mdlMain::StartHooks InstallAll() {
     RecordListWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
+    PayrollWindows::Register();
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
     FieldButtons::Install();

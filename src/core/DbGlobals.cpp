@@ -38,4 +38,5 @@ int gSoftVerDB = 0;
 QString gSoftVerUser, gSoftVerPwd;
 QString gUseServerShare = QStringLiteral("0");
 int gFileSaveToDB = 0;
+int gUsePayroll = 0;
 int gUseGroup = 0;

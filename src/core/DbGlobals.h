@@ -54,4 +54,5 @@ extern int gSoftVerDB;
 extern QString gSoftVerUser, gSoftVerPwd;
 extern QString gUseServerShare;
 extern int gFileSaveToDB;
+extern int gUsePayroll;  // 1: the payroll windows and the 工资管理 tab are offered
 extern int gUseGroup;  // set by the permission dialog only; starts at 0

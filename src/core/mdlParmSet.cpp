@@ -92,6 +92,7 @@ void copyIntoGlobals() {
     readNumber("UseServerShare", share);
     gUseServerShare = QString::number(share);
     readNumber("FileSaveToDB", gFileSaveToDB);
+    readNumber("UsePayroll", gUsePayroll);
     readNumber("UsePermGroup", gUsePermGroup);
 }
 
