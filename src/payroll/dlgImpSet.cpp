@@ -60,6 +60,7 @@ dlgImpSet::dlgImpSet(QWidget* parent) : QDialog(parent) {
     grdPage->setObjectName(QStringLiteral("grdPage"));
     auto* fields = new QGridLayout;
     fields->setContentsMargins(8, 6, 8, 6);
+    fields->setHorizontalSpacing(8);
     fields->addWidget(Label1, 0, 0);
     fields->addWidget(cmbZT, 0, 1);
     fields->addWidget(Label2, 1, 0);

@@ -63,6 +63,7 @@ dlgWzdGZ::dlgWzdGZ(QWidget* parent) : QDialog(parent) {
     grdPage->setObjectName(QStringLiteral("grdPage"));
     auto* schemeRow = new QHBoxLayout;
     schemeRow->setContentsMargins(8, 6, 8, 6);
+    schemeRow->setSpacing(8);
     schemeRow->addWidget(Label1);
     schemeRow->addWidget(cmbZT);
     schemeRow->addStretch();

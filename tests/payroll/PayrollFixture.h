@@ -27,6 +27,7 @@ protected:
         if (HasFatalFailure()) return;
         Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
         mdlReg::ResetStore();
+        mdlReg::InitRegPath(QStringLiteral("Software\\Ostrel"), QStringLiteral("Postion"), QStringLiteral("Setting"));
         gGridDispList.Clear();
         TestRights::Reset();
     }
