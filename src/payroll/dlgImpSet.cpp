@@ -15,6 +15,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/EscapeCloses.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
 
@@ -75,6 +76,7 @@ dlgImpSet::dlgImpSet(QWidget* parent) : QDialog(parent) {
     layout->addWidget(grdPage, 1);
     resize(520, 460);
     CmdBars = new Bars::CommandBars(this);
+    Ui::CloseOnEscape(*this);
 
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { CmdExecute(id); });
     connect(cmbZT, &QComboBox::currentIndexChanged, this, [this] { chooseScheme(); });

@@ -18,6 +18,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/CellText.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/EscapeCloses.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
@@ -75,6 +76,7 @@ dlgWzdGZ::dlgWzdGZ(QWidget* parent) : QDialog(parent) {
     layout->addWidget(grdPage, 1);
     setFixedSize(640, 400);
     CmdBars = new Bars::CommandBars(this);
+    Ui::CloseOnEscape(*this);
 
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { CmdExecute(id); });
     connect(cmbZT, &QComboBox::currentIndexChanged, this, [this] { chooseScheme(); });
@@ -251,6 +253,7 @@ void dlgWzdGZ::ProcAddDelFile(int lOper) {
     }
     // The grid row only once the month is stored.
     const int row = mdlGridEx::GridAddRow(grdPage, true);
+    grdPage->SetTextMatrix(row, 0, QString::number(row));
     const auto put = [&](const char* key, const QString& text) {
         const int col = grdPage->ColIndex(QString::fromLatin1(key));
         if (col > 0) grdPage->SetTextMatrix(row, col, text);
