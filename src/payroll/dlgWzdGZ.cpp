@@ -43,7 +43,7 @@ QAction* button(QToolBar* bar, const char* key) { return bar->findChild<QAction*
 
 dlgWzdGZ::dlgWzdGZ(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgWzdGZ"));
-    setWindowTitle(QStringLiteral("打开"));
+    setWindowTitle(QStringLiteral("打开工资表"));  // opened from 工资表: the caption names it
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     tbrTop = Dialogs::KeyedToolbar(this, QStringLiteral("tbrTop"),
                                    {{"OK", "打开"},

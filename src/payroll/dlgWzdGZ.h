@@ -1,6 +1,6 @@
 #pragma once
 // The payroll month wizard: the months of a payroll scheme in a grid.
-// Mode 0 (打开) opens, adds and deletes months: opening hands the month back
+// Mode 0 (打开工资表) opens, adds and deletes months: opening hands the month back
 // through the public results and hides the window. Mode 1 (月末处理)
 // closes (结账) and reopens (反结账) them.
 #include <QDialog>

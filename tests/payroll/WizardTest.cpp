@@ -61,7 +61,7 @@ TEST_P(WizardTest, OpeningShowsEveryButtonButTheMonthEndOnes) {
     dlgWzdGZ w;
     w.Init(0);
     ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgWzdGZ-open")));
-    EXPECT_EQ(w.windowTitle(), "打开");
+    EXPECT_EQ(w.windowTitle(), "打开工资表");
     for (const char* key : {"OK", "Cancel", "Add", "Delete"}) EXPECT_TRUE(Shown(w, key)) << key;
     for (const char* key : {"Import", "Set", "Audit", "UnAudit"}) EXPECT_FALSE(Shown(w, key)) << key;
     // Only 缺勤天数 is edited in place.
