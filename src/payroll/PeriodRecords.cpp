@@ -141,14 +141,7 @@ bool buildDetail(DbLink& db, int periodId, int schemeId) {
 
 }  // namespace
 
-QString VisibleSchemes(const QString& idColumn) {
-    try {
-        const QString condition = mdlSystem::GetGroupFilterSql(QStringLiteral("GZ_ZTB"), idColumn);
-        return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
-    } catch (const std::exception&) {
-        return Sql::Name(idColumn) + QStringLiteral(" In (0)");  // rights unread: no scheme
-    }
-}
+QString VisibleSchemes(const QString& idColumn) { return mdlSystem::VisibleGroupRows(QStringLiteral("GZ_ZTB"), idColumn); }
 
 QString SchemeListSql() {
     return QStringLiteral("Select * From GZ_ZTB Where ") + VisibleSchemes() + QStringLiteral(" Order By OrderNo, ID");

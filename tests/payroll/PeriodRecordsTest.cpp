@@ -1,6 +1,9 @@
 #include "PayrollFixture.h"
 
+#include "forms/CmbListSources.h"
 #include "payroll/PeriodRecords.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -100,6 +103,11 @@ TEST_P(PeriodRecordsTest, GroupRightsLimitTheSchemesAndTheirMonths) {
     Exec("Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (5, 175059, '|2|', 0, 5)");
     EXPECT_EQ(names(Payroll::SchemeListSql()), QStringList({"临时工工资"}));
     EXPECT_TRUE(names(Payroll::PeriodListSql(1)).isEmpty());
+    // A form's 工资帐套 field lists the same schemes.
+    QComboBox field;
+    mdlSystem::LoadCmbList(&field, QStringLiteral("ZTID"), true, 0);
+    ASSERT_EQ(field.count(), 1);
+    EXPECT_EQ(field.itemText(0), "临时工工资");
 }
 
 OSTREL_ON_EVERY_ENGINE(PeriodRecordsTest);
