@@ -22,6 +22,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
+#include "users/mdlPermission.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +37,8 @@ namespace {
 constexpr int kPeriodGrid = 8001;
 const QString kPeriodTable = QStringLiteral("GZ_GZZT");
 enum WizardCommand { kWizardColumns = 1, kSetDefault = 2, kClearDefault = 3 };
+// The rights of the window's command: 工资表 in mode 0, 月度处理 in mode 1.
+enum Operation { kAddRight = 2, kEditRight = 3, kDeleteRight = 4, kCloseRight = 5 };
 
 QAction* button(QToolBar* bar, const char* key) { return bar->findChild<QAction*>(QString::fromLatin1(key)); }
 
@@ -152,7 +155,7 @@ void dlgWzdGZ::CmdExecute(int id) {
     }
     if (id != kSetDefault && id != kClearDefault) return;
     const int row = currentDataRow();
-    if (row < 0 || !gDbAdo) return;
+    if (row < 0 || !gDbAdo || mdlSystem::CheckOperPerm(commandId(), kEditRight)) return;
     const int period = currentPeriodId();
     if (!Payroll::SetDefault(*gDbAdo, period, id == kSetDefault)) {
         Ui::MsgBox(QStringLiteral("设置缺省帐套失败：") + gDbAdo->LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -163,6 +166,8 @@ void dlgWzdGZ::CmdExecute(int id) {
     for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r)
         if (id == kSetDefault || r == row) grdPage->SetTextMatrix(r, col, Flex::CheckedText(id == kSetDefault && r == row));
 }
+
+int dlgWzdGZ::commandId() const { return mode_ == 1 ? 1308 : 1305; }
 
 int dlgWzdGZ::currentDataRow() const {
     const int row = grdPage->Row();
@@ -207,7 +212,7 @@ void dlgWzdGZ::ProcAddDelFile(int lOper) {
     if (!gDbAdo) return;
     DbLink& db = *gDbAdo;
     if (lOper == 4) {
-        if (currentDataRow() < 0) return;
+        if (currentDataRow() < 0 || mdlSystem::CheckOperPerm(commandId(), kDeleteRight)) return;
         const int idCol = grdPage->ColIndex(QStringLiteral("ID"));
         const int nameCol = grdPage->ColIndex(QStringLiteral("Name"));
         // A closed month keeps its salary rows: none of the selection goes.
@@ -225,7 +230,7 @@ void dlgWzdGZ::ProcAddDelFile(int lOper) {
         mdlGridEx::GridDelFromDBEx(*grdPage, db, kPeriodTable, QStringLiteral("GZ_GZDetail"));
         return;
     }
-    if (lOper != 2 || mlngZTID == 0) return;
+    if (lOper != 2 || mlngZTID == 0 || mdlSystem::CheckOperPerm(commandId(), kAddRight)) return;
     dlgInputDate input(this);
     input.Init();
     Ui::ExecModal(input);
@@ -279,6 +284,7 @@ void dlgWzdGZ::setMonthClosed(bool closed) {
                    Ui::Icon::Warning);
         return;
     }
+    if (mdlSystem::CheckOperPerm(commandId(), kCloseRight)) return;
     const int col = grdPage->ColIndex(QStringLiteral("IsJZ"));
     const QString name = grdPage->TextMatrix(row, grdPage->ColIndex(QStringLiteral("Name")));
     const int period = currentPeriodId();
@@ -309,6 +315,10 @@ void dlgWzdGZ::validateEdit(int row, int col, QString& editText, bool& cancel) {
         return;
     }
     if (editText == grdPage->TextMatrix(row, col) || !gDbAdo) return;
+    if (mdlSystem::CheckOperPerm(commandId(), kEditRight)) {
+        cancel = true;
+        return;
+    }
     const std::optional<double> days = Vb::ToDouble(editText.trimmed());
     if (!days || *days < 0) {
         Ui::MsgBox(QStringLiteral("缺勤天数只能是不小于0的数字！"), Ui::Buttons::Ok, Ui::Icon::Warning);

@@ -55,6 +55,7 @@ private:
     void formLoad();
     void chooseScheme();
     void setMonthClosed(bool closed);
+    int commandId() const;
     int currentDataRow() const;
     int currentPeriodId() const;
     void validateEdit(int row, int col, QString& editText, bool& cancel);

@@ -201,6 +201,26 @@ TEST_P(WizardTest, ClosingAMonthRefusesItsDeleteAndThePopupMovesTheDefault) {
     EXPECT_EQ(Count("Select Count(*) From GZ_GZZT Where IsDft=1"), 0);
 }
 
+// The rights of the command that opened the wizard: 新建 and 删除 of 工资表,
+// 结账 of 月度处理; a denied one says so and writes nothing.
+TEST_P(WizardTest, EachWriteAsksTheRightOfItsCommand) {
+    TestRights::Deny(1305, 2);
+    TestRights::Deny(1305, 4);
+    TestRights::Deny(1308, 5);
+    for (const auto& [mode, key] : {std::pair{0, "Add"}, {0, "Delete"}, {1, "Audit"}}) {
+        auto prompts = StrictPrompts();
+        dlgWzdGZ w;
+        w.Init(mode);
+        w.show();
+        Current(w, 1);
+        prompts.ThenButton(Ui::Answer::Ok);
+        w.ButtonClick(key);
+        EXPECT_EQ(prompts.Asked().size(), 1u) << key;
+    }
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZZT"), 2);
+    EXPECT_EQ(Count("Select IsJZ From GZ_GZZT Where ID=1"), 0);
+}
+
 // 缺勤天数: unchanged runs no statement, a text is refused, a number is stored.
 TEST_P(WizardTest, AbsentDaysAreStoredOnlyAsANumber) {
     auto prompts = StrictPrompts();
