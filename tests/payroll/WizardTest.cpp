@@ -3,7 +3,9 @@
 #include "core/mdlParmSet.h"
 #include "core/mdlSoftParm.h"
 #include "dialogs/dlgInputDate.h"
+#include "payroll/PayrollWindows.h"
 #include "payroll/dlgWzdGZ.h"
+#include "shell/mdlNavCommands.h"
 #include "platform/commandbars/PopupScript.h"
 #include "platform/flexgrid/CellText.h"
 #include "support/TestModals.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 #include <QToolBar>
 
 namespace {
@@ -22,6 +25,16 @@ protected:
     static bool Shown(dlgWzdGZ& w, const char* key) {
         auto* action = w.tbrTop->findChild<QAction*>(QString::fromLatin1(key));
         return action && action->isVisible();
+    }
+    // The wizard the dispatcher opens for the command, as the workbench's icon does.
+    std::unique_ptr<dlgWzdGZ> FromCommand(int msgId) {
+        PayrollWindows::Register();
+        mdlNav::WinCmdMsg(msgId);
+        auto* shown = ShownWindow<dlgWzdGZ>();
+        EXPECT_NE(shown, nullptr) << msgId << " opened no month wizard";
+        if (!shown) return std::make_unique<dlgWzdGZ>();
+        shown->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<dlgWzdGZ>(shown);
     }
     static void Current(dlgWzdGZ& w, int row) {
         w.grdPage->SetRow(row);
@@ -37,12 +50,12 @@ protected:
     }
 };
 
-// 月度处理 on the demo shop: its two months, only 结账 and 反结账, and a
-// double-click that opens nothing.
+// 月度处理 (command 1308) on the demo shop: its two months, only 结账 and
+// 反结账, and a double-click that opens nothing.
 TEST_P(WizardTest, MonthEndShowsTheSchemesMonthsAndOnlyItsTwoButtons) {
     auto prompts = StrictPrompts();
-    dlgWzdGZ w;
-    w.Init(1);
+    const auto opened = FromCommand(1308);
+    dlgWzdGZ& w = *opened;
     ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgWzdGZ-monthend")));
     EXPECT_EQ(w.windowTitle(), "月末处理");
     EXPECT_EQ(w.cmbZT->currentText(), "门店员工工资");
@@ -56,10 +69,11 @@ TEST_P(WizardTest, MonthEndShowsTheSchemesMonthsAndOnlyItsTwoButtons) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// 工资表 (command 1305) opens the wizard in mode 0.
 TEST_P(WizardTest, OpeningShowsEveryButtonButTheMonthEndOnes) {
     auto prompts = StrictPrompts();
-    dlgWzdGZ w;
-    w.Init(0);
+    const auto opened = FromCommand(1305);
+    dlgWzdGZ& w = *opened;
     ASSERT_TRUE(Screenshot(w, QStringLiteral("dlgWzdGZ-open")));
     EXPECT_EQ(w.windowTitle(), "打开工资表");
     for (const char* key : {"OK", "Cancel", "Add", "Delete"}) EXPECT_TRUE(Shown(w, key)) << key;
