@@ -23,7 +23,7 @@ ostrel_library(settings settings DEPS core users shell accounts platform_command
 ostrel_library(admin admin DEPS core users grid shell accounts platform_commandbars platform_flexgrid platform_os platform_ui platform_db SQLite::SQLite3)
 ostrel_library(pickers pickers DEPS core users dialogs trees platform_treeview platform_db platform_ui)
 ostrel_library(masterdata masterdata DEPS core users lookups dialogs grid trees shell usermgr platform_treeview platform_flexgrid platform_db platform_ui)
-ostrel_library(payroll payroll DEPS core users lookups forms dialogs grid shell platform_commandbars platform_flexgrid platform_db platform_ui)
+ostrel_library(payroll payroll DEPS core users lookups forms dialogs grid shell usermgr platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(barcodes printing/barcodes DEPS Qt6::Widgets core shell platform_db platform_ui)
 ostrel_library(bills bills DEPS core users lookups forms dialogs platform_db platform_ui)
 ostrel_library(stock stock DEPS core users lookups bills grid platform_flexgrid platform_db platform_ui)

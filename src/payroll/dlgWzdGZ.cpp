@@ -22,6 +22,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
+#include "usermgr/OperatorManager.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int kPeriodGrid = 8001;
 const QString kPeriodTable = QStringLiteral("GZ_GZZT");
-enum WizardCommand { kWizardColumns = 1, kSetDefault = 2, kClearDefault = 3 };
+enum WizardCommand { kWizardColumns = 1, kSetDefault = 2, kClearDefault = 3, kSchemeRights = 4 };
 // The rights of the window's command: 工资表 in mode 0, 月度处理 in mode 1.
 enum Operation { kAddRight = 2, kEditRight = 3, kDeleteRight = 4, kCloseRight = 5 };
 
@@ -144,6 +145,8 @@ void dlgWzdGZ::ShowPopupMenu(int iType) {
         popup->AddButton(kWizardColumns, QStringLiteral("显示隐藏列"));
         popup->AddButton(kSetDefault, QStringLiteral("设置为缺省帐套"));
         popup->AddButton(kClearDefault, QStringLiteral("取消缺省帐套"));
+        // Which schemes each operator sees: the administrator's own command.
+        if (mdlSystem::IsAdministrator()) popup->AddButton(kSchemeRights, QStringLiteral("帐套分组权限")).SetBeginGroup(true);
     }
     CmdBars->ShowPopup(*popup, QCursor::pos());
 }
@@ -151,6 +154,12 @@ void dlgWzdGZ::ShowPopupMenu(int iType) {
 void dlgWzdGZ::CmdExecute(int id) {
     if (id == kWizardColumns) {
         dlgGridSet::Open(frmMain::Instance(), grdPage, kPeriodGrid, 0, nullptr, true);
+        return;
+    }
+    if (id == kSchemeRights) {
+        if (mdlSystem::CheckAdministrator()) OperatorManager::OpenGroupSettings(QStringLiteral("GZ_ZTB"), this);
+        if (gDbAdo) Payroll::LoadSchemeBox(*cmbZT, *gDbAdo);
+        chooseScheme();
         return;
     }
     if (id != kSetDefault && id != kClearDefault) return;

@@ -207,12 +207,17 @@ TEST_P(WizardTest, ClosingAMonthRefusesItsDeleteAndThePopupMovesTheDefault) {
     ASSERT_EQ(popups.Shown().size(), 1u);
     QStringList captions;
     for (const Bars::ShownItem& item : popups.Shown()[0]) captions << item.caption;
-    EXPECT_EQ(captions, QStringList({"显示隐藏列", "设置为缺省帐套", "取消缺省帐套"}));
+    // The administrator also finds who sees which scheme.
+    EXPECT_EQ(captions, QStringList({"显示隐藏列", "设置为缺省帐套", "取消缺省帐套", "帐套分组权限"}));
     EXPECT_EQ(Count("Select ID From GZ_GZZT Where IsDft=1"), 2);
     EXPECT_EQ(Column(*w.grdPage, "IsDft"), QStringList({Flex::CheckedText(false), Flex::CheckedText(true)}));
     popups.Choose(3);
     w.ShowPopupMenu(0);
     EXPECT_EQ(Count("Select Count(*) From GZ_GZZT Where IsDft=1"), 0);
+    TestModals modals;
+    modals.Cancel("dlgPerm");
+    popups.Choose(4);
+    w.ShowPopupMenu(0);
 }
 
 // The rights of the command that opened the wizard: 新建 and 删除 of 工资表,
