@@ -23,6 +23,7 @@ ostrel_library(settings settings DEPS core users shell accounts platform_command
 ostrel_library(admin admin DEPS core users grid shell accounts platform_commandbars platform_flexgrid platform_os platform_ui platform_db SQLite::SQLite3)
 ostrel_library(pickers pickers DEPS core users dialogs trees platform_treeview platform_db platform_ui)
 ostrel_library(masterdata masterdata DEPS core users lookups dialogs grid trees shell usermgr platform_treeview platform_flexgrid platform_db platform_ui)
+ostrel_library(payroll payroll DEPS core users lookups forms dialogs grid shell usermgr platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(barcodes printing/barcodes DEPS Qt6::Widgets core shell platform_db platform_ui)
 ostrel_library(bills bills DEPS core users lookups forms dialogs platform_db platform_ui)
 ostrel_library(stock stock DEPS core users lookups bills grid platform_flexgrid platform_db platform_ui)
@@ -49,4 +50,4 @@ ostrel_library(goods goods DEPS order attach goodsdata records billstore stock b
 ostrel_library(billlist billlist DEPS report attach order records formbind billstore billfollow stock bills grid forms dialogs shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(pos pos DEPS recordlist goods rptwindow settings admin billlist report billfollow billstore stock bills grid forms dialogs masterdata shell accounts core users lookups platform_report platform_commandbars platform_flexgrid platform_os platform_db platform_ui)
 # The entry and the wiring: every window registered, every hook filled in (src/app/main.cpp is the program, not the library).
-ostrel_library(app app DEPS editions hotel pos rptwindow billlist goods order designers approval settings admin usermgr recordlist records masterdata dataimport analysis stock accounts report barcodes grid shell core platform_office platform_os platform_ui platform_db)
+ostrel_library(app app DEPS editions hotel pos rptwindow billlist goods order designers approval settings admin usermgr recordlist records masterdata payroll dataimport analysis stock accounts report barcodes grid shell core platform_office platform_os platform_ui platform_db)

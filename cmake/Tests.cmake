@@ -24,6 +24,7 @@ ostrel_tests(settings DEPS settings Qt6::Test)
 ostrel_tests(admin DEPS admin Qt6::Test)
 ostrel_tests(pickers DEPS pickers)
 ostrel_tests(masterdata DEPS masterdata Qt6::Test)
+ostrel_tests(payroll DEPS payroll Qt6::Test)
 # The chooser's deletion with the administration windows installed.
 target_sources(test_admin PRIVATE ${CMAKE_SOURCE_DIR}/tests/accounts/AccountTestEnv.cpp)
 ostrel_tests(bills DEPS bills Qt6::Test)

@@ -90,7 +90,7 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (8003, 'Format', '格式', '格式', 900, 8, 1, '', 0, 9, 0, '', 0, '', 0);
 
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
-Values (8004, 0, '工资帐套', 'GZ_ZT', 1, 0, 0, 300, '');
+Values (8004, 0, '工资帐套', 'GZ_ZTB', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (8004, 'ID', '编号', '编号', 700, 3, 7, '', -1, 1, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -125,4 +125,4 @@ Values (8005, 'Signer', '签名', '签名', 1000, 8, 1, '', 0, 11, 0, '', 0, '',
 
 Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (21, 'SJSZ', '书架设置', 'Pub_Shelf', 'Pub_ShelfArea', '', '', 8101, 8102, 0);
 Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (79, 'TSZZ', '图书装帧', 'Pub_Binding', 'Pub_BindingGroup', '', '', 8103, 8104, 0);
-Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (261, 'ZTSZ', '工资帐套设置', 'GZ_ZTDetail', 'GZ_ZT', '', '', 8003, 8004, 8005);
+Insert Into TypeList (ID, Code, Name, TableName, TableGroup, ParentKey, ViewName, GridType, GridTypeG, GridTypeCmb) Values (261, 'ZTSZ', '工资帐套设置', 'GZ_ZTDetail', 'GZ_ZTB', '', '', 8003, 8004, 8005);

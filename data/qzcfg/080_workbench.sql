@@ -98,6 +98,11 @@ Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (5
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (5, 3, '1067K', '现金银行', 2760, 120);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (5, 4, '1406K', '现金银行账户', 4020, 120);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (5, 5, '1071K', '开户银行', 5280, 120);
+-- 8 工资管理, shown while the account set uses the payroll
+Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (8, 1, '1199K', '帐套设置', 240, 120);
+Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (8, 2, '1305K', '工资表', 1500, 120);
+Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (8, 3, '1308K', '月度处理', 2760, 120);
+Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (8, 1, '1244K', '员工资料', 240, 120);
 -- 107 经营分析
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (107, 1, '1237K', '采购分析', 240, 120);
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (107, 2, '1238K', '销售分析', 1500, 120);

@@ -45,6 +45,7 @@ Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Valu
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 41, 'UsePermGroup', '按角色组管理权限', 41, '1', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 42, 'UseGroup', '按用户组管理权限', 42, '0', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 43, 'SysLock', '帐套锁定', 43, '0', 1);
+Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (1, 47, 'UsePayroll', '使用工资管理', 47, '0', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 44, 'fieldlistPub_Customer', '客户资料校验字段', 44, 'Code|Name|QQ|MobileTel|Phone|CorpWebUrl|', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 45, 'fieldlistPub_Vender', '供应商资料校验字段', 45, 'Code|Name|Phone|', 1);
 Insert Into Pub_ParmSet (ParentID, ID, Code, Name, OrderNo, [Value], IsSys) Values (-1, 46, 'fieldlistRS_Employee', '职员资料校验字段', 46, 'Code|Name|', 1);

@@ -7,6 +7,7 @@
 #include "core/mdlSystemDb.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
 
 #include <QCryptographicHash>
@@ -25,6 +26,33 @@ namespace AccountUpgrade {
 namespace {
 
 const QString kMarkTable = QStringLiteral("Sys_SchemaMark");
+
+// Tables that took over the rows of an older one: when the upgrade makes the
+// new table, the older table's rows are copied into it, by the columns both
+// have. The older table stays as it was.
+struct CarriedTable {
+    const char* table;
+    const char* older;
+};
+constexpr CarriedTable kCarriedTables[] = {{"GZ_ZTB", "GZ_ZT"}};  // the payroll schemes
+
+bool carryOlderRows(DbLink& set, const QString& table, bool& carried) {
+    for (const CarriedTable& c : kCarriedTables) {
+        const QString older = QString::fromLatin1(c.older);
+        if (table.compare(QLatin1String(c.table), Qt::CaseInsensitive) != 0 || !set.TableExists(older)) continue;
+        const QStringList have = set.ColumnNames(older);
+        QStringList shared;
+        for (const QString& column : set.ColumnNames(table))
+            if (have.contains(column, Qt::CaseInsensitive)) shared << Sql::Name(column);
+        if (shared.isEmpty()) continue;
+        const QString list = shared.join(u',');
+        if (!set.ExecuteSql(QStringLiteral("Insert Into ") + Sql::Name(table) + QStringLiteral(" (") + list +
+                            QStringLiteral(") Select ") + list + QStringLiteral(" From ") + Sql::Name(older)))
+            return false;
+        carried = true;
+    }
+    return true;
+}
 
 struct TemplateSchema {
     QString file;
@@ -280,9 +308,12 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, 
             for (const QString& index : made.indexes)
                 if (!set.ExecuteSql(index)) return fail(table + QStringLiteral("：") + set.LastErrorText());
             r.added << table;
-            if (rowsFile.isEmpty() || rowsFile == scriptFile) {
+            // An older table's rows come over in place of the script's: the set keeps its own.
+            bool carried = false;
+            if (!carryOlderRows(set, table, carried)) return fail(table + QStringLiteral("：") + set.LastErrorText());
+            if (!carried && (rowsFile.isEmpty() || rowsFile == scriptFile)) {
                 rows = made.rows;
-            } else {
+            } else if (!carried) {
                 if (!rowScripts.read) rowScripts = scriptStatements(rowsFile);
                 rows = rowScripts.tables.value(t.key()).rows;
             }

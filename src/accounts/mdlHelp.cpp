@@ -59,6 +59,7 @@ const std::vector<std::pair<QString, QString>>& HelpPages() {
             {"dlgSysLog", "operators"},       {"dlgSysSet", "options"},         {"frmOption", "options"},
             {"dlgSysInfo", "options"},        {"dlgBackup", "backup"},          {"dlgRestore", "backup"},
             {"dlgBackRestore", "backup"},     {"dlgDBClear", "backup"},         {"CompactDatabase", "backup"},
+            {"dlgWzdGZ", "payroll"},          {"dlgImpSet", "payroll"},
         };
         std::vector<std::pair<QString, QString>> list;
         for (const auto& [window, page] : table) list.emplace_back(QLatin1String(window), QLatin1String(page));

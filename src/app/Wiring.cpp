@@ -23,6 +23,7 @@
 #include "settings/SkinFramework.h"
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
+#include "payroll/PayrollWindows.h"
 #include "goods/GoodsWindows.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
@@ -66,6 +67,7 @@ mdlMain::StartHooks InstallAll() {
     RecordListWindows::Register();
     OperatorManager::Register();
     mdlTypeWindows::Register();
+    PayrollWindows::Register();
     WorkstationCommands::Register();
     mdlDoc::RegisterOpeners();
     FieldButtons::Install();

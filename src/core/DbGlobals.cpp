@@ -38,6 +38,7 @@ int gSoftVerDB = 0;
 QString gSoftVerUser, gSoftVerPwd;
 QString gUseServerShare = QStringLiteral("0");
 int gFileSaveToDB = 0;
+int gUsePayroll = 0;
 int gUseGroup = 0;
 int gHotelSoftID = 0;
 std::array<QString, 11> gJFParm;

@@ -54,6 +54,7 @@ extern int gSoftVerDB;
 extern QString gSoftVerUser, gSoftVerPwd;
 extern QString gUseServerShare;
 extern int gFileSaveToDB;
+extern int gUsePayroll;  // 1: the payroll windows and the 工资管理 tab are offered
 extern int gUseGroup;  // set by the permission dialog only; starts at 0
 // The hotel family of editions the account set runs as (HotelEdition): 0
 // none, 21 hotel, 22 restaurant, 24 leisure; the hotel rules read it where

@@ -93,6 +93,7 @@ void copyIntoGlobals() {
     readNumber("UseServerShare", share);
     gUseServerShare = QString::number(share);
     readNumber("FileSaveToDB", gFileSaveToDB);
+    readNumber("UsePayroll", gUsePayroll);
     readNumber("UsePermGroup", gUsePermGroup);
     readNumber("HotelEdition", gHotelSoftID);
     if (gHotelSoftID != 21 && gHotelSoftID != 22 && gHotelSoftID != 24) gHotelSoftID = 0;

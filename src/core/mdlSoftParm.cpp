@@ -76,7 +76,7 @@ void InitSoftParm() {
 
 void InitEditionTabs(QTabWidget* tabs) {
     if (tabs) {
-        if (tabs->count() > 8) tabs->removeTab(8);
+        if (tabs->count() > 8 && gUsePayroll != 1) tabs->removeTab(8);
         if (tabs->count() > 7) tabs->removeTab(7);
     }
     gSoftID = 59;

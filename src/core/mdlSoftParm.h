@@ -12,8 +12,8 @@ void InitEditionConstants();
 // connection, a readable table or the edition's row it writes one log line
 // and ends the program.
 void InitSoftParm();
-// Trims the workbench page's tab strip to the tabs the edition shows (the
-// first seven).
+// Trims the workbench page's tab strip to the tabs the edition shows: the
+// first seven, and 工资管理 (the ninth) while the payroll is used (gUsePayroll).
 void InitEditionTabs(QTabWidget* tabs);
 
 }  // namespace mdlSoftParm

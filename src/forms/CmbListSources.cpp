@@ -203,7 +203,11 @@ std::optional<QString> FillSource(QComboBox& box, const QString& s, int lngType)
     if (is({"certtype", "idclass"})) return QStringLiteral("certtype");
     if (is({"htsftype"})) { AddFixed(box, {{"收款", 1}, {"付款", -1}}, true); SelectFirst(box); return std::nullopt; }
     if (is({"marrystate"})) { AddFixed(box, {{"未婚", 0}, {"已婚", 1}, {"离异", 2}}, true); return ends; }
-    if (is({"ztid"})) { ByTable(box, "GZ_ZTB"); return std::nullopt; }
+    if (is({"ztid"})) {  // the payroll schemes the user's group rights show
+        BySql(box, QStringLiteral("Select * From GZ_ZTB Where ") + mdlSystem::VisibleGroupRows(QStringLiteral("GZ_ZTB")) +
+                       QStringLiteral(" Order By OrderNo"));
+        return std::nullopt;
+    }
     if (is({"yhtype"})) { ByTable(box, "Mem_YHType"); return ends; }
     if (is({"memgrade"})) { ByTable(box, "Mem_Grade"); return ends; }
     if (is({"zzstate"})) { AddFixed(box, {{"在职", 0}, {"离职", 1}, {"复职", 2}}, true); return ends; }

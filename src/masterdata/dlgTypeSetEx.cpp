@@ -25,6 +25,7 @@
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeNav.h"
+#include "users/DataScope.h"
 #include "users/mdlPermission.h"
 
 #include <QAction>
@@ -237,9 +238,11 @@ bool dlgTypeSetEx::load() {
         treeGroup->hide();
         grdLeft->show();
         mdlGridEx::InitGrid(grdLeft, gridTypeG_, true, 0);
+        // Only the groups the user's group rights show (the payroll schemes can be limited).
         if (mDbAdo)
             mdlGridEx::LoadGridBySQL(*grdLeft, *mDbAdo,
-                                     QStringLiteral("Select * From  ") + Sql::Name(tableGroup_) + QStringLiteral(" Order By OrderNo"),
+                                     QStringLiteral("Select * From  ") + Sql::Name(tableGroup_) + QStringLiteral(" Where ") +
+                                         mdlSystem::VisibleGroupRows(tableGroup_) + QStringLiteral(" Order By OrderNo"),
                                      true, 0, true);
     } else {
         displayMode_ = 1;

@@ -163,6 +163,7 @@ const ParmBox kParmBoxes[] = {
     {"chkUseZRDaysLY", "UseZRDaysLY", &gUseZRDaysLY},
     {"chkUseZRDaysWH", "UseZRDaysWH", &gUseZRDaysWH},
     {"chkFileSaveDB", "FileSaveToDB", &gFileSaveToDB},
+    {"chkUsePayroll", "UsePayroll", &gUsePayroll},
 };
 
 struct FolderRow {
@@ -285,6 +286,8 @@ QWidget* dlgSysSet::BuildSalesPage() {
     Check("chkTHAutoCalcDD", QStringLiteral("退货时自动计算订单执行量"), stock);
     Check("chkAutoBuildLLD", QStringLiteral("采购入库时自动生成领料单"), stock);
     Check("chkPrintExec", QStringLiteral("单据打印后自动变为执行状态"), stock);
+    QGroupBox* payroll = Frame(QStringLiteral("工资管理"), right);
+    Check("chkUsePayroll", QStringLiteral("使用工资管理（重新登录后工作台显示工资管理页）"), payroll);
     QGroupBox* decimals = Frame(QStringLiteral("工程量/金额 小数点位数"), left);
     for (auto [name, label] : {std::pair{"txtAmountDecimalLen", "工程量小数点位数："},
                                {"txtMoneyDecimalLen", "金额小数点位数："}}) {

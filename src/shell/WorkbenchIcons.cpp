@@ -59,7 +59,8 @@ Kind kindOf(int id) {
         case 1063: case 1064: case 1095: case 1067: case 1297: case 1298: case 1082: case 1085: case 1268: case 1612:
         case 1406: case 1071: return Kind::Money;
         case 1242: case 1243: case 1244: case 1310: case 1311: case 1312: case 1313: case 1314: case 1315:
-        case 1303: case 1304: case 1305: case 1306: case 1307: case 1308: case 1704: case 1714: return Kind::People;
+        case 1303: case 1304: case 1305: case 1306: case 1307: case 1308: case 1704: case 1714: case 1199:
+            return Kind::People;
         case 1245: case 1246: case 1295: case 1296: case 1206: case 1610: case 8111: case 1218: case 1409: case 1410:
         case 1416: case 1417: case 1500: case 1516: case 1517: case 1518: case 1220: return Kind::Goods;
         case 1237: case 1238: case 1239: case 1240: case 1309: case 1418: case 1054: case 1077: case 1656:

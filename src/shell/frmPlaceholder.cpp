@@ -33,7 +33,6 @@ QString windowName(const QString& window) {
         {QStringLiteral("frmGoods"), QStringLiteral("商品管理")},
         {QStringLiteral("ObjectAddEdit"), QStringLiteral("资料录入")},
         {QStringLiteral("CompanionProgram"), QStringLiteral("配套程序")},
-        {QStringLiteral("dlgWzdGZ"), QStringLiteral("工资月度处理向导")},
         {QStringLiteral("dlgPwd"), QStringLiteral("密码修改")},
         {QStringLiteral("dlgSysLog"), QStringLiteral("系统日志")},
         {QStringLiteral("dlgTypeSet"), QStringLiteral("类别维护")},

@@ -147,7 +147,7 @@ constexpr NewRecordRow kNewRecords[] = {
 
 // 1175 opens the goods window, as the main window's own 1175 does.
 constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249,
-                             1266, 1292, 1293, 1294, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
+                             1266, 1292, 1293, 1294, 1305, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
 
 constexpr int kNoActionIds[] = {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
                                 1549, 1550, 1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817,
@@ -407,6 +407,7 @@ void runOther(int msgId, const QString& first, const QString& second) {
             open("dlgPwd", {{QStringLiteral("Init"), {QStringLiteral("gDbAdo"), gUserName, 0}}}, true);
             break;
         case 1294: open("dlgSysInfo", {{QStringLiteral("SetMsgID"), {1294}}}); break;
+        case 1305: open("dlgWzdGZ", {{QStringLiteral("Init"), {0}}}); break;  // 工资表: a month opened or added
         case 1308: open("dlgWzdGZ", {{QStringLiteral("Init"), {1}}}); break;
         case 1419: openSharedFolder(); break;
         case 1433: remindApprovals(); break;

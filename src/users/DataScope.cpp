@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <exception>
 
 namespace mdlSystem {
 namespace {
@@ -91,6 +92,15 @@ QString VisibleGroupsCondition(const QString& groupTable) {
         return QStringLiteral("GroupID In (0)");
     }
     return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
+}
+
+QString VisibleGroupRows(const QString& groupTable, const QString& idColumn) {
+    try {
+        const QString condition = GetGroupFilterSql(groupTable, idColumn);
+        return condition.isEmpty() ? QStringLiteral(" 1=1") : condition;
+    } catch (const std::exception&) {
+        return fieldName(idColumn) + QStringLiteral(" In (0)");
+    }
 }
 
 QString GetUserCKList() {

@@ -22,6 +22,10 @@ QString GetGroupFilterSql(const QString& table, const QString& field, int offset
 // may see, for use after " And ": " 1=1" for no limit; only the rows without
 // a group when the rights cannot be read.
 QString VisibleGroupsCondition(const QString& groupTable);
+// The rows of a group table itself (the payroll schemes of GZ_ZTB) that the
+// user may see, by their id column, for use after "Where": " 1=1" for no
+// limit; no row when the rights cannot be read.
+QString VisibleGroupRows(const QString& groupTable, const QString& idColumn = QStringLiteral("ID"));
 // Sets gUserCKList from the warehouse rights; on failure it is left at
 // NoWarehouseList and the error is raised. The result is always "".
 QString GetUserCKList();

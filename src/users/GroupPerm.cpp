@@ -39,7 +39,7 @@ int GetGroupTableKind(const QString& table) {
         {QStringLiteral("cy_group"), 320000},     {QStringLiteral("cy_table"), 320000},
         {QStringLiteral("ht_filegroup"), 330000}, {QStringLiteral("rs_dagroup"), 370000},
         {QStringLiteral("rs_dab"), 370000},       {QStringLiteral("oa_flowgroup"), 380000},
-        {QStringLiteral("yl_spgroup"), 2740000},  {QStringLiteral("yl_sp"), 2740000},
+        {QStringLiteral("gz_ztb"), 175000},     {QStringLiteral("yl_spgroup"), 2740000},  {QStringLiteral("yl_sp"), 2740000},
     };
     return bases.value(table.trimmed().toLower(), 0);
 }

@@ -12,7 +12,8 @@ namespace mdlSystem {
 
 // The role base of a group table (either name of a pair, any letter case):
 // 102000 for warehouses ("jxc_ck"), 105000 goods, 110000 suppliers, 120000
-// customers, 130000 departments, ...; 0 for a table that cannot be limited.
+// customers, 130000 departments, 175000 payroll schemes, ...; 0 for a table
+// that cannot be limited.
 int GetGroupTableKind(const QString& table);
 // The groups the logged-in user's rights owner may see for the role base
 // plus the offset (0: plus gSoftID): "all" (no row, or an empty string),

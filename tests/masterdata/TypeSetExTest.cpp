@@ -131,6 +131,18 @@ TEST_P(TypeSetExTest, PayrollItemsEditAndRefill) {
     EXPECT_EQ(Value("Select Format From GZ_ZTDetail Where ObjID=1 And Code='EmpMan'").toString(), "");
 }
 
+// The schemes are limited by the user's group rights, as every payroll list is.
+TEST_P(TypeSetExTest, PayrollSchemesFollowTheGroupRights) {
+    Exec(*gDbAdo, "Insert Into GZ_ZTB (ID, ParentID, Code, Name, OrderNo, RelKey) Values (2, 0, '02', '临时工工资', 2, '2')");
+    Exec(*gDbAdo, "Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (5, 175059, '|2|', 0, 5)");
+    auto prompts = StrictPrompts();
+    dlgTypeSetEx w;
+    w.Init(261, nullptr, 0);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Column(*w.grdLeft, "Name"), QStringList({"临时工工资"}));
+}
+
 // A refused edit puts the row back and says so; a refill that fails keeps
 // the old items and says so.
 TEST_P(TypeSetExTest, RefusedEditsAndAFailedRefillLeaveThePayrollAsItWas) {

@@ -435,6 +435,10 @@ TEST(WorkbenchLists, FixedCataloguesOfTheSinglePageMode) {
     mdlSystem::LoadRelFuncList(list, 109);
     EXPECT_EQ(captions(list), QStringList({"员工资料", "地区设置", "公司信息"}));
     // The payroll page offers no bank payroll settings: this edition has no list of them.
+    mdlSystem::LoadNavFuncList(list, 8);
+    QStringList payroll = captions(list);
+    payroll.sort();
+    EXPECT_EQ(payroll, QStringList({"工资表", "帐套设置", "月度处理"}));
     mdlSystem::LoadRelFuncList(list, 8);
     EXPECT_TRUE(captions(list).contains("个税设置"));
     EXPECT_FALSE(captions(list).contains("银行代发设置"));

@@ -36,7 +36,7 @@ TEST(GroupTableKind, RoleBasesByTable) {
         {"JXC_CK", 102000}, {"jxc_ck", 102000}, {"Pub_CJB", 105000}, {"pub_vender", 110000},
         {"Pub_CusGroup", 120000}, {"Sys_UGroup", 130000}, {"HT_GCGroup", 140000}, {"Equipment", 150000},
         {"RS_Employee", 170000}, {"Hotel", 310000}, {"CY_Table", 320000}, {"HT_FileGroup", 330000},
-        {"RS_DAB", 370000}, {"OA_FlowGroup", 380000}, {"YL_SP", 2740000}, {"Mem_Group", 0}, {"", 0},
+        {"RS_DAB", 370000}, {"OA_FlowGroup", 380000}, {"GZ_ZTB", 175000}, {"YL_SP", 2740000}, {"Mem_Group", 0}, {"", 0},
     };
     for (const auto& [table, base] : cases) EXPECT_EQ(mdlSystem::GetGroupTableKind(table), base) << table;
 }

@@ -1,0 +1,31 @@
+-- The shop's payroll: the eight employees are the staff of 门店员工工资;
+-- 2026年10月 is the default month whose values a new month starts from,
+-- 2026年11月 is closed. The import takes over 基本工资 by default.
+Update Pub_ParmSet Set [Value] = '1' Where Code = 'UsePayroll';
+Update GZ_ZTDetail Set IsUse = 1 Where ObjID = 1 And Code = 'JBGZ';
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (1, 1, 1, 1);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (2, 1, 2, 2);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (3, 1, 3, 3);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (4, 1, 4, 4);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (5, 1, 5, 5);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (6, 1, 6, 6);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (7, 1, 7, 7);
+Insert Into GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) Values (8, 1, 8, 8);
+Insert Into GZ_GZZT (ID, ZTID, Name, GZDate, GZYear, GZMonth, GZDays, QQDays, IsJZ, IsDft, OrderNo) Values (1, 1, '2026年10月', #2026-10-31#, 2026, 10, 31, 0, 0, 1, 1);
+Insert Into GZ_GZZT (ID, ZTID, Name, GZDate, GZYear, GZMonth, GZDays, QQDays, IsJZ, IsDft, OrderNo) Values (2, 1, '2026年11月', #2026-11-30#, 2026, 11, 30, 1, 1, 0, 2);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (1, 1, 1, '门市部', 1, 4200, 300, 600, 5100, 420, 4680);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (2, 1, 2, '采购部', 2, 4500, 400, 500, 5400, 460, 4940);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (3, 1, 3, '仓储部', 3, 3800, 200, 400, 4400, 380, 4020);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (4, 1, 4, '门市部', 4, 3600, 200, 450, 4250, 360, 3890);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (5, 1, 5, '门市部', 5, 3600, 200, 380, 4180, 360, 3820);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (6, 1, 6, '财务部', 6, 4800, 500, 520, 5820, 500, 5320);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (7, 1, 7, '采购部', 7, 4100, 300, 480, 4880, 410, 4470);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (8, 1, 8, '仓储部', 8, 3700, 200, 350, 4250, 370, 3880);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (9, 2, 1, '门市部', 1, 4200, 300, 700, 5200, 420, 4780);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (10, 2, 2, '采购部', 2, 4500, 400, 600, 5500, 460, 5040);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (11, 2, 3, '仓储部', 3, 3800, 200, 500, 4500, 380, 4120);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (12, 2, 4, '门市部', 4, 3600, 200, 550, 4350, 360, 3990);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (13, 2, 5, '门市部', 5, 3600, 200, 480, 4280, 360, 3920);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (14, 2, 6, '财务部', 6, 4800, 500, 620, 5920, 500, 5420);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (15, 2, 7, '采购部', 7, 4100, 300, 580, 4980, 410, 4570);
+Insert Into GZ_GZDetail (ID, ObjID, EmpID, GZDepartMent, OrderNo, JBGZ, BTGZ, JXGZ, YFGZ, [Sum], SJ) Values (16, 2, 8, '仓储部', 8, 3700, 200, 450, 4350, 370, 3980);
