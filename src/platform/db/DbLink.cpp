@@ -1100,17 +1100,54 @@ ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, cons
     return rows;
 }
 
-}  // namespace
+// The results of the statement just sent, read a row at a time so that
+// each row is converted while the server sends the next (a whole result
+// keeps the first row waiting for the last). last tells how the statement
+// ended; after rows it names their columns.
+struct ServerRows {
+    ServerResult last{nullptr, &PQclear};
+    QVector<QVector<QVariant>> rows;
+};
 
-RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
-    const int total = PQnfields(result);
+ServerRows receiveRows(PGconn* conn) {
+    ServerRows out;
+    // Not sent, the mode cannot be set: the failure comes as the result.
+    PQsetSingleRowMode(conn);
+    std::optional<PgResultRows::RowReader> reader;
+    while (PGresult* next = PQgetResult(conn)) {
+        ServerResult result(next, &PQclear);
+        if (PQresultStatus(next) != PGRES_SINGLE_TUPLE) {
+            out.last = std::move(result);
+            continue;
+        }
+        if (!reader) reader.emplace(next);
+        reader->Append(next, out.rows);
+    }
+    return out;
+}
+
+// The recordset of a server statement's rows, its fields named by shape (a result of the statement).
+RecordsetPtr serverRecordset(const std::shared_ptr<DbLinkShared>& link, const PGresult* shape,
+                             QVector<QVector<QVariant>> rows, const QString& table, bool withLocator) {
+    const int total = PQnfields(shape);
     const int visible = withLocator ? total - 1 : total;
     QVector<FieldInfo> fields;
     fields.reserve(visible);
-    for (const PgResultRows::Column& c : PgResultRows::Columns(result, visible))
+    for (const PgResultRows::Column& c : PgResultRows::Columns(shape, visible))
         fields.push_back({c.name, adoTypeOf(c.type, QString()), c.length});
+    return Recordset::FromQuery(link, std::move(fields), std::move(rows), table, withLocator);
+}
+
+bool rowsCame(const ServerRows& r) {
+    const ExecStatusType status = r.last ? PQresultStatus(r.last.get()) : PGRES_FATAL_ERROR;
+    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+}
+
+}  // namespace
+
+RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
     succeed();
-    return Recordset::FromQuery(shared_, std::move(fields), PgResultRows::Rows(result), table, withLocator);
+    return serverRecordset(shared_, result, PgResultRows::Rows(result), table, withLocator);
 }
 
 PGconn* DbLink::freeServerConnection() const {
@@ -1126,16 +1163,17 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     QString error;
     if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
     const QByteArray text = sql.toUtf8();
-    // One statement, its whole result at once (without parameters the
-    // server would run several statements of one text).
-    const ServerResult result(PQexecParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        shared_->failed(serverError(result.get(), conn), error);
+    // One statement (without parameters the server would run several
+    // statements of one text).
+    PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    ServerRows received = receiveRows(conn);
+    if (!rowsCame(received)) {
+        shared_->failed(serverError(received.last.get(), conn), error);
         fail(error);
         return RecordsetPtr();
     }
-    return recordsetFromServer(result.get(), table, withLocator);
+    succeed();
+    return serverRecordset(shared_, received.last.get(), std::move(received.rows), table, withLocator);
 }
 
 std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int timeoutSeconds) {
@@ -1189,14 +1227,15 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
         if (undone) return std::nullopt;
         return failedNow(result.get());
     }
-    const ServerResult result(
-        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
-    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-        std::optional<RecordsetPtr> outcome = failedNow(result.get());
+    PQsendQueryPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0);
+    ServerRows received = receiveRows(conn);
+    if (!rowsCame(received) || PQresultStatus(received.last.get()) != PGRES_TUPLES_OK) {
+        std::optional<RecordsetPtr> outcome = failedNow(received.last.get());
         shared_->serverReads.remove(shaped->shape);
         return outcome;
     }
-    return recordsetFromServer(result.get(), kept->table, kept->located);
+    succeed();
+    return serverRecordset(shared_, received.last.get(), std::move(received.rows), kept->table, kept->located);
 }
 
 RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptRead* kept) {
@@ -1268,10 +1307,10 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     // there was none); the values are those the driver would give.
     QVector<QVector<QVariant>> rows;
     for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) {
-        QVector<QVariant> row;
-        row.reserve(total);
+        QVector<QVariant> row(total);
+        QVariant* out = row.data();
         for (int i = 0; i < total; ++i)
-            row.append(i < visible && isDateText[i] ? sqliteDateValue(stmt, i) : sqliteValue(stmt, i));
+            out[i] = i < visible && isDateText[i] ? sqliteDateValue(stmt, i) : sqliteValue(stmt, i);
         rows.push_back(std::move(row));
     }
     const bool done = step == SQLITE_DONE;
