@@ -514,12 +514,27 @@ DbLinkShared::~DbLinkShared() {
 bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     if (!open) { error = QStringLiteral("连接未打开"); return false; }
     if (transLost) { error = kLostInTrans; return false; }
-    if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout) {
-        QSqlQuery set(database());
-        if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
-            statementTimeout = timeoutSeconds;
+    if (dbType == 1 && timeoutSeconds > 0) {
+        // Within a transaction a statement runs under the longest limit one
+        // of its statements asked for so far: a save that reads between its
+        // writes would otherwise have the limit lowered and raised again, at
+        // a round trip each, twice a statement.
+        if (transDepth > 0) timeoutSeconds = transLongestLimit = std::max(transLongestLimit, timeoutSeconds);
+        if (timeoutSeconds != statementTimeout) {
+            QSqlQuery set(database());
+            if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
+                statementTimeout = timeoutSeconds;
+        }
     }
     return true;
+}
+
+void DbLinkShared::finished(QSqlQuery& query) {
+    query.finish();
+    if (dbType != 1) return;
+    PGconn* conn = pgConnection(database());
+    if (conn && PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+        while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
 }
 
 bool DbLinkShared::failed(const QSqlError& e, QString& error) {
@@ -584,7 +599,7 @@ bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString
     }
     Kept* kept = keptWrite(sql);
     if (!run(kept->query, sql, binds, 600, error)) return false;
-    kept->query.finish();
+    finished(kept->query);
     return true;
 }
 
@@ -1340,7 +1355,7 @@ bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
-        k->query.finish();  // lets go of the connection for the reads after it
+        shared_->finished(k->query);  // lets go of the connection for the reads after it
         succeed();
         return true;
     }
@@ -1352,7 +1367,7 @@ bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
     if (!query) return fail(error);
     shared_->rowsAffected = query->numRowsAffected();
-    query->finish();
+    shared_->finished(*query);
     const QStringView word = firstWord(adapted);
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
@@ -1409,7 +1424,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         return fail(error);
     }
     shared_->rowsAffected = kept->query.numRowsAffected();
-    kept->query.finish();
+    shared_->finished(kept->query);
     succeed();
     return true;
 }
@@ -1575,6 +1590,7 @@ bool DbLink::BeginTrans() {
         if (!begun) return fail(errorText(shared_->database().lastError()));
         shared_->transDoomed = false;
         shared_->doomedBy.clear();
+        shared_->transLongestLimit = 0;
     }
     ++shared_->transDepth;
     succeed();

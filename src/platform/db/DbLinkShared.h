@@ -68,6 +68,7 @@ struct DbLinkShared {
     bool reconnecting = false;
     std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
     int statementTimeout = -1;
+    int transLongestLimit = 0;  // the longest time limit a statement of the open transaction asked for
     qlonglong rowsAffected = 0;
     qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql, NextRowIds and appended rows sent
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
@@ -98,6 +99,12 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
+    // Done with a query of the driver's whose rows are read (or that has
+    // none): the driver reads a statement's end only when its next one
+    // starts, and until then the server connection counts as busy, so that
+    // the reads that go straight to the server's client library would go
+    // through the driver instead.
+    void finished(QSqlQuery& query);
     // The statement kept in writes for sql, made when there is none.
     Kept* keptWrite(const QString& sql);
     // Runs an insert of ours that returns no rows, with bound values, on a
