@@ -1400,31 +1400,48 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         succeed();
         return true;
     }
-    DbLinkShared::Kept* kept = shared_->serverShaped.object(shaped->shape);
+    // On the server's client library: Qt's driver writes every bound value
+    // into an EXECUTE text of its own, which the server reads again.
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
+    ServerStatement* kept = shared_->serverShaped.object(shaped->shape);
     if (!kept) {
         const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
         if (!t.usable) return std::nullopt;
+        int parameters = 0;
+        const QByteArray text = numberedParameters(t.text, &parameters).toUtf8();
+        if (parameters != shaped->values.size()) return std::nullopt;
         if (!shared_->ready(timeoutSeconds, error)) return fail(error);
-        auto fresh = std::make_unique<DbLinkShared::Kept>(shared_->database());
-        fresh->query.setForwardOnly(true);
-        if (!fresh->query.prepare(t.text)) {
-            shared_->failed(fresh->query, error);
+        shared_->deallocateUnused();
+        const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
+        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            shared_->failed(serverError(prepared.get(), conn), error);
             // Outside a transaction nothing is lost: the text itself runs.
             if (shared_->transDepth == 0 && !shared_->lostNow) return std::nullopt;
             return fail(error);
         }
+        auto fresh = std::make_unique<ServerStatement>();
+        fresh->name = name;
+        fresh->parameters = parameters;
+        fresh->unused = &shared_->serverUnused;
         kept = fresh.get();
         shared_->serverShaped.insert(shaped->shape, fresh.release());
     }
     if (!shared_->ready(timeoutSeconds, error)) return fail(error);
-    for (const QVariant& v : shaped->values) kept->query.addBindValue(v);
-    if (!kept->query.exec()) {
-        shared_->failed(kept->query, error);
+    QByteArrayList texts;
+    QVector<const char*> values;
+    for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
+    for (const QByteArray& t : texts) values << t.constData();
+    const ServerResult result(
+        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        shared_->failed(serverError(result.get(), conn), error);
         shared_->serverShaped.remove(shaped->shape);
         return fail(error);
     }
-    shared_->rowsAffected = kept->query.numRowsAffected();
-    shared_->finished(kept->query);
+    shared_->rowsAffected = QByteArray(PQcmdTuples(result.get())).toLongLong();
     succeed();
     return true;
 }
