@@ -1,8 +1,9 @@
 // The report window's catalogue tree opening on a catalogue of 5,000 rows
 // (20 groups of the edition, 10 sub-groups each, 24 reports in each
 // sub-group): the rows read at once and the tree's top three levels made and
-// opened, as the window shows them; beside one bare prepared select of every
-// row of the catalogue by its parent index into a plain list of texts.
+// opened, as the window shows them; beside one bare prepared select of the
+// same columns of every row by the parent index, each row's values taken
+// as the tree needs them (on a server through its client library).
 // Goal: at most 2 times the bare select.
 #include "BenchDb.h"
 #include "BenchRatio.h"
@@ -11,9 +12,13 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <charconv>
+#include <libpq-fe.h>
+#include <vector>
 
 namespace {
 
@@ -72,23 +77,66 @@ void BM_OpenCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCatalogue)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
 
+// A catalogue row as the tree needs it.
+struct BareRow {
+    int id, parent;
+    QString name;
+    bool hidden, tip;
+    int order;
+};
+
+// The server's client library at its quickest: the select prepared once,
+// its rows taken one at a time as they come (converted while the server
+// sends the next).
+void ReadOnServer(PGconn* conn, std::vector<BareRow>& rows) {
+    PQsendQueryPrepared(conn, "catalogue", 0, nullptr, nullptr, nullptr, 0);
+    PQsetSingleRowMode(conn);
+    while (PGresult* r = PQgetResult(conn)) {
+        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+            const auto number = [r](int c) {
+                int v = 0;
+                std::from_chars(PQgetvalue(r, 0, c), PQgetvalue(r, 0, c) + PQgetlength(r, 0, c), v);
+                return v;
+            };
+            rows.push_back({number(0), number(1), QString::fromUtf8(PQgetvalue(r, 0, 2), PQgetlength(r, 0, 2)),
+                            number(3) != 0, number(4) == 1, number(5)});
+        }
+        PQclear(r);
+    }
+}
+
 void BM_BareCatalogueSelect(benchmark::State& state) {
     const int engine = int(state.range(0));
     Fixture& f = fixture(engine);
+    // A connection name of each engine's own: the second engine's run would
+    // otherwise be given the first one's connection.
     QSqlDatabase db = engine == DbEngine::SQLite
                           ? OpenBareFile(QStringLiteral("bare"), f.Owner().DataSource)
-                          : OpenBareServer(QStringLiteral("bare"), f.Owner().DatabaseName);
+                          : OpenBareServer(QStringLiteral("bare_server"), f.Owner().DatabaseName);
+    const char* sql = "SELECT ID, ParentID, Name, IsHide, IsTip, OrderNo FROM AnlyList ORDER BY ParentID, OrderNo";
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare("SELECT ID, ParentID, Name FROM AnlyList ORDER BY ParentID, OrderNo");
-    QStringList names;
-    for (auto _ : state) {
-        names.clear();
-        q.exec();
-        while (q.next()) names << q.value(2).toString();
-        benchmark::DoNotOptimize(names.size());
+    PGconn* conn = nullptr;
+    if (engine == DbEngine::SQLite) {
+        q.prepare(QString::fromLatin1(sql));
+    } else {
+        conn = *static_cast<PGconn* const*>(db.driver()->handle().constData());
+        PQclear(PQprepare(conn, "catalogue", sql, 0, nullptr));
     }
-    state.counters["rows"] = names.size();
+    std::vector<BareRow> rows;
+    for (auto _ : state) {
+        rows.clear();
+        if (conn) {
+            ReadOnServer(conn, rows);
+        } else {
+            q.exec();
+            while (q.next())
+                rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt() != 0,
+                                q.value(4).toInt() == 1, q.value(5).toInt()});
+        }
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.counters["rows"] = double(rows.size());
 }
 BENCHMARK(BM_BareCatalogueSelect)->Apply(BenchEngines)->Unit(benchmark::kMillisecond);
 
@@ -101,5 +149,6 @@ int main(int argc, char** argv) {
                                           [] {
                                               BenchFixtures<Fixture>().clear();
                                               QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+                                              QSqlDatabase::removeDatabase(QStringLiteral("bare_server"));
                                           });
 }

@@ -526,6 +526,14 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     return true;
 }
 
+void DbLinkShared::finished(QSqlQuery& query) {
+    query.finish();
+    if (dbType != 1) return;
+    PGconn* conn = pgConnection(database());
+    if (conn && PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+        while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
+}
+
 bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     error = errorText(e);
     const bool dooms = dbType == 1 && transDepth > 0;  // PostgreSQL aborts the transaction
@@ -588,7 +596,7 @@ bool DbLinkShared::append(const QString& sql, const QVariantList& binds, QString
     }
     Kept* kept = keptWrite(sql);
     if (!run(kept->query, sql, binds, 600, error)) return false;
-    kept->query.finish();
+    finished(kept->query);
     return true;
 }
 
@@ -1116,17 +1124,54 @@ ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, cons
     return rows;
 }
 
-}  // namespace
+// The results of the statement just sent, read a row at a time so that
+// each row is converted while the server sends the next (a whole result
+// keeps the first row waiting for the last). last tells how the statement
+// ended; after rows it names their columns.
+struct ServerRows {
+    ServerResult last{nullptr, &PQclear};
+    QVector<QVector<QVariant>> rows;
+};
 
-RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
-    const int total = PQnfields(result);
+ServerRows receiveRows(PGconn* conn) {
+    ServerRows out;
+    // Not sent, the mode cannot be set: the failure comes as the result.
+    PQsetSingleRowMode(conn);
+    std::optional<PgResultRows::RowReader> reader;
+    while (PGresult* next = PQgetResult(conn)) {
+        ServerResult result(next, &PQclear);
+        if (PQresultStatus(next) != PGRES_SINGLE_TUPLE) {
+            out.last = std::move(result);
+            continue;
+        }
+        if (!reader) reader.emplace(next);
+        reader->Append(next, out.rows);
+    }
+    return out;
+}
+
+// The recordset of a server statement's rows, its fields named by shape (a result of the statement).
+RecordsetPtr serverRecordset(const std::shared_ptr<DbLinkShared>& link, const PGresult* shape,
+                             QVector<QVector<QVariant>> rows, const QString& table, bool withLocator) {
+    const int total = PQnfields(shape);
     const int visible = withLocator ? total - 1 : total;
     QVector<FieldInfo> fields;
     fields.reserve(visible);
-    for (const PgResultRows::Column& c : PgResultRows::Columns(result, visible))
+    for (const PgResultRows::Column& c : PgResultRows::Columns(shape, visible))
         fields.push_back({c.name, adoTypeOf(c.type, QString()), c.length});
+    return Recordset::FromQuery(link, std::move(fields), std::move(rows), table, withLocator);
+}
+
+bool rowsCame(const ServerRows& r) {
+    const ExecStatusType status = r.last ? PQresultStatus(r.last.get()) : PGRES_FATAL_ERROR;
+    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+}
+
+}  // namespace
+
+RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& table, bool withLocator) {
     succeed();
-    return Recordset::FromQuery(shared_, std::move(fields), PgResultRows::Rows(result), table, withLocator);
+    return serverRecordset(shared_, result, PgResultRows::Rows(result), table, withLocator);
 }
 
 PGconn* DbLink::freeServerConnection() const {
@@ -1142,16 +1187,17 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     QString error;
     if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
     const QByteArray text = sql.toUtf8();
-    // One statement, its whole result at once (without parameters the
-    // server would run several statements of one text).
-    const ServerResult result(PQexecParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        shared_->failed(serverError(result.get(), conn), error);
+    // One statement (without parameters the server would run several
+    // statements of one text).
+    PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    ServerRows received = receiveRows(conn);
+    if (!rowsCame(received)) {
+        shared_->failed(serverError(received.last.get(), conn), error);
         fail(error);
         return RecordsetPtr();
     }
-    return recordsetFromServer(result.get(), table, withLocator);
+    succeed();
+    return serverRecordset(shared_, received.last.get(), std::move(received.rows), table, withLocator);
 }
 
 // A list of values (In (…)) bound as parameters gets one plan for any list
@@ -1217,14 +1263,15 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
         if (undone) return std::nullopt;
         return failedNow(result.get());
     }
-    const ServerResult result(
-        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
-    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-        std::optional<RecordsetPtr> outcome = failedNow(result.get());
+    PQsendQueryPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0);
+    ServerRows received = receiveRows(conn);
+    if (!rowsCame(received) || PQresultStatus(received.last.get()) != PGRES_TUPLES_OK) {
+        std::optional<RecordsetPtr> outcome = failedNow(received.last.get());
         shared_->serverReads.remove(shaped->shape);
         return outcome;
     }
-    return recordsetFromServer(result.get(), kept->table, kept->located);
+    succeed();
+    return serverRecordset(shared_, received.last.get(), std::move(received.rows), kept->table, kept->located);
 }
 
 RecordsetPtr DbLink::OpenRecordsetFrom(QSqlQuery& query, const QString& table, bool withLocator, KeptRead* kept) {
@@ -1296,10 +1343,10 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
     // there was none); the values are those the driver would give.
     QVector<QVector<QVariant>> rows;
     for (; step == SQLITE_ROW; step = sqlite3_step(stmt)) {
-        QVector<QVariant> row;
-        row.reserve(total);
+        QVector<QVariant> row(total);
+        QVariant* out = row.data();
         for (int i = 0; i < total; ++i)
-            row.append(i < visible && isDateText[i] ? sqliteDateValue(stmt, i) : sqliteValue(stmt, i));
+            out[i] = i < visible && isDateText[i] ? sqliteDateValue(stmt, i) : sqliteValue(stmt, i);
         rows.push_back(std::move(row));
     }
     const bool done = step == SQLITE_DONE;
@@ -1329,7 +1376,7 @@ bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     QString error;
     if (DbLinkShared::Kept* k = shared_->runKept(shared_->writes, sql, timeoutSeconds, error)) {
         shared_->rowsAffected = k->query.numRowsAffected();
-        k->query.finish();  // lets go of the connection for the reads after it
+        shared_->finished(k->query);  // lets go of the connection for the reads after it
         succeed();
         return true;
     }
@@ -1341,7 +1388,7 @@ bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
     if (!query) return fail(error);
     shared_->rowsAffected = query->numRowsAffected();
-    query->finish();
+    shared_->finished(*query);
     const QStringView word = firstWord(adapted);
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
@@ -1374,31 +1421,48 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         succeed();
         return true;
     }
-    DbLinkShared::Kept* kept = shared_->serverShaped.object(shaped->shape);
+    // On the server's client library: Qt's driver writes every bound value
+    // into an EXECUTE text of its own, which the server reads again.
+    PGconn* conn = freeServerConnection();
+    if (!conn) return std::nullopt;
+    ServerStatement* kept = shared_->serverShaped.object(shaped->shape);
     if (!kept) {
         const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
         if (!t.usable) return std::nullopt;
+        int parameters = 0;
+        const QByteArray text = numberedParameters(t.text, &parameters).toUtf8();
+        if (parameters != shaped->values.size()) return std::nullopt;
         if (!shared_->ready(timeoutSeconds, error)) return fail(error);
-        auto fresh = std::make_unique<DbLinkShared::Kept>(shared_->database());
-        fresh->query.setForwardOnly(true);
-        if (!fresh->query.prepare(t.text)) {
-            shared_->failed(fresh->query, error);
+        shared_->deallocateUnused();
+        const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
+        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            shared_->failed(serverError(prepared.get(), conn), error);
             // Outside a transaction nothing is lost: the text itself runs.
             if (shared_->transDepth == 0 && !shared_->lostNow) return std::nullopt;
             return fail(error);
         }
+        auto fresh = std::make_unique<ServerStatement>();
+        fresh->name = name;
+        fresh->parameters = parameters;
+        fresh->unused = &shared_->serverUnused;
         kept = fresh.get();
         shared_->serverShaped.insert(shaped->shape, fresh.release());
     }
     if (!shared_->ready(timeoutSeconds, error)) return fail(error);
-    for (const QVariant& v : shaped->values) kept->query.addBindValue(v);
-    if (!kept->query.exec()) {
-        shared_->failed(kept->query, error);
+    QByteArrayList texts;
+    QVector<const char*> values;
+    for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
+    for (const QByteArray& t : texts) values << t.constData();
+    const ServerResult result(
+        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        shared_->failed(serverError(result.get(), conn), error);
         shared_->serverShaped.remove(shaped->shape);
         return fail(error);
     }
-    shared_->rowsAffected = kept->query.numRowsAffected();
-    kept->query.finish();
+    shared_->rowsAffected = QByteArray(PQcmdTuples(result.get())).toLongLong();
     succeed();
     return true;
 }

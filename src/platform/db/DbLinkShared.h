@@ -41,7 +41,7 @@ struct SqliteStatement : KeptRead {
     ~SqliteStatement();
 };
 
-// A select kept prepared on the server under a name of ours, for statements
+// A statement kept prepared on the server under a name of ours, for statements
 // of one shape; its name is handed back to `unused` when it is dropped, to
 // be deallocated on the server when the connection is free.
 struct ServerStatement : KeptRead {
@@ -80,11 +80,11 @@ struct DbLinkShared {
     // Statements of one shape, by the shape (see SqlLiterals.h): SQLite's
     // reads and writes, PostgreSQL's writes.
     QCache<QString, SqliteStatement> sqliteShaped{256};
-    KeptStatements serverShaped{128};
-    // PostgreSQL's selects of one shape, by the shape; the names of those
-    // dropped wait in serverUnused (declared first: it outlives them).
+    // PostgreSQL's selects and writes of one shape, by the shape, prepared
+    // on its client library; the names of those dropped wait in
+    // serverUnused (declared first: it outlives them).
     QByteArrayList serverUnused;
-    QCache<QString, ServerStatement> serverReads{128};
+    QCache<QString, ServerStatement> serverReads{128}, serverShaped{128};
     int serverNamesGiven = 0;
 
     ~DbLinkShared();
@@ -98,6 +98,12 @@ struct DbLinkShared {
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,
              QString& error);
+    // Done with a query of the driver's whose rows are read (or that has
+    // none): the driver reads a statement's end only when its next one
+    // starts, and until then the server connection counts as busy, so that
+    // the reads that go straight to the server's client library would go
+    // through the driver instead.
+    void finished(QSqlQuery& query);
     // The statement kept in writes for sql, made when there is none.
     Kept* keptWrite(const QString& sql);
     // Runs an insert of ours that returns no rows, with bound values, on a

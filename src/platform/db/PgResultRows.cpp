@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
 #include <limits>
@@ -84,7 +83,11 @@ QVariant valueOf(unsigned oid, const char* text, int size) {
         std::from_chars(text, text + size, v);
         return v;
     }
-    case Int2: case Int4: case ObjectId: case RegProc: case Xid: case Cid: return std::atoi(text);
+    case Int2: case Int4: case ObjectId: case RegProc: case Xid: case Cid: {
+        int v = 0;
+        std::from_chars(text, text + size, v);
+        return v;
+    }
     case Numeric: case Float4: case Float8: return realValue(text, size);
     case AbsTime: case RelTime: case Date: return dateValue(text, size);
     case Time: case TimeTz: return QTime::fromString(QString::fromLatin1(text, size), Qt::ISODate);
@@ -121,25 +124,33 @@ QVector<Column> Columns(const PGresult* result, int count) {
     return columns;
 }
 
-QVector<QVector<QVariant>> Rows(const PGresult* result) {
-    const int rowCount = PQntuples(result), columnCount = PQnfields(result);
-    QVector<unsigned> oids(columnCount);
-    QVector<QVariant> nulls(columnCount);
+RowReader::RowReader(const PGresult* shape) {
+    const int columnCount = PQnfields(shape);
+    oids_.resize(columnCount);
+    nulls_.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        oids[c] = PQftype(result, c);
-        nulls[c] = QVariant(typeOf(oids[c]));
+        oids_[c] = PQftype(shape, c);
+        nulls_[c] = QVariant(typeOf(oids_[c]));
     }
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rowCount);
+}
+
+void RowReader::Append(const PGresult* result, QVector<QVector<QVariant>>& rows) const {
+    const int rowCount = PQntuples(result), columnCount = int(oids_.size());
     for (int r = 0; r < rowCount; ++r) {
-        QVector<QVariant> row;
-        row.reserve(columnCount);
-        for (int c = 0; c < columnCount; ++c) {
-            if (PQgetisnull(result, r, c)) row.append(nulls[c]);
-            else row.append(valueOf(oids[c], PQgetvalue(result, r, c), PQgetlength(result, r, c)));
-        }
+        // Made whole and filled in place: appending checks the room at every value.
+        QVector<QVariant> row(columnCount);
+        QVariant* out = row.data();
+        for (int c = 0; c < columnCount; ++c)
+            out[c] = PQgetisnull(result, r, c) ? nulls_[c]
+                                                : valueOf(oids_[c], PQgetvalue(result, r, c), PQgetlength(result, r, c));
         rows.push_back(std::move(row));
     }
+}
+
+QVector<QVector<QVariant>> Rows(const PGresult* result) {
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(PQntuples(result));
+    RowReader(result).Append(result, rows);
     return rows;
 }
 

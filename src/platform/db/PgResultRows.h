@@ -23,7 +23,21 @@ struct Column {
 // gives them.
 QVector<Column> Columns(const PGresult* result, int count);
 
-// Every row, each with all of the result's columns.
+// Converts the rows of one statement's results, each with all of its
+// columns: made from any of them (the types are the statement's), then
+// every result's rows appended, so that rows read one result at a time are
+// converted as they come.
+class RowReader {
+public:
+    explicit RowReader(const PGresult* shape);
+    void Append(const PGresult* result, QVector<QVector<QVariant>>& rows) const;
+
+private:
+    QVector<unsigned> oids_;
+    QVector<QVariant> nulls_;
+};
+
+// Every row of a whole result.
 QVector<QVector<QVariant>> Rows(const PGresult* result);
 
 }  // namespace PgResultRows

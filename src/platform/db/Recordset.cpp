@@ -381,7 +381,7 @@ bool Recordset::insertRow(Row& row) {
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
     refreshFrom(q, row);
-    q.finish();
+    link_->finished(q);
     return true;
 }
 

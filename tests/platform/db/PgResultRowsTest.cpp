@@ -74,4 +74,45 @@ TEST(PgResultRowsTest, OneStatementATime) {
     EXPECT_TRUE(db->TableExists("T"));
 }
 
+// Rows come one at a time: a statement that fails after its first rows
+// gives no recordset and says why, and one without rows still names its fields.
+TEST(PgResultRowsTest, AFailureAfterTheFirstRowsGivesNoneAndNoRowsStillNameTheFields) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    FreshDb db(DbEngine::PostgreSQL);
+    EXPECT_EQ(db->OpenRecordset("Select 10 / (3 - i) As q From generate_series(1, 5) As s(i)"), nullptr);
+    EXPECT_TRUE(db->LastErrorText().contains("division by zero")) << db->LastErrorText().toStdString();
+    ASSERT_TRUE(db->ExecuteSql("Create Table T (ID Long, Name Text(20))"));
+    const RecordsetPtr none = db->OpenRecordset("Select ID, Name From T");
+    ASSERT_TRUE(none) << db->LastErrorText().toStdString();
+    EXPECT_TRUE(none->IsEOF());
+    ASSERT_EQ(none->FieldCount(), 2);
+    EXPECT_EQ(none->Field(1).Name, "name");
+}
+
+// Within a save, a read after a write neither waits for the driver's turn
+// (it is kept prepared on the server, as outside one) nor sets the server's
+// time limit down and up again: it runs under the write's longer limit, and
+// after the commit a read has its own again.
+TEST(PgResultRowsTest, ASavesReadsAfterItsWritesRunPreparedUnderTheWritesLimit) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    FreshDb db(DbEngine::PostgreSQL);
+    ASSERT_TRUE(db->ExecuteSql("Create Table T (Code Text(20))"));
+    const auto limit = [&] { return db->Scalar("Select current_setting('statement_timeout')").toString(); };
+    ASSERT_TRUE(db->BeginTrans());
+    for (const char* code : {"a", "b"}) {
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into T (Code) Values ('%1')").arg(code), 600));
+        const RecordsetPtr rs = db->OpenRecordset(QStringLiteral("Select Code From T Where Code = '%1'").arg(code),
+                                                  2, 3, 3, 300);
+        ASSERT_TRUE(rs && !rs->IsEOF()) << db->LastErrorText().toStdString();
+        EXPECT_EQ(limit(), "10min");
+    }
+    EXPECT_EQ(db->Scalar("Select Count(*) From pg_prepared_statements Where name Like 'ostrel_s%' "
+                         "And statement Like '%From T Where Code%'")
+                  .toInt(),
+              1);
+    ASSERT_TRUE(db->CommitTrans());
+    ASSERT_TRUE(db->OpenRecordset("Select Code From T Where Code = 'a'", 2, 3, 3, 300));
+    EXPECT_EQ(limit(), "5min");
+}
+
 }  // namespace
