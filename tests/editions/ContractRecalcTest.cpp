@@ -78,6 +78,9 @@ TEST_P(ContractRecalc, ASavedProjectRenamesItsContractsAndTotalsThem) {
 }
 
 TEST_P(ContractRecalc, ASealGoesOutOnlyWhenTheRequestIsDoneAndComesBackOtherwise) {
+    // A blank set keeps no seals; this is the demo shop's contract seal.
+    Exec("Insert Into HT_YZB (ID, Code, Name, YZState, ProjName, BGMan, OrderNo) "
+         "Values (2, 'YZ02', '合同专用章', '正常', '校园书展', '', 2)");
     const auto seal = [&] { return Row("HT_YZB", 2, "YZState, ProjName, DepartMent, LYMan"); };
     const auto form = [&](const QString& movement, const QString& state) {
         FormFields form;

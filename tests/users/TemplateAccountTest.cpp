@@ -45,6 +45,11 @@ TEST_P(TemplateAccountTest, EveryDispatchedCommandHasANodeInTheEditionsTree) {
     RecordsetPtr rs = db->OpenRecordset("Select * From Sys_Roles Where Code<>'0' And Code<>'100059'");
     ASSERT_TRUE(rs);
     for (; !rs->IsEOF(); rs->MoveNext()) EXPECT_EQ(rs->Value("PermString").toString().size(), 15);
+    // Rows shipped by separate scripts keep ids of their own: the grid of
+    // rights is keyed by them, and a shared id hides one of the two.
+    RecordsetPtr shared = db->OpenRecordset("Select ID From Sys_Roles Group By ID Having Count(*) > 1");
+    ASSERT_TRUE(shared);
+    for (; !shared->IsEOF(); shared->MoveNext()) ADD_FAILURE() << "Sys_Roles.ID " << shared->Value("ID").toInt();
 }
 
 TEST_P(TemplateAccountTest, TheAdministratorAndANewUser) {
