@@ -23,6 +23,7 @@
 #include "shell/MainCommandRoute.h"
 #include "masterdata/TypeWindows.h"
 #include "goods/GoodsWindows.h"
+#include "hotel/frmHotel.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
 #include "pos/PosWindows.h"
@@ -75,6 +76,7 @@ mdlMain::StartHooks InstallAll() {
     LayoutDesignerWindows::Register();
     OrderWindows::Register();
     mdlHotel::InstallRoomBillModule();
+    mdlHotel::RegisterRoomBoard();
     GoodsWindows::Register();
     BillListWindows::Register();
     PosWindows::Register();

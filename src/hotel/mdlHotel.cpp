@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "grid/GridTotals.h"
 #include "hotel/Consumption.h"
+#include "hotel/HotelCommands.h"
 #include "hotel/RoomBill.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
@@ -14,8 +15,6 @@
 namespace mdlHotel {
 
 namespace {
-
-constexpr int kConsumption = 1164, kCheckout = 1166;
 
 // The guest, the stay and the money of the room's open bill into the room,
 // which stays the unit it is (its id and the unit it is joined to).
@@ -34,10 +33,10 @@ public:
     void LoadOrderEx(dlgOrder& window) override {
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
-        if (window.GetMsgID() != kConsumption && window.GetMsgID() != kCheckout) return;
+        if (window.GetMsgID() != kConsume && window.GetMsgID() != kCheckout) return;
         window.mlngPropType = 1;
         loadBill(room);
-        if (window.GetMsgID() == kConsumption) {
+        if (window.GetMsgID() == kConsume) {
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         } else if (window.GetMsgID() == kCheckout) {
@@ -51,7 +50,7 @@ public:
     }
 
     bool SaveOrderEx(dlgOrder& window) override {
-        if (window.GetMsgID() != kConsumption || !window.mHotel || !window.grdPage) return false;
+        if (window.GetMsgID() != kConsume || !window.mHotel || !window.grdPage) return false;
         const SaveResult saved = SaveXFMX(*window.grdPage, window.mHotel.get());
         if (!saved.ok) {
             Ui::MsgBox(saved.error, Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -63,13 +62,7 @@ public:
     }
 
     std::unique_ptr<clsHotel> GetHotelByCode(const QString& code, const QString& table, const QString& field) override {
-        if (!gDbAdo) return nullptr;
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(table) +
-                                                      QStringLiteral(" Where ") + Sql::Name(field) + u'=' + Sql::Text(code));
-        if (!rs || rs->IsEOF()) return nullptr;
-        auto room = std::make_unique<clsHotel>();
-        room->Serial(true, *rs);
-        return room;
+        return mdlHotel::GetHotelByCode(code, table, field);
     }
 
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
