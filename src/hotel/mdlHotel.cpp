@@ -5,6 +5,8 @@
 #include "grid/GridTotals.h"
 #include "hotel/Consumption.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/RoomCommands.h"
+#include "hotel/frmHotel.h"
 #include "hotel/RoomBill.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
@@ -33,13 +35,21 @@ public:
     void LoadOrderEx(dlgOrder& window) override {
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
-        if (window.GetMsgID() != kConsume && window.GetMsgID() != kCheckout) return;
+        const int command = window.GetMsgID();
+        if (command == kOpenBill) {
+            // A new stay: the room's price, its usual deposit, from now.
+            room.UpdatePrice();
+            if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
+            room.SerialControls(true, window.mCtrlItems.get());
+            return;
+        }
+        if (command != kConsume && command != kCheckout) return;
         window.mlngPropType = 1;
         loadBill(room);
-        if (window.GetMsgID() == kConsume) {
+        if (command == kConsume) {
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
-        } else if (window.GetMsgID() == kCheckout) {
+        } else {
             MinConsumeAtCheckout(room, gHotelSoftID);
             bool ok = false;
             window.grdPage->SetRows(window.grdPage->FixedRows());
@@ -50,14 +60,32 @@ public:
     }
 
     bool SaveOrderEx(dlgOrder& window) override {
-        if (window.GetMsgID() != kConsume || !window.mHotel || !window.grdPage) return false;
-        const SaveResult saved = SaveXFMX(*window.grdPage, window.mHotel.get());
-        if (!saved.ok) {
-            Ui::MsgBox(saved.error, Ui::Buttons::Ok, Ui::Icon::Warning);
+        if (!window.mHotel || !window.grdPage) return false;
+        clsHotel& room = *window.mHotel;
+        const int command = window.GetMsgID();
+        if (command != kOpenBill && command != kConsume && command != kCheckout) return false;
+        QString failed;
+        if (!room.SerialControls(false, window.mCtrlItems.get(), &failed)) {
+            Ui::MsgBox(QStringLiteral("保存失败：") + failed + QStringLiteral(" 不是有效的值"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
-        CalcHotel(window.mHotel->BillCode, window.mHotel.get());
-        window.mHotel->SerialControls(true, window.mCtrlItems.get());
+        if (command == kCheckout && !window.IsCanJZ()) return false;
+        QString error;
+        bool saved = false;
+        if (command == kOpenBill) saved = OpenRoomBill(room, &error);
+        else if (command == kCheckout) saved = CheckOutRoom(room, &error);
+        else {
+            const SaveResult lines = SaveXFMX(*window.grdPage, &room);
+            saved = lines.ok;
+            error = lines.error;
+            if (saved) CalcHotel(room.BillCode, &room);
+        }
+        if (!saved) {
+            Ui::MsgBox(QStringLiteral("保存失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
+        room.SerialControls(true, window.mCtrlItems.get());
+        frmHotel::ReloadOpen();
         return true;
     }
 
