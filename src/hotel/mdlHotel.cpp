@@ -12,6 +12,7 @@
 #include "order/dlgOrder.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
 
 namespace mdlHotel {
@@ -28,6 +29,20 @@ void loadBill(clsHotel& room) {
     room.Serial(true, *rs);
     room.ID = id;
     room.ParentID = parent;
+}
+
+constexpr int kSalesBusiness = 2;
+
+// The goods and services sold in the rooms beside the consumption lines:
+// a double click adds one to the room's bill.
+void loadGoodsTree(dlgOrder& window) {
+    if (!window.treeNavigate || !gDbAdo) return;
+    window.treeNavigate->Clear();
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code, Name From Pub_CJB Order By OrderNo, Code"));
+    if (!rs) return;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        window.treeNavigate->Add(nullptr, TreeView::Relation::Last, rs->Value(QStringLiteral("ID")).toString() + u'C',
+                                 rs->Value(QStringLiteral("Code")).toString() + u'|' + rs->Value(QStringLiteral("Name")).toString());
 }
 
 class RoomBillModule : public HotelModule {
@@ -47,6 +62,8 @@ public:
         window.mlngPropType = 1;
         loadBill(room);
         if (command == kConsume) {
+            window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
+            loadGoodsTree(window);
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         } else {
@@ -63,7 +80,10 @@ public:
         if (!window.mHotel || !window.grdPage) return false;
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
-        if (command != kOpenBill && command != kConsume && command != kCheckout) return false;
+        if (command != kOpenBill && command != kConsume && command != kCheckout) {
+            Ui::MsgBox(QStringLiteral("保存失败：本版本还不能保存这项客房操作"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
         QString failed;
         if (!room.SerialControls(false, window.mCtrlItems.get(), &failed)) {
             Ui::MsgBox(QStringLiteral("保存失败：") + failed + QStringLiteral(" 不是有效的值"), Ui::Buttons::Ok, Ui::Icon::Warning);

@@ -43,3 +43,4 @@ SHOP_DAY_AREA(AutoLayout)  // 自动填充 of the supplier form and its formulas
 SHOP_DAY_AREA(Workbook)  // The books exported to a workbook with their dates as dates.
 SHOP_DAY_AREA(Help)  // F1 in the sales bill and the report window opens the page about each in the help window.
 SHOP_DAY_AREA(OfficeSheet)  // A customer list and a goods list an office suite saved, a title above their headings, imported with their figures as the sheet shows them.
+SHOP_DAY_AREA(Hotel)  // The demo hotel opened after the day: room 101 opened and checked out from the room board.

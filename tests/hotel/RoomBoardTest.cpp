@@ -2,7 +2,15 @@
 // with their details as tips; the commands each state offers and the
 // rights of the front desk's roles leave; the board's command and its
 // workbench page; pictured offscreen.
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "grid/mdlGridEx.h"
+#include "hotel/HotelCommands.h"
 #include "hotel/frmHotel.h"
+#include "hotel/mdlHotel.h"
+#include "order/OrderHotel.h"
+#include "order/dlgOrder.h"
+#include "platform/treeview/TreeView.h"
 #include "shell/WindowRequest.h"
 #include "shell/mdlNavCommands.h"
 #include "support/DemoHotel.h"
@@ -14,6 +22,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -116,6 +125,52 @@ TEST_P(RoomBoardTest, TheBoardsCommandOpensItAndItIsPictured) {
     EXPECT_EQ(board->Cell(QStringLiteral("101"))->property("State").toInt(), 3);
     board->close();
     QApplication::processEvents();
+}
+
+// A stay through the board's windows: 开单 on 101 with its guest, 消费 and
+// 结账, each saved from its bill window, the board following each save.
+TEST_P(RoomBoardTest, AStayRunsThroughTheBillWindowsTheBoardStarts) {
+    mdlGridEx::InitGridDispFromDB();
+    auto previous = mdlHotel::InstallHotelModule(nullptr);
+    mdlHotel::InstallRoomBillModule();
+    mdlHotel::RegisterRoomBoard();
+    mdlNav::WinCmdMsg(1195);
+    frmHotel* board = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmHotel*>(w); b && b->isVisible()) board = b;
+    ASSERT_TRUE(board);
+    const auto run = [&](int msgId, const std::function<void(dlgOrder&)>& fill) {
+        QPointer<dlgOrder> bill = mdlHotel::OpenRoomCommand(*board->RoomOf(QStringLiteral("101")), msgId);
+        ASSERT_TRUE(bill) << msgId;
+        fill(*bill);
+        EXPECT_TRUE(bill->ProcSaveOrder(false)) << msgId;
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(bill) << "the saved window closes";
+    };
+    run(1162, [](dlgOrder& bill) { bill.mCtrlItems->GetItem(QStringLiteral("Customer"))->SetText(QStringLiteral("林晓")); });
+    EXPECT_TRUE(board->Cell(QStringLiteral("101"))->text().contains(QStringLiteral("开单")));
+    run(1164, [](dlgOrder& bill) {
+        auto* goods = bill.treeNavigate;
+        ASSERT_TRUE(goods);
+        const QList<QTreeWidgetItem*> water = goods->findItems(QStringLiteral("SP001|矿泉水"), Qt::MatchExactly);
+        ASSERT_EQ(water.size(), 1);
+        goods->setCurrentItem(water.first());
+        bill.treeNavigate_DblClick();
+        int row = bill.grdPage->Rows() - 1;
+        while (row >= bill.grdPage->FixedRows() && bill.grdPage->TextMatrix(row, bill.grdPage->ColIndex(QStringLiteral("CLName"))) != QStringLiteral("矿泉水")) --row;
+        ASSERT_GE(row, bill.grdPage->FixedRows()) << "no line of water";
+        EXPECT_EQ(bill.grdPage->TextMatrix(row, bill.grdPage->ColIndex(QStringLiteral("SumP"))), QStringLiteral("5")) << "at its sale price";
+    });
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_BKKD B Inner Join Hotel H On H.BillCode=B.BillCode Where H.Code='101'"))
+                  .toDouble(),
+              185.0);
+    run(1166, [](dlgOrder&) {});
+    // The demo hotel cleans a room for 30 minutes after its checkout (JFParm8).
+    EXPECT_EQ(board->Cell(QStringLiteral("101"))->property("State").toInt(), 3);
+    board->close();
+    QApplication::processEvents();
+    mdlHotel::InstallHotelModule(std::move(previous));
 }
 
 OSTREL_ON_EVERY_ENGINE(RoomBoardTest);
