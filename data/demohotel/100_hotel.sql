@@ -19,8 +19,8 @@ Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupNa
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (11, 3, 3, 0, '', '205', '205豪华套房', '豪华套房', 1, 'KF20261217001', '8205', '二楼', 600, 4, 380, 200, 60, 500, 2, 0, 1);
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (12, 3, 4, 11, '205', '206', '206豪华套房', '豪华套房', 1, 'KF20261217002', '8206', '二楼', 600, 4, 380, 200, 60, 500, 2, 0, 1);
 -- The two open bills of the suite, with the suite's deposit of 500.
-Insert Into Hotel_BKKD (ID, OrderType, ObjID, ParentID, ParentCode, BillCode, Code, Name, GroupName, State, Address, BeginDate, YZDays, BillMan, BillDate, RZState, MinConsume, PriceDay, PriceHour, OriginPrice, Price, TotalSumHK, TotalPrice, YJMoney, HourJF, SKMode, CustomerCode, Customer, CusCount, Tel, IDClass, IDNumber, Agio, IsHotel, OrderCaption) Values (1, 2101, 3, 0, '', 'KF20261217001', '205', '205豪华套房', '豪华套房', 1, '二楼', #2026-12-17 14:20:00#, 1, '张三', #2026-12-17 14:20:00#, '在住', 600, 380, 60, 380, 380, 478, 478, 500, 0, '现金', 'M0001', '郑小雨', 2, '13705710001', '身份证', '330106199001010021', 1, 1, '开房单');
-Insert Into Hotel_BKKD (ID, OrderType, ObjID, ParentID, ParentCode, BillCode, Code, Name, GroupName, State, Address, BeginDate, YZDays, BillMan, BillDate, RZState, MinConsume, PriceDay, PriceHour, OriginPrice, Price, TotalSumHK, TotalPrice, YJMoney, HourJF, SKMode, CustomerCode, Customer, CusCount, Tel, IDClass, IDNumber, Agio, IsHotel, OrderCaption) Values (2, 2101, 3, 11, '205', 'KF20261217002', '206', '206豪华套房', '豪华套房', 1, '二楼', #2026-12-17 14:25:00#, 1, '张三', #2026-12-17 14:25:00#, '在住', 600, 380, 60, 380, 380, 24, 24, 0, 0, '现金', 'M0001', '郑小雨', 1, '13705710001', '身份证', '330106199001010021', 1, 1, '开房单');
+Insert Into Hotel_BKKD (ID, OrderType, ObjID, ParentID, ParentCode, BillCode, Code, Name, GroupName, State, Address, BeginDate, YZDays, BillMan, BillDate, RZState, MinConsume, PriceDay, PriceHour, OriginPrice, Price, TotalSumHK, TotalPrice, YJMoney, HourJF, SKMode, CustomerCode, Customer, CusCount, Tel, IDClass, IDNumber, Agio, IsHotel, OrderCaption) Values (1, 2102, 3, 0, '', 'KF20261217001', '205', '205豪华套房', '豪华套房', 1, '二楼', #2026-12-17 14:20:00#, 1, '张三', #2026-12-17 14:20:00#, '在住', 600, 380, 60, 380, 380, 478, 478, 500, 0, '现金', 'M0001', '郑小雨', 2, '13705710001', '身份证', '330106199001010021', 1, 1, '开房单');
+Insert Into Hotel_BKKD (ID, OrderType, ObjID, ParentID, ParentCode, BillCode, Code, Name, GroupName, State, Address, BeginDate, YZDays, BillMan, BillDate, RZState, MinConsume, PriceDay, PriceHour, OriginPrice, Price, TotalSumHK, TotalPrice, YJMoney, HourJF, SKMode, CustomerCode, Customer, CusCount, Tel, IDClass, IDNumber, Agio, IsHotel, OrderCaption) Values (2, 2102, 3, 11, '205', 'KF20261217002', '206', '206豪华套房', '豪华套房', 1, '二楼', #2026-12-17 14:25:00#, 1, '张三', #2026-12-17 14:25:00#, '在住', 600, 380, 60, 380, 380, 24, 24, 0, 0, '现金', 'M0001', '郑小雨', 1, '13705710001', '身份证', '330106199001010021', 1, 1, '开房单');
 Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, CodeEx, MtlType, Unit, Amount, OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, CKName, XFDate, CusText1, Remark) Values (1, 'KF20261217001', 1, '205', '豪华套房房费', '', 6, '天', 1, 380, 380, 380, 1, 380, 1, 0, 1, '张三', '', #2026-12-17 14:20:00#, '', '全天房');
 Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, CodeEx, MtlType, Unit, Amount, OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, CKName, XFDate, CusText1, Remark) Values (2, 'KF20261217001', 2, 'SP001', '矿泉水', '', 0, '瓶', 2, 5, 5, 5, 1, 10, 0, 0, 1, '张三', '', #2026-12-17 15:00:00#, '', '');
 Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, CodeEx, MtlType, Unit, Amount, OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, CKName, XFDate, CusText1, Remark) Values (3, 'KF20261217001', 3, 'FW001', '足疗', 'J02', 1, '次', 1, 88, 88, 88, 1, 88, 0, 0, 1, '张三', '', #2026-12-17 19:30:00#, '轮单', '');
@@ -44,3 +44,56 @@ Insert Into Member (ID, GroupID, Code, Name, MemGrade, Phone, Sex, YHAgio, Order
 Insert Into Member (ID, GroupID, Code, Name, MemGrade, Phone, Sex, YHAgio, OrderNo, TotalJE) Values (2, 0, 'M0002', '何志远', '银卡会员', '13705710002', '男', '0.95', 2, 500);
 Insert Into Mem_Pay (ID, ObjID, Code, BillDate, JFValue, JF, BillMan, Remark) Values (1, 1, 'CZ20261201001', #2026-12-01 10:00:00#, 1000, 0, '张三', '储值');
 Insert Into Mem_Pay (ID, ObjID, Code, BillDate, JFValue, JF, BillMan, Remark) Values (2, 2, 'CZ20261205001', #2026-12-05 10:00:00#, 500, 0, '张三', '储值');
+
+-- The front desk's rights: the administrators run every hotel command; the
+-- counter clerks (营业员) open, book, enter consumption, take deposits and
+-- check out, but leave merging, separating, moving, editing and expenses to
+-- the manager; buyers and the storekeeper have no hotel command.
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 302, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 302, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 302, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 302, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 303, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 303, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 303, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 303, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 304, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 304, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 304, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 304, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 305, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 305, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 305, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 305, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 306, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 306, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 306, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 306, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 307, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 307, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 307, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 307, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 308, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 308, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 308, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 308, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 309, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 309, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 309, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 309, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 310, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 310, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 310, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 310, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 311, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 311, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 311, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 311, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 312, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 312, 'AAAAAAAAAAAAAAA', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 312, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 312, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 313, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 313, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 313, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 313, 'XXXXXXXXXXXXXXX', 0, 106);

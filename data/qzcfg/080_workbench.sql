@@ -184,3 +184,6 @@ Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, TipDays, wParam, 
 Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, TipDays, wParam, MsgID, TableName) Values (2, 1, 59, '我的操作记录', 'Select Count(*) From Sys_Log Where LoginUserName=''[me]''', '0', '', 1293, 'Sys_Log');
 Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, TipDays, wParam, MsgID, TableName) Values (3, 1, 59, '操作员', 'Select Count(*) From Sys_Users', '0', '', 1249, 'Sys_Users');
 Insert Into SysInitInfo (ID, IsTip, TypeID, Caption, SqlQuery, TipDays, wParam, MsgID, TableName) Values (4, 1, 59, '图书类别', 'Select Count(*) From Pub_TypeDetail', '0', '', 1246, 'Pub_TypeDetail');
+
+-- The hotel editions' page (its tab shows only while the set runs one).
+Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (110, 1, '1195K', '房态', 240, 120);

@@ -40,3 +40,20 @@ Create View v_YL_SP As Select ID, ObjID, OrderNo, ParentID, ParentCode, Code, Na
 -- the room bill's code, dates, stay state and guest come with each line
 -- for the hotel analyses.
 Create View v_HotelXF As Select X.*, Case When X.StopJS = 1 Then '已停止计时' Else X.Remark End As XFRemark, B.Code, B.BillDate, B.EndDate, B.RZState, B.Customer From Hotel_XFMX X Left Join Hotel_BKKD B On B.BillCode = X.BillCode;
+
+-- The hotel commands in the function tree, among the modules of the other
+-- editions: the room board and the bill
+-- window's hotel commands, each open by default.
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (17, 11, '0', '客房管理', '', 6);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (302, 17, '1195', '房态', 'AAAAAAAAAAAAAAA', 1);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (303, 17, '1162', '开单', 'AAAAAAAAAAAAAAA', 2);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (304, 17, '1163', '预订', 'AAAAAAAAAAAAAAA', 3);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (305, 17, '1164', '消费', 'AAAAAAAAAAAAAAA', 4);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (306, 17, '1165', '押金续住', 'AAAAAAAAAAAAAAA', 5);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (307, 17, '1166', '结账', 'AAAAAAAAAAAAAAA', 6);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (308, 17, '1167', '并单', 'AAAAAAAAAAAAAAA', 7);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (309, 17, '1168', '拆分', 'AAAAAAAAAAAAAAA', 8);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (310, 17, '1171', '换房', 'AAAAAAAAAAAAAAA', 9);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (311, 17, '1173', '修改开单', 'AAAAAAAAAAAAAAA', 10);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (312, 17, '1180', '散客结账', 'AAAAAAAAAAAAAAA', 11);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (313, 17, '1194', '费用开支', 'AAAAAAAAAAAAAAA', 12);

@@ -51,7 +51,7 @@ const std::vector<std::pair<QString, QString>>& HelpPages() {
             {"dlgFindOrder", "billlist"},     {"dlgAdvSql", "billlist"},        {"frmReport", "reports"},
             {"ShowReport", "reports"},        {"frmPreview", "printing"},       {"frmPrintPreview", "printing"},
             {"dlgPageSetup", "printing"},     {"dlgDesignChoice", "printing"},  {"dlgQRCode", "barcodes"},
-            {"dlgImpData", "importexport"},   {"dlgExport", "importexport"},    {"dlgPosMain", "pos"},
+            {"dlgImpData", "importexport"},   {"dlgExport", "importexport"},    {"dlgPosMain", "pos"},    {"frmHotel", "hotel"},
             {"dlgPosEdit", "pos"},            {"dlgPosFind", "pos"},            {"dlgPosJZ", "pos"},
             {"dlgPosSelMem", "pos"},          {"dlgDBStyle", "layout"},         {"dlgGridSet", "layout"},
             {"dlgStyle", "layout"},           {"dlgPropSet", "layout"},         {"dlgPerm", "operators"},

@@ -25,6 +25,7 @@
 #include "masterdata/TypeWindows.h"
 #include "payroll/PayrollWindows.h"
 #include "goods/GoodsWindows.h"
+#include "hotel/frmHotel.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
 #include "pos/PosWindows.h"
@@ -78,6 +79,7 @@ mdlMain::StartHooks InstallAll() {
     LayoutDesignerWindows::Register();
     OrderWindows::Register();
     mdlHotel::InstallRoomBillModule();
+    mdlHotel::RegisterRoomBoard();
     GoodsWindows::Register();
     BillListWindows::Register();
     PosWindows::Register();

@@ -4,18 +4,20 @@
 #include "core/DbGlobals.h"
 #include "grid/GridTotals.h"
 #include "hotel/Consumption.h"
+#include "hotel/HotelCommands.h"
+#include "hotel/RoomCommands.h"
+#include "hotel/frmHotel.h"
 #include "hotel/RoomBill.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
 
 namespace mdlHotel {
 
 namespace {
-
-constexpr int kConsumption = 1164, kCheckout = 1166;
 
 // The guest, the stay and the money of the room's open bill into the room,
 // which stays the unit it is (its id and the unit it is joined to).
@@ -29,18 +31,42 @@ void loadBill(clsHotel& room) {
     room.ParentID = parent;
 }
 
+constexpr int kSalesBusiness = 2;
+
+// The goods and services sold in the rooms beside the consumption lines:
+// a double click adds one to the room's bill.
+void loadGoodsTree(dlgOrder& window) {
+    if (!window.treeNavigate || !gDbAdo) return;
+    window.treeNavigate->Clear();
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code, Name From Pub_CJB Order By OrderNo, Code"));
+    if (!rs) return;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        window.treeNavigate->Add(nullptr, TreeView::Relation::Last, rs->Value(QStringLiteral("ID")).toString() + u'C',
+                                 rs->Value(QStringLiteral("Code")).toString() + u'|' + rs->Value(QStringLiteral("Name")).toString());
+}
+
 class RoomBillModule : public HotelModule {
 public:
     void LoadOrderEx(dlgOrder& window) override {
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
-        if (window.GetMsgID() != kConsumption && window.GetMsgID() != kCheckout) return;
+        const int command = window.GetMsgID();
+        if (command == kOpenBill) {
+            // A new stay: the room's price, its usual deposit, from now.
+            room.UpdatePrice();
+            if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
+            room.SerialControls(true, window.mCtrlItems.get());
+            return;
+        }
+        if (command != kConsume && command != kCheckout) return;
         window.mlngPropType = 1;
         loadBill(room);
-        if (window.GetMsgID() == kConsumption) {
+        if (command == kConsume) {
+            window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
+            loadGoodsTree(window);
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
-        } else if (window.GetMsgID() == kCheckout) {
+        } else {
             MinConsumeAtCheckout(room, gHotelSoftID);
             bool ok = false;
             window.grdPage->SetRows(window.grdPage->FixedRows());
@@ -51,25 +77,40 @@ public:
     }
 
     bool SaveOrderEx(dlgOrder& window) override {
-        if (window.GetMsgID() != kConsumption || !window.mHotel || !window.grdPage) return false;
-        const SaveResult saved = SaveXFMX(*window.grdPage, window.mHotel.get());
-        if (!saved.ok) {
-            Ui::MsgBox(saved.error, Ui::Buttons::Ok, Ui::Icon::Warning);
+        if (!window.mHotel || !window.grdPage) return false;
+        clsHotel& room = *window.mHotel;
+        const int command = window.GetMsgID();
+        if (command != kOpenBill && command != kConsume && command != kCheckout) {
+            Ui::MsgBox(QStringLiteral("保存失败：本版本还不能保存这项客房操作"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
-        CalcHotel(window.mHotel->BillCode, window.mHotel.get());
-        window.mHotel->SerialControls(true, window.mCtrlItems.get());
+        QString failed;
+        if (!room.SerialControls(false, window.mCtrlItems.get(), &failed)) {
+            Ui::MsgBox(QStringLiteral("保存失败：") + failed + QStringLiteral(" 不是有效的值"), Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
+        if (command == kCheckout && !window.IsCanJZ()) return false;
+        QString error;
+        bool saved = false;
+        if (command == kOpenBill) saved = OpenRoomBill(room, &error);
+        else if (command == kCheckout) saved = CheckOutRoom(room, &error);
+        else {
+            const SaveResult lines = SaveXFMX(*window.grdPage, &room);
+            saved = lines.ok;
+            error = lines.error;
+            if (saved) CalcHotel(room.BillCode, &room);
+        }
+        if (!saved) {
+            Ui::MsgBox(QStringLiteral("保存失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
+        room.SerialControls(true, window.mCtrlItems.get());
+        frmHotel::ReloadOpen();
         return true;
     }
 
     std::unique_ptr<clsHotel> GetHotelByCode(const QString& code, const QString& table, const QString& field) override {
-        if (!gDbAdo) return nullptr;
-        const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + Sql::Name(table) +
-                                                      QStringLiteral(" Where ") + Sql::Name(field) + u'=' + Sql::Text(code));
-        if (!rs || rs->IsEOF()) return nullptr;
-        auto room = std::make_unique<clsHotel>();
-        room->Serial(true, *rs);
-        return room;
+        return mdlHotel::GetHotelByCode(code, table, field);
     }
 
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }

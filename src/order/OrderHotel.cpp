@@ -96,6 +96,7 @@ void dlgOrder::InitHotelUI() {
             auto* row = new QHBoxLayout(elcLeft);
             row->setContentsMargins(0, 0, 0, 0);
             treeNavigate = new TreeView(elcLeft);
+            treeNavigate->setObjectName(QStringLiteral("treeNavigate"));
             grdLeft = new Flex::FlexGrid(elcLeft);
             grdLeft->setObjectName(QStringLiteral("grdLeft"));
             row->addWidget(treeNavigate);

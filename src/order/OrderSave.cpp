@@ -96,6 +96,14 @@ private:
 
 bool dlgOrder::ProcSaveOrder(bool bAddNew) {
     if (mbSaving || !mOrder) return false;
+    // A room command saves through the hotel module: on success the window
+    // closes; a failure keeps it open with the user's input.
+    if (mbHotel) {
+        if (mdlSystem::CheckOperPerm(mlngMsgID, 2) || !SaveOrderEx()) return false;
+        mbChanged = false;
+        close();
+        return true;
+    }
     try {
         // Saving a bill never stored adds one, and so does the new bill that follows.
         const bool adding = mOrder->ID == 0 && mOrder->OperType == 2;

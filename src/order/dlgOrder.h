@@ -314,6 +314,9 @@ public:
     void InitHotelUI();
     void LoadOrderEx();
     bool SaveOrderEx();
+    // A checkout paid from a stored-value card may go on (card known, usable,
+    // holding the room's total, its password typed); any other payment may.
+    bool IsCanJZ();
     void treeNavigate_DblClick();
     void treeNavigate_Expand(TreeNode* node);
     void grdLeft_DblClick();

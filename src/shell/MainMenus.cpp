@@ -30,7 +30,7 @@ std::vector<Item> menuDesign() {
         popup(0, "文件(&F)",
               {button(ID_BILL_ADD, "新增单据", false, "Ctrl+N"), button(ID_BILL_SAVE, "保存单据", false, "Ctrl+S"),
                button(ID_BILL_AUDIT, "审核单据", false, "F12"), button(ID_BILL_PREVIEW, "打印预览", false, "F10"),
-               button(ID_FILE_CONVERTUSER, "切换用户", true), button(ID_FILE_USERSET, "用户设置"),
+               button(ID_FILE_OPEN, "打开帐套", true), button(ID_FILE_CONVERTUSER, "切换用户"), button(ID_FILE_USERSET, "用户设置"),
                button(ID_FILE_SAFESET, "密码修改"), button(ID_FILE_IMPORT, "导入数据", true),
                button(ID_FILE_EXPORT, "导出数据"), button(ID_FILE_BACKUP, "备份数据", true),
                button(ID_FILE_RESTORE, "恢复数据"), button(ID_FILE_COMPACT, "压缩数据", true),

@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kTipRefreshMs = 60000;
 constexpr int kDragCommand = 3;
+// The hotel editions' page: the room board and the room list, shown only
+// while the open set runs a hotel edition.
+constexpr int kHotelPage = 110;
 // The tabs and their page numbers: each tab shows its own group's functions
 // (the rows of that page); 固定资产, which this edition has no functions
 // for, shows the shop's overview page 0.
@@ -40,7 +43,7 @@ struct Tab {
 };
 constexpr Tab kTabs[] = {{"采购管理", 1}, {"销售管理", 2}, {"仓库管理", 3},   {"生产管理", 4},
                          {"现金银行", 5}, {"固定资产", 0}, {"经营分析", 107}, {"人事管理", 7},
-                         {"工资管理", 8}, {"基本资料", 108}, {"系统维护", 109}};
+                         {"工资管理", 8}, {"基本资料", 108}, {"系统维护", 109}, {"客房管理", kHotelPage}};
 
 QLabel* sectionLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
@@ -184,6 +187,8 @@ void frmDocument::Init(int page, int showNav) {
 void frmDocument::Load() {
     auto* tabs = qobject_cast<QTabWidget*>(tabMain_->parentWidget());
     mdlSoftParm::InitEditionTabs(tabs);
+    for (int i = tabs->count() - 1; i >= 0 && gHotelSoftID == 0; --i)
+        if (tabMain_->tabData(i).toInt() == kHotelPage) tabs->removeTab(i);
     tabs->setMaximumWidth(tabMain_->sizeHint().width() + 4);
     if (hideNav_ == 1) tabs->hide();
     lstNav_->Tag = QStringLiteral("ListViewPos");

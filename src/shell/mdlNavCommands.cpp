@@ -145,9 +145,10 @@ constexpr NewRecordRow kNewRecords[] = {
     {1804, 6027, "Equip_IOM", "", 0, 0},       {1805, 6073, "Equip_IOM", "", 0, 0},
 };
 
-// 1175 opens the goods window, as the main window's own 1175 does.
+// 1175 opens the goods window, as the main window's own 1175 does; 1195 the
+// hotel editions' room board.
 constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249,
-                             1266, 1292, 1293, 1294, 1305, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
+                             1195, 1266, 1292, 1293, 1294, 1305, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
 
 constexpr int kNoActionIds[] = {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
                                 1549, 1550, 1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817,
@@ -412,6 +413,7 @@ void runOther(int msgId, const QString& first, const QString& second) {
         case 1419: openSharedFolder(); break;
         case 1433: remindApprovals(); break;
         case 1626: open("dlgPosMain"); break;  // the till, one per workstation
+        case 1195: open("frmHotel"); break;
         case 1711: openEditionList(msgId, first, second); break;  // its companion program is never present
         case 1906: open("ToggleSystemLock"); break;
         default: break;  // 1712, 1713: their companion programs are never present

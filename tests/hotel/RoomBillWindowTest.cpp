@@ -45,7 +45,7 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     ASSERT_TRUE(rs && !rs->IsEOF());
     suite.Serial(true, *rs);
     auto w = std::make_unique<dlgOrder>();
-    ASSERT_TRUE(w->InitEx(suite, 2104, 0, suite.ID, {}));
+    ASSERT_TRUE(w->InitEx(suite, 2105, 0, suite.ID, {}));
     w->SetMsgID(1166);
     w->Form_Load();
     // 205: room 380, water 10, massage 88; 206: beer 24; minimum 600: top-up 98.
@@ -67,7 +67,7 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     print.MsgID = 1166;
     print.GoodsGrid = w->grdPage;
     print.HeaderTable = w->mstrTableName;
-    print.OrderType = 2104;
+    print.OrderType = 2105;
     print.LinesTable = w->mstrTableProp;
     w->FillRoomPrint(print);
     const RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);

@@ -102,7 +102,9 @@ TEST_F(MainWindowTest, MenusCarryTheDesignedIdsAndCaptionsAfterLoad) {
         EXPECT_EQ(menu->Find(id)->Action()->text(), QString::fromUtf8(text)) << id;
         EXPECT_TRUE(menu->Find(id)->Action()->shortcut().isEmpty()) << id;
     }
-    EXPECT_TRUE(menu->Find(ID_FILE_CONVERTUSER)->BeginGroup());
+    // 打开帐套 opens another set after the shop's closes; 切换用户 follows it in its group.
+    EXPECT_TRUE(menu->Find(ID_FILE_OPEN)->BeginGroup());
+    EXPECT_FALSE(menu->Find(ID_FILE_CONVERTUSER)->BeginGroup());
 
     // The group popup and the four query tools are gone after load.
     for (int id : {ID_ADDRESS, ID_GROUP_ADD, ID_GROUP_RENAME, ID_TOOL_QUERYIP, ID_TOOL_QUERYMOBILE,

@@ -1,0 +1,149 @@
+#include "hotel/RoomCommands.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/mdlFile.h"
+#include "core/mdlIndex.h"
+#include "hotel/Deposits.h"
+#include "hotel/RoomBill.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace mdlHotel {
+
+namespace {
+
+constexpr int kOpenBillType = 2102;
+
+// Runs the writes in one transaction; the room is put back and the reason
+// kept when any of them fails.
+bool inOneTransaction(clsHotel& room, QString* error, const char* step, const std::function<bool(QString&)>& writes) {
+    const clsHotel before = room;
+    QString why;
+    bool ok = false;
+    try {
+        ok = gDbAdo && gDbAdo->BeginTrans();
+        if (ok) ok = writes(why);
+        if (ok) ok = gDbAdo->CommitTrans();
+    } catch (const std::exception& e) {
+        ok = false;
+        why = QString::fromUtf8(e.what());
+        mdlFile::WriteErrLog(QStringLiteral("mdlHotel"), QString::fromLatin1(step), {}, e);
+    }
+    if (!ok) {
+        if (why.isEmpty() && gDbAdo) why = gDbAdo->LastErrorText();
+        if (gDbAdo && gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
+        if (why.isEmpty()) why = QStringLiteral("数据库没有完成写入");
+        room = before;
+        if (error) *error = why;
+    }
+    return ok;
+}
+
+bool exec(const QString& sql) { return gDbAdo->ExecuteSql(sql); }
+
+bool insertBill(clsHotel& room) {
+    bool ok = false;
+    const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_BKKD"), {}, &ok);
+    const RecordsetPtr rs = ok ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where 1=-1")) : nullptr;
+    if (!rs) return false;
+    rs->AddNew();
+    room.Serial(false, *rs);
+    rs->SetValue(QStringLiteral("ID"), id);
+    return rs->Update();
+}
+
+bool insertFeeLine(const clsHotel& room, const QString& when) {
+    bool ok = false;
+    const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
+    if (!ok) return false;
+    const bool byHour = room.HourJF != 0;
+    const QString price = RowValues::Text(RowValues::NumberColumn(room.Price));
+    return exec(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
+                               "OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, XFDate, Remark) "
+                               "Values (") +
+                Sql::Num(id) + u',' + Sql::Text(room.BillCode) + QStringLiteral(", 1, ") + Sql::Text(room.Code) + u',' +
+                Sql::Text(room.GroupName + QStringLiteral("房费")) + QStringLiteral(", 6, ") +
+                Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
+                RowValues::Text(RowValues::NumberColumn(room.OriginPrice)) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
+                price + QStringLiteral(", 1, 0, 0, ") + Sql::Text(gUserName) + u',' + when + u',' +
+                Sql::Text(byHour ? QStringLiteral("钟点房") : QStringLiteral("主房间费")) + u')');
+}
+
+}  // namespace
+
+int FreedState(const clsHotel& room) {
+    if (room.IsHotel == 0) return 0;
+    return gJFParm[8].trimmed().toInt() > 0 ? 3 : 0;
+}
+
+bool OpenRoomBill(clsHotel& room, QString* error) {
+    return inOneTransaction(room, error, "OpenRoomBill", [&room](QString& why) {
+        // Another desk may have taken the room since the board showed it.
+        bool ok = false;
+        const int state = gDbAdo->Scalar(QStringLiteral("Select State From Hotel Where ID=") + Sql::Num(room.ID), {}, &ok).toInt();
+        if (!ok) return false;
+        if (state != 0 && state != 2) {
+            why = QStringLiteral("房间") + room.Code + QStringLiteral("已经不是可供或预订状态");
+            return false;
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        room.GenNewBillCode(now);
+        room.State = 1;
+        room.OrderType = kOpenBillType;
+        room.OrderCaption = QStringLiteral("开房单");
+        room.RZState = QStringLiteral("在住");
+        room.BillMan = gUserName;
+        room.BillDate = stamp;
+        if (room.BeginDate.isEmpty()) room.BeginDate = stamp;
+        room.UpdatePrice();
+        if (!insertBill(room)) return false;
+        if (!exec(QStringLiteral("Update Hotel Set State=1, BillCode=") + Sql::Text(room.BillCode) +
+                  QStringLiteral(" Where ID=") + Sql::Num(room.ID)))
+            return false;
+        if (!insertFeeLine(room, Sql::DateTime(now))) return false;
+        if (!room.YJMoney.IsZero()) {
+            // The opening's deposit carries the bill's own number.
+            if (!HotelAddYJ(room, room.BillCode, &why)) return false;
+        }
+        return CalcHotel(room.BillCode, &room);
+    });
+}
+
+bool CheckOutRoom(clsHotel& room, QString* error) {
+    return inOneTransaction(room, error, "CheckOutRoom", [&room](QString& why) {
+        bool ok = false;
+        const QStringList bills = GroupBills(room, &ok);
+        if (!ok) return false;
+        if (bills.isEmpty()) {
+            why = QStringLiteral("房间") + room.Code + QStringLiteral("没有在住的单据");
+            return false;
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        const int freed = FreedState(room);
+        for (const QString& bill : bills) {
+            const QString settled = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") +
+                                                   Sql::Text(bill), {}, &ok).toString();
+            if (!ok) return false;
+            if (settled == QStringLiteral("离店")) continue;  // settled before: its date and rooms stay
+            if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) +
+                      QStringLiteral(", SKMode=") + Sql::Text(room.SKMode) + QStringLiteral(" Where BillCode=") + Sql::Text(bill)))
+                return false;
+            if (!exec(QStringLiteral("Update Hotel Set State=") + Sql::Num(freed) +
+                      QStringLiteral(", BillCode='', ParentID=0, ParentCode='' Where BillCode=") + Sql::Text(bill)))
+                return false;
+        }
+        // TODO(member totals): after the merge the checkout's card payment
+        // refreshes the member's totals here, inside this transaction:
+        // mdlJxc::RefreshMemberAccount(table, room.CustomerCode, error).
+        room.State = freed;
+        return true;
+    });
+}
+
+}  // namespace mdlHotel

@@ -1,0 +1,26 @@
+#pragma once
+// The writes of the front desk's room commands, each in one transaction:
+// opening a bill on a free or booked room with its room-fee line and its
+// deposit, and checking a room's group out, which settles its bills and
+// frees its rooms. A failure writes nothing and leaves the room record as
+// it was; the reason, for "保存失败：…", in error.
+#include "order/clsHotel.h"
+
+#include <QString>
+
+namespace mdlHotel {
+
+// The room's new bill (its guest, stay and deposit as the window holds
+// them): the bill row, the room occupied on it, the fee line (主房间费, or
+// 钟点房 for a stay by the hour) and the deposit; the room record then holds
+// the bill's number and totals. Refused when the room is no longer free.
+bool OpenRoomBill(clsHotel& room, QString* error);
+// Settles every bill of the room's group by the room's payment and frees
+// their rooms to the state after checkout. A bill already settled keeps its
+// date and frees nothing.
+bool CheckOutRoom(clsHotel& room, QString* error);
+// The state a room takes after checkout: cleaning (3) while JFParm8 gives
+// it minutes of cleaning, else free (0); units other than rooms are free.
+int FreedState(const clsHotel& room);
+
+}  // namespace mdlHotel

@@ -1,0 +1,183 @@
+#include "hotel/frmHotel.h"
+
+#include "accounts/AccountHooks.h"
+#include "core/DbGlobals.h"
+#include "hotel/HotelCommands.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "shell/WindowRequest.h"
+#include "users/mdlPermission.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCellsPerRow = 8;
+
+QPointer<frmHotel>& openBoard() {
+    static QPointer<frmHotel> board;
+    return board;
+}
+
+// The cell's colour for each state (可供 开单 预订 清洁 维修 保留 停用).
+QString stateColour(int state) {
+    static const char* const kColours[] = {"#d8f0d8", "#f4b183", "#9dc3e6", "#ffe699", "#c9c9c9", "#d5a6f0", "#8c8c8c"};
+    return QString::fromLatin1(state >= 0 && state < 7 ? kColours[state] : "#ffffff");
+}
+
+// The board's units: the rooms of the hotel edition, every unit else.
+QString unitView() { return gHotelSoftID == 21 ? QStringLiteral("v_Hotel") : QStringLiteral("v_YL_SP"); }
+
+}  // namespace
+
+frmHotel::frmHotel(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmHotel"));
+    setWindowTitle(QStringLiteral("房态"));
+    resize(900, 600);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrRooms"));
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    groups_ = new QVBoxLayout(inner);
+    scroll->setWidget(inner);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(scroll);
+}
+
+QList<frmHotel::Entry> frmHotel::CommandsFor(const clsHotel& room) {
+    using namespace mdlHotel;
+    QList<Entry> all;
+    switch (room.State) {
+        case 0: all = {{kOpenBill, QStringLiteral("开单")}, {kBook, QStringLiteral("预订")}}; break;
+        case 1:
+            all = {{kConsume, QStringLiteral("消费")},   {kDeposit, QStringLiteral("押金续住")},
+                   {kCheckout, QStringLiteral("结账")},  {kMerge, QStringLiteral("并单")},
+                   {kChangeRoom, QStringLiteral("换房")}, {kEditBill, QStringLiteral("修改开单")}};
+            if (!room.ParentCode.isEmpty()) all.insert(4, {kSeparate, QStringLiteral("拆分")});
+            break;
+        case 2: all = {{kOpenBill, QStringLiteral("开单")}}; break;
+        default: break;
+    }
+    QList<Entry> allowed;
+    for (const Entry& entry : all)
+        if (!mdlSystem::IsOperDenied(entry.msgId, 1)) allowed << entry;
+    return allowed;
+}
+
+void frmHotel::LoadMainRs() {
+    while (QLayoutItem* item = groups_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    rooms_.clear();
+    if (!gDbAdo) return;
+    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + unitView() +
+                                                      QStringLiteral(" Order By ObjID, OrderNo, Code"))) {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            clsHotel room;
+            room.Serial(true, *rs);
+            rooms_ << room;
+        }
+    }
+    QList<int> placed;
+    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Name From Hotel_Group Order By OrderNo, ID"))) {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const int group = rs->Value(QStringLiteral("ID")).toInt();
+            QList<int> members;
+            for (int i = 0; i < rooms_.size(); ++i)
+                if (rooms_[i].ObjID == group) members << i;
+            placed << members;
+            if (!members.isEmpty()) addGroup(rs->Value(QStringLiteral("Name")).toString(), members);
+        }
+    }
+    QList<int> rest;
+    for (int i = 0; i < rooms_.size(); ++i)
+        if (!placed.contains(i)) rest << i;
+    if (!rest.isEmpty()) addGroup(QStringLiteral("其他"), rest);
+    groups_->addStretch();
+}
+
+void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
+    auto* box = new QGroupBox(caption);
+    auto* grid = new QGridLayout(box);
+    for (int n = 0; n < rooms.size(); ++n) {
+        clsHotel& room = rooms_[rooms[n]];
+        auto* cell = new QToolButton(box);
+        cell->setObjectName(QStringLiteral("room") + room.Code);
+        cell->setText(room.GetCellText(1).replace(u'\r', u'\n'));
+        cell->setToolTip(room.GetDetailText(gHotelSoftID, *gDbAdo).replace(u'\r', u'\n'));
+        cell->setProperty("State", room.State);
+        cell->setMinimumSize(96, 84);
+        cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #7f7f7f; }").arg(stateColour(room.State)));
+        cell->setContextMenuPolicy(Qt::CustomContextMenu);
+        const QString code = room.Code;
+        connect(cell, &QToolButton::clicked, this, [this, code] {
+            const clsHotel* room = RoomOf(code);
+            const QList<Entry> entries = room ? CommandsFor(*room) : QList<Entry>{};
+            if (!entries.isEmpty()) start(code, entries.first().msgId);
+        });
+        connect(cell, &QWidget::customContextMenuRequested, this, [this, code, cell](const QPoint& at) {
+            QMenu* menu = BuildMenu(code, this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(cell->mapToGlobal(at));
+        });
+        grid->addWidget(cell, n / kCellsPerRow, n % kCellsPerRow);
+    }
+    grid->setColumnStretch(kCellsPerRow, 1);
+    groups_->addWidget(box);
+}
+
+QMenu* frmHotel::BuildMenu(const QString& code, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("mnuRoom"));
+    if (const clsHotel* room = RoomOf(code))
+        for (const Entry& entry : CommandsFor(*room)) {
+            const int msgId = entry.msgId;
+            menu->addAction(entry.caption, this, [this, code, msgId] { start(code, msgId); });
+        }
+    return menu;
+}
+
+QToolButton* frmHotel::Cell(const QString& code) const { return findChild<QToolButton*>(QStringLiteral("room") + code); }
+
+const clsHotel* frmHotel::RoomOf(const QString& code) const {
+    for (const clsHotel& room : rooms_)
+        if (room.Code == code) return &room;
+    return nullptr;
+}
+
+void frmHotel::start(const QString& code, int msgId) {
+    const clsHotel* room = RoomOf(code);
+    if (!room || mdlSystem::CheckOperPerm(msgId, 1)) return;
+    mdlHotel::OpenRoomCommand(*room, msgId);
+}
+
+void frmHotel::ReloadOpen() {
+    if (frmHotel* board = openBoard()) board->LoadMainRs();
+}
+
+namespace mdlHotel {
+
+void RegisterRoomBoard() {
+    mdlNav::RegisterWindowOpener(QStringLiteral("frmHotel"), [](const mdlNav::WindowRequest&) {
+        QPointer<frmHotel>& board = openBoard();
+        if (!board) {
+            board = new frmHotel(mdlSystem::MainWindowOrNull());
+            board->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        board->LoadMainRs();
+        board->show();
+        board->raise();
+        board->activateWindow();
+    });
+}
+
+}  // namespace mdlHotel

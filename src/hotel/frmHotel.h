@@ -1,0 +1,50 @@
+#pragma once
+// The front-desk room board: every room of the hotel by its group, each a
+// cell with its code, state and guest, coloured by its state, its details
+// as the tip; a right click offers the commands the room's state allows and
+// the user's rights leave, and starts the bill window of the one chosen. A
+// click on a free room opens a bill on it, on an occupied one its
+// consumption entry. Reloaded after every saved command.
+#include "order/clsHotel.h"
+
+#include <QList>
+#include <QWidget>
+
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+
+class frmHotel : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHotel(QWidget* parent = nullptr);
+
+    // Reads the groups and rooms again and lays out their cells.
+    void LoadMainRs();
+    // The commands offered for a room: id and caption, in menu order.
+    struct Entry {
+        int msgId;
+        QString caption;
+    };
+    static QList<Entry> CommandsFor(const clsHotel& room);
+    // The open board, if any, reloads (after a saved command).
+    static void ReloadOpen();
+    // The cell of the room with the code; nullptr when there is none.
+    QToolButton* Cell(const QString& code) const;
+    // The room a cell shows.
+    const clsHotel* RoomOf(const QString& code) const;
+    // Builds the pop-up menu of the room's cell (shown by a right click).
+    QMenu* BuildMenu(const QString& code, QWidget* parent);
+
+private:
+    void start(const QString& code, int msgId);
+    void addGroup(const QString& caption, const QList<int>& rooms);
+
+    QVBoxLayout* groups_ = nullptr;
+    QList<clsHotel> rooms_;
+};
+
+namespace mdlHotel {
+// Lets the dispatcher open the board ("frmHotel" requests).
+void RegisterRoomBoard();
+}  // namespace mdlHotel

@@ -1,0 +1,121 @@
+// The front desk of the demo hotel, after the shop's day: 文件 → 打开帐套
+// opens 演示帐套（客房） as a user chooses it, the board comes from the
+// workbench page 客房管理, room 101 gets a bill with its guest from the
+// board's pop-up menu and shows 开单, a bottle of water goes on its bill,
+// and its checkout from the same menu leaves it 清洁.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace ShopDay {
+namespace {
+
+using namespace UserHands;
+
+const QString kRoom = QStringLiteral("101");
+
+void openHotelSet(Day&) {
+    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+    prompts.ThenButton(Ui::Answer::Yes);  // the shop's set closes
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(what); });
+    modals.Then(QStringLiteral("dlgWzdFile"), Guarded([](QDialog& chooser) {
+        auto* sets = Find<Flex::FlexGrid>(&chooser, QStringLiteral("grdPage"));
+        int row = -1, col = -1;
+        for (int r = sets->FixedRows(); r < sets->Rows() && row < 0; ++r)
+            for (int c = 0; c < sets->Cols() && row < 0; ++c)
+                if (sets->TextMatrix(r, c) == QStringLiteral("演示帐套（客房）")) row = r, col = c;
+        Require(row >= 0, QStringLiteral("the chooser lists no demo hotel"));
+        ClickCell(sets, row, col);
+        ClickButton(Action(&chooser, QStringLiteral("OK")));
+    }));
+    modals.Then(QStringLiteral("frmLogin"), Guarded([](QDialog& login) { LogIn(login); }));
+    ChooseMenu({QStringLiteral("文件(&F)"), QStringLiteral("打开帐套")});
+    Require(WaitUntil([&] { return modals.Pending() == 0; }, 10000), QStringLiteral("打开帐套 did not open the hotel"));
+    ThrowNoted();
+    Require(gHotelSoftID == 21, QStringLiteral("the open set runs hotel edition %1, not 21").arg(gHotelSoftID));
+}
+
+QToolButton* roomCell(QWidget* board) { return Find<QToolButton>(board, QStringLiteral("room") + kRoom); }
+
+QString roomState() {
+    return gDbAdo->Scalar(QStringLiteral("Select State From Hotel Where Code='101'")).toString();
+}
+
+// The room's pop-up entry opens its bill window; act fills and saves it.
+void roomCommand(QWidget* board, const QString& entry, const std::function<void(QWidget*)>& act) {
+    QToolButton* cell = roomCell(board);
+    ChooseContextMenuAt(board, cell, cell->rect().center(), entry);
+    // The saved window closes and goes: watched through a guarded pointer.
+    QPointer<QWidget> bill = AwaitWindow(QStringLiteral("dlgOrder"), entry);
+    AwaitShown(bill);
+    act(bill);
+    Require(WaitUntil([&] { return !bill || !bill->isVisible(); }, 5000), entry + QStringLiteral(": the bill window stayed open"));
+}
+
+void openRoom(Day&) {
+    QWidget* board = OpenFromWorkbench(QStringLiteral("房态"), QStringLiteral("frmHotel"));
+    Require(roomCell(board)->text().contains(QStringLiteral("可供")), QStringLiteral("101 is not free on the board"));
+    roomCommand(board, QStringLiteral("开单"), [](QWidget* bill) {
+        Fill(Find(bill, QStringLiteral("frameLineCustomer")), QStringLiteral("林晓"));
+        ClickButton(Action(bill, QStringLiteral("Save")));
+    });
+    Require(roomState() == QStringLiteral("1"), QStringLiteral("101 is in state %1 after 开单").arg(roomState()));
+    Require(WaitUntil([&] { return roomCell(board)->text().contains(QStringLiteral("开单")); }, 3000),
+            QStringLiteral("the board does not show 101 开单: ") + roomCell(board)->text());
+}
+
+QString roomBillSum(const char* column) {
+    return gDbAdo->Scalar(QStringLiteral("Select %1 From Hotel_BKKD B Inner Join Hotel H On H.BillCode = B.BillCode "
+                                         "Where H.Code='101'").arg(QLatin1String(column)))
+        .toString();
+}
+
+// A bottle of water for 101: double-clicked in the goods beside its lines.
+void enterConsumption(Day&) {
+    QWidget* board = AwaitWindow(QStringLiteral("frmHotel"), QStringLiteral("房态"));
+    roomCommand(board, QStringLiteral("消费"), [](QWidget* bill) {
+        auto* goods = Find<QTreeWidget>(bill, QStringLiteral("treeNavigate"));
+        const QList<QTreeWidgetItem*> water = goods->findItems(QStringLiteral("SP001|矿泉水"), Qt::MatchExactly);
+        Require(!water.isEmpty(), QStringLiteral("the consumption entry lists no 矿泉水"));
+        goods->scrollToItem(water.first());
+        const QRect at = goods->visualItemRect(water.first());
+        QTest::mouseClick(goods->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+        QTest::mouseDClick(goods->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+        Settle();
+        ClickButton(Action(bill, QStringLiteral("Save")));
+    });
+    // The room's day, 180, and the water, 5.
+    Require(roomBillSum("TotalPrice").toDouble() == 185.0, QStringLiteral("101's bill comes to %1, not 185").arg(roomBillSum("TotalPrice")));
+}
+
+void checkOut(Day&) {
+    QWidget* board = AwaitWindow(QStringLiteral("frmHotel"), QStringLiteral("房态"));
+    roomCommand(board, QStringLiteral("结账"), [](QWidget* bill) { ClickButton(Action(bill, QStringLiteral("Save"))); });
+    // The demo hotel cleans a room for 30 minutes after its checkout.
+    Require(roomState() == QStringLiteral("3"), QStringLiteral("101 is in state %1 after 结账").arg(roomState()));
+    Require(WaitUntil([&] { return roomCell(board)->text().contains(QStringLiteral("清洁")); }, 3000),
+            QStringLiteral("the board does not show 101 清洁: ") + roomCell(board)->text());
+}
+
+}  // namespace
+
+std::vector<Step> HotelSteps() {
+    return {{QStringLiteral("hotel-set"), openHotelSet},
+            {QStringLiteral("hotel-open-room"), openRoom},
+            {QStringLiteral("hotel-consumption"), enterConsumption},
+            {QStringLiteral("hotel-checkout"), checkOut}};
+}
+
+}  // namespace ShopDay

@@ -1,0 +1,178 @@
+// The room board on the demo hotel: its rooms by group, coloured by state,
+// with their details as tips; the commands each state offers and the
+// rights of the front desk's roles leave; the board's command and its
+// workbench page; pictured offscreen.
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "grid/mdlGridEx.h"
+#include "hotel/HotelCommands.h"
+#include "hotel/frmHotel.h"
+#include "hotel/mdlHotel.h"
+#include "order/OrderHotel.h"
+#include "order/dlgOrder.h"
+#include "platform/treeview/TreeView.h"
+#include "shell/WindowRequest.h"
+#include "shell/mdlNavCommands.h"
+#include "support/DemoHotel.h"
+#include "support/DrawnPixels.h"
+#include "users/UserGlobals.h"
+#include "users/mdlPermission.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoomBoardTest : public DemoHotelFixture {
+protected:
+    void TearDown() override {
+        gPermDict = {};
+        gUsePermGroup = 0;
+        gPermUserID = 0;
+        DemoHotelFixture::TearDown();
+    }
+    // The rights of a permission group of the demo hotel, as its login reads them.
+    void LogInAsGroup(int group) {
+        gUsePermGroup = 1;
+        gPermUserID = group;
+        gPermDict = {};
+        mdlSystem::InitUserRoles();
+        mdlSystem::InitUserPermission();
+        ASSERT_FALSE(gPermDict.CommandRightsUnread);
+    }
+    static QStringList Captions(QMenu* menu) {
+        QStringList captions;
+        for (QAction* action : menu->actions()) captions << action->text();
+        return captions;
+    }
+};
+
+TEST_P(RoomBoardTest, ShowsEveryRoomInItsGroupColouredByItsState) {
+    frmHotel board;
+    board.LoadMainRs();
+    QStringList groups;
+    for (QGroupBox* box : board.findChildren<QGroupBox*>()) groups << box->title();
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("标准间"), QStringLiteral("大床房"), QStringLiteral("豪华套房")}));
+    EXPECT_EQ(board.findChildren<QToolButton*>().size(), 12);
+    QToolButton* free = board.Cell(QStringLiteral("101"));
+    QToolButton* suite = board.Cell(QStringLiteral("205"));
+    QToolButton* joined = board.Cell(QStringLiteral("206"));
+    ASSERT_TRUE(free && suite && joined);
+    EXPECT_EQ(free->text(), QStringLiteral("101\n可供\n标准间"));
+    EXPECT_EQ(joined->text(), QStringLiteral("206\n开单\n豪华套房\n主:205\n全天房"));
+    EXPECT_TRUE(suite->toolTip().contains(QStringLiteral("房间编号:205"))) << suite->toolTip().toStdString();
+    EXPECT_NE(free->styleSheet(), suite->styleSheet()) << "a free and an occupied room look apart";
+    EXPECT_EQ(board.Cell(QStringLiteral("102"))->property("State").toInt(), 2);
+}
+
+TEST_P(RoomBoardTest, OffersTheCommandsOfTheRoomsState) {
+    frmHotel board;
+    board.LoadMainRs();
+    struct Case {
+        const char* room;
+        QStringList captions;
+    } const cases[] = {
+        {"101", {QStringLiteral("开单"), QStringLiteral("预订")}},
+        {"102", {QStringLiteral("开单")}},
+        {"104", {}},  // cleaning
+        {"205", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
+                 QStringLiteral("换房"), QStringLiteral("修改开单")}},
+        {"206", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
+                 QStringLiteral("拆分"), QStringLiteral("换房"), QStringLiteral("修改开单")}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QMenu> menu(board.BuildMenu(QString::fromLatin1(c.room), nullptr));
+        EXPECT_EQ(Captions(menu.get()), c.captions) << c.room;
+    }
+}
+
+TEST_P(RoomBoardTest, TheRolesRightsLimitTheMenu) {
+    frmHotel board;
+    board.LoadMainRs();
+    LogInAsGroup(104);  // 营业员: no merging, separating, moving or editing
+    std::unique_ptr<QMenu> clerk(board.BuildMenu(QStringLiteral("206"), nullptr));
+    EXPECT_EQ(Captions(clerk.get()), (QStringList{QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账")}));
+    LogInAsGroup(106);  // 仓管员: no hotel command, so no 结账
+    std::unique_ptr<QMenu> storekeeper(board.BuildMenu(QStringLiteral("206"), nullptr));
+    EXPECT_TRUE(Captions(storekeeper.get()).isEmpty());
+    EXPECT_TRUE(mdlSystem::IsOperDenied(1195, 1));
+    LogInAsGroup(102);
+    std::unique_ptr<QMenu> admin(board.BuildMenu(QStringLiteral("206"), nullptr));
+    EXPECT_EQ(Captions(admin.get()).size(), 7);
+}
+
+TEST_P(RoomBoardTest, TheBoardsCommandOpensItAndItIsPictured) {
+    mdlHotel::RegisterRoomBoard();
+    mdlNav::WinCmdMsg(1195);
+    QApplication::processEvents();
+    frmHotel* board = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmHotel*>(w); b && b->isVisible()) board = b;
+    ASSERT_TRUE(board) << "1195 opened no board";
+    board->resize(900, 560);
+    QApplication::processEvents();
+    const QImage shot = board->grab().toImage();
+    EXPECT_GT(DrawnPixels(shot, 4), 2000);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("frmHotel-demo-hotel.png"))));
+    // A saved command reloads the open board.
+    Exec(QStringLiteral("Update Hotel Set State = 3 Where Code = '101'"));
+    frmHotel::ReloadOpen();
+    EXPECT_EQ(board->Cell(QStringLiteral("101"))->property("State").toInt(), 3);
+    board->close();
+    QApplication::processEvents();
+}
+
+// A stay through the board's windows: 开单 on 101 with its guest, 消费 and
+// 结账, each saved from its bill window, the board following each save.
+TEST_P(RoomBoardTest, AStayRunsThroughTheBillWindowsTheBoardStarts) {
+    mdlGridEx::InitGridDispFromDB();
+    auto previous = mdlHotel::InstallHotelModule(nullptr);
+    mdlHotel::InstallRoomBillModule();
+    mdlHotel::RegisterRoomBoard();
+    mdlNav::WinCmdMsg(1195);
+    frmHotel* board = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmHotel*>(w); b && b->isVisible()) board = b;
+    ASSERT_TRUE(board);
+    const auto run = [&](int msgId, const std::function<void(dlgOrder&)>& fill) {
+        QPointer<dlgOrder> bill = mdlHotel::OpenRoomCommand(*board->RoomOf(QStringLiteral("101")), msgId);
+        ASSERT_TRUE(bill) << msgId;
+        fill(*bill);
+        EXPECT_TRUE(bill->ProcSaveOrder(false)) << msgId;
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(bill) << "the saved window closes";
+    };
+    run(1162, [](dlgOrder& bill) { bill.mCtrlItems->GetItem(QStringLiteral("Customer"))->SetText(QStringLiteral("林晓")); });
+    EXPECT_TRUE(board->Cell(QStringLiteral("101"))->text().contains(QStringLiteral("开单")));
+    run(1164, [](dlgOrder& bill) {
+        auto* goods = bill.treeNavigate;
+        ASSERT_TRUE(goods);
+        const QList<QTreeWidgetItem*> water = goods->findItems(QStringLiteral("SP001|矿泉水"), Qt::MatchExactly);
+        ASSERT_EQ(water.size(), 1);
+        goods->setCurrentItem(water.first());
+        bill.treeNavigate_DblClick();
+        int row = bill.grdPage->Rows() - 1;
+        while (row >= bill.grdPage->FixedRows() && bill.grdPage->TextMatrix(row, bill.grdPage->ColIndex(QStringLiteral("CLName"))) != QStringLiteral("矿泉水")) --row;
+        ASSERT_GE(row, bill.grdPage->FixedRows()) << "no line of water";
+        EXPECT_EQ(bill.grdPage->TextMatrix(row, bill.grdPage->ColIndex(QStringLiteral("SumP"))), QStringLiteral("5")) << "at its sale price";
+    });
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_BKKD B Inner Join Hotel H On H.BillCode=B.BillCode Where H.Code='101'"))
+                  .toDouble(),
+              185.0);
+    run(1166, [](dlgOrder&) {});
+    // The demo hotel cleans a room for 30 minutes after its checkout (JFParm8).
+    EXPECT_EQ(board->Cell(QStringLiteral("101"))->property("State").toInt(), 3);
+    board->close();
+    QApplication::processEvents();
+    mdlHotel::InstallHotelModule(std::move(previous));
+}
+
+OSTREL_ON_EVERY_ENGINE(RoomBoardTest);
+
+}  // namespace
