@@ -1,5 +1,6 @@
 #include "hotel/RoomCommands.h"
 
+#include "billfollow/PartyTotals.h"
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
@@ -138,9 +139,10 @@ bool CheckOutRoom(clsHotel& room, QString* error) {
                       QStringLiteral(", BillCode='', ParentID=0, ParentCode='' Where BillCode=") + Sql::Text(bill)))
                 return false;
         }
-        // TODO(member totals): after the merge the checkout's card payment
-        // refreshes the member's totals here, inside this transaction:
-        // mdlJxc::RefreshMemberAccount(table, room.CustomerCode, error).
+        // The guest's member account follows the stay within the checkout.
+        if (!room.CustomerCode.isEmpty() &&
+            !mdlJxc::RefreshMemberAccount(QStringLiteral("Hotel_SFB"), room.CustomerCode, &why))
+            return false;
         room.State = freed;
         return true;
     });
