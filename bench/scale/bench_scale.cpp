@@ -241,7 +241,10 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), ins(db), read(db);
-    del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
+    // A server keeps deleted rows until a vacuum and every later read steps
+    // over them: there the table (the benchmark's alone) is truncated.
+    const bool server = db.driverName() != QLatin1String("QSQLITE");
+    del.prepare(server ? QStringLiteral("TRUNCATE Anly_CKCJB") : QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     ins.prepare(QStringLiteral(
         "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
         "SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), "
@@ -252,7 +255,7 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
                                 "QMSumPrice, CusVal1, CusVal2, CusVal3 FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
     int n = 0;
     for (auto _ : state) {
-        del.addBindValue(gUserName);
+        if (!server) del.addBindValue(gUserName);
         del.exec();
         ins.addBindValue(gUserName);
         if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));

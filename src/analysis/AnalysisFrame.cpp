@@ -177,7 +177,14 @@ QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
         checked.insert(copy);
     const bool kept = db_.DbType != DbEngine::SQLite && checked.contains(copy);
     const QString table = kept ? own : WorkTable(sharedTable, false, {});
-    if (Empty(table)) return table;
+    // A server keeps every row a Delete took out until the table is
+    // vacuumed, and each later run reads past them all (a hundred runs of
+    // one warehouse's count left 1.16 million behind 10,000 rows): the
+    // user's own copy is truncated instead, within the run's transaction.
+    const bool emptied = db_.DbType == DbEngine::SQLite || table.isEmpty()
+                             ? Empty(table)
+                             : Exec(QStringLiteral("Truncate Table ") + table);
+    if (emptied) return table;
     checked.remove(copy);
     return {};
 }
