@@ -30,15 +30,17 @@ inline void BareRun(benchmark::State& state, QSqlDatabase db, const QString& tab
         del.exec(QStringLiteral("PRAGMA mmap_size = 2147483648"));
     }
     // A server keeps deleted rows until a vacuum and every later read steps
-    // over them: there the table is truncated, as the analysis does.
-    del.prepare((sqlite ? QStringLiteral("DELETE FROM ") : QStringLiteral("TRUNCATE ")) + table);
+    // over them: there the table is truncated, as the analysis does (by a
+    // statement of its own: a server prepares no TRUNCATE).
+    const QString empty = (sqlite ? QStringLiteral("DELETE FROM ") : QStringLiteral("TRUNCATE ")) + table;
+    if (sqlite) del.prepare(empty);
     if (!ins.prepare(insert)) state.SkipWithError(qPrintable(ins.lastError().text()));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") + order);
     for (auto _ : state) {
         // One transaction, as the analysis writes: no flush between the two.
         db.transaction();
-        del.exec();
+        if (!(sqlite ? del.exec() : del.exec(empty))) state.SkipWithError(qPrintable(del.lastError().text()));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         db.commit();
         read.exec();

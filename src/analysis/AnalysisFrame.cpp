@@ -59,6 +59,12 @@ QString GoodsKey::Values(const QString& alias) const {
     return parts.join(u',');
 }
 
+QString GoodsKey::Grouped(const QString& alias) const {
+    GoodsKey lastWarehouse = *this;
+    if (byWarehouse) lastWarehouse.columns.move(0, lastWarehouse.columns.size() - 1);
+    return lastWarehouse.Values(alias);
+}
+
 QString GoodsKey::Selected(const QString& alias) const {
     QStringList parts;
     for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1.%2,'') As %2").arg(alias, c);

@@ -38,6 +38,10 @@ struct GoodsKey {
     // row, and NULL and "" never make two rows of one key.
     // With an alias, the columns of that table ("L.CLCode").
     QString Values(const QString& alias = {}) const;
+    // Values for GROUP BY with the warehouse last: a server sorts the lines
+    // on these case-blind texts, and a warehouse first (mostly the same
+    // one) is compared in full at every step.
+    QString Grouped(const QString& alias) const;
     // Values for a select list, each under its column's own name
     // ("Coalesce(L.CLCode,'') As CLCode").
     QString Selected(const QString& alias) const;

@@ -96,7 +96,7 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
                             "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
                             "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
-             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
+             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Grouped(QStringLiteral("L")) +
              QStringLiteral(") G Left Join (Select Code, Max(CostPrice) As CostPrice From Pub_CJB Group By Code) P "
                             "On P.Code=G.CLCode"));
     if (!run.Finish()) return false;
