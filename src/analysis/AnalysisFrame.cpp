@@ -100,6 +100,20 @@ QString BaseRate(const QString& moneyTypeColumn) {
            QStringLiteral("), 1)");
 }
 
+bool AnyOtherCurrency(AnalysisRun& run, const QDate& from, const QDate& before, const QString& orderTypes,
+                      const QStringList& billTables) {
+    QStringList tables;
+    for (const QString& t : billTables)
+        tables << QStringLiteral("Select 1 As Found From ") + t +
+                      QStringLiteral(" H Inner Join Sys_MoneyTran X On X.Name = H.MoneyType Where X.XS <> 1 And "
+                                     "H.BillDate >= ") +
+                      Sql::Date(from) + QStringLiteral(" And H.BillDate < ") + Sql::Date(before) +
+                      QStringLiteral(" And H.OrderType In (") + orderTypes + u')';
+    const RecordsetPtr found =
+        run.Open(QStringLiteral("Select Top 1 Found From (") + tables.join(QStringLiteral(" Union All ")) + QStringLiteral(") F"));
+    return !found || !found->IsEOF();
+}
+
 QString RateTable() { return QStringLiteral("(Select X.Name, Max(X.XS) As XS From Sys_MoneyTran X Group By X.Name)"); }
 
 QString PartyGroups(const QString& bill) {

@@ -152,6 +152,13 @@ private:
     bool ok_ = true;
 };
 
+// Whether a bill of the tables, of one of the types and dated from `from` up
+// to `before`, is in a currency whose rate is not 1: only then must its
+// prices be converted (one indexed look at the bills; the shop's own
+// currency needs no rate per line). True when the look fails.
+bool AnyOtherCurrency(AnalysisRun& run, const QDate& from, const QDate& before, const QString& orderTypes,
+                      const QStringList& billTables);
+
 // The year and the goods key of an analysis of one year; nothing once the
 // run has been ended (and logged) for a year that is no whole number or a
 // key list that is no goods key.
