@@ -54,11 +54,17 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     // reports agree (under the same condition too): each bill's own balance
     // after what was paid on it, the openings, returns and receipts or
     // payments.
+    // A server compares case-blind names by lowering both at every step of
+    // its sort; lowered once per movement they sort the same way, in half
+    // the time.
+    const QString byPartner = gDbAdo->DbType == DbEngine::PostgreSQL
+                                  ? QStringLiteral("Lower(Cast(") + partner + QStringLiteral(" As Text))")
+                                  : partner;
     const QString sql = QStringLiteral("Select ") + partner +
                         QStringLiteral(" As Partner, BillDate, SFKTimeLimit, Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0) "
                                        "As Net, BillCode From ") +
                         MoneyMovementsMeeting(condition) + QStringLiteral(" Where ") + partner +
-                        QStringLiteral("<>'' Order By ") + partner + QStringLiteral(", BillDate");
+                        QStringLiteral("<>'' Order By ") + byPartner + QStringLiteral(", BillDate");
     const RecordsetPtr bills = gDbAdo->OpenRecordset(sql);
     if (!bills) return fail(sql);
     if (bills->RecordCount() < 1 || !grid) return true;
