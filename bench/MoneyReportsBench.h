@@ -23,19 +23,24 @@ inline const QString kAfterEnd = QStringLiteral("2027-01-01");
 inline void BareRun(benchmark::State& state, QSqlDatabase db, const QString& table, const QString& insert,
                     const QString& order) {
     QSqlQuery del(db), ins(db), read(db);
-    if (db.driverName() == QLatin1String("QSQLITE")) {
+    const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
+    if (sqlite) {
         // The page cache and the mapping the program's connection takes.
         del.exec(QStringLiteral("PRAGMA cache_size = -262144"));
         del.exec(QStringLiteral("PRAGMA mmap_size = 2147483648"));
     }
-    del.prepare(QStringLiteral("DELETE FROM ") + table);
+    // A server keeps deleted rows until a vacuum and every later read steps
+    // over them: there the table is truncated, as the analysis does (by a
+    // statement of its own: a server prepares no TRUNCATE).
+    const QString empty = (sqlite ? QStringLiteral("DELETE FROM ") : QStringLiteral("TRUNCATE ")) + table;
+    if (sqlite) del.prepare(empty);
     if (!ins.prepare(insert)) state.SkipWithError(qPrintable(ins.lastError().text()));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") + order);
     for (auto _ : state) {
         // One transaction, as the analysis writes: no flush between the two.
         db.transaction();
-        del.exec();
+        if (!(sqlite ? del.exec() : del.exec(empty))) state.SkipWithError(qPrintable(del.lastError().text()));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         db.commit();
         read.exec();

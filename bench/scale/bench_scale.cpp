@@ -236,24 +236,30 @@ void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
 // The analysis's floor on the bare driver: the balance itself, one grouped
 // sum of the lines (every bill of the set lies before the run), written
 // into the work table after the user's rows went out, and its goods
-// columns and figures read back.
+// columns and figures read back. Grouped by the code first: a server sorts
+// its case-blind texts faster so than with the warehouse first.
 void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), ins(db), read(db);
-    del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
+    // A server keeps deleted rows until a vacuum and every later read steps
+    // over them: there the table (the benchmark's alone) is truncated, by
+    // a statement of its own (a server prepares no TRUNCATE).
+    const bool server = db.driverName() != QLatin1String("QSQLITE");
+    if (!server) del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     ins.prepare(QStringLiteral(
         "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
         "SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), "
         "Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1") +
-                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) + QStringLiteral(" GROUP BY CKName, CLCode, CLName"));
+                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) + QStringLiteral(" GROUP BY CLCode, CLName, CKName"));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT CKName, CLCode, Unit, CLName, XHType, Color, SizeEx, PiHao, CostPrice, QMAmount, "
                                 "QMSumPrice, CusVal1, CusVal2, CusVal3 FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
     int n = 0;
     for (auto _ : state) {
-        del.addBindValue(gUserName);
-        del.exec();
+        if (!server) del.addBindValue(gUserName);
+        if (!(server ? del.exec(QStringLiteral("TRUNCATE Anly_CKCJB")) : del.exec()))
+            state.SkipWithError(qPrintable(del.lastError().text()));
         ins.addBindValue(gUserName);
         if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));

@@ -59,6 +59,12 @@ QString GoodsKey::Values(const QString& alias) const {
     return parts.join(u',');
 }
 
+QString GoodsKey::Grouped(const QString& alias) const {
+    GoodsKey lastWarehouse = *this;
+    if (byWarehouse) lastWarehouse.columns.move(0, lastWarehouse.columns.size() - 1);
+    return lastWarehouse.Values(alias);
+}
+
 QString GoodsKey::Selected(const QString& alias) const {
     QStringList parts;
     for (const QString& c : columns) parts << QStringLiteral("Coalesce(%1.%2,'') As %2").arg(alias, c);
@@ -92,6 +98,20 @@ QString LinesOfBills(const QDate& from, const QDate& before, const QString& orde
 QString BaseRate(const QString& moneyTypeColumn) {
     return QStringLiteral("Coalesce((Select Max(X.XS) From Sys_MoneyTran X Where X.Name = ") + moneyTypeColumn +
            QStringLiteral("), 1)");
+}
+
+bool AnyOtherCurrency(AnalysisRun& run, const QDate& from, const QDate& before, const QString& orderTypes,
+                      const QStringList& billTables) {
+    QStringList tables;
+    for (const QString& t : billTables)
+        tables << QStringLiteral("Select 1 As Found From ") + t +
+                      QStringLiteral(" H Inner Join Sys_MoneyTran X On X.Name = H.MoneyType Where X.XS <> 1 And "
+                                     "H.BillDate >= ") +
+                      Sql::Date(from) + QStringLiteral(" And H.BillDate < ") + Sql::Date(before) +
+                      QStringLiteral(" And H.OrderType In (") + orderTypes + u')';
+    const RecordsetPtr found =
+        run.Open(QStringLiteral("Select Top 1 Found From (") + tables.join(QStringLiteral(" Union All ")) + QStringLiteral(") F"));
+    return !found || !found->IsEOF();
 }
 
 QString RateTable() { return QStringLiteral("(Select X.Name, Max(X.XS) As XS From Sys_MoneyTran X Group By X.Name)"); }
@@ -177,7 +197,14 @@ QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
         checked.insert(copy);
     const bool kept = db_.DbType != DbEngine::SQLite && checked.contains(copy);
     const QString table = kept ? own : WorkTable(sharedTable, false, {});
-    if (Empty(table)) return table;
+    // A server keeps every row a Delete took out until the table is
+    // vacuumed, and each later run reads past them all (a hundred runs of
+    // one warehouse's count left 1.16 million behind 10,000 rows): the
+    // user's own copy is truncated instead, within the run's transaction.
+    const bool emptied = db_.DbType == DbEngine::SQLite || table.isEmpty()
+                             ? Empty(table)
+                             : Exec(QStringLiteral("Truncate Table ") + table);
+    if (emptied) return table;
     checked.remove(copy);
     return {};
 }

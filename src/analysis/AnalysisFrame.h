@@ -38,6 +38,10 @@ struct GoodsKey {
     // row, and NULL and "" never make two rows of one key.
     // With an alias, the columns of that table ("L.CLCode").
     QString Values(const QString& alias = {}) const;
+    // Values for GROUP BY with the warehouse last: a server sorts the lines
+    // on these case-blind texts, and a warehouse first (mostly the same
+    // one) is compared in full at every step.
+    QString Grouped(const QString& alias) const;
     // Values for a select list, each under its column's own name
     // ("Coalesce(L.CLCode,'') As CLCode").
     QString Selected(const QString& alias) const;
@@ -147,6 +151,13 @@ private:
     bool open_ = false;
     bool ok_ = true;
 };
+
+// Whether a bill of the tables, of one of the types and dated from `from` up
+// to `before`, is in a currency whose rate is not 1: only then must its
+// prices be converted (one indexed look at the bills; the shop's own
+// currency needs no rate per line). True when the look fails.
+bool AnyOtherCurrency(AnalysisRun& run, const QDate& from, const QDate& before, const QString& orderTypes,
+                      const QStringList& billTables);
 
 // The year and the goods key of an analysis of one year; nothing once the
 // run has been ended (and logged) for a year that is no whole number or a

@@ -55,17 +55,6 @@ QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& or
            key.Qualified(QStringLiteral("T")) + QStringLiteral(" Order By ") + key.Qualified(QStringLiteral("T"));
 }
 
-// Whether a bill of the year and side is in a currency whose rate is not
-// 1: only then must the sums go by currency to meet their rates.
-bool AnyOtherCurrency(AnalysisRun& run, int year, const QString& orderTypes) {
-    const RecordsetPtr found = run.Open(
-        QStringLiteral("Select Top 1 1 From JXC_IOCK H Inner Join Sys_MoneyTran X On X.Name = H.MoneyType Where X.XS <> 1 And "
-                       "H.BillDate >= ") +
-        Sql::Date(QDate(year, 1, 1)) + QStringLiteral(" And H.BillDate < ") + Sql::Date(QDate(year + 1, 1, 1)) +
-        QStringLiteral(" And H.OrderType In (") + orderTypes + QStringLiteral(")"));
-    return !found || !found->IsEOF();
-}
-
 // The month columns into the grid, one row per key, and the total row.
 void ShowMonths(Flex::FlexGrid& grid, Recordset& rs) {
     if (mdlGridEx::LoadGridByRsSum(grid, rs, false, true, true, 0, 0, 0)) return;
@@ -103,7 +92,7 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     // What was bought or sold, in the base currency.
     const QString types = SideOrderTypes(sense);
     const RecordsetPtr months = run.Open(MonthColumns(in->key, in->year, sense, types, QStringLiteral("L.SumP"),
-                                                      AnyOtherCurrency(run, in->year, types), MonthCells::Own, condition));
+                                                      AnyOtherCurrency(run, QDate(in->year, 1, 1), QDate(in->year + 1, 1, 1), types, {QStringLiteral("JXC_IOCK")}), MonthCells::Own, condition));
     if (!run.Finish() || !months) return false;
     if (months->RecordCount() == 0) return true;
     if (grid) ShowMonths(*grid, *months);

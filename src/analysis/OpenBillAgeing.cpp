@@ -8,6 +8,7 @@
 #include "core/mdlFile.h"
 #include "grid/GridCells.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlDialectDates.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 
@@ -16,6 +17,18 @@
 #include <array>
 
 namespace mdlRpt {
+
+namespace {
+
+// The day of a movement's date. SQLite hands the union's dates over as
+// their stored text: read digit by digit, not through Qt's text reader,
+// which asks the system for the local offset at every row.
+QDate DayOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) return SqlDialect::ReadStoredDate(value.toString()).date();
+    return value.toDate();
+}
+
+}  // namespace
 
 int AgeColumn(int daysPastDue) {
     static constexpr std::array<int, 8> lastDays = {30, 39, 40, 90, 180, 270, 365, 731};
@@ -41,11 +54,17 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     // reports agree (under the same condition too): each bill's own balance
     // after what was paid on it, the openings, returns and receipts or
     // payments.
+    // A server compares case-blind names by lowering both at every step of
+    // its sort; lowered once per movement they sort the same way, in half
+    // the time.
+    const QString byPartner = gDbAdo->DbType == DbEngine::PostgreSQL
+                                  ? QStringLiteral("Lower(Cast(") + partner + QStringLiteral(" As Text))")
+                                  : partner;
     const QString sql = QStringLiteral("Select ") + partner +
                         QStringLiteral(" As Partner, BillDate, SFKTimeLimit, Coalesce(TotalPriceIn,0)-Coalesce(TotalPriceOut,0) "
                                        "As Net, BillCode From ") +
                         MoneyMovementsMeeting(condition) + QStringLiteral(" Where ") + partner +
-                        QStringLiteral("<>'' Order By ") + partner + QStringLiteral(", BillDate");
+                        QStringLiteral("<>'' Order By ") + byPartner + QStringLiteral(", BillDate");
     const RecordsetPtr bills = gDbAdo->OpenRecordset(sql);
     if (!bills) return fail(sql);
     if (bills->RecordCount() < 1 || !grid) return true;
@@ -76,9 +95,9 @@ bool AnlySFB(int kind, RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
     size_t current = 0;
     for (; !bills->IsEOF(); bills->MoveNext()) {
         const QString name = bills->Value(0).toString();
-        const QDateTime date = bills->Value(1).toDateTime();
+        const QDate date = DayOf(bills->Value(1));
         // A bill without a date has no due date: it counts as not yet due.
-        const int days = date.isValid() ? int(date.date().addDays(bills->Value(2).toInt()).daysTo(today)) : 0;
+        const int days = date.isValid() ? int(date.addDays(bills->Value(2).toInt()).daysTo(today)) : 0;
         if (order.empty() || order[current] != name) {
             const auto known = rowOf.constFind(name);
             current = known != rowOf.constEnd() ? *known : order.size();

@@ -18,13 +18,16 @@ const QString kBalanceTable = QStringLiteral("Anly_CKCJB");
 // The trade lines of one side: both views list the lines of every bill, so
 // the side is the bill types of its receipts and issues with their returns.
 // Each line carries BasePrice, its price in the base currency at the rate of
-// its bill's currency.
-QString PricedLines(const QString& view, const QString& types) {
-    return QStringLiteral(" From (Select V.*, V.Price*") + BaseRate(QStringLiteral("V.MoneyType")) +
+// its bill's currency (its own price where no bill needs converting).
+QString PricedLines(const QString& view, const QString& types, bool converted) {
+    return QStringLiteral(" From (Select V.*, V.Price") +
+           (converted ? u'*' + BaseRate(QStringLiteral("V.MoneyType")) : QString()) +
            QStringLiteral(" As BasePrice From ") + view + QStringLiteral(" V) P Where OrderType In (") + types + u')';
 }
-QString PurchaseLines() { return PricedLines(QStringLiteral("v_cjStock"), QStringLiteral("31,33,35,36")); }
-QString SalesLines() { return PricedLines(QStringLiteral("v_cjSale"), QStringLiteral("41,42,43,44")); }
+const QString kPurchaseTypes = QStringLiteral("31,33,35,36");
+const QString kSalesTypes = QStringLiteral("41,42,43,44");
+QString PurchaseLines(bool converted = true) { return PricedLines(QStringLiteral("v_cjStock"), kPurchaseTypes, converted); }
+QString SalesLines(bool converted = true) { return PricedLines(QStringLiteral("v_cjSale"), kSalesTypes, converted); }
 
 // The goods key of the lines as named columns, a missing value as an empty
 // text, so that the rows of two views meet on every key column.
@@ -124,6 +127,10 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
     const QString zeros = QStringLiteral("QCCusVal1,QCCusVal2,QCCusVal3,BQAmountIn,BQAmountOut,BQSumPriceIn,BQSumPriceOut,"
                                          "BQCusValIn1,BQCusValIn2,BQCusValIn3,BQCusValOut1,BQCusValOut2,BQCusValOut3,BQCusVal3");
     const QString ratio = QStringLiteral("Case When QA<>0 And SV<>0 Then %1 Else 0 End");
+    // Only the sales side is valued at its prices (the purchases at cost);
+    // the sales view also lists the orders' lines.
+    const bool converted = AnyOtherCurrency(run, period->start, period->end.addDays(1), kSalesTypes,
+                                            {QStringLiteral("JXC_IOCK"), QStringLiteral("JXC_Order")});
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
              QStringLiteral(",QCAmount,QCSumPrice,QMAmount,QMSumPrice,BQAmount,BQSumPrice,BQCusVal1,BQCusVal2,") + zeros +
              QStringLiteral(") Select ") + key->List() + QStringLiteral(",QA,QV,SA,SV,SA-QA,SV-QV,") +
@@ -134,7 +141,7 @@ bool AnlyIOStockBalance(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& s
              keys + QStringLiteral(",Amount*IOType As BoughtAmount,Amount*CostPrice*IOType As BoughtValue,0 As SoldAmount,"
                                    "0 As SoldValue") +
              PurchaseLines() + within + QStringLiteral(" Union All Select ") + keys +
-             QStringLiteral(",0,0,Amount*IOType,Amount*BasePrice*IOType") + SalesLines() + within +
+             QStringLiteral(",0,0,Amount*IOType,Amount*BasePrice*IOType") + SalesLines(converted) + within +
              QStringLiteral(") L Group By ") + key->List() + QStringLiteral(") G"));
     if (!run.Finish()) {
         if (grid) grid->SetRows(grid->FixedRows());

@@ -85,8 +85,9 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
                                                  : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
     }
     // Each line is priced at its goods' cost, not at whatever a bill once
-    // paid (the costs joined once, not looked up per row). A line without a type and one with an empty type (as the bill
-    // window stores it) are one goods key.
+    // paid: the goods list joined once (each code stands in it once, by its
+    // unique index), not looked up per row. A line without a type and one
+    // with an empty type (as the bill window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
     run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
@@ -96,9 +97,8 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
                             "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
                             "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
-             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Values(QStringLiteral("L")) +
-             QStringLiteral(") G Left Join (Select Code, Max(CostPrice) As CostPrice From Pub_CJB Group By Code) P "
-                            "On P.Code=G.CLCode"));
+             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Grouped(QStringLiteral("L")) +
+             QStringLiteral(") G Left Join Pub_CJB P On P.Code=G.CLCode"));
     if (!run.Finish()) return false;
     // The columns the run fills (every goods column, for the count's lines).
     rs = run.Open(QStringLiteral("Select CKName,CLCode,Unit,CLName,XHType,Color,SizeEx,PiHao,") + kFigures + QStringLiteral(" From ") +

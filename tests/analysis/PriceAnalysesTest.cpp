@@ -116,6 +116,18 @@ TEST_P(PriceAnalysesTest, PurchasesAgainstSalesPerWholeKey) {
                                {"G5|", {"4", "12", "0", "0", "-4", "-12", "0", "0"}}}));
 }
 
+// A sale in 美元 (7.2 to the yuan) is valued at home prices beside one sold
+// at home; a purchase abroad stays at its cost.
+TEST_P(PriceAnalysesTest, SalesAbroadAreValuedInTheBaseCurrency) {
+    Add({41, "2026-03-10", "G1", -1, 2, 10, "Abroad"});
+    Exec(QStringLiteral("Update JXC_IOCK Set MoneyType='美元' Where Code='B%1'").arg(id_));
+    Add({41, "2026-03-11", "G1", -1, 1, 50, "学校"});
+    Add({31, "2026-03-12", "G2", 1, 3, 4, "Abroad", "", 6});
+    Exec(QStringLiteral("Update JXC_IOCK Set MoneyType='美元' Where Code='B%1'").arg(id_));
+    EXPECT_EQ(Balance(), (Rows{{"G1|", {"0", "0", "3", "194", "3", "194", "0", "0"}},
+                               {"G2|", {"3", "18", "0", "0", "-3", "-18", "0", "0"}}}));
+}
+
 OSTREL_ON_EVERY_ENGINE(PriceAnalysesTest);
 
 }  // namespace
