@@ -197,8 +197,8 @@ Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (21
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (216, 12, '1303', '帐套设置', 'AAAAAAAAAAAAAAA', 9);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (217, 12, '1355', '银行代发设置', 'AAAAAAAAAAAAAAA', 10);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (218, 12, '1308', '月度处理', 'AAAAAAAAAAAAAAA', 11);
-Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (302, 12, '1305', '工资表', 'AAAAAAAAAAAAAAA', 12);
-Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (303, 12, '1199', '工资帐套设置', 'AAAAAAAAAAAAAAA', 13);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (314, 12, '1305', '工资表', 'AAAAAAAAAAAAAAA', 12);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (315, 12, '1199', '工资帐套设置', 'AAAAAAAAAAAAAAA', 13);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (13, 11, '0', '合同管理', '', 2);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (219, 13, '1491', '合同管理', 'AAAAAAAAAAAAAAA', 1);
 Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (220, 13, '1501', '新增合同', 'AAAAAAAAAAAAAAA', 2);

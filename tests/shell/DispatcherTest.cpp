@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     QList<int> all;
     for (const auto& [group, ids] : kTable) all << ids;
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(all.size(), 200);
+    EXPECT_EQ(all.size(), 201);
     EXPECT_EQ(mdlNav::CommandIds(), all);
 
     for (const auto& [group, ids] : kTable) {
