@@ -311,11 +311,13 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, 
             // An older table's rows come over in place of the script's: the set keeps its own.
             bool carried = false;
             if (!carryOlderRows(set, table, carried)) return fail(table + QStringLiteral("：") + set.LastErrorText());
-            if (!carried && (rowsFile.isEmpty() || rowsFile == scriptFile)) {
-                rows = made.rows;
-            } else if (!carried) {
-                if (!rowScripts.read) rowScripts = scriptStatements(rowsFile);
-                rows = rowScripts.tables.value(t.key()).rows;
+            if (!carried) {
+                if (rowsFile.isEmpty() || rowsFile == scriptFile) {
+                    rows = made.rows;
+                } else {
+                    if (!rowScripts.read) rowScripts = scriptStatements(rowsFile);
+                    rows = rowScripts.tables.value(t.key()).rows;
+                }
             }
             // The script may have added columns to the table by later statements.
             for (const QString& name : set.ColumnNames(table)) columns.append({table, name, {}, {}, false});
