@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 namespace ShopDay {
 
@@ -53,7 +54,8 @@ void customersWorkbook(Day& day) {
 
     QWidget* list = OpenFromWorkbench(QStringLiteral("客户资料"), QStringLiteral("dlgCustomer"));
     ClickButton(Action(Find(list, QStringLiteral("tbrTop1")), QStringLiteral("Import")));
-    QWidget* imp = AwaitWindow(QStringLiteral("dlgImpData"), QStringLiteral("导入"));
+    // The window deletes itself when it closes.
+    const QPointer<QWidget> imp = AwaitWindow(QStringLiteral("dlgImpData"), QStringLiteral("导入"));
     AwaitShown(imp);
     Require(imp->windowTitle().startsWith(QStringLiteral("导入记录[")),
             QStringLiteral("the import window is captioned \"%1\"").arg(imp->windowTitle()));
@@ -85,7 +87,7 @@ void customersWorkbook(Day& day) {
     const QString phone = gDbAdo->Scalar(QStringLiteral("Select Phone From Pub_Customer Where Code='K007'")).toString();
     Require(phone == QStringLiteral("0571-88000007"), QStringLiteral("K007's phone is stored as \"%1\"").arg(phone));
     ClickButton(Action(imp, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
+    Require(WaitUntil([&] { return !imp || !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
     CloseWindow(list);
 }
 

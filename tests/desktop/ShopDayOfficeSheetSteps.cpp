@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -68,7 +69,8 @@ QList<ShownRow> importWorkbook(Day& day, QAction* importButton, const QString& s
     Require(QFile::exists(workbook), QStringLiteral("the day's folder holds no %1").arg(workbook));
     const QList<ShownRow> shown = shownRows(QDir(day.folder).filePath(sheet + QStringLiteral("_utf8.csv")));
     ClickButton(importButton);
-    QWidget* imp = AwaitWindow(QStringLiteral("dlgImpData"), QStringLiteral("导入"));
+    // The window deletes itself when it closes.
+    const QPointer<QWidget> imp = AwaitWindow(QStringLiteral("dlgImpData"), QStringLiteral("导入"));
     AwaitShown(imp);
     LoadIntoImport(imp, QStringLiteral("optDbType0"), workbook);
     auto* heading = Find<QSpinBox>(imp, QStringLiteral("spnHeading"));
@@ -88,7 +90,7 @@ QList<ShownRow> importWorkbook(Day& day, QAction* importButton, const QString& s
                 QStringLiteral("the import of %1 rows of %2 said [%3]").arg(shown.size()).arg(sheet, prompts.AskedTexts().join(u'|')));
     }
     ClickButton(Action(imp, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
+    Require(WaitUntil([&] { return !imp || !imp->isVisible(); }), QStringLiteral("the import window stayed open after 退出"));
     return shown;
 }
 
