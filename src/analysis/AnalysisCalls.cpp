@@ -1,24 +1,39 @@
 #include "analysis/AnalysisCalls.h"
 
+#include <algorithm>
+
 namespace mdlRpt {
 
 namespace {
-AnalysisProvider* gProvider = nullptr;
+std::vector<AnalysisProvider*>& chain() {
+    static std::vector<AnalysisProvider*> providers;
+    return providers;
+}
+}  // namespace
+
+void AddAnalysisProvider(AnalysisProvider* provider) {
+    if (provider && std::find(chain().begin(), chain().end(), provider) == chain().end()) chain().push_back(provider);
 }
 
-void SetAnalysisProvider(AnalysisProvider* provider) { gProvider = provider; }
-AnalysisProvider* CurrentAnalysisProvider() { return gProvider; }
+void RemoveAnalysisProvider(AnalysisProvider* provider) { std::erase(chain(), provider); }
+
+void SetAnalysisProvider(AnalysisProvider* provider) {
+    chain().clear();
+    AddAnalysisProvider(provider);
+}
 
 std::optional<QString> RunAnalysis(AnalysisCall& call) {
-    return gProvider ? gProvider->Run(call) : std::nullopt;
+    for (AnalysisProvider* provider : chain())
+        if (auto query = provider->Run(call)) return query;
+    return std::nullopt;
 }
 
 void UpdateJHStateAll(const QString& planTable) {
-    if (gProvider) gProvider->UpdateJHStateAll(planTable);
+    for (AnalysisProvider* provider : chain()) provider->UpdateJHStateAll(planTable);
 }
 
 void CalcEquipTJ(int year, int month, const QString& condition) {
-    if (gProvider) gProvider->CalcEquipTJ(year, month, condition);
+    for (AnalysisProvider* provider : chain()) provider->CalcEquipTJ(year, month, condition);
 }
 
 }  // namespace mdlRpt

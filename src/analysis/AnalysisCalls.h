@@ -2,8 +2,9 @@
 // The computed reports' side of the report window: the window names an
 // analysis procedure and hands it its arguments; the modules that compute
 // (stock and trade analyses, the hotel, equipment, contract and customer
-// relations editions) fill the one provider of the run. An edition without
-// such reports leaves it empty, and their report types then compute nothing.
+// relations editions) each add a provider to the run's chain, and the first
+// that knows the procedure runs it. An edition without such reports adds
+// none, and their report types then compute nothing.
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -45,17 +46,21 @@ public:
     // analysis filled the grid itself).
     virtual std::optional<QString> Run(AnalysisCall& call) = 0;
     // Recomputes the states of every plan of the table (the equipment
-    // edition's maintenance and inspection plans).
-    virtual void UpdateJHStateAll(const QString& planTable) = 0;
+    // edition's maintenance and inspection plans); most providers keep none.
+    virtual void UpdateJHStateAll(const QString& /*planTable*/) {}
     // Recomputes the good and use days of the selected equipment for a month.
-    virtual void CalcEquipTJ(int year, int month, const QString& condition) = 0;
+    virtual void CalcEquipTJ(int /*year*/, int /*month*/, const QString& /*condition*/) {}
 };
 
-// The provider of the run (none by default; the caller keeps it alive).
+// The chain of the run (empty by default; the callers keep the providers
+// alive). Adding a provider twice keeps its first place.
+void AddAnalysisProvider(AnalysisProvider* provider);
+void RemoveAnalysisProvider(AnalysisProvider* provider);
+// The chain made of this provider alone (empty for nullptr).
 void SetAnalysisProvider(AnalysisProvider* provider);
-AnalysisProvider* CurrentAnalysisProvider();
 
-// Through the provider; without one nothing runs (nullopt / no effect).
+// Through the chain: the first provider that knows the procedure runs it
+// (nullopt when none does); the recomputations reach every provider.
 std::optional<QString> RunAnalysis(AnalysisCall& call);
 void UpdateJHStateAll(const QString& planTable);
 void CalcEquipTJ(int year, int month, const QString& condition);

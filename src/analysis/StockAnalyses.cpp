@@ -91,7 +91,7 @@ std::optional<QString> StockAnalysisProvider::Run(AnalysisCall& call) {
 
 void RegisterStockAnalyses() {
     static StockAnalysisProvider provider;
-    SetAnalysisProvider(&provider);
+    AddAnalysisProvider(&provider);
 }
 
 }  // namespace mdlRpt

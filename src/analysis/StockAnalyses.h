@@ -8,11 +8,9 @@ namespace mdlRpt {
 class StockAnalysisProvider : public AnalysisProvider {
 public:
     std::optional<QString> Run(AnalysisCall& call) override;
-    void UpdateJHStateAll(const QString&) override {}
-    void CalcEquipTJ(int, int, const QString&) override {}
 };
 
-// Makes the stock analyses the provider of the run.
+// Adds the stock analyses to the run's chain.
 void RegisterStockAnalyses();
 
 }  // namespace mdlRpt

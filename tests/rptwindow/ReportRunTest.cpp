@@ -31,7 +31,6 @@ public:
         return QString();
     }
     void UpdateJHStateAll(const QString& planTable) override { plans << planTable; }
-    void CalcEquipTJ(int, int, const QString&) override {}
     std::vector<mdlRpt::AnalysisCall> calls;
     QStringList plans;
 };
