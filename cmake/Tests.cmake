@@ -50,7 +50,7 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 ostrel_tests(printing/barcodes DEPS barcodes PkgConfig::QRENCODE Qt6::Test)
 ostrel_tests(goods DEPS goods Qt6::Test)
 ostrel_tests(billlist DEPS billlist Qt6::Test)
-ostrel_tests(rptwindow DEPS rptwindow Qt6::Test)
+ostrel_tests(rptwindow DEPS rptwindow editions Qt6::Test)
 ostrel_tests(pos DEPS pos Qt6::Test)
 ostrel_tests(designers DEPS designers order Qt6::Test)
 # The configuration check: the shipped rows against the code, through the program's own wiring.

@@ -7,6 +7,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlParmSet.h"
+#include "core/mdlSoftParm.h"
 #include "core/mdlSystemDb.h"
 #include "lookups/ColorSizeGroups.h"
 #include "lookups/TypeLists.h"
@@ -25,6 +26,8 @@ void OpenFileInMainWindow(frmMain& main) {
         GetAccountDbVersion(*gDbAdo);
         InitSysComboList(*gDbAdo);
         LoadParmSet();
+        mdlSoftParm::ListContractReports(gDbAdo->TableExists(QStringLiteral("HTB")) &&
+                                         gDbAdo->Scalar(QStringLiteral("Select Count(*) From HTB"), 0).toInt() > 0);
         ReloadUserPermissions(0);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(&main, QStringLiteral("OpenFile"), {}, e);

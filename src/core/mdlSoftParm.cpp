@@ -82,4 +82,12 @@ void InitEditionTabs(QTabWidget* tabs) {
     gSoftID = 59;
 }
 
+void ListContractReports(bool holdsContracts) {
+    const QString group = QStringLiteral("8");
+    QStringList groups = gRptStrIndex.split(u',', Qt::SkipEmptyParts);
+    groups.removeAll(group);
+    if (holdsContracts) groups << group;
+    gRptStrIndex = groups.join(u',');
+}
+
 }  // namespace mdlSoftParm

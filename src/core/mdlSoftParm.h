@@ -15,5 +15,8 @@ void InitSoftParm();
 // Trims the workbench page's tab strip to the tabs the edition shows: the
 // first seven, and 工资管理 (the ninth) while the payroll is used (gUsePayroll).
 void InitEditionTabs(QTabWidget* tabs);
+// The report group 合同报表 (8) in the report groups (gRptStrIndex) while the
+// open account set holds contracts, out of them otherwise.
+void ListContractReports(bool holdsContracts);
 
 }  // namespace mdlSoftParm

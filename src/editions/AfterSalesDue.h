@@ -10,7 +10,8 @@ namespace Flex { class FlexGrid; }
 
 namespace mdlRpt {
 
-// The records of v_Crm_SaleSvc due by today plus days (overdue ones too)
+// The records of v_Crm_SaleSvc with an interval of the kind, due by today
+// plus days (overdue ones too),
 // with their due date DQDate, into rs and, when any, the grid with a total
 // row. The kind is named by its columns (BYDate1 and BYPeriod1, or BYDate2
 // and BYPeriod2); the service records are only read. False for another

@@ -71,10 +71,11 @@ struct Key {
         for (const QString& f : g.fields) out << QStringLiteral("Coalesce(") + f + QStringLiteral(",'')");
         return out.join(QStringLiteral(" & "));
     }
-    QString Match() const {
-        if (g.fields.isEmpty()) return QStringLiteral("a.ObjID=b.ObjID");
+    // The rows of sources a and b (their aliases) of one key.
+    QString Match(const QString& a, const QString& b) const {
         QStringList out;
-        for (const QString& f : g.fields) out << QStringLiteral("a.") + f + QStringLiteral("=b.") + f;
+        for (const QString& f : g.fields.isEmpty() ? QStringList{QStringLiteral("ObjID")} : g.fields)
+            out << a + u'.' + f + u'=' + b + u'.' + f;
         return out.join(QStringLiteral(" And "));
     }
 };
@@ -92,83 +93,93 @@ QString sumWithin(const QString& dateColumn, const QString& value, const QDate& 
            QStringLiteral(",0) Else 0 End) As ") + as;
 }
 
-// The columns a base row starts at 0: what the later steps fill or leave.
-QStringList zeroColumns() {
-    QStringList c;
-    for (int i = 1; i <= kMonthColumns; ++i) c << QStringLiteral("YSFM%1").arg(i);
-    c << QStringLiteral("SumYSFM") << QStringLiteral("SumWSFMJ") << QStringLiteral("YSFD1") << QStringLiteral("YSFD2")
-      << QStringLiteral("YSFD3") << QStringLiteral("CurSFKMoney") << QStringLiteral("CurQDMoney")
-      << QStringLiteral("SumJDWSF");
-    for (int i = 1; i <= 5; ++i) c << QStringLiteral("SumGD%1").arg(i);
-    c << QStringLiteral("GCJZMJ") << QStringLiteral("GCJRMJ") << QStringLiteral("GCKGJZMJ") << QStringLiteral("GCKGJRMJ")
-      << QStringLiteral("DFPrice") << QStringLiteral("KSDBL") << QStringLiteral("KSPrice");
-    for (int i = 1; i <= kCategoryPrices; ++i) c << QStringLiteral("Price%1").arg(i);
-    c << QStringLiteral("OrderNO");
-    return c;
-}
-
 const QStringList kFigures = {QStringLiteral("TotalPrice"),  QStringLiteral("AuthMoney"),   QStringLiteral("AuthDiffMoney"),
                               QStringLiteral("SumWSFMoney"), QStringLiteral("SumYSFMoney"), QStringLiteral("SumCont")};
 
-bool insertBaseRows(AnalysisRun& run, const QString& table, const Grouping& g, const QString& condition) {
+// A row's figures of the contracts, or their sums over the group.
+QString contracts(const Grouping& g, const QString& condition) {
     const Key key{g, QStringLiteral("ID")};
-    const QStringList zeros = zeroColumns();
     QStringList figures;
     for (const QString& f : kFigures)
-        figures << (g.fields.isEmpty() ? QStringLiteral("Coalesce(%1,0)") : QStringLiteral("Sum(Coalesce(%1,0))")).arg(f);
-    QString columns = QStringLiteral("NameX,") + (g.fields.isEmpty() ? QStringLiteral("ObjID,BZRate") : g.fields.join(u','));
-    QString values = key.Label() + u',' + key.Selected();
-    if (g.fields.isEmpty()) values += QStringLiteral(",Coalesce(BZRate,0)");
-    QString sql = QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns + u',' + kFigures.join(u',') + u',' +
-                  zeros.join(u',') + QStringLiteral(") Select ") + values + u',' + figures.join(u',') +
-                  QStringLiteral(",0").repeated(zeros.size()) + QStringLiteral(" From ") +
-                  kept(QStringLiteral("HTB"), condition);
-    if (!g.fields.isEmpty())
-        sql += QStringLiteral(" Where XMName<>'' Group By ") + key.Grouped();
-    return run.Exec(sql);
+        figures << (g.fields.isEmpty() ? QStringLiteral("Coalesce(%1,0) As %1") : QStringLiteral("Sum(Coalesce(%1,0)) As %1")).arg(f);
+    QString sql = QStringLiteral("(Select ") + key.Label() + QStringLiteral(" As NameX,") + key.Selected() + u',' +
+                  (g.fields.isEmpty() ? QStringLiteral("Coalesce(BZRate,0) As BZRate,") : QString()) + figures.join(u',') +
+                  QStringLiteral(" From ") + kept(QStringLiteral("HTB"), condition);
+    if (!g.fields.isEmpty()) sql += QStringLiteral(" Where XMName<>'' Group By ") + key.Grouped();
+    return sql + QStringLiteral(") B");
 }
 
 // Each month's plan lines (from the period's begin to its end) and the
 // first month's ten-day parts, summed by row in one pass.
-bool addPlans(AnalysisRun& run, const QString& table, const Grouping& g, const AnalysisPeriod& period, int months,
-              const QString& condition) {
+QString plans(const Grouping& g, const AnalysisPeriod& period, int months, const QString& condition, QStringList& columns) {
     const Key key{g, QStringLiteral("ObjID")};
     const QDate first(period.start.year(), period.start.month(), 1);
     const QDate after = period.end.addDays(1);
-    QStringList sums, columns;
+    QStringList sums;
     for (int k = 1; k <= months; ++k) {
         const QDate from = k == 1 ? period.start : first.addMonths(k - 1);
         const QDate before = std::min(first.addMonths(k), after);
-        const QString column = QStringLiteral("YSFM%1").arg(k);
-        sums << sumWithin(QStringLiteral("YSDate"), QStringLiteral("YSMoney"), from, before, column);
-        columns << column;
+        columns << QStringLiteral("YSFM%1").arg(k);
+        sums << sumWithin(QStringLiteral("YSDate"), QStringLiteral("YSMoney"), from, before, columns.last());
     }
     const QDate parts[] = {first, first.addDays(10), first.addDays(20), first.addMonths(1)};
     for (int k = 1; k <= 3; ++k) {
-        const QString column = QStringLiteral("YSFD%1").arg(k);
-        sums << sumWithin(QStringLiteral("YSDate"), QStringLiteral("YSMoney"), parts[k - 1], parts[k], column);
-        columns << column;
+        columns << QStringLiteral("YSFD%1").arg(k);
+        sums << sumWithin(QStringLiteral("YSDate"), QStringLiteral("YSMoney"), parts[k - 1], parts[k], columns.last());
     }
-    const QString source = QStringLiteral("(Select ") + key.Selected() + u',' + sums.join(u',') + QStringLiteral(" From ") +
-                           kept(QStringLiteral("v_HT_SFJH"), condition) + QStringLiteral(" Where YSDate>=") +
-                           Sql::Date(first) + QStringLiteral(" And YSDate<") +
-                           Sql::Date(std::max(after, first.addMonths(1))) + QStringLiteral(" Group By ") + key.Grouped() +
-                           u')';
-    return run.JoinedUpdate(table, source, columns, key.Match());
+    return QStringLiteral("(Select ") + key.Selected() + u',' + sums.join(u',') + QStringLiteral(" From ") +
+           kept(QStringLiteral("v_HT_SFJH"), condition) + QStringLiteral(" Where YSDate>=") + Sql::Date(first) +
+           QStringLiteral(" And YSDate<") + Sql::Date(std::max(after, first.addMonths(1))) + QStringLiteral(" Group By ") +
+           key.Grouped() + QStringLiteral(") P");
 }
 
 // One sum of the first month (dated from its first day up to the next
 // month's) by row.
-bool addFirstMonth(AnalysisRun& run, const QString& table, const Grouping& g, const QString& source,
-                   const QString& idColumn, const QString& dateColumn, const QString& value, const QString& column,
-                   const QDate& first, const QString& condition) {
+QString firstMonth(const Grouping& g, const QString& source, const QString& idColumn, const QString& dateColumn,
+                   const QString& value, const QString& column, const QDate& first, const QString& condition,
+                   const QString& alias) {
     const Key key{g, idColumn};
-    return run.JoinedUpdate(table,
-                            QStringLiteral("(Select ") + key.Selected() + u',' +
-                                sumWithin(dateColumn, value, first, first.addMonths(1), column) +
-                                QStringLiteral(" From ") + kept(source, condition) + QStringLiteral(" Group By ") +
-                                key.Grouped() + u')',
-                            {column}, key.Match());
+    return QStringLiteral("(Select ") + key.Selected() + u',' +
+           sumWithin(dateColumn, value, first, first.addMonths(1), column) + QStringLiteral(" From ") +
+           kept(source, condition) + QStringLiteral(" Where ") + dateColumn + QStringLiteral(">=") + Sql::Date(first) +
+           QStringLiteral(" And ") + dateColumn + QStringLiteral("<") + Sql::Date(first.addMonths(1)) +
+           QStringLiteral(" Group By ") + key.Grouped() + QStringLiteral(") ") + alias;
+}
+
+// The rows of the report in one statement: the contracts (or their groups)
+// joined to their plans and the first month's actuals and signings, every
+// other figure 0, numbered in the order of their labels (not by contract).
+bool insertRows(AnalysisRun& run, const QString& table, const Grouping& g, const AnalysisPeriod& period, int months,
+                const QString& condition) {
+    const QDate first(period.start.year(), period.start.month(), 1);
+    QStringList planned;
+    const QString p = plans(g, period, months, condition, planned);
+    QStringList columns = {QStringLiteral("NameX")}, values = {QStringLiteral("B.NameX")};
+    const QStringList keys = g.fields.isEmpty() ? QStringList{QStringLiteral("ObjID"), QStringLiteral("BZRate")} : g.fields;
+    for (const QString& c : keys + kFigures) columns << c, values << QStringLiteral("B.") + c;
+    for (const QString& c : planned) columns << c, values << QStringLiteral("Coalesce(P.") + c + QStringLiteral(",0)");
+    columns << QStringLiteral("CurSFKMoney") << QStringLiteral("CurQDMoney");
+    values << QStringLiteral("Coalesce(A.CurSFKMoney,0)") << QStringLiteral("Coalesce(S.CurQDMoney,0)");
+    QStringList zeros;
+    for (int i = months + 1; i <= kMonthColumns; ++i) zeros << QStringLiteral("YSFM%1").arg(i);
+    zeros << QStringLiteral("SumYSFM") << QStringLiteral("SumWSFMJ") << QStringLiteral("SumJDWSF");
+    for (int i = 1; i <= 5; ++i) zeros << QStringLiteral("SumGD%1").arg(i);
+    zeros << QStringLiteral("GCJZMJ") << QStringLiteral("GCJRMJ") << QStringLiteral("GCKGJZMJ") << QStringLiteral("GCKGJRMJ")
+          << QStringLiteral("DFPrice") << QStringLiteral("KSDBL") << QStringLiteral("KSPrice");
+    for (int i = 1; i <= kCategoryPrices; ++i) zeros << QStringLiteral("Price%1").arg(i);
+    for (const QString& c : zeros) columns << c, values << QStringLiteral("0");
+    columns << QStringLiteral("OrderNO");
+    values << (g.fields.isEmpty() ? QStringLiteral("0") : QStringLiteral("Row_Number() Over (Order By B.NameX)"));
+    const Key key{g, {}};
+    return run.Exec(QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns.join(u',') +
+                    QStringLiteral(") Select ") + values.join(u',') + QStringLiteral(" From ") + contracts(g, condition) +
+                    QStringLiteral(" Left Join ") + p + QStringLiteral(" On ") + key.Match(QStringLiteral("B"), QStringLiteral("P")) + QStringLiteral(" Left Join ") +
+                    firstMonth(g, QStringLiteral("v_HTSFB"), QStringLiteral("ObjID"), QStringLiteral("SSDate"),
+                               QStringLiteral("SSMoney"), QStringLiteral("CurSFKMoney"), first, condition, QStringLiteral("A")) +
+                    QStringLiteral(" On ") + key.Match(QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" Left Join ") +
+                    firstMonth(g, QStringLiteral("HTB"), QStringLiteral("ID"), QStringLiteral("BillDate"),
+                               QStringLiteral("TotalPrice"), QStringLiteral("CurQDMoney"), first, condition, QStringLiteral("S")) +
+                    QStringLiteral(" On ") + key.Match(QStringLiteral("B"), QStringLiteral("S")));
 }
 
 bool addDifferences(AnalysisRun& run, const QString& table) {
@@ -282,19 +293,9 @@ bool AnlyHTSFByMonth(const ContractPlanRequest& request, RecordsetPtr* projectRo
     }
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyHTSFByMonth"), kProgress);
     const QString table = run.EmptyWorkTable(QStringLiteral("HT_SFJHEx"));
-    const QDate first(period->start.year(), period->start.month(), 1);
-    const bool done =
-        !table.isEmpty() && insertBaseRows(run, table, *g, request.condition) &&
-        addPlans(run, table, *g, *period, months, request.condition) &&
-        addFirstMonth(run, table, *g, QStringLiteral("v_HTSFB"), QStringLiteral("ObjID"), QStringLiteral("SSDate"),
-                      QStringLiteral("SSMoney"), QStringLiteral("CurSFKMoney"), first, request.condition) &&
-        addFirstMonth(run, table, *g, QStringLiteral("HTB"), QStringLiteral("ID"), QStringLiteral("BillDate"),
-                      QStringLiteral("TotalPrice"), QStringLiteral("CurQDMoney"), first, request.condition) &&
-        addDifferences(run, table) && (!g->areas || addAreas(run, table)) &&
-        (!g->categoryPrices || addCategoryPrices(run, table, request.condition)) &&
-        (g->fields.isEmpty() ||
-         run.Exec(QStringLiteral("Update ") + table + QStringLiteral(" As a Set OrderNO=(Select Count(*) From ") + table +
-                  QStringLiteral(" b Where b.NameX<a.NameX)+1")));
+    const bool done = !table.isEmpty() && insertRows(run, table, *g, *period, months, request.condition) &&
+                      addDifferences(run, table) && (!g->areas || addAreas(run, table)) &&
+                      (!g->categoryPrices || addCategoryPrices(run, table, request.condition));
     if (!run.Finish() || !done) {
         failed(QStringLiteral("合同收付款计划"));
         return false;
@@ -314,7 +315,7 @@ bool AnlyHTSFByMonth(const ContractPlanRequest& request, RecordsetPtr* projectRo
         return false;
     }
     show(rs, grid, request);
-    if (grid && g->captions) CaptionPlanMonths(*grid, first.year(), first.month(), months);
+    if (grid && g->captions) CaptionPlanMonths(*grid, period->start.year(), period->start.month(), months);
     return true;
 }
 

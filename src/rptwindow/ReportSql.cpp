@@ -59,7 +59,8 @@ QString dateRangeCondition(const Panel& p) {
         // The window starts at the panel's start, today for a reminder.
         return anniversaryWindow(p.dateCode, p.tipDays, p.start.isValid() ? p.start.date() : p.today);
     static const QStringList dueDates = {QStringLiteral("enddate"), QStringLiteral("bydaten"), QStringLiteral("wxdaten"),
-                                         QStringLiteral("yjghdate"), QStringLiteral("expdate")};
+                                         QStringLiteral("yjghdate"), QStringLiteral("expdate"),
+                                         QStringLiteral("dqdate1"),  QStringLiteral("dqdate2")};
     const QString widenedEnd = DateText(p.end.addDays(p.tipDays));
     if (dueDates.contains(lowered)) return u' ' + p.dateCode + QStringLiteral("<= #") + widenedEnd + QStringLiteral("# ");
     if (lowered.isEmpty()) return {};

@@ -191,6 +191,7 @@ TEST_P(ContractPlans, ServicesDueByTheLimitDay) {
         {3, "2026-10-17", nullptr, 3},        // never serviced: installed + 3 months
         {4, "2026-05-18", "2025-01-01", 8},   // serviced before installed: installed + 8 months
         {5, "2024-01-01", "2025-01-01", 6},   // overdue since 2025-07-01
+        {6, "2026-03-01", nullptr, 0},        // no such service
     };
     for (const auto& s : services)
         Exec(QString("Insert Into Crm_SaleSvc (ID, ObjID, Customer, CLName, AZDate, BYDate1, BYPeriod1, BYPeriod2) "
@@ -198,7 +199,7 @@ TEST_P(ContractPlans, ServicesDueByTheLimitDay) {
                  .arg(s.id).arg(s.installed, s.serviced ? QString("#%1#").arg(s.serviced) : QString("Null")).arg(s.months));
     const auto snapshot = [&] {
         QStringList rows;
-        for (int id = 1; id <= 5; ++id) rows << Row("Crm_SaleSvc", id, "AZDate, BYDate1, BYPeriod1, BYDate2, BYPeriod2");
+        for (int id = 1; id <= 6; ++id) rows << Row("Crm_SaleSvc", id, "AZDate, BYDate1, BYPeriod1, BYDate2, BYPeriod2");
         return rows.join('\n');
     };
     const QString before = snapshot();

@@ -72,12 +72,13 @@ TEST_P(ReportCatalogueTest, ReminderModeListsRemindersAndKeepsItsOwnPlacement) {
     window->SetCaption(QStringLiteral("提醒显示"));
     AllowReports(QStringLiteral("|91|"));
     Ui::PromptScript prompts = StrictPrompts();
-    // No birthday ahead: only the titles below their limit are marked, counted as the window opens.
+    // No birthday ahead: only the titles below their limit and the projector
+    // of 文三路小学 due for its service are marked, counted as the window opens.
     ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Update Member Set Birthday=Null")));
     window->Form_Load();
     EXPECT_EQ(window->windowTitle(), "提醒显示");
     EXPECT_FALSE(window->chkShowRemind->isHidden());
-    EXPECT_EQ(Captions(), QStringList({"提醒", "库存低于下限[*]", "会员生日提醒"}));
+    EXPECT_EQ(Captions(), QStringList({"提醒", "库存低于下限[*]", "会员生日提醒", "售后服务到期[*]", "售后巡检到期"}));
     // A report below a group runs at once.
     EXPECT_EQ(window->treeGroup->SelectedItem(), Node(91));
     ASSERT_TRUE(window->mRsRpt);

@@ -6,6 +6,7 @@
 #include "ReportFixture.h"
 
 #include "analysis/StockAnalyses.h"
+#include "editions/EditionAnalyses.h"
 
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
@@ -57,6 +58,7 @@ protected:
         kept = gDftPathRpt;
         gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
         mdlRpt::RegisterStockAnalyses();
+        mdlRpt::RegisterEditionAnalyses();
         // The layouts as the program reads them at start-up: of the shipped
         // configuration version, with their sums.
         keptVersion = gSysVer;
@@ -135,6 +137,7 @@ TEST_P(ShippedCatalogueTest, EveryShippedReportOpensOnItsFirstScreen) {
         92,   // 会员生日提醒: no member's birthday falls in the week after 17 December
         310,  // 销售订单执行情况表: the demo's sales orders are older than the last 30 days
         519,  // 操作员上线统计 for December: the demo's operation log ends in November
+        92074,  // 售后巡检到期: the demo's after-sales services have no second kind
     };
     int reports = 0;
     for (const char* table : {"AnlyList", "AnlyListEx"}) {
