@@ -548,4 +548,6 @@ Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Tit
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (316409, 3164, 3164, 5, 2, 1, 1, '联系人', 'LinkMan', 'LinkMan', 0, 0, 0, 0, 0, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (316410, 3164, 3164, 5, 4, 1, 1, '电话', 'Phone', 'Phone', 0, 0, 0, 0, 0, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (316411, 3164, 3164, 6, 2, 1, 3, '备注', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 0);
+-- A service prints as its service sheet, filed with the customers' templates.
 Update DBTblList Set ParentPath='往来单位' Where ID = 3164;
+Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (64, 3164, '售后服务单.tab', 1);

@@ -1,7 +1,7 @@
-// The shop day's after-sales reminder: in the report window 报表统计 the
-// shopkeeper finds 售后服务到期 marked under 提醒, opens it and finds the
-// one service falling due, 文三路小学's projector, with its due date
-// 2027-01-05 and the total row below it.
+// The shop day's after-sales reminder: from the customer list's pop-up menu
+// the shopkeeper opens 提醒显示, finds 售后服务到期 marked under 提醒, clicks
+// it and finds the one service falling due, 文三路小学's projector, with its
+// due date 2027-01-05 and the total row below it.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -20,16 +20,19 @@ using namespace UserHands;
 const QString kDue = QStringLiteral("售后服务到期");
 
 void serviceFallingDue(Day& day) {
-    ClickWorkbench(QStringLiteral("销售明细表"));
-    QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("销售明细表"));
+    QWidget* list = OpenSchoolInCustomerList();
+    auto* customers = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    ChooseCellMenu(customers, customers->Row(), customers->ColIndex(QStringLiteral("Name")), QStringLiteral("提醒显示"));
+    QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("提醒显示"));
     AwaitShown(report);
+    Require(report->windowTitle() == QStringLiteral("提醒显示"), QStringLiteral("提醒显示 opened ") + report->windowTitle());
     auto* tree = Find<QTreeWidget>(report, QStringLiteral("treeGroup"));
     const QString marked = kDue + QStringLiteral("[*]");
     Require(!tree->findItems(marked, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(),
             QStringLiteral("提醒 does not mark %1 as having a service due").arg(kDue));
-    ClickGroup(report, marked);
+    // A click on a reminder lists it at once.
     Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-    ClickButton(Action(report, QStringLiteral("Find")));
+    ClickGroup(report, marked);
     Settle(100);
     ThrowNoted();
     auto* grid = Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
@@ -43,6 +46,7 @@ void serviceFallingDue(Day& day) {
     Require(grid->TextMatrix(grid->Rows() - 1, 1) == QStringLiteral("合计："), kDue + QStringLiteral(" ends without its total"));
     Picture(QDir(day.folder).filePath(QStringLiteral("report-after-sales-due.png")));
     CloseWindow(report);
+    CloseWindow(list);
 }
 
 }  // namespace
