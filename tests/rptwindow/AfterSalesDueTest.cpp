@@ -10,6 +10,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "rptwindow/Reminders.h"
+#include "support/TestRights.h"
 
 namespace {
 
@@ -59,6 +60,24 @@ TEST_P(AfterSalesDueTest, TheReminderCountsAndListsTheServiceFallingDue) {
     EXPECT_TRUE(Cell(w, first, "DQDate").startsWith("2027-01-05")) << Cell(w, first, "DQDate").toStdString();
     EXPECT_TRUE(Picture(QStringLiteral("售后服务到期")));
     EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// A clerk kept to the customer group 零售客户 (1) sees no service of the
+// school (group 3), as in the reminder's count.
+TEST_P(AfterSalesDueTest, AClerkSeesOnlyTheServicesOfHerCustomerGroups) {
+    AllowReports(QStringLiteral("|92073|"));
+    TestRights::Deny(1073, 1);  // no operator manager: no administrator
+    Ui::PromptScript prompts = StrictPrompts();
+    ASSERT_TRUE(Run(92073).mRsRpt);
+    ASSERT_EQ(window->mRsRpt->RecordCount(), 1);  // before her groups are set
+    ASSERT_TRUE(gDbAdo->ExecuteSql(
+        QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|1|')").arg(gPermUserID)));
+    frmReport& w = Run(92073);
+    EXPECT_EQ(w.grdPage->Rows(), w.grdPage->FixedRows());
+    ASSERT_TRUE(w.mRsRpt);
+    EXPECT_EQ(w.mRsRpt->RecordCount(), 0);
+    mdlRpt::UpdateTipRsCount(0, QStringLiteral("9"));
+    EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select RsCount From AnlyList Where ID=92073")).toInt(), 0);
 }
 
 TEST_P(AfterSalesDueTest, WithoutTheReportsRightTheUserIsRefused) {
