@@ -1,5 +1,6 @@
 -- The contract editions' reports in the report window: the group 合同报表
--- (8; RptStrIndex lists it while the open account set holds contracts) with
+-- (8, hidden from the workbench's overview; RptStrIndex lists it in the
+-- report window while the open account set holds contracts) with
 -- the plans of receipts and payments by month (4140 to 4146) and the
 -- contracts priced by the day (4172, 4173); under 提醒 the after-sales
 -- services falling due (2073 for the first kind of service, 2074 for the
@@ -7,7 +8,7 @@
 -- keeps. Their grid layouts (condition fields marked SQLFlag 1) and the
 -- customer list's 售后服务 tab (grid 3164) with its entry form.
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
-Values (8, 0, 17, '08', '合同报表', '8', 0, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
+Values (8, 0, 17, '08', '合同报表', '8', 1, 0, 0, 0, 0, 0, '', -1, '', '', 0, 0, 1, '');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
 Values (84140, 8, 1, '0801', '合同收付款计划', '8,84140', 0, 0, 0, 0, 4140, 1, '', 0, 'BillDate', 'HTB', 0, 0, 1, '');
 Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)

@@ -106,6 +106,12 @@ TEST_P(AfterSalesDueTest, TheContractReportsShowWhileTheSetHoldsContracts) {
     EXPECT_EQ(gRptStrIndex, kept);
     EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select Count(*) From AnlyList Where ParentID=8 And BuildType=1")).toInt(), 9);
     gRptStrIndex = kept;
+    // Listed, the group shows its reports in the report window.
+    Opened(84144, true, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9,8"));
+    const QStringList captions = Captions();
+    EXPECT_TRUE(captions.contains(QStringLiteral("合同报表")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("项目单位收付款计划")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("合同按天计费")));
 }
 
 }  // namespace

@@ -98,9 +98,10 @@ TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
     // The overview lists the top of the report catalogue: its own reports, then the edition's groups.
     EXPECT_EQ(captions(List(doc, "lstRpt")), QStringList({"销售日报", "进货汇总表", "库存余额表", "畅销书排行", "客户往来对账",
                                                           "库存报表", "采购报表", "销售报表", "往来报表", "资金报表", "提醒"}));
+    // Hidden rows shown: 合同报表, kept for the sets with contracts, too.
     gShowHideRpt = 1;
     mdlSystem::LoadRptList(List(doc, "lstRpt"), 0);
-    EXPECT_EQ(List(doc, "lstRpt").count(), 12);
+    EXPECT_EQ(List(doc, "lstRpt").count(), 13);
 }
 
 // Each tab shows its own group's functions.
