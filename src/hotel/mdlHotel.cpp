@@ -3,6 +3,8 @@
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "grid/GridTotals.h"
+#include "core/mdlReg.h"
+#include "hotel/Checkout.h"
 #include "hotel/Consumption.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/RoomCommands.h"
@@ -14,6 +16,8 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+
+#include <QCheckBox>
 
 namespace mdlHotel {
 
@@ -32,6 +36,16 @@ void loadBill(clsHotel& room) {
 }
 
 constexpr int kSalesBusiness = 2;
+
+// The option to print the bill after the command, remembered per bill type.
+void showPrintOption(dlgOrder& window, const QString& caption) {
+    if (!window.chkPrintOrder) return;
+    window.chkPrintOrder->setText(caption);
+    window.chkPrintOrder->setChecked(
+        mdlReg::GetRegSetting(QStringLiteral("dlgOrderchkPrintOrder") + QString::number(window.mlngID), 0).toInt() != 0);
+    window.mlngPrintOrder = window.chkPrintOrder->isChecked() ? 1 : 0;
+    window.chkPrintOrder->show();
+}
 
 // The goods and services sold in the rooms beside the consumption lines:
 // a double click adds one to the room's bill.
@@ -56,22 +70,25 @@ public:
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
             room.SerialControls(true, window.mCtrlItems.get());
+            showPrintOption(window, QStringLiteral("开单后立即打印单据"));
             return;
         }
-        if (command != kConsume && command != kCheckout) return;
+        if (command == kCheckout) {
+            window.mlngPropType = 1;
+            loadBill(room);
+            LoadCheckout(window);
+            if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
+            room.SerialControls(true, window.mCtrlItems.get());
+            return;
+        }
+        if (command != kConsume) return;
         window.mlngPropType = 1;
         loadBill(room);
-        if (command == kConsume) {
-            window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
-            loadGoodsTree(window);
-            MinConsumeAtEntry(room, gHotelSoftID);
-            LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
-        } else {
-            MinConsumeAtCheckout(room, gHotelSoftID);
-            bool ok = false;
-            window.grdPage->SetRows(window.grdPage->FixedRows());
-            for (const QString& bill : GroupBills(room, &ok)) LoadPropMtlRs(*window.grdPage, QStringLiteral("v_HotelXF"), bill, false);
-        }
+        window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
+        loadGoodsTree(window);
+        MinConsumeAtEntry(room, gHotelSoftID);
+        LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
+        showPrintOption(window, QStringLiteral("消费后立即打印单据"));
         if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
         room.SerialControls(true, window.mCtrlItems.get());
     }
@@ -89,12 +106,13 @@ public:
             Ui::MsgBox(QStringLiteral("保存失败：") + failed + QStringLiteral(" 不是有效的值"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
-        if (command == kCheckout && !window.IsCanJZ()) return false;
         QString error;
         bool saved = false;
         if (command == kOpenBill) saved = OpenRoomBill(room, &error);
-        else if (command == kCheckout) saved = CheckOutRoom(room, &error);
-        else {
+        else if (command == kCheckout) {
+            saved = SaveCheckout(window, &error);
+            if (!saved && error.isEmpty()) return false;  // refused by a check, the user told
+        } else {
             const SaveResult lines = SaveXFMX(*window.grdPage, &room);
             saved = lines.ok;
             error = lines.error;
@@ -114,6 +132,8 @@ public:
     }
 
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
+
+    void OpenNextStep(int msgId, const clsHotel& room) override { OpenHotelOrder(msgId, &room); }
 };
 
 }  // namespace

@@ -451,6 +451,7 @@ void dlgOrder::Form_Load() {
         QString caption = mstrCaption;
         if (mlngSeeMode == 1) caption += QStringLiteral("[查看模式]");
         if (mlngSeeMode == 2) caption += QStringLiteral("[查找模式]");
+        if (mbHotel) caption += QStringLiteral(" 【快捷键 F5增加消费 F7开始结账 F8确定 F9保存 F10打印】");
         setWindowTitle(caption);
         mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
         fitLineGrid();
