@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+#include "users/DataScope.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -27,15 +28,17 @@ namespace {
 void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
 
 // The group's rooms beside the lines: the main room, then the rooms joined
-// to it; the room alone when its main room is not open.
+// to it; the room alone when its main room is not open. Only rooms of the
+// groups the user may see.
 void loadGroup(dlgOrder& window, const clsHotel& room) {
     Flex::FlexGrid& grid = *window.grdLeft;
     grid.SetRows(grid.FixedRows());
+    const QString visible = mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"));
     const auto load = [&](int main) {
         const QString id = QString::number(main);
         LoadHotelInfo(grid, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
                                          QStringLiteral(" Where State=1 And (ID=") + id + QStringLiteral(" Or ParentID=") + id +
-                                         QStringLiteral(") Order By ParentID, ObjID, OrderNo"));
+                                         QStringLiteral(") And ") + visible + QStringLiteral(" Order By ParentID, ObjID, OrderNo"));
     };
     load(room.ParentID != 0 ? room.ParentID : room.ID);
     if (grid.Rows() == grid.FixedRows() && room.ParentID != 0) load(room.ID);
