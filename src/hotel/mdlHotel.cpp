@@ -17,7 +17,9 @@
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QToolBar>
 
 namespace mdlHotel {
 
@@ -36,6 +38,26 @@ void loadBill(clsHotel& room) {
 }
 
 constexpr int kSalesBusiness = 2;
+
+// The consumption entry's own buttons beside the lines: more, returned and
+// removed consumption, and the print of what was added.
+void showConsumptionButtons(dlgOrder& window) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"Add", "增加消费"}, {"AddLike", "消费退单"}, {"Delete", "删除消费"}, {"PrintNew", "打印"}};
+    for (const auto& [key, caption] : kButtons) {
+        const QString name = QString::fromLatin1(key);
+        QAction* button = window.RelButton(name);
+        if (!button) {
+            button = window.tbrRelOper->addAction(QString::fromUtf8(caption));
+            button->setObjectName(name);
+            QObject::connect(button, &QAction::triggered, &window, [w = &window, name] { w->tbrRelOper_ButtonClick(name); });
+        }
+        button->setVisible(true);
+    }
+    window.RelButton(QStringLiteral("PrintNew"))->setToolTip(QStringLiteral("打印新增加的消费(Ctrl+P)"));
+    if (QAction* rel = window.RelButton(QStringLiteral("relorder"))) rel->setVisible(false);
+    window.tbrRelOper->show();
+}
 
 // The option to print the bill after the command, remembered per bill type.
 void showPrintOption(dlgOrder& window, const QString& caption) {
@@ -70,6 +92,11 @@ public:
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
             room.SerialControls(true, window.mCtrlItems.get());
+            // The room itself is the bill's room line; nothing is picked beside it.
+            window.grdPage->SetRows(window.grdPage->FixedRows());
+            LoadHotelInfo(*window.grdPage, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
+                                                       QStringLiteral(" Where Code=") + Sql::Text(room.Code));
+            if (window.grdLeft) window.grdLeft->hide();
             showPrintOption(window, QStringLiteral("开单后立即打印单据"));
             return;
         }
@@ -89,6 +116,8 @@ public:
         MinConsumeAtEntry(room, gHotelSoftID);
         LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         showPrintOption(window, QStringLiteral("消费后立即打印单据"));
+        showConsumptionButtons(window);
+        if (window.grdLeft) window.grdLeft->hide();
         if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
         room.SerialControls(true, window.mCtrlItems.get());
     }

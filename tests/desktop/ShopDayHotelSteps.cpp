@@ -153,7 +153,6 @@ void checkOut(Day& day) {
             ClickButton(Action(&preview, QStringLiteral("Pdf")));
             ClickButton(Action(&preview, QStringLiteral("Exit")));
         }));
-        Click(Find(bill, QStringLiteral("grdPage")));
         Press(Qt::Key_F8);  // 确定: the checkout is saved and printed
         Require(WaitUntil([&] { return modals.Pending() == 0; }, 10000), QStringLiteral("结账 printed no 结账单"));
         ThrowNoted();

@@ -70,12 +70,7 @@ TEST_P(CheckoutTest, TheSuitesCheckoutShowsItsGroupPanelAndNumber) {
     EXPECT_FALSE(window->chkRelOper->isHidden());
     EXPECT_EQ(window->chkRelOper->text(), QStringLiteral("结帐后立刻打印账单"));
     EXPECT_TRUE(window->lblDate->text().startsWith(QStringLiteral("时间:")));
-    window->resize(1100, 720);
-    window->show();
-    QApplication::processEvents();
-    const QImage shot = window->grab().toImage();
-    EXPECT_GT(DrawnPixels(shot, 4), 500);
-    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder-checkout-suite-panel.png"))));
+    Picture(*window, "dlgOrder-checkout-suite-panel.png");
 }
 
 TEST_P(CheckoutTest, ThePaidAndChangeFieldsFollowTheAmountDue) {

@@ -9,6 +9,11 @@
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
 #include "support/DemoHotel.h"
+#include "support/DrawnPixels.h"
+
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -28,6 +33,15 @@ protected:
         window.reset();
         mdlHotel::InstallHotelModule(std::move(previous));
         Base::TearDown();
+    }
+    // A bill window pictured offscreen into the temporary folder.
+    static void Picture(dlgOrder& w, const char* file) {
+        w.resize(1100, 720);
+        w.show();
+        QApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        EXPECT_GT(DrawnPixels(shot, 4), 500);
+        EXPECT_TRUE(shot.save(QDir::temp().filePath(QString::fromLatin1(file))));
     }
     std::unique_ptr<mdlHotel::HotelModule> previous;
     std::unique_ptr<dlgOrder> window;  // the test's bill window, if it opens one
