@@ -48,6 +48,8 @@ bool inOneTransaction(clsHotel& room, QString* error, const char* step, const st
 
 bool exec(const QString& sql) { return gDbAdo->ExecuteSql(sql); }
 
+QString numeral(const Money& value) { return RowValues::Text(RowValues::NumberColumn(value)); }
+
 bool insertBill(clsHotel& room) {
     bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_BKKD"), {}, &ok);
@@ -64,14 +66,14 @@ bool insertFeeLine(const clsHotel& room, const QString& when) {
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
     if (!ok) return false;
     const bool byHour = room.HourJF != 0;
-    const QString price = RowValues::Text(RowValues::NumberColumn(room.Price));
+    const QString price = numeral(room.Price);
     return exec(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
                                "OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, XFDate, Remark) "
                                "Values (") +
                 Sql::Num(id) + u',' + Sql::Text(room.BillCode) + QStringLiteral(", 1, ") + Sql::Text(room.Code) + u',' +
                 Sql::Text(room.GroupName + QStringLiteral("房费")) + QStringLiteral(", 6, ") +
                 Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
-                RowValues::Text(RowValues::NumberColumn(room.OriginPrice)) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
+                numeral(room.OriginPrice) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
                 price + QStringLiteral(", 1, 0, 0, ") + Sql::Text(gUserName) + u',' + when + u',' +
                 Sql::Text(byHour ? QStringLiteral("钟点房") : QStringLiteral("主房间费")) + u')');
 }
@@ -168,7 +170,11 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number) {
             if (!ok) return false;
             if (settled == QStringLiteral("离店")) continue;  // settled before: its date and rooms stay
             ++settledNow;
-            if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) +
+            // The window's own bill carries the settlement's money, as its 结账单 prints it.
+            const QString money = bill != room.BillCode ? QString()
+                                  : QStringLiteral(", SSMoney=") + numeral(room.SSMoney()) + QStringLiteral(", BKZFMoney=") +
+                                        numeral(room.BKZFMoney) + QStringLiteral(", ZLMoney=") + numeral(room.GetZLMoney());
+            if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) + money +
                       QStringLiteral(", SKMode=") + Sql::Text(room.SKMode) + QStringLiteral(", JSState=") +
                       Sql::Text(room.JSState) + QStringLiteral(", CustomerCode=") + Sql::Text(room.CustomerCode) +
                       QStringLiteral(", Customer=") + Sql::Text(room.Customer) + QStringLiteral(" Where BillCode=") + Sql::Text(bill)))

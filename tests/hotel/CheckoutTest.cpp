@@ -155,6 +155,8 @@ TEST_P(CheckoutTest, TheStoredValueCardPaysTheSuiteAndItsRoomsAreCleaned) {
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel Where Code In ('205','206') And State=3 And BillCode=''")),
               QStringLiteral("2"));
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='离店' And JSState='已结账'")), QStringLiteral("2"));
+    // The suite's bill keeps what the guest paid: 600 less the deposit 500.
+    EXPECT_EQ(Value(QStringLiteral("Select SSMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 100.0);
 }
 
 TEST_P(CheckoutTest, ACancelledStayLosesTheLinesOfEveryBillOfTheGroup) {
