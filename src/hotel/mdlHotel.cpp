@@ -55,6 +55,12 @@ void showConsumptionButtons(dlgOrder& window) {
         button->setVisible(true);
     }
     window.RelButton(QStringLiteral("PrintNew"))->setToolTip(QStringLiteral("打印新增加的消费(Ctrl+P)"));
+    // 结账 saves the consumption and goes on with the room's checkout.
+    if (QAction* saveAdd = window.TopBarButton(QStringLiteral("SaveAdd"))) saveAdd->setVisible(false);
+    if (QAction* checkout = window.TopBarButton(QStringLiteral("JZ"))) {
+        checkout->setText(QStringLiteral("结账"));
+        checkout->setVisible(true);
+    }
     if (QAction* rel = window.RelButton(QStringLiteral("relorder"))) rel->setVisible(false);
     window.tbrRelOper->show();
 }

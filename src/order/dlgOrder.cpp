@@ -1078,7 +1078,7 @@ void dlgOrder::InitToolbarButtons() {
     // Excel and PrintPreview wait for printing.
     for (const char* key : {"Oper", "Delete", "Edit"}) button(key)->setEnabled(present);
     const bool modal = mlngModal == 1;
-    button("OK")->setVisible(modal);
+    button("OK")->setVisible(modal || mbHotel);  // a room command is confirmed by its OK procedure
     for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "Refresh", "sep1", "sep2"})
         button(key)->setVisible(!modal);
     if (mlngSeeMode == 1)

@@ -106,6 +106,8 @@ TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
     for (const char* button : {"Add", "AddLike", "Delete", "PrintNew"})
         EXPECT_TRUE(w->RelButton(QString::fromLatin1(button)) && w->RelButton(QString::fromLatin1(button))->isVisible()) << button;
     EXPECT_EQ(w->RelButton(QStringLiteral("Add"))->text(), QStringLiteral("增加消费"));
+    EXPECT_TRUE(w->TopBarButton(QStringLiteral("JZ"))->isVisible());
+    EXPECT_EQ(w->TopBarButton(QStringLiteral("JZ"))->text(), QStringLiteral("结账"));
     Picture(*w, "dlgOrder-consumption-205.png");
     EXPECT_EQ(w->mHotel->TotalPrice, M("478"));
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), QStringLiteral("478"));
