@@ -65,6 +65,14 @@ void showConsumptionButtons(dlgOrder& window) {
     window.tbrRelOper->show();
 }
 
+// The editions whose opening may go straight on to the consumption entry
+// (a restaurant's table, a leisure guest's tag); a hotel room's stay does not.
+bool goesOnToConsumption() {
+    for (int edition : {22, 24, 26, 27, 29})
+        if (gHotelSoftID == edition) return true;
+    return false;
+}
+
 // The option to print the bill after the command, remembered per bill type.
 void showPrintOption(dlgOrder& window, const QString& caption) {
     if (!window.chkPrintOrder) return;
@@ -104,6 +112,12 @@ public:
                                                        QStringLiteral(" Where Code=") + Sql::Text(room.Code));
             if (window.grdLeft) window.grdLeft->hide();
             showPrintOption(window, QStringLiteral("开单后立即打印单据"));
+            if (goesOnToConsumption()) {
+                window.chkRelOper->setText(QStringLiteral("开单后立即增加消费"));
+                window.chkRelOper->setChecked(mdlReg::GetRegSetting(RelOperSetting(kOpenBill), 1).toInt() != 0);
+                window.mlngRelOper = window.chkRelOper->isChecked() ? 1 : 0;
+                window.chkRelOper->show();
+            }
             return;
         }
         if (command == kCheckout) {
@@ -143,7 +157,11 @@ public:
         }
         QString error;
         bool saved = false;
-        if (command == kOpenBill) saved = OpenRoomBill(room, &error);
+        if (command == kOpenBill) {
+            saved = OpenRoomBill(room, &error);
+            if (saved && goesOnToConsumption())
+                mdlReg::SaveRegSetting(RelOperSetting(kOpenBill), window.chkRelOper->isChecked() ? 1 : 0);
+        }
         else if (command == kCheckout) {
             saved = SaveCheckout(window, &error);
             if (!saved && error.isEmpty()) return false;  // refused by a check, the user told

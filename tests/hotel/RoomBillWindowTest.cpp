@@ -87,7 +87,18 @@ TEST_P(RoomBillWindowTest, OpeningAFreeRoomProposesItsPriceAndDeposit) {
     ASSERT_EQ(window->grdPage->Rows() - window->grdPage->FixedRows(), 1);
     EXPECT_EQ(window->grdPage->TextMatrix(window->grdPage->FixedRows(), window->grdPage->ColIndex(QStringLiteral("Code"))),
               QStringLiteral("101"));
+    EXPECT_TRUE(window->chkRelOper->isHidden()) << "a hotel room's opening does not go on to its consumption";
     Picture(*window, "dlgOrder-open-101.png");
+    // A restaurant's table goes on to its consumption unless the clerk unticks it.
+    window->mbChanged = false;
+    gHotelSoftID = 22;
+    window = std::make_unique<dlgOrder>();
+    ASSERT_TRUE(window->InitEx(*room, 2102, 0, room->ID, {}));
+    window->SetMsgID(1162);
+    window->Form_Load();
+    EXPECT_FALSE(window->chkRelOper->isHidden());
+    EXPECT_EQ(window->chkRelOper->text(), QStringLiteral("开单后立即增加消费"));
+    EXPECT_TRUE(window->chkRelOper->isChecked());
 }
 
 TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
