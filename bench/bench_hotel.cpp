@@ -3,14 +3,19 @@
 // transaction) beside a bare batched insert of the same rows on the Qt
 // driver; and the totals of a suite of 10 rooms with 200 lines each
 // (every bill summed from its lines and written, then the group's bills
-// read) beside one bare grouped query of the same sums.
+// read) beside one bare grouped query of the same sums; and the checkout of
+// a group of 10 rooms with 100 lines each (the group summed, its bills
+// settled, its rooms freed, the receipt under a claimed number, the
+// member's totals, one transaction) beside the same statements prepared
+// and run bare in one transaction.
 // Goals: the save at most twice the bare insert, the suite's totals at most
-// three times the grouped query.
+// three times the grouped query, the checkout at most twice its bare run.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "bills/clsMtl.h"
 #include "core/DbGlobals.h"
 #include "hotel/Consumption.h"
+#include "hotel/RoomCommands.h"
 #include "hotel/RoomBill.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/GoodsRowData.h"
@@ -27,8 +32,40 @@ const int kSaved = BenchRatio::Scaled(500);
 constexpr int kRooms = 10;
 const int kLinesPerRoom = BenchRatio::Scaled(200);
 constexpr int kBatch = 50;
+// The checkout's group: rooms 11 to 20, joined to room 11, of a member.
+constexpr int kGroupMain = 11, kGroupEnd = 20;
+const int kCheckoutLines = BenchRatio::Scaled(100);
+const QString kMember = QStringLiteral("BM01");
+constexpr int kMemberId = 900001;
 
 QString bill(int room) { return QStringLiteral("KF%1").arg(room, 3, 10, QLatin1Char('0')); }
+
+void insertLines(int room, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int id = room * 1000 + i;
+        gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, Amount, "
+                                          "OriginPrice, CJPrice, Price, SumP) Values (%1, '%2', %3, 'SP%4', '商品%4', "
+                                          "%5, %6, %6, %6, %7)")
+                               .arg(id)
+                               .arg(bill(room))
+                               .arg(i + 1)
+                               .arg(i % 40)
+                               .arg(1 + i % 3)
+                               .arg(5 + i % 20)
+                               .arg((1 + i % 3) * (5 + i % 20)));
+    }
+}
+
+// The group occupied again, its bills open, before each checkout.
+void reopenGroup() {
+    gDbAdo->ExecuteSql(QStringLiteral("Update Hotel Set State=1, BillCode='KF0'||Cast(ID As Text), ParentID=Case When ID=%1 "
+                                      "Then 0 Else %1 End Where ID Between %1 And %2")
+                           .arg(kGroupMain)
+                           .arg(kGroupEnd));
+    gDbAdo->ExecuteSql(QStringLiteral("Update Hotel_BKKD Set RZState='在住', State=1 Where ID Between %1 And %2")
+                           .arg(kGroupMain)
+                           .arg(kGroupEnd));
+}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -44,20 +81,24 @@ struct Fixture {
                 gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_BKKD (ID, BillCode, Code, YJMoney) Values (%1, '%2', 'R%1', 100)")
                                        .arg(r)
                                        .arg(bill(r)));
-                for (int i = 0; i < kLinesPerRoom; ++i) {
-                    const int id = r * 1000 + i;
-                    gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, Amount, "
-                                                      "OriginPrice, CJPrice, Price, SumP) Values (%1, '%2', %3, 'SP%4', '商品%4', "
-                                                      "%5, %6, %6, %6, %7)")
-                                           .arg(id)
-                                           .arg(bill(r))
-                                           .arg(i + 1)
-                                           .arg(i % 40)
-                                           .arg(1 + i % 3)
-                                           .arg(5 + i % 20)
-                                           .arg((1 + i % 3) * (5 + i % 20)));
-                }
+                insertLines(r, kLinesPerRoom);
             }
+            for (int r = kGroupMain; r <= kGroupEnd; ++r) {
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel (ID, ObjID, OrderNo, ParentID, Code, State, BillCode, IsHotel) "
+                                                  "Values (%1, 2, %1, %2, 'R%1', 1, '%3', 1)")
+                                       .arg(r)
+                                       .arg(r == kGroupMain ? 0 : kGroupMain)
+                                       .arg(bill(r)));
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_BKKD (ID, BillCode, Code, YJMoney, RZState, CustomerCode) "
+                                                  "Values (%1, '%2', 'R%1', 0, '在住', '%3')")
+                                       .arg(r)
+                                       .arg(bill(r))
+                                       .arg(kMember));
+                insertLines(r, kCheckoutLines);
+            }
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Member (ID, Code, Name, TotalJE) Values (%1, '%2', '会员', 0)")
+                                   .arg(kMemberId)
+                                   .arg(kMember));
             gDbAdo->CommitTrans();
             gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_hotel_code On Hotel (Code)"));
         });
@@ -157,10 +198,104 @@ void BM_BareGroupedQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGroupedQuery)->Unit(benchmark::kMicrosecond);
 
+void BM_CheckOut(benchmark::State& state) {
+    fixture();
+    gJFParm[8] = QStringLiteral("30");
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenGroup();
+        clsHotel room;
+        room.ID = kGroupMain;
+        room.IsHotel = 1;
+        room.Code = QStringLiteral("R11");
+        room.CustomerCode = kMember;
+        room.SKMode = QStringLiteral("储值卡扣除");
+        state.ResumeTiming();
+        QString error;
+        if (!mdlHotel::CalcHotels(room, true) || !mdlHotel::CheckOutRoom(room, &error))
+            state.SkipWithError(error.isEmpty() ? "checkout failed" : qPrintable(error));
+    }
+}
+BENCHMARK(BM_CheckOut)->Unit(benchmark::kMillisecond);
+
+// The checkout's statements, prepared once and run in one transaction.
+void BM_BareCheckOut(benchmark::State& state) {
+    fixture();
+    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlQuery group(db), sums(db), total(db), settled(db), settle(db), vacate(db), lastCode(db), lastId(db), receipt(db),
+        member(db), bills(db), payments(db), hotel(db), store(db);
+    for (QSqlQuery* q : {&group, &sums, &lastCode, &lastId, &member, &bills, &payments, &hotel}) q->setForwardOnly(true);
+    group.prepare(QStringLiteral("SELECT BillCode FROM Hotel WHERE State = 1 AND (ParentID = ? OR ID = ?) ORDER BY ObjID, OrderNo"));
+    sums.prepare(QStringLiteral("SELECT X.BillCode, SUM(X.SumP), SUM(X.Amount*X.OriginPrice) FROM Hotel_XFMX X "
+                                "JOIN Hotel H ON H.BillCode = X.BillCode WHERE H.State = 1 AND (H.ParentID = ? OR H.ID = ?) "
+                                "GROUP BY X.BillCode"));
+    total.prepare(QStringLiteral("UPDATE Hotel_BKKD SET TotalSumHK = ?, TotalPrice = ? WHERE BillCode = ?"));
+    settled.prepare(QStringLiteral("SELECT RZState FROM Hotel_BKKD WHERE BillCode = ?"));
+    settle.prepare(QStringLiteral("UPDATE Hotel_BKKD SET State = 0, RZState = '离店', EndDate = ?, SKMode = ?, JSState = ?, "
+                                  "CustomerCode = ?, Customer = ? WHERE BillCode = ?"));
+    vacate.prepare(QStringLiteral("UPDATE Hotel SET State = 3, BillCode = '', ParentID = 0, ParentCode = '' WHERE BillCode = ?"));
+    lastCode.prepare(QStringLiteral("SELECT MAX(BillCode) FROM Hotel_SFB WHERE BillCode LIKE ?"));
+    lastId.prepare(QStringLiteral("SELECT MAX(ID) FROM Hotel_SFB"));
+    receipt.prepare(QStringLiteral("INSERT INTO Hotel_SFB (ID, CustomerCode, OrderType, BillDate, TotalPrice, SKMode, BillCode, "
+                                   "Code, TotalSumHK, JSState, OrderCaption, BillMan) VALUES (?, ?, 2105, ?, ?, ?, ?, ?, ?, "
+                                   "'已结账', '结账单', ?)"));
+    member.prepare(QStringLiteral("SELECT ID FROM Member WHERE Code = ?"));
+    bills.prepare(QStringLiteral("SELECT SUM(-1*TotalPrice*InOutType), SUM(CASE WHEN SKMode = '储值卡扣除' THEN -1*TotalPrice*InOutType "
+                                 "ELSE 0 END) FROM jxc_iock WHERE ObjID = ?"));
+    payments.prepare(QStringLiteral("SELECT SUM(JFValue), SUM(JF) FROM Mem_Pay WHERE ObjID = ?"));
+    hotel.prepare(QStringLiteral("SELECT SUM(TotalPrice), SUM(CASE WHEN SKMode = '储值卡扣除' THEN TotalPrice ELSE 0 END) "
+                                 "FROM Hotel_SFB WHERE CustomerCode = ?"));
+    store.prepare(QStringLiteral("UPDATE Member SET TotalJE = ?, TotalXF = ?, TotalXFCZK = ? WHERE ID = ?"));
+    const auto run = [](QSqlQuery& q, const QVariantList& values) {
+        for (const QVariant& v : values) q.addBindValue(v);
+        return q.exec();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenGroup();
+        state.ResumeTiming();
+        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        db.transaction();
+        bool ok = run(sums, {kGroupMain, kGroupMain});
+        double groupTotal = 0;
+        QList<std::pair<QString, QVariantList>> totals;
+        while (sums.next()) {
+            groupTotal += sums.value(1).toDouble();
+            totals.append({sums.value(0).toString(), {sums.value(2), sums.value(1)}});
+        }
+        for (const auto& [code, values] : totals) ok = run(total, values + QVariantList{code}) && ok;
+        ok = run(group, {kGroupMain, kGroupMain}) && ok;
+        QStringList codes;
+        while (group.next()) codes << group.value(0).toString();
+        for (const QString& code : codes) {
+            ok = run(settled, {code}) && settled.next() && ok;
+            ok = run(settle, {now, QStringLiteral("储值卡扣除"), QStringLiteral("已结账"), kMember, QString(), code}) && ok;
+            ok = run(vacate, {code}) && ok;
+        }
+        ok = run(lastCode, {QStringLiteral("JZ%")}) && lastCode.next() && ok;
+        ok = run(lastId, {}) && lastId.next() && ok;
+        const QString number = QStringLiteral("JZ%1").arg(lastCode.value(0).toString().mid(2).toLongLong() + 1);
+        ok = run(receipt, {lastId.value(0).toInt() + 1, kMember, now, groupTotal, QStringLiteral("储值卡扣除"), number,
+                           QStringLiteral("R11"), groupTotal, QStringLiteral("bench")}) && ok;
+        ok = run(member, {kMember}) && member.next() && ok;
+        const int id = member.value(0).toInt();
+        ok = run(bills, {id}) && bills.next() && ok;
+        ok = run(payments, {id}) && payments.next() && ok;
+        ok = run(hotel, {kMember}) && hotel.next() && ok;
+        const double paidIn = payments.value(0).toDouble(), fromCard = bills.value(1).toDouble() + hotel.value(1).toDouble();
+        ok = run(store, {paidIn - fromCard, bills.value(0).toDouble() + hotel.value(0).toDouble(), fromCard, id}) && ok;
+        for (QSqlQuery* q : {&sums, &group, &settled, &lastCode, &lastId, &member, &bills, &payments, &hotel}) q->finish();
+        if (!db.commit() || !ok) state.SkipWithError("checkout failed");
+    }
+}
+BENCHMARK(BM_BareCheckOut)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(
-        argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0}, {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0}},
+        argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0},
+                     {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0},
+                     {"BM_CheckOut", "BM_BareCheckOut", 2.0}},
         CloseBenchShop);
 }

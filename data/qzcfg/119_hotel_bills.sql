@@ -67,6 +67,7 @@ Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, Co
 Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1021, 2105, 0, 2105, 4, 2, 1, 1, '找零', '找零', 'ZLMoney', 'ZLMoney', 0, 0, 0, 1, 0, 0, 5);
 Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (1022, 2105, 0, 2105, 4, 4, 1, 1, '付款方式', '付款方式', 'SKMode', 'SKMode', 0, 0, 0, 0, 0, 0, 8);
 Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (21051, 2105, 0, 2105, 5, 2, 1, 1, '会员卡号', '会员卡号', 'CustomerCode', 'CustomerCode', 0, 0, 0, 0, 0, 0, 8);
+Insert Into OrderField (ID, ObjID, GridType, OrderType, [Row], Col, RowCount, ColCount, Title, Name, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (21052, 2105, 0, 2105, 5, 4, 1, 1, '备注', '备注', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 8);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (2102, 2102, '开房单.tab', 1);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (2101, 2103, '消费单.tab', 1);
 Insert Into OrderDftRpt (ID, ObjID, FileName, OrderNo) Values (2103, 2105, '结账单.tab', 1);

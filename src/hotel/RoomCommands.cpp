@@ -7,6 +7,7 @@
 #include "core/mdlIndex.h"
 #include "hotel/Deposits.h"
 #include "hotel/RoomBill.h"
+#include "lookups/OrderCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -18,7 +19,7 @@ namespace mdlHotel {
 
 namespace {
 
-constexpr int kOpenBillType = 2102;
+constexpr int kOpenBillType = 2102, kCheckoutBillType = 2105;
 
 // Runs the writes in one transaction; the room is put back and the reason
 // kept when any of them fails.
@@ -47,6 +48,8 @@ bool inOneTransaction(clsHotel& room, QString* error, const char* step, const st
 
 bool exec(const QString& sql) { return gDbAdo->ExecuteSql(sql); }
 
+QString numeral(const Money& value) { return RowValues::Text(RowValues::NumberColumn(value)); }
+
 bool insertBill(clsHotel& room) {
     bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_BKKD"), {}, &ok);
@@ -63,16 +66,45 @@ bool insertFeeLine(const clsHotel& room, const QString& when) {
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
     if (!ok) return false;
     const bool byHour = room.HourJF != 0;
-    const QString price = RowValues::Text(RowValues::NumberColumn(room.Price));
+    const QString price = numeral(room.Price);
     return exec(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
                                "OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, XFDate, Remark) "
                                "Values (") +
                 Sql::Num(id) + u',' + Sql::Text(room.BillCode) + QStringLiteral(", 1, ") + Sql::Text(room.Code) + u',' +
                 Sql::Text(room.GroupName + QStringLiteral("房费")) + QStringLiteral(", 6, ") +
                 Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
-                RowValues::Text(RowValues::NumberColumn(room.OriginPrice)) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
+                numeral(room.OriginPrice) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
                 price + QStringLiteral(", 1, 0, 0, ") + Sql::Text(gUserName) + u',' + when + u',' +
                 Sql::Text(byHour ? QStringLiteral("钟点房") : QStringLiteral("主房间费")) + u')');
+}
+
+// The checkout's receipt under the number claimed in the transaction: the
+// guest, the payment and the group's total (nothing for a cancelled stay),
+// read by the member totals and the hotel's analyses.
+bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, CheckoutNumber& number) {
+    mdlSystem::OrderCodeRequest request;
+    request.Column = QStringLiteral("BillCode");
+    request.Table = QStringLiteral("Hotel_SFB");
+    request.Prefix = number.prefix;
+    request.Pattern = number.pattern;
+    request.DateText = now.toString(QStringLiteral("yyyy-MM-dd"));
+    bool ok = false;
+    number.taken = mdlSystem::ClaimOrderCode(*gDbAdo, number.shown, request, &ok);
+    if (!ok) return false;
+    const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_SFB"), {}, &ok);
+    const RecordsetPtr rs = ok ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_SFB Where 1=-1")) : nullptr;
+    if (!rs) return false;
+    clsHotel receipt = room;
+    receipt.OrderCaption = QStringLiteral("结账单");
+    receipt.BillMan = gUserName;
+    if (cancelled) receipt.TotalPrice = receipt.TotalSumHK = Money();
+    rs->AddNew();
+    receipt.Serial(false, *rs);
+    rs->SetValue(QStringLiteral("ID"), id);
+    rs->SetValue(QStringLiteral("BillCode"), number.taken);
+    rs->SetValue(QStringLiteral("OrderType"), kCheckoutBillType);
+    rs->SetValue(QStringLiteral("BillDate"), now);
+    return rs->Update();
 }
 
 }  // namespace
@@ -116,8 +148,10 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
     });
 }
 
-bool CheckOutRoom(clsHotel& room, QString* error) {
-    return inOneTransaction(room, error, "CheckOutRoom", [&room](QString& why) {
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number) {
+    CheckoutNumber proposed;
+    CheckoutNumber& receipt = number ? *number : proposed;
+    return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt](QString& why) {
         bool ok = false;
         const QStringList bills = GroupBills(room, &ok);
         if (!ok) return false;
@@ -127,18 +161,31 @@ bool CheckOutRoom(clsHotel& room, QString* error) {
         }
         const QDateTime now = QDateTime::currentDateTime();
         const int freed = FreedState(room);
+        const bool cancelled = room.JSState == QStringLiteral("退单");
+        if (room.JSState.isEmpty()) room.JSState = QStringLiteral("已结账");
+        int settledNow = 0;
         for (const QString& bill : bills) {
             const QString settled = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") +
                                                    Sql::Text(bill), {}, &ok).toString();
             if (!ok) return false;
             if (settled == QStringLiteral("离店")) continue;  // settled before: its date and rooms stay
-            if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) +
-                      QStringLiteral(", SKMode=") + Sql::Text(room.SKMode) + QStringLiteral(" Where BillCode=") + Sql::Text(bill)))
+            ++settledNow;
+            // The window's own bill carries the settlement's money, as its 结账单 prints it.
+            const QString money = bill != room.BillCode ? QString()
+                                  : QStringLiteral(", SSMoney=") + numeral(room.SSMoney()) + QStringLiteral(", BKZFMoney=") +
+                                        numeral(room.BKZFMoney) + QStringLiteral(", ZLMoney=") + numeral(room.GetZLMoney());
+            if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) + money +
+                      QStringLiteral(", SKMode=") + Sql::Text(room.SKMode) + QStringLiteral(", JSState=") +
+                      Sql::Text(room.JSState) + QStringLiteral(", CustomerCode=") + Sql::Text(room.CustomerCode) +
+                      QStringLiteral(", Customer=") + Sql::Text(room.Customer) + QStringLiteral(" Where BillCode=") + Sql::Text(bill)))
                 return false;
             if (!exec(QStringLiteral("Update Hotel Set State=") + Sql::Num(freed) +
                       QStringLiteral(", BillCode='', ParentID=0, ParentCode='' Where BillCode=") + Sql::Text(bill)))
                 return false;
+            // A cancelled stay sold nothing: the lines of every bill of the group go.
+            if (cancelled && !exec(QStringLiteral("Delete From Hotel_XFMX Where BillCode=") + Sql::Text(bill))) return false;
         }
+        if (settledNow > 0 && !insertReceipt(room, now, cancelled, receipt)) return false;
         // The guest's member account follows the stay within the checkout.
         if (!room.CustomerCode.isEmpty() &&
             !mdlJxc::RefreshMemberAccount(QStringLiteral("Hotel_SFB"), room.CustomerCode, &why))

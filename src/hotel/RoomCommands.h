@@ -15,10 +15,20 @@ namespace mdlHotel {
 // 钟点房 for a stay by the hour) and the deposit; the room record then holds
 // the bill's number and totals. Refused when the room is no longer free.
 bool OpenRoomBill(clsHotel& room, QString* error);
-// Settles every bill of the room's group by the room's payment and frees
-// their rooms to the state after checkout. A bill already settled keeps its
-// date and frees nothing.
-bool CheckOutRoom(clsHotel& room, QString* error);
+// The checkout's receipt number: the one the window showed (kept while it
+// is free) in the series of the prefix and pattern; the number taken.
+struct CheckoutNumber {
+    QString shown, prefix = QStringLiteral("JZ"), pattern = QStringLiteral("yyyymmdd");
+    QString taken;
+};
+// Settles every bill of the room's group by the room's payment and
+// settlement kind (JSState), frees their rooms to the state after checkout
+// and writes the checkout's receipt (Hotel_SFB) with the group's total,
+// which a stored-value card pays from the member's balance; the member's
+// totals follow. A cancelled checkout (退单) removes the lines of every bill
+// of the group. A bill already settled keeps its date and frees nothing;
+// when every bill was, no receipt is written.
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullptr);
 // The state a room takes after checkout: cleaning (3) while JFParm8 gives
 // it minutes of cleaning, else free (0); units other than rooms are free.
 int FreedState(const clsHotel& room);

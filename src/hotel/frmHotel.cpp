@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "shell/WindowRequest.h"
+#include "users/DataScope.h"
 #include "users/mdlPermission.h"
 
 #include <QGridLayout>
@@ -34,6 +35,13 @@ QString stateColour(int state) {
 
 // The board's units: the rooms of the hotel edition, every unit else.
 QString unitView() { return gHotelSoftID == 21 ? QStringLiteral("v_Hotel") : QStringLiteral("v_YL_SP"); }
+
+// The room groups the user may see limit the rooms of the hotel edition;
+// the other editions' units come from tables of their own groups.
+QString visibleRooms() {
+    return gHotelSoftID == 21 ? mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"))
+                              : QStringLiteral(" 1=1");
+}
 
 }  // namespace
 
@@ -79,8 +87,8 @@ void frmHotel::LoadMainRs() {
     }
     rooms_.clear();
     if (!gDbAdo) return;
-    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + unitView() +
-                                                      QStringLiteral(" Order By ObjID, OrderNo, Code"))) {
+    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + unitView() + QStringLiteral(" Where ") +
+                                                      visibleRooms() + QStringLiteral(" Order By ObjID, OrderNo, Code"))) {
         for (; !rs->IsEOF(); rs->MoveNext()) {
             clsHotel room;
             room.Serial(true, *rs);

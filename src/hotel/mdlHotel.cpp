@@ -3,6 +3,8 @@
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "grid/GridTotals.h"
+#include "core/mdlReg.h"
+#include "hotel/Checkout.h"
 #include "hotel/Consumption.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/RoomCommands.h"
@@ -14,6 +16,10 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QToolBar>
 
 namespace mdlHotel {
 
@@ -32,6 +38,50 @@ void loadBill(clsHotel& room) {
 }
 
 constexpr int kSalesBusiness = 2;
+
+// The consumption entry's own buttons beside the lines: more, returned and
+// removed consumption, and the print of what was added.
+void showConsumptionButtons(dlgOrder& window) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"Add", "增加消费"}, {"AddLike", "消费退单"}, {"Delete", "删除消费"}, {"PrintNew", "打印"}};
+    for (const auto& [key, caption] : kButtons) {
+        const QString name = QString::fromLatin1(key);
+        QAction* button = window.RelButton(name);
+        if (!button) {
+            button = window.tbrRelOper->addAction(QString::fromUtf8(caption));
+            button->setObjectName(name);
+            QObject::connect(button, &QAction::triggered, &window, [w = &window, name] { w->tbrRelOper_ButtonClick(name); });
+        }
+        button->setVisible(true);
+    }
+    window.RelButton(QStringLiteral("PrintNew"))->setToolTip(QStringLiteral("打印新增加的消费(Ctrl+P)"));
+    // 结账 saves the consumption and goes on with the room's checkout.
+    if (QAction* saveAdd = window.TopBarButton(QStringLiteral("SaveAdd"))) saveAdd->setVisible(false);
+    if (QAction* checkout = window.TopBarButton(QStringLiteral("JZ"))) {
+        checkout->setText(QStringLiteral("结账"));
+        checkout->setVisible(true);
+    }
+    if (QAction* rel = window.RelButton(QStringLiteral("relorder"))) rel->setVisible(false);
+    window.tbrRelOper->show();
+}
+
+// The editions whose opening may go straight on to the consumption entry
+// (a restaurant's table, a leisure guest's tag); a hotel room's stay does not.
+bool goesOnToConsumption() {
+    for (int edition : {22, 24, 26, 27, 29})
+        if (gHotelSoftID == edition) return true;
+    return false;
+}
+
+// The option to print the bill after the command, remembered per bill type.
+void showPrintOption(dlgOrder& window, const QString& caption) {
+    if (!window.chkPrintOrder) return;
+    window.chkPrintOrder->setText(caption);
+    window.chkPrintOrder->setChecked(
+        mdlReg::GetRegSetting(QStringLiteral("dlgOrderchkPrintOrder") + QString::number(window.mlngID), 0).toInt() != 0);
+    window.mlngPrintOrder = window.chkPrintOrder->isChecked() ? 1 : 0;
+    window.chkPrintOrder->show();
+}
 
 // The goods and services sold in the rooms beside the consumption lines:
 // a double click adds one to the room's bill.
@@ -56,22 +106,38 @@ public:
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
             room.SerialControls(true, window.mCtrlItems.get());
+            // The room itself is the bill's room line; nothing is picked beside it.
+            window.grdPage->SetRows(window.grdPage->FixedRows());
+            LoadHotelInfo(*window.grdPage, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
+                                                       QStringLiteral(" Where Code=") + Sql::Text(room.Code));
+            if (window.grdLeft) window.grdLeft->hide();
+            showPrintOption(window, QStringLiteral("开单后立即打印单据"));
+            if (goesOnToConsumption()) {
+                window.chkRelOper->setText(QStringLiteral("开单后立即增加消费"));
+                window.chkRelOper->setChecked(mdlReg::GetRegSetting(RelOperSetting(kOpenBill), 1).toInt() != 0);
+                window.mlngRelOper = window.chkRelOper->isChecked() ? 1 : 0;
+                window.chkRelOper->show();
+            }
             return;
         }
-        if (command != kConsume && command != kCheckout) return;
+        if (command == kCheckout) {
+            window.mlngPropType = 1;
+            loadBill(room);
+            LoadCheckout(window);
+            if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
+            room.SerialControls(true, window.mCtrlItems.get());
+            return;
+        }
+        if (command != kConsume) return;
         window.mlngPropType = 1;
         loadBill(room);
-        if (command == kConsume) {
-            window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
-            loadGoodsTree(window);
-            MinConsumeAtEntry(room, gHotelSoftID);
-            LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
-        } else {
-            MinConsumeAtCheckout(room, gHotelSoftID);
-            bool ok = false;
-            window.grdPage->SetRows(window.grdPage->FixedRows());
-            for (const QString& bill : GroupBills(room, &ok)) LoadPropMtlRs(*window.grdPage, QStringLiteral("v_HotelXF"), bill, false);
-        }
+        window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
+        loadGoodsTree(window);
+        MinConsumeAtEntry(room, gHotelSoftID);
+        LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
+        showPrintOption(window, QStringLiteral("消费后立即打印单据"));
+        showConsumptionButtons(window);
+        if (window.grdLeft) window.grdLeft->hide();
         if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
         room.SerialControls(true, window.mCtrlItems.get());
     }
@@ -89,12 +155,17 @@ public:
             Ui::MsgBox(QStringLiteral("保存失败：") + failed + QStringLiteral(" 不是有效的值"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
-        if (command == kCheckout && !window.IsCanJZ()) return false;
         QString error;
         bool saved = false;
-        if (command == kOpenBill) saved = OpenRoomBill(room, &error);
-        else if (command == kCheckout) saved = CheckOutRoom(room, &error);
-        else {
+        if (command == kOpenBill) {
+            saved = OpenRoomBill(room, &error);
+            if (saved && goesOnToConsumption())
+                mdlReg::SaveRegSetting(RelOperSetting(kOpenBill), window.chkRelOper->isChecked() ? 1 : 0);
+        }
+        else if (command == kCheckout) {
+            saved = SaveCheckout(window, &error);
+            if (!saved && error.isEmpty()) return false;  // refused by a check, the user told
+        } else {
             const SaveResult lines = SaveXFMX(*window.grdPage, &room);
             saved = lines.ok;
             error = lines.error;
@@ -114,6 +185,8 @@ public:
     }
 
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
+
+    void OpenNextStep(int msgId, const clsHotel& room) override { OpenHotelOrder(msgId, &room); }
 };
 
 }  // namespace

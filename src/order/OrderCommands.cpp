@@ -350,7 +350,7 @@ void dlgOrder::tbrTop_ButtonMenuClick(const QString& key) {
 }
 
 void dlgOrder::RefreshOpenerList() {
-    // The hotel layout's room steps come with the hotel module.
+    if (mbHotel) return HotelOk();
     const int operation = mlngOperType;
     if (!ProcSaveOrder(false)) return;
     try {

@@ -108,7 +108,7 @@ void dlgOrder::InitHotelUI() {
                 connect(cmdSelect[i], &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
             }
             row->addLayout(buttons);
-            if (auto* main = qobject_cast<QBoxLayout*>(layout())) main->insertWidget(main->indexOf(grdPage), elcLeft);
+            if (auto* main = qobject_cast<QBoxLayout*>(layout())) main->insertWidget(MainLayoutIndexOf(grdPage), elcLeft);
             connect(treeNavigate, &QTreeWidget::itemDoubleClicked, this, &dlgOrder::treeNavigate_DblClick);
             connect(treeNavigate, &TreeView::Expand, this, &dlgOrder::treeNavigate_Expand);
             connect(grdLeft, &Flex::FlexGrid::DblClick, this, &dlgOrder::grdLeft_DblClick);
@@ -119,6 +119,7 @@ void dlgOrder::InitHotelUI() {
             connect(grdLeft, &Flex::FlexGrid::AfterRowColChange, this,
                     [this](int oldRow, int, int newRow, int) { grdLeft_AfterRowColChange(oldRow, newRow); });
         }
+        BuildSettlementPanel();
         treeNavigate->Tag = mstrTableGroup;
         if (!mstrTableGroup.isEmpty() && mlngRelGridType > 0) mdlGridEx::InitGrid(grdLeft, mlngRelGridType, true, 0);
         if (mHotel && mHotel->BKZFMoney.IsZero()) mHotel->BKZFMoney = mHotel->SSMoney();
@@ -130,6 +131,7 @@ void dlgOrder::InitHotelUI() {
             item->IsLoadList = true;
             if (item->cmbBox->count() > 0) item->cmbBox->setCurrentIndex(0);
         }
+        ShowHotelMoney();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kHotelWindow, QStringLiteral("InitHotelUI"), {}, e);
     }

@@ -451,6 +451,7 @@ void dlgOrder::Form_Load() {
         QString caption = mstrCaption;
         if (mlngSeeMode == 1) caption += QStringLiteral("[查看模式]");
         if (mlngSeeMode == 2) caption += QStringLiteral("[查找模式]");
+        if (mbHotel) caption += QStringLiteral(" 【快捷键 F5增加消费 F7开始结账 F8确定 F9保存 F10打印】");
         setWindowTitle(caption);
         mdlReg::LoadFormPosEx(this, QString::number(mlngID) + (mlngSeeMode == 0 ? QString() : QStringLiteral("_1")));
         fitLineGrid();
@@ -1077,7 +1078,7 @@ void dlgOrder::InitToolbarButtons() {
     // Excel and PrintPreview wait for printing.
     for (const char* key : {"Oper", "Delete", "Edit"}) button(key)->setEnabled(present);
     const bool modal = mlngModal == 1;
-    button("OK")->setVisible(modal);
+    button("OK")->setVisible(modal || mbHotel);  // a room command is confirmed by its OK procedure
     for (const char* key : {"Save", "Add", "Delete", "Audit", "Oper", "First", "Pre", "Next", "Last", "Refresh", "sep1", "sep2"})
         button(key)->setVisible(!modal);
     if (mlngSeeMode == 1)

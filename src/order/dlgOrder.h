@@ -35,6 +35,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
@@ -323,6 +324,26 @@ public:
     void grdLeft_Expand(int row);
     void grdLeft_AfterRowColChange(int oldRow, int newRow);
     void cmdSelect_Click(int index);
+    // The checkout's settlement panel: the kinds 签单, 挂账, 免费, 退单, 退押金,
+    // 开发票 (chkFkType 0-5) and the amount put on account; the options to
+    // go on with the next step (chkRelOper) and to print after the command.
+    void BuildSettlementPanel();
+    void chkFkType_Click(int index);
+    // The paid and change fields as the room's amount due gives them.
+    void ShowHotelMoney();
+    // The place in the window's layout of the row or column holding the widget; -1 when none.
+    int MainLayoutIndexOf(QWidget* widget) const;
+    // The clock in the date label while the date picker is hidden.
+    void Timer1_Timer();
+    // The OK procedure of the hotel layout: saved, printed as chosen, then
+    // closed, and the room's next step opened when chosen.
+    void HotelOk();
+    QWidget *frameFkType = nullptr, *frameGZ = nullptr;
+    QCheckBox* chkFkType[6] = {};
+    QCheckBox *chkRelOper = nullptr, *chkPrintOrder = nullptr;
+    QLineEdit* txtGZMoney = nullptr;
+    QLabel* lblDate = nullptr;
+    QTimer* Timer1 = nullptr;
     std::unique_ptr<clsHotel> mHotel;
     int mlngJZMode = 0;
     QString mstrPlaceWord;

@@ -2,7 +2,8 @@
 // opens 演示帐套（客房） as a user chooses it, the board comes from the
 // workbench page 客房管理, room 101 gets a bill with its guest from the
 // board's pop-up menu and shows 开单, a bottle of water goes on its bill,
-// and its checkout from the same menu leaves it 清洁.
+// and its checkout from the same menu, paid from a member's stored-value
+// card, leaves it 清洁, lowers her balance by the stay and prints the 结账单.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -13,8 +14,13 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -100,13 +106,69 @@ void enterConsumption(Day&) {
     Require(roomBillSum("TotalPrice").toDouble() == 185.0, QStringLiteral("101's bill comes to %1, not 185").arg(roomBillSum("TotalPrice")));
 }
 
-void checkOut(Day&) {
+const QString kCardMember = QStringLiteral("M0001");
+
+double cardBalanceShown() {
+    QWidget* list = OpenFromWorkbench(QStringLiteral("会员资料"), QStringLiteral("dlgCustomer"));
+    auto* members = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    Require(WaitUntil([&] { return RowOf(*members, QStringLiteral("Code"), kCardMember) >= 0; }, 3000),
+            QStringLiteral("会员资料 does not list %1").arg(kCardMember));
+    const int row = RowOf(*members, QStringLiteral("Code"), kCardMember);
+    const double balance = members->TextMatrix(row, members->ColIndex(QStringLiteral("TotalJE"))).toDouble();
+    CloseWindow(list);
+    return balance;
+}
+
+// The bill's lines as the checkout window lists them, added up.
+double checkoutLinesTotal(QWidget* bill) {
+    auto* lines = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
+    const int sum = lines->ColIndex(QStringLiteral("SumP"));
+    double total = 0;
+    for (int r = lines->FixedRows(); r < lines->Rows(); ++r) total += lines->TextMatrix(r, sum).toDouble();
+    return total;
+}
+
+// The guest pays 101's stay from 郑小雨's stored-value card; the checkout
+// prints its 结账单 to PDF on the way out.
+void checkOut(Day& day) {
+    const double before = cardBalanceShown();
     QWidget* board = AwaitWindow(QStringLiteral("frmHotel"), QStringLiteral("房态"));
-    roomCommand(board, QStringLiteral("结账"), [](QWidget* bill) { ClickButton(Action(bill, QStringLiteral("Save"))); });
+    double total = 0;
+    const QString pdf = QDir(day.folder).filePath(QStringLiteral("hotel-checkout.pdf"));
+    roomCommand(board, QStringLiteral("结账"), [&](QWidget* bill) {
+        total = checkoutLinesTotal(bill);
+        Require(total > 0, QStringLiteral("the checkout lists no lines"));
+        Require(Find(bill, QStringLiteral("frameFkType"))->isVisible(), QStringLiteral("the checkout shows no settlement panel"));
+        Fill(Find(bill, QStringLiteral("frameLineCustomerCode")), kCardMember);
+        QWidget* payment = Find(bill, QStringLiteral("frameLineSKMode"));
+        if (auto* list = qobject_cast<QComboBox*>(payment)) Choose(list, QStringLiteral("储值卡扣除"));
+        else Fill(payment, QStringLiteral("储值卡扣除"));
+        auto* print = Find<QCheckBox>(bill, QStringLiteral("chkRelOper"));
+        if (!print->isChecked()) Click(print);
+        Picture(QDir(day.folder).filePath(QStringLiteral("hotel-checkout.png")));
+        Ui::PromptScript prompts([](const QString& what) { NoteFailure(QStringLiteral("unexpected message: ") + what); });
+        prompts.ThenText(pdf);
+        Ui::ModalScript modals([](const QString& what) { NoteFailure(QStringLiteral("unexpected window: ") + what); });
+        modals.Then(QStringLiteral("frmPreview"), Guarded([](QDialog& preview) {
+            ClickButton(Action(&preview, QStringLiteral("Pdf")));
+            ClickButton(Action(&preview, QStringLiteral("Exit")));
+        }));
+        Press(Qt::Key_F8);  // 确定: the checkout is saved and printed
+        Require(WaitUntil([&] { return modals.Pending() == 0; }, 10000), QStringLiteral("结账 printed no 结账单"));
+        ThrowNoted();
+    });
     // The demo hotel cleans a room for 30 minutes after its checkout.
     Require(roomState() == QStringLiteral("3"), QStringLiteral("101 is in state %1 after 结账").arg(roomState()));
     Require(WaitUntil([&] { return roomCell(board)->text().contains(QStringLiteral("清洁")); }, 3000),
             QStringLiteral("the board does not show 101 清洁: ") + roomCell(board)->text());
+    const double after = cardBalanceShown();
+    Require(qAbs(before - total - after) < 0.005,
+            QStringLiteral("the card held %1, the stay came to %2, the member list shows %3").arg(before).arg(total).arg(after));
+    Require(QFileInfo(pdf).size() > 0, QStringLiteral("no PDF at %1").arg(pdf));
+    static const QRegularExpression due(QStringLiteral("应收\\s*([0-9.,]+)"));
+    const QString printed = due.match(PdfText(pdf)).captured(1);
+    Require(qAbs(printed.toDouble() - total) < 0.005,
+            QStringLiteral("the printed 结账单 shows 应收 \"%1\", the lines %2").arg(printed).arg(total));
 }
 
 }  // namespace

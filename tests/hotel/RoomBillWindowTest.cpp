@@ -12,7 +12,8 @@
 #include "forms/ControlItems.h"
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "support/DemoHotel.h"
+#include "platform/treeview/TreeView.h"
+#include "RoomBillModuleFixture.h"
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
@@ -22,22 +23,7 @@
 
 namespace {
 
-class RoomBillWindowTest : public DemoHotelFixture {
-protected:
-    void SetUp() override {
-        DemoHotelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        gMoneyLen = 2;
-        mdlGridEx::InitGridDispFromDB();
-        previous = mdlHotel::InstallHotelModule(nullptr);
-        mdlHotel::InstallRoomBillModule();
-    }
-    void TearDown() override {
-        mdlHotel::InstallHotelModule(std::move(previous));
-        DemoHotelFixture::TearDown();
-    }
-    std::unique_ptr<mdlHotel::HotelModule> previous;
-};
+class RoomBillWindowTest : public WithRoomBillModule<> {};
 
 TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     clsHotel suite;
@@ -82,14 +68,37 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     for (const char* shown : {"\"应收\"", "[TotalPrice:2]", "\"押金\"", "[YJMoney:2]"})
         EXPECT_TRUE(template_.contains(QString::fromUtf8(shown))) << shown;
 
-    w->resize(1100, 700);
-    w->show();
-    QApplication::processEvents();
-    const QImage shot = w->grab().toImage();
-    EXPECT_GT(DrawnPixels(shot, 4), 500);
-    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("dlgOrder-checkout-205.png"))));
+    Picture(*w, "dlgOrder-checkout-205.png");
     w->mbChanged = false;
     w->close();
+}
+
+TEST_P(RoomBillWindowTest, OpeningAFreeRoomProposesItsPriceAndDeposit) {
+    std::unique_ptr<clsHotel> room = mdlHotel::GetHotelByCode(QStringLiteral("101"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+    ASSERT_TRUE(room);
+    window = std::make_unique<dlgOrder>();
+    ASSERT_TRUE(window->InitEx(*room, 2102, 0, room->ID, {}));
+    window->SetMsgID(1162);
+    window->Form_Load();
+    EXPECT_EQ(window->mHotel->YJMoney, room->PriceYJ);
+    EXPECT_EQ(window->chkPrintOrder->text(), QStringLiteral("开单后立即打印单据"));
+    EXPECT_FALSE(window->chkPrintOrder->isHidden());
+    EXPECT_TRUE(window->frameFkType->isHidden()) << "the settlement is the checkout's";
+    ASSERT_EQ(window->grdPage->Rows() - window->grdPage->FixedRows(), 1);
+    EXPECT_EQ(window->grdPage->TextMatrix(window->grdPage->FixedRows(), window->grdPage->ColIndex(QStringLiteral("Code"))),
+              QStringLiteral("101"));
+    EXPECT_TRUE(window->chkRelOper->isHidden()) << "a hotel room's opening does not go on to its consumption";
+    Picture(*window, "dlgOrder-open-101.png");
+    // A restaurant's table goes on to its consumption unless the clerk unticks it.
+    window->mbChanged = false;
+    gHotelSoftID = 22;
+    window = std::make_unique<dlgOrder>();
+    ASSERT_TRUE(window->InitEx(*room, 2102, 0, room->ID, {}));
+    window->SetMsgID(1162);
+    window->Form_Load();
+    EXPECT_FALSE(window->chkRelOper->isHidden());
+    EXPECT_EQ(window->chkRelOper->text(), QStringLiteral("开单后立即增加消费"));
+    EXPECT_TRUE(window->chkRelOper->isChecked());
 }
 
 TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
@@ -104,6 +113,13 @@ TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
     w->SetMsgID(1164);
     w->Form_Load();
     ASSERT_EQ(w->grdPage->Rows() - w->grdPage->FixedRows(), 3);  // 206's beer is its own bill's
+    EXPECT_GT(w->treeNavigate->topLevelItemCount(), 0) << "the goods to add";
+    for (const char* button : {"Add", "AddLike", "Delete", "PrintNew"})
+        EXPECT_TRUE(w->RelButton(QString::fromLatin1(button)) && w->RelButton(QString::fromLatin1(button))->isVisible()) << button;
+    EXPECT_EQ(w->RelButton(QStringLiteral("Add"))->text(), QStringLiteral("增加消费"));
+    EXPECT_TRUE(w->TopBarButton(QStringLiteral("JZ"))->isVisible());
+    EXPECT_EQ(w->TopBarButton(QStringLiteral("JZ"))->text(), QStringLiteral("结账"));
+    Picture(*w, "dlgOrder-consumption-205.png");
     EXPECT_EQ(w->mHotel->TotalPrice, M("478"));
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), QStringLiteral("478"));
     w->grdPage->SetRows(w->grdPage->Rows() - 1);  // the massage taken off

@@ -106,6 +106,19 @@ TEST_P(RoomBoardTest, TheRolesRightsLimitTheMenu) {
     EXPECT_EQ(Captions(admin.get()).size(), 7);
 }
 
+TEST_P(RoomBoardTest, AUsersRoomGroupsLimitTheBoard) {
+    // 营业员 may see the standard rooms (group 1) only.
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 310059, '|1|', 0, 104)"));
+    LogInAsGroup(104);
+    frmHotel board;
+    board.LoadMainRs();
+    QStringList groups;
+    for (QGroupBox* box : board.findChildren<QGroupBox*>()) groups << box->title();
+    EXPECT_EQ(groups, QStringList{QStringLiteral("标准间")});
+    EXPECT_TRUE(board.Cell(QStringLiteral("101")));
+    EXPECT_FALSE(board.Cell(QStringLiteral("205")));
+}
+
 TEST_P(RoomBoardTest, TheBoardsCommandOpensItAndItIsPictured) {
     mdlHotel::RegisterRoomBoard();
     mdlNav::WinCmdMsg(1195);

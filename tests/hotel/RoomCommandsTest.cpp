@@ -15,6 +15,7 @@
 #include "dialogs/dlgInput.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
+#include "RoomBillModuleFixture.h"
 #include "support/DemoHotel.h"
 #include "users/PasswordHash.h"
 
@@ -117,21 +118,8 @@ TEST_P(RoomCommandsTest, ASettledBillKeepsItsDateAndItsRooms) {
     EXPECT_TRUE(Value(QStringLiteral("Select EndDate From Hotel_BKKD Where BillCode='KF20261217002'")).startsWith(QStringLiteral("2026-12-17")));
 }
 
-class CardCheckTest : public RoomCommandsTest {
+class CardCheckTest : public WithRoomBillModule<RoomCommandsTest> {
 protected:
-    void SetUp() override {
-        RoomCommandsTest::SetUp();
-        if (HasFatalFailure()) return;
-        mdlGridEx::InitGridDispFromDB();
-        previous = mdlHotel::InstallHotelModule(nullptr);
-        mdlHotel::InstallRoomBillModule();
-    }
-    void TearDown() override {
-        if (window) window->mbChanged = false;
-        window.reset();
-        mdlHotel::InstallHotelModule(std::move(previous));
-        RoomCommandsTest::TearDown();
-    }
     // The checkout of 205 (due 600 for the suite) paid as given from the card.
     void Checkout(const QString& payment, const QString& card) {
         window = std::make_unique<dlgOrder>();
@@ -142,8 +130,6 @@ protected:
         window->mCtrlItems->GetItem(QStringLiteral("SKMode"))->SetText(payment);
         window->mCtrlItems->GetItem(QStringLiteral("CustomerCode"))->SetText(card);
     }
-    std::unique_ptr<mdlHotel::HotelModule> previous;
-    std::unique_ptr<dlgOrder> window;
 };
 
 TEST_P(CardCheckTest, TheCardMustBeKnownUsableAndHoldTheTotal) {

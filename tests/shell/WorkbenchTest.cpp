@@ -104,6 +104,21 @@ TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
     EXPECT_EQ(List(doc, "lstRpt").count(), 13);
 }
 
+// The front desk's page 客房管理 (房态) is there only while the set runs a hotel edition.
+TEST_P(WorkbenchTest, TheFrontDeskPageOnlyInAHotelEdition) {
+    for (int edition : {0, 21}) {
+        SCOPED_TRACE(edition);
+        gHotelSoftID = edition;
+        frmDocument doc;
+        doc.Load();
+        auto* tabs = doc.findChild<QTabWidget*>("TabMain");
+        QStringList tabCaptions;
+        for (int i = 0; i < tabs->count(); ++i) tabCaptions << tabs->tabText(i);
+        EXPECT_EQ(tabCaptions.contains(QStringLiteral("客房管理")), edition != 0);
+    }
+    gHotelSoftID = 0;
+}
+
 // Each tab shows its own group's functions.
 TEST_P(WorkbenchTest, EachTabShowsTheFunctionsOfItsGroup) {
     frmDocument doc;

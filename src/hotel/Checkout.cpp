@@ -1,0 +1,124 @@
+#include "hotel/Checkout.h"
+
+#include "bills/RowValues.h"
+#include "core/DbGlobals.h"
+#include "core/mdlReg.h"
+#include "grid/GridTotals.h"
+#include "hotel/HotelCommands.h"
+#include "hotel/RoomBill.h"
+#include "hotel/RoomCommands.h"
+#include "lookups/OrderCode.h"
+#include "order/dlgOrder.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/treeview/TreeView.h"
+#include "platform/ui/Prompt.h"
+#include "users/DataScope.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mdlHotel {
+
+namespace {
+
+void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
+
+// The group's rooms beside the lines: the main room, then the rooms joined
+// to it; the room alone when its main room is not open. Only rooms of the
+// groups the user may see.
+void loadGroup(dlgOrder& window, const clsHotel& room) {
+    Flex::FlexGrid& grid = *window.grdLeft;
+    grid.SetRows(grid.FixedRows());
+    const QString visible = mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"));
+    const auto load = [&](int main) {
+        const QString id = QString::number(main);
+        LoadHotelInfo(grid, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
+                                         QStringLiteral(" Where State=1 And (ID=") + id + QStringLiteral(" Or ParentID=") + id +
+                                         QStringLiteral(") And ") + visible + QStringLiteral(" Order By ParentID, ObjID, OrderNo"));
+    };
+    load(room.ParentID != 0 ? room.ParentID : room.ID);
+    if (grid.Rows() == grid.FixedRows() && room.ParentID != 0) load(room.ID);
+    for (int r = grid.FixedRows() + 1; r < grid.Rows(); ++r) grid.SetRowOutlineLevel(r, 1);
+    grid.show();
+}
+
+}  // namespace
+
+QString RelOperSetting(int msgId) { return QStringLiteral("chkRelOper") + QString::number(msgId); }
+
+void LoadCheckout(dlgOrder& window) {
+    clsHotel& room = *window.mHotel;
+    window.mlngJZMode = 1;
+    window.chkRelOper->setText(QStringLiteral("结帐后立刻打印账单"));
+    window.chkRelOper->setChecked(mdlReg::GetRegSetting(RelOperSetting(kCheckout), 0).toInt() != 0);
+    window.mlngRelOper = window.chkRelOper->isChecked() ? 1 : 0;
+    window.chkRelOper->show();
+    window.frameFkType->show();
+    for (QPushButton* move : window.cmdSelect)
+        if (move) move->hide();
+    if (window.treeNavigate) window.treeNavigate->hide();  // nothing is picked at a checkout
+    if (QAction* ok = window.TopBarButton(QStringLiteral("OK"))) ok->setText(QStringLiteral("结账"));
+    if (room.JSState.isEmpty()) room.FlagF = 0;
+    loadGroup(window, room);
+    MinConsumeAtCheckout(room, gHotelSoftID);
+    window.lblFlag->setText(QStringLiteral("消费金额：") + room.TotalSumHK.RoundHalfEven(2).ToText());
+    Flex::FlexGrid& lines = *window.grdPage;
+    lines.SetRows(lines.FixedRows());
+    const int billCol = window.grdLeft->ColIndex(QStringLiteral("BillCode"));
+    for (int r = window.grdLeft->FixedRows(); billCol >= 0 && r < window.grdLeft->Rows(); ++r)
+        LoadPropMtlRs(lines, QStringLiteral("v_HotelXF"), window.grdLeft->TextMatrix(r, billCol), false);
+    // The checkout is a bill of its own: its number proposed now, claimed at the save.
+    QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString code = mdlSystem::GetOrderCode(QStringLiteral("BillCode"), QStringLiteral("Hotel_SFB"), {}, 0,
+                                                 window.mstrPreCode, window.mstrFormat, date);
+    window.txtCode->setText(code);
+    window.lblFlag->setToolTip(QStringLiteral("结账单号：") + code);
+}
+
+bool CheckoutAllowed(clsHotel& room, Money onAccount) {
+    if (room.TotalPrice < room.MinConsume &&
+        Ui::MsgBox(QStringLiteral("当前消费小于最低消费[") + room.MinConsume.ToText() + QStringLiteral("]，是否确定结账？"),
+                   Ui::Buttons::YesNo, Ui::Icon::Question) != Ui::Answer::Yes)
+        return false;
+    const bool freeOrCancelled = room.JSState == QStringLiteral("退单") || room.JSState == QStringLiteral("免费");
+    if (freeOrCancelled && room.Remark.trimmed().isEmpty()) {
+        warn(QStringLiteral("请在备注处输入免费或退单的原因!"));
+        return false;
+    }
+    if (freeOrCancelled) room.SKMode = room.JSState;
+    else if (room.JSState != QStringLiteral("挂账") && room.SKMode.isEmpty()) room.SKMode = QStringLiteral("现金");
+    if (room.JSState == QStringLiteral("挂账")) {
+        if (onAccount <= Money()) {
+            warn(QStringLiteral("挂账金额必须大于0，否则没必要挂账操作!"));
+            return false;
+        }
+        room.GZMoney = onAccount;
+    }
+    if (onAccount + room.GetZLMoney() < Money()) {
+        warn(QStringLiteral("付款金额不足!"));
+        return false;
+    }
+    return true;
+}
+
+bool SaveCheckout(dlgOrder& window, QString* error) {
+    clsHotel& room = *window.mHotel;
+    room.EndDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    window.mlngRelOper = window.chkRelOper->isChecked() ? 1 : 0;
+    mdlReg::SaveRegSetting(RelOperSetting(kCheckout), window.mlngRelOper);
+    const Money onAccount = RowValues::Number(window.txtGZMoney->text().trimmed());
+    if (!CheckoutAllowed(room, onAccount) || !window.IsCanJZ()) return false;
+    CheckoutNumber number;
+    number.shown = window.txtCode->text();
+    if (!window.mstrPreCode.isEmpty()) number.prefix = window.mstrPreCode;
+    if (!window.mstrFormat.isEmpty()) number.pattern = window.mstrFormat;
+    if (!CheckOutRoom(room, error, &number)) return false;
+    window.txtCode->setText(number.taken);
+    return true;
+}
+
+}  // namespace mdlHotel

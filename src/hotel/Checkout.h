@@ -1,0 +1,25 @@
+#pragma once
+// The checkout in the bill window: its set-up (the room group beside the
+// lines, the group's totals with the minimum-consumption rule, the proposed
+// checkout number, the settlement panel) and its checks before the save.
+#include "core/Money.h"
+#include "order/clsHotel.h"
+
+class dlgOrder;
+
+namespace mdlHotel {
+
+// The setting that remembers whether a command goes on with its next step.
+QString RelOperSetting(int msgId);
+
+void LoadCheckout(dlgOrder& window);
+// The checks of a checkout with the amount put on account: the minimum
+// consumption (asked), a reason for 免费 and 退单, a positive amount on
+// account for 挂账, enough paid; the payment method follows the settlement
+// kind. False, the user told or having said No, when it may not go on.
+bool CheckoutAllowed(clsHotel& room, Money onAccount);
+// The window's checkout saved: the header taken, the checks, the card, and
+// the group settled in one transaction under the number shown.
+bool SaveCheckout(dlgOrder& window, QString* error);
+
+}  // namespace mdlHotel

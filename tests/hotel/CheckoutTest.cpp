@@ -1,0 +1,200 @@
+// The checkout of the demo hotel's suite (205 with 206 joined to it) in the
+// bill window: the set-up with its room group, settlement panel and money
+// fields, the checks before the save, the save with its receipt and the
+// stored-value card, a cancelled stay, and a failure that leaves every
+// table as it was.
+#include "Figures.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+#include "grid/mdlGridEx.h"
+#include "hotel/Checkout.h"
+#include "hotel/HotelCommands.h"
+#include "hotel/mdlHotel.h"
+#include "order/OrderHotel.h"
+#include "order/dlgOrder.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Prompt.h"
+#include "RoomBillModuleFixture.h"
+#include "support/DrawnPixels.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CheckoutTest : public WithRoomBillModule<> {
+protected:
+    void TearDown() override {
+        gJFParm[8].clear();
+        WithRoomBillModule::TearDown();
+    }
+    // The checkout window of the suite, the room's paid amount set first when given.
+    void Open(const char* paid = nullptr) {
+        std::unique_ptr<clsHotel> suite = mdlHotel::GetHotelByCode(QStringLiteral("205"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+        ASSERT_TRUE(suite);
+        window = std::make_unique<dlgOrder>();
+        ASSERT_TRUE(window->InitEx(*suite, 2105, 0, suite->ID, {}));
+        if (paid) window->mHotel->BKZFMoney = M(paid);
+        window->SetMsgID(1166);
+        window->Form_Load();
+    }
+    QString Field(const char* name) { return window->mCtrlItems->GetItem(QString::fromLatin1(name))->Text(); }
+    void SetField(const char* name, const QString& text) { window->mCtrlItems->GetItem(QString::fromLatin1(name))->SetText(text); }
+    // What a failed checkout must leave alone.
+    QString Tables() {
+        QStringList parts;
+        for (const char* sql : {"Select Count(*) From Hotel_SFB", "Select Count(*) From Hotel_XFMX",
+                                "Select Sum(State) From Hotel", "Select Count(*) From Hotel_BKKD Where RZState='离店'",
+                                "Select TotalJE From Member Where Code='M0001'"})
+            parts << Value(QString::fromLatin1(sql));
+        return parts.join(u'/');
+    }
+};
+
+TEST_P(CheckoutTest, TheSuitesCheckoutShowsItsGroupPanelAndNumber) {
+    Open();
+    // 205 and 206 beside the lines of both bills; 380 + 10 + 88 + 24 and the top-up 98 to the minimum 600.
+    ASSERT_EQ(window->grdLeft->Rows() - window->grdLeft->FixedRows(), 2);
+    const int code = window->grdLeft->ColIndex(QStringLiteral("Code"));
+    EXPECT_EQ(window->grdLeft->TextMatrix(window->grdLeft->FixedRows(), code), QStringLiteral("205"));
+    EXPECT_EQ(window->grdLeft->TextMatrix(window->grdLeft->FixedRows() + 1, code), QStringLiteral("206"));
+    EXPECT_EQ(window->grdPage->Rows() - window->grdPage->FixedRows(), 5);
+    EXPECT_EQ(window->lblFlag->text(), QStringLiteral("消费金额：600"));
+    EXPECT_TRUE(window->txtCode->text().startsWith(QStringLiteral("JZ"))) << window->txtCode->text().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("F7开始结账")));
+    EXPECT_FALSE(window->frameFkType->isHidden());
+    EXPECT_FALSE(window->chkRelOper->isHidden());
+    EXPECT_EQ(window->chkRelOper->text(), QStringLiteral("结帐后立刻打印账单"));
+    EXPECT_TRUE(window->lblDate->text().startsWith(QStringLiteral("时间:")));
+    Picture(*window, "dlgOrder-checkout-suite-panel.png");
+}
+
+TEST_P(CheckoutTest, ThePaidAndChangeFieldsFollowTheAmountDue) {
+    // Due 600 − 500 = 100: a paid amount of 120 given before becomes 100.
+    Open("120");
+    EXPECT_EQ(window->mHotel->BKZFMoney, M("100"));
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("100"));
+    EXPECT_EQ(Field("ZLMoney"), QStringLiteral("0"));
+    window->mbChanged = false;
+    // A deposit of 650 is 50 more than the bill: nothing to pay, 50 back.
+    Exec(QStringLiteral("Update Hotel_YJGL Set TotalPrice=650 Where BillCode='KF20261217001'"));
+    Exec(QStringLiteral("Update Hotel_BKKD Set YJMoney=650 Where BillCode='KF20261217001'"));
+    Open();
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("0"));
+    EXPECT_EQ(Field("ZLMoney"), QStringLiteral("50"));
+}
+
+TEST_P(CheckoutTest, TheChecksBeforeTheSave) {
+    struct Case {
+        const char* name;
+        QString kind, remark;
+        const char* total;
+        const char* minimum;
+        const char* paid;  // the due is the total less a deposit of 0
+        const char* onAccount;
+        Ui::Answer answer;  // to the minimum's question, when asked
+        QStringList asked;
+        bool allowed;
+        QString payment;
+    } const cases[] = {
+        {"below the minimum, No", {}, {}, "260", "300", "260", "0", Ui::Answer::No,
+         {QStringLiteral("当前消费小于最低消费[300]，是否确定结账？")}, false, {}},
+        {"below the minimum, Yes", {}, {}, "260", "300", "260", "0", Ui::Answer::Yes,
+         {QStringLiteral("当前消费小于最低消费[300]，是否确定结账？")}, true, QStringLiteral("现金")},
+        {"free without a reason", QStringLiteral("免费"), {}, "300", "0", "0", "0", Ui::Answer::Ok,
+         {QStringLiteral("请在备注处输入免费或退单的原因!")}, false, {}},
+        {"free with a reason", QStringLiteral("免费"), QStringLiteral("老顾客"), "300", "0", "0", "0", Ui::Answer::Ok, {}, true,
+         QStringLiteral("免费")},
+        {"cancelled without a reason", QStringLiteral("退单"), QStringLiteral("  "), "300", "0", "0", "0", Ui::Answer::Ok,
+         {QStringLiteral("请在备注处输入免费或退单的原因!")}, false, {}},
+        {"on account of 0", QStringLiteral("挂账"), {}, "300", "0", "0", "0", Ui::Answer::Ok,
+         {QStringLiteral("挂账金额必须大于0，否则没必要挂账操作!")}, false, {}},
+        // 50 on account leaves 250 due: 200 paid is a change of −50, 190 of −60.
+        {"on account, change −50", QStringLiteral("挂账"), {}, "300", "0", "200", "50", Ui::Answer::Ok, {}, true, {}},
+        {"on account, change −60", QStringLiteral("挂账"), {}, "300", "0", "190", "50", Ui::Answer::Ok,
+         {QStringLiteral("付款金额不足!")}, false, {}},
+        {"paid short", {}, {}, "300", "0", "299", "0", Ui::Answer::Ok, {QStringLiteral("付款金额不足!")}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsHotel room;
+        room.JSState = c.kind;
+        room.Remark = c.remark;
+        room.TotalPrice = M(c.total);
+        room.MinConsume = M(c.minimum);
+        room.BKZFMoney = M(c.paid);
+        Ui::PromptScript prompts;
+        for (int i = 0; i < c.asked.size(); ++i) prompts.ThenButton(c.answer);
+        EXPECT_EQ(mdlHotel::CheckoutAllowed(room, M(c.onAccount)), c.allowed);
+        EXPECT_EQ(prompts.AskedTexts(), c.asked);
+        if (c.allowed) EXPECT_EQ(room.SKMode, c.payment);
+    }
+}
+
+TEST_P(CheckoutTest, TheStoredValueCardPaysTheSuiteAndItsRoomsAreCleaned) {
+    gJFParm[8] = QStringLiteral("20");
+    Open();
+    SetField("SKMode", QStringLiteral("储值卡扣除"));
+    SetField("CustomerCode", QStringLiteral("M0001"));
+    Ui::PromptScript prompts;
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_TRUE(prompts.AskedTexts().isEmpty()) << prompts.AskedTexts().join(u'|').toStdString();
+    const QString code = window->txtCode->text();
+    EXPECT_TRUE(code.startsWith(QStringLiteral("JZ")));
+    const QString receipt = QStringLiteral(" From Hotel_SFB Where BillCode='") + code + u'\'';
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*)") + receipt), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice") + receipt).toDouble(), 600.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SKMode") + receipt), QStringLiteral("储值卡扣除"));
+    EXPECT_EQ(Value(QStringLiteral("Select JSState") + receipt), QStringLiteral("已结账"));
+    // 1000 paid into the card less the suite's 600.
+    EXPECT_EQ(Value(QStringLiteral("Select TotalJE From Member Where Code='M0001'")).toDouble(), 400.0);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel Where Code In ('205','206') And State=3 And BillCode=''")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='离店' And JSState='已结账'")), QStringLiteral("2"));
+    // The suite's bill keeps what the guest paid: 600 less the deposit 500.
+    EXPECT_EQ(Value(QStringLiteral("Select SSMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 100.0);
+}
+
+TEST_P(CheckoutTest, ACancelledStayLosesTheLinesOfEveryBillOfTheGroup) {
+    Open();
+    window->chkFkType[3]->click();
+    EXPECT_EQ(window->mHotel->JSState, QStringLiteral("退单"));
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("0")) << "nothing is due for a cancelled stay";
+    SetField("Remark", QStringLiteral("登记错误"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where BillCode In ('KF20261217001','KF20261217002')")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Value(QStringLiteral("Select SKMode From Hotel_SFB Where BillCode='") + window->txtCode->text() + u'\''),
+              QStringLiteral("退单"));
+}
+
+TEST_P(CheckoutTest, OnAccountShowsItsAmountAndAFailureLeavesEveryTableAsBefore) {
+    Open();
+    window->chkFkType[1]->click();
+    // 600 less the deposit 500 stays owed.
+    EXPECT_EQ(window->txtGZMoney->text(), QStringLiteral("100"));
+    window->chkFkType[1]->click();
+    EXPECT_EQ(window->txtGZMoney->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window->mHotel->JSState.isEmpty());
+
+    SetField("CustomerCode", QStringLiteral("M0001"));
+    const QString before = Tables();
+    // The member's totals, the checkout's last write, cannot be worked out.
+    Exec(QStringLiteral("Alter Table Mem_Pay Rename To Mem_Pay_Away"));
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(window->SaveOrderEx());
+    ASSERT_EQ(prompts.AskedTexts().size(), 1);
+    EXPECT_TRUE(prompts.AskedTexts().first().startsWith(QStringLiteral("保存失败："))) << prompts.AskedTexts().first().toStdString();
+    Exec(QStringLiteral("Alter Table Mem_Pay_Away Rename To Mem_Pay"));
+    EXPECT_EQ(Tables(), before);
+    EXPECT_EQ(Value(QStringLiteral("Select State From Hotel Where Code='205'")), QStringLiteral("1"));
+}
+
+OSTREL_ON_EVERY_ENGINE(CheckoutTest);
+
+}  // namespace
