@@ -409,15 +409,33 @@ bool Recordset::WriteHeldRows() {
     return true;
 }
 
-bool Recordset::insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) {
+// The columns the rows set, less those whose every value is the one the
+// column takes when left out (a line's many noughts): the engine builds
+// and checks the same rows from fewer values. One column at least.
+QVector<int> Recordset::heldColumns(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) const {
+    const OmittedValues& omitted = link_->omittedValuesOf(table_);
     QVector<int> fields;
+    for (int i : tableFields()) {
+        if (!columns.testBit(i)) continue;
+        const auto left = omitted.constFind(fields_[i].Name.toLower());
+        const bool leftOut = left != omitted.cend() && std::all_of(rows.cbegin(), rows.cend(), [&](const QVector<QVariant>& row) {
+            return left->Matches(row[i]);
+        });
+        if (!leftOut) fields << i;
+    }
+    if (fields.isEmpty())
+        for (int i : tableFields())
+            if (columns.testBit(i)) return {i};
+    return fields;
+}
+
+bool Recordset::insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) {
+    const QVector<int> fields = heldColumns(columns, rows);
     QStringList names, marks;
-    for (int i : tableFields())
-        if (columns.testBit(i)) {
-            fields << i;
-            names << link_->quoteName(fields_[i].Name);
-            marks << QStringLiteral("?");
-        }
+    for (int i : fields) {
+        names << link_->quoteName(fields_[i].Name);
+        marks << QStringLiteral("?");
+    }
     QString error;
     if (fields.isEmpty()) {  // rows of defaults only: one statement each
         for (qsizetype r = 0; r < rows.size(); ++r)

@@ -177,6 +177,7 @@ private:
     const QString& insertSql(const QBitArray& dirty);
     bool refreshFrom(class QSqlQuery& q, Row& row);
     bool insertRow(Row& row);
+    QVector<int> heldColumns(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) const;
     bool insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows);
     bool updateRow(Row& row);
     QString whereForRow(const Row& row, QVariantList& binds) const;
