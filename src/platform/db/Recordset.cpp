@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
+#include <atomic>
 
 MissingColumnError::MissingColumnError(const QString& field)
     : std::runtime_error(("Item cannot be found in the collection: " + field).toStdString()), field_(field) {}
@@ -38,7 +39,9 @@ RecordsetPtr Recordset::FromQuery(const std::shared_ptr<DbLinkShared>& link, QVe
                                   QVector<QVector<QVariant>> rows, QString table, bool hasLocator) {
     auto rs = std::make_shared<Recordset>();
     rs->link_ = link;
+    static std::atomic<quint64> numbers{0};
     rs->fields_ = std::move(fields);
+    rs->fieldsNumber_ = ++numbers;
     rs->table_ = std::move(table);
     rs->hasLocator_ = hasLocator;
     for (int i = 0; i < rs->fields_.size() && rs->key_ < 0; ++i)
