@@ -56,8 +56,11 @@ const QVector<FieldColumn<Record>>& ColumnsOfFields(const QHash<QString, RecordC
     thread_local QStringList names;
     thread_local QVector<FieldColumn<Record>> found;
     thread_local const void* table = nullptr;
+    thread_local quint64 fields = 0;
     bool same = table == &columns && names.size() == rs.FieldCount();
+    if (same && fields == rs.FieldsNumber()) return found;
     for (int i = 0; same && i < rs.FieldCount(); ++i) same = names[i] == rs.Field(i).Name;
+    fields = rs.FieldsNumber();
     if (same) return found;
     table = &columns;
     names = rs.FieldNames();

@@ -42,14 +42,17 @@ void costOf(const clsOrder& bill, const QString& goods) {
 // the lines keep the balance their bill type hands them.
 void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct, const QHash<QString, mdlMtl::AddedStock>* added) {
     QList<clsMtl> copies;
-    for (const clsMtl* line : distinct) copies << *line;
     QList<clsMtl*> refs;
-    for (clsMtl& copy : copies) refs << &copy;
     QStringList done;
     if (refreshesCache(bill.OrderType())) done << bill.OutCK.trimmed();
     for (const QString& warehouse : {bill.OutCK.trimmed(), bill.InCK.trimmed()}) {
         if (warehouse.isEmpty() || done.contains(warehouse)) continue;
         done << warehouse;
+        if (copies.isEmpty()) {  // a sale refreshes no other warehouse: no copies
+            copies.reserve(distinct.size());
+            for (const clsMtl* line : distinct) copies << *line;
+            for (clsMtl& copy : copies) refs << &copy;
+        }
         const mdlMtl::AddedStock here = added ? added->value(warehouse) : mdlMtl::AddedStock();
         if (!mdlMtl::RefreshCacheRows(warehouse, refs, added ? &here : nullptr))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
@@ -165,6 +168,7 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
     WriteHeld(*rs);
     Step(QStringLiteral("lines"));
     if (stockLater) {
+        stockLater->reserve(stockLater->size() + stored.size());
         for (const clsMtl* line : stored) stockLater->append(*line);
     } else if (type > 10) {
         StockStep(bill, stored, added);

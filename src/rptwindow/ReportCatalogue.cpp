@@ -31,7 +31,8 @@ QSet<int> idsOf(const QString& list) {
 
 void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     mdlIndex::ClearTreeNodes(tree);
-    byParent_.clear();
+    rows_.clear();
+    levels_.clear();
     tree.Tag = scope.table;
     const QString table = Sql::Name(scope.table);
     const RecordsetPtr rs =
@@ -43,17 +44,22 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     }
     // The fields in the order the statement names them.
     enum { Id, Parent, Name, Hide, Tip, Order };
+    rows_.reserve(rs->RecordCount());
     for (int i = 0; i < rs->RecordCount(); ++i) {
-        const QVariant order = rs->At(i, Order);
-        byParent_[rs->At(i, Parent).toInt()].push_back(
-            {rs->At(i, Id).toInt(), order.isNull() ? std::numeric_limits<int>::min() : order.toInt(),
-             rs->At(i, Name).toString(), rs->At(i, Hide).toInt() != 0, rs->At(i, Tip).toInt() == 1});
+        const QVariant& order = rs->At(i, Order);
+        rows_.push_back({rs->At(i, Parent).toInt(), order.isNull() ? std::numeric_limits<int>::min() : order.toInt(),
+                         rs->At(i, Id).toInt(), rs->At(i, Name).toString(), rs->At(i, Hide).toInt() != 0,
+                         rs->At(i, Tip).toInt() == 1});
     }
     // Each level in its OrderNo order (no number first), sorted here: the
     // engine would sort the whole table by a key its index lacks.
-    for (auto& [parent, rows] : byParent_)
-        std::sort(rows.begin(), rows.end(),
-                  [](const Row& a, const Row& b) { return std::tie(a.order, a.id) < std::tie(b.order, b.id); });
+    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.parent, a.order, a.id) < std::tie(b.parent, b.order, b.id);
+    });
+    for (std::size_t from = 0, to = 0; from < rows_.size(); from = to) {
+        for (to = from + 1; to < rows_.size() && rows_[to].parent == rows_[from].parent;) ++to;
+        levels_.emplace(rows_[from].parent, std::pair{from, to});
+    }
     // The top three levels opened, their nodes and the level below made at
     // once (what two expansion passes over the node collection opened,
     // whose positions shift as placeholders go, was two levels or three);
@@ -93,18 +99,24 @@ void Catalogue::Expand(TreeView& tree, const Scope& scope, TreeNode* node) const
 std::vector<TreeNode*> Catalogue::makeLevel(TreeBatch& batch, const Scope& scope, TreeNode* under, int parentId,
                                             int depth, bool placeholders) const {
     std::vector<TreeNode*> made;
-    const auto level = byParent_.find(parentId);
-    if (level == byParent_.end()) return made;
+    const auto level = levels_.find(parentId);
+    if (level == levels_.end()) return made;
     const QSet<int> top = depth == 1 ? idsOf(scope.topIds) : QSet<int>();
-    for (const Row& row : level->second) {
+    for (std::size_t i = level->second.first; i < level->second.second; ++i) {
+        const Row& row = rows_[i];
         if (scope.remind && !row.tip) continue;
         if (depth > 1 ? row.hidden && !scope.showHidden : !top.isEmpty() && !top.contains(row.id)) continue;
         const QString key = keyOf(row.id);
-        if (batch.Tree().Find(key)) continue;  // a loop of parents ends at a node already shown
-        TreeNode* node = batch.Add(under, key, row.name, 1, depth > 1 ? 2 : 0);
+        TreeNode* node = nullptr;
+        try {
+            node = batch.Add(under, key, row.name, 1, depth > 1 ? 2 : 0);
+        } catch (const TreeError& e) {
+            if (e.Number() != TreeError::DuplicateKey) throw;
+            continue;  // a loop of parents ends at a node already shown
+        }
         node->Tag = depth;
         made.push_back(node);
-        if (placeholders && byParent_.count(row.id)) batch.Add(node, mdlIndex::GetDummyNodeKey(key));
+        if (placeholders && levels_.count(row.id)) batch.Add(node, mdlIndex::GetDummyNodeKey(key));
     }
     return made;
 }

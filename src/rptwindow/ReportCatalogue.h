@@ -6,7 +6,8 @@
 // query when the tree loads. Node keys are the row's ID and "K", tags the
 // depth.
 #include <QString>
-#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class DbLink;
@@ -35,7 +36,7 @@ public:
 
 private:
     struct Row {
-        int id, order;
+        int parent, order, id;
         QString name;
         bool hidden, tip;
     };
@@ -45,7 +46,10 @@ private:
     std::vector<TreeNode*> makeLevel(TreeBatch& batch, const Scope& scope, TreeNode* under, int parentId, int depth,
                                      bool placeholders) const;
 
-    std::map<int, std::vector<Row>> byParent_;  // in OrderNo order
+    // Every row, by parent and then in OrderNo order, in one array kept from
+    // load to load; each parent's rows are the range levels_ gives.
+    std::vector<Row> rows_;
+    std::unordered_map<int, std::pair<std::size_t, std::size_t>> levels_;
 };
 
 }  // namespace ReportCatalogue

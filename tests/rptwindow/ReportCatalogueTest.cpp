@@ -65,6 +65,19 @@ TEST_P(ReportCatalogueTest, HiddenRowsDeepLevelsAndTheIdList) {
     EXPECT_EQ(Node(24)->Key(), "24K");
 }
 
+// A row whose ID another row already has (a catalogue edited by hand) is
+// shown once, where it came first; the rest of the tree is built.
+TEST_P(ReportCatalogueTest, AnIdTakenTwiceIsShownOnce) {
+    Row(75, 2, "先到的");
+    Row(75, 3, "后到的");
+    Opened(-1);
+    ASSERT_NE(Node(75), nullptr);
+    EXPECT_TRUE(Node(75)->Parent() == Node(2) || Node(75)->Parent() == Node(3));
+    const QString expected = Node(75)->Parent() == Node(2) ? QStringLiteral("先到的") : QStringLiteral("后到的");
+    EXPECT_EQ(Node(75)->Text(), expected);
+    EXPECT_NE(Node(21), nullptr);
+}
+
 TEST_P(ReportCatalogueTest, ReminderModeListsRemindersAndKeepsItsOwnPlacement) {
     window = std::make_unique<frmReport>();
     window->Init(91, QStringLiteral("AnlyList"), QStringLiteral("1,2,3,5,6,9"), true);

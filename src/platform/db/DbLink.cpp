@@ -459,9 +459,11 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::QString: {
         const QString* s = static_cast<const QString*>(v.constData());
+        if (s->isNull()) return sqlite3_bind_null(stmt, i);
+        // Most texts of a line are empty: bound as they are stored, with nothing to convert.
+        if (s->isEmpty()) return sqlite3_bind_text(stmt, i, "", 0, SQLITE_STATIC);
         // The variant outlives the step, so SQLite need not copy the text.
-        return s->isNull() ? sqlite3_bind_null(stmt, i)
-                           : sqlite3_bind_text16(stmt, i, s->constData(), int(s->size() * sizeof(QChar)), SQLITE_STATIC);
+        return sqlite3_bind_text16(stmt, i, s->constData(), int(s->size() * sizeof(QChar)), SQLITE_STATIC);
     }
     case QMetaType::QByteArray: {
         const QByteArray* b = static_cast<const QByteArray*>(v.constData());
@@ -721,6 +723,13 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
     return cols;
 }
 
+const OmittedValues& DbLinkShared::omittedValuesOf(const QString& table) {
+    const QString key = table.toLower();
+    auto it = omittedCache.find(key);
+    if (it == omittedCache.end()) it = omittedCache.insert(key, ReadOmittedValues(database(), dbType == 1, table));
+    return *it;
+}
+
 void DbLinkShared::deallocateUnused() {
     PGconn* conn = pgConnection(database());
     if (serverUnused.isEmpty() || !conn) return;
@@ -740,6 +749,7 @@ void DbLinkShared::deallocateUnused() {
 void DbLinkShared::forgetSchema() {
     forgetStatements();
     columnCache.clear();
+    omittedCache.clear();
     tableCacheValid = false;
 }
 

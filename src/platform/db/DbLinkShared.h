@@ -1,6 +1,7 @@
 #pragma once
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
+#include "platform/db/ColumnDefaults.h"
 #include "platform/db/Recordset.h"
 
 #include <QCache>
@@ -71,6 +72,7 @@ struct DbLinkShared {
     qlonglong rowsAffected = 0;
     qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql, NextRowIds and appended rows sent
     QHash<QString, QStringList> columnCache;  // lower-case table -> its columns
+    QHash<QString, OmittedValues> omittedCache;  // lower-case table -> what its columns take when left out
     QSet<QString> tableCache;                 // lower-case names of base tables
     bool tableCacheValid = false;
     using Kept = KeptStatement;
@@ -133,6 +135,8 @@ struct DbLinkShared {
                        bool located = false);
     bool isBaseTable(const QString& table);
     QStringList columnsOf(const QString& table);
+    // What the table's columns take when an insert leaves them out, read once.
+    const OmittedValues& omittedValuesOf(const QString& table);
     void forgetSchema();
     void forgetStatements() {
         reads.clear();

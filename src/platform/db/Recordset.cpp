@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
+#include <atomic>
 
 MissingColumnError::MissingColumnError(const QString& field)
     : std::runtime_error(("Item cannot be found in the collection: " + field).toStdString()), field_(field) {}
@@ -38,7 +39,9 @@ RecordsetPtr Recordset::FromQuery(const std::shared_ptr<DbLinkShared>& link, QVe
                                   QVector<QVector<QVariant>> rows, QString table, bool hasLocator) {
     auto rs = std::make_shared<Recordset>();
     rs->link_ = link;
+    static std::atomic<quint64> numbers{0};
     rs->fields_ = std::move(fields);
+    rs->fieldsNumber_ = ++numbers;
     rs->table_ = std::move(table);
     rs->hasLocator_ = hasLocator;
     for (int i = 0; i < rs->fields_.size() && rs->key_ < 0; ++i)
@@ -409,15 +412,33 @@ bool Recordset::WriteHeldRows() {
     return true;
 }
 
-bool Recordset::insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) {
+// The columns the rows set, less those whose every value is the one the
+// column takes when left out (a line's many noughts): the engine builds
+// and checks the same rows from fewer values. One column at least.
+QVector<int> Recordset::heldColumns(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) const {
+    const OmittedValues& omitted = link_->omittedValuesOf(table_);
     QVector<int> fields;
+    for (int i : tableFields()) {
+        if (!columns.testBit(i)) continue;
+        const auto left = omitted.constFind(fields_[i].Name.toLower());
+        const bool leftOut = left != omitted.cend() && std::all_of(rows.cbegin(), rows.cend(), [&](const QVector<QVariant>& row) {
+            return left->Matches(row[i]);
+        });
+        if (!leftOut) fields << i;
+    }
+    if (fields.isEmpty())
+        for (int i : tableFields())
+            if (columns.testBit(i)) return {i};
+    return fields;
+}
+
+bool Recordset::insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) {
+    const QVector<int> fields = heldColumns(columns, rows);
     QStringList names, marks;
-    for (int i : tableFields())
-        if (columns.testBit(i)) {
-            fields << i;
-            names << link_->quoteName(fields_[i].Name);
-            marks << QStringLiteral("?");
-        }
+    for (int i : fields) {
+        names << link_->quoteName(fields_[i].Name);
+        marks << QStringLiteral("?");
+    }
     QString error;
     if (fields.isEmpty()) {  // rows of defaults only: one statement each
         for (qsizetype r = 0; r < rows.size(); ++r)

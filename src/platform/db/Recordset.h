@@ -77,6 +77,9 @@ public:
     int FieldCount() const { return fields_.size(); }
     const FieldInfo& Field(int i) const { return fields_.at(i); }
     QStringList FieldNames() const;
+    // Set once with the fields: two recordsets of the same number have the
+    // same fields, so a caller that maps fields by name may keep its map.
+    quint64 FieldsNumber() const { return fieldsNumber_; }
     int FieldIndex(const QString& name) const;  // -1 when absent
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
     FieldRef operator[](const QString& name);   // throws MissingColumnError
@@ -177,6 +180,7 @@ private:
     const QString& insertSql(const QBitArray& dirty);
     bool refreshFrom(class QSqlQuery& q, Row& row);
     bool insertRow(Row& row);
+    QVector<int> heldColumns(const QBitArray& columns, const QVector<QVector<QVariant>>& rows) const;
     bool insertHeld(const QBitArray& columns, const QVector<QVector<QVariant>>& rows);
     bool updateRow(Row& row);
     QString whereForRow(const Row& row, QVariantList& binds) const;
@@ -184,6 +188,7 @@ private:
 
     std::shared_ptr<DbLinkShared> link_;
     QVector<FieldInfo> fields_;        // visible fields (the locator excluded)
+    quint64 fieldsNumber_ = 0;
     mutable QHash<QString, int> index_;  // lower-case name -> field, built on first use
     mutable QHash<QString, int> spelled_;  // name as the field spells it -> field, built with index_
     mutable QVector<bool> firstSpelled_;  // the field is the first one spelled so

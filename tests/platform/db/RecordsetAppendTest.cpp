@@ -82,6 +82,48 @@ TEST_P(RecordsetAppendTest, AppendedRowsAreStoredAsRowsReadBack) {
     EXPECT_TRUE(b->Value("Price").isNull());
 }
 
+// Held rows leave out a column whose every value is the one it takes when
+// left out; the rows stored are those written column by column: a Null
+// stays Null where the column has a default, a text "0" stays a text.
+TEST_P(RecordsetAppendTest, HeldRowsAtTheirDefaultsAreStoredAsWritten) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Kept (ID Long Primary Key, Qty Long Default 0, Rate Double Default 1, "
+                               "Flag Long Default -1, Price Currency Default 0, Code Text(20) Default '0', Note Text(20), "
+                               "Stamp DateTime)"))
+        << db->LastErrorText().toStdString();
+    const QVariantMap rows[] = {
+        {{"Qty", 0}, {"Rate", 1.0}, {"Flag", true}, {"Price", 0.0}, {"Code", QVariant()}, {"Note", QVariant()}},
+        {{"Qty", 0.0}, {"Rate", 1}, {"Flag", -1}, {"Price", qlonglong(0)}, {"Code", "0"}, {"Note", ""}},
+        {{"Qty", 0}, {"Rate", 1.0}, {"Flag", false}, {"Price", 0}, {"Code", 0}, {"Note", QVariant()},
+         {"Stamp", QVariant()}},
+    };
+    const auto fill = [&](int from, bool holding) {
+        RecordsetPtr rs = db->OpenRecordset("Select * From Kept Where 1=-1");
+        EXPECT_TRUE(rs) << db->LastErrorText().toStdString();
+        if (!rs) return;
+        rs->SetAppendOnly(holding);
+        if (holding) rs->HoldAppendedRows();
+        for (int i = 0; i < int(std::size(rows)); ++i) EXPECT_TRUE(write(*rs, from + i, rows[i])) << rs->LastError().toStdString();
+        if (holding) EXPECT_TRUE(rs->WriteHeldRows()) << rs->LastError().toStdString();
+    };
+    fill(1, false);
+    fill(101, true);
+    const RecordsetPtr a = db->OpenRecordset("Select * From Kept Where ID < 100 Order By ID");
+    const RecordsetPtr b = db->OpenRecordset("Select * From Kept Where ID > 100 Order By ID");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(b->RecordCount(), int(std::size(rows)));
+    for (int i = 0; !a->IsEOF(); ++i, a->MoveNext(), b->MoveNext())
+        for (int f = 1; f < a->FieldCount(); ++f) {
+            const QVariant x = a->Value(f), y = b->Value(f);
+            const std::string where = std::to_string(i) + " " + a->Field(f).Name.toStdString();
+            EXPECT_EQ(x.isNull(), y.isNull()) << where;
+            EXPECT_EQ(x.typeId(), y.typeId()) << where;
+            EXPECT_EQ(x, y) << where << ": " << x.toString().toStdString() << " / " << y.toString().toStdString();
+        }
+    EXPECT_TRUE(db->Scalar("Select Code From Kept Where ID = 101").isNull());
+    EXPECT_EQ(db->Scalar("Select Flag From Kept Where ID = 103").toInt(), 0);
+    EXPECT_EQ(db->Scalar("Select Code From Kept Where ID = 103").toString(), "0");
+}
+
 TEST_P(RecordsetAppendTest, AWrittenRowLeavesTheSnapshot) {
     const RecordsetPtr rs = empty(true);
     ASSERT_TRUE(rs);
