@@ -50,7 +50,7 @@ void transfer(Day& day) {
                         QStringLiteral("增加 opened \"%1\"").arg(form->windowTitle()));
                 const QString now = TextOf(Find(form, QStringLiteral("frameParentOldDepartMent")));
                 Require(now == kFrom, QStringLiteral("the form shows %1 in 原部门, not %2").arg(now, kFrom));
-                auto* groups = Find<QComboBox>(form, QStringLiteral("frameParentNewGroupID"));
+                auto* groups = Find<QComboBox>(form, QStringLiteral("cmbframeParentframeParentNewGroupID"));
                 const QString entry = entryOf(*groups, kTo);
                 Require(!entry.isEmpty(), QStringLiteral("调入分组 offers no %1").arg(kTo));
                 Choose(groups, entry);

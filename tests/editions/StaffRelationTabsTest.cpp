@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_P(StaffRelationTabsTest, EachTabOpensOnItsDemoRows) {
-    Open(7, "E004", "员工调动");
+    Open(7, "E001", "员工调动");
     EXPECT_EQ(TabColumn("NewDepartment"), QStringList{"门市部"});
     EXPECT_EQ(TabColumn("OldDepartMent"), QStringList{"仓储部"});
     Open(2, "C001", "客户联系记录");
