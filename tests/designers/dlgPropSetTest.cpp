@@ -76,7 +76,7 @@ protected:
 TEST_P(PropSet, OpensOnTheListsTabsInTheirOrderWithOnlyCaptionAndSwitchEditable) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("属性页显示设置"));
-    EXPECT_EQ(captions(*w), (QStringList{"销售单据", "详细资料", "附件图片", "照片", "备注"}));
+    EXPECT_EQ(captions(*w), (QStringList{"销售单据", "详细资料", "附件图片", "照片", "备注", "客户联系记录"}));
     EXPECT_EQ(w->grdPage->TextMatrix(w->grdPage->FixedRows(), 0), "1");
     for (const char* key : {"ID"}) {
         bool cancel = false;
@@ -135,9 +135,9 @@ TEST_P(PropSet, MovesAreWrittenAtOnceAndStayAfterCancel) {
     }
     EXPECT_EQ(owner.rebuilt, 0);
     auto again = open();
-    EXPECT_EQ(captions(*again), (QStringList{"备注", "详细资料", "销售单据", "附件图片", "照片"}));
-    EXPECT_EQ(stored("OrderNo", 5).toInt(), 1);
-    EXPECT_EQ(stored("TabCaption", 5).toString(), QStringLiteral("备注"));
+    EXPECT_EQ(captions(*again), (QStringList{"客户联系记录", "详细资料", "销售单据", "附件图片", "照片", "备注"}));
+    EXPECT_EQ(stored("OrderNo", 42).toInt(), 1);
+    EXPECT_EQ(stored("TabCaption", 42).toString(), QStringLiteral("客户联系记录"));
 }
 
 TEST_P(PropSet, AFailedSaveIsToldAndTheTabsAreNotRebuilt) {
@@ -180,7 +180,7 @@ TEST_P(PropSet, TheListsCommandOpensItByNameAndSetOpensTheColumnSettings) {
     mdlNav::OpenWindow(request);
     dlgPropSet* w = shown();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(captions(*w).size(), 5);
+    EXPECT_EQ(captions(*w).size(), 6);
 
     w->ButtonClick(QStringLiteral("Set"));
     dlgGridSet* columns = nullptr;
