@@ -89,3 +89,10 @@ Values (1105, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 9, 0, '', 0, '', 
 Insert Into TabPropInfo (ID, SoftID, ObjID, OrderNo, TabData, GridType, GridChild, HasToolBar, TabVisible, TabCaption, TableName, ChildTableName, ViewName, GridChildWidth, ControlType, OrderType, CanImport) Values (41, 7, 0, 3, 0, 7002, 0, 1, 1, '员工调动', 'RS_DDGL', '', '', 0, 5, 0, 0);
 Insert Into TabPropInfo (ID, SoftID, ObjID, OrderNo, TabData, GridType, GridChild, HasToolBar, TabVisible, TabCaption, TableName, ChildTableName, ViewName, GridChildWidth, ControlType, OrderType, CanImport) Values (42, 2, 0, 6, 0, 2121, 0, 1, 1, '客户联系记录', 'Crm_Note', '', '', 0, 5, 0, 0);
 Insert Into TabPropInfo (ID, SoftID, ObjID, OrderNo, TabData, GridType, GridChild, HasToolBar, TabVisible, TabCaption, TableName, ChildTableName, ViewName, GridChildWidth, ControlType, OrderType, CanImport) Values (43, 1, 0, 4, 0, 1105, 0, 1, 1, '供应商评级', 'Ven_Grade', '', '', 0, 5, 0, 0);
+-- A transfer, a contact and a grading print as their own form, filed with
+-- the employee's and the parties' cards.
+Update DBTblList Set ParentPath='基础资料' Where ID = 7002;
+Update DBTblList Set ParentPath='往来单位' Where ID In (2121, 1105);
+Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (31, 7002, '员工调动单.tab', 1);
+Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (32, 2121, '客户联系记录.tab', 1);
+Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (33, 1105, '供应商评级单.tab', 1);
