@@ -5,6 +5,7 @@
 #include "editions/ContractBranches.h"
 #include "editions/ContractRecalc.h"
 #include "editions/RecalcSteps.h"
+#include "editions/SummaryBranches.h"
 #include "records/EditionActions.h"
 
 namespace Recalc {
@@ -37,12 +38,12 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
         {{"HT_JDGL", "HT_FJ_GZZB"}, ProgressSaved},
         {{"HT_XMJS"}, CompletionSaved},
         {{"HT_SBJS"}, PeriodSettlementSaved},
-        {{"OA_AUTH"}, nullptr},
-        {{"HT_SCS"}, nullptr},
-        {{"HT_CBG"}, nullptr},
-        {{"HT_GD"}, nullptr},
+        {{"OA_AUTH"}, ApprovalSaved},
+        {{"HT_SCS"}, ApproversSaved},
+        {{"HT_CBG"}, ChangeSaved},
+        {{"HT_GD"}, ArchivingSaved},
         {{"EQUIP_DBAUTH"}, nullptr},
-        {{"HT_ZLZW"}, nullptr},
+        {{"HT_ZLZW"}, DocumentSaved},
         {{"HT_SBZL"}, nullptr},
         {{"EQUIP_WX"}, nullptr},
         {{"EQUIP_RY"}, nullptr},
@@ -53,16 +54,16 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
         {{"EQUIP_DAYS"}, nullptr},
         {{"EQUIP_FYM"}, nullptr},
         {{"EQUIP_ZJDETAIL"}, nullptr},
-        {{"RS_DDGL"}, nullptr},
-        {{"RS_KQB"}, nullptr},
-        {{"RS_DAIO"}, nullptr},
-        {{"CRM_NOTE"}, nullptr},
-        {{"CRM_SALEBY"}, nullptr},
-        {{"CRM_SALEBY2"}, nullptr},
-        {{"VEN_GRADE"}, nullptr},
+        {{"RS_DDGL"}, TransferSaved},
+        {{"RS_KQB"}, AttendanceSaved},
+        {{"RS_DAIO"}, StaffFileMoveSaved},
+        {{"CRM_NOTE"}, ContactSaved},
+        {{"CRM_SALEBY"}, ServiceVisitSaved},
+        {{"CRM_SALEBY2"}, SecondVisitSaved},
+        {{"VEN_GRADE"}, GradingSaved},
         {{"EQUIP_LSM"}, nullptr},
         {{"EQUIP_ZCJJ"}, nullptr},
-        {{"CRM_STOCK"}, nullptr},
+        {{"CRM_STOCK"}, CustomerStockSaved},
     };
     return rows;
 }

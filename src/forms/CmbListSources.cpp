@@ -190,14 +190,16 @@ std::optional<QString> FillSource(QComboBox& box, const QString& s, int lngType)
         return ends;
     }
     if (is({"customer", "j_corpname"})) {
+        // Customers and suppliers in the order they were entered on every engine (a changed row moves on PostgreSQL).
         BySql(box, gIsSoftID22 == 1 ? QStringLiteral("Select Top 80 ID,Code,Name From Member")
                                     : QStringLiteral("Select Top 50 ID,Code,Name From Pub_Customer Where ") +
-                                          VisibleGroupsCondition(QStringLiteral("Pub_CusGroup")));
+                                          VisibleGroupsCondition(QStringLiteral("Pub_CusGroup")) +
+                                          QStringLiteral(" Order By ID"));
         return ends;
     }
     if (is({"vender", "fbvender", "y_corpname"})) {
         BySql(box, QStringLiteral("Select Top 80 ID,Code,Name From Pub_Vender Where ") +
-                       VisibleGroupsCondition(QStringLiteral("Pub_VenGroup")));
+                       VisibleGroupsCondition(QStringLiteral("Pub_VenGroup")) + QStringLiteral(" Order By ID"));
         return std::nullopt;
     }
     if (is({"certtype", "idclass"})) return QStringLiteral("certtype");

@@ -208,7 +208,14 @@ void dlgCustomer::refreshCurrentRow() {
     const RecordsetPtr rs = mdlJxc::OpenRsByID(mlngCurObjID, db, mstrTableName);
     if (!rs || rs->IsEOF()) return;
     mAdoRs = rs;
-    if (row >= 0) mdlGridEx::RefreshGridRowByRs(grdPage, *rs, row);
+    if (row < 0) return;
+    mdlGridEx::RefreshGridRowByRs(grdPage, *rs, row);
+    // A tab's row may have moved the record to another group (a transfer).
+    const int groupCol = grdPage->ColIndex(QStringLiteral("GroupName"));
+    if (groupCol < 0 || mstrTableGroup.isEmpty() || !rs->HasField(QStringLiteral("GroupID"))) return;
+    const RecordsetPtr group =
+        mdlJxc::OpenRsByID(int(Vb::Val(rs->ValueOr(QStringLiteral("GroupID")).toString())), db, mstrTableGroup);
+    grdPage->SetTextMatrix(row, groupCol, group && !group->IsEOF() ? group->ValueOr(QStringLiteral("Name")).toString() : QString());
 }
 
 void dlgCustomer::LoadOrderToGridByRow(const clsOrder& order, int operation) {

@@ -390,8 +390,10 @@ void dlgCustomer::procPropRecords(const clsProp& prop, int operType, const QStri
             return;
         }
         const QString table = prop.ViewName.isEmpty() ? prop.TableName : prop.ViewName;
-        if (mdlDoc::ObjectAddEdit(operType, mlngCurObjID, grdProp, prop.GridType, table, GetDetailInfo(), mAdoRs.get(),
-                                  {}, permId) == 1) {
+        // The detail text reopens the current record: only then is it the form's owner row.
+        const QString detail = GetDetailInfo();
+        if (mdlDoc::ObjectAddEdit(operType, mlngCurObjID, grdProp, prop.GridType, table, detail, mAdoRs.get(), {},
+                                  permId) == 1) {
             LoadProp(mcurPropPage, mlngCurObjID, false);
             refreshCurrentRow();
         }

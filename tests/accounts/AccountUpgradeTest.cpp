@@ -106,6 +106,27 @@ TEST_P(AccountUpgradeTest, AnOlderSetGainsTheMemberPaymentTablesWithTheirIndexes
     EXPECT_EQ(set->Scalar(QStringLiteral("Select Sum(JFValue) From Mem_Pay Where ObjID=7")).toDouble(), 500.0);
 }
 
+// Sets made before the transfers, contacts and gradings lack their tables
+// and the columns of the master rows that keep their latest.
+TEST_P(AccountUpgradeTest, AnOlderSetGainsTheTablesOfTheStaffCustomerAndSupplierTabs) {
+    TestDb::FreshDb set(GetParam(), TestDb::BlankSetData());
+    for (const char* sql : {"Drop Table RS_DDGL", "Drop Table Crm_Note", "Drop Table Ven_Grade",
+                            "Alter Table RS_Employee Drop Column HeadShip", "Alter Table Pub_Customer Drop Column LastRelDate",
+                            "Alter Table Pub_Vender Drop Column SumGrade"})
+        ASSERT_TRUE(set->ExecuteSql(QLatin1String(sql))) << sql << ": " << set->LastErrorText().toStdString();
+
+    const AccountUpgrade::Result result = AccountUpgrade::Run(set.Link(), templateFile(), scriptFile());
+    ASSERT_EQ(result.outcome, AccountUpgrade::Outcome::Upgraded) << result.error.toStdString();
+    EXPECT_EQ(QSet<QString>(result.added.cbegin(), result.added.cend()),
+              (QSet<QString>{"RS_DDGL", "Crm_Note", "Ven_Grade", "RS_Employee.HeadShip", "Pub_Customer.LastRelDate",
+                             "Pub_Vender.SumGrade"}));
+    for (const char* row : {"RS_DDGL (ID, ObjID, ddDate, NewGroupID) Values (1, 2, #2026-12-01#, 3)",
+                            "Crm_Note (ID, ObjID, RelDate) Values (1, 1, #2026-12-05#)",
+                            "Ven_Grade (ID, ObjID, GradeDate, Grade1) Values (1, 1, #2026-12-01#, 8)"})
+        EXPECT_TRUE(set->ExecuteSql(QStringLiteral("Insert Into ") + QLatin1String(row)))
+            << row << ": " << set->LastErrorText().toStdString();
+}
+
 // Sets made before the money reports lack their work tables, the account
 // number of a bank account, the two money views, and read trade lines
 // without their stock sense: opening one brings all of it.

@@ -50,7 +50,7 @@ TEST_F(DefaultLayouts, MergeReplacesDetailRowsOnceAndThenSetsTheFlag) {
     EXPECT_EQ(gDbSys->Scalar("Select Name From GridList Where GridType=9001").toString(), "帐套列表");
     EXPECT_EQ(Count("GridList", "GridType=9001"), 1);
     EXPECT_EQ(Count("GridDisp", "GridType=9001"), 5);
-    EXPECT_EQ(Count("GridDisp", "[Key] Like 'Old%'"), 0);
+    EXPECT_EQ(Count("GridDisp", "GridType=9001 And [Key] Like 'Old%'"), 0);
     EXPECT_EQ(Count("GridDisp", "GridType=5"), 1);
     // Record and bill cells take consecutive ids above the table's largest.
     EXPECT_EQ(Count("DBTblField", "ObjID=2013"), 2);

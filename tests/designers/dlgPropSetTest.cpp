@@ -76,7 +76,7 @@ protected:
 TEST_P(PropSet, OpensOnTheListsTabsInTheirOrderWithOnlyCaptionAndSwitchEditable) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("属性页显示设置"));
-    EXPECT_EQ(captions(*w), (QStringList{"销售单据", "详细资料", "附件图片", "照片", "备注", "售后服务"}));
+    EXPECT_EQ(captions(*w), (QStringList{"销售单据", "详细资料", "附件图片", "照片", "备注", "客户联系记录", "售后服务"}));
     EXPECT_EQ(w->grdPage->TextMatrix(w->grdPage->FixedRows(), 0), "1");
     for (const char* key : {"ID"}) {
         bool cancel = false;
@@ -135,7 +135,7 @@ TEST_P(PropSet, MovesAreWrittenAtOnceAndStayAfterCancel) {
     }
     EXPECT_EQ(owner.rebuilt, 0);
     auto again = open();
-    EXPECT_EQ(captions(*again), (QStringList{"售后服务", "详细资料", "销售单据", "附件图片", "照片", "备注"}));
+    EXPECT_EQ(captions(*again), (QStringList{"售后服务", "详细资料", "销售单据", "附件图片", "照片", "备注", "客户联系记录"}));
     EXPECT_EQ(stored("OrderNo", 64).toInt(), 1);
     EXPECT_EQ(stored("TabCaption", 64).toString(), QStringLiteral("售后服务"));
 }

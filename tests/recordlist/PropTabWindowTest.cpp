@@ -93,8 +93,8 @@ TEST_P(PropTabWindowTest, TheCustomerListShowsEveryTabOfItsNumberWithoutMainTabs
     EXPECT_TRUE(w.TabPropM->isHidden());
     EXPECT_EQ(w.mlngHasTabPropM, 0);
     EXPECT_EQ(w.mlngPropID, 2);
-    EXPECT_EQ(Captions(w.TabPropEx), QStringList({"销售单据", "详细资料", "附件图片", "照片", "备注", "售后服务"}));
-    EXPECT_EQ(w.GetTablePropList(), "JXC_IOCK|Pub_Customer|Pub_CustomerFJ|Pub_CustomerPhoto|Pub_Customer|Crm_SaleSvc");
+    EXPECT_EQ(Captions(w.TabPropEx), QStringList({"销售单据", "详细资料", "附件图片", "照片", "备注", "客户联系记录", "售后服务"}));
+    EXPECT_EQ(w.GetTablePropList(), "JXC_IOCK|Pub_Customer|Pub_CustomerFJ|Pub_CustomerPhoto|Pub_Customer|Crm_Note|Crm_SaleSvc");
     EXPECT_EQ(w.mcurPropPage, 0);
     EXPECT_EQ(w.TabProp->currentIndex(), 5);
     EXPECT_TRUE(Shown("Add") && Shown("Export"));
@@ -127,7 +127,7 @@ TEST_P(PropTabWindowTest, MainTabsChooseTheirSet) {
     ASSERT_TRUE(w.mColProp);
     EXPECT_EQ(w.mColProp->size(), 2u);
     w.TabPropM->setCurrentIndex(2);
-    EXPECT_EQ(Captions(w.TabPropEx), QStringList({"附件图片", "照片", "备注", "售后服务"}));
+    EXPECT_EQ(Captions(w.TabPropEx), QStringList({"附件图片", "照片", "备注", "客户联系记录", "售后服务"}));
     // The member lists ship their two main tabs.
     Loaded(3);
     EXPECT_EQ(Captions(window->TabPropM), QStringList({"会员档案", "消费记录"}));

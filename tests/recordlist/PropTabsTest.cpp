@@ -227,7 +227,7 @@ TEST_P(PropTabRowsTest, DescriptorsFromTheConfigurationRows) {
     EXPECT_EQ(rs->RecordCount(), 2) << "消费单据 and 缴费记录";
     rs = gDbSys->OpenRecordset("Select ID, TabCaption From TabPropInfo Where SoftID=7 Order By OrderNo");
     set = PropTabs::ReadProps(*rs, PropTabs::RowKind::TabProp, &error);
-    ASSERT_EQ(set->size(), 2u);
+    ASSERT_EQ(set->size(), 3u) << "详细资料, 备注 and 员工调动";
     EXPECT_EQ((*set)[1]->ControlType, 0);
     EXPECT_FALSE((*set)[1]->TabVisible);
     // A Null ends the reading there.
