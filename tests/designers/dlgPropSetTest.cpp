@@ -180,7 +180,7 @@ TEST_P(PropSet, TheListsCommandOpensItByNameAndSetOpensTheColumnSettings) {
     mdlNav::OpenWindow(request);
     dlgPropSet* w = shown();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(captions(*w).size(), 6);
+    EXPECT_EQ(captions(*w).size(), 7);
 
     w->ButtonClick(QStringLiteral("Set"));
     dlgGridSet* columns = nullptr;

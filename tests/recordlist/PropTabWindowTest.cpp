@@ -180,7 +180,7 @@ TEST_P(PropTabWindowTest, ACustomersBillsAndTheLinesOfTheChosenBill) {
 // The school's two after-sales services under 售后服务, another customer none.
 TEST_P(PropTabWindowTest, TheAfterSalesTabListsTheCustomersServices) {
     Customers();
-    window->TabPropEx->setCurrentIndex(5);
+    window->TabPropEx->setCurrentIndex(6);
     Choose(1);
     EXPECT_EQ(PropColumn("CLName"), QStringList({"多媒体教室投影仪", "图书馆自助借还机"}));
     EXPECT_EQ(PropColumn("BYPeriod1"), QStringList({"6", "24"}));

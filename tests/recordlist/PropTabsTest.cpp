@@ -214,7 +214,7 @@ TEST_P(PropTabRowsTest, DescriptorsFromTheConfigurationRows) {
     QString error;
     PropSetPtr set = PropTabs::ReadProps(*rs, PropTabs::RowKind::TabProp, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    ASSERT_EQ(set->size(), 6u);
+    ASSERT_EQ(set->size(), 7u);
     const clsProp& bills = *(*set)[0];
     EXPECT_EQ(bills.TabCaption, "销售单据");
     EXPECT_EQ(bills.OrderType, 48);
