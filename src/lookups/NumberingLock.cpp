@@ -26,15 +26,29 @@ bool becomeWriter(DbLink& db, const QString& table) {
     return db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where 1=0"));
 }
 
-bool lockKeys(DbLink& db, std::vector<qint64> keys) {
+// One statement taking the keys' locks; its calls run in the order written.
+QString lockText(std::vector<qint64> keys) {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    if (keys.empty()) return true;
-    // One statement; its calls run in the order written.
     QStringList calls;
     for (const qint64 key : keys)
         calls << QStringLiteral("pg_advisory_xact_lock(%1) As k%2").arg(key).arg(calls.size());
-    return db.OpenRecordset(QStringLiteral("Select ") + calls.join(u',')) != nullptr;
+    return calls.isEmpty() ? QString() : QStringLiteral("Select ") + calls.join(u',');
+}
+
+bool lockKeys(DbLink& db, const std::vector<qint64>& keys) {
+    const QString text = lockText(keys);
+    return text.isEmpty() || db.OpenRecordset(text) != nullptr;
+}
+
+qint64 seriesKey(const QString& table, const QString& series) {
+    return lockKey(tableKey(table) + QStringLiteral(".series.") + series);
+}
+
+std::vector<qint64> rowKeys(const QString& table, const QStringList& keys) {
+    std::vector<qint64> hashed;
+    for (const QString& key : keys) hashed.push_back(lockKey(tableKey(table) + QStringLiteral(".row.") + key));
+    return hashed;
 }
 
 }  // namespace
@@ -49,7 +63,7 @@ bool LockNumbering(DbLink& db, const QString& table) {
 bool LockSeries(DbLink& db, const QString& table, const QString& series) {
     const QString t = Sql::Name(table);
     if (t.isEmpty() || !db.InTransaction()) return false;
-    if (db.DbType == DbEngine::PostgreSQL) return lockKeys(db, {lockKey(tableKey(t) + QStringLiteral(".series.") + series)});
+    if (db.DbType == DbEngine::PostgreSQL) return lockKeys(db, {seriesKey(t, series)});
     return becomeWriter(db, t);
 }
 
@@ -57,9 +71,17 @@ bool LockRows(DbLink& db, const QString& table, const QStringList& keys) {
     const QString t = Sql::Name(table);
     if (t.isEmpty() || !db.InTransaction()) return false;
     if (db.DbType != DbEngine::PostgreSQL) return becomeWriter(db, t);
-    std::vector<qint64> hashed;
-    for (const QString& key : keys) hashed.push_back(lockKey(tableKey(t) + QStringLiteral(".row.") + key));
-    return lockKeys(db, hashed);
+    return lockKeys(db, rowKeys(t, keys));
+}
+
+QString SeriesLockText(const QString& table, const QString& series) {
+    const QString t = Sql::Name(table);
+    return t.isEmpty() ? QString() : lockText({seriesKey(t, series)});
+}
+
+QString RowLocksText(const QString& table, const QStringList& keys) {
+    const QString t = Sql::Name(table);
+    return t.isEmpty() ? QString() : lockText(rowKeys(t, keys));
 }
 
 }  // namespace mdlSystem

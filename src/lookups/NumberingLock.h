@@ -30,5 +30,10 @@ bool LockSeries(DbLink& db, const QString& table, const QString& series);
 // given, so that two saves locking some of the same rows never wait on
 // each other in a circle.
 bool LockRows(DbLink& db, const QString& table, const QStringList& keys);
+// The server's statements that take LockSeries's and LockRows's locks, to
+// be sent with the statements they guard (DbLink::OpenInOneTrip); empty
+// for a table name that is not one (or no keys).
+QString SeriesLockText(const QString& table, const QString& series);
+QString RowLocksText(const QString& table, const QStringList& keys);
 
 }  // namespace mdlSystem

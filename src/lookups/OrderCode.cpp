@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -135,50 +136,113 @@ std::optional<Series> seriesOf(DbLink& db, OrderCodeRequest& r, bool* ok) {
                   r.Pattern.contains(QLatin1String("yyyy")) ? prefix + date.toString(QStringLiteral("yyyy")) : prefix};
 }
 
-// The next count free numbers of the series, each above the greatest one
-// given; empty (ok false, logged) when they cannot be made. The greatest is
-// the longest number and the greatest of those: past its mask the counter
-// widens (999, 1000, 1001 …), so that text order alone would keep 999 the
-// greatest. One read finds it and one more tests the next ones, however
-// many numbers the series holds.
-QStringList freeCodes(DbLink& db, const OrderCodeRequest& r, const Series& series, int count, bool* ok) {
-    if (ok) *ok = true;
+// The select of the number's row, there when it is taken.
+QString takenText(const OrderCodeRequest& r, const QString& code) {
     const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
-    // A series without a prefix matches every number, the save's own
-    // provisional one too, which is left out.
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t +
-                                             QStringLiteral(" Where ") + c + QStringLiteral(" like ") +
-                                             Sql::LikeText(series.search, {}) + QStringLiteral(" And ") + c +
-                                             QStringLiteral(" Not like ") + Sql::LikeText(kProvisionalMark, {}) +
-                                             QStringLiteral(" Order By Len(") + c +
-                                             QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc"));
-    if (!rs) return failedList(ok, db.LastErrorText());
+    return QStringLiteral("Select ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c + QStringLiteral(" =") +
+           Sql::Text(code);
+}
+
+// The select of those of the numbers that are taken.
+QString takenAmongText(const OrderCodeRequest& r, const QStringList& codes) {
+    const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    QStringList quoted;
+    for (const QString& code : codes) quoted << Sql::Text(code);
+    return QStringLiteral("Select ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c +
+           QStringLiteral(" In (") + quoted.join(u',') + u')';
+}
+
+// The number shown and the next kAhead of its series, when the series
+// writes it (its first part, then its counter as the mask writes it) and
+// its greatest is sought among them; else none. A busy series has given the numbers after the one a window proposed
+// to the saves that claimed theirs meanwhile, one after another.
+constexpr int kAhead = 32;
+
+QStringList numbersFrom(const QString& shown, const Series& series) {
+    const Base& base = series.base;
+    const QString tail = shown.mid(base.text.size());
+    if (!shown.startsWith(base.text) || !shown.startsWith(series.search) || tail.isEmpty() || !std::all_of(tail.begin(), tail.end(), [](QChar ch) { return ch.isDigit(); }))
+        return {};
+    bool ok = false;
+    int counter = tail.toInt(&ok);
+    if (!ok || formatCounter(counter, base.mask) != tail || counter > std::numeric_limits<int>::max() - kAhead) return {};
+    QStringList codes{shown};
+    while (codes.size() <= kAhead) codes << base.text + formatCounter(++counter, base.mask);
+    return codes;
+}
+
+// Of the numbers from the one shown (numbersFrom) and those of them taken:
+// the shown one when free, else the first after which all are free, which
+// follows the greatest number given; none when the last one is taken too.
+QString freeFrom(const QStringList& numbers, const RecordsetPtr& taken) {
+    QSet<QString> used;
+    for (; !taken->IsEOF(); taken->MoveNext()) used.insert(taken->Value(0).toString().toLower());
+    if (!used.contains(numbers.first().toLower())) return numbers.first();
+    qsizetype first = numbers.size();
+    while (first > 1 && !used.contains(numbers[first - 1].toLower())) --first;
+    return first < numbers.size() ? numbers[first] : QString();
+}
+
+// The select of the series' greatest number: the longest and the greatest
+// of those, as past its mask the counter widens (999, 1000, 1001 …), so
+// that text order alone would keep 999 the greatest. A series without a
+// prefix matches every number, a save's own provisional one too, which is
+// left out. With ifTaken, only when that number is taken: the read goes
+// through every number of the year, which a number still free needs not.
+QString greatestText(const OrderCodeRequest& r, const Series& series, const QString& ifTaken = {}) {
+    const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    QString sql = QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c +
+                  QStringLiteral(" like ") + Sql::LikeText(series.search, {}) + QStringLiteral(" And ") + c +
+                  QStringLiteral(" Not like ") + Sql::LikeText(kProvisionalMark, {});
+    if (!ifTaken.isEmpty()) sql += QStringLiteral(" And Exists (") + takenText(r, ifTaken) + u')';
+    return sql + QStringLiteral(" Order By Len(") + c + QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc");
+}
+
+// Whether no number of the series can be the candidate: the greatest read
+// by greatestText is shorter, or as long and below it with the candidate's
+// own first part and only digits after that (where every collation orders
+// the texts as their digits do).
+bool beyondGreatest(const QString& candidate, const QString& greatest, const Series& series) {
+    if (!candidate.startsWith(series.search)) return false;
+    if (candidate.size() != greatest.size()) return candidate.size() > greatest.size();
+    const QString& base = series.base.text;
+    if (!greatest.startsWith(base)) return false;
+    for (qsizetype i = base.size(); i < greatest.size(); ++i)
+        if (!greatest[i].isDigit() || !candidate[i].isDigit()) return false;
+    return candidate > greatest;
+}
+
+// The next count free numbers of the series, each above the greatest one
+// given (the rows of greatestText). The next ones are tested together when
+// one of them may be taken (typed by hand, or of another date): one more
+// read, at most 500 numbers a query, those taken passed over.
+QStringList freeAfter(DbLink& db, const OrderCodeRequest& r, const Series& series, const RecordsetPtr& greatestRows,
+                      int count, bool* ok) {
+    if (ok) *ok = true;
     const Base& base = series.base;
     double last = 0;
-    if (!rs->IsEOF()) {
-        const QString greatest = rs->Value(0).toString();
-        last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
-    }
+    const QString greatest = greatestRows->IsEOF() ? QString() : greatestRows->Value(0).toString();
+    if (!greatest.isEmpty()) last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
     constexpr int kMax = std::numeric_limits<int>::max();
     if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failedList(ok, QStringLiteral("编号计数超出范围"));
     int counter = Vb::RoundToLong(last);
     QStringList codes;
-    // The next numbers are tested together, as many as are still wanted (at
-    // most 500 a query); those taken (typed by hand) are passed over.
     constexpr int kPerQuery = 500;
+    std::optional<bool> untested;
     while (codes.size() < count) {
-        QStringList candidates, quoted;
+        QStringList candidates;
         while (candidates.size() < std::min(count - int(codes.size()), kPerQuery)) {
             if (counter == kMax) return failedList(ok, QStringLiteral("编号计数超出范围"));
             candidates << base.text + formatCounter(++counter, base.mask);
-            quoted << Sql::Text(candidates.last());
         }
-        const RecordsetPtr taken = db.OpenRecordset(QStringLiteral("Select ") + c + QStringLiteral(" From ") + t +
-                                                    QStringLiteral(" Where ") + c + QStringLiteral(" In (") +
-                                                    quoted.join(u',') + u')');
-        if (!taken) return failedList(ok, db.LastErrorText());
+        // The candidates only grow: beyond the greatest once, always.
+        if (!untested) untested = beyondGreatest(candidates.first(), greatest, series);
         QSet<QString> used;
-        for (; !taken->IsEOF(); taken->MoveNext()) used.insert(taken->Value(0).toString());
+        if (!*untested) {
+            const RecordsetPtr taken = db.OpenRecordset(takenAmongText(r, candidates));
+            if (!taken) return failedList(ok, db.LastErrorText());
+            for (; !taken->IsEOF(); taken->MoveNext()) used.insert(taken->Value(0).toString());
+        }
         for (const QString& candidate : candidates)
             if (!used.contains(candidate)) codes << candidate;
     }
@@ -187,16 +251,34 @@ QStringList freeCodes(DbLink& db, const OrderCodeRequest& r, const Series& serie
 
 QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     const std::optional<Series> series = seriesOf(db, r, ok);
-    return series ? freeCodes(db, r, *series, count, ok) : QStringList();
+    if (!series) return {};
+    const RecordsetPtr greatest = db.OpenRecordset(greatestText(r, *series));
+    if (!greatest) return failedList(ok, db.LastErrorText());
+    return freeAfter(db, r, *series, greatest, count, ok);
 }
 
-// The series' lock, taken in the save's transaction before its numbers are drawn.
-std::optional<Series> lockedSeries(DbLink& db, OrderCodeRequest& r, bool* ok) {
+// A save's series and the reads that draw its numbers, behind the series'
+// lock taken in the save's transaction: on a server the lock and the reads
+// go in one round trip, as the save holds its stock balances meanwhile.
+struct LockedSeries {
+    Series series;
+    QList<RecordsetPtr> reads;
+};
+
+std::optional<LockedSeries> lockedSeries(DbLink& db, OrderCodeRequest& r, const std::function<QStringList(const Series&)>& readsOf,
+                                         bool* ok) {
     if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得")), std::nullopt;
     std::optional<Series> series = seriesOf(db, r, ok);
-    if (series && !LockSeries(db, r.Table, series->search))
+    if (!series) return std::nullopt;
+    QStringList statements = readsOf(*series);
+    const bool server = db.DbType == DbEngine::PostgreSQL;
+    if (server) statements.prepend(SeriesLockText(r.Table, series->search));
+    else if (!LockSeries(db, r.Table, series->search))
         return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText()), std::nullopt;
-    return series;
+    QList<RecordsetPtr> rows = db.OpenInOneTrip(statements);
+    if (rows.size() != statements.size()) return failed(ok, db.LastErrorText()), std::nullopt;
+    if (server) rows.removeFirst();
+    return LockedSeries{*series, rows};
 }
 
 }  // namespace
@@ -226,20 +308,30 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
 }
 
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
-    const std::optional<Series> series = lockedSeries(db, r, ok);
-    if (!series) return {};
-    if (!shown.isEmpty()) {
-        const std::optional<bool> taken = exists(db, r.Table, shown, r.Column);
-        if (!taken) return failed(ok, db.LastErrorText());
-        if (!*taken) return shown;
+    QStringList numbers;  // the one shown and those after it, tested together with the lock
+    const std::optional<LockedSeries> locked = lockedSeries(db, r, [&](const Series& series) {
+        numbers = numbersFrom(shown, series);
+        if (!numbers.isEmpty()) return QStringList{takenAmongText(r, numbers)};
+        QStringList reads;
+        if (!shown.isEmpty()) reads << takenText(r, shown);
+        return reads << greatestText(r, series, shown);
+    }, ok);
+    if (!locked) return {};
+    RecordsetPtr greatest = locked->reads.last();
+    if (!numbers.isEmpty()) {
+        if (const QString free = freeFrom(numbers, locked->reads.first()); !free.isEmpty()) return free;
+        if (!(greatest = db.OpenRecordset(greatestText(r, locked->series)))) return failed(ok, db.LastErrorText());
+    } else if (!shown.isEmpty() && locked->reads.first()->IsEOF()) {
+        return shown;
     }
-    const QStringList codes = freeCodes(db, r, *series, 1, ok);
+    const QStringList codes = freeAfter(db, r, locked->series, greatest, 1, ok);
     return codes.isEmpty() ? QString() : codes.first();
 }
 
 QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
-    const std::optional<Series> series = lockedSeries(db, r, ok);
-    return series ? freeCodes(db, r, *series, count, ok) : QStringList();
+    const std::optional<LockedSeries> locked =
+        lockedSeries(db, r, [&](const Series& series) { return QStringList{greatestText(r, series)}; }, ok);
+    return locked ? freeAfter(db, r, locked->series, locked->reads.last(), count, ok) : QStringList();
 }
 
 bool IsExistRs(const QString& table, const QString& value, const QString& column) {

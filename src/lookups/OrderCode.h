@@ -50,8 +50,10 @@ QString ProvisionalOrderCode();
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the
 // transaction, so take it late), then keeps the number shown when it is
-// given and still free, or draws the next free one. Empty and ok false when
-// there is no transaction, no lock or no number.
+// given and still free, or draws the next free one: on a busy day the one
+// after those the other saves claimed since it was shown (the next numbers
+// are tested with the lock), else the one after the greatest. Empty and ok
+// false when there is no transaction, no lock or no number.
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
 
 // For a save of several new rows in one transaction on db: the series'

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,13 @@ bool RefreshesCache(int orderType) { return orderType == 41 || orderType == 44 |
 
 QString PairCondition(const QString& ck, const QString& code) {
     return QStringLiteral(" Where CKName =") + Sql::Text(ck) + QStringLiteral(" And CLCode =") + Sql::Text(code);
+}
+
+// The lock keys of warehouse and goods pairs (see LockStockRows).
+QStringList StockKeys(const QList<std::pair<QString, QString>>& pairs) {
+    QStringList keys;
+    for (const auto& [ck, code] : pairs) keys << ck.trimmed() + u'\x1f' + code;
+    return keys;
 }
 
 // The signed sum of the warehouse's movements of the goods, leaving out the
@@ -44,33 +52,6 @@ std::optional<QHash<QString, Money>> Balances(const QString& ck, const QList<cls
     if (!rs) return std::nullopt;
     QHash<QString, Money> balances;
     for (; !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));
-    return balances;
-}
-
-// The balances of the goods from their cache rows with a new bill's lines
-// on top (read under the stock lock, which every writer of a cache row
-// holds); those without a row from their lines.
-// The ids of the rows read go into ids.
-std::optional<QHash<QString, Money>> BalancesOnTop(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added,
-                                                   QHash<QString, int>& ids) {
-    QStringList codes;
-    for (const clsMtl* mtl : mtls) codes << Sql::Text(mtl->Code);
-    const RecordsetPtr rs = OpenOnAdo(QStringLiteral("Select CLCode, Amount, ID From JXC_CKCJB Where CKName =") + Sql::Text(ck) +
-                                      QStringLiteral(" And CLCode In (") + codes.join(u',') + u')');
-    if (!rs) return std::nullopt;
-    QHash<QString, Money> balances;
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        const QString code = rs->Value(0).toString();
-        balances.insert(code, NumberOf(rs->Value(1)) + added.value(code));
-        ids.insert(code, rs->Value(2).toInt());
-    }
-    QList<clsMtl*> missing;
-    for (clsMtl* mtl : mtls)
-        if (!balances.contains(mtl->Code)) missing << mtl;
-    if (missing.isEmpty()) return balances;
-    const std::optional<QHash<QString, Money>> rest = Balances(ck, missing);
-    if (!rest) return std::nullopt;
-    for (const clsMtl* mtl : missing) balances.insert(mtl->Code, rest->value(mtl->Code));
     return balances;
 }
 
@@ -144,6 +125,47 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
     return true;
 }
 
+// A new bill's balances on a server, in one round trip: the locks of the
+// pairs, then the cache rows raised by the bill's lines, which return the
+// balances (a statement that waited for a lock still reads what was there
+// before it waited, so the rows are a statement of their own after it).
+// Goods without a cache row take theirs from their lines.
+bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added) {
+    DbLink& db = *gDbAdo;
+    QList<std::pair<QString, QString>> pairs;
+    QStringList values;
+    for (const clsMtl* mtl : mtls) {
+        if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
+        pairs << std::pair{ck, mtl->Code};
+        values << u'(' + Sql::Text(mtl->Code) + u',' + Sql::Num(added.value(mtl->Code).ToDouble()) + u')';
+    }
+    const QList<RecordsetPtr> trip = db.OpenInOneTrip(
+        {mdlSystem::RowLocksText(QStringLiteral("JXC_CKCJB"), StockKeys(pairs)),
+         QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(JXC_CKCJB.Amount, 0)+v.d From (Values ") +
+             values.join(u',') + QStringLiteral(") As v(c, d) Where JXC_CKCJB.CKName=") + Sql::Text(ck) +
+             QStringLiteral(" And JXC_CKCJB.CLCode=v.c Returning JXC_CKCJB.CLCode, JXC_CKCJB.Amount")});
+    if (trip.size() != 2) return false;
+    QHash<QString, Money> balances;
+    for (const RecordsetPtr& rs = trip[1]; !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));
+    QList<clsMtl*> missing;
+    for (clsMtl* mtl : mtls)
+        if (!balances.contains(mtl->Code)) missing << mtl;
+    if (!missing.isEmpty()) {
+        const std::optional<QHash<QString, Money>> fromLines = Balances(ck, missing);
+        if (!fromLines) return false;
+        QList<std::pair<QString, Money>> rows;
+        for (const clsMtl* mtl : missing)
+            if (!balances.contains(mtl->Code)) {
+                balances.insert(mtl->Code, fromLines->value(mtl->Code));
+                rows << std::pair{mtl->Code, fromLines->value(mtl->Code)};
+            }
+        const QHash<QString, int> none;
+        if (!WriteCacheRows(ck, rows, &none)) return false;
+    }
+    for (clsMtl* mtl : mtls) mtl->CurCkSumAmount = balances.value(mtl->Code);
+    return true;
+}
+
 void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
     const int c = grd.ColIndex(QLatin1String(key));
     if (c > 0) grd.SetTextMatrix(row, c, value.ToText());
@@ -152,9 +174,7 @@ void WriteCell(Flex::FlexGrid& grd, int row, const char* key, Money value) {
 }  // namespace
 
 bool LockStockRows(DbLink& db, const QList<std::pair<QString, QString>>& pairs) {
-    QStringList keys;
-    for (const auto& [ck, code] : pairs) keys << ck.trimmed() + u'\x1f' + code;
-    return mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), keys);
+    return mdlSystem::LockRows(db, QStringLiteral("JXC_CKCJB"), StockKeys(pairs));
 }
 
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
@@ -170,13 +190,14 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const Added
     strCKName = strCKName.trimmed();
     if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
+    // Inside a save on a server the cache rows are raised by the bill's own
+    // lines, under the locks every writer of a cache row takes.
+    if (added && gDbAdo->DbType == DbEngine::PostgreSQL && gDbAdo->InTransaction())
+        return RaiseCacheRows(strCKName, mtls, *added);
     QList<std::pair<QString, QString>> pairs;
     for (const clsMtl* mtl : mtls) pairs << std::pair{strCKName, mtl->Code};
     return UnderStockLock(*gDbAdo, pairs, [&] {
-        const bool onTop = added && gDbAdo->DbType == DbEngine::PostgreSQL;
-        QHash<QString, int> ids;
-        const std::optional<QHash<QString, Money>> balances =
-            onTop ? BalancesOnTop(strCKName, mtls, *added, ids) : Balances(strCKName, mtls);
+        const std::optional<QHash<QString, Money>> balances = Balances(strCKName, mtls);
         if (!balances) return false;
         QList<std::pair<QString, Money>> rows;
         QSet<QString> seen;
@@ -186,7 +207,7 @@ bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const Added
             seen.insert(mtl->Code);
             rows << std::pair{mtl->Code, mtl->CurCkSumAmount};
         }
-        return WriteCacheRows(strCKName, rows, onTop ? &ids : nullptr);
+        return WriteCacheRows(strCKName, rows, nullptr);
     });
 }
 

@@ -26,10 +26,10 @@ namespace mdlMtl {
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
 // The same for lines of distinct goods codes, their balances read in one query.
 // added: the signed quantities by goods code of a new bill's lines in the
-// warehouse, just written: on a server a goods that has its cache row takes
-// the row's amount with them on top, read by its key, rather than the sum
-// of all the day's lines of the goods, which every save of a much-sold book
-// would read under its lock.
+// warehouse, just written: on a server a goods that has its cache row has
+// the row raised by them, in the round trip that takes its lock, rather
+// than the sum of all the day's lines of the goods, which every save of a
+// much-sold book would read under its lock.
 using AddedStock = QHash<QString, Money>;
 bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added = nullptr);
 // The same for any bill type: every warehouse a bill moves keeps its cache

@@ -103,6 +103,29 @@ TEST_P(TwoWorkstationsTest, ASaveWhileTheOtherTakesALineOffLeavesTheCacheTrue) {
     ExpectOtherDoneAndCacheTrue();
 }
 
+// Two sales of one book: the other's stock step waits while this one holds
+// the balance (up to its commit) and then counts this one's line, so each
+// line shows the balance its sale left.
+TEST_P(TwoWorkstationsTest, ASecondSaleOfABookCountsTheFirstOnceItIsStored) {
+    const double before = watch->Scalar(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc Where CKName=") +
+                                        Sql::Text(kWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(kGoods))
+                              .toDouble();
+    Money shown;
+    other.StartAt(QStringLiteral("commit"), [&] {
+        clsOrder sale = Issue({});
+        GoodsList same = Lines(3);
+        const bool ok = Save(sale, same);
+        shown = same.Lines[0].CurCkSumAmount;
+        return ok;
+    });
+    clsOrder mine = Issue({});
+    GoodsList rows = Lines(2);
+    EXPECT_TRUE(Save(mine, rows));
+    ExpectOtherDoneAndCacheTrue();
+    EXPECT_DOUBLE_EQ(rows.Lines[0].CurCkSumAmount.ToDouble(), before - 2);
+    EXPECT_DOUBLE_EQ(shown.ToDouble(), before - 5);
+}
+
 // The first sale of a goods in a warehouse while the goods window adds the
 // pair's cache row (a stock limit) in a transaction not yet committed: the
 // sale's new row meets the other one on the unique key and takes its balance.

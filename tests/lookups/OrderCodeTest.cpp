@@ -74,6 +74,10 @@ TEST_P(Numbering, TakenCandidatesAreSteppedPast) {
     EXPECT_EQ(Next("TH", "yyyymmdd"), "TH202401151000");
     Have({"TH202401151000"});
     EXPECT_EQ(Next("TH", "yyyymmdd"), "TH202401151001");
+    // A number of a later date typed by hand is the greatest: the next ones
+    // of this day after its counter may be taken.
+    Have({"CK20240116001", "CK20240115002"});
+    EXPECT_EQ(Next("CK", "yyyymmdd"), "CK20240115003");
     // A hand-typed tail that is no number counts as 0.
     Have({"RK20240115abc", "RK20240115001"});
     EXPECT_EQ(Next("RK", "yyyymmdd"), "RK20240115002");
@@ -198,6 +202,32 @@ TEST_P(Numbering, SeveralNumbersAreClaimedInOrderPassingOverTakenOnes) {
               (QStringList{"XS-20240115-001", "XS-20240115-003", "XS-20240115-005"}));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(gDbAdo->CommitTrans());
+}
+
+// A number shown and taken meanwhile: the claim continues after the
+// numbers given since, whether those follow it closely or not.
+TEST_P(Numbering, ATakenShownNumberIsFollowedByTheNextAfterTheGreatest) {
+    QStringList forty;
+    for (int i = 1; i <= 40; ++i) forty << QStringLiteral("XS20240115%1").arg(i, 3, 10, QLatin1Char('0'));
+    struct Case { QStringList have; const char* shown; const char* claimed; };
+    const Case cases[] = {
+        {{"XS20240115001", "XS20240115002", "XS20240115003"}, "XS20240115001", "XS20240115004"},
+        {{"XS20240115001", "XS20240115002", "XS20240115004"}, "XS20240115001", "XS20240115005"},  // past a gap
+        {forty, "XS20240115002", "XS20240115041"},                                                 // more than 32 given since
+        {{"XS20240115998", "XS20240115999"}, "XS20240115998", "XS202401151000"},                   // the counter widens
+        {{"XS20240115001", "XS20240115003"}, "XS20240115002", "XS20240115002"},                    // a free one is kept
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gDbAdo->ExecuteSql("Delete From Bills"));
+        for (const QString& code : c.have)
+            ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(code) + ")"));
+        OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+        bool ok = false;
+        ASSERT_TRUE(gDbAdo->BeginTrans());
+        EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, c.shown, r, &ok), QString(c.claimed)) << c.shown;
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(gDbAdo->CommitTrans());
+    }
 }
 
 // A busy day of one series: 2,000 bills, the counter widening past 999.

@@ -1687,6 +1687,54 @@ bool DbLink::RollbackTrans() {
 
 bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; }
 
+QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds) {
+    QList<RecordsetPtr> all;
+    if (DbType != DbEngine::PostgreSQL) {
+        for (const QString& sql : statements) {
+            RecordsetPtr rs = OpenRecordset(sql, 2, 3, 3, timeoutSeconds);
+            if (!rs) return {};
+            all << rs;
+        }
+        return all;
+    }
+    if (!usable()) return {};
+    shared_->statementsRun += statements.size();
+    const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
+    QByteArrayList texts;
+    for (const QString& sql : statements) {
+        const AdaptedSql a = adapted(sql, DbType);
+        if (!a.error.isEmpty()) return fail(a.error), QList<RecordsetPtr>();
+        texts << a.text.toUtf8();
+    }
+    PGconn* conn = freeServerConnection();
+    QString error;
+    if (!conn) return fail(QStringLiteral("连接正忙")), QList<RecordsetPtr>();
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error), QList<RecordsetPtr>();
+    // Each statement of a pipeline takes its own snapshot when it starts: a
+    // read behind a lock sees what the lock's last holder committed.
+    if (PQenterPipelineMode(conn) != 1) return fail(QString::fromUtf8(PQerrorMessage(conn))), QList<RecordsetPtr>();
+    bool sent = true;
+    for (const QByteArray& text : texts)
+        sent = sent && PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQpipelineSync(conn) == 1;
+    std::vector<ServerRows> results;
+    for (qsizetype i = 0; sent && i < texts.size(); ++i) results.push_back(receiveRows(conn));
+    for (ServerResult sync = nextPipelined(conn); sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;)
+        sync = nextPipelined(conn);
+    PQexitPipelineMode(conn);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        ServerRows* received = i < qsizetype(results.size()) ? &results[i] : nullptr;
+        if (!received || !rowsCame(*received) || PQresultStatus(received->last.get()) != PGRES_TUPLES_OK) {
+            shared_->failed(serverError(received ? received->last.get() : nullptr, conn), error);
+            return fail(error), QList<RecordsetPtr>();
+        }
+        all << serverRecordset(shared_, received->last.get(), std::move(received->rows), QString(), false);
+    }
+    succeed();
+    return all;
+}
+
 RecordsetPtr DbLink::OpenReadOnly(const QString& sql, int timeoutSeconds) {
     if (!usable()) return nullptr;
     const auto raw = [this](const char* statement) {

@@ -9,7 +9,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -89,6 +91,12 @@ public:
     // (a savepoint of the open one) and with query_only on SQLite, so that a
     // statement that writes fails with the engine's message.
     RecordsetPtr OpenReadOnly(const QString& sql, int timeoutSeconds = 300);
+    // Statements that return rows (a lock, then the reads and writes it
+    // guards), run one after another in one round trip to a server, each
+    // seeing what the one before it waited for; on a file one by one. Their
+    // rows in order, or empty when one failed (LastErrorText says why; inside
+    // a transaction the failure undoes it, as any failed statement does).
+    QList<RecordsetPtr> OpenInOneTrip(const QStringList& statements, int timeoutSeconds = 600);
     // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
     // ExecuteSql for a write that takes its rows from a query by a key (one
