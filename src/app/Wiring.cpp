@@ -25,6 +25,7 @@
 #include "masterdata/TypeWindows.h"
 #include "payroll/PayrollWindows.h"
 #include "goods/GoodsWindows.h"
+#include "hotel/HotelAnalyses.h"
 #include "hotel/frmHotel.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
@@ -88,6 +89,7 @@ mdlMain::StartHooks InstallAll() {
     dlgStyle::Register();
     ReportWindows::Register();
     mdlRpt::RegisterStockAnalyses();
+    mdlRpt::RegisterHotelAnalyses();
     Recalc::RegisterAfterSave();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return hooks;
