@@ -7,6 +7,7 @@
 // Goals: the save at most twice the bare insert, the suite's totals at most
 // three times the grouped query.
 #include "BenchRatio.h"
+#include "HotelAnalysesBench.h"
 #include "BenchShop.h"
 #include "bills/clsMtl.h"
 #include "core/DbGlobals.h"
@@ -68,6 +69,12 @@ Fixture& fixture() {
     static Fixture f;
     return f;
 }
+
+}  // namespace
+
+void HotelAnalysesBench::OpenShop() { fixture(); }
+
+namespace {
 
 void BM_SaveXFMX(benchmark::State& state) {
     fixture();
@@ -157,10 +164,21 @@ void BM_BareGroupedQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGroupedQuery)->Unit(benchmark::kMicrosecond);
 
+// The reports' month of bills comes last: the room bill's figures are of a
+// suite's lines alone.
+using namespace HotelAnalysesBench;
+BENCHMARK(BM_AnlyHotel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareHotelQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnlyHotelYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareYearQuery)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(
-        argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0}, {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0}},
+        argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0},
+                     {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0},
+                     {"BM_AnlyHotel", "BM_BareHotelQueries", 2.0},
+                     {"BM_AnlyHotelYear", "BM_BareYearQuery", 4.0}},
         CloseBenchShop);
 }

@@ -2,10 +2,8 @@
 
 #include "analysis/AnalysisFrame.h"
 #include "core/DbGlobals.h"
-#include "core/Money.h"
 #include "grid/GridLoad.h"
 #include "lookups/ListHelpers.h"
-#include "lookups/RecordLookups.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -80,8 +78,6 @@ QString Totals(const QString& table, int roomDays, int roomCount) {
            QStringLiteral(" From ") + table + QStringLiteral(" Where OrderNo=0");
 }
 
-double Count(DbLink& db, const QString& sql) { return mdlJxc::GetSumBySql(db, sql).ToDouble(); }
-
 }  // namespace
 
 std::optional<QVariantMap> HotelCounts(const QString& begin, const QString& end) {
@@ -90,36 +86,55 @@ std::optional<QVariantMap> HotelCounts(const QString& begin, const QString& end)
     DbLink& db = *gDbAdo;
     const QString beginDay = Sql::Date(period->begin);
     const QString endDay = Sql::Date(period->end);
-    const QString bills = QStringLiteral("Select Count(*) From Hotel_BKKD Where IsHotel=1 And ");
-    const QString guests = QStringLiteral("Select Sum(CusCount) From Hotel_BKKD Where IsHotel=1 And ");
-    const QString openedInPeriod = QStringLiteral(" And ") + period->Within(QStringLiteral("BillDate"));
-    const std::pair<const char*, QString> queries[] = {
-        {"dxf", QStringLiteral("Select Count(*) From Hotel Where State=4")},
-        {"ksf", QStringLiteral("Select Count(*) From Hotel Where State=0")},
-        {"kzf", QStringLiteral("Select Count(*) From Hotel Where State=3")},
-        {"zfjs", {}},
-        {"ttyd", QStringLiteral("Select Count(*) From Hotel_Order Where CusType='团体客户'") + openedInPeriod},
-        {"skyd", QStringLiteral("Select Count(*) From Hotel_Order Where CusType='散客'") + openedInPeriod},
-        {"ydwd", QStringLiteral("Select Count(*) From Hotel_Order Where BeginDate >= ") + endDay},
-        {"qxyd", QStringLiteral("Select Count(*) From Hotel_YDGL Where ") + period->Within(QStringLiteral("BeginDate"))},
-        {"ydrz", QStringLiteral("Select Count(*) From Hotel_YDGL Where OrderCaption='预定入住'") + openedInPeriod},
-        {"skrz", bills + QStringLiteral("CusType='散客'")},
-        {"lzrs", bills + QStringLiteral("YDLKDate >= ") + endDay},
-        {"zzd", bills + InHouse(QStringLiteral("RZState"))},
-        {"yuqld", bills + InHouse(QStringLiteral("RZState")) + QStringLiteral(" And ") + period->Within(QStringLiteral("YDLKDate"))},
-        {"tqld", bills + CheckedOut(QStringLiteral("RZState")) + QStringLiteral(" And YDLKDate >= ") + endDay},
-        {"yanqld", bills + InHouse(QStringLiteral("RZState")) + QStringLiteral(" And YDLKDate <= ") + beginDay},
-        {"ldzs", bills + CheckedOut(QStringLiteral("RZState")) + QStringLiteral(" And ") + period->Within(QStringLiteral("EndDate"))},
-        {"nanbk", guests + QStringLiteral("Sex='男'") + openedInPeriod},
-        {"nvbk", guests + QStringLiteral("Sex='女'") + openedInPeriod},
-        {"onebk", guests + QStringLiteral("CusCount=1") + openedInPeriod},
-        {"twobk", guests + QStringLiteral("CusCount=2") + openedInPeriod},
-        {"threebk", guests + QStringLiteral("CusCount=3") + openedInPeriod},
+    const QString opened = period->Within(QStringLiteral("BillDate"));
+    const QString inHouse = InHouse(QStringLiteral("RZState"));
+    const QString left = CheckedOut(QStringLiteral("RZState"));
+    const QString guests = QStringLiteral("Coalesce(CusCount,0)");
+    struct Count {
+        const char* key;
+        QString when;
+        QString value = QStringLiteral("1");
+    };
+    // Each table's counts in one pass over it: a table that cannot be read gives 0s.
+    const std::pair<const char*, std::vector<Count>> tables[] = {
+        {"Hotel",
+         {{"dxf", QStringLiteral("State=4")}, {"ksf", QStringLiteral("State=0")}, {"kzf", QStringLiteral("State=3")},
+          {"zfjs", QStringLiteral("1=1")}}},
+        {"Hotel_Order",
+         {{"ttyd", QStringLiteral("CusType='团体客户' And ") + opened},
+          {"skyd", QStringLiteral("CusType='散客' And ") + opened},
+          {"ydwd", QStringLiteral("BeginDate >= ") + endDay}}},
+        {"Hotel_YDGL",
+         {{"qxyd", period->Within(QStringLiteral("BeginDate"))},
+          {"ydrz", QStringLiteral("OrderCaption='预定入住' And ") + opened}}},
+        {"Hotel_BKKD Where IsHotel=1",
+         {{"skrz", QStringLiteral("CusType='散客'")},
+          {"lzrs", QStringLiteral("YDLKDate >= ") + endDay},
+          {"zzd", inHouse},
+          {"yuqld", inHouse + QStringLiteral(" And ") + period->Within(QStringLiteral("YDLKDate"))},
+          {"tqld", left + QStringLiteral(" And YDLKDate >= ") + endDay},
+          {"yanqld", inHouse + QStringLiteral(" And YDLKDate <= ") + beginDay},
+          {"ldzs", left + QStringLiteral(" And ") + period->Within(QStringLiteral("EndDate"))},
+          {"nanbk", QStringLiteral("Sex='男' And ") + opened, guests},
+          {"nvbk", QStringLiteral("Sex='女' And ") + opened, guests},
+          {"onebk", QStringLiteral("CusCount=1 And ") + opened, guests},
+          {"twobk", QStringLiteral("CusCount=2 And ") + opened, guests},
+          {"threebk", QStringLiteral("CusCount=3 And ") + opened, guests}}},
     };
     QVariantMap counts;
-    for (const auto& [key, sql] : queries)
-        counts.insert(QLatin1String(key), sql.isEmpty() ? QVariant(mdlSystem::GetRecordCount(QStringLiteral("Hotel")))
-                                                        : QVariant(Count(db, sql)));
+    for (const auto& [table, wanted] : tables) {
+        QStringList sums;
+        for (const Count& c : wanted)
+            sums << QStringLiteral("Sum(Case When %1 Then %2 Else 0 End) As %3").arg(c.when, c.value, QLatin1String(c.key));
+        const RecordsetPtr row =
+            db.OpenRecordset(QStringLiteral("Select ") + sums.join(u',') + QStringLiteral(" From ") + QLatin1String(table));
+        const bool read = row && !row->IsEOF();
+        for (const Count& c : wanted) {
+            const double n = read ? row->Value(QLatin1String(c.key)).toDouble() : 0;
+            // The rooms as a whole number, every other count as a number.
+            counts.insert(QLatin1String(c.key), QLatin1String(c.key) == QLatin1String("zfjs") ? QVariant(int(n)) : QVariant(n));
+        }
+    }
     // Guests by region: only the seven regions of the report have a key.
     static const std::pair<const char*, const char*> regions[] = {{"国内", "dqgn"}, {"香港", "dqxg"}, {"澳门", "dqam"},
                                                                   {"台湾", "dqtw"}, {"日本", "dqrb"}, {"欧美", "dqom"},
