@@ -104,7 +104,7 @@ void copyIntoGlobals() {
 }  // namespace
 
 QString ReportGroupsOfEdition(const QString& groups, int hotelEdition) {
-    const QString hotel = QStringLiteral("110");
+    const QString hotel = QString::number(kHotelReportGroup);
     QStringList ids = groups.split(u',', Qt::SkipEmptyParts);
     ids.removeAll(hotel);
     if (hotelEdition != 0) ids << hotel;

@@ -40,8 +40,9 @@ void AddParmRow(Recordset& rs, int parentId, const QString& code, const QVariant
 int DaysInMonth(int year, int month);
 
 // The report groups of the tree: the edition's list, with the hotel
-// reports' group 110 only while a hotel edition runs (a book shop that
-// opened the demo hotel before does not keep it).
+// reports' group only while a hotel edition runs (a book shop that opened
+// the demo hotel before does not keep it).
+constexpr int kHotelReportGroup = 110;
 QString ReportGroupsOfEdition(const QString& groups, int hotelEdition);
 
 }  // namespace mdlSystem
