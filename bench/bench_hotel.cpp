@@ -11,6 +11,7 @@
 // Goals: the save at most twice the bare insert, the suite's totals at most
 // three times the grouped query, the checkout at most twice its bare run.
 #include "BenchRatio.h"
+#include "HotelAnalysesBench.h"
 #include "BenchShop.h"
 #include "bills/clsMtl.h"
 #include "core/DbGlobals.h"
@@ -109,6 +110,12 @@ Fixture& fixture() {
     static Fixture f;
     return f;
 }
+
+}  // namespace
+
+void HotelAnalysesBench::OpenShop() { fixture(); }
+
+namespace {
 
 void BM_SaveXFMX(benchmark::State& state) {
     fixture();
@@ -289,6 +296,13 @@ void BM_BareCheckOut(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareCheckOut)->Unit(benchmark::kMillisecond);
+// The reports' month of bills comes last: the room bill's figures are of a
+// suite's lines alone.
+using namespace HotelAnalysesBench;
+BENCHMARK(BM_AnlyHotel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareHotelQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnlyHotelYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareYearQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -296,6 +310,8 @@ int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(
         argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0},
                      {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0},
-                     {"BM_CheckOut", "BM_BareCheckOut", 2.0}},
+                     {"BM_CheckOut", "BM_BareCheckOut", 2.0},
+                     {"BM_AnlyHotel", "BM_BareHotelQueries", 2.0},
+                     {"BM_AnlyHotelYear", "BM_BareYearQuery", 4.0}},
         CloseBenchShop);
 }

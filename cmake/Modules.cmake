@@ -43,7 +43,7 @@ ostrel_library(analysis analysis DEPS core lookups grid bills stock platform_fle
 # The editions' recalculation after a save: member accounts, contract sums, the later editions' tables.
 ostrel_library(editions editions DEPS records analysis equipment billfollow billstore approval forms core lookups platform_db platform_ui)
 ostrel_library(order order DEPS analysis dataimport attach goodsdata records pickers formbind trees report billstore billfollow approval dialogs masterdata stock bills grid forms shell accounts core users lookups platform_commandbars platform_flexgrid platform_db platform_ui)
-ostrel_library(hotel hotel DEPS order billfollow bills stock grid core users lookups platform_flexgrid platform_db platform_ui)
+ostrel_library(hotel hotel DEPS order analysis billfollow bills stock grid core users lookups platform_flexgrid platform_db platform_ui)
 ostrel_library(rptwindow rptwindow DEPS Qt6::Charts analysis equipment records masterdata pickers formbind forms trees grid report shell lookups users core platform_treeview platform_commandbars platform_flexgrid platform_db platform_ui)
 ostrel_library(recordlist recordlist DEPS designers order dataimport attach records approval usermgr masterdata trees grid forms shell accounts lookups users core platform_treeview platform_flexgrid platform_db platform_ui)
 ostrel_library(goods goods DEPS order attach goodsdata records billstore stock bills grid forms trees dialogs shell accounts core users lookups platform_commandbars platform_treeview platform_flexgrid platform_db platform_ui)

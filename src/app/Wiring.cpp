@@ -26,6 +26,7 @@
 #include "masterdata/TypeWindows.h"
 #include "payroll/PayrollWindows.h"
 #include "goods/GoodsWindows.h"
+#include "hotel/HotelAnalyses.h"
 #include "hotel/frmHotel.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
@@ -90,6 +91,7 @@ mdlMain::StartHooks InstallAll() {
     ReportWindows::Register();
     mdlRpt::RegisterStockAnalyses();
     mdlRpt::RegisterEditionAnalyses();
+    mdlRpt::RegisterHotelAnalyses();
     Recalc::RegisterAfterSave();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return hooks;

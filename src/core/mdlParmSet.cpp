@@ -97,8 +97,21 @@ void copyIntoGlobals() {
     readNumber("UsePermGroup", gUsePermGroup);
     readNumber("HotelEdition", gHotelSoftID);
     if (gHotelSoftID != 21 && gHotelSoftID != 22 && gHotelSoftID != 24) gHotelSoftID = 0;
+    gRptStrIndex = ReportGroupsOfEdition(gRptStrIndex, gHotelSoftID);
     for (int i = 0; i < int(gJFParm.size()); ++i) readText(("JFParm" + std::to_string(i)).c_str(), gJFParm[i]);
 }
+
+}  // namespace
+
+QString ReportGroupsOfEdition(const QString& groups, int hotelEdition) {
+    const QString hotel = QString::number(kHotelReportGroup);
+    QStringList ids = groups.split(u',', Qt::SkipEmptyParts);
+    ids.removeAll(hotel);
+    if (hotelEdition != 0) ids << hotel;
+    return ids.join(u',');
+}
+
+namespace {
 
 void writeRow(DbLink& db, const QString& code, const QString& value) {
     const RecordsetPtr rs = db.OpenRecordset(codeQuery(code));

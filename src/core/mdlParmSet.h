@@ -39,4 +39,10 @@ void AddParmRow(Recordset& rs, int parentId, const QString& code, const QVariant
 // The number of days of the month (month 13 rolls into January of the next year).
 int DaysInMonth(int year, int month);
 
+// The report groups of the tree: the edition's list, with the hotel
+// reports' group only while a hotel edition runs (a book shop that opened
+// the demo hotel before does not keep it).
+constexpr int kHotelReportGroup = 110;
+QString ReportGroupsOfEdition(const QString& groups, int hotelEdition);
+
 }  // namespace mdlSystem

@@ -51,7 +51,7 @@ const std::vector<Row>& rows() {
         {{2074}, "AnlyCrmWX", {Result, Grid, "BYDate2", "BYPeriod2", Today, TipDays}},
         {{2146}, "AnlyHotel", {Result, Grid, Values, Start, End, FieldCondition}},
         {{2147}, "AnlyHotelPHB", {Result, Grid, Start, End, FieldCondition}},
-        {{2150}, "AnlyHotelYear", {Result, Grid}},
+        {{2150}, "AnlyHotelYear", {Result, Grid, Today}},
         {{2156}, "AnlyHotelRoomList", {Result, Grid, Values, Start, End, FieldCondition, Subtotals, Total}},
         {{4140, 4141, 4142, 4143, 4144, 4145, 4146}, "AnlyHTSFByMonth", contract()},
         {{4172, 4173}, "AnlyHTSFByDays", contract()},

@@ -3,6 +3,7 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFormPos.h"
+#include "core/mdlParmSet.h"
 #include "core/mdlSysSetting.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -274,11 +275,16 @@ int ReportGroupOfPage(int page) {
 void LoadRptList(WorkbenchList& list, int page) {
     list.clear();
     if (!gDbSys) return;
-    const QString group = Sql::Num(ReportGroupOfPage(page));
+    const int parent = ReportGroupOfPage(page);
+    const QString group = Sql::Num(parent);
+    // The hotel reports' group belongs to the overview of a hotel edition only.
+    const QString editionGroups = parent == 0 && gHotelSoftID == 0
+                                      ? QStringLiteral(" And ID<>") + Sql::Num(mdlSystem::kHotelReportGroup)
+                                      : QString();
     const QString sql = gShowHideRpt == 1
-                            ? QStringLiteral("Select * From AnlyList Where ParentID=") + group +
+                            ? QStringLiteral("Select * From AnlyList Where ParentID=") + group + editionGroups +
                                   QStringLiteral("    Order By OrderNo")
-                            : QStringLiteral("Select * From AnlyList Where ParentID=") + group +
+                            : QStringLiteral("Select * From AnlyList Where ParentID=") + group + editionGroups +
                                   QStringLiteral("  And IsHide<>1   Order By OrderNo");
     RecordsetPtr rs = gDbSys->OpenRecordset(sql);
     if (!rs) return;

@@ -75,7 +75,7 @@ TEST_P(ConsumptionTest, SavingReplacesTheLinesMovesTheRotaAndSumsTheBill) {
     ASSERT_TRUE(mdlHotel::SaveXFMX(grid, &suite).ok);
     EXPECT_EQ(Rota(), QStringLiteral("J01 J04 J02 J03"));
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where BillCode='KF20261217001'")).toInt(), 4);
-    EXPECT_EQ(Value(QStringLiteral("Select Count(Distinct ID) From Hotel_XFMX")).toInt(), 5);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) - Count(Distinct ID) From Hotel_XFMX")).toInt(), 0);
     EXPECT_EQ(BillTotal(), QStringLiteral("606"));
 
     // The other bill of the suite is left alone.

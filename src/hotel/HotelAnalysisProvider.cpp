@@ -1,0 +1,58 @@
+#include "analysis/AnalysisCalls.h"
+#include "hotel/HotelAnalyses.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDate>
+
+namespace mdlRpt {
+
+namespace {
+
+QString text(const AnalysisCall& call, std::size_t i) {
+    return i < call.args.size() ? call.args[i].value.toString() : QString();
+}
+bool flag(const AnalysisCall& call, std::size_t i) { return i < call.args.size() && call.args[i].value.toBool(); }
+
+// What a run that did not show everything says: an empty grid is no empty
+// hotel, and occupancies of 0 are no empty rooms.
+void Tell(HotelRun done, const QString& report) {
+    if (done == HotelRun::Failed)
+        Ui::MsgBox(report + QStringLiteral("统计失败，结果没有保存；原因已记入错误日志。"), Ui::Buttons::Ok, Ui::Icon::Warning);
+    else if (done == HotelRun::NoRooms)
+        Ui::MsgBox(QStringLiteral("没有房间资料，无法计算出租率"), Ui::Buttons::Ok, Ui::Icon::Information);
+}
+
+class HotelAnalysisProvider : public AnalysisProvider {
+public:
+    std::optional<QString> Run(AnalysisCall& call) override {
+        RecordsetPtr unused;
+        RecordsetPtr& rs = call.result ? *call.result : unused;
+        std::shared_ptr<QVariantMap> noValues;
+        std::shared_ptr<QVariantMap>& values = call.values ? *call.values : noValues;
+        if (call.procedure == QLatin1String("AnlyHotel"))
+            Tell(AnlyHotel(rs, call.grid, values, text(call, 3), text(call, 4), text(call, 5)), QStringLiteral("客房"));
+        else if (call.procedure == QLatin1String("AnlyHotelPHB"))
+            Tell(AnlyHotelPHB(rs, call.grid, text(call, 2), text(call, 3), text(call, 4)), QStringLiteral("消费排行"));
+        else if (call.procedure == QLatin1String("AnlyHotelRoomList"))
+            Tell(AnlyHotelRoomList(rs, call.grid, text(call, 3), text(call, 4), flag(call, 6), flag(call, 7)),
+                 QStringLiteral("客房明细"));
+        else if (call.procedure == QLatin1String("AnlyHotelYear"))
+        {
+            // The window's clock names this year.
+            const QDate today = QDate::fromString(text(call, 2), Qt::ISODate);
+            Tell(AnlyHotelYear(rs, call.grid, today.isValid() ? today : QDate::currentDate()), QStringLiteral("年度对比"));
+        }
+        else
+            return std::nullopt;
+        return QString();
+    }
+};
+
+}  // namespace
+
+void RegisterHotelAnalyses() {
+    static HotelAnalysisProvider provider;
+    AddAnalysisProvider(&provider);
+}
+
+}  // namespace mdlRpt

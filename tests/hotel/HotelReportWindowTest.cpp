@@ -1,0 +1,132 @@
+// The hotel reports in the report window on the demo hotel's past stays, as
+// a manager opens them from 客房报表 on the evening of 17 December 2026:
+// 宾客统计 of November by guest source with its printed counts, and the
+// months of 2026 beside those of 2025; each pictured offscreen.
+#include "core/AppInfo.h"
+#include "core/DbGlobals.h"
+#include "core/mdlParmSet.h"
+#include "hotel/HotelAnalyses.h"
+#include "analysis/AnalysisCalls.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+#include "report/frmPreview.h"
+#include "support/DemoHotel.h"
+#include "support/ReportWindowFixture.h"
+
+#include <QDateTimeEdit>
+
+namespace {
+
+const QDateTime kEvening(QDate(2026, 12, 17), QTime(20, 0));
+
+class HotelReportWindowTest : public ReportWindowFixture<DemoHotelFixture> {
+protected:
+    void SetUp() override {
+        ReportWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        kept = gDftPathRpt;
+        gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
+        mdlRpt::RegisterHotelAnalyses();
+        AllowReports(QStringLiteral("|1146|1147|1150|1156|"));
+    }
+    void TearDown() override {
+        mdlRpt::SetAnalysisProvider(nullptr);
+        gDftPathRpt = kept;
+        gHotelSoftID = 0;
+        ReportWindowFixture::TearDown();
+    }
+    // The report chosen in the tree of 客房报表 and run for November.
+    frmReport& RunForNovember(int report) {
+        frmReport& w = Opened(report, true, QStringLiteral("AnlyList"), gRptStrIndex, kEvening);
+        TreeNode* node = Node(report);
+        EXPECT_TRUE(node) << report;
+        if (node) w.treeGroup->SetSelectedItem(node);
+        if (w.mSqlConType == 0) {
+            w.dtpStart[0]->setDateTime(QDateTime(QDate(2026, 11, 1), QTime(0, 0)));
+            w.dtpEnd[0]->setDateTime(QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
+        }
+        w.tbrTop_ButtonClick(QStringLiteral("find"));
+        return w;
+    }
+    QString Cell(const frmReport& w, int row, const char* key) const {
+        return w.grdPage->TextMatrix(row, w.grdPage->ColIndex(QLatin1String(key)));
+    }
+    int RowOf(const frmReport& w, const char* key, const QString& value) const {
+        for (int r = w.grdPage->FixedRows(); r < w.grdPage->Rows(); ++r)
+            if (Cell(w, r, key) == value) return r;
+        return -1;
+    }
+    double Sum(const QString& sql) { return gDbAdo->Scalar(sql).toDouble(); }
+
+    QString kept;
+};
+
+TEST_P(HotelReportWindowTest, GuestSourcesOfNovemberAndTheirPrintedCounts) {
+    Ui::PromptScript prompts;
+    frmReport& w = RunForNovember(1146);
+    const QString checkedOut = QStringLiteral(" From Hotel_BKKD Where RZState In ('已经离店','离店') And EndDate >= #2026-11-01# "
+                                              "And EndDate < #2026-12-01# And CusSource=");
+    int sources = 0;
+    for (const char* source : {"散客", "协议单位", "网络预订", "旅行社"}) {
+        SCOPED_TRACE(source);
+        const double bills = Sum(QStringLiteral("Select Count(*)") + checkedOut + Sql::Text(QString::fromUtf8(source)));
+        const double revenue = Sum(QStringLiteral("Select Sum(TotalPrice)") + checkedOut + Sql::Text(QString::fromUtf8(source)));
+        const int row = RowOf(w, "Name", QString::fromUtf8(source));
+        ASSERT_GE(row, 0);
+        EXPECT_GT(bills, 0);
+        EXPECT_EQ(Cell(w, row, "DayFJS").toDouble(), bills);
+        EXPECT_NEAR(Cell(w, row, "DaySJSR").toDouble(), revenue, 0.005);
+        // Twelve rooms over the period; the whole month from the 1st.
+        EXPECT_NEAR(Cell(w, row, "DayKFL").toDouble(), bills * 100 / 12, 0.005);
+        EXPECT_NEAR(Cell(w, row, "MonKFL").toDouble(), bills * 100 / 12, 0.005);
+        ++sources;
+    }
+    EXPECT_EQ(Cell(w, w.grdPage->Rows() - 1, "Name"), QStringLiteral("合计"));
+    EXPECT_EQ(w.grdPage->Rows() - w.grdPage->FixedRows(), sources + 1);
+    EXPECT_TRUE(Picture(QStringLiteral("hotel-guests")));
+
+    QString printed;
+    Ui::ModalScript modals;
+    modals.Then(QStringLiteral("frmPreview"), [&](QDialog& d) {
+        for (const auto& page : static_cast<frmPreview&>(d).Pages())
+            for (const auto& cell : page.cells) printed += cell.text + u'|';
+        EXPECT_TRUE(PictureOf(d, QStringLiteral("frmPreview-hotel-guests")));
+        d.reject();
+    });
+    int view = 0;
+    w.ProcPrintPreview(view);
+    EXPECT_EQ(modals.Pending(), 0u);
+    // The demo's rooms: twelve, seven free, 202 under repair, 104 being cleaned, two let.
+    for (const char* count : {"总房数：12", "空房：7", "待修房：1", "清洁房：1", "在住：2", "临湖客栈宾客统计"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(count))) << count << ' ' << printed.left(400).toStdString();
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+TEST_P(HotelReportWindowTest, ThisYearsMonthsBesideLastYears) {
+    Ui::PromptScript prompts;
+    frmReport& w = RunForNovember(1150);
+    ASSERT_EQ(w.grdPage->Rows() - w.grdPage->FixedRows(), 12);
+    const auto nights = [&](int year, int month) {
+        return Sum(QStringLiteral("Select Count(*) From Hotel_XFMX Where IsRoom=1 And XFDate >= ") +
+                   Sql::Date(QDate(year, month, 1)) + QStringLiteral(" And XFDate < ") +
+                   Sql::Date(QDate(year, month, 1).addMonths(1)));
+    };
+    for (int month : {10, 11, 12}) {
+        SCOPED_TRACE(month);
+        const int row = RowOf(w, "MonthEx", QString::number(month));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Cell(w, row, "SumFJS").toDouble(), nights(2026, month));
+        EXPECT_EQ(Cell(w, row, "SumFJSPre").toDouble(), nights(2025, month));
+    }
+    EXPECT_GT(nights(2025, 11), 0);
+    EXPECT_GT(nights(2026, 11), 0);
+    EXPECT_TRUE(Picture(QStringLiteral("hotel-year")));
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+OSTREL_ON_EVERY_ENGINE(HotelReportWindowTest);
+
+}  // namespace
