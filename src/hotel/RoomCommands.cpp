@@ -58,13 +58,15 @@ bool insertBill(clsHotel& room) {
     return rs->Update();
 }
 
-bool insertFeeLine(const clsHotel& room, const QString& when) {
+}  // namespace
+
+bool AddRoomFeeLine(const clsHotel& room, const QString& when, const QString& remark) {
     bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
     if (!ok) return false;
     const bool byHour = room.HourJF != 0;
     const QString price = RowValues::Text(RowValues::NumberColumn(room.Price));
-    return exec(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
+    return gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
                                "OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, XFDate, Remark) "
                                "Values (") +
                 Sql::Num(id) + u',' + Sql::Text(room.BillCode) + QStringLiteral(", 1, ") + Sql::Text(room.Code) + u',' +
@@ -72,10 +74,8 @@ bool insertFeeLine(const clsHotel& room, const QString& when) {
                 Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
                 RowValues::Text(RowValues::NumberColumn(room.OriginPrice)) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
                 price + QStringLiteral(", 1, 0, 0, ") + Sql::Text(gUserName) + u',' + when + u',' +
-                Sql::Text(byHour ? QStringLiteral("钟点房") : QStringLiteral("主房间费")) + u')');
+                Sql::Text(remark) + u')');
 }
-
-}  // namespace
 
 int FreedState(const clsHotel& room) {
     if (room.IsHotel == 0) return 0;
@@ -107,7 +107,8 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
         if (!exec(QStringLiteral("Update Hotel Set State=1, BillCode=") + Sql::Text(room.BillCode) +
                   QStringLiteral(" Where ID=") + Sql::Num(room.ID)))
             return false;
-        if (!insertFeeLine(room, Sql::DateTime(now))) return false;
+        if (!AddRoomFeeLine(room, Sql::DateTime(now), room.HourJF != 0 ? QStringLiteral("钟点房") : QStringLiteral("主房间费")))
+            return false;
         if (!room.YJMoney.IsZero()) {
             // The opening's deposit carries the bill's own number.
             if (!HotelAddYJ(room, room.BillCode, &why)) return false;

@@ -8,6 +8,8 @@
 #include "hotel/RoomCommands.h"
 #include "hotel/frmHotel.h"
 #include "hotel/RoomBill.h"
+#include "hotel/Bookings.h"
+#include "hotel/RoomSteps.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
 #include "platform/db/SqlQuote.h"
@@ -19,31 +21,7 @@ namespace mdlHotel {
 
 namespace {
 
-// The guest, the stay and the money of the room's open bill into the room,
-// which stays the unit it is (its id and the unit it is joined to).
-void loadBill(clsHotel& room) {
-    if (room.BillCode.isEmpty() || !gDbAdo) return;
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode));
-    if (!rs || rs->IsEOF()) return;
-    const int id = room.ID, parent = room.ParentID;
-    room.Serial(true, *rs);
-    room.ID = id;
-    room.ParentID = parent;
-}
-
 constexpr int kSalesBusiness = 2;
-
-// The goods and services sold in the rooms beside the consumption lines:
-// a double click adds one to the room's bill.
-void loadGoodsTree(dlgOrder& window) {
-    if (!window.treeNavigate || !gDbAdo) return;
-    window.treeNavigate->Clear();
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code, Name From Pub_CJB Order By OrderNo, Code"));
-    if (!rs) return;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        window.treeNavigate->Add(nullptr, TreeView::Relation::Last, rs->Value(QStringLiteral("ID")).toString() + u'C',
-                                 rs->Value(QStringLiteral("Code")).toString() + u'|' + rs->Value(QStringLiteral("Name")).toString());
-}
 
 class RoomBillModule : public HotelModule {
 public:
@@ -51,19 +29,21 @@ public:
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
+        if (IsRoomStep(command)) return LoadRoomStep(window);
         if (command == kOpenBill) {
             // A new stay: the room's price, its usual deposit, from now.
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
+            LoadOpeningRooms(window);
             room.SerialControls(true, window.mCtrlItems.get());
             return;
         }
         if (command != kConsume && command != kCheckout) return;
         window.mlngPropType = 1;
-        loadBill(room);
+        LoadOpenBill(room);
         if (command == kConsume) {
             window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
-            loadGoodsTree(window);
+            LoadGoodsTree(window);
             MinConsumeAtEntry(room, gHotelSoftID);
             LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         } else {
@@ -80,6 +60,7 @@ public:
         if (!window.mHotel || !window.grdPage) return false;
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
+        if (IsRoomStep(command)) return SaveRoomStep(window);
         if (command != kOpenBill && command != kConsume && command != kCheckout) {
             Ui::MsgBox(QStringLiteral("保存失败：本版本还不能保存这项客房操作"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
@@ -92,7 +73,7 @@ public:
         if (command == kCheckout && !window.IsCanJZ()) return false;
         QString error;
         bool saved = false;
-        if (command == kOpenBill) saved = OpenRoomBill(room, &error);
+        if (command == kOpenBill) saved = OpenRoomBills(room, UnitCodes(*window.grdPage), &error);
         else if (command == kCheckout) saved = CheckOutRoom(room, &error);
         else {
             const SaveResult lines = SaveXFMX(*window.grdPage, &room);

@@ -12,7 +12,7 @@
 #include "forms/ControlItems.h"
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "support/DemoHotel.h"
+#include "HotelWindow.h"
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
@@ -22,22 +22,7 @@
 
 namespace {
 
-class RoomBillWindowTest : public DemoHotelFixture {
-protected:
-    void SetUp() override {
-        DemoHotelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        gMoneyLen = 2;
-        mdlGridEx::InitGridDispFromDB();
-        previous = mdlHotel::InstallHotelModule(nullptr);
-        mdlHotel::InstallRoomBillModule();
-    }
-    void TearDown() override {
-        mdlHotel::InstallHotelModule(std::move(previous));
-        DemoHotelFixture::TearDown();
-    }
-    std::unique_ptr<mdlHotel::HotelModule> previous;
-};
+using RoomBillWindowTest = HotelWindowFixture;
 
 TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     clsHotel suite;
