@@ -1,6 +1,7 @@
 #include "hotel/RoomSteps.h"
 
 #include "billstore/FeeLines.h"
+#include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "forms/ControlItems.h"
@@ -32,7 +33,7 @@ namespace mdlHotel {
 namespace {
 
 constexpr int kWalkInBusiness = 2;  // goods at their sale price
-constexpr int kExpenseGrid = 2603;  // the consumption lines' layout carries the expense items
+constexpr int kLineGrid = 2603;  // the consumption lines' layout, which carries the expense items too
 const char* const kSource = "roomSource";
 
 QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
@@ -131,6 +132,7 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             room.BillCode = ProposedNumber(QStringLiteral("Hotel_BKKD"), QStringLiteral("SK"));
             room.BillDate = room.BeginDate = stamp(now);
             room.EndDate = inDays(0.1);
+            mdlGridEx::InitGrid(w.grdPage, kLineGrid, true, 0);
             if (w.lblFlag) w.lblFlag->clear();
             showLeft(w, true, false);
             LoadGoodsTree(w);
@@ -142,7 +144,7 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             w.mlngPropType = 2;
             room.BillCode = ProposedNumber(QStringLiteral("Hotel_SFB"), QStringLiteral("TD"));
             room.BillDate = stamp(now);
-            mdlGridEx::InitGrid(w.grdPage, kExpenseGrid, true, 0);
+            mdlGridEx::InitGrid(w.grdPage, kLineGrid, true, 0);
             w.grdPage->SetRows(w.grdPage->FixedRows() + 1);
             if (w.lblFlag) w.lblFlag->clear();
             showLeft(w, false, false);
@@ -176,6 +178,13 @@ QList<mdlJxc::FeeRow> feeRows(const Flex::FlexGrid& grid) {
         rows << row;
     }
     return rows;
+}
+
+Money linesTotal(const Flex::FlexGrid& grid) {
+    Money sum;
+    const int col = grid.ColIndex(QStringLiteral("SumP"));
+    for (int r = grid.FixedRows(); col >= 0 && r < grid.Rows(); ++r) sum += RowValues::Number(grid.TextMatrix(r, col));
+    return sum;
 }
 
 // The command's own checks, questions and writes; false with its message shown.
@@ -223,7 +232,11 @@ bool save(dlgOrder& w, clsHotel& room, int command) {
             return true;
         }
         case kEditBill: return RewriteRoomBill(room, &why) || failed(why);
-        case kWalkIn: return SettleWalkIn(room, *w.grdPage, &why) || failed(why);
+        case kWalkIn: {
+            room.TotalPrice = linesTotal(*w.grdPage);
+            if (room.GetZLMoney() < Money()) return refused(QStringLiteral("付款金额不足!"));
+            return SettleWalkIn(room, *w.grdPage, &why) || failed(why);
+        }
         case kExpense: return SaveExpense(room, feeRows(*w.grdPage), &why) || failed(why);
         default: return false;
     }

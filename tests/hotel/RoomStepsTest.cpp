@@ -17,10 +17,12 @@
 #include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
 #include "HotelWindow.h"
 
 #include <QLabel>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +292,38 @@ TEST_P(RoomStepsTest, AnExpenseBillIsAnExpenseWithItsLines) {
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where BillCode='") + bill + u'\''), QStringLiteral("2"));
     EXPECT_EQ(Value(QStringLiteral("Select Sum(SumP) From Hotel_XFMX Where BillCode='") + bill + u'\'').toDouble(), 175.0);
     EXPECT_EQ(RoomField("State", "101"), QStringLiteral("0")) << "an expense touches no room";
+}
+
+TEST_P(RoomStepsTest, AWalkInGuestPaysAtOnceOrIsToldThePaymentIsShort) {
+    const auto addGoods = [this](const char* item) {
+        const QList<QTreeWidgetItem*> found = window->treeNavigate->findItems(QString::fromUtf8(item), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << item;
+        window->treeNavigate->setCurrentItem(found.first());
+        window->treeNavigate_DblClick();
+    };
+    Open(QStringLiteral("101"), mdlHotel::kWalkIn);
+    addGoods("SP001|矿泉水");
+    addGoods("SP002|啤酒");
+    Type("Customer", QStringLiteral("散客"));
+    Type("BKZFMoney", QStringLiteral("10"));
+    const QString before = Tables();
+    {
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(window->SaveOrderEx());
+        EXPECT_EQ(prompts.AskedTexts(), QStringList{QStringLiteral("付款金额不足!")});  // water 5 and beer 8 are 13
+        EXPECT_EQ(Tables(), before);
+    }
+    Type("BKZFMoney", QStringLiteral("20"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    const QString bill = Value(QStringLiteral("Select BillCode From Hotel_SFB Where Customer='散客'"));
+    ASSERT_FALSE(bill.isEmpty());
+    const QString where = QStringLiteral(" Where BillCode='") + bill + u'\'';
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_SFB") + where).toDouble(), 13.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SKMode From Hotel_SFB") + where), QStringLiteral("现金"));
+    EXPECT_EQ(Value(QStringLiteral("Select JSState From Hotel_BKKD") + where), QStringLiteral("已结账"));
+    EXPECT_EQ(Value(QStringLiteral("Select Sum(SumP) From Hotel_XFMX") + where).toDouble(), 13.0);
+    EXPECT_EQ(RoomField("State", "101"), QStringLiteral("0")) << "a walk-in guest takes no room";
 }
 
 TEST_P(RoomStepsTest, AStepThatFailsHalfWayLeavesEveryTableAsItWas) {
