@@ -26,6 +26,7 @@
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace mdlHotel {
@@ -302,6 +303,9 @@ void LoadRoomStep(dlgOrder& window) {
     setUp(window, room, command);
     room.BillMan = gUserName;
     room.SerialControls(true, window.mCtrlItems.get());
+    if (window.txtCode) window.txtCode->setText(room.BillCode);
+    if (window.txtBillDate) window.txtBillDate->setText(room.BillDate);
+    if (window.txtBillMan) window.txtBillMan->setText(room.BillMan);
 }
 
 bool SaveRoomStep(dlgOrder& window) {

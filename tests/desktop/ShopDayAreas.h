@@ -47,3 +47,4 @@ SHOP_DAY_AREA(OfficeSheet)  // A customer list and a goods list an office suite 
 SHOP_DAY_AREA(FieldChoices)  // A member given a stored-value card, and a book's unit chosen from the list its field's button opens.
 SHOP_DAY_AREA(Payroll)  // 工资表 adds 2026年12月 from 2026年10月's values; 月度处理 closes it, and 删除 is then refused.
 SHOP_DAY_AREA(Hotel)  // The demo hotel opened after the day: room 101 opened and checked out from the room board.
+SHOP_DAY_AREA(HotelMove)  // On the demo hotel: 103 booked, a deposit and a night more for the suite, 206's guest moved to 203, 客房资料 listing the rooms.

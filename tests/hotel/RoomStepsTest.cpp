@@ -20,7 +20,10 @@
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
 #include "HotelWindow.h"
+#include "support/DrawnPixels.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -370,6 +373,29 @@ TEST_P(RoomStepsTest, AChangeRefusedWhenTheTargetIsTakenMeanwhile) {
     EXPECT_FALSE(mdlHotel::ChangeUnit(suite, change, false, &why));
     EXPECT_EQ(why, QStringLiteral("新房间是非可供状态，请选择可供的房间！"));
     EXPECT_EQ(Tables(), before);
+}
+
+TEST_P(RoomStepsTest, TheBookingAndChangeOfRoomWindowsArePictured) {
+    struct Case {
+        int command;
+        const char* room;
+        const char* file;
+    } const cases[] = {{mdlHotel::kBook, "101", "dlgOrder-booking-101.png"}, {mdlHotel::kChangeRoom, "205", "dlgOrder-change-room-205.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dlgOrder& w = Open(QString::fromLatin1(c.room), c.command);
+        EXPECT_GT(w.mCtrlItems->Count(), 0) << "the window shows its fields";
+        // The booking lists the room types beside its room line, to add more rooms.
+        if (c.command == mdlHotel::kBook) EXPECT_GT(w.treeNavigate->topLevelItemCount(), 0);
+        w.resize(1000, 640);
+        w.show();
+        QApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        EXPECT_GT(DrawnPixels(shot, 4), 500);
+        EXPECT_TRUE(shot.save(QDir::temp().filePath(QString::fromLatin1(c.file))));
+        w.mbChanged = false;
+        w.close();
+    }
 }
 
 OSTREL_ON_EVERY_ENGINE(RoomStepsTest);
