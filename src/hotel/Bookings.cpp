@@ -1,6 +1,7 @@
 #include "hotel/Bookings.h"
 
 #include "billstore/BillSteps.h"
+#include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "core/mdlMachine.h"
 #include "hotel/HotelCommands.h"
@@ -49,7 +50,27 @@ clsHotel stayOn(const clsHotel& main, const clsHotel& unit) {
     return room;
 }
 
+// A booked room's booking is taken up by the stay that opens on it.
+void takeUpBooking(const clsHotel& unit) {
+    if (unit.State != 2 || unit.BillCode.isEmpty()) return;
+    BillStore::Exec(QStringLiteral("Delete From Hotel_YDGL Where Code=") + Sql::Text(unit.Code) + QStringLiteral(" And BillCode=") +
+                    Sql::Text(unit.BillCode));
+}
+
 }  // namespace
+
+bool LoadBooking(clsHotel& room) {
+    if (room.State != 2 || room.BillCode.isEmpty() || !gDbAdo) return false;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_YDGL Where Code=") + Sql::Text(room.Code) +
+                                                  QStringLiteral(" And BillCode=") + Sql::Text(room.BillCode));
+    if (!rs || rs->IsEOF()) return false;
+    const clsHotel unit = room;
+    room.Serial(true, *rs);
+    room = stayOn(room, unit);
+    room.BillCode = unit.BillCode;
+    room.YJMoney = RowValues::Number(RowValues::Text(rs->Value(QStringLiteral("YJMoney"))));
+    return true;
+}
 
 bool BookRooms(const clsHotel& booking, const QStringList& rooms, QStringList* numbers, QString* error) {
     QStringList drawn;
@@ -85,10 +106,13 @@ bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error) {
     const clsHotel before = main;
     QString why;
     const bool ok = BillStore::InOneTransaction("OpenRoomBills", {}, [&] {
+        takeUpBooking(before);
         if (!OpenRoomBill(main, &why)) return false;
         for (const QString& code : others) {
             if (code == main.Code) continue;
-            clsHotel room = stayOn(main, unitOf(code));
+            const clsHotel unit = unitOf(code);
+            takeUpBooking(unit);
+            clsHotel room = stayOn(main, unit);
             if (!OpenRoomBill(room, &why)) return false;
             BillStore::Step(QStringLiteral("OpenRoomBills.join"));
             const QString joined = QStringLiteral(" Set ParentID=") + Sql::Num(main.ID) + QStringLiteral(", ParentCode=") +

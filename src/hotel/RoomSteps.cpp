@@ -287,6 +287,7 @@ void LoadGoodsTree(dlgOrder& window) {
 void LoadOpeningRooms(dlgOrder& window) {
     if (!window.mHotel || !window.grdPage) return;
     window.mlngPropType = 3;
+    LoadBooking(*window.mHotel);
     fillRooms(window.grdPage, QStringLiteral("Code=") + Sql::Text(window.mHotel->Code));
     showLeft(window, true, false);
     freeRoomsTree(window);

@@ -23,8 +23,9 @@ bool SaveRoomStep(dlgOrder& window);
 void LoadOpenBill(clsHotel& room);
 // The unit codes of a room grid's rows, each once, in their order.
 QStringList UnitCodes(const Flex::FlexGrid& grid);
-// The opening's room lines: the window's room first, the free rooms in the
-// side tree to add more (each gets a bill of its own).
+// The opening's room lines: the window's room first (a booked room with its
+// booking's guest and stay), the free rooms in the side tree to add more
+// (each gets a bill of its own).
 void LoadOpeningRooms(dlgOrder& window);
 // The goods and services sold in the rooms into the window's side tree: a
 // double click adds one to the bill.

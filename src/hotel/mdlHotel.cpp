@@ -31,10 +31,11 @@ public:
         const int command = window.GetMsgID();
         if (IsRoomStep(command)) return LoadRoomStep(window);
         if (command == kOpenBill) {
-            // A new stay: the room's price, its usual deposit, from now.
+            // A new stay (a booked room's with its booking's guest): the
+            // room's price, its usual deposit, from now.
+            LoadOpeningRooms(window);
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
-            LoadOpeningRooms(window);
             room.SerialControls(true, window.mCtrlItems.get());
             return;
         }

@@ -118,6 +118,21 @@ TEST_P(RoomStepsTest, OpeningTwoRoomsGivesEachItsBillAndFeeLineTheDepositOnTheMa
     EXPECT_EQ(Value(QStringLiteral("Select Customer From Hotel_BKKD Where BillCode='") + joined + u'\''), QStringLiteral("吴刚"));
 }
 
+TEST_P(RoomStepsTest, OpeningABookedRoomTakesUpItsBooking) {
+    Open(QStringLiteral("101"), mdlHotel::kBook);
+    Type("Customer", QStringLiteral("周敏"));
+    Type("Tel", QStringLiteral("13900000001"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    Open(QStringLiteral("101"), mdlHotel::kOpenBill);
+    EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("周敏"));
+    EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("YJMoney"))->Text(), QStringLiteral("200")) << "the room's usual deposit";
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_YDGL Where Code='101'")), QStringLiteral("0"));
+    EXPECT_EQ(RoomField("State", "101"), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("Select Tel From Hotel_BKKD Where BillCode='") + RoomField("BillCode", "101") + u'\''),
+              QStringLiteral("13900000001"));
+}
+
 TEST_P(RoomStepsTest, ADepositExtendsTheStayAndAddsToTheBillsDeposits) {
     Open(QStringLiteral("205"), mdlHotel::kDeposit);
     EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("郑小雨")) << "the open bill's guest";
