@@ -298,6 +298,11 @@ void LoadRoomStep(dlgOrder& window) {
     clsHotel& room = *window.mHotel;
     const int command = window.GetMsgID();
     if (command != kBook && command != kWalkIn && command != kExpense) LoadOpenBill(room);
+    // The leisure editions book hotel rooms only.
+    if (command == kBook && (gHotelSoftID == 26 || gHotelSoftID == 27 || gHotelSoftID == 29)) {
+        room.IsHotel = 1;
+        window.SetKDModal(1);
+    }
     window.setProperty(kSource, QVariant::fromValue(std::make_shared<clsHotel>(room)));
     window.mstrPlaceWord = UnitWord(room);
     if (window.lblFlag) window.lblFlag->setText(window.mstrPlaceWord + QStringLiteral("号：") + room.Code);

@@ -23,6 +23,7 @@
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -75,6 +76,26 @@ protected:
     }
     std::unique_ptr<dlgOrder> window;
 };
+
+TEST_P(RoomStepsTest, ABookingIsProposedForTomorrowHeldByTheEditionsRule) {
+    struct Case {
+        int edition;
+        qint64 heldSeconds;  // from the booking to the end of its hold
+    } const cases[] = {{21, 28 * 3600 + 48 * 60}, {29, 28 * 3600 + 48 * 60}, {22, 28 * 60 + 48}};
+    const auto at = [](const QString& text) { return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        gHotelSoftID = c.edition;
+        Open(QStringLiteral("101"), mdlHotel::kBook);
+        const clsHotel& booking = *window->mHotel;
+        const QDateTime made = at(booking.BillDate);
+        ASSERT_TRUE(made.isValid()) << booking.BillDate.toStdString();
+        EXPECT_EQ(made.secsTo(at(booking.BeginDate)), 86400);
+        EXPECT_EQ(made.secsTo(at(booking.EndDate)), 2 * 86400);
+        EXPECT_NEAR(double(made.secsTo(at(booking.RemainTimes))), double(c.heldSeconds), 1.0);
+        EXPECT_EQ(booking.IsHotel, 1) << "a booking is of a hotel room";
+    }
+}
 
 TEST_P(RoomStepsTest, BookingTwoRoomsGivesEachANumberAndBooksOnlyTheFreeOne) {
     Open(QStringLiteral("101"), mdlHotel::kBook);
