@@ -10,6 +10,7 @@
 #include "forms/ControlItems.h"
 #include "grid/mdlGridEx.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/Bookings.h"
 #include "hotel/Moves.h"
 #include "hotel/RoomSteps.h"
 #include "hotel/mdlHotel.h"
@@ -152,6 +153,20 @@ TEST_P(RoomStepsTest, OpeningABookedRoomTakesUpItsBooking) {
     EXPECT_EQ(RoomField("State", "101"), QStringLiteral("1"));
     EXPECT_EQ(Value(QStringLiteral("Select Tel From Hotel_BKKD Where BillCode='") + RoomField("BillCode", "101") + u'\''),
               QStringLiteral("13900000001"));
+}
+
+TEST_P(RoomStepsTest, RoomsOpenedByTheHourAreChargedAsHourlyRooms) {
+    clsHotel main = Room(QStringLiteral("103"));
+    main.HourJF = 1;
+    main.UpdatePrice();
+    QString why;
+    ASSERT_TRUE(mdlHotel::OpenRoomBills(main, {QStringLiteral("103"), QStringLiteral("105")}, &why)) << why.toStdString();
+    // An hour of a standard room is 30, of a double room 40.
+    for (const auto& [code, price] : {std::pair{"103", 30.0}, std::pair{"105", 40.0}}) {
+        const QString bill = QStringLiteral(" Where BillCode='") + RoomField("BillCode", code) + u'\'';
+        EXPECT_EQ(Value(QStringLiteral("Select Remark From Hotel_XFMX") + bill), QStringLiteral("钟点房")) << code;
+        EXPECT_EQ(Value(QStringLiteral("Select SumP From Hotel_XFMX") + bill).toDouble(), price) << code;
+    }
 }
 
 TEST_P(RoomStepsTest, ADepositExtendsTheStayAndAddsToTheBillsDeposits) {
