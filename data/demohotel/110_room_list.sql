@@ -1,5 +1,5 @@
 -- The demo hotel's rooms and their prices are kept by the administrators.
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 314, 'AAAAAAAAAAAAAAA', 0, 102);
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 314, 'XXXXXXXXXXXXXXX', 0, 104);
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 314, 'XXXXXXXXXXXXXXX', 0, 105);
-Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 314, 'XXXXXXXXXXXXXXX', 0, 106);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 340, 'AAAAAAAAAAAAAAA', 0, 102);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 340, 'XXXXXXXXXXXXXXX', 0, 104);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (105, 340, 'XXXXXXXXXXXXXXX', 0, 105);
+Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (106, 340, 'XXXXXXXXXXXXXXX', 0, 106);

@@ -2,4 +2,4 @@
 -- The list window gives a group its own layout (GridType) as it does the
 -- shop's party groups.
 Alter Table Hotel_Group Add GridType Long Default 0;
-Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (314, 17, '1196', '客房资料', 'AAAAAAAAAAAAAAA', 13);
+Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (340, 17, '1196', '客房资料', 'AAAAAAAAAAAAAAA', 13);

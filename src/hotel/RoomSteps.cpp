@@ -167,6 +167,11 @@ bool confirmed(const QString& question) {
     return Ui::MsgBox(question, Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes;
 }
 
+Money cell(const Flex::FlexGrid& grid, int row, const char* key) {
+    const int col = grid.ColIndex(QString::fromLatin1(key));
+    return col < 0 ? Money() : RowValues::Number(grid.TextMatrix(row, col));
+}
+
 QList<mdlJxc::FeeRow> feeRows(const Flex::FlexGrid& grid) {
     QList<mdlJxc::FeeRow> rows;
     const int name = grid.ColIndex(QStringLiteral("CLName"));
@@ -174,8 +179,14 @@ QList<mdlJxc::FeeRow> feeRows(const Flex::FlexGrid& grid) {
         if (name < 0 || grid.TextMatrix(r, name).trimmed().isEmpty()) continue;
         mdlJxc::FeeRow row;
         row.Fee.FeeName = grid.TextMatrix(r, name).trimmed();
-        for (int c = 0; c < grid.Cols(); ++c)
-            if (!grid.ColKey(c).isEmpty() && grid.ColKey(c) != QStringLiteral("ID")) row.Cells << std::pair(grid.ColKey(c), grid.TextMatrix(r, c));
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const QString key = grid.ColKey(c);
+            if (key.isEmpty() || key == QStringLiteral("ID")) continue;
+            QString text = grid.TextMatrix(r, c);
+            // An item given by quantity and price comes to their product.
+            if (key == QStringLiteral("SumP") && text.trimmed().isEmpty()) text = cell(grid, r, "Amount").Times(cell(grid, r, "Price"), 2).ToText();
+            row.Cells << std::pair(key, text);
+        }
         rows << row;
     }
     return rows;

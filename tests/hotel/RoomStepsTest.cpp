@@ -334,7 +334,7 @@ TEST_P(RoomStepsTest, AnExpenseBillIsAnExpenseWithItsLines) {
     lines.SetTextMatrix(row, lines.ColIndex(QStringLiteral("CLName")), QStringLiteral("布草洗涤"));
     lines.SetTextMatrix(row, lines.ColIndex(QStringLiteral("Amount")), QStringLiteral("20"));
     lines.SetTextMatrix(row, lines.ColIndex(QStringLiteral("Price")), QStringLiteral("6.5"));
-    lines.SetTextMatrix(row, lines.ColIndex(QStringLiteral("SumP")), QStringLiteral("130"));
+    // 20 at 6.5 come to 130 without the amount typed.
     lines.SetRows(row + 2);
     lines.SetTextMatrix(row + 1, lines.ColIndex(QStringLiteral("CLName")), QStringLiteral("灯泡"));
     lines.SetTextMatrix(row + 1, lines.ColIndex(QStringLiteral("SumP")), QStringLiteral("45"));
