@@ -3,7 +3,7 @@
 -- 客房管理) with its entry form; a room's type is its group, and its prices
 -- are what an opening proposes.
 Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (21, '客房资料', '客房资料', 'Hotel_Group', 'Hotel', '', 'ObjID', 2621, '');
-Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight, ParentPath) Values (2621, 0, 2621, 0, 'Hotel', '客房资料', '客房资料', 'Hotel_Group', 'ObjID', 'Hotel_Group', 0, 0, 0, '', '', 0, 2, 300, 2400, 1300, 200, 120, '客房管理');
+Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight, ParentPath) Values (2621, 0, 2621, 0, 'Hotel', '客房资料', '客房资料', 'Hotel_Group', 'ObjID', 'Hotel_Group', 0, 0, 0, '', '', 7, 4, 300, 2400, 1300, 200, 120, '客房管理');
 -- A room's card prints from the report folder's 客房管理.
 Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (21, 2621, '客房资料卡.tab', 1);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList) Values (2621, 0, '客房列表', 'Hotel', 1, 0, 0, 300, '');
