@@ -95,6 +95,7 @@ TEST_P(RoomStepsTest, ABookingIsProposedForTomorrowHeldByTheEditionsRule) {
         EXPECT_EQ(made.secsTo(at(booking.EndDate)), 2 * 86400);
         EXPECT_NEAR(double(made.secsTo(at(booking.RemainTimes))), double(c.heldSeconds), 1.0);
         EXPECT_EQ(booking.IsHotel, 1) << "a booking is of a hotel room";
+        EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("RemainTimes"))->Text(), booking.RemainTimes) << "the hold is shown";
     }
 }
 
