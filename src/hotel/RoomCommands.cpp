@@ -61,7 +61,9 @@ bool insertBill(clsHotel& room) {
     return rs->Update();
 }
 
-bool insertFeeLine(const clsHotel& room, const QString& when) {
+}  // namespace
+
+bool AddRoomFeeLine(const clsHotel& room, const QString& when, const QString& remark) {
     bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_XFMX"), {}, &ok);
     if (!ok) return false;
@@ -75,8 +77,10 @@ bool insertFeeLine(const clsHotel& room, const QString& when) {
                 Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
                 numeral(room.OriginPrice) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
                 price + QStringLiteral(", 1, 0, 0, ") + Sql::Text(gUserName) + u',' + when + u',' +
-                Sql::Text(byHour ? QStringLiteral("钟点房") : QStringLiteral("主房间费")) + u')');
+                Sql::Text(remark) + u')');
 }
+
+namespace {
 
 // The checkout's receipt under the number claimed in the transaction: the
 // guest, the payment and the group's total (nothing for a cancelled stay),
@@ -139,7 +143,8 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
         if (!exec(QStringLiteral("Update Hotel Set State=1, BillCode=") + Sql::Text(room.BillCode) +
                   QStringLiteral(" Where ID=") + Sql::Num(room.ID)))
             return false;
-        if (!insertFeeLine(room, Sql::DateTime(now))) return false;
+        if (!AddRoomFeeLine(room, Sql::DateTime(now), room.HourJF != 0 ? QStringLiteral("钟点房") : QStringLiteral("主房间费")))
+            return false;
         if (!room.YJMoney.IsZero()) {
             // The opening's deposit carries the bill's own number.
             if (!HotelAddYJ(room, room.BillCode, &why)) return false;

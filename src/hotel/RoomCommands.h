@@ -32,5 +32,8 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullp
 // The state a room takes after checkout: cleaning (3) while JFParm8 gives
 // it minutes of cleaning, else free (0); units other than rooms are free.
 int FreedState(const clsHotel& room);
+// The room's fee line on its bill at the room's price, quantity 1, from the
+// moment when (an SQL date-time), the remark saying what it charges.
+bool AddRoomFeeLine(const clsHotel& room, const QString& when, const QString& remark);
 
 }  // namespace mdlHotel

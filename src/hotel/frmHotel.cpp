@@ -60,6 +60,13 @@ frmHotel::frmHotel(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(scroll);
 }
 
+QList<frmHotel::Entry> frmHotel::allowedOf(const QList<Entry>& all) {
+    QList<Entry> allowed;
+    for (const Entry& entry : all)
+        if (!mdlSystem::IsOperDenied(entry.msgId, 1)) allowed << entry;
+    return allowed;
+}
+
 QList<frmHotel::Entry> frmHotel::CommandsFor(const clsHotel& room) {
     using namespace mdlHotel;
     QList<Entry> all;
@@ -74,10 +81,11 @@ QList<frmHotel::Entry> frmHotel::CommandsFor(const clsHotel& room) {
         case 2: all = {{kOpenBill, QStringLiteral("开单")}}; break;
         default: break;
     }
-    QList<Entry> allowed;
-    for (const Entry& entry : all)
-        if (!mdlSystem::IsOperDenied(entry.msgId, 1)) allowed << entry;
-    return allowed;
+    return allowedOf(all);
+}
+
+QList<frmHotel::Entry> frmHotel::DeskCommands() {
+    return allowedOf({{mdlHotel::kWalkIn, QStringLiteral("散客结账")}, {mdlHotel::kExpense, QStringLiteral("费用开支")}});
 }
 
 void frmHotel::LoadMainRs() {
@@ -146,11 +154,18 @@ void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
 QMenu* frmHotel::BuildMenu(const QString& code, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("mnuRoom"));
-    if (const clsHotel* room = RoomOf(code))
-        for (const Entry& entry : CommandsFor(*room)) {
+    const clsHotel* room = RoomOf(code);
+    if (!room) return menu;
+    const auto add = [&](const QList<Entry>& entries) {
+        for (const Entry& entry : entries) {
             const int msgId = entry.msgId;
             menu->addAction(entry.caption, this, [this, code, msgId] { start(code, msgId); });
         }
+    };
+    add(CommandsFor(*room));
+    const QList<Entry> desk = DeskCommands();
+    if (!desk.isEmpty() && !menu->actions().isEmpty()) menu->addSeparator();
+    add(desk);
     return menu;
 }
 

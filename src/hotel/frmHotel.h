@@ -27,6 +27,9 @@ public:
         QString caption;
     };
     static QList<Entry> CommandsFor(const clsHotel& room);
+    // The front desk's bills of no room (a walk-in guest, an expense), below
+    // the room's own commands in its menu.
+    static QList<Entry> DeskCommands();
     // The open board, if any, reloads (after a saved command).
     static void ReloadOpen();
     // The cell of the room with the code; nullptr when there is none.
@@ -37,6 +40,7 @@ public:
     QMenu* BuildMenu(const QString& code, QWidget* parent);
 
 private:
+    static QList<Entry> allowedOf(const QList<Entry>& all);
     void start(const QString& code, int msgId);
     void addGroup(const QString& caption, const QList<int>& rooms);
 

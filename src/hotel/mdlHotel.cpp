@@ -10,6 +10,8 @@
 #include "hotel/RoomCommands.h"
 #include "hotel/frmHotel.h"
 #include "hotel/RoomBill.h"
+#include "hotel/Bookings.h"
+#include "hotel/RoomSteps.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
 #include "platform/db/SqlQuote.h"
@@ -24,18 +26,6 @@
 namespace mdlHotel {
 
 namespace {
-
-// The guest, the stay and the money of the room's open bill into the room,
-// which stays the unit it is (its id and the unit it is joined to).
-void loadBill(clsHotel& room) {
-    if (room.BillCode.isEmpty() || !gDbAdo) return;
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode));
-    if (!rs || rs->IsEOF()) return;
-    const int id = room.ID, parent = room.ParentID;
-    room.Serial(true, *rs);
-    room.ID = id;
-    room.ParentID = parent;
-}
 
 constexpr int kSalesBusiness = 2;
 
@@ -83,34 +73,20 @@ void showPrintOption(dlgOrder& window, const QString& caption) {
     window.chkPrintOrder->show();
 }
 
-// The goods and services sold in the rooms beside the consumption lines:
-// a double click adds one to the room's bill.
-void loadGoodsTree(dlgOrder& window) {
-    if (!window.treeNavigate || !gDbAdo) return;
-    window.treeNavigate->Clear();
-    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code, Name From Pub_CJB Order By OrderNo, Code"));
-    if (!rs) return;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        window.treeNavigate->Add(nullptr, TreeView::Relation::Last, rs->Value(QStringLiteral("ID")).toString() + u'C',
-                                 rs->Value(QStringLiteral("Code")).toString() + u'|' + rs->Value(QStringLiteral("Name")).toString());
-}
-
 class RoomBillModule : public HotelModule {
 public:
     void LoadOrderEx(dlgOrder& window) override {
         if (!window.mHotel || !window.grdPage) return;
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
+        if (IsRoomStep(command)) return LoadRoomStep(window);
         if (command == kOpenBill) {
-            // A new stay: the room's price, its usual deposit, from now.
+            // A new stay (a booked room's with its booking's guest): the
+            // room's price, its usual deposit, from now.
+            LoadOpeningRooms(window);
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
             room.SerialControls(true, window.mCtrlItems.get());
-            // The room itself is the bill's room line; nothing is picked beside it.
-            window.grdPage->SetRows(window.grdPage->FixedRows());
-            LoadHotelInfo(*window.grdPage, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
-                                                       QStringLiteral(" Where Code=") + Sql::Text(room.Code));
-            if (window.grdLeft) window.grdLeft->hide();
             showPrintOption(window, QStringLiteral("开单后立即打印单据"));
             if (goesOnToConsumption()) {
                 window.chkRelOper->setText(QStringLiteral("开单后立即增加消费"));
@@ -122,7 +98,7 @@ public:
         }
         if (command == kCheckout) {
             window.mlngPropType = 1;
-            loadBill(room);
+            LoadOpenBill(room);
             LoadCheckout(window);
             if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
             room.SerialControls(true, window.mCtrlItems.get());
@@ -130,9 +106,9 @@ public:
         }
         if (command != kConsume) return;
         window.mlngPropType = 1;
-        loadBill(room);
+        LoadOpenBill(room);
         window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
-        loadGoodsTree(window);
+        LoadGoodsTree(window);
         MinConsumeAtEntry(room, gHotelSoftID);
         LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         showPrintOption(window, QStringLiteral("消费后立即打印单据"));
@@ -146,6 +122,7 @@ public:
         if (!window.mHotel || !window.grdPage) return false;
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
+        if (IsRoomStep(command)) return SaveRoomStep(window);
         if (command != kOpenBill && command != kConsume && command != kCheckout) {
             Ui::MsgBox(QStringLiteral("保存失败：本版本还不能保存这项客房操作"), Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
@@ -158,7 +135,7 @@ public:
         QString error;
         bool saved = false;
         if (command == kOpenBill) {
-            saved = OpenRoomBill(room, &error);
+            saved = OpenRoomBills(room, UnitCodes(*window.grdPage), &error);
             if (saved && goesOnToConsumption())
                 mdlReg::SaveRegSetting(RelOperSetting(kOpenBill), window.chkRelOper->isChecked() ? 1 : 0);
         }

@@ -146,9 +146,9 @@ constexpr NewRecordRow kNewRecords[] = {
 };
 
 // 1175 opens the goods window, as the main window's own 1175 does; 1195 the
-// hotel editions' room board.
+// hotel editions' room board, 1196 their list of rooms.
 constexpr int kOtherIds[] = {2,    3,    1031, 1073, 1175, 1186, 1187, 1245, 1247, 1248, 1249,
-                             1195, 1266, 1292, 1293, 1294, 1305, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
+                             1195, 1196, 1266, 1292, 1293, 1294, 1305, 1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906};
 
 constexpr int kNoActionIds[] = {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548,
                                 1549, 1550, 1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817,
@@ -380,6 +380,8 @@ void remindApprovals() {
         WinCmdMsg(1431);
 }
 
+constexpr int kRoomList = 21;  // the list entry of the hotel's rooms
+
 void runOther(int msgId, const QString& first, const QString& second) {
     const auto open = [msgId](const char* window, QList<SetupCall> calls = {}, bool modal = false) {
         WindowRequest r{QString::fromLatin1(window), msgId, modal};
@@ -414,6 +416,7 @@ void runOther(int msgId, const QString& first, const QString& second) {
         case 1433: remindApprovals(); break;
         case 1626: open("dlgPosMain"); break;  // the till, one per workstation
         case 1195: open("frmHotel"); break;
+        case 1196: open("dlgCustomer", {{QStringLiteral("Init"), {kRoomList}}, {QStringLiteral("SetMsgID"), {msgId}}}); break;
         case 1711: openEditionList(msgId, first, second); break;  // its companion program is never present
         case 1906: open("ToggleSystemLock"); break;
         default: break;  // 1712, 1713: their companion programs are never present

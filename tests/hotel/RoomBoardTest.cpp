@@ -47,7 +47,8 @@ protected:
     }
     static QStringList Captions(QMenu* menu) {
         QStringList captions;
-        for (QAction* action : menu->actions()) captions << action->text();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) captions << action->text();
         return captions;
     }
 };
@@ -77,13 +78,15 @@ TEST_P(RoomBoardTest, OffersTheCommandsOfTheRoomsState) {
         const char* room;
         QStringList captions;
     } const cases[] = {
-        {"101", {QStringLiteral("开单"), QStringLiteral("预订")}},
-        {"102", {QStringLiteral("开单")}},
-        {"104", {}},  // cleaning
+        // Every room's menu ends with the desk's bills of no room: 散客结账, 费用开支.
+        {"101", {QStringLiteral("开单"), QStringLiteral("预订"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
+        {"102", {QStringLiteral("开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
+        {"104", {QStringLiteral("散客结账"), QStringLiteral("费用开支")}},  // cleaning
         {"205", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
-                 QStringLiteral("换房"), QStringLiteral("修改开单")}},
+                 QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
         {"206", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
-                 QStringLiteral("拆分"), QStringLiteral("换房"), QStringLiteral("修改开单")}},
+                 QStringLiteral("拆分"), QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"),
+                 QStringLiteral("费用开支")}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QMenu> menu(board.BuildMenu(QString::fromLatin1(c.room), nullptr));
@@ -96,14 +99,15 @@ TEST_P(RoomBoardTest, TheRolesRightsLimitTheMenu) {
     board.LoadMainRs();
     LogInAsGroup(104);  // 营业员: no merging, separating, moving or editing
     std::unique_ptr<QMenu> clerk(board.BuildMenu(QStringLiteral("206"), nullptr));
-    EXPECT_EQ(Captions(clerk.get()), (QStringList{QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账")}));
+    EXPECT_EQ(Captions(clerk.get()),
+              (QStringList{QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("散客结账")}));
     LogInAsGroup(106);  // 仓管员: no hotel command, so no 结账
     std::unique_ptr<QMenu> storekeeper(board.BuildMenu(QStringLiteral("206"), nullptr));
     EXPECT_TRUE(Captions(storekeeper.get()).isEmpty());
     EXPECT_TRUE(mdlSystem::IsOperDenied(1195, 1));
     LogInAsGroup(102);
     std::unique_ptr<QMenu> admin(board.BuildMenu(QStringLiteral("206"), nullptr));
-    EXPECT_EQ(Captions(admin.get()).size(), 7);
+    EXPECT_EQ(Captions(admin.get()).size(), 9);
 }
 
 TEST_P(RoomBoardTest, AUsersRoomGroupsLimitTheBoard) {

@@ -43,7 +43,7 @@ const std::map<char, QList<int>> kTable = {
     {'H', {1218, 1303, 1355}},
     {'I', {1077, 1237, 1238, 1239, 1240, 1309, 1418, 1656}},
     {'J', {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499, 1501, 1502, 1505, 1512, 1804, 1805}},
-    {'K', {2, 3, 1031, 1073, 1175, 1195, 1186, 1187, 1245, 1247, 1248, 1249, 1266, 1292, 1293, 1294, 1305,
+    {'K', {2, 3, 1031, 1073, 1175, 1195, 1196, 1186, 1187, 1245, 1247, 1248, 1249, 1266, 1292, 1293, 1294, 1305,
            1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906}},
     {'L', {1219, 1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548, 1549, 1550,
            1619, 1623, 1625, 1811, 1812, 1813, 1814, 1815, 1816, 1817, 1818, 1819, 1820, 1821,
@@ -54,7 +54,7 @@ const std::map<char, QList<int>> kTable = {
 // The window of group K's ids; empty: nothing opens.
 const std::map<int, QString> kOther = {
     {2, "CompanionProgram"}, {3, "CompanionProgram"}, {1031, "dlgSysLog"}, {1073, "dlgPerm"},
-    {1175, "frmGoods"},      {1195, "frmHotel"},      {1186, "dlgBackup"},     {1187, "dlgRestore"},    {1245, "frmGoods"},  {1247, "dlgBackup"},
+    {1175, "frmGoods"},      {1195, "frmHotel"},      {1196, "dlgCustomer"},   {1186, "dlgBackup"},     {1187, "dlgRestore"},    {1245, "frmGoods"},  {1247, "dlgBackup"},
     {1248, "dlgRestore"},    {1249, "dlgPerm"},       {1266, "dlgSysSet"}, {1292, "dlgPwd"},
     {1293, "dlgSysLog"},     {1294, "dlgSysInfo"},    {1305, "dlgWzdGZ"},  {1308, "dlgWzdGZ"},  {1419, ""},     {1433, ""},
     {1626, "dlgPosMain"},    {1711, "dlgCustomer"},   {1712, ""},              {1713, ""},          {1906, "ToggleSystemLock"},
@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     QList<int> all;
     for (const auto& [group, ids] : kTable) all << ids;
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(all.size(), 201);
+    EXPECT_EQ(all.size(), 202);
     EXPECT_EQ(mdlNav::CommandIds(), all);
 
     for (const auto& [group, ids] : kTable) {

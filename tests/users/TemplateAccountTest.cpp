@@ -22,7 +22,7 @@ protected:
 // Command ids the dispatcher knows; every one can be granted.
 const int DispatchedCommands[] = {
     2, 3, 1031, 1047, 1049, 1051, 1054, 1056, 1063, 1064, 1067, 1071, 1073, 1076, 1077, 1079, 1080, 1081,
-    1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089, 1090, 1091, 1092, 1094, 1095, 1175, 1186, 1187, 1195, 1206,
+    1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089, 1090, 1091, 1092, 1094, 1095, 1175, 1186, 1187, 1195, 1196, 1206,
     1218, 1219, 1220, 1221, 1237, 1238, 1239, 1240, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1249, 1266,
     1268, 1292, 1293, 1294, 1295, 1296, 1297, 1298, 1303, 1305, 1308, 1309, 1310, 1311, 1312, 1313, 1314, 1315,
     1316, 1317, 1355, 1357, 1381, 1382, 1400, 1401, 1402, 1403, 1404, 1405, 1406, 1409, 1410, 1416, 1417,
@@ -36,7 +36,7 @@ const int DispatchedCommands[] = {
 };
 
 TEST_P(TemplateAccountTest, EveryDispatchedCommandHasANodeInTheEditionsTree) {
-    ASSERT_EQ(std::size(DispatchedCommands), 200u);
+    ASSERT_EQ(std::size(DispatchedCommands), 201u);
     gUserID = 2;
     mdlSystem::ReloadUserPermissions(0);
     for (int id : DispatchedCommands)

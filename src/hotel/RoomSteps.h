@@ -1,0 +1,34 @@
+#pragma once
+// The bill window's room steps besides opening, consumption and checkout:
+// booking, deposit and extension, merge, separation, change of room, the
+// open bill's details, a walk-in guest's settlement and the expense bill.
+// Each is set up when the window loads (its record's defaults, the room
+// lists beside the line grid, the labels) and saved with its checks and
+// questions in one transaction; a failure says "保存失败：…" and keeps the
+// window's input, and the board reloads only after a save.
+#include "order/clsHotel.h"
+
+#include <QStringList>
+
+class dlgOrder;
+namespace Flex { class FlexGrid; }
+
+namespace mdlHotel {
+
+bool IsRoomStep(int msgId);
+void LoadRoomStep(dlgOrder& window);
+bool SaveRoomStep(dlgOrder& window);
+// The guest, the stay and the money of the room's open bill into the room,
+// which stays the unit it is (its id, state and group).
+void LoadOpenBill(clsHotel& room);
+// The unit codes of a room grid's rows, each once, in their order.
+QStringList UnitCodes(const Flex::FlexGrid& grid);
+// The opening's room lines: the window's room first (a booked room with its
+// booking's guest and stay), the free rooms in the side tree to add more
+// (each gets a bill of its own).
+void LoadOpeningRooms(dlgOrder& window);
+// The goods and services sold in the rooms into the window's side tree: a
+// double click adds one to the bill.
+void LoadGoodsTree(dlgOrder& window);
+
+}  // namespace mdlHotel
