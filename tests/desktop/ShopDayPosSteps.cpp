@@ -17,6 +17,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
