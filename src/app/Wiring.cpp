@@ -14,6 +14,7 @@
 #include "dataimport/dlgImpData.h"
 #include "dialogs/dlgAdvSql.h"
 #include "editions/AfterSaveRows.h"
+#include "editions/EquipAnalyses.h"
 #include "formbind/PlainFields.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
@@ -88,6 +89,7 @@ mdlMain::StartHooks InstallAll() {
     dlgStyle::Register();
     ReportWindows::Register();
     mdlRpt::RegisterStockAnalyses();
+    Editions::RegisterEquipAnalyses();
     Recalc::RegisterAfterSave();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return hooks;
