@@ -87,3 +87,25 @@ Values (6065, 'xclydays', '运转次数', '运转次数', 900, 5, 7, '0', 0, 13,
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 7, '1209K', '设备档案', 240, 1380);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 8, '1203K', '维修计划', 1500, 1380);
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 9, '1204K', '检验计划', 2760, 1380);
+-- The cost and income report: each unit that earned in the period, its
+-- running hours, income, costs, profit and profit rate, with the total row.
+Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, TipDays, RsCount, GridType, BuildType, SqlQuery, SqlConType, DateCode, TblName, ChartType, ShowXJ, ShowZJ, RptFileName)
+Values (6122, 38, 4, '3804', '设备费用收入统计', '38,6122', 0, 0, 0, 0, 6122, 1, '', 0, '', 'Anly_SBFYTJ', 0, 0, 1, '');
+Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
+Values (6122, 59, '设备费用收入统计', 'Anly_SBFYTJ', 1, 0, 0, 300, '');
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'Code', '设备编号', '设备编号', 1100, 8, 1, '', 0, 1, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'Name', '设备名称', '设备名称', 1600, 8, 1, '', 0, 2, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'UseDepartment', '使用部门', '使用部门', 1100, 8, 1, '', 0, 3, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'LJYZHours', '运转小时', '运转小时', 1000, 5, 7, '0.0', 0, 4, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'InMoney', '收入', '收入', 1100, 5, 7, '0.00', 0, 5, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'OutMoney', '费用', '费用', 1100, 5, 7, '0.00', 0, 6, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'YKMoney', '盈亏', '盈亏', 1100, 5, 7, '0.00', 0, 7, 0, '', 0, 'Sum', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6122, 'PerYK', '盈亏率', '盈亏率', 900, 5, 7, '0.00%', 0, 8, 0, '', 0, '', 0);

@@ -7,4 +7,4 @@ Insert Into Sys_Roles (ID, ParentID, Code, Name, PermString, OrderNo) Values (34
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 340, 'AAAAAAAAAAAAAAA', 0, 102);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 341, 'AAAAAAAAAAAAAAA', 0, 102);
 Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (102, 342, 'AAAAAAAAAAAAAAA', 0, 102);
-Update Sys_Permission Set PermString = PermString & '6032|6036|6065|' Where IsRpt = 1 And RoleID = 100059 And UserID In (102, 103);
+Update Sys_Permission Set PermString = PermString & '6032|6036|6065|6122|' Where IsRpt = 1 And RoleID = 100059 And UserID In (102, 103);

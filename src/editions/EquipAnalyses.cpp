@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
 #include "core/mdlParmSet.h"
+#include "editions/EquipCostIncome.h"
 #include "equipment/EquipMonthStats.h"
 #include "equipment/EquipPlans.h"
 #include "equipment/EquipSql.h"
@@ -126,7 +127,14 @@ bool UpdateJHStateAll(const QString& planTable, QString* why) {
     }, why);
 }
 
-std::optional<QString> EquipAnalysisProvider::Run(mdlRpt::AnalysisCall&) { return std::nullopt; }
+std::optional<QString> EquipAnalysisProvider::Run(mdlRpt::AnalysisCall& call) {
+    if (call.procedure != QLatin1String("AnlySBTJ")) return std::nullopt;
+    const auto text = [&call](std::size_t i) { return i < call.args.size() ? call.args[i].value.toString() : QString(); };
+    RecordsetPtr unused;
+    if (!Editions::AnlySBTJ(call.result ? *call.result : unused, call.grid, text(2), text(3), text(4)))
+        reportFailure(QStringLiteral("设备费用收入统计"), QStringLiteral("原因已记入错误日志。"));
+    return QString();
+}
 
 void EquipAnalysisProvider::UpdateJHStateAll(const QString& planTable) {
     QString why;

@@ -1,7 +1,8 @@
 #pragma once
 // The equipment edition's computed work for the report window: the month run
-// of the good and use days of every piece of equipment, and the states of
-// the repair and inspection plans refreshed before their reports open.
+// of the good and use days of every piece of equipment, the states of the
+// repair and inspection plans refreshed before their reports open, and the
+// cost and income report (AnlySBTJ).
 #include "analysis/AnalysisCalls.h"
 
 namespace Editions {
