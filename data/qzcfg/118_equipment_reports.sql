@@ -109,3 +109,5 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (6122, 'YKMoney', '盈亏', '盈亏', 1100, 5, 7, '0.00', 0, 7, 0, '', 0, 'Sum', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (6122, 'PerYK', '盈亏率', '盈亏率', 900, 5, 7, '0.00%', 0, 8, 0, '', 0, '', 0);
+-- 设备档案 lists the register by its groups (EquipMent.GroupID).
+Update DBTblList Set TGField = 'GroupID' Where ID = 6001;

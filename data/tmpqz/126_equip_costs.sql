@@ -17,3 +17,6 @@ Alter Table EquipMent Add InMoney Double Default 0;
 Alter Table EquipMent Add OutMoney Double Default 0;
 Create Index ix_Equip_Days_ID On Equip_Days (ID);
 Create Index ix_Equip_FY_ID On Equip_FY (ID);
+-- An equipment group's own entry layout (0: the register's), which the
+-- register's list reads for the group it shows, as for every group table.
+Alter Table Equip_Group Add GridType Long Default 0;

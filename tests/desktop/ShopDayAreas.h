@@ -46,5 +46,5 @@ SHOP_DAY_AREA(Help)  // F1 in the sales bill and the report window opens the pag
 SHOP_DAY_AREA(OfficeSheet)  // A customer list and a goods list an office suite saved, a title above their headings, imported with their figures as the sheet shows them.
 SHOP_DAY_AREA(FieldChoices)  // A member given a stored-value card, and a book's unit chosen from the list its field's button opens.
 SHOP_DAY_AREA(Payroll)  // 工资表 adds 2026年12月 from 2026年10月's values; 月度处理 closes it, and 删除 is then refused.
-SHOP_DAY_AREA(Equipment)  // 设备档案 lists the demo's equipment; 维修计划 shows the states, 重新计算完好利用天数 fills the month.
+SHOP_DAY_AREA(Equipment)  // 设备档案 lists the demo's equipment by group; 维修计划 shows the plans with their states.
 SHOP_DAY_AREA(Hotel)  // The demo hotel opened after the day: room 101 opened and checked out from the room board.

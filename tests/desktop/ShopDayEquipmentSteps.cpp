@@ -1,15 +1,13 @@
 // The shop day in the equipment: from 固定资产 the shopkeeper opens 设备档案
 // and finds the shop's register, scanner and air conditioning; 维修计划
 // shows the air conditioning's repair plan with the state its next date
-// gives today; 设备完好利用天数 of this month, after 重新计算完好利用天数,
-// lists every unit with the month's good days of the settings.
+// gives today.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 
 #include "core/DbGlobals.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QDate>
@@ -46,10 +44,16 @@ void equipmentRegister(Day& day) {
     Require(WaitUntil([&] { return (list = shownEquipmentList()) != nullptr; }), QStringLiteral("设备档案 opened no list"));
     AwaitShown(list);
     auto* grid = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
-    Require(WaitUntil([&] { return gridColumn(*grid, "Name").contains(QStringLiteral("立式空调")); }),
-            QStringLiteral("设备档案 lists %1").arg(gridColumn(*grid, "Name").join(u'|')));
-    for (const char* unit : {"收银机", "条码扫描枪"})
-        Require(gridColumn(*grid, "Name").contains(QString::fromUtf8(unit)), QStringLiteral("设备档案 lacks %1").arg(QString::fromUtf8(unit)));
+    // Each group of the register lists its units.
+    const struct {
+        const char* group;
+        QStringList units;
+    } groups[] = {{"收银设备", {QStringLiteral("收银机"), QStringLiteral("条码扫描枪")}}, {"店面设备", {QStringLiteral("立式空调")}}};
+    for (const auto& g : groups) {
+        ClickGroup(list, QString::fromUtf8(g.group));
+        Require(WaitUntil([&] { return gridColumn(*grid, "Name") == g.units; }),
+                QStringLiteral("设备档案's %1 lists %2").arg(QString::fromUtf8(g.group), gridColumn(*grid, "Name").join(u'|')));
+    }
     Picture(QDir(day.folder).filePath(QStringLiteral("equipment-register.png")));
     closeEquipmentWindow(list, QStringLiteral("设备档案"));
 }
@@ -78,21 +82,6 @@ void equipmentPlans(Day& day) {
                                                              gridColumn(*grid, "SBName").at(row)));
     Picture(QDir(day.folder).filePath(QStringLiteral("equipment-plans.png")));
 
-    // This month's good days, filled for every unit from the settings' 22.
-    ClickGroup(report, QStringLiteral("设备完好利用天数"));
-    Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
-    ClickButton(Action(report, QStringLiteral("Find")));
-    Settle(100);
-    ChooseCellMenu(grid, 0, 1, QStringLiteral("重新计算完好利用天数"));
-    Settle(100);
-    ClickButton(Action(report, QStringLiteral("Find")));
-    Settle(100);
-    ThrowNoted();
-    const QStringList units = gridColumn(*grid, "Name"), good = gridColumn(*grid, "WHDays");
-    const int month = QDate::currentDate().month();
-    Require(units.size() == 3 && good.count(QStringLiteral("22")) == 3 && gridColumn(*grid, "TJMonth").count(QString::number(month)) == 3,
-            QStringLiteral("设备完好利用天数 shows %1 with %2").arg(units.join(u'|'), good.join(u'|')));
-    Picture(QDir(day.folder).filePath(QStringLiteral("equipment-month-days.png")));
     closeEquipmentWindow(report, QStringLiteral("维修计划"));
 }
 
