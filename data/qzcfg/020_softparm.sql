@@ -19,5 +19,5 @@ Create Table SoftParm (
 );
 Insert Into SoftParm (SoftID, Name, TableGroup, StrIndex, RoleStrIndex, StrGridListIndex, RptStrIndex,
                       DftDBMtlFile, TableColor, DftCfgFile, ColorObjID, DBIDIndex, CheckList, StrNavIndex, TableList)
-Values (59, '图书销售管理', 'Pub_CJGroup', '1,2,3,11,13,14,15,16,17,18,19,20,21,22,25,71,72,73,74,77,81,82,83,91,123,124,141,142,191,193,197,211,212,213,214,215', '1', '0,59', '1,2,3,5,6,9', '', 'Pub_TypeDetail', 'dftcfg59.sys', 0, '', '', '',
+Values (59, '图书销售管理', 'Pub_CJGroup', '1,2,3,11,13,14,15,16,17,18,19,20,21,22,25,71,72,73,74,77,81,82,83,91,123,124,141,142,191,193,197,211,212,213,214,215', '1', '0,59', '1,2,3,5,6,9,38', '', 'Pub_TypeDetail', 'dftcfg59.sys', 0, '', '', '',
         '操作日志:Sys_Log;会员类别与等级:Mem_YHType|Mem_Grade;');

@@ -15,6 +15,7 @@
 #include "dialogs/dlgAdvSql.h"
 #include "editions/AfterSaveRows.h"
 #include "editions/EditionAnalyses.h"
+#include "editions/EquipAnalyses.h"
 #include "formbind/PlainFields.h"
 #include "grid/GridStyle.h"
 #include "grid/WorkbookFiles.h"
@@ -92,6 +93,7 @@ mdlMain::StartHooks InstallAll() {
     mdlRpt::RegisterStockAnalyses();
     mdlRpt::RegisterEditionAnalyses();
     mdlRpt::RegisterHotelAnalyses();
+    Editions::RegisterEquipAnalyses();
     Recalc::RegisterAfterSave();
     hooks.CommandLine = mdlMain::GetCmdLineFile();
     return hooks;

@@ -411,7 +411,8 @@ bool frmReport::Form_Load() {
         if (mAnlyType > 0 && mdlIndex::IsExistNodeKey(QString::number(mAnlyType) + u'K', *treeGroup)) {
             TreeNode* node = treeGroup->Find(QString::number(mAnlyType) + u'K');
             treeGroup->SetSelectedItem(node);
-            if (mRemindFlag != 0 && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
+            // A reminder, and a report opened to be run (the plan reports), open on their rows.
+            if ((mRemindFlag != 0 || mClickSql != 0) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
         }
         mFormLoaded = true;
         mdlReg::LoadFormPosEx(this, QString::number(mRemindFlag));

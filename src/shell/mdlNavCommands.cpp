@@ -82,6 +82,7 @@ struct TableListRow {
 constexpr TableListRow kTableLists[] = {
     {1054, 122, true, false},   {1220, 4139, false, true}, {1310, 7016, false, false}, {1311, 7020, false, false},
     {1313, 7019, false, false}, {1314, 7021, false, false}, {1315, 7018, false, false},
+    {1209, 6001, false, true},  // 设备档案, the equipment register
 };
 
 constexpr int kOwnRecordIds[] = {1431, 1432, 1434, 1435};
@@ -128,6 +129,12 @@ constexpr ReportRow kReports[] = {
     {1656, 315, "AnlyList", false, false, true},
 };
 constexpr int kShowReportId = 1077;
+// 维修计划 and 检验计划: the plan report, its states first brought to today.
+struct PlanReportRow {
+    int id, report;
+    const char* table;
+};
+constexpr PlanReportRow kPlanReports[] = {{1203, 6032, "Equip_WXJH"}, {1204, 6036, "Equip_JYJH"}};
 
 struct NewRecordRow {
     int id, gridType;
@@ -313,6 +320,14 @@ void openReport(const ReportRow& row) {
     OpenWindow(r);
 }
 
+void openPlanReport(const PlanReportRow& row) {
+    WindowRequest r{QStringLiteral("frmReport"), row.id};
+    r.Call(QStringLiteral("UpdateJHStateAll"), {QString::fromLatin1(row.table)})
+        .Call(QStringLiteral("Init"), {row.report, QStringLiteral("AnlyList"), QStringLiteral("38"), true})
+        .Call(QStringLiteral("SetClickSql"));
+    OpenWindow(r);
+}
+
 // 1077: the report of the first parameter, or the catalogue root with its tree.
 void showReport(const QString& first) {
     const double value = Vb::Val(first);
@@ -434,6 +449,7 @@ void runCommand(int msgId, const QString& first, const QString& second) {
     if (const TypeSetExRow* row = findRow(kTypeSetExs, msgId)) return openTypeSetEx(*row);
     if (const ReportRow* row = findRow(kReports, msgId)) return openReport(*row);
     if (msgId == kShowReportId) return showReport(first);
+    if (const PlanReportRow* row = findRow(kPlanReports, msgId)) return openPlanReport(*row);
     if (const NewRecordRow* row = findRow(kNewRecords, msgId)) return addRecord(*row);
     if (listed(kOtherIds, msgId)) return runOther(msgId, first, second);
     if (msgId == 1826) EmptyCommandStub(18, QStringLiteral("物资管理"));
@@ -480,7 +496,7 @@ char CommandGroup(int msgId) {
     if (listed(kOwnRecordIds, msgId)) return 'F';
     if (findRow(kTypeSets, msgId)) return 'G';
     if (findRow(kTypeSetExs, msgId)) return 'H';
-    if (findRow(kReports, msgId) || msgId == kShowReportId) return 'I';
+    if (findRow(kReports, msgId) || findRow(kPlanReports, msgId) || msgId == kShowReportId) return 'I';
     if (findRow(kNewRecords, msgId)) return 'J';
     if (listed(kOtherIds, msgId)) return 'K';
     if (listed(kNoActionIds, msgId)) return 'L';
@@ -499,6 +515,7 @@ QList<int> CommandIds() {
     add(kTypeSets);
     add(kTypeSetExs);
     add(kReports);
+    add(kPlanReports);
     add(kNewRecords);
     for (int id : kEditionIds) ids << id;
     for (int id : kOwnRecordIds) ids << id;

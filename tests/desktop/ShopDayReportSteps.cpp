@@ -57,7 +57,7 @@ void salesListSetUp(Day& day) {
     QWidget* report = openSalesList();
     Require(report->windowTitle() == QStringLiteral("报表统计"), QStringLiteral("the report window is called ") + report->windowTitle());
     const QStringList groups = treeTop(report);
-    Require(groups == QStringList({"库存报表", "采购报表", "销售报表", "往来报表", "资金报表", "提醒"}),
+    Require(groups == QStringList({"库存报表", "采购报表", "销售报表", "往来报表", "资金报表", "提醒", "设备报表"}),
             QStringLiteral("the catalogue shows ") + groups.join(u'、'));
     auto* tree = Find<QTreeWidget>(report, QStringLiteral("treeGroup"));
     Require(tree->currentItem() && tree->currentItem()->text(0) == kSalesList,

@@ -53,7 +53,7 @@ TEST_P(ShippedReportsTest, EveryStoredQueryOpensWithItsGridsColumns) {
 }
 
 TEST_P(ShippedReportsTest, TheEditionListsItsGroupsAndTheBirthdaysTheirDays) {
-    EXPECT_EQ(gRptStrIndex, "1,2,3,5,6,9");
+    EXPECT_EQ(gRptStrIndex, "1,2,3,5,6,9,38");
     for (const QString& id : gRptStrIndex.split(u','))
         EXPECT_EQ(gDbSys->Scalar(QStringLiteral("Select ParentID From AnlyList Where ID=") + id, -1).toInt(), 0) << id.toStdString();
     // The birthday reminder reads the members and leaves the window to its

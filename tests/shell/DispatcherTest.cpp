@@ -36,12 +36,12 @@ const std::map<char, QList<int>> kTable = {
     {'C', {1242, 1243, 1244, 1312, 1491, 1714}},
     {'D', {1206, 1316, 1470, 1476, 1477, 1479, 1493, 1495, 1497, 1503, 1504, 1506, 1507, 1508,
            1509, 1510, 1511, 1513, 1514, 1610, 1806, 8111}},
-    {'E', {1054, 1220, 1310, 1311, 1313, 1314, 1315}},
+    {'E', {1054, 1209, 1220, 1310, 1311, 1313, 1314, 1315}},
     {'F', {1431, 1432, 1434, 1435}},
     {'G', {1067, 1071, 1246, 1295, 1296, 1297, 1298, 1317, 1357, 1406, 1409, 1410, 1416, 1417, 1500,
            1516, 1517, 1518, 1704}},
     {'H', {1218, 1303, 1355}},
-    {'I', {1077, 1237, 1238, 1239, 1240, 1309, 1418, 1656}},
+    {'I', {1077, 1203, 1204, 1237, 1238, 1239, 1240, 1309, 1418, 1656}},
     {'J', {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499, 1501, 1502, 1505, 1512, 1804, 1805}},
     {'K', {2, 3, 1031, 1073, 1175, 1195, 1196, 1186, 1187, 1245, 1247, 1248, 1249, 1266, 1292, 1293, 1294, 1305,
            1308, 1419, 1433, 1626, 1711, 1712, 1713, 1906}},
@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     QList<int> all;
     for (const auto& [group, ids] : kTable) all << ids;
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(all.size(), 202);
+    EXPECT_EQ(all.size(), 205);
     EXPECT_EQ(mdlNav::CommandIds(), all);
 
     for (const auto& [group, ids] : kTable) {
@@ -192,6 +192,12 @@ TEST_F(DispatcherTest, SetUpCallsFollowTheRowsOfTheTable) {
         EXPECT_EQ(r.Arg("SetMsgID"), 1476);
     }
     EXPECT_EQ(One(1432).Arg("SetMsgID"), 1711);
+    // 维修计划 and 检验计划 bring their plans' states to today, then open their report to run.
+    EXPECT_EQ(One(1203).Arg("UpdateJHStateAll"), "Equip_WXJH");
+    EXPECT_EQ(One(1204).Arg("UpdateJHStateAll"), "Equip_JYJH");
+    EXPECT_EQ(One(1204).Arg("Init"), 6036);
+    EXPECT_EQ(One(1204).Arg("Init", 2), "38");
+    EXPECT_EQ(One(1209).Arg("InitEx"), 6001);
     EXPECT_EQ(One(1056).Arg("Init", 1), 31);
     EXPECT_EQ(One(1381).Arg("Init", 1), 31);
     EXPECT_EQ(One(1067).Arg("Init"), "82K");

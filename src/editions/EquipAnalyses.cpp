@@ -1,0 +1,154 @@
+#include "editions/EquipAnalyses.h"
+
+#include "analysis/AnalysisFrame.h"
+#include "core/DbGlobals.h"
+#include "core/mdlIndex.h"
+#include "core/mdlParmSet.h"
+#include "editions/EquipCostIncome.h"
+#include "equipment/EquipMonthStats.h"
+#include "equipment/EquipPlans.h"
+#include "equipment/EquipSql.h"
+#include "lookups/NumberingLock.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/CursorScope.h"
+#include "platform/ui/Progress.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDate>
+#include <QList>
+
+namespace Editions {
+namespace {
+
+const char* const kMonthProc = "CalcEquipTJ";
+const char* const kPlanProc = "UpdatJHAllByID";
+
+QString planDay(int fromToday) { return Sql::Text(QDate::currentDate().addDays(fromToday).toString(QStringLiteral("yyyy-MM-dd"))); }
+
+// Dates are kept as ISO texts: a plan due on a day sorts at or after that
+// day's text and before the next day's, whatever its time of day.
+QString dueFrom(int days) { return QStringLiteral("DateN>=") + planDay(days); }
+QString dueBefore(int days) { return QStringLiteral("DateN<") + planDay(days) + QStringLiteral(" And DateN>''"); }
+
+struct StateRule {
+    int state;
+    QString where;
+};
+
+// The single-plan rule of mdlRpt::UndateJHState, as one set statement a state.
+QList<StateRule> stateRules() {
+    using namespace mdlRpt::PlanState;
+    return {{Later, dueFrom(31)},
+            {Within30Days, dueFrom(2) + QStringLiteral(" And ") + dueBefore(31)},
+            {Tomorrow, dueFrom(1) + QStringLiteral(" And ") + dueBefore(2)},
+            {Today, dueFrom(0) + QStringLiteral(" And ") + dueBefore(1)},
+            {Overdue, dueBefore(0)}};
+}
+
+int monthBase(int useCalendarDays, int days, int setting) { return useCalendarDays != 0 ? days : setting; }
+
+// The equipment the condition selects that has no row for the month. The
+// condition is the report panel's: it may name the month's columns beside
+// the register's own.
+QList<int> equipmentWithoutMonth(int year, int month, int season, const QString& condition, QString* why, bool* ok) {
+    const QString y = Sql::Num(year), m = Sql::Num(month);
+    const RecordsetPtr rs = EquipSql::Open(
+        kMonthProc,
+        QStringLiteral("Select M.ID As MID From (Select E.*, ") + y + QStringLiteral(" As TJYear, ") + m +
+            QStringLiteral(" As TJMonth, ") + Sql::Num(season) +
+            QStringLiteral(" As TJSeason From EquipMent E) M Left Join (Select ObjID From Equip_TJD Where TJYear=") + y +
+            QStringLiteral(" And TJMonth=") + m + QStringLiteral(") T On M.ID=T.ObjID Where T.ObjID Is Null") +
+            mdlRpt::NormaliseCondition(condition) + QStringLiteral(" Order By M.ID"),
+        why);
+    *ok = rs != nullptr;
+    QList<int> ids;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->ValueOr(QStringLiteral("MID")).toInt();
+    return ids;
+}
+
+void reportFailure(const QString& work, const QString& why) {
+    Ui::MsgBox(work + QStringLiteral("没有完成，数据保持原样：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
+}
+
+}  // namespace
+
+bool CalcEquipTJ(int year, int month, const QString& condition, QString* why) {
+    const std::optional<int> season = mdlRpt::GetSeasonOfMonth(month);
+    if (!season || year < 1 || year > 9999) return true;
+    Ui::ProgressScope progress(QStringLiteral("开始计算完好天数"));
+    Ui::CursorScope busy(Qt::WaitCursor);
+    const int days = mdlSystem::DaysInMonth(year, month);
+    const int goodDays = monthBase(gUseZRDaysWH, days, gWHDays);
+    const QString period = QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+    return EquipSql::InTransaction(kMonthProc, [&] {
+        // Two runs, or a run and a save, never add one month twice.
+        if (!mdlSystem::LockNumbering(*gDbAdo, QStringLiteral("Equip_TJD")))
+            return EquipSql::Fail(kMonthProc, QStringLiteral("Equip_TJD"), gDbAdo->LastErrorText(), why);
+        bool ok = false;
+        const QList<int> equipment = equipmentWithoutMonth(year, month, *season, condition, why, &ok);
+        if (!ok) return false;
+        const QList<int> ids = mdlIndex::NewIds(*gDbAdo, QStringLiteral("Equip_TJD"), int(equipment.size()), false, &ok);
+        if (!ok) return EquipSql::Fail(kMonthProc, QStringLiteral("Equip_TJD"), gDbAdo->LastErrorText(), why);
+        const QString fixed = QStringLiteral(",") + Sql::Num(year) + u',' + Sql::Num(month) + u',' + Sql::Num(*season) + u',' +
+                              Sql::Text(period) + u',' + Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' +
+                              Sql::Num(goodDays) + QStringLiteral(",0)");
+        for (qsizetype j = 0; j < equipment.size(); ++j) {
+            const int equipId = equipment[j];
+            if (!EquipSql::Exec(kMonthProc,
+                                QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, "
+                                               "WHDays, LYDays) Values (") +
+                                    Sql::Num(ids[j]) + u',' + Sql::Num(equipId) + fixed,
+                                why) ||
+                !mdlRpt::SumEquipTJSeasonYear(equipId, year, month, goodDays, QStringLiteral("WHDays"), why) ||
+                !mdlRpt::UpdateEquipTJDays(equipId, year, month, QStringLiteral("WHDays"), 0, why))
+                return false;
+            progress.Set(j + 1, equipment.size());
+        }
+        return true;
+    }, why);
+}
+
+bool UpdateJHStateAll(const QString& planTable, QString* why) {
+    const QString table = Sql::Name(planTable);
+    if (table.isEmpty()) return EquipSql::Fail(kPlanProc, planTable, QStringLiteral("计划表名无效"), why);
+    Ui::ProgressScope progress(QStringLiteral("开始更新计划ID"));
+    const QList<StateRule> rules = stateRules();
+    return EquipSql::InTransaction(kPlanProc, [&] {
+        for (qsizetype i = 0; i < rules.size(); ++i) {
+            if (!EquipSql::Exec(kPlanProc,
+                                QStringLiteral("Update ") + table + QStringLiteral(" Set JHState=") + Sql::Num(rules[i].state) +
+                                    QStringLiteral(" Where JHState<>0 And JHType<>1 And ") + rules[i].where,
+                                why))
+                return false;
+            progress.Set(i + 1, rules.size());
+        }
+        return true;
+    }, why);
+}
+
+std::optional<QString> EquipAnalysisProvider::Run(mdlRpt::AnalysisCall& call) {
+    if (call.procedure != QLatin1String("AnlySBTJ")) return std::nullopt;
+    const auto text = [&call](std::size_t i) { return i < call.args.size() ? call.args[i].value.toString() : QString(); };
+    RecordsetPtr unused;
+    if (!Editions::AnlySBTJ(call.result ? *call.result : unused, call.grid, text(2), text(3), text(4)))
+        reportFailure(QStringLiteral("设备费用收入统计"), QStringLiteral("原因已记入错误日志。"));
+    return QString();
+}
+
+void EquipAnalysisProvider::UpdateJHStateAll(const QString& planTable) {
+    QString why;
+    if (!Editions::UpdateJHStateAll(planTable, &why)) reportFailure(QStringLiteral("更新计划状态"), why);
+}
+
+void EquipAnalysisProvider::CalcEquipTJ(int year, int month, const QString& condition) {
+    QString why;
+    if (!Editions::CalcEquipTJ(year, month, condition, &why)) reportFailure(QStringLiteral("计算完好利用天数"), why);
+}
+
+void RegisterEquipAnalyses() {
+    static EquipAnalysisProvider provider;
+    mdlRpt::AddAnalysisProvider(&provider);
+}
+
+}  // namespace Editions
