@@ -23,6 +23,8 @@ const QList<QPair<QString, QString>> kSameThing = {
     // The analyses open the report window on their part of the second catalogue.
     {"采购分析", "报表统计"},   {"销售分析", "报表统计"},       {"仓库分析", "报表统计"},
     {"往来分析", "报表统计"},
+    // The equipment plans open it on their plan report, states brought up to date.
+    {"维修计划", "报表统计"},   {"检验计划", "报表统计"},
 };
 
 struct Walked {
