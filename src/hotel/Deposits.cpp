@@ -1,8 +1,8 @@
 #include "hotel/Deposits.h"
 
+#include "billstore/BillSteps.h"
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
-#include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "platform/db/SqlQuote.h"
 
@@ -50,24 +50,17 @@ bool writeDeposit(clsHotel& room, const QString& roomBill) {
 bool HotelAddYJ(clsHotel& room, const QString& roomBill, QString* error) {
     if (!gDbAdo) return false;
     const Money held = room.YJMoney;
-    bool ok = false;
     QString why;
-    try {
-        ok = gDbAdo->BeginTrans();
-        if (ok) ok = writeDeposit(room, roomBill);
-        if (ok) ok = gDbAdo->CommitTrans();
-        else if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
-    } catch (const std::exception& e) {
-        ok = false;
-        why = QString::fromUtf8(e.what());
-        if (gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
-        mdlFile::WriteErrLog(QStringLiteral("dlgOrder"), QStringLiteral("HotelAddYJ"), {}, e);
-    }
-    if (!ok) {
-        room.YJMoney = held;
-        if (error) *error = QStringLiteral("押金保存失败：") + (why.isEmpty() ? gDbAdo->LastErrorText() : why);
-    }
-    return ok;
+    const auto work = [&] {
+        if (writeDeposit(room, roomBill)) return true;
+        why = gDbAdo->LastErrorText();  // before the rollback clears it
+        return false;
+    };
+    QString failure;
+    if (BillStore::InOneTransaction("HotelAddYJ", {}, work, &failure)) return true;
+    room.YJMoney = held;
+    if (error) *error = QStringLiteral("押金保存失败：") + (failure.isEmpty() ? why : failure);
+    return false;
 }
 
 }  // namespace mdlHotel

@@ -1,9 +1,9 @@
 #include "hotel/RoomCommands.h"
 
 #include "billfollow/PartyTotals.h"
+#include "billstore/BillSteps.h"
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
-#include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "hotel/Deposits.h"
 #include "hotel/RoomBill.h"
@@ -25,25 +25,18 @@ constexpr int kOpenBillType = 2102, kCheckoutBillType = 2105;
 // kept when any of them fails.
 bool inOneTransaction(clsHotel& room, QString* error, const char* step, const std::function<bool(QString&)>& writes) {
     const clsHotel before = room;
-    QString why;
-    bool ok = false;
-    try {
-        ok = gDbAdo && gDbAdo->BeginTrans();
-        if (ok) ok = writes(why);
-        if (ok) ok = gDbAdo->CommitTrans();
-    } catch (const std::exception& e) {
-        ok = false;
-        why = QString::fromUtf8(e.what());
-        mdlFile::WriteErrLog(QStringLiteral("mdlHotel"), QString::fromLatin1(step), {}, e);
-    }
-    if (!ok) {
-        if (why.isEmpty() && gDbAdo) why = gDbAdo->LastErrorText();
-        if (gDbAdo && gDbAdo->InTransaction()) gDbAdo->RollbackTrans();
-        if (why.isEmpty()) why = QStringLiteral("数据库没有完成写入");
-        room = before;
-        if (error) *error = why;
-    }
-    return ok;
+    QString why, failure;
+    const auto work = [&] {
+        if (writes(why)) return true;
+        if (why.isEmpty()) why = gDbAdo->LastErrorText();  // before the rollback clears it
+        return false;
+    };
+    if (gDbAdo && BillStore::InOneTransaction(step, {}, work, &failure)) return true;
+    if (failure.isEmpty()) failure = why;
+    if (failure.isEmpty()) failure = QStringLiteral("数据库没有完成写入");
+    room = before;
+    if (error) *error = failure;
+    return false;
 }
 
 bool exec(const QString& sql) { return gDbAdo->ExecuteSql(sql); }
