@@ -64,8 +64,12 @@ QString roomHeaderSql(const BillPrint& print) {
                    bkkd + QStringLiteral(" WHERE ") + bkkd + QStringLiteral(".Code=") + Sql::Text(room.Code) +
                    QStringLiteral(" And ") + bills;
         }
+        // A saved checkout prints its group's figures, not those of the room's own bill.
         if (print.Saved)
-            return QStringLiteral("SELECT ") + money(room.GZMoney) + QStringLiteral(" As GZMoney , ") +
+            return QStringLiteral("SELECT ") + money(room.TotalPrice) + QStringLiteral(" As TotalPrice, ") +
+                   money(room.TotalSumHK) + QStringLiteral(" As TotalSumHK, ") + money(room.SSMoney) +
+                   QStringLiteral(" As SSMoney, ") + money(room.YHMoney) + QStringLiteral(" As YHMoney, ") +
+                   money(room.GZMoney) + QStringLiteral(" As GZMoney , ") +
                    Sql::Text(room.BeginDate) + QStringLiteral("  As BeginDate, ") + money(room.ZLMoney) +
                    QStringLiteral(" As ZLMoney ,") + money(room.YJMoney) + QStringLiteral(" As YJMoney , ") +
                    money(room.BKZFMoney) + QStringLiteral(" As BKZFMoney ,") + roomTail(header, room, room.BillCode);

@@ -13,7 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
-#include "users/DataScope.h"
+#include "stock/GoodsRowData.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -33,7 +33,7 @@ void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::War
 void loadGroup(dlgOrder& window, const clsHotel& room) {
     Flex::FlexGrid& grid = *window.grdLeft;
     grid.SetRows(grid.FixedRows());
-    const QString visible = mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"));
+    const QString visible = VisibleRoomRows();
     const auto load = [&](int main) {
         const QString id = QString::number(main);
         LoadHotelInfo(grid, *gDbAdo, QStringLiteral("Select * From ") + Sql::Name(window.mstrTableGroupEx) +
@@ -49,6 +49,8 @@ void loadGroup(dlgOrder& window, const clsHotel& room) {
 }  // namespace
 
 QString RelOperSetting(int msgId) { return QStringLiteral("chkRelOper") + QString::number(msgId); }
+
+QString PrintOrderSetting(int billType) { return QStringLiteral("dlgOrderchkPrintOrder") + QString::number(billType); }
 
 void LoadCheckout(dlgOrder& window) {
     clsHotel& room = *window.mHotel;
@@ -98,6 +100,10 @@ bool CheckoutAllowed(clsHotel& room, Money onAccount) {
         }
         room.GZMoney = onAccount;
     }
+    if (room.QDMoney < Money() || (room.QDMoney > Money() && room.QDMoney > room.TotalPrice - room.YJMoney - room.DJQMoney)) {
+        warn(QStringLiteral("签单金额不能小于0，也不能大于应收金额!"));
+        return false;
+    }
     if (onAccount + room.GetZLMoney() < Money()) {
         warn(QStringLiteral("付款金额不足!"));
         return false;
@@ -111,12 +117,22 @@ bool SaveCheckout(dlgOrder& window, QString* error) {
     window.mlngRelOper = window.chkRelOper->isChecked() ? 1 : 0;
     mdlReg::SaveRegSetting(RelOperSetting(kCheckout), window.mlngRelOper);
     const Money onAccount = RowValues::Number(window.txtGZMoney->text().trimmed());
+    if (window.chkFkType[0]->isChecked()) room.QDMoney = RowValues::Number(window.txtQDMoney->text().trimmed());
     if (!CheckoutAllowed(room, onAccount) || !window.IsCanJZ()) return false;
+    // Lines whose quantity, price or discount the clerk changed here.
+    std::vector<MtlPtr> held;
+    std::vector<const clsMtl*> changed;
+    for (int r = window.grdPage->FixedRows(); r < window.grdPage->Rows(); ++r)
+        if (const MtlPtr line = mdlMtl::RowMtl(*window.grdPage, r); line && !line->IsSaved) {
+            held.push_back(line);
+            changed.push_back(line.get());
+        }
     CheckoutNumber number;
     number.shown = window.txtCode->text();
     if (!window.mstrPreCode.isEmpty()) number.prefix = window.mstrPreCode;
     if (!window.mstrFormat.isEmpty()) number.pattern = window.mstrFormat;
-    if (!CheckOutRoom(room, error, &number)) return false;
+    if (!CheckOutRoom(room, error, &number, changed)) return false;
+    for (const MtlPtr& line : held) line->IsSaved = true;
     window.txtCode->setText(number.taken);
     return true;
 }

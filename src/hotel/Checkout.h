@@ -9,17 +9,20 @@ class dlgOrder;
 
 namespace mdlHotel {
 
-// The setting that remembers whether a command goes on with its next step.
+// The setting that remembers whether a command goes on with its next step,
+// and the one that remembers whether a bill type prints after its command.
 QString RelOperSetting(int msgId);
+QString PrintOrderSetting(int billType);
 
 void LoadCheckout(dlgOrder& window);
 // The checks of a checkout with the amount put on account: the minimum
 // consumption (asked), a reason for 免费 and 退单, a positive amount on
-// account for 挂账, enough paid; the payment method follows the settlement
-// kind. False, the user told or having said No, when it may not go on.
+// account for 挂账, a signed part (签单, QDMoney) within what is due,
+// enough paid; the payment method follows the settlement kind. False, the user told or having said No, when it may not go on.
 bool CheckoutAllowed(clsHotel& room, Money onAccount);
 // The window's checkout saved: the header taken, the checks, the card, and
-// the group settled in one transaction under the number shown.
+// the group settled in one transaction under the number shown, with the
+// lines changed in the window stopped at their new figures.
 bool SaveCheckout(dlgOrder& window, QString* error);
 
 }  // namespace mdlHotel

@@ -9,6 +9,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/frmMain.h"
+#include "users/DataScope.h"
 
 namespace mdlHotel {
 
@@ -57,6 +58,17 @@ std::unique_ptr<clsHotel> GetHotelByCode(const QString& value, const QString& ta
         mdlFile::WriteErrLog(QStringLiteral("mdlHotel"), QStringLiteral("GetHotelByCode"), {}, e);
         return nullptr;
     }
+}
+
+QString VisibleRoomRows() { return mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID")); }
+
+QString VisibleRoomGroupIds() {
+    QStringList ids;
+    const RecordsetPtr rs = gDbAdo ? gDbAdo->OpenRecordset(QStringLiteral("Select ID From Hotel_Group Where ") +
+                                                           mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group")))
+                                   : nullptr;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << QString::number(rs->Value(QStringLiteral("ID")).toInt());
+    return ids.isEmpty() ? QStringLiteral("0") : ids.join(u',');
 }
 
 void LoadHotelInfo(Flex::FlexGrid& grid, DbLink& db, const QString& sql) {

@@ -30,6 +30,11 @@ int GetHotelOrderID(int msgId, int roomFlag);
 // gets " And field = value"); nullptr when none matches or the query fails.
 // The value reaches SQL bound as text.
 std::unique_ptr<clsHotel> GetHotelByCode(const QString& value, const QString& tableOrQuery, const QString& field);
+// The condition on a room row's group (ObjID) that keeps the rooms to the
+// room groups the user may see, and those groups' IDs as a tree's ID list
+// ("0" when he may see none).
+QString VisibleRoomRows();
+QString VisibleRoomGroupIds();
 // One grid row per record of the query, each a room with its prices; the
 // rows added so far stay when the query fails midway.
 void LoadHotelInfo(Flex::FlexGrid& grid, DbLink& db, const QString& sql);

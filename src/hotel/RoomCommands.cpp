@@ -3,6 +3,7 @@
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillSteps.h"
 #include "bills/RowValues.h"
+#include "bills/clsMtl.h"
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
 #include "hotel/Deposits.h"
@@ -75,10 +76,8 @@ bool AddRoomFeeLine(const clsHotel& room, const QString& when, const QString& re
 
 namespace {
 
-// The checkout's receipt under the number claimed in the transaction: the
-// guest, the payment and the group's total (nothing for a cancelled stay),
-// read by the member totals and the hotel's analyses.
-bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, CheckoutNumber& number) {
+// The checkout's number, claimed in the transaction.
+bool claimNumber(const QDateTime& now, CheckoutNumber& number) {
     mdlSystem::OrderCodeRequest request;
     request.Column = QStringLiteral("BillCode");
     request.Table = QStringLiteral("Hotel_SFB");
@@ -87,7 +86,14 @@ bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, C
     request.DateText = now.toString(QStringLiteral("yyyy-MM-dd"));
     bool ok = false;
     number.taken = mdlSystem::ClaimOrderCode(*gDbAdo, number.shown, request, &ok);
-    if (!ok) return false;
+    return ok;
+}
+
+// The checkout's receipt under its claimed number: the guest, the payment
+// and the group's total (nothing for a cancelled stay), read by the member
+// totals and the hotel's analyses.
+bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, const CheckoutNumber& number) {
+    bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_SFB"), {}, &ok);
     const RecordsetPtr rs = ok ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_SFB Where 1=-1")) : nullptr;
     if (!rs) return false;
@@ -104,7 +110,40 @@ bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, C
     return rs->Update();
 }
 
+// A line changed in the checkout window stops timing with the figures it
+// shows; a line never stored has no row to change.
+bool stopChangedLine(const clsMtl& line) {
+    return exec(QStringLiteral("Update Hotel_XFMX Set StopJS=1, Amount=") + numeral(line.Amount()) + QStringLiteral(", Agio=") +
+                numeral(line.Agio()) + QStringLiteral(", OriginPrice=") + numeral(line.OriginPrice()) +
+                QStringLiteral(", CJPrice=") + numeral(line.CJPrice()) + QStringLiteral(", Price=") + numeral(line.Price()) +
+                QStringLiteral(", SumP=") + numeral(line.SumP()) + QStringLiteral(" Where ID=") + Sql::Num(line.ID) +
+                QStringLiteral(" And CLCode=") + Sql::Text(line.Code) + QStringLiteral(" And BillCode=") + Sql::Text(line.BillCode));
+}
+
+// Each bill's deposits back to the guest, a refund numbered after the receipt.
+bool returnDeposits(const clsHotel& room, const QStringList& bills, const QString& receipt, QString& why) {
+    int refunds = 0;
+    for (const QString& bill : bills) {
+        bool ok = false;
+        const Money held = RowValues::Number(RowValues::Text(
+            gDbAdo->Scalar(QStringLiteral("Select Sum(TotalPrice) From Hotel_YJGL Where RelBillCode=") + Sql::Text(bill), {}, &ok)));
+        if (!ok) return false;
+        if (held <= Money()) continue;
+        clsHotel refund = room;
+        refund.BillCode = refunds++ == 0 ? receipt : receipt + u'-' + QString::number(refunds);
+        refund.YJMoney = -held;
+        refund.XZDays = 0;
+        if (!HotelAddYJ(refund, bill, &why)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool DepositStaysOut(const clsHotel& room) {
+    if (room.JSState == QStringLiteral("挂账")) return room.mbTYJ == 1 && !room.GZMoney.IsZero();
+    return room.JSState == QStringLiteral("免费") || room.JSState == QStringLiteral("退单");
+}
 
 int FreedState(const clsHotel& room) {
     if (room.IsHotel == 0) return 0;
@@ -146,10 +185,10 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
     });
 }
 
-bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number) {
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const std::vector<const clsMtl*>& changed) {
     CheckoutNumber proposed;
     CheckoutNumber& receipt = number ? *number : proposed;
-    return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt](QString& why) {
+    return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt, &changed](QString& why) {
         bool ok = false;
         const QStringList bills = GroupBills(room, &ok);
         if (!ok) return false;
@@ -161,17 +200,38 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number) {
         const int freed = FreedState(room);
         const bool cancelled = room.JSState == QStringLiteral("退单");
         if (room.JSState.isEmpty()) room.JSState = QStringLiteral("已结账");
+        const bool refund = room.mbTYJ == 1 && room.YJMoney > Money() && DepositStaysOut(room);
+        bool linesChanged = false;
+        for (const clsMtl* line : changed) {
+            if (!line || line->ID <= 0 || !bills.contains(line->BillCode)) continue;  // no stored line of the group
+            if (!stopChangedLine(*line)) return false;
+            linesChanged = true;
+        }
+        if (linesChanged) {
+            // The changed lines give the group a new total, topped up afresh to
+            // its minimum, which the payment must still cover.
+            if (!DelMinConsumeLine(room) || !MinConsumeAtCheckout(room, gHotelSoftID) || !CalcHotels(room, true))
+                return false;
+            if (room.GZMoney + room.GetZLMoney() < Money()) {
+                why = QStringLiteral("付款金额不足!");
+                return false;
+            }
+        }
         int settledNow = 0;
+        QStringList refunded;
         for (const QString& bill : bills) {
             const QString settled = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") +
                                                    Sql::Text(bill), {}, &ok).toString();
             if (!ok) return false;
             if (settled == QStringLiteral("离店")) continue;  // settled before: its date and rooms stay
             ++settledNow;
+            refunded << bill;
             // The window's own bill carries the settlement's money, as its 结账单 prints it.
             const QString money = bill != room.BillCode ? QString()
                                   : QStringLiteral(", SSMoney=") + numeral(room.SSMoney()) + QStringLiteral(", BKZFMoney=") +
-                                        numeral(room.BKZFMoney) + QStringLiteral(", ZLMoney=") + numeral(room.GetZLMoney());
+                                        numeral(room.BKZFMoney) + QStringLiteral(", ZLMoney=") + numeral(room.GetZLMoney()) +
+                                        QStringLiteral(", QDMoney=") + numeral(room.QDMoney) + QStringLiteral(", GZMoney=") +
+                                        numeral(room.GZMoney);
             if (!exec(QStringLiteral("Update Hotel_BKKD Set State=0, RZState='离店', EndDate=") + Sql::DateTime(now) + money +
                       QStringLiteral(", SKMode=") + Sql::Text(room.SKMode) + QStringLiteral(", JSState=") +
                       Sql::Text(room.JSState) + QStringLiteral(", CustomerCode=") + Sql::Text(room.CustomerCode) +
@@ -183,7 +243,14 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number) {
             // A cancelled stay sold nothing: the lines of every bill of the group go.
             if (cancelled && !exec(QStringLiteral("Delete From Hotel_XFMX Where BillCode=") + Sql::Text(bill))) return false;
         }
-        if (settledNow > 0 && !insertReceipt(room, now, cancelled, receipt)) return false;
+        if (settledNow > 0) {
+            if (!claimNumber(now, receipt)) return false;
+            if (refund) {
+                if (!returnDeposits(room, refunded, receipt.taken, why)) return false;
+                room.YJMoney = Money();
+            }
+            if (!insertReceipt(room, now, cancelled, receipt)) return false;
+        }
         // The guest's member account follows the stay within the checkout.
         if (!room.CustomerCode.isEmpty() &&
             !mdlJxc::RefreshMemberAccount(QStringLiteral("Hotel_SFB"), room.CustomerCode, &why))

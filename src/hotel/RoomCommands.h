@@ -7,6 +7,9 @@
 #include "order/clsHotel.h"
 
 #include <QString>
+#include <vector>
+
+class clsMtl;
 
 namespace mdlHotel {
 
@@ -27,8 +30,16 @@ struct CheckoutNumber {
 // which a stored-value card pays from the member's balance; the member's
 // totals follow. A cancelled checkout (退单) removes the lines of every bill
 // of the group. A bill already settled keeps its date and frees nothing;
-// when every bill was, no receipt is written.
-bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullptr);
+// when every bill was, no receipt is written. Lines changed in the window
+// (changed) stop timing and keep their new figures, and their bills are
+// summed again. With 退押金 (mbTYJ) the deposits of a stay whose deposit
+// pays nothing of the bill (on account, free, cancelled) go back to the
+// guest as refunds numbered after the receipt.
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullptr,
+                  const std::vector<const clsMtl*>& changed = {});
+// Whether the checkout keeps the room's deposit out of the amount due, so
+// that 退押金 pays it back.
+bool DepositStaysOut(const clsHotel& room);
 // The state a room takes after checkout: cleaning (3) while JFParm8 gives
 // it minutes of cleaning, else free (0); units other than rooms are free.
 int FreedState(const clsHotel& room);

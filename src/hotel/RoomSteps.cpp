@@ -23,11 +23,13 @@
 #include "platform/ui/Prompt.h"
 #include "trees/GroupTreeLoad.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace mdlHotel {
 
@@ -57,13 +59,15 @@ void showLeft(dlgOrder& w, bool tree, bool grid) {
 void fillRooms(Flex::FlexGrid* grid, const QString& where) {
     if (!grid || !gDbAdo) return;
     grid->SetRows(grid->FixedRows());
-    LoadHotelInfo(*grid, *gDbAdo, QStringLiteral("Select * From v_Hotel Where ") + where + QStringLiteral(" Order By ObjID, OrderNo"));
+    LoadHotelInfo(*grid, *gDbAdo, QStringLiteral("Select * From v_Hotel Where ") + where + QStringLiteral(" And ") +
+                                      VisibleRoomRows() + QStringLiteral(" Order By ObjID, OrderNo"));
 }
 
+// The room groups the user may see, their rooms below them when opened.
 void freeRoomsTree(dlgOrder& w) {
     if (!w.treeNavigate || !gDbAdo) return;
     w.treeNavigate->Clear();
-    mdlIndex::LoadIndexEx(*w.treeNavigate, *gDbAdo, nullptr, 0, false);
+    mdlIndex::LoadIndexEx(*w.treeNavigate, *gDbAdo, nullptr, 0, false, VisibleRoomGroupIds());
 }
 
 void tipLabel(dlgOrder& w, const QString& text) {
@@ -137,6 +141,7 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             if (w.lblFlag) w.lblFlag->clear();
             showLeft(w, true, false);
             LoadGoodsTree(w);
+            ShowConsumptionButtons(w, true);
             break;
         }
         case kExpense: {
@@ -293,6 +298,38 @@ void LoadGoodsTree(dlgOrder& window) {
     for (; !rs->IsEOF(); rs->MoveNext())
         window.treeNavigate->Add(nullptr, TreeView::Relation::Last, rs->Value(QStringLiteral("ID")).toString() + u'C',
                                  rs->Value(QStringLiteral("Code")).toString() + u'|' + rs->Value(QStringLiteral("Name")).toString());
+}
+
+void ShowConsumptionButtons(dlgOrder& window, bool walkIn) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"Add", "增加消费"}, {"AddLike", "消费退单"}, {"Delete", "删除消费"}, {"PrintNew", "打印"}};
+    for (const auto& [key, caption] : kButtons) {
+        const QString name = QString::fromLatin1(key);
+        QAction* button = window.RelButton(name);
+        const bool wanted = !walkIn || name != QLatin1String("PrintNew");
+        if (!button && !wanted) continue;
+        if (!button) {
+            button = window.tbrRelOper->addAction(QString::fromUtf8(caption));
+            button->setObjectName(name);
+            QObject::connect(button, &QAction::triggered, &window, [w = &window, name] { w->tbrRelOper_ButtonClick(name); });
+        }
+        button->setVisible(wanted);
+    }
+    if (QAction* rel = window.RelButton(QStringLiteral("relorder"))) rel->setVisible(false);
+    window.tbrRelOper->show();
+    if (walkIn) {
+        window.RelButton(QStringLiteral("Delete"))->setText(QStringLiteral("删除"));
+        if (QAction* ok = window.TopBarButton(QStringLiteral("OK"))) ok->setText(QStringLiteral("开始结账"));
+        if (QAction* save = window.TopBarButton(QStringLiteral("Save"))) save->setVisible(true);
+        return;
+    }
+    window.RelButton(QStringLiteral("PrintNew"))->setToolTip(QStringLiteral("打印新增加的消费(Ctrl+P)"));
+    // 结账 saves the consumption and goes on with the room's checkout.
+    if (QAction* saveAdd = window.TopBarButton(QStringLiteral("SaveAdd"))) saveAdd->setVisible(false);
+    if (QAction* checkout = window.TopBarButton(QStringLiteral("JZ"))) {
+        checkout->setText(QStringLiteral("结账"));
+        checkout->setVisible(true);
+    }
 }
 
 void LoadOpeningRooms(dlgOrder& window) {

@@ -30,5 +30,10 @@ void LoadOpeningRooms(dlgOrder& window);
 // The goods and services sold in the rooms into the window's side tree: a
 // double click adds one to the bill.
 void LoadGoodsTree(dlgOrder& window);
+// The consumption's own buttons beside the lines: more, returned and
+// removed consumption, then for a room's entry the print of what was added
+// and 结账 (which saves and goes on to the checkout), for a walk-in guest
+// 开始结账 on OK and the plain save.
+void ShowConsumptionButtons(dlgOrder& window, bool walkIn);
 
 }  // namespace mdlHotel

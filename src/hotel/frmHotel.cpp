@@ -39,8 +39,7 @@ QString unitView() { return gHotelSoftID == 21 ? QStringLiteral("v_Hotel") : QSt
 // The room groups the user may see limit the rooms of the hotel edition;
 // the other editions' units come from tables of their own groups.
 QString visibleRooms() {
-    return gHotelSoftID == 21 ? mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"))
-                              : QStringLiteral(" 1=1");
+    return gHotelSoftID == 21 ? mdlHotel::VisibleRoomRows() : QStringLiteral(" 1=1");
 }
 
 }  // namespace

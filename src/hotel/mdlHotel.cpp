@@ -29,32 +29,6 @@ namespace {
 
 constexpr int kSalesBusiness = 2;
 
-// The consumption entry's own buttons beside the lines: more, returned and
-// removed consumption, and the print of what was added.
-void showConsumptionButtons(dlgOrder& window) {
-    static const std::pair<const char*, const char*> kButtons[] = {
-        {"Add", "增加消费"}, {"AddLike", "消费退单"}, {"Delete", "删除消费"}, {"PrintNew", "打印"}};
-    for (const auto& [key, caption] : kButtons) {
-        const QString name = QString::fromLatin1(key);
-        QAction* button = window.RelButton(name);
-        if (!button) {
-            button = window.tbrRelOper->addAction(QString::fromUtf8(caption));
-            button->setObjectName(name);
-            QObject::connect(button, &QAction::triggered, &window, [w = &window, name] { w->tbrRelOper_ButtonClick(name); });
-        }
-        button->setVisible(true);
-    }
-    window.RelButton(QStringLiteral("PrintNew"))->setToolTip(QStringLiteral("打印新增加的消费(Ctrl+P)"));
-    // 结账 saves the consumption and goes on with the room's checkout.
-    if (QAction* saveAdd = window.TopBarButton(QStringLiteral("SaveAdd"))) saveAdd->setVisible(false);
-    if (QAction* checkout = window.TopBarButton(QStringLiteral("JZ"))) {
-        checkout->setText(QStringLiteral("结账"));
-        checkout->setVisible(true);
-    }
-    if (QAction* rel = window.RelButton(QStringLiteral("relorder"))) rel->setVisible(false);
-    window.tbrRelOper->show();
-}
-
 // The editions whose opening may go straight on to the consumption entry
 // (a restaurant's table, a leisure guest's tag); a hotel room's stay does not.
 bool goesOnToConsumption() {
@@ -68,7 +42,7 @@ void showPrintOption(dlgOrder& window, const QString& caption) {
     if (!window.chkPrintOrder) return;
     window.chkPrintOrder->setText(caption);
     window.chkPrintOrder->setChecked(
-        mdlReg::GetRegSetting(QStringLiteral("dlgOrderchkPrintOrder") + QString::number(window.mlngID), 0).toInt() != 0);
+        mdlReg::GetRegSetting(PrintOrderSetting(window.mlngID), 0).toInt() != 0);
     window.mlngPrintOrder = window.chkPrintOrder->isChecked() ? 1 : 0;
     window.chkPrintOrder->show();
 }
@@ -112,7 +86,7 @@ public:
         MinConsumeAtEntry(room, gHotelSoftID);
         LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
         showPrintOption(window, QStringLiteral("消费后立即打印单据"));
-        showConsumptionButtons(window);
+        ShowConsumptionButtons(window, false);
         if (window.grdLeft) window.grdLeft->hide();
         if (window.grdSum) mdlGridEx::SumOrderGrid(*window.grdPage, *window.grdSum);
         room.SerialControls(true, window.mCtrlItems.get());
@@ -152,6 +126,8 @@ public:
             Ui::MsgBox(QStringLiteral("保存失败：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
             return false;
         }
+        if (window.chkPrintOrder && !window.chkPrintOrder->isHidden())
+            mdlReg::SaveRegSetting(PrintOrderSetting(window.mlngID), window.chkPrintOrder->isChecked() ? 1 : 0);
         room.SerialControls(true, window.mCtrlItems.get());
         frmHotel::ReloadOpen();
         return true;

@@ -22,6 +22,7 @@
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
 #include "trees/GroupTreeLoad.h"
+#include "users/DataScope.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -202,8 +203,10 @@ void dlgOrder::treeNavigate_Expand(TreeNode* node) {
                                      mlngShowCode != 0, QStringLiteral("Name"), QStringLiteral("SalePrice"));
         } else if (isRoomCommand(mlngMsgID, {1162, 1163})) {
             // Opening a place lists only the free ones (states 0 and 2 of the hotel module).
+            // Only the rooms of groups the user may see.
             QString sql = QStringLiteral("Select * From ") + Sql::Name(mstrTableGroupEx) + QStringLiteral(" Where ObjID=") +
-                          Sql::Num(mdlIndex::GroupIdOf(node->Key()));
+                          Sql::Num(mdlIndex::GroupIdOf(node->Key())) + QStringLiteral(" And ") +
+                          mdlSystem::VisibleGroupRows(mstrTableGroup, QStringLiteral("ObjID"));
             sql += mlngMsgID == 1162 ? QStringLiteral(" And (State = 0 Or State=2) Order By OrderNo") : QStringLiteral(" Order By OrderNo ");
             mdlIndex::LoadIndexChild(*treeNavigate, *gDbAdo, sql, QStringLiteral("ObjID"), node, mlngShowCode != 0,
                                      QStringLiteral("Name"));

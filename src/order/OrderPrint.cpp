@@ -88,6 +88,7 @@ void dlgOrder::ProcPrintPreview(int lngMode, int lngDirect, int lngMerge, int ln
         mdlJxc::BillPrint print;
         print.MsgID = mlngMsgID;
         print.GoodsGrid = grdPage;
+        print.LeftGrid = grdLeft;
         print.Saved = mbSaved;
         print.Order = mOrder.get();
         print.HeaderTable = mstrTableName;

@@ -80,6 +80,22 @@ void dlgOrder::BuildSettlementPanel() {
     onAccount->addWidget(txtGZMoney);
     frameGZ->hide();
     kinds->addWidget(frameGZ);
+    // 签单: the part of the bill the guest signs for instead of paying now.
+    frameQD = new QWidget(frameFkType);
+    auto* signedPart = new QHBoxLayout(frameQD);
+    signedPart->setContentsMargins(0, 0, 0, 0);
+    signedPart->addWidget(new QLabel(QStringLiteral("签单金额"), frameQD));
+    txtQDMoney = new QLineEdit(QStringLiteral("0"), frameQD);
+    txtQDMoney->setObjectName(QStringLiteral("txtQDMoney"));
+    txtQDMoney->setMaximumWidth(100);
+    signedPart->addWidget(txtQDMoney);
+    frameQD->hide();
+    kinds->addWidget(frameQD);
+    connect(txtQDMoney, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!mHotel) return;
+        mHotel->QDMoney = RowValues::Number(text.trimmed());
+        ShowHotelMoney();
+    });
     line->addWidget(frameFkType);
     line->addStretch();
     chkRelOper = new QCheckBox(row);
@@ -141,7 +157,14 @@ void dlgOrder::chkFkType_Click(int index) {
     case kCancel: room.JSState = on ? kKinds[kCancel] : QString(); break;
     case kDepositBack: room.mbTYJ = on ? 1 : 0; break;
     case kInvoice: room.InvoiceFlag = on ? QStringLiteral("是") : QStringLiteral("否"); break;
-    default: break;  // 签单: no signature is taken in this layout
+    case kSign:
+        // The guest signs for what the deposit leaves due, less when the clerk types less.
+        room.QDMoney = on ? room.TotalPrice - room.YJMoney - room.DJQMoney : Money();
+        if (room.QDMoney < Money()) room.QDMoney = Money();
+        txtQDMoney->setText(room.QDMoney.ToText());
+        frameQD->setVisible(on);
+        break;
+    default: break;
     }
     // One settlement kind at a time: 挂账, 免费 and 退单 exclude each other.
     if (on && (index == kOnAccount || index == kFree || index == kCancel))

@@ -325,8 +325,9 @@ public:
     void grdLeft_AfterRowColChange(int oldRow, int newRow);
     void cmdSelect_Click(int index);
     // The checkout's settlement panel: the kinds 签单, 挂账, 免费, 退单, 退押金,
-    // 开发票 (chkFkType 0-5) and the amount put on account; the options to
-    // go on with the next step (chkRelOper) and to print after the command.
+    // 开发票 (chkFkType 0-5), the amount put on account and the amount the
+    // guest signs for; the options to go on with the next step (chkRelOper)
+    // and to print after the command.
     void BuildSettlementPanel();
     void chkFkType_Click(int index);
     // The paid and change fields as the room's amount due gives them.
@@ -338,10 +339,10 @@ public:
     // The OK procedure of the hotel layout: saved, printed as chosen, then
     // closed, and the room's next step opened when chosen.
     void HotelOk();
-    QWidget *frameFkType = nullptr, *frameGZ = nullptr;
+    QWidget *frameFkType = nullptr, *frameGZ = nullptr, *frameQD = nullptr;
     QCheckBox* chkFkType[6] = {};
     QCheckBox *chkRelOper = nullptr, *chkPrintOrder = nullptr;
-    QLineEdit* txtGZMoney = nullptr;
+    QLineEdit *txtGZMoney = nullptr, *txtQDMoney = nullptr;
     QLabel* lblDate = nullptr;
     QTimer* Timer1 = nullptr;
     std::unique_ptr<clsHotel> mHotel;

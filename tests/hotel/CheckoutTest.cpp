@@ -4,17 +4,23 @@
 // stored-value card, a cancelled stay, and a failure that leaves every
 // table as it was.
 #include "Figures.h"
+#include "billfollow/PrintData.h"
+#include "bills/RowValues.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "grid/mdlGridEx.h"
 #include "hotel/Checkout.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/RoomBill.h"
+#include "hotel/RoomCommands.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
+#include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "RoomBillModuleFixture.h"
+#include "stock/GoodsRowData.h"
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
@@ -157,6 +163,22 @@ TEST_P(CheckoutTest, TheStoredValueCardPaysTheSuiteAndItsRoomsAreCleaned) {
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='离店' And JSState='已结账'")), QStringLiteral("2"));
     // The suite's bill keeps what the guest paid: 600 less the deposit 500.
     EXPECT_EQ(Value(QStringLiteral("Select SSMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 100.0);
+
+    // Printed after the save, the 结账单 shows the suite's 600, not 205's own bill.
+    mdlJxc::BillPrint print;
+    print.MsgID = 1166;
+    print.Saved = true;
+    print.GoodsGrid = window->grdPage;
+    print.LeftGrid = window->grdLeft;
+    print.HeaderTable = window->mstrTableName;
+    print.OrderType = 2105;
+    print.LinesTable = window->mstrTableProp;
+    window->FillRoomPrint(print);
+    const RecordsetPtr head = mdlJxc::GetPrintOrderSql(print);
+    ASSERT_TRUE(head && !head->IsEOF()) << mdlJxc::PrintOrderSql(print).toStdString();
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("TotalPrice")))), M("600"));
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("YJMoney")))), M("500"));
+    EXPECT_EQ(RowValues::Number(RowValues::Text(head->Value(QStringLiteral("SSMoney")))), M("100"));
 }
 
 TEST_P(CheckoutTest, ACancelledStayLosesTheLinesOfEveryBillOfTheGroup) {
@@ -193,6 +215,120 @@ TEST_P(CheckoutTest, OnAccountShowsItsAmountAndAFailureLeavesEveryTableAsBefore)
     Exec(QStringLiteral("Alter Table Mem_Pay_Away Rename To Mem_Pay"));
     EXPECT_EQ(Tables(), before);
     EXPECT_EQ(Value(QStringLiteral("Select State From Hotel Where Code='205'")), QStringLiteral("1"));
+}
+
+TEST_P(CheckoutTest, TheDepositGoesBackOnlyWhenItPaysNothingOfTheBill) {
+    struct Case {
+        const char* name;
+        QString kind;
+        int back;
+        const char* onAccount;
+        bool out;
+    } const cases[] = {
+        {"on account, 退押金", QStringLiteral("挂账"), 1, "600", true},
+        {"on account, deposit kept", QStringLiteral("挂账"), 0, "600", false},
+        {"退押金 without an amount on account", QStringLiteral("挂账"), 1, "0", false},
+        {"free", QStringLiteral("免费"), 0, "0", true},
+        {"cancelled", QStringLiteral("退单"), 0, "0", true},
+        {"paid, 退押金", {}, 1, "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsHotel room;
+        room.JSState = c.kind;
+        room.mbTYJ = c.back;
+        room.GZMoney = M(c.onAccount);
+        EXPECT_EQ(mdlHotel::DepositStaysOut(room), c.out);
+    }
+}
+
+TEST_P(CheckoutTest, TheWholeSuiteOnAccountWithItsDepositReturned) {
+    Open();
+    window->chkFkType[4]->click();  // 退押金
+    window->chkFkType[1]->click();  // 挂账
+    window->txtGZMoney->setText(QStringLiteral("600"));
+    SetField("BKZFMoney", QStringLiteral("0"));
+    SetField("CustomerCode", QStringLiteral("M0001"));
+    Ui::PromptScript prompts;
+    ASSERT_TRUE(window->SaveOrderEx()) << prompts.AskedTexts().join(u'|').toStdString();
+    const QString receipt = window->txtCode->text();
+    // The 500 taken at the opening goes back under the checkout's number.
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_YJGL Where BillCode='") + receipt +
+                    QStringLiteral("' And RelBillCode='KF20261217001'")).toDouble(), -500.0);
+    EXPECT_EQ(Value(QStringLiteral("Select YJMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 0.0);
+    EXPECT_EQ(Value(QStringLiteral("Select GZMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 600.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SSMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 0.0);
+    EXPECT_EQ(Value(QStringLiteral("Select JSState From Hotel_SFB Where BillCode='") + receipt + u'\''), QStringLiteral("挂账"));
+}
+
+TEST_P(CheckoutTest, TheGuestSignsForWhatTheDepositLeavesDue) {
+    Open();
+    window->chkFkType[0]->click();  // 签单
+    // 600 less the deposit 500.
+    EXPECT_EQ(window->txtQDMoney->text(), QStringLiteral("100"));
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("0"));
+    // More than is due is refused, nothing written.
+    window->txtQDMoney->setText(QStringLiteral("150"));
+    const QString before = Tables();
+    Ui::PromptScript refused;
+    refused.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(window->SaveOrderEx());
+    EXPECT_EQ(refused.AskedTexts(), QStringList{QStringLiteral("签单金额不能小于0，也不能大于应收金额!")});
+    EXPECT_EQ(Tables(), before);
+    // 60 signed leaves 40 to pay.
+    window->txtQDMoney->setText(QStringLiteral("60"));
+    SetField("BKZFMoney", QStringLiteral("40"));
+    Ui::PromptScript prompts;
+    ASSERT_TRUE(window->SaveOrderEx()) << prompts.AskedTexts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select QDMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 60.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SSMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 40.0);
+}
+
+TEST_P(CheckoutTest, ALineChangedAtCheckoutStopsAtItsNewFiguresAndTheTotalFollows) {
+    Open();
+    // The guest took 20 bottles of water at 5, not 2: 380 + 100 + 88 + 24 = 592, topped up by 8 to 600.
+    MtlPtr water;
+    for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows() && !water; ++r)
+        if (const MtlPtr line = mdlMtl::RowMtl(*window->grdPage, r); line && line->Code == QStringLiteral("SP001")) water = line;
+    ASSERT_TRUE(water);
+    water->SetAmount(M("20"));
+    water->IsSaved = false;
+    Ui::PromptScript prompts;
+    ASSERT_TRUE(window->SaveOrderEx()) << prompts.AskedTexts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select Amount From Hotel_XFMX Where ID=2")).toDouble(), 20.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SumP From Hotel_XFMX Where ID=2")).toDouble(), 100.0);
+    EXPECT_EQ(Value(QStringLiteral("Select StopJS From Hotel_XFMX Where ID=2")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("Select Sum(StopJS) From Hotel_XFMX Where ID In (1, 3, 4)")), QStringLiteral("0"))
+        << "unchanged lines keep their timing";
+    EXPECT_EQ(Value(QStringLiteral("Select Sum(SumP) From Hotel_XFMX Where CLName='") + mdlHotel::kMinConsumeLine + u'\'').toDouble(),
+              8.0);
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_SFB Where BillCode='") + window->txtCode->text() + u'\'').toDouble(),
+              600.0);
+}
+
+TEST_P(CheckoutTest, ALineRaisedAtCheckoutPastWhatWasPaidIsRefusedAndNothingChanges) {
+    Open();
+    // 40 bottles: 380 + 200 + 88 + 24 = 692, no top-up; 192 due past the deposit, 100 paid.
+    MtlPtr water;
+    for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows() && !water; ++r)
+        if (const MtlPtr line = mdlMtl::RowMtl(*window->grdPage, r); line && line->Code == QStringLiteral("SP001")) water = line;
+    ASSERT_TRUE(water);
+    water->SetAmount(M("40"));
+    water->IsSaved = false;
+    const QString before = Tables();
+    Ui::PromptScript refused;
+    refused.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(window->SaveOrderEx());
+    EXPECT_EQ(refused.AskedTexts(), QStringList{QStringLiteral("保存失败：付款金额不足!")});
+    EXPECT_EQ(Tables(), before);
+    EXPECT_EQ(Value(QStringLiteral("Select Amount From Hotel_XFMX Where ID=2")).toDouble(), 2.0);
+    SetField("BKZFMoney", QStringLiteral("192"));
+    Ui::PromptScript prompts;
+    ASSERT_TRUE(window->SaveOrderEx()) << prompts.AskedTexts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_SFB Where BillCode='") + window->txtCode->text() + u'\'').toDouble(),
+              692.0);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where CLName='") + mdlHotel::kMinConsumeLine + u'\''),
+              QStringLiteral("0"));
 }
 
 OSTREL_ON_EVERY_ENGINE(CheckoutTest);

@@ -2,6 +2,7 @@
 // with their details as tips; the commands each state offers and the
 // rights of the front desk's roles leave; the board's command and its
 // workbench page; pictured offscreen.
+#include "GroupLogin.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "grid/mdlGridEx.h"
@@ -31,19 +32,8 @@ namespace {
 class RoomBoardTest : public DemoHotelFixture {
 protected:
     void TearDown() override {
-        gPermDict = {};
-        gUsePermGroup = 0;
-        gPermUserID = 0;
+        LogOutOfGroup();
         DemoHotelFixture::TearDown();
-    }
-    // The rights of a permission group of the demo hotel, as its login reads them.
-    void LogInAsGroup(int group) {
-        gUsePermGroup = 1;
-        gPermUserID = group;
-        gPermDict = {};
-        mdlSystem::InitUserRoles();
-        mdlSystem::InitUserPermission();
-        ASSERT_FALSE(gPermDict.CommandRightsUnread);
     }
     static QStringList Captions(QMenu* menu) {
         QStringList captions;

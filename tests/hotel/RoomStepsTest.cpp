@@ -5,6 +5,7 @@
 // price questions, the open bill's details, an expense bill; and a failure
 // inside any of them leaves every table as it was.
 #include "Figures.h"
+#include "GroupLogin.h"
 #include "billstore/BillSteps.h"
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
@@ -36,6 +37,7 @@ class RoomStepsTest : public WithRoomBillModule<> {
 protected:
     void TearDown() override {
         BillStore::SetStepProbe({});
+        LogOutOfGroup();
         WithRoomBillModule::TearDown();
     }
     clsHotel Room(const QString& code) {
@@ -422,6 +424,30 @@ TEST_P(RoomStepsTest, AChangeRefusedWhenTheTargetIsTakenMeanwhile) {
     EXPECT_FALSE(mdlHotel::ChangeUnit(suite, change, false, &why));
     EXPECT_EQ(why, QStringLiteral("新房间是非可供状态，请选择可供的房间！"));
     EXPECT_EQ(Tables(), before);
+}
+
+TEST_P(RoomStepsTest, TheRoomTreeOfOpeningAndBookingHoldsOnlyTheUsersRoomGroups) {
+    // 营业员 may see the suites (group 3) only.
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (104, 310059, '|3|', 0, 104)"));
+    LogInAsGroup(104);
+    for (const int command : {int(mdlHotel::kOpenBill), int(mdlHotel::kBook)}) {
+        SCOPED_TRACE(command);
+        dlgOrder& w = Open(QStringLiteral("203"), command);
+        ASSERT_EQ(w.treeNavigate->topLevelItemCount(), 1);
+        auto* suites = static_cast<TreeNode*>(w.treeNavigate->topLevelItem(0));
+        EXPECT_TRUE(suites->Text().contains(QStringLiteral("豪华套房"))) << suites->Text().toStdString();
+        w.treeNavigate_Expand(suites);
+        QStringList rooms;
+        for (int i = 0; i < suites->Children(); ++i) rooms << suites->Child(i)->Text().left(3);
+        // The opening lists the free suites; the booking every suite.
+        QStringList suitesShown{QStringLiteral("203"), QStringLiteral("204")};
+        if (command == mdlHotel::kBook) suitesShown << QStringLiteral("205") << QStringLiteral("206");
+        EXPECT_EQ(rooms, suitesShown);
+    }
+    // A user who may see no room group gets an empty tree, not every group.
+    Exec(QStringLiteral("Update Sys_Permission Set PermString='|9|' Where UserID=104 And RoleID=310059"));
+    LogInAsGroup(104);
+    EXPECT_EQ(Open(QStringLiteral("203"), mdlHotel::kOpenBill).treeNavigate->topLevelItemCount(), 0);
 }
 
 TEST_P(RoomStepsTest, TheBookingAndChangeOfRoomWindowsArePictured) {
