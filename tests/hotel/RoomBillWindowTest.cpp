@@ -4,6 +4,7 @@
 #include "Figures.h"
 #include "billfollow/PrintData.h"
 #include "bills/RowValues.h"
+#include "core/mdlReg.h"
 #include "grid/mdlGridEx.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderHotel.h"
@@ -12,6 +13,7 @@
 #include "forms/ControlItems.h"
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/os/Registry.h"
 #include "platform/treeview/TreeView.h"
 #include "RoomBillModuleFixture.h"
 #include "support/DrawnPixels.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +132,35 @@ TEST_P(RoomBillWindowTest, TheConsumptionEntryLoadsAndSavesTheRoomsOwnLines) {
     EXPECT_EQ(w->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Text(), QStringLiteral("390"));
     w->mbChanged = false;
     w->close();
+}
+
+TEST_P(RoomBillWindowTest, TheConsumptionEntryRemembersWhetherItPrints) {
+    QTemporaryDir home;
+    Os::Registry::SetUserFile(home.filePath(QStringLiteral("registry.ini")));
+    mdlReg::ResetStore();
+    mdlReg::InitRegPath(QStringLiteral("Software/OstrelTest"), QStringLiteral("Postion"), QStringLiteral("Setting"));
+    std::unique_ptr<clsHotel> room = mdlHotel::GetHotelByCode(QStringLiteral("205"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+    ASSERT_TRUE(room);
+    const auto open = [&] {
+        window = std::make_unique<dlgOrder>();
+        EXPECT_TRUE(window->InitEx(*room, 2103, 0, room->ID, {}));
+        window->SetMsgID(1164);
+        window->Form_Load();
+    };
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print);
+        open();
+        window->chkPrintOrder->setChecked(print);
+        ASSERT_TRUE(window->SaveOrderEx());
+        window->mbChanged = false;
+        open();
+        EXPECT_EQ(window->chkPrintOrder->isChecked(), print);
+        EXPECT_EQ(window->mlngPrintOrder, print ? 1 : 0);
+        window->mbChanged = false;
+    }
+    window.reset();
+    mdlReg::ResetStore();
+    Os::Registry::SetUserFile({});
 }
 
 OSTREL_ON_EVERY_ENGINE(RoomBillWindowTest);

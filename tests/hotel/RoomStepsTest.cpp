@@ -24,6 +24,7 @@
 #include "RoomBillModuleFixture.h"
 #include "support/DrawnPixels.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -356,6 +357,16 @@ TEST_P(RoomStepsTest, AWalkInGuestPaysAtOnceOrIsToldThePaymentIsShort) {
         window->treeNavigate_DblClick();
     };
     Open(QStringLiteral("101"), mdlHotel::kWalkIn);
+    // Its own buttons: more, returned and removed goods, then 开始结账 on OK beside the plain save.
+    for (const auto& [key, caption] : {std::pair{"Add", "增加消费"}, {"AddLike", "消费退单"}, {"Delete", "删除"}}) {
+        QAction* button = window->RelButton(QString::fromLatin1(key));
+        ASSERT_TRUE(button) << key;
+        EXPECT_TRUE(button->isVisible()) << key;
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    }
+    EXPECT_FALSE(window->RelButton(QStringLiteral("PrintNew")) && window->RelButton(QStringLiteral("PrintNew"))->isVisible());
+    EXPECT_EQ(window->TopBarButton(QStringLiteral("OK"))->text(), QStringLiteral("开始结账"));
+    EXPECT_TRUE(window->TopBarButton(QStringLiteral("Save"))->isVisible());
     addGoods("SP001|矿泉水");
     addGoods("SP002|啤酒");
     Type("Customer", QStringLiteral("散客"));
@@ -455,13 +466,20 @@ TEST_P(RoomStepsTest, TheBookingAndChangeOfRoomWindowsArePictured) {
         int command;
         const char* room;
         const char* file;
-    } const cases[] = {{mdlHotel::kBook, "101", "dlgOrder-booking-101.png"}, {mdlHotel::kChangeRoom, "205", "dlgOrder-change-room-205.png"}};
+    } const cases[] = {{mdlHotel::kBook, "101", "dlgOrder-booking-101.png"},
+                       {mdlHotel::kChangeRoom, "205", "dlgOrder-change-room-205.png"},
+                       {mdlHotel::kMerge, "206", "dlgOrder-merge-206.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         dlgOrder& w = Open(QString::fromLatin1(c.room), c.command);
         EXPECT_GT(w.mCtrlItems->Count(), 0) << "the window shows its fields";
         // The booking lists the room types beside its room line, to add more rooms.
         if (c.command == mdlHotel::kBook) EXPECT_GT(w.treeNavigate->topLevelItemCount(), 0);
+        // The merge lists the other open bills to join: 205's.
+        if (c.command == mdlHotel::kMerge) {
+            ASSERT_EQ(w.grdLeft->Rows() - w.grdLeft->FixedRows(), 1);
+            EXPECT_EQ(w.grdLeft->TextMatrix(w.grdLeft->FixedRows(), w.grdLeft->ColIndex(QStringLiteral("Code"))), QStringLiteral("205"));
+        }
         w.resize(1000, 640);
         w.show();
         QApplication::processEvents();
