@@ -81,6 +81,27 @@ void LoadCheckout(dlgOrder& window) {
     window.lblFlag->setToolTip(QStringLiteral("结账单号：") + code);
 }
 
+void CheckoutLinesChanged(dlgOrder& window) {
+    if (!window.mHotel || !window.grdPage) return;
+    clsHotel& room = *window.mHotel;
+    Money total, before;
+    for (int r = window.grdPage->FixedRows(); r < window.grdPage->Rows(); ++r) {
+        const MtlPtr line = mdlMtl::RowMtl(*window.grdPage, r);
+        if (!line || line->Name == kMinConsumeLine) continue;  // the top-up follows the other lines
+        total += line->SumP();
+        before += line->SumBeforeDiscount();
+    }
+    if (KeepsTopUpRule(gHotelSoftID, true) && total < room.MinConsume) {
+        before += room.MinConsume - total;
+        total = room.MinConsume;
+    }
+    room.TotalPrice = total;
+    room.TotalSumHK = before;
+    window.lblFlag->setText(QStringLiteral("消费金额：") + total.RoundHalfEven(2).ToText());
+    room.SerialControls(true, window.mCtrlItems.get());
+    window.ShowHotelMoney();
+}
+
 bool CheckoutAllowed(clsHotel& room, Money onAccount) {
     if (room.TotalPrice < room.MinConsume &&
         Ui::MsgBox(QStringLiteral("当前消费小于最低消费[") + room.MinConsume.ToText() + QStringLiteral("]，是否确定结账？"),

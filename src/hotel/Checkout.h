@@ -20,6 +20,9 @@ void LoadCheckout(dlgOrder& window);
 // account for 挂账, a signed part (签单, QDMoney) within what is due,
 // enough paid; the payment method follows the settlement kind. False, the user told or having said No, when it may not go on.
 bool CheckoutAllowed(clsHotel& room, Money onAccount);
+// The group's total as the window's lines now give it, topped up to the
+// minimum by the edition's rule, with the amount due and the change.
+void CheckoutLinesChanged(dlgOrder& window);
 // The window's checkout saved: the header taken, the checks, the card, and
 // the group settled in one transaction under the number shown, with the
 // lines changed in the window stopped at their new figures.

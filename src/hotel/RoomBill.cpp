@@ -49,11 +49,11 @@ bool writeTotals(const QString& bill, const Totals& t) {
                               Sql::Text(bill));
 }
 
-bool keepsTopUpRule(int edition, bool checkout) {
+}  // namespace
+
+bool KeepsTopUpRule(int edition, bool checkout) {
     return edition == 21 || edition == 22 || edition == 24 || (checkout && edition == 29);
 }
-
-}  // namespace
 
 bool CalcHotel(const QString& billCode, clsHotel* room) {
     if (!gDbAdo) return false;
@@ -156,12 +156,12 @@ bool DelMinConsumeLine(const clsHotel& room) {
 }
 
 bool MinConsumeAtEntry(clsHotel& room, int edition) {
-    if (keepsTopUpRule(edition, false) && !DelMinConsumeLine(room)) return false;
+    if (KeepsTopUpRule(edition, false) && !DelMinConsumeLine(room)) return false;
     return CalcHotel(room.BillCode, &room);
 }
 
 bool MinConsumeAtCheckout(clsHotel& room, int edition) {
-    if (!keepsTopUpRule(edition, true)) return true;
+    if (!KeepsTopUpRule(edition, true)) return true;
     if (!CalcHotels(room, true)) return false;
     // A top-up no longer needed goes; the total shown stays until the next sum.
     if (room.TotalPrice > room.MinConsume && !DelMinConsumeLine(room)) return false;

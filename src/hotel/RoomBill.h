@@ -40,6 +40,8 @@ bool DelMinConsumeLine(const clsHotel& room);
 // the group is summed, a top-up over the minimum goes, and a total below
 // it gets its top-up.
 bool MinConsumeAtEntry(clsHotel& room, int edition);
+// Whether the edition keeps the rule on opening the consumption entry or at checkout.
+bool KeepsTopUpRule(int edition, bool checkout);
 bool MinConsumeAtCheckout(clsHotel& room, int edition);
 // The bill's lines of the table or view, in their order, into the grid
 // (emptied first with clear); from v_HotelXF a timed line shows its

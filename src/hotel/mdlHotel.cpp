@@ -140,6 +140,10 @@ public:
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
 
     void OpenNextStep(int msgId, const clsHotel& room) override { OpenHotelOrder(msgId, &room); }
+
+    void LinesChanged(dlgOrder& window) override {
+        if (window.GetMsgID() == kCheckout && window.mlngJZMode == 1) CheckoutLinesChanged(window);
+    }
 };
 
 }  // namespace

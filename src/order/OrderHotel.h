@@ -30,6 +30,9 @@ public:
     // The room's step after a saved command (the consumption entry after an
     // opening, the checkout after a consumption entry), when chosen.
     virtual void OpenNextStep(int msgId, const clsHotel& room) {}
+    // A line of the window was added, changed or removed: the room's totals
+    // and money follow where the command shows them.
+    virtual void LinesChanged(dlgOrder& window) {}
 };
 
 // Installs the module (or none); returns the previous one.

@@ -1,4 +1,5 @@
 #include "order/dlgOrder.h"
+#include "order/OrderHotel.h"
 #include "order/OrderWindowName.h"
 
 #include "billstore/OrderInfo.h"
@@ -828,12 +829,16 @@ void dlgOrder::SetMtl(clsMtl& tMtl) {
 void dlgOrder::CalcOrderMtlPrice() {
     try {
         mbTotalsInStep = false;
-        if (!mOrder) return;
-        // The bill and its total row follow the lines even when the bill type has no header fields.
-        mTotals = RunningTotals::Sum(*grdPage);
-        showTotals();
-        mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
-        mbTotalsInStep = true;
+        if (mOrder) {
+            // The bill and its total row follow the lines even when the bill type has no header fields.
+            mTotals = RunningTotals::Sum(*grdPage);
+            showTotals();
+            mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
+            mbTotalsInStep = true;
+        }
+        // A room's totals follow its own rules (the group, the minimum) over the plain sums.
+        if (mbHotel)
+            if (mdlHotel::HotelModule* module = mdlHotel::Installed()) module->LinesChanged(*this);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("CalcOrderMtlPrice"), {}, e);
     }

@@ -48,6 +48,22 @@ protected:
         window->SetMsgID(1166);
         window->Form_Load();
     }
+    // The water's quantity typed into its line, as the clerk changes it.
+    void TypeWaterAmount(const char* amount) {
+        Flex::FlexGrid& lines = *window->grdPage;
+        int row = -1;
+        for (int r = lines.FixedRows(); r < lines.Rows() && row < 0; ++r)
+            if (const MtlPtr line = mdlMtl::RowMtl(lines, r); line && line->Code == QStringLiteral("SP001")) row = r;
+        ASSERT_GE(row, 0);
+        const int col = lines.ColIndex(QStringLiteral("Amount"));
+        bool cancel = false;
+        window->grdPage_BeforeEdit(row, col, cancel);
+        ASSERT_FALSE(cancel) << "a stored line's quantity may be changed";
+        QString text = QString::fromLatin1(amount);
+        window->grdPage_ValidateEdit(row, col, text, {}, cancel);
+        ASSERT_FALSE(cancel);
+        ASSERT_FALSE(mdlMtl::RowMtl(lines, row)->IsSaved);
+    }
     QString Field(const char* name) { return window->mCtrlItems->GetItem(QString::fromLatin1(name))->Text(); }
     void SetField(const char* name, const QString& text) { window->mCtrlItems->GetItem(QString::fromLatin1(name))->SetText(text); }
     // What a failed checkout must leave alone.
@@ -287,12 +303,9 @@ TEST_P(CheckoutTest, TheGuestSignsForWhatTheDepositLeavesDue) {
 TEST_P(CheckoutTest, ALineChangedAtCheckoutStopsAtItsNewFiguresAndTheTotalFollows) {
     Open();
     // The guest took 20 bottles of water at 5, not 2: 380 + 100 + 88 + 24 = 592, topped up by 8 to 600.
-    MtlPtr water;
-    for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows() && !water; ++r)
-        if (const MtlPtr line = mdlMtl::RowMtl(*window->grdPage, r); line && line->Code == QStringLiteral("SP001")) water = line;
-    ASSERT_TRUE(water);
-    water->SetAmount(M("20"));
-    water->IsSaved = false;
+    TypeWaterAmount("20");
+    EXPECT_EQ(window->lblFlag->text(), QStringLiteral("消费金额：600"));
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("100"));
     Ui::PromptScript prompts;
     ASSERT_TRUE(window->SaveOrderEx()) << prompts.AskedTexts().join(u'|').toStdString();
     EXPECT_EQ(Value(QStringLiteral("Select Amount From Hotel_XFMX Where ID=2")).toDouble(), 20.0);
@@ -308,18 +321,17 @@ TEST_P(CheckoutTest, ALineChangedAtCheckoutStopsAtItsNewFiguresAndTheTotalFollow
 
 TEST_P(CheckoutTest, ALineRaisedAtCheckoutPastWhatWasPaidIsRefusedAndNothingChanges) {
     Open();
-    // 40 bottles: 380 + 200 + 88 + 24 = 692, no top-up; 192 due past the deposit, 100 paid.
-    MtlPtr water;
-    for (int r = window->grdPage->FixedRows(); r < window->grdPage->Rows() && !water; ++r)
-        if (const MtlPtr line = mdlMtl::RowMtl(*window->grdPage, r); line && line->Code == QStringLiteral("SP001")) water = line;
-    ASSERT_TRUE(water);
-    water->SetAmount(M("40"));
-    water->IsSaved = false;
+    // 40 bottles: 380 + 200 + 88 + 24 = 692, no top-up; 192 due past the deposit.
+    TypeWaterAmount("40");
+    EXPECT_EQ(window->lblFlag->text(), QStringLiteral("消费金额：692"));
+    EXPECT_EQ(Field("BKZFMoney"), QStringLiteral("192"));
+    // The clerk takes only 100.
+    SetField("BKZFMoney", QStringLiteral("100"));
     const QString before = Tables();
     Ui::PromptScript refused;
     refused.ThenButton(Ui::Answer::Ok);
     EXPECT_FALSE(window->SaveOrderEx());
-    EXPECT_EQ(refused.AskedTexts(), QStringList{QStringLiteral("保存失败：付款金额不足!")});
+    EXPECT_EQ(refused.AskedTexts(), QStringList{QStringLiteral("付款金额不足!")});
     EXPECT_EQ(Tables(), before);
     EXPECT_EQ(Value(QStringLiteral("Select Amount From Hotel_XFMX Where ID=2")).toDouble(), 2.0);
     SetField("BKZFMoney", QStringLiteral("192"));
