@@ -353,6 +353,28 @@ TEST_P(HotelAnalysesTest, YearBesideTheYearBefore) {
     for (const char* k : {"sumfjs", "sumkfl", "perprice", "sumprice"}) EXPECT_EQ(months.value("3")[k].toDouble(), 0) << k;
 }
 
+// The room list and the year take the window's condition on their room
+// bills: their lines count only for the bills it keeps.
+TEST_P(HotelAnalysesTest, RoomListAndYearTakeTheConditionOnTheirBills) {
+    Bill("A", "Web", "大床房", 0, "2026-11-12 12:00:00", "已经离店", "2026-11-10 15:00:00");
+    Bill("B", "散客", "标准间", 0, "2026-11-12 12:00:00", "已经离店", "2026-11-10 16:00:00");
+    Line("A", "房费", 1, 1, 220, 200, "2026-11-10 15:00:00");
+    Line("B", "房费", 1, 1, 180, 180, "2026-11-10 16:00:00");
+    Line("B", "啤酒", 0, 2, 8, 16, "2026-11-10 20:00:00");
+    const QString condition = QStringLiteral("CusSource='Web'");
+    RecordsetPtr rs;
+    ASSERT_EQ(mdlRpt::AnlyHotelRoomList(rs, nullptr, "2026-11-10 00:00:00", "2026-11-11 00:00:00", false, true, condition),
+              HotelRun::Done);
+    QStringList rows;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) rows << rs->Value("MemoF").toString() + u' ' + rs->Value("BillCode").toString();
+    EXPECT_EQ(rows, (QStringList{"新开房 A"}));
+    ASSERT_EQ(mdlRpt::AnlyHotelYear(rs, nullptr, QDate(2026, 12, 1), QStringLiteral("and GroupName='标准间'")), HotelRun::Done);
+    const auto november = ByName(rs, QStringLiteral("MonthEx")).value("11");
+    EXPECT_EQ(november["sumfjs"].toDouble(), 1);
+    EXPECT_EQ(november["sumfjfy"].toDouble(), 180);
+    EXPECT_EQ(november["sumprice"].toDouble(), 196);
+}
+
 // Two sessions of one user on the server, each with its own period: each
 // keeps its own rows. A file set has one workstation at a time.
 TEST_P(HotelAnalysesTest, TwoSessionsKeepTheirOwnRows) {
