@@ -110,7 +110,7 @@ void guestsPreview(Day& day) {
 // 房间类型 on the 查询 panel: November of the 标准间 alone.
 void guestsOfStandardRooms(Day&) {
     Require(report, QStringLiteral("宾客统计 is not open"));
-    auto* roomType = Find<QComboBox>(report, QStringLiteral("GroupName"));
+    auto* roomType = Find<QComboBox>(report, QStringLiteral("frameSQLConGroupName"));
     Require(roomType, QStringLiteral("宾客统计 has no 房间类型 field"));
     Click(roomType);  // its list fills as it takes the focus
     Settle(100);
