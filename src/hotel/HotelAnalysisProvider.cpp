@@ -34,6 +34,19 @@ QString writtenValues(const char* column) {
         .arg(QLatin1String(column));
 }
 
+// The window's condition with the rooms the user's group rights show: a
+// manager of some room types counts only their bills.
+QString withinRights(const QString& condition) {
+    QString rooms;
+    try {
+        rooms = mdlSystem::GetGroupFilterSql(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID"));
+    } catch (const std::exception&) {
+        rooms = QStringLiteral("ObjID In (0)");
+    }
+    return rooms.isEmpty() ? condition
+                           : condition + QStringLiteral(" and Code In (Select Code From Hotel Where ") + rooms + u')';
+}
+
 class HotelAnalysisProvider : public AnalysisProvider {
 public:
     // Rooms and room types as far as the user's group rights show them;
@@ -58,17 +71,17 @@ public:
         std::shared_ptr<QVariantMap> noValues;
         std::shared_ptr<QVariantMap>& values = call.values ? *call.values : noValues;
         if (call.procedure == QLatin1String("AnlyHotel"))
-            Tell(AnlyHotel(rs, call.grid, values, text(call, 3), text(call, 4), text(call, 5)), QStringLiteral("客房"));
+            Tell(AnlyHotel(rs, call.grid, values, text(call, 3), text(call, 4), withinRights(text(call, 5))), QStringLiteral("客房"));
         else if (call.procedure == QLatin1String("AnlyHotelPHB"))
-            Tell(AnlyHotelPHB(rs, call.grid, text(call, 2), text(call, 3), text(call, 4)), QStringLiteral("消费排行"));
+            Tell(AnlyHotelPHB(rs, call.grid, text(call, 2), text(call, 3), withinRights(text(call, 4))), QStringLiteral("消费排行"));
         else if (call.procedure == QLatin1String("AnlyHotelRoomList"))
-            Tell(AnlyHotelRoomList(rs, call.grid, text(call, 3), text(call, 4), flag(call, 6), flag(call, 7), text(call, 5)),
+            Tell(AnlyHotelRoomList(rs, call.grid, text(call, 3), text(call, 4), flag(call, 6), flag(call, 7), withinRights(text(call, 5))),
                  QStringLiteral("客房明细"));
         else if (call.procedure == QLatin1String("AnlyHotelYear"))
         {
             // The window's clock names this year.
             const QDate today = QDate::fromString(text(call, 2), Qt::ISODate);
-            Tell(AnlyHotelYear(rs, call.grid, today.isValid() ? today : QDate::currentDate(), text(call, 3)),
+            Tell(AnlyHotelYear(rs, call.grid, today.isValid() ? today : QDate::currentDate(), withinRights(text(call, 3))),
                  QStringLiteral("年度对比"));
         }
         else

@@ -149,8 +149,8 @@ TEST_P(HotelReportWindowTest, EachReportOpensOnItsRows) {
 }
 
 // A manager allowed the 标准间 alone: the room type and room lists of the
-// 查询 panel hold only those, and 宾客统计 of November narrowed to 标准间 adds
-// up only its bills.
+// 查询 panel hold only those, 宾客统计 of November adds up only their bills,
+// and a guest source chosen narrows them further.
 TEST_P(HotelReportWindowTest, ConditionFieldsListWhatTheRightsAllowAndNarrowTheReport) {
     Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (%1, %2, '|1|', 0, 0)")
              .arg(gPermUserID)
@@ -174,17 +174,27 @@ TEST_P(HotelReportWindowTest, ConditionFieldsListWhatTheRightsAllowAndNarrowTheR
     EXPECT_EQ(entries("Code"), rooms);
     EXPECT_TRUE(entries("CusSource").contains(QStringLiteral("协议单位")));
 
-    Field("GroupName")->cmbBox->setCurrentIndex(1);
     w.dtpStart[0]->setDateTime(QDateTime(QDate(2026, 11, 1), QTime(0, 0)));
     w.dtpEnd[0]->setDateTime(QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
-    w.tbrTop_ButtonClick(QStringLiteral("find"));
     const QString standard = QStringLiteral(" From Hotel_BKKD Where RZState In ('已经离店','离店') And EndDate >= #2026-11-01# "
                                             "And EndDate < #2026-12-01# And GroupName='标准间'");
-    const int foot = RowOf(w, "Name", QStringLiteral("合计"));
-    ASSERT_GE(foot, 0);
-    EXPECT_EQ(Cell(w, foot, "DayFJS").toDouble(), Sum(QStringLiteral("Select Count(*)") + standard));
-    EXPECT_NEAR(Cell(w, foot, "DaySJSR").toDouble(), Sum(QStringLiteral("Select Sum(TotalPrice)") + standard), 0.005);
-    EXPECT_GT(Sum(QStringLiteral("Select Count(*)") + standard), 0);
+    const auto expectTotals = [&](const QString& bills) {
+        const int foot = RowOf(w, "Name", QStringLiteral("合计"));
+        ASSERT_GE(foot, 0);
+        EXPECT_GT(Sum(QStringLiteral("Select Count(*)") + bills), 0);
+        EXPECT_EQ(Cell(w, foot, "DayFJS").toDouble(), Sum(QStringLiteral("Select Count(*)") + bills));
+        EXPECT_NEAR(Cell(w, foot, "DaySJSR").toDouble(), Sum(QStringLiteral("Select Sum(TotalPrice)") + bills), 0.005);
+    };
+    // 所有 is every bill of his rooms; a guest source narrows them further.
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    expectTotals(standard);
+    EXPECT_LT(Sum(QStringLiteral("Select Count(*)") + standard),
+              Sum(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='已经离店' And EndDate >= #2026-11-01# "
+                                 "And EndDate < #2026-12-01#")));
+    ControlItem* source = Field("CusSource");
+    source->cmbBox->setCurrentIndex(source->cmbBox->findText(QStringLiteral("协议单位")));
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    expectTotals(standard + QStringLiteral(" And CusSource='协议单位'"));
     EXPECT_TRUE(prompts.Asked().empty());
 }
 
