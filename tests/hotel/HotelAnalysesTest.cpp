@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -373,6 +374,30 @@ TEST_P(HotelAnalysesTest, RoomListAndYearTakeTheConditionOnTheirBills) {
     EXPECT_EQ(november["sumfjs"].toDouble(), 1);
     EXPECT_EQ(november["sumfjfy"].toDouble(), 180);
     EXPECT_EQ(november["sumprice"].toDouble(), 196);
+}
+
+// Every condition field the reports ship is a column their statements can
+// compare: a run narrowed by it succeeds.
+TEST_P(HotelAnalysesTest, EveryShippedConditionFieldRuns) {
+    Bill("A", "散客", "大床房", 220, "2026-11-10 10:00:00");
+    Line("A", "房费", 1, 1, 220, 220, "2026-11-09 14:00:00");
+    const std::pair<int, std::function<HotelRun(const QString&)>> reports[] = {
+        {2146, [&](const QString& c) { return Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00", c); }},
+        {2147, [&](const QString& c) { return mdlRpt::AnlyHotelPHB(rs_, nullptr, "2026-11-01", "2026-11-30", c); }},
+        {2150, [&](const QString& c) { return mdlRpt::AnlyHotelYear(rs_, nullptr, QDate(2026, 12, 1), c); }},
+        {2156, [&](const QString& c) { return mdlRpt::AnlyHotelRoomList(rs_, nullptr, "2026-11-01", "2026-11-30", true, true, c); }},
+    };
+    Ui::PromptScript prompts;
+    for (const auto& [grid, run] : reports) {
+        int fields = 0;
+        for (RecordsetPtr f = gDbSys->OpenRecordset(QStringLiteral("Select [Key] From GridDisp Where SQLFlag=1 And GridType=") +
+                                                    QString::number(grid));
+             f && !f->IsEOF(); f->MoveNext(), ++fields) {
+            const QString key = f->Value(QStringLiteral("Key")).toString();
+            EXPECT_EQ(run(QStringLiteral(" and ") + key + QStringLiteral("='101'")), HotelRun::Done) << grid << ' ' << key.toStdString();
+        }
+        EXPECT_GT(fields, 0) << grid;
+    }
 }
 
 // Two sessions of one user on the server, each with its own period: each
