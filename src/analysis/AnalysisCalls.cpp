@@ -36,4 +36,10 @@ void CalcEquipTJ(int year, int month, const QString& condition) {
     for (AnalysisProvider* provider : chain()) provider->CalcEquipTJ(year, month, condition);
 }
 
+std::optional<QString> ConditionFieldList(const QString& procedure, const QString& field) {
+    for (AnalysisProvider* provider : chain())
+        if (auto sql = provider->FieldList(procedure, field)) return sql;
+    return std::nullopt;
+}
+
 }  // namespace mdlRpt

@@ -50,6 +50,10 @@ public:
     virtual void UpdateJHStateAll(const QString& /*planTable*/) {}
     // Recomputes the good and use days of the selected equipment for a month.
     virtual void CalcEquipTJ(int /*year*/, int /*month*/, const QString& /*condition*/) {}
+    // The entries of a condition field of the procedure's report, as a
+    // statement of ID and Name limited to what the user may see; nothing
+    // when the provider keeps no list of its own for the field.
+    virtual std::optional<QString> FieldList(const QString& /*procedure*/, const QString& /*field*/) { return std::nullopt; }
 };
 
 // The chain of the run (empty by default; the callers keep the providers
@@ -64,5 +68,7 @@ void SetAnalysisProvider(AnalysisProvider* provider);
 std::optional<QString> RunAnalysis(AnalysisCall& call);
 void UpdateJHStateAll(const QString& planTable);
 void CalcEquipTJ(int year, int month, const QString& condition);
+// The first provider's list of the field (FieldList), nothing when none keeps one.
+std::optional<QString> ConditionFieldList(const QString& procedure, const QString& field);
 
 }  // namespace mdlRpt

@@ -36,6 +36,9 @@ struct HotelPeriod {
 // front desk has written.
 QString CheckedOut(const QString& stateColumn);
 QString InHouse(const QString& stateColumn);
+// The window's condition (already normalised) on the room bills, for rows
+// that carry a BillCode: " And BillCode In (...)", nothing without one.
+QString BillsMeeting(const QString& kept);
 
 // Fills the user's Anly_Hotel_BKLY (the result, loaded into the grid) and
 // Anly_Hotel_FJLX, and replaces counts by the day's counts under their
@@ -51,11 +54,12 @@ HotelRun AnlyHotelPHB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& beg
                       const QString& condition);
 // The rooms newly let, those continuing from before the begin date (still
 // in at the checkout time of JFParm1 plus the grace of JFParm3) and the
-// goods consumed in the period.
+// goods consumed in the period; the condition picks the room bills.
 HotelRun AnlyHotelRoomList(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& begin, const QString& end,
-                           bool subtotals, bool total);
-// The year of today beside the year before, month by month, into Anly_Hotel_Year.
-HotelRun AnlyHotelYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today);
+                           bool subtotals, bool total, const QString& condition = {});
+// The year of today beside the year before, month by month, into
+// Anly_Hotel_Year; the condition picks the room bills whose lines count.
+HotelRun AnlyHotelYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today, const QString& condition = {});
 
 // Adds the hotel reports to the report window's chain.
 void RegisterHotelAnalyses();

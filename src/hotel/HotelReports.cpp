@@ -83,14 +83,15 @@ HotelRun AnlyHotelPHB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& beg
 }
 
 HotelRun AnlyHotelRoomList(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& begin, const QString& end,
-                           bool subtotals, bool total) {
+                           bool subtotals, bool total, const QString& condition) {
     rs.reset();
     if (!gDbAdo) return HotelRun::Failed;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyHotelRoomList"), {});
     const auto period = HotelPeriod::Read(run, begin, end);
     if (!period) return HotelRun::Failed;
     const QString bill = QStringLiteral("Select Code,BillCode,BillDate,EndDate,Customer,");
-    const QString grouped = QStringLiteral(" Group By BillCode,BillDate,EndDate,Code,Customer");
+    const QString grouped = BillsMeeting(NormaliseCondition(condition)) +
+                            QStringLiteral(" Group By BillCode,BillDate,EndDate,Code,Customer");
     const QString room = QStringLiteral("'房费' As CLName,1 As KFAmount,0 As SumAmount,Sum(SumP) As SumPrice,");
     const QString sql =
         bill + room + QStringLiteral("'新开房' As MemoF From v_HotelXF Where IsRoom=1 And ") +
@@ -108,7 +109,7 @@ HotelRun AnlyHotelRoomList(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString
     return HotelRun::Done;
 }
 
-HotelRun AnlyHotelYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today) {
+HotelRun AnlyHotelYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& today, const QString& condition) {
     rs.reset();
     if (!gDbAdo) return HotelRun::Failed;
     AnalysisRun run(*gDbAdo, QStringLiteral("AnlyHotelYear"), QStringLiteral("正在进行年度对比"));
@@ -123,7 +124,8 @@ HotelRun AnlyHotelYear(RecordsetPtr& rs, Flex::FlexGrid* grid, const QDate& toda
                                            "Sum(Case When IsRoom=1 Then Coalesce(Amount,0) Else 0 End) As RoomAmount,"
                                            "Sum(Coalesce(SumP,0)) As AllMoney From Hotel_XFMX Where XFDate >= ") +
                             Sql::Date(QDate(year - 1, 1, 1)) + QStringLiteral(" And XFDate < ") +
-                            Sql::Date(QDate(year + 1, 1, 1)) + QStringLiteral(" Group By Year(XFDate), Month(XFDate)"))
+                            Sql::Date(QDate(year + 1, 1, 1)) + BillsMeeting(NormaliseCondition(condition)) +
+                            QStringLiteral(" Group By Year(XFDate), Month(XFDate)"))
                  : nullptr;
     for (; lines && !lines->IsEOF(); lines->MoveNext()) {
         const int y = lines->Value(QStringLiteral("Y")).toInt() - (year - 1);

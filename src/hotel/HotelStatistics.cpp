@@ -33,6 +33,11 @@ QString HotelPeriod::Within(const QString& column) const {
 QString CheckedOut(const QString& stateColumn) { return stateColumn + QStringLiteral(" In ('已经离店','离店')"); }
 QString InHouse(const QString& stateColumn) { return stateColumn + QStringLiteral(" In ('正在消费','在住')"); }
 
+QString BillsMeeting(const QString& kept) {
+    return kept.isEmpty() ? QString()
+                          : QStringLiteral(" And BillCode In (Select BillCode From Hotel_BKKD Where 1=1") + kept + u')';
+}
+
 namespace {
 
 // "<count> * 100 / divisor" as SQL, 0 without rooms to divide by.
@@ -188,10 +193,7 @@ HotelRun AnlyHotel(RecordsetPtr& rs, Flex::FlexGrid* grid, std::shared_ptr<QVari
     // The charge items follow the totals and are not part of them; the
     // condition picks their bills.
     run.Exec(Figures(byType, 2, QStringLiteral("CLName"), QStringLiteral("SumP"), QStringLiteral("v_HotelXF"),
-                     checkedOut + QStringLiteral(" And CLName In ('钟点房','加床费')") +
-                         (kept.isEmpty() ? QString()
-                                         : QStringLiteral(" And BillCode In (Select BillCode From Hotel_BKKD Where 1=1") +
-                                               kept + u')'),
+                     checkedOut + QStringLiteral(" And CLName In ('钟点房','加床费')") + BillsMeeting(kept),
                      QStringLiteral("CLName"), roomDays, Sql::Num(roomCount), periodStart, rooms));
     if (!run.Finish()) return HotelRun::Failed;
     rs = run.Open(QStringLiteral("Select * From ") + bySource + QStringLiteral(" Order By OrderNo, Name"));

@@ -35,6 +35,9 @@ struct Row {
     const char* procedure;
     std::vector<ArgSpec> args;
     bool returnsQuery = false;  // the stock ledger detail: the window opens and pages its query
+    // The report needs no choice before it can show its rows (the hotel's
+    // reports over its own few tables): it runs as soon as it is opened.
+    bool opensOnRows = false;
 };
 
 // The row of the grid type, or null: such a report computes nothing.

@@ -3,6 +3,7 @@
 // the year spinners.
 #include "rptwindow/frmReport.h"
 
+#include "analysis/AnalysisCalls.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "forms/ComboLoaders.h"
@@ -20,6 +21,7 @@
 #include "platform/treeview/ImageCombo.h"
 #include "records/FieldRules.h"
 #include "records/Pickers.h"
+#include "rptwindow/ReportDispatch.h"
 #include "rptwindow/ReportFieldRules.h"
 #include "trees/GroupTreeLoad.h"
 #include "trees/GroupTreeRights.h"
@@ -159,6 +161,8 @@ void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
                                                QStringLiteral("  Order By OrderNo"),
                                            QStringLiteral("Name"), regName, false);
             item->IsLoadList = true;
+        } else if (!item->IsLoadList && loadReportList(*item)) {
+            item->IsLoadList = true;
         } else if (is(name, {"corpcountry", "corpprovince"})) {
             mdlControl::LoadFieldListOnFocus(*mCtrlItems, *item, 0);
         } else if (name != QLatin1String("corpcity") && !item->IsLoadList) {
@@ -185,6 +189,21 @@ void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
             mdlControl::LoadFieldTreeOnFocus(*item);
         }
     }
+}
+
+// A computed report's own entries for the field (the rooms and room types
+// the user may see), "所有" first; false when its analysis keeps none.
+bool frmReport::loadReportList(ControlItem& field) {
+    const ReportDispatch::Row* row = mBuildType == 1 ? ReportDispatch::Find(mGridType) : nullptr;
+    const auto sql = row ? mdlRpt::ConditionFieldList(QString::fromLatin1(row->procedure), field.FieldName) : std::nullopt;
+    if (!sql) return false;
+    const QString shown = field.cmbBox->currentText();
+    field.cmbBox->clear();
+    field.cmbBox->addItem(mdlControl::kAllEntry);
+    QString regName;
+    mdlControl::LoadComboListBySql(field.cmbBox, *gDbAdo, *sql, QStringLiteral("Name"), regName, false);
+    FormCtrl::SetText(*field.cmbBox, shown.isEmpty() ? mdlControl::kAllEntry : shown);
+    return true;
 }
 
 // The group tree of a field keeps the groups the user may see and the

@@ -112,6 +112,11 @@ ReportSql::StoredQuery frmReport::storedQuery() {
 
 QString frmReport::BuildQuerySql() { return ReportSql::BuildQuerySql(storedQuery()); }
 
+bool frmReport::opensOnRows() const {
+    const ReportDispatch::Row* row = mBuildType == 1 ? ReportDispatch::Find(mGridType) : nullptr;
+    return row && row->opensOnRows;
+}
+
 bool frmReport::runComputed(QString& query) {
     mGroupCode = mShowSizeColor != 0 ? QStringLiteral("CLCode,Unit,CLName,XHType,Color,SizeEx ")
                                      : QStringLiteral("CLCode,Unit,CLName,XHType ");

@@ -42,7 +42,7 @@ void frmReport::treeGroup_NodeClick(TreeNode* node) {
         const int id = reportIdOf(node);
         if (id == mAnlyType) return;
         setUpReport(id);
-        if (mRemindFlag != 0 || mClickSql != 0) LoadRsToGrid(mAnlyType);
+        if (mRemindFlag != 0 || mClickSql != 0 || opensOnRows()) LoadRsToGrid(mAnlyType);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("treeGroup_NodeClick"), {}, e);
     }

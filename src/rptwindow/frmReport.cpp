@@ -411,8 +411,9 @@ bool frmReport::Form_Load() {
         if (mAnlyType > 0 && mdlIndex::IsExistNodeKey(QString::number(mAnlyType) + u'K', *treeGroup)) {
             TreeNode* node = treeGroup->Find(QString::number(mAnlyType) + u'K');
             treeGroup->SetSelectedItem(node);
-            // A reminder, and a report opened to be run (the plan reports), open on their rows.
-            if ((mRemindFlag != 0 || mClickSql != 0) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
+            // A reminder, a report opened to be run (the plan reports) and one
+            // that needs no choice first open on their rows.
+            if ((mRemindFlag != 0 || mClickSql != 0 || opensOnRows()) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
         }
         mFormLoaded = true;
         mdlReg::LoadFormPosEx(this, QString::number(mRemindFlag));

@@ -186,6 +186,7 @@ private:
     // True when the button is the report's own (user lists, group trees).
     bool openPicker(const ControlItem& item);
     void limitGroupTree(ImageCombo& tree, const QString& table);
+    bool loadReportList(ControlItem& field);
     // The group table of a group field of this report: a line's customer or
     // supplier groups, or for "GroupID" the grid type's own groups, the
     // goods groups in the reports of goods and bills.
@@ -203,6 +204,8 @@ private:
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
     bool runComputed(QString& query);
+    // The current report runs as soon as it is opened (ReportDispatch::Row::opensOnRows).
+    bool opensOnRows() const;
     bool loadResult(bool subtotals, bool total);
     bool loadDatabasePage(bool subtotals, bool total, int mergeMode);
     int recordCount() const;

@@ -1,8 +1,10 @@
 // The demo hotel's manager at the reports, after the front desk's day: from
-// 客房报表 on the page 客房管理 he opens 宾客统计, asks for November, the last
-// month of the hotel's past, and finds each guest source's checked-out rooms,
-// takings and occupancy as its bills add up; the preview prints the rooms'
-// counts of the day; 年度对比 shows this year's room nights beside last year's.
+// 客房报表 on the page 客房管理 he opens 宾客统计, which shows its rows at once,
+// asks for November, the last month of the hotel's past, and finds each
+// guest source's checked-out rooms, takings and occupancy as its bills add
+// up; the preview prints the rooms' counts of the day; narrowed to the
+// 标准间 on the 查询 panel it adds up only theirs; 年度对比, one click in the
+// tree, shows this year's room nights beside last year's.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Prompt.h"
 #include "report/frmPreview.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -46,6 +49,10 @@ void guestsOfNovember(Day& day) {
     ClickWorkbench(kGuests);
     report = AwaitWindow(QStringLiteral("frmReport"), kGuests);
     AwaitShown(report);
+    const auto& opened = *Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
+    Require(opened.Rows() > opened.FixedRows() &&
+                opened.TextMatrix(opened.Rows() - 1, opened.ColIndex(QStringLiteral("Name"))) == QStringLiteral("合计"),
+            QStringLiteral("宾客统计 opened without its rows"));
     FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpStart0")), QDateTime(QDate(2026, 11, 1), QTime(0, 0)));
     FillDate(Find<QDateTimeEdit>(report, QStringLiteral("dtpEnd0")), QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
     find(report);
@@ -100,6 +107,30 @@ void guestsPreview(Day& day) {
         Require(printed.contains(text), QStringLiteral("the printed 宾客统计 lacks %1: %2").arg(text, printed.left(400)));
 }
 
+// 房间类型 on the 查询 panel: November of the 标准间 alone.
+void guestsOfStandardRooms(Day&) {
+    Require(report, QStringLiteral("宾客统计 is not open"));
+    auto* roomType = Find<QComboBox>(report, QStringLiteral("frameSQLConGroupName"));
+    Require(roomType, QStringLiteral("宾客统计 has no 房间类型 field"));
+    Click(roomType);  // its list fills as it takes the focus
+    Settle(100);
+    Choose(roomType, QStringLiteral("标准间"));
+    find(report);
+    const auto& grid = *Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
+    const QString standard = QStringLiteral(" From Hotel_BKKD Where RZState In ('已经离店','离店') And EndDate >= #2026-11-01# "
+                                            "And EndDate < #2026-12-01# And GroupName='标准间'");
+    const double bills = figure(QStringLiteral("Select Count(*)") + standard);
+    const double takings = figure(QStringLiteral("Select Sum(TotalPrice)") + standard);
+    const int foot = RowOf(grid, QStringLiteral("Name"), QStringLiteral("合计"));
+    Require(foot >= 0 && bills > 0 && cell(grid, foot, QStringLiteral("DayFJS")) == bills &&
+                std::abs(cell(grid, foot, QStringLiteral("DaySJSR")) - takings) < 0.005,
+            QStringLiteral("宾客统计 of the 标准间 shows %1 rooms, %2; their bills %3 rooms, %4")
+                .arg(foot >= 0 ? cell(grid, foot, QStringLiteral("DayFJS")) : -1)
+                .arg(foot >= 0 ? cell(grid, foot, QStringLiteral("DaySJSR")) : -1)
+                .arg(bills).arg(takings));
+    Choose(roomType, QStringLiteral("所有"));
+}
+
 double roomNights(int year, int month) {
     return figure(QStringLiteral("Select Count(*) From Hotel_XFMX Where IsRoom=1 And XFDate >= ") + Sql::Date(QDate(year, month, 1)) +
                   QStringLiteral(" And XFDate < ") + Sql::Date(QDate(year, month, 1).addMonths(1)));
@@ -108,7 +139,7 @@ double roomNights(int year, int month) {
 void yearBesideLastYear(Day& day) {
     Require(report, QStringLiteral("宾客统计 is not open"));
     ClickGroup(report, QStringLiteral("年度对比"));
-    find(report);
+    Settle(100);
     const auto& grid = *Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
     Require(grid.Rows() - grid.FixedRows() == 12, QStringLiteral("年度对比 shows %1 months").arg(grid.Rows() - grid.FixedRows()));
     const int year = QDate::currentDate().year();
@@ -132,6 +163,7 @@ void yearBesideLastYear(Day& day) {
 std::vector<Step> HotelReportSteps() {
     return {{QStringLiteral("hotel-report-guests"), guestsOfNovember},
             {QStringLiteral("hotel-report-preview"), guestsPreview},
+            {QStringLiteral("hotel-report-standard-rooms"), guestsOfStandardRooms},
             {QStringLiteral("hotel-report-year"), yearBesideLastYear}};
 }
 

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -351,6 +352,52 @@ TEST_P(HotelAnalysesTest, YearBesideTheYearBefore) {
     EXPECT_EQ(months.value("2")["sumfjfypre"].toDouble(), 180);
     EXPECT_EQ(months.value("1")["sumfjspre"].toDouble(), 0);
     for (const char* k : {"sumfjs", "sumkfl", "perprice", "sumprice"}) EXPECT_EQ(months.value("3")[k].toDouble(), 0) << k;
+}
+
+// The room list and the year take the window's condition on their room
+// bills: their lines count only for the bills it keeps.
+TEST_P(HotelAnalysesTest, RoomListAndYearTakeTheConditionOnTheirBills) {
+    Bill("A", "Web", "大床房", 0, "2026-11-12 12:00:00", "已经离店", "2026-11-10 15:00:00");
+    Bill("B", "散客", "标准间", 0, "2026-11-12 12:00:00", "已经离店", "2026-11-10 16:00:00");
+    Line("A", "房费", 1, 1, 220, 200, "2026-11-10 15:00:00");
+    Line("B", "房费", 1, 1, 180, 180, "2026-11-10 16:00:00");
+    Line("B", "啤酒", 0, 2, 8, 16, "2026-11-10 20:00:00");
+    const QString condition = QStringLiteral("CusSource='Web'");
+    RecordsetPtr rs;
+    ASSERT_EQ(mdlRpt::AnlyHotelRoomList(rs, nullptr, "2026-11-10 00:00:00", "2026-11-11 00:00:00", false, true, condition),
+              HotelRun::Done);
+    QStringList rows;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) rows << rs->Value("MemoF").toString() + u' ' + rs->Value("BillCode").toString();
+    EXPECT_EQ(rows, (QStringList{"新开房 A"}));
+    ASSERT_EQ(mdlRpt::AnlyHotelYear(rs, nullptr, QDate(2026, 12, 1), QStringLiteral("and GroupName='标准间'")), HotelRun::Done);
+    const auto november = ByName(rs, QStringLiteral("MonthEx")).value("11");
+    EXPECT_EQ(november["sumfjs"].toDouble(), 1);
+    EXPECT_EQ(november["sumfjfy"].toDouble(), 180);
+    EXPECT_EQ(november["sumprice"].toDouble(), 196);
+}
+
+// Every condition field the reports ship is a column their statements can
+// compare: a run narrowed by it succeeds.
+TEST_P(HotelAnalysesTest, EveryShippedConditionFieldRuns) {
+    Bill("A", "散客", "大床房", 220, "2026-11-10 10:00:00");
+    Line("A", "房费", 1, 1, 220, 220, "2026-11-09 14:00:00");
+    const std::pair<int, std::function<HotelRun(const QString&)>> reports[] = {
+        {2146, [&](const QString& c) { return Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00", c); }},
+        {2147, [&](const QString& c) { return mdlRpt::AnlyHotelPHB(rs_, nullptr, "2026-11-01", "2026-11-30", c); }},
+        {2150, [&](const QString& c) { return mdlRpt::AnlyHotelYear(rs_, nullptr, QDate(2026, 12, 1), c); }},
+        {2156, [&](const QString& c) { return mdlRpt::AnlyHotelRoomList(rs_, nullptr, "2026-11-01", "2026-11-30", true, true, c); }},
+    };
+    Ui::PromptScript prompts;
+    for (const auto& [grid, run] : reports) {
+        int fields = 0;
+        for (RecordsetPtr f = gDbSys->OpenRecordset(QStringLiteral("Select [Key] From GridDisp Where SQLFlag=1 And GridType=") +
+                                                    QString::number(grid));
+             f && !f->IsEOF(); f->MoveNext(), ++fields) {
+            const QString key = f->Value(QStringLiteral("Key")).toString();
+            EXPECT_EQ(run(QStringLiteral(" and ") + key + QStringLiteral("='101'")), HotelRun::Done) << grid << ' ' << key.toStdString();
+        }
+        EXPECT_GT(fields, 0) << grid;
+    }
 }
 
 // Two sessions of one user on the server, each with its own period: each

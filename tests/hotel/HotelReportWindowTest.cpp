@@ -127,6 +127,77 @@ TEST_P(HotelReportWindowTest, ThisYearsMonthsBesideLastYears) {
     EXPECT_TRUE(prompts.Asked().empty());
 }
 
+// Each report opened from 客房报表 shows its rows at once, without 查询.
+TEST_P(HotelReportWindowTest, EachReportOpensOnItsRows) {
+    Ui::PromptScript prompts;
+    const struct {
+        int report;
+        const char* lastKey;
+        const char* last;  // the last row's text, or null
+    } reports[] = {{1146, "Name", "合计"}, {1147, "Name", "合计"}, {1150, "MonthEx", "12"}, {1156, "MemoF", nullptr}};
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.report);
+        frmReport& w = Opened(r.report, true, QStringLiteral("AnlyList"), gRptStrIndex, kEvening);
+        ASSERT_GT(w.grdPage->Rows(), w.grdPage->FixedRows());
+        if (r.last) EXPECT_EQ(Cell(w, w.grdPage->Rows() - 1, r.lastKey), QString::fromUtf8(r.last));
+        window.reset();
+    }
+    // The guests still in 205 and 206 stay on into the day the list opens on.
+    frmReport& w = Opened(1156, true, QStringLiteral("AnlyList"), gRptStrIndex, kEvening);
+    EXPECT_GE(RowOf(w, "Code", QStringLiteral("205")), 0);
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// A manager allowed the 标准间 alone: the room type and room lists of the
+// 查询 panel hold only those, 宾客统计 of November adds up only their bills,
+// and a guest source chosen narrows them further.
+TEST_P(HotelReportWindowTest, ConditionFieldsListWhatTheRightsAllowAndNarrowTheReport) {
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString, IsRpt, PermID) Values (%1, %2, '|1|', 0, 0)")
+             .arg(gPermUserID)
+             .arg(310000 + gSoftID));
+    Ui::PromptScript prompts;
+    frmReport& w = Opened(1146, true, QStringLiteral("AnlyList"), gRptStrIndex, kEvening);
+    for (const char* key : {"CusSource", "CusType", "GroupName", "Code"}) EXPECT_NE(Field(QLatin1String(key)), nullptr) << key;
+    const auto entries = [&](const char* key) {
+        ControlItem* f = Field(QLatin1String(key));
+        QStringList out;
+        if (!f || !f->cmbBox) return out;
+        w.mCtrlItems_GotFocus(f);
+        for (int i = 0; i < f->cmbBox->count(); ++i) out << f->cmbBox->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(entries("GroupName"), (QStringList{"所有", "标准间"}));
+    QStringList rooms{"所有"};
+    for (RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Code From Hotel Where ObjID=1 Order By Code"));
+         rs && !rs->IsEOF(); rs->MoveNext())
+        rooms << rs->Value(QStringLiteral("Code")).toString();
+    EXPECT_EQ(entries("Code"), rooms);
+    EXPECT_TRUE(entries("CusSource").contains(QStringLiteral("协议单位")));
+
+    w.dtpStart[0]->setDateTime(QDateTime(QDate(2026, 11, 1), QTime(0, 0)));
+    w.dtpEnd[0]->setDateTime(QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
+    const QString standard = QStringLiteral(" From Hotel_BKKD Where RZState In ('已经离店','离店') And EndDate >= #2026-11-01# "
+                                            "And EndDate < #2026-12-01# And GroupName='标准间'");
+    const auto expectTotals = [&](const QString& bills) {
+        const int foot = RowOf(w, "Name", QStringLiteral("合计"));
+        ASSERT_GE(foot, 0);
+        EXPECT_GT(Sum(QStringLiteral("Select Count(*)") + bills), 0);
+        EXPECT_EQ(Cell(w, foot, "DayFJS").toDouble(), Sum(QStringLiteral("Select Count(*)") + bills));
+        EXPECT_NEAR(Cell(w, foot, "DaySJSR").toDouble(), Sum(QStringLiteral("Select Sum(TotalPrice)") + bills), 0.005);
+    };
+    // 所有 is every bill of his rooms; a guest source narrows them further.
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    expectTotals(standard);
+    EXPECT_LT(Sum(QStringLiteral("Select Count(*)") + standard),
+              Sum(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='已经离店' And EndDate >= #2026-11-01# "
+                                 "And EndDate < #2026-12-01#")));
+    ControlItem* source = Field("CusSource");
+    source->cmbBox->setCurrentIndex(source->cmbBox->findText(QStringLiteral("协议单位")));
+    w.tbrTop_ButtonClick(QStringLiteral("find"));
+    expectTotals(standard + QStringLiteral(" And CusSource='协议单位'"));
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
 OSTREL_ON_EVERY_ENGINE(HotelReportWindowTest);
 
 }  // namespace
