@@ -1,13 +1,3 @@
--- The register's maintenance period in months and the next maintenance it
--- gives, which every saved repair brings forward from its date (locked:
--- the repairs set it).
-Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (600104, 6001, 6001, 6, 4, 1, 1, '维修周期', 'WXPeriod', 'WXPeriod', 0, 0, 0, 0, 0, 0, 0);
-Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (600105, 6001, 6001, 7, 2, 1, 1, '下次维修', 'WXDateN', 'WXDateN', 0, 0, 0, 1, 0, 0, 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (6001, 'WXPeriod', '维修周期', '维修周期', 900, 8, 1, '', 0, 12, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (6001, 'WXDateN', '下次维修', '下次维修', 1100, 8, 1, '', 0, 13, 0, '', 0, '', 0);
-
 -- 设备档案's tab of the unit's repairs, where a repair is added for it.
 Insert Into TabPropInfo (ID, SoftID, ObjID, OrderNo, TabData, GridType, GridChild, HasToolBar, TabVisible, TabCaption, TableName, ChildTableName, ViewName, GridChildWidth, ControlType, OrderType, CanImport) Values (65, 6001, 0, 1, 0, 6003, 0, 1, 1, '维修记录', 'Equip_WX', '', '', 0, 5, 0, 0);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)

@@ -19,9 +19,10 @@ Create Table Equip_DBGL (ID Long, ObjID Long, Code Text(50), DBDate Text(30),
 -- Accidents: the costs of dealing with one and the loss, with their sum.
 Create Table Equip_SG (ID Long, ObjID Long, Code Text(50), SGDate Text(30), SGAddress Text(100), SGCont Text(255),
   TJFY Double Default 0, SGSHMoney Double Default 0, SGSumFY Double Default 0, BillMan Text(50), Remark Text(255));
--- Transfer bills that need approval, and their approval steps (FlowCurNo
--- counts the steps; the last one is the bill's state).
-Create Table Equip_DBM (ID Long, Code Text(50), BillDate Text(30), OldDepartment Text(50), NewDepartment Text(50),
+-- Transfer bills of several units (their lines name the units), with the
+-- state that moves their keeper once finished, and their approval steps
+-- (FlowCurNo counts the steps; the last one is the bill's state).
+Create Table Equip_DBM (ID Long, Code Text(50), BillDate Text(30), DBState Text(20), OldDepartment Text(50), NewDepartment Text(50), NewBGMan Text(50),
   AuthResult Text(50), FlowState Text(50), FlowCurStep Text(50), FlowCurNo Long Default 0,
   AuthDate Text(30), AuthMan Text(50), AuthManList Text(255), BillMan Text(50), Remark Text(255));
 Create Table Equip_DBAuth (ID Long, ObjID Long, FlowCurNo Long Default 0, FlowState Text(50), FlowCurStep Text(50),
@@ -76,3 +77,11 @@ Alter Table Equip_FS Add CWFlag Long Default 0;
 Create Index ix_Equip_BY_Obj On Equip_BY (ObjID);
 Create Index ix_Equip_DBGL_Obj On Equip_DBGL (ObjID);
 Create Index ix_Equip_DBAuth_Obj On Equip_DBAuth (ObjID);
+-- New ids read the greatest ID.
+Create Index ix_Equip_BY_ID On Equip_BY (ID);
+Create Index ix_Equip_DBGL_ID On Equip_DBGL (ID);
+Create Index ix_Equip_SG_ID On Equip_SG (ID);
+Create Index ix_Equip_DBM_ID On Equip_DBM (ID);
+Create Index ix_Equip_DBAuth_ID On Equip_DBAuth (ID);
+Create Index ix_Equip_ZCJJ_ID On Equip_ZCJJ (ID);
+Create Index ix_Equip_FYM_ID On Equip_FYM (ID);
