@@ -1,6 +1,7 @@
 -- The book shop's equipment: two registers and a scanner at the counter,
 -- the air conditioning of the shop floor, with their receipts, one issue
--- to the reading corner, one repair and the two recurring plans.
+-- to the reading corner, the register's two repairs and the two recurring
+-- plans.
 Insert Into Equip_Group (ID, ParentID, Code, Name, OrderNo) Values (1, 0, '01', '收银设备', 1);
 Insert Into Equip_Group (ID, ParentID, Code, Name, OrderNo) Values (2, 0, '02', '店面设备', 2);
 Insert Into EquipMent (ID, GroupID, Code, CodeEx, BarCode, Name, Spec, UseDepartment, AmountDJ, Price, AmountIn, AmountOut, AmountInReal, AmountOutReal, AmountKC, Amount, SumP, BillMan, OrderNo, Remark)
@@ -21,6 +22,9 @@ Insert Into Equip_IOD (ID, PID, ObjID, AmountEx, CWCode) Values (3, 1, 3, 1, 'ZC
 Insert Into Equip_IOM (ID, Code, ZCIOType, IODate, ProjName, BillMan) Values (2, 'SBCK0001', '出库', '2026-04-10', '阅读角', 'Admin');
 Insert Into Equip_IOD (ID, PID, ObjID, AmountEx, CWCode) Values (4, 2, 2, 1, 'ZC002');
 Insert Into Equip_WX (ID, ObjID, Code, Name, WXDate, WXMan, WXMoney, WXCont, BillMan, OrderNo) Values (1, 1, 'WX0001', '收银机', '2026-06-18', '王师傅', 150, '更换小票打印头', 'Admin', 1);
+Insert Into Equip_WX (ID, ObjID, Code, Name, WXDate, WXMan, WXMoney, WXCont, BillMan, OrderNo) Values (2, 1, 'WX0002', '收银机', '2026-11-05', '王师傅', 80, '清洁钱箱滑轨，紧固触摸屏排线', 'Admin', 2);
+-- The register is serviced every six months: its last repair gives the next.
+Update EquipMent Set WXPeriod = 6, EditDate = '2026-11-05', WXDateN = '2027-05-05' Where ID = 1;
 Insert Into Equip_DJJH (ID, Code, DJName, JHType, DateL, DateN, Period, PeriodUnit) Values (1, 'DJ0001', '消防与用电月检', '固定时间循环', '2026-11-30', '2026-12-31', 1, '月');
 Insert Into Equip_DJJHD (ID, PID, ObjID, JYCont) Values (1, 1, 1, '[{"Name":"电源线","Result":""},{"Name":"接地","Result":""}]');
 Insert Into Equip_DJJHD (ID, PID, ObjID, JYCont) Values (2, 1, 3, '[{"Name":"滤网","Result":""},{"Name":"排水","Result":""}]');

@@ -8,3 +8,7 @@ Create View v_Equip_ZCIO As Select D.ID, D.PID, D.ObjID, M.ZCIOType, D.CWCode, D
   From (Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID) Left Join EquipMent E On D.ObjID = E.ID;
 Create View v_Equip_ZCCZ As Select Z.*, E.Code, E.Name, E.Spec From Equip_ZCCZ Z Left Join EquipMent E On Z.ObjID = E.ID;
 Create View v_Equip_ZCBG As Select Z.*, E.Code, E.Name, E.Spec From Equip_ZCBG Z Left Join EquipMent E On Z.ObjID = E.ID;
+-- Inspection record lines with the day of their record: an inspection of a
+-- unit is done on that day.
+Create View v_Equip_JYJLD As Select D.ID, D.PID, D.ObjID, M.JYDate, D.RelID, D.ZSCode, D.JYResult, D.Result, D.NoPass, E.Name
+  From (Equip_JYJLD D Inner Join Equip_JYJLM M On D.PID = M.ID) Left Join EquipMent E On D.ObjID = E.ID;

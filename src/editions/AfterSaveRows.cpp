@@ -4,6 +4,7 @@
 #include "billstore/BillSteps.h"
 #include "editions/ContractBranches.h"
 #include "editions/ContractRecalc.h"
+#include "editions/EquipBranches.h"
 #include "editions/RecalcSteps.h"
 #include "editions/SummaryBranches.h"
 #include "records/EditionActions.h"
@@ -42,17 +43,17 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
         {{"HT_SCS"}, ApproversSaved},
         {{"HT_CBG"}, ChangeSaved},
         {{"HT_GD"}, ArchivingSaved},
-        {{"EQUIP_DBAUTH"}, nullptr},
+        {{"EQUIP_DBAUTH"}, ApprovalOfTransferSaved},
         {{"HT_ZLZW"}, DocumentSaved},
         {{"HT_SBZL"}, nullptr},
-        {{"EQUIP_WX"}, nullptr},
+        {{"EQUIP_WX"}, RepairSaved},
         {{"EQUIP_RY"}, nullptr},
-        {{"EQUIP_SG"}, nullptr},
-        {{"EQUIP_BY"}, nullptr},
-        {{"EQUIP_IO"}, nullptr},
-        {{"EQUIP_DBGL"}, nullptr},
-        {{"EQUIP_DAYS"}, nullptr},
-        {{"EQUIP_FYM"}, nullptr},
+        {{"EQUIP_SG"}, AccidentSaved},
+        {{"EQUIP_BY"}, UpkeepSaved},
+        {{"EQUIP_IO"}, LendingSaved},
+        {{"EQUIP_DBGL"}, EquipTransferSaved},
+        {{"EQUIP_DAYS"}, RunningDaysSaved},
+        {{"EQUIP_FYM"}, CostRecordSaved},
         {{"EQUIP_ZJDETAIL"}, nullptr},
         {{"RS_DDGL"}, TransferSaved},
         {{"RS_KQB"}, AttendanceSaved},
@@ -61,8 +62,8 @@ const std::vector<AfterSaveRow>& AfterSaveRows() {
         {{"CRM_SALEBY"}, ServiceVisitSaved},
         {{"CRM_SALEBY2"}, SecondVisitSaved},
         {{"VEN_GRADE"}, GradingSaved},
-        {{"EQUIP_LSM"}, nullptr},
-        {{"EQUIP_ZCJJ"}, nullptr},
+        {{"EQUIP_LSM"}, SerialRecordSaved},
+        {{"EQUIP_ZCJJ"}, HandOverSaved},
         {{"CRM_STOCK"}, CustomerStockSaved},
     };
     return rows;

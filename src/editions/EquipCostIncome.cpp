@@ -10,7 +10,7 @@
 namespace Editions {
 namespace {
 
-const QString kCostColumns = QStringLiteral("ZJF,GPSF,RYFY,RANYOU,WXF,RHYF,WXHJXF,WXCLF");
+const QString kCostColumns = QStringLiteral("ZJF,GPSF,RYFY,RANYOU,WXF,RHYF,WXHJXF,WXCLF,RGF1,RGF2,WXJJF,QGF");
 
 // The sum of the cost columns of a row, an empty one as 0.
 QString costOfRow() {

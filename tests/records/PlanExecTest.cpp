@@ -91,6 +91,7 @@ TEST_P(PlanExecTest, EmptyPlansQuotesAndFailures) {
     ASSERT_TRUE(Run(mdlDoc::kMaintenancePlanList, 1));
     EXPECT_EQ(Value("Select ExecCont From Equip_BYD").toString(), "换'冷媒'");
     // A detail row that cannot be written undoes the record and the dates.
+    Exec("Drop View v_Equip_JYJLD");
     Exec("Drop Table Equip_JYJLD");
     Exec("Create Table Equip_JYJLD (ID Long, PID Long)");
     EXPECT_FALSE(Run(mdlDoc::kInspectionPlanList, 1, false));

@@ -210,7 +210,6 @@ TEST_P(dlgInputExEquipSaveTest, ReceiptsIssuesAndUseRecomputeTheirEquipment) {
 }
 
 TEST_P(dlgInputExEquipSaveTest, ATransferMovesTheKeeperOnlyWhenFinished) {
-    Exec("Create Table Equip_DBM (ID Long, Code Text(50), DBState Text(20), NewBGMan Text(50), NewDepartMent Text(50))");
     const struct {
         const char *state, *keeper, *department;
         const char* expected;  // keeper|department|transfer state
