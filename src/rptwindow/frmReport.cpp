@@ -14,6 +14,7 @@
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/EscapeCloses.h"
 #include "rptwindow/ReportCatalogue.h"
+#include "rptwindow/ReportOptions.h"
 #include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
@@ -413,6 +414,7 @@ bool frmReport::Form_Load() {
             treeGroup->SetSelectedItem(node);
             // A reminder, and a report opened to be run (the plan reports), open on their rows.
             if ((mRemindFlag != 0 || mClickSql != 0) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
+            else if (ReportOptions::OpensOnRows(mAnlyType) && node->Tag.toInt() > 1) runOnOpening();
         }
         mFormLoaded = true;
         mdlReg::LoadFormPosEx(this, QString::number(mRemindFlag));

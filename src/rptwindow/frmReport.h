@@ -197,6 +197,8 @@ private:
     void applyLayout();
     // The report the reminder window opens on.
     int firstReminder(int wanted);
+    // Runs a report that opens on its rows, its plans' states brought to today first.
+    void runOnOpening();
     // Counts the catalogue's reminders and marks those with rows "[*]".
     void refreshReminderMarks();
     void collapseTabs(bool collapsed);
