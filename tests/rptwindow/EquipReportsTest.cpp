@@ -7,6 +7,8 @@
 
 #include "core/DbGlobals.h"
 #include "editions/EquipAnalyses.h"
+#include "core/mdlSystemDb.h"
+#include "grid/mdlGridEx.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
@@ -24,6 +26,9 @@ protected:
         ReportFixture::SetUp();
         if (HasFatalFailure()) return;
         Editions::RegisterEquipAnalyses();
+        // The grid layouts as the login caches them, with the sums of their total rows.
+        gSysVer = mdlSystem::GetSysConfigVersion(*gDbSys);
+        mdlGridEx::InitGridDispFromDB();
     }
     void TearDown() override {
         mdlRpt::SetAnalysisProvider(nullptr);
@@ -199,7 +204,11 @@ TEST_P(EquipReportsTest, TheMonthRunOfTheReportWindowShowsTheMonthItFilled) {
         names.sort();
         EXPECT_EQ(names, (QStringList{"", "收银机", "条码扫描枪", "立式空调"}));
         for (const char* unit : {"收银机", "条码扫描枪", "立式空调"}) EXPECT_EQ(Figure(RowOf("Name", unit), "WHDays"), 22) << unit;
-        EXPECT_EQ(Figure(window->grdPage->Rows() - 1, "WHDays"), 3 * 22);
+        // The total adds the units' days, not their years and months.
+        const int total = window->grdPage->Rows() - 1;
+        EXPECT_EQ(Figure(total, "WHDays"), 3 * 22);
+        EXPECT_EQ(Figure(total, "ZDDays"), 3 * 22);
+        EXPECT_EQ(Cell(total, "TJYear") + Cell(total, "TJMonth"), "");
         EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Equip_TJD Where TJYear=2026 And TJMonth=12").toInt(), 3);
     }
     EXPECT_TRUE(Picture(QStringLiteral("equipment-good-days")));
