@@ -65,7 +65,7 @@ Values (6065, 'TJYear', '年份', '年份', 700, 5, 7, '0', 0, 3, 0, '', 0, '', 
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (6065, 'TJMonth', '月份', '月份', 600, 5, 7, '0', 0, 4, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (6065, 'ZDDays', '制度天数', '制度天数', 900, 5, 7, '0', 0, 5, 0, '', 0, '', 0);
+Values (6065, 'ZDDays', '制度天数', '制度天数', 900, 5, 7, '0', 0, 5, 0, '', 0, 'Sum', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (6065, 'WHDays', '完好天数', '完好天数', 900, 5, 7, '0', 0, 6, 0, '', 0, 'Sum', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)

@@ -6,6 +6,9 @@
 #include "grid/GridLoad.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
+#include "users/DataScope.h"
+
+#include <exception>
 
 namespace Editions {
 namespace {
@@ -17,6 +20,17 @@ QString costOfRow() {
     QStringList parts;
     for (const QString& c : kCostColumns.split(u',')) parts << QStringLiteral("Coalesce(") + c + QStringLiteral(",0)");
     return parts.join(u'+');
+}
+
+// Only the units of the groups the user may see; none when his rights
+// cannot be read.
+QString visibleUnits() {
+    try {
+        const QString groups = mdlSystem::GetGroupFilterSql(QStringLiteral("EquipMent"), QStringLiteral("E.GroupID"));
+        return groups.isEmpty() ? QString() : QStringLiteral(" Where ") + groups;
+    } catch (const std::exception&) {
+        return QStringLiteral(" Where 1=0");
+    }
 }
 
 }  // namespace
@@ -53,7 +67,8 @@ bool AnlySBTJ(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate, 
     RecordsetPtr rows = run.Open(
         QStringLiteral("Select E.ID,E.Code,E.Name,E.Spec,E.UseDepartment,T.LJYZHours,T.InMoney,T.OutMoney,"
                        "T.InMoney-T.OutMoney As YKMoney,(T.InMoney-T.OutMoney)/T.InMoney As PerYK From ") +
-        result + QStringLiteral(" T Inner Join EquipMent E On E.ID=T.ObjID Order By E.Code"));
+        result + QStringLiteral(" T Inner Join EquipMent E On E.ID=T.ObjID") + visibleUnits() +
+        QStringLiteral(" Order By E.Code"));
     if (!rows) return false;
     rs = rows;
     if (grid) mdlGridEx::LoadGridByRsSum(*grid, *rs, false, true, true, 0, 0, 0);

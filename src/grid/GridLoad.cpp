@@ -189,6 +189,9 @@ void SetRates(FlexGrid& grid, int r) {
         else if (inc > 0)
             SetNumber(grid, r, rate, total(inc) / total(pre));
     };
+    // A profit rate is the profit of the total over its income.
+    const int perYK = col("PerYK"), yk = col("YKMoney"), in = col("InMoney");
+    if (perYK > 0 && yk > 0 && in > 0 && total(in) != 0) SetNumber(grid, r, perYK, total(yk) / total(in));
     quotient(col("PerAmount"), col("IncAmount"), col("PreAmount"));
     quotient(col("PerSumPrice"), col("IncSumPrice"), col("PreSumPrice"));
 }

@@ -61,7 +61,7 @@ const std::vector<Row>& rows() {
         {{5029}, "AnlyEquipStub2", {Result, Grid, Today, TipDays}},
         {{5117}, "AnlyEquipIO", {Result, Grid, Start, End, "固定资产", FieldCondition, ChkShowXJ, ChkShowZJ}},
         {{6097}, "AnlyEquipIO", {Result, Grid, Start, End, "库存物资", FieldCondition, ChkShowXJ, ChkShowZJ}},
-        {{6122}, "AnlySBTJ", {Result, Grid, Start, End, FieldCondition}},
+        {{6122}, "AnlySBTJ", {Result, Grid, Start, End, FieldCondition}, false, true},
     };
     return table;
 }

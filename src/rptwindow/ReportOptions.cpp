@@ -21,6 +21,9 @@ Boxes BoxesFor(int kind) {
     } else if (among(kind, {405, 413, 415, 1604})) {
         b.showZero = b.showSizeColor = true;
         b.totals = false;
+    } else if (among(kind, {6032, 6036})) {
+        // A plan's period and state are no figures to add up.
+        b.totals = false;
     } else if (among(kind, {5026, 5029, 5035, 5074})) {
         b.hideBF = true;
     } else if (kind == 5119) {
@@ -57,5 +60,13 @@ int TipDaysOf(int stored) { return stored == 0 ? 30 : stored; }
 // Saved when the user leaves a report and read when it loads again, both
 // under the report's id, so that a choice comes back for every report.
 QString TemplateSettingKey(int reportId) { return QStringLiteral("frmReportcmbFile") + QString::number(reportId); }
+
+bool OpensOnRows(int reportId) { return among(reportId, {6032, 6036, 6065}); }
+
+QString PlanTableOf(int reportId) {
+    if (reportId == 6032) return QStringLiteral("Equip_WXJH");
+    if (reportId == 6036) return QStringLiteral("Equip_JYJH");
+    return {};
+}
 
 }  // namespace ReportOptions

@@ -38,4 +38,13 @@ int TipDaysOf(int stored);
 // The setting that keeps the position chosen in the template list of a report.
 QString TemplateSettingKey(int reportId);
 
+// The stored-query reports that show their rows as soon as they are opened,
+// from the workbench or the catalogue: the equipment's plans and month
+// figures, whose panels start on a period the shop reads them for. Computed
+// reports say so in their dispatch row.
+bool OpensOnRows(int reportId);
+// The plan table whose states a report shows, brought to today before it
+// opens (维修计划, 检验计划); "" for other reports.
+QString PlanTableOf(int reportId);
+
 }  // namespace ReportOptions

@@ -143,8 +143,17 @@ void frmReport::ExecuteCommand(int id) {
             if (p < 0 || p >= kPanels || !txtYear[size_t(p)] || !cmbPeriod[size_t(p)]) break;
             const int year = int(Vb::Val(txtYear[size_t(p)]->text()));
             const int period = cmbPeriod[size_t(p)]->currentData().toInt();
-            if (id == 18) mdlRpt::CalcEquipTJ(year, period, BuildConditionSql());
-            else mdlRpt::InitUserOper(year, period);
+            if (id == 18) {
+                // Without a month the run would add nothing and say nothing.
+                if (period < 1) {
+                    Ui::MsgBox(QStringLiteral("请先在条件中选择要计算的月份。"), Ui::Buttons::Ok, Ui::Icon::Information);
+                    break;
+                }
+                mdlRpt::CalcEquipTJ(year, period, BuildConditionSql());
+                LoadRsToGrid(mAnlyType);  // the month's figures as they stand now
+            } else {
+                mdlRpt::InitUserOper(year, period);
+            }
             break;
         }
         case 7: hideCheckedReports(); break;

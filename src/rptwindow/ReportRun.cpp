@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "rptwindow/ReportDispatch.h"
+#include "rptwindow/ReportOptions.h"
 #include "rptwindow/ReportScope.h"
 #include "rptwindow/ReportSql.h"
 #include "users/mdlPermission.h"
@@ -114,7 +115,7 @@ QString frmReport::BuildQuerySql() { return ReportSql::BuildQuerySql(storedQuery
 
 bool frmReport::opensOnRows() const {
     const ReportDispatch::Row* row = mBuildType == 1 ? ReportDispatch::Find(mGridType) : nullptr;
-    return row && row->opensOnRows;
+    return (row && row->opensOnRows) || ReportOptions::OpensOnRows(mAnlyType);
 }
 
 bool frmReport::runComputed(QString& query) {

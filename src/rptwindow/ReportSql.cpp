@@ -230,6 +230,13 @@ QString GetDataPermSql(const QString& table) {
                                         QStringLiteral("member"),       QStringLiteral("htb"),
                                         QStringLiteral("rs_employee"),  QStringLiteral("pub_cjb")};
     if (grouped.contains(table.toLower())) return mdlSystem::GetGroupFilterSql(table, QStringLiteral("GroupID"), 0, 0, 0);
+    // The plans and month figures of a unit (ObjID) follow the unit's group.
+    static const QStringList unitRows = {QStringLiteral("equip_wxjh"), QStringLiteral("equip_jyjh"),
+                                         QStringLiteral("equip_tjd")};
+    if (unitRows.contains(table.toLower())) {
+        const QString units = mdlSystem::GetGroupFilterSql(QStringLiteral("EquipMent"), QStringLiteral("GroupID"), 0, 0, 0);
+        return units.isEmpty() ? QString() : QStringLiteral("ObjID In (Select ID From EquipMent Where ") + units + u')';
+    }
     // Any other table or view: by the parties and goods its rows name.
     if (!gDbAdo || Sql::Name(table).isEmpty()) return {};
     return ReportScope::ColumnsCondition(gDbAdo->ColumnNames(table));

@@ -2,6 +2,7 @@
 // click on a report.
 #include "rptwindow/frmReport.h"
 
+#include "analysis/AnalysisCalls.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
@@ -11,6 +12,7 @@
 #include "platform/treeview/TreeView.h"
 #include "rptwindow/ReportCatalogue.h"
 #include "rptwindow/ReportOptions.h"
+#include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
 #include <QComboBox>
@@ -42,10 +44,20 @@ void frmReport::treeGroup_NodeClick(TreeNode* node) {
         const int id = reportIdOf(node);
         if (id == mAnlyType) return;
         setUpReport(id);
-        if (mRemindFlag != 0 || mClickSql != 0 || opensOnRows()) LoadRsToGrid(mAnlyType);
+        if (mRemindFlag != 0 || mClickSql != 0) LoadRsToGrid(mAnlyType);
+        else if (opensOnRows()) runOnOpening();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("treeGroup_NodeClick"), {}, e);
     }
+}
+
+void frmReport::runOnOpening() {
+    if (const QString plans = ReportOptions::PlanTableOf(mAnlyType); !plans.isEmpty()) {
+        mdlRpt::UpdateJHStateAll(plans);
+        // The plans' states changed: so do the reminders counted over them.
+        mdlRpt::UpdateTipRsCount(0, QStringLiteral("38"));
+    }
+    LoadRsToGrid(mAnlyType);
 }
 
 void frmReport::setUpReport(int id) {

@@ -14,6 +14,7 @@
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/EscapeCloses.h"
 #include "rptwindow/ReportCatalogue.h"
+#include "rptwindow/ReportOptions.h"
 #include "rptwindow/Reminders.h"
 #include "trees/GroupTreeLoad.h"
 
@@ -411,9 +412,10 @@ bool frmReport::Form_Load() {
         if (mAnlyType > 0 && mdlIndex::IsExistNodeKey(QString::number(mAnlyType) + u'K', *treeGroup)) {
             TreeNode* node = treeGroup->Find(QString::number(mAnlyType) + u'K');
             treeGroup->SetSelectedItem(node);
-            // A reminder, a report opened to be run (the plan reports) and one
-            // that needs no choice first open on their rows.
-            if ((mRemindFlag != 0 || mClickSql != 0 || opensOnRows()) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
+            // A reminder, a report opened to be run and one that needs no
+            // choice first open on their rows.
+            if ((mRemindFlag != 0 || mClickSql != 0) && node->Tag.toInt() > 1) LoadRsToGrid(mAnlyType);
+            else if (opensOnRows() && node->Tag.toInt() > 1) runOnOpening();
         }
         mFormLoaded = true;
         mdlReg::LoadFormPosEx(this, QString::number(mRemindFlag));

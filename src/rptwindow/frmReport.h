@@ -198,13 +198,16 @@ private:
     void applyLayout();
     // The report the reminder window opens on.
     int firstReminder(int wanted);
+    // Runs a report that opens on its rows, its plans' states brought to today first.
+    void runOnOpening();
     // Counts the catalogue's reminders and marks those with rows "[*]".
     void refreshReminderMarks();
     void collapseTabs(bool collapsed);
     void showPageBar(bool shown);
     // The analysis of the grid type; true when it left a query to open.
     bool runComputed(QString& query);
-    // The current report runs as soon as it is opened (ReportDispatch::Row::opensOnRows).
+    // The current report runs as soon as it is opened (its dispatch row or
+    // ReportOptions::OpensOnRows).
     bool opensOnRows() const;
     bool loadResult(bool subtotals, bool total);
     bool loadDatabasePage(bool subtotals, bool total, int mergeMode);

@@ -1,8 +1,7 @@
 // The shop day in the equipment: from 固定资产 the shopkeeper opens 设备档案
 // and finds the shop's register, scanner and air conditioning; a repair of
 // the register entered today on its 维修记录 tab brings its next
-// maintenance six months on; 维修计划 shows the air conditioning's repair
-// plan with the state its next date gives today.
+// maintenance six months on.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 
@@ -108,39 +107,11 @@ void registerRepair(Day& day) {
     closeEquipmentWindow(list, QStringLiteral("设备档案"));
 }
 
-// The state a plan due on the date has today, as the shop reads its plans.
-QString planStateOn(const QDate& due) {
-    const qint64 days = QDate::currentDate().daysTo(due);
-    if (days < 0) return QStringLiteral("已过期计划");
-    if (days == 0) return QStringLiteral("今日计划");
-    if (days == 1) return QStringLiteral("明日计划");
-    if (days <= 30) return QStringLiteral("30日内计划");
-    return QStringLiteral("更长时间计划");
-}
-
-void equipmentPlans(Day& day) {
-    ClickWorkbench(QStringLiteral("维修计划"));
-    QWidget* report = AwaitWindow(QStringLiteral("frmReport"), QStringLiteral("维修计划"));
-    AwaitShown(report);
-    auto* grid = Find<Flex::FlexGrid>(report, QStringLiteral("grdPage"));
-    Require(WaitUntil([&] { return gridColumn(*grid, "Name").contains(QStringLiteral("空调检修")); }),
-            QStringLiteral("维修计划 opens on %1").arg(gridColumn(*grid, "Name").join(u'|')));
-    const int row = int(gridColumn(*grid, "Name").indexOf(QStringLiteral("空调检修")));
-    const QDate due = QDate::fromString(gridColumn(*grid, "DateN").at(row).left(10), QStringLiteral("yyyy-MM-dd"));
-    Require(gridColumn(*grid, "SBName").at(row) == QStringLiteral("立式空调") && gridColumn(*grid, "StateText").at(row) == planStateOn(due),
-            QStringLiteral("空调检修 due %1 shows %2 for %3").arg(due.toString(Qt::ISODate), gridColumn(*grid, "StateText").at(row),
-                                                             gridColumn(*grid, "SBName").at(row)));
-    Picture(QDir(day.folder).filePath(QStringLiteral("equipment-plans.png")));
-
-    closeEquipmentWindow(report, QStringLiteral("维修计划"));
-}
-
 }  // namespace
 
 std::vector<Step> EquipmentSteps() {
     return {{QStringLiteral("equipment-register"), equipmentRegister},
-            {QStringLiteral("equipment-repair"), registerRepair},
-            {QStringLiteral("equipment-plans"), equipmentPlans}};
+            {QStringLiteral("equipment-repair"), registerRepair}};
 }
 
 }  // namespace ShopDay

@@ -91,6 +91,18 @@ TEST_P(EquipAnalysesTest, TheMonthRunVisitsTheEquipmentThePanelSelects) {
     EXPECT_EQ(Value("Select Count(*) From Equip_TJD Where TJYear=2024").toInt(), 1);
 }
 
+// A roll-up refused after the first months were written leaves no month of
+// the run behind: the next run starts from what the shop had.
+TEST_P(EquipAnalysesTest, AMonthRunThatFailsHalfWayKeepsNoneOfItsMonths) {
+    const int months = Rows("Equip_TJD"), quarters = Rows("Equip_TJS");
+    Exec("Drop Table Equip_TJY");
+    QString why;
+    EXPECT_FALSE(Editions::CalcEquipTJ(2026, 5, {}, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(Rows("Equip_TJD"), months);
+    EXPECT_EQ(Rows("Equip_TJS"), quarters);
+}
+
 TEST_P(EquipAnalysesTest, AllPlansTakeTheStateOfTheirDaysToTheNextDate) {
     const struct {
         int id, type, state;
@@ -116,6 +128,9 @@ TEST_P(EquipAnalysesTest, AllPlansTakeTheStateOfTheirDaysToTheNextDate) {
     mdlRpt::SetAnalysisProvider(&provider);
     mdlRpt::UpdateJHStateAll("Equip_WXJH");
     for (const auto& p : plans) EXPECT_EQ(State(p.id), p.expected) << "plan " << p.id << " due " << p.next.toStdString();
+    // A second run the same day changes nothing.
+    mdlRpt::UpdateJHStateAll("Equip_WXJH");
+    for (const auto& p : plans) EXPECT_EQ(State(p.id), p.expected) << "plan " << p.id << " run twice";
     // The same days give one plan's state alike.
     for (int id : {1, 2, 4, 5, 7}) {
         RecordsetPtr none;
