@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace ShopDay {
 namespace {
@@ -92,15 +94,22 @@ void discountedSaleOnPaper(Day& day) {
         Ui::PromptScript prompts(noteStepFailure);
         prompts.ThenText(pdf);
         Ui::ModalScript modals(noteStepFailure);
+        // From 预览 to the written file, as the clerk waits for it (the
+        // picture of the preview is left out); told, not judged: speed is
+        // the benchmarks' to measure.
+        QElapsedTimer clock;
         modals.Then(QStringLiteral("frmPreview"), [&](QDialog& window) {
             try {
                 ClickButton(Action(&window, QStringLiteral("Pdf")));
+                std::printf("shop day: the sale from 预览 to its PDF took %lld ms\n", static_cast<long long>(clock.elapsed()));
+                std::fflush(stdout);
                 Picture(QDir(day.folder).filePath(QStringLiteral("discounted-sale-preview.png")));
                 ClickButton(Action(&window, QStringLiteral("Exit")));
             } catch (const StepFailure& failure) {
                 NoteFailure(QStringLiteral("frmPreview: ") + failure.what);
             }
         });
+        clock.start();
         ClickButton(Action(bill, QStringLiteral("PrintPreview")));
         Require(modals.Pending() == 0, QStringLiteral("预览 opened no print preview"));
         ThrowNoted();
