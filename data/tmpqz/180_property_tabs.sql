@@ -15,7 +15,6 @@ Create Index ix_Pub_CustomerFJ_ObjID On Pub_CustomerFJ (ObjID);
 Create Index ix_Pub_CustomerPhoto_ID On Pub_CustomerPhoto (ID);
 Create Index ix_Pub_CustomerPhoto_ObjID On Pub_CustomerPhoto (ObjID);
 -- A record's bills tab reads its bills by owner id or by customer code and
--- name, and the chosen bill's lines by its number.
+-- name (the chosen bill's lines by its number, on ix_JXC_IOCKCJB_Bill).
 Create Index ix_JXC_IOCK_ObjID On JXC_IOCK (ObjID);
 Create Index ix_JXC_IOCK_CustomerCode On JXC_IOCK (CustomerCode, Customer);
-Create Index ix_JXC_IOCKCJB_BillCode On JXC_IOCKCJB (BillCode);

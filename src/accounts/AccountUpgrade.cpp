@@ -189,6 +189,29 @@ bool addMissingIndexes(DbLink& set, const QStringList& templateIndexes, ScriptSt
     return true;
 }
 
+// Indexes an older template made that the template no longer has: a second
+// index on the same columns as another only slows every write of the table.
+const QStringList kRetiredIndexes{QStringLiteral("ix_JXC_IOCKCJB_BillCode")};
+
+bool dropRetiredIndexes(DbLink& set, const QStringList& templateIndexes, Result& r, QString& error) {
+    bool ok = false;
+    const QList<IndexInfo> have = Indexes(set, &ok, &error);
+    if (!ok) return false;
+    for (const QString& retired : kRetiredIndexes) {
+        if (templateIndexes.contains(retired.toLower())) continue;
+        for (const IndexInfo& i : have) {
+            if (i.Name.compare(retired, Qt::CaseInsensitive) != 0) continue;
+            if (!set.ExecuteSql(QStringLiteral("Drop Index ") + Sql::Name(retired))) {
+                error = i.Table + u'.' + retired + QStringLiteral("：") + set.LastErrorText();
+                return false;
+            }
+            r.dropped << i.Table + u'.' + i.Name;
+            break;
+        }
+    }
+    return true;
+}
+
 bool recordMark(DbLink& set, const QString& mark) {
     if (!set.TableExists(kMarkTable) &&
         !set.ExecuteSql(QStringLiteral("Create Table ") + kMarkTable + QStringLiteral(" (Mark Text(64))")))
@@ -287,6 +310,7 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, 
         if (set.InTransaction()) set.RollbackTrans();
         r.outcome = Outcome::Failed;
         r.added.clear();
+        r.dropped.clear();
         r.error = why;
         return r;
     };
@@ -339,6 +363,7 @@ Result Run(DbLink& set, const QString& templateFile, const QString& scriptFile, 
             if (!set.ExecuteSql(row)) return fail(table + QStringLiteral("：") + set.LastErrorText());
     }
     if (!addMissingIndexes(set, tmpl->indexes, scripts, scriptFile, r, error)) return fail(error);
+    if (!dropRetiredIndexes(set, tmpl->indexes, r, error)) return fail(error);
     if (!set.CommitTrans()) return fail(set.LastErrorText());
     r.outcome = Outcome::Upgraded;
     if (!scripts.read) scripts = scriptStatements(scriptFile);

@@ -24,6 +24,7 @@ enum class Outcome {
 struct Result {
     Outcome outcome = Outcome::Current;
     QStringList added;  // "Table", "Table.Column" or "Table.Index", in the order added
+    QStringList dropped;  // "Table.Index" of an older template's indexes taken away
     QString error;
     QStringList remadeViews;  // in the order made
     // Why the views could not be made again (the set keeps its old ones and

@@ -26,10 +26,10 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-// The bill's rows written so far take their number. On a server in one
-// statement: it runs while the save holds the balances and the series that
-// the other saves wait on, and each statement there is a round trip.
-void renumber(const clsOrder& bill, const QString& from, const QString& to) {
+// The bill's rows written so far take their number: run by the claim with
+// the series' counter (one statement on a server, kept prepared), while the
+// save holds the balances and the series that the other saves wait on.
+QStringList renumbering(const clsOrder& bill, const QString& from, const QString& to) {
     const int type = bill.OrderType();
     QList<std::pair<QString, QLatin1String>> rows{{TableName(GetOrderTableName(type)), QLatin1String("Code")}};
     if (!GetOrderDetailTableName(type).isEmpty())
@@ -39,14 +39,7 @@ void renumber(const clsOrder& bill, const QString& from, const QString& to) {
     for (const auto& [table, column] : rows)
         updates << QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + Sql::Text(to) +
                        QStringLiteral(" Where ") + column + u'=' + Sql::Text(from);
-    if (Ado().DbType != DbEngine::PostgreSQL) {
-        for (const QString& update : updates) Exec(update);
-        return;
-    }
-    QString one;
-    for (int i = 0; i + 1 < updates.size(); ++i)
-        one += (i == 0 ? QStringLiteral("With ") : QStringLiteral(", ")) + QStringLiteral("w%1 As (").arg(i) + updates[i] + u')';
-    Exec(one + (one.isEmpty() ? QString() : QStringLiteral(" ")) + updates.last());
+    return updates;
 }
 
 // A new bill keeps the number it was shown with when that is free, else
@@ -56,11 +49,11 @@ void claimNumber(clsOrder& bill, const QString& shown, GoodsRows* goods) {
     InitOrderInfo(bill.OrderType(), info);
     mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
     bool ok = false;
-    const QString code = mdlSystem::ClaimOrderCode(Ado(), shown, request, &ok);
+    const QString code = mdlSystem::ClaimOrderCode(Ado(), shown, request, &ok,
+                                                   [&bill](const QString& to) { return renumbering(bill, bill.Code, to); });
     // A connection lost meanwhile says so (and that the save was undone), not that numbers ran out.
     if ((!ok || code.isEmpty()) && Ado().ConnectionLost()) throw StoreError(Ado().LastErrorText());
     if (!ok || code.isEmpty()) throw StoreError(QStringLiteral("无法取得单据编号"));
-    renumber(bill, bill.Code, code);
     bill.Code = code;
     for (int r = 0; goods && r < goods->Count(); ++r) goods->Line(r).BillCode = code;
 }

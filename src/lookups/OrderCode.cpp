@@ -153,21 +153,29 @@ QString takenAmongText(const OrderCodeRequest& r, const QStringList& codes) {
 }
 
 // The number shown and the next kAhead of its series, when the series
-// writes it (its first part, then its counter as the mask writes it) and
-// its greatest is sought among them; else none. A busy series has given the numbers after the one a window proposed
+// writes it; else none. A busy series has given the numbers after the one a window proposed
 // to the saves that claimed theirs meanwhile, one after another.
 constexpr int kAhead = 32;
 
-QStringList numbersFrom(const QString& shown, const Series& series) {
+// Whether the series writes the number: its first part, then its counter
+// as the mask writes it (and its greatest is sought among such numbers).
+std::optional<int> counterIn(const QString& code, const Series& series) {
     const Base& base = series.base;
-    const QString tail = shown.mid(base.text.size());
-    if (!shown.startsWith(base.text) || !shown.startsWith(series.search) || tail.isEmpty() || !std::all_of(tail.begin(), tail.end(), [](QChar ch) { return ch.isDigit(); }))
-        return {};
+    const QString tail = code.mid(base.text.size());
+    if (!code.startsWith(base.text) || !code.startsWith(series.search) || tail.isEmpty() ||
+        !std::all_of(tail.begin(), tail.end(), [](QChar ch) { return ch.isDigit(); }))
+        return std::nullopt;
     bool ok = false;
-    int counter = tail.toInt(&ok);
-    if (!ok || formatCounter(counter, base.mask) != tail || counter > std::numeric_limits<int>::max() - kAhead) return {};
+    const int counter = tail.toInt(&ok);
+    if (!ok || formatCounter(counter, base.mask) != tail) return std::nullopt;
+    return counter;
+}
+
+QStringList numbersFrom(const QString& shown, const Series& series) {
+    std::optional<int> counter = counterIn(shown, series);
+    if (!counter || *counter > std::numeric_limits<int>::max() - kAhead) return {};
     QStringList codes{shown};
-    while (codes.size() <= kAhead) codes << base.text + formatCounter(++counter, base.mask);
+    while (codes.size() <= kAhead) codes << series.base.text + formatCounter(++*counter, series.base.mask);
     return codes;
 }
 
@@ -187,15 +195,14 @@ QString freeFrom(const QStringList& numbers, const RecordsetPtr& taken) {
 // of those, as past its mask the counter widens (999, 1000, 1001 …), so
 // that text order alone would keep 999 the greatest. A series without a
 // prefix matches every number, a save's own provisional one too, which is
-// left out. With ifTaken, only when that number is taken: the read goes
-// through every number of the year, which a number still free needs not.
-QString greatestText(const OrderCodeRequest& r, const Series& series, const QString& ifTaken = {}) {
+// left out. It goes through every number of the year: the counter table
+// below spares it.
+QString greatestText(const OrderCodeRequest& r, const Series& series) {
     const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
-    QString sql = QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c +
-                  QStringLiteral(" like ") + Sql::LikeText(series.search, {}) + QStringLiteral(" And ") + c +
-                  QStringLiteral(" Not like ") + Sql::LikeText(kProvisionalMark, {});
-    if (!ifTaken.isEmpty()) sql += QStringLiteral(" And Exists (") + takenText(r, ifTaken) + u')';
-    return sql + QStringLiteral(" Order By Len(") + c + QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc");
+    return QStringLiteral("Select Top 1 ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c +
+           QStringLiteral(" like ") + Sql::LikeText(series.search, {}) + QStringLiteral(" And ") + c +
+           QStringLiteral(" Not like ") + Sql::LikeText(kProvisionalMark, {}) + QStringLiteral(" Order By Len(") + c +
+           QStringLiteral(") Desc, ") + c + QStringLiteral(" Desc");
 }
 
 // Whether no number of the series can be the candidate: the greatest read
@@ -212,20 +219,25 @@ bool beyondGreatest(const QString& candidate, const QString& greatest, const Ser
     return candidate > greatest;
 }
 
+// The series' counter of the given number: its digits after the first part.
+std::optional<int> counterOf(const QString& greatest, const Base& base) {
+    const double last = greatest.isEmpty() ? 0 : Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
+    if (!(last >= std::numeric_limits<int>::min() && last <= std::numeric_limits<int>::max())) return std::nullopt;
+    return Vb::RoundToLong(last);
+}
+
 // The next count free numbers of the series, each above the greatest one
-// given (the rows of greatestText). The next ones are tested together when
-// one of them may be taken (typed by hand, or of another date): one more
-// read, at most 500 numbers a query, those taken passed over.
-QStringList freeAfter(DbLink& db, const OrderCodeRequest& r, const Series& series, const RecordsetPtr& greatestRows,
-                      int count, bool* ok) {
+// given (read by greatestText). The next ones are tested together when one
+// of them may be taken (typed by hand, or of another date): one more read,
+// at most 500 numbers a query, those taken passed over.
+QStringList freeAfter(DbLink& db, const OrderCodeRequest& r, const Series& series, const QString& greatest, int count,
+                      bool* ok) {
     if (ok) *ok = true;
     const Base& base = series.base;
-    double last = 0;
-    const QString greatest = greatestRows->IsEOF() ? QString() : greatestRows->Value(0).toString();
-    if (!greatest.isEmpty()) last = Vb::Val(greatest.size() > base.text.size() ? greatest.mid(base.text.size()) : greatest);
+    const std::optional<int> last = counterOf(greatest, base);
+    if (!last) return failedList(ok, QStringLiteral("编号计数超出范围"));
     constexpr int kMax = std::numeric_limits<int>::max();
-    if (!(last >= std::numeric_limits<int>::min() && last <= kMax)) return failedList(ok, QStringLiteral("编号计数超出范围"));
-    int counter = Vb::RoundToLong(last);
+    int counter = *last;
     QStringList codes;
     constexpr int kPerQuery = 500;
     std::optional<bool> untested;
@@ -249,12 +261,108 @@ QStringList freeAfter(DbLink& db, const OrderCodeRequest& r, const Series& serie
     return codes;
 }
 
+// The series' greatest number read from its rows (greatestText).
+std::optional<QString> readGreatest(DbLink& db, const OrderCodeRequest& r, const Series& series) {
+    const RecordsetPtr rows = db.OpenRecordset(greatestText(r, series));
+    if (!rows) return std::nullopt;
+    return rows->IsEOF() ? QString() : rows->Value(0).toString();
+}
+
+// The counter table keeps the greatest number each series has claimed, so
+// that a save and a window's proposal find it by one keyed read however many
+// numbers the year holds. Its number is trusted only while it is still
+// given (a deleted bill gives its number back, as before) and the one after
+// it is free (a number stored some other way is met there); else the
+// greatest is read from the rows and the counter set to it.
+const QString kCounterTable = QStringLiteral("Sys_CodeSeries");
+
+QString counterWhere(const OrderCodeRequest& r, const Series& series, const QString& alias = {}) {
+    return QStringLiteral(" Where ") + alias + QStringLiteral("CodeTable=") +
+           Sql::Text(Sql::Name(r.Table).toLower() + u'.' + Sql::Name(r.Column).toLower()) + QStringLiteral(" And ") + alias +
+           QStringLiteral("Series=") + Sql::Text(series.search.toLower());
+}
+
+// The counter's number, and that number again when a row still has it.
+QString counterText(const OrderCodeRequest& r, const Series& series) {
+    const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    return QStringLiteral("Select S.LastCode, T.") + c + QStringLiteral(" From ") + kCounterTable + QStringLiteral(" S Left Join ") +
+           t + QStringLiteral(" T On T.") + c + QStringLiteral(" = S.LastCode") + counterWhere(r, series, QStringLiteral("S."));
+}
+
+// What the counter read (counterText) says.
+struct Counter {
+    bool row = false;     // the series has its counter row
+    QString last;         // its number, when a row still has it
+};
+
+Counter counterFrom(const RecordsetPtr& rows) {
+    Counter c;
+    if (rows->IsEOF()) return c;
+    c.row = true;
+    if (!rows->Value(1).isNull()) c.last = rows->Value(0).toString();
+    return c;
+}
+
+// Whether a comes after b in the series' order (the longer first, then by text).
+bool isAfter(const QString& a, const QString& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a.compare(b, Qt::CaseInsensitive) > 0;
+}
+
+// The write that keeps the counter at code: raised only (a number typed
+// below it leaves it), or set when the greatest was read.
+QString counterWrite(const OrderCodeRequest& r, const Series& series, const Counter& counter, const QString& code, bool set) {
+    if (!counter.row)
+        return QStringLiteral("Insert Into ") + kCounterTable + QStringLiteral(" (CodeTable, Series, LastCode) Values (") +
+               Sql::Text(Sql::Name(r.Table).toLower() + u'.' + Sql::Name(r.Column).toLower()) + u',' +
+               Sql::Text(series.search.toLower()) + u',' + Sql::Text(code) + u')';
+    QString sql = QStringLiteral("Update ") + kCounterTable + QStringLiteral(" Set LastCode=") + Sql::Text(code) + counterWhere(r, series);
+    if (!set)
+        sql += QStringLiteral(" And (Len(LastCode) < ") + Sql::Num(code.size()) + QStringLiteral(" Or (Len(LastCode) = ") +
+               Sql::Num(code.size()) + QStringLiteral(" And LastCode < ") + Sql::Text(code) + QStringLiteral("))");
+    return sql;
+}
+
+// The number after the counter's when it is free; empty when the counter
+// cannot say (no row, its number gone, the next taken).
+std::optional<QString> nextOfCounter(DbLink& db, const OrderCodeRequest& r, const Series& series, const Counter& counter) {
+    if (counter.last.isEmpty()) return QString();
+    const std::optional<int> last = counterOf(counter.last, series.base);
+    if (!last || *last == std::numeric_limits<int>::max()) return QString();
+    const QString next = series.base.text + formatCounter(*last + 1, series.base.mask);
+    const RecordsetPtr taken = db.OpenRecordset(takenText(r, next));
+    if (!taken) return std::nullopt;
+    return taken->IsEOF() ? next : QString();
+}
+
 QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     const std::optional<Series> series = seriesOf(db, r, ok);
     if (!series) return {};
-    const RecordsetPtr greatest = db.OpenRecordset(greatestText(r, *series));
+    if (count == 1) {
+        const RecordsetPtr counterRows = db.OpenRecordset(counterText(r, *series));
+        if (!counterRows) return failedList(ok, db.LastErrorText());
+        const std::optional<QString> next = nextOfCounter(db, r, *series, counterFrom(counterRows));
+        if (!next) return failedList(ok, db.LastErrorText());
+        if (!next->isEmpty()) return {*next};
+    }
+    const std::optional<QString> greatest = readGreatest(db, r, *series);
     if (!greatest) return failedList(ok, db.LastErrorText());
-    return freeAfter(db, r, *series, greatest, count, ok);
+    return freeAfter(db, r, *series, *greatest, count, ok);
+}
+
+// The statements to run with the claimed numbers: the counter's write and
+// the caller's; on a server as one statement (its parts bound and kept
+// prepared), since each statement there is a round trip made while the
+// series and the save's balances are held.
+bool runWrites(DbLink& db, const QStringList& writes) {
+    if (db.DbType != DbEngine::PostgreSQL || writes.size() <= 1) {
+        for (const QString& write : writes)
+            if (!db.ExecuteKeyed(write)) return false;
+        return true;
+    }
+    QString joined;
+    for (int i = 0; i + 1 < writes.size(); ++i)
+        joined += (i == 0 ? QStringLiteral("With ") : QStringLiteral(", ")) + QStringLiteral("w%1 As (").arg(i) + writes[i] + u')';
+    return db.ExecuteKeyed(joined + u' ' + writes.last());
 }
 
 // A save's series and the reads that draw its numbers, behind the series'
@@ -307,31 +415,61 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
     return code;
 }
 
-QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
+QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWrites& writesWith) {
     QStringList numbers;  // the one shown and those after it, tested together with the lock
     const std::optional<LockedSeries> locked = lockedSeries(db, r, [&](const Series& series) {
+        QStringList reads{counterText(r, series)};
         numbers = numbersFrom(shown, series);
-        if (!numbers.isEmpty()) return QStringList{takenAmongText(r, numbers)};
-        QStringList reads;
-        if (!shown.isEmpty()) reads << takenText(r, shown);
-        return reads << greatestText(r, series, shown);
+        if (!numbers.isEmpty()) reads << takenAmongText(r, numbers);
+        else if (!shown.isEmpty()) reads << takenText(r, shown);
+        return reads;
     }, ok);
     if (!locked) return {};
-    RecordsetPtr greatest = locked->reads.last();
-    if (!numbers.isEmpty()) {
-        if (const QString free = freeFrom(numbers, locked->reads.first()); !free.isEmpty()) return free;
-        if (!(greatest = db.OpenRecordset(greatestText(r, locked->series)))) return failed(ok, db.LastErrorText());
-    } else if (!shown.isEmpty() && locked->reads.first()->IsEOF()) {
-        return shown;
+    const Series& series = locked->series;
+    const Counter counter = counterFrom(locked->reads.first());
+    QString code;
+    if (!numbers.isEmpty()) code = freeFrom(numbers, locked->reads.last());
+    else if (!shown.isEmpty() && locked->reads.last()->IsEOF()) code = shown;
+    if (code.isEmpty()) {
+        const std::optional<QString> next = nextOfCounter(db, r, series, counter);
+        if (!next) return failed(ok, db.LastErrorText());
+        code = *next;
     }
-    const QStringList codes = freeAfter(db, r, locked->series, greatest, 1, ok);
-    return codes.isEmpty() ? QString() : codes.first();
+    // Without a counter row, or with one that cannot say, the greatest is
+    // read, and the counter starts from it or is set to it.
+    QString greatest;
+    const bool read = code.isEmpty() || !counter.row;
+    if (read) {
+        const std::optional<QString> found = readGreatest(db, r, series);
+        if (!found) return failed(ok, db.LastErrorText());
+        greatest = *found;
+        if (code.isEmpty()) {
+            const QStringList codes = freeAfter(db, r, series, greatest, 1, ok);
+            if (codes.isEmpty()) return {};
+            code = codes.first();
+        }
+    }
+    // A number the series does not write (typed by hand) never becomes its counter.
+    const bool ofSeries = counterIn(code, series).has_value();
+    const QString kept = read && (!ofSeries || isAfter(greatest, code)) ? greatest : ofSeries ? code : QString();
+    QStringList writes;
+    if (!kept.isEmpty()) writes << counterWrite(r, series, counter, kept, read);
+    if (writesWith) writes << writesWith(code);
+    return runWrites(db, writes) ? code : failed(ok, db.LastErrorText());
 }
 
 QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     const std::optional<LockedSeries> locked =
-        lockedSeries(db, r, [&](const Series& series) { return QStringList{greatestText(r, series)}; }, ok);
-    return locked ? freeAfter(db, r, locked->series, locked->reads.last(), count, ok) : QStringList();
+        lockedSeries(db, r, [&](const Series& series) { return QStringList{counterText(r, series), greatestText(r, series)}; }, ok);
+    if (!locked) return {};
+    const RecordsetPtr& greatestRows = locked->reads.last();
+    const QString greatest = greatestRows->IsEOF() ? QString() : greatestRows->Value(0).toString();
+    const QStringList codes = freeAfter(db, r, locked->series, greatest, count, ok);
+    if (codes.isEmpty()) return {};
+    const QString last = isAfter(greatest, codes.last()) ? greatest : codes.last();
+    if (!runWrites(db, {counterWrite(r, locked->series, counterFrom(locked->reads.first()), last, true)}))
+        return failedList(ok, db.LastErrorText());
+    return codes;
 }
 
 bool IsExistRs(const QString& table, const QString& value, const QString& column) {

@@ -12,6 +12,7 @@
 // twice.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class DbLink;
 
@@ -47,14 +48,22 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
 // claimed; never counted as a series' greatest.
 QString ProvisionalOrderCode();
 
+// Statements (single writes, no select in them) that go with a claimed
+// number, e.g. the rows written under a provisional one taking it.
+using ClaimWrites = std::function<QStringList(const QString& code)>;
+
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the
 // transaction, so take it late), then keeps the number shown when it is
 // given and still free, or draws the next free one: on a busy day the one
 // after those the other saves claimed since it was shown (the next numbers
-// are tested with the lock), else the one after the greatest. Empty and ok
-// false when there is no transaction, no lock or no number.
-QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
+// are tested with the lock), else the one after the greatest. The greatest
+// comes from the series' counter row (Sys_CodeSeries), kept by every claim,
+// so that the year's numbers are not sought through; the caller's writes
+// run with the counter's in one statement on a server. Empty and ok false
+// when there is no transaction, no lock, no number or a write failed.
+QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr,
+                       const ClaimWrites& writesWith = {});
 
 // For a save of several new rows in one transaction on db: the series'
 // lock, then count free numbers in order, each above every number given, so

@@ -297,6 +297,30 @@ TEST_P(AccountUpgradeTest, AnOlderSetGainsTheTemplatesIndexesWhenItOpens) {
     EXPECT_EQ(TestDb::Snapshot(*link, tables), rows);
 }
 
+// A set of an earlier build: a second index on the lines' bill number,
+// which every line written paid for twice, and no counter table of the
+// number series. Opening it takes the one away and makes the other.
+TEST_P(AccountUpgradeTest, AnOlderSetLosesTheSecondBillNumberIndexAndGainsTheSeriesCounters) {
+    AccountTestEnv env(GetParam());
+    TestDb::FreshDb set(GetParam(), TestDb::DemoShopData());
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Create Index ix_JXC_IOCKCJB_BillCode On JXC_IOCKCJB (BillCode)")))
+        << set->LastErrorText().toStdString();
+    ASSERT_TRUE(set->ExecuteSql(QStringLiteral("Drop Table Sys_CodeSeries"))) << set->LastErrorText().toStdString();
+    const QStringList tables = set->TableNames();
+    const QString rows = TestDb::Snapshot(set.Link(), tables);
+    const std::unique_ptr<DbLink> link = openSilently(set);
+    ASSERT_TRUE(link);
+    bool ok = false;
+    QStringList onBillCode;
+    for (const AccountUpgrade::IndexInfo& i : AccountUpgrade::Indexes(*link, &ok))
+        if (i.Table.compare(QLatin1String("JXC_IOCKCJB"), Qt::CaseInsensitive) == 0 && lower(i.Columns) == QLatin1String("billcode"))
+            onBillCode << i.Name.toLower();
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(onBillCode, QStringList{"ix_jxc_iockcjb_bill"});
+    EXPECT_TRUE(link->TableExists(QStringLiteral("Sys_CodeSeries")));
+    EXPECT_EQ(TestDb::Snapshot(*link, tables), rows);
+}
+
 // Every table of the template reads its greatest ID (the next record's ID
 // less one) from an index: ID leads one of its indexes or is its key.
 TEST_P(AccountUpgradeTest, EveryTableOfTheTemplateHasItsIdIndexed) {

@@ -19,7 +19,10 @@ protected:
         ASSERT_TRUE(db->Link().ExecuteScript("Create Table Bills (ID Counter, Code Text(50), BarCode Text(50));\n"
                                               "Create Unique Index UX_Bills_Code On Bills (Code);\n"
                                               "Create Table JXC_Order (ID Counter, Code Text(50));\n"
-                                              "Create Table Pub_CusGroup (ID Long, Code Text(20), Name Text(50))"));
+                                              "Create Table Pub_CusGroup (ID Long, Code Text(20), Name Text(50));\n"
+                                              // as the account set's template makes it
+                                              "Create Table Sys_CodeSeries (CodeTable Text(100), Series Text(100), LastCode Text(100));\n"
+                                              "Create Unique Index ux_Sys_CodeSeries On Sys_CodeSeries (CodeTable, Series)"));
         gDbAdo = db->Connect();
     }
     void Have(std::initializer_list<const char*> codes, const char* table = "Bills") {
@@ -249,7 +252,84 @@ TEST_P(Numbering, TwoThousandNumbersOfADayTakeTheSameStatementsEach) {
     }
     ASSERT_TRUE(gDbAdo->CommitTrans());
     EXPECT_EQ(QSet<qlonglong>(statements.begin(), statements.end()), QSet<qlonglong>{statements.first()});
-    EXPECT_LE(statements.first(), 3) << "the lock, the greatest and the free test";
+    EXPECT_LE(statements.first(), 4) << "the lock, the series' counter, the next one's test and the counter's rise";
+    EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries Where CodeTable='bills.code' And Series='xs2024'").toString(),
+              "XS202401152000");
+}
+
+// The series' counter gives the greatest number while that is still given
+// and the one after it free; else the greatest is read from the rows and
+// the counter set to it. A number typed by hand raises it only when the
+// series writes it.
+TEST_P(Numbering, TheSeriesCounterStandsForTheGreatestWhileItHolds) {
+    auto days = [](std::initializer_list<int> counters) {
+        QStringList codes;
+        for (const int c : counters) codes << QStringLiteral("XS20240115%1").arg(c, 3, 10, QLatin1Char('0'));
+        return codes;
+    };
+    struct Case { QStringList have; const char* counter; const char* shown; const char* claimed; const char* after; };
+    const Case cases[] = {
+        {days({1, 2, 3, 4, 5, 9}), "XS20240115005", "", "XS20240115006", "XS20240115006"},  // the rows not sought through
+        {days({1, 2}), "XS20240115003", "", "XS20240115003", "XS20240115003"},               // its number deleted: given again
+        {days({1, 2, 3}), "XS20240115002", "", "XS20240115004", "XS20240115004"},            // the next one stored beside it
+        {days({1, 7}), nullptr, "", "XS20240115008", "XS20240115008"},                       // a first claim starts it
+        {days({1, 2, 3}), nullptr, "XS20240115002", "XS20240115004", "XS20240115004"},       // a taken shown one, first
+        {days({1}), "XS20240115001", "XS20240115050", "XS20240115050", "XS20240115050"},     // typed ahead
+        {days({1, 5}), nullptr, "XS20240115003", "XS20240115003", "XS20240115005"},          // typed below the greatest
+        {days({1}), "XS20240115001", "A1", "A1", "XS20240115001"},                           // typed, not of the series
+        {days({999}), "XS20240115999", "", "XS202401151000", "XS202401151000"},              // widening past the mask
+    };
+    const QString counterRow = "Select LastCode From Sys_CodeSeries Where CodeTable='bills.code' And Series='xs2024'";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gDbAdo->ExecuteSql("Delete From Bills"));
+        ASSERT_TRUE(gDbAdo->ExecuteSql("Delete From Sys_CodeSeries"));
+        for (const QString& code : c.have)
+            ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(code) + ")"));
+        if (c.counter)
+            ASSERT_TRUE(gDbAdo->ExecuteSql(QStringLiteral("Insert Into Sys_CodeSeries (CodeTable, Series, LastCode) "
+                                                          "Values ('bills.code', 'xs2024', %1)").arg(Sql::Text(c.counter))));
+        if (c.counter && !*c.shown) EXPECT_EQ(Next("XS", "yyyymmdd"), QString(c.claimed)) << "proposed, " << c.claimed;
+        OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+        bool ok = false;
+        ASSERT_TRUE(gDbAdo->BeginTrans());
+        EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, c.shown, r, &ok), QString(c.claimed)) << c.claimed;
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(gDbAdo->CommitTrans());
+        EXPECT_EQ(gDbAdo->Scalar(counterRow).toString(), QString(c.after)) << c.claimed;
+    }
+}
+
+// The caller's writes (a bill written under a provisional number taking the
+// claimed one) go with the counter's, in one statement on a server; one that
+// fails fails the claim.
+TEST_P(Numbering, TheCallersWritesGoWithTheClaimedNumber) {
+    const QString provisional = mdlSystem::ProvisionalOrderCode();
+    Have({"XS20240115001"});
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values (" + Sql::Text(provisional) + ", 'b1')"));
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into JXC_Order (Code) Values (" + Sql::Text(provisional) + ")"));
+    OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+    const auto renaming = [&](const QString& to) {
+        return QStringList{"Update Bills Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional),
+                           "Update JXC_Order Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional)};
+    };
+    bool ok = false;
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115001", r, &ok, renaming), "XS20240115002");
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(gDbAdo->CommitTrans());
+    EXPECT_EQ(gDbAdo->Scalar("Select Code From Bills Where BarCode='b1'").toString(), "XS20240115002");
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From JXC_Order Where Code='XS20240115002'").toInt(), 1);
+
+    // The number is the unique one of another row by now: the write fails and so does the claim.
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code) Values (" + Sql::Text(provisional) + ")"));
+    const auto clashing = [&](const QString&) {
+        return QStringList{"Update Bills Set Code='XS20240115001' Where Code=" + Sql::Text(provisional)};
+    };
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, {}, r, &ok, clashing), "");
+    EXPECT_FALSE(ok);
+    gDbAdo->RollbackTrans();
+    EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), "XS20240115002");
 }
 
 // Two workstations saving new bills at the same moment: each save claims its

@@ -38,6 +38,9 @@ TEST(SqlLiteralsTest, TakesOutOnlyLiteralsWhoseBoundValueMeansTheSame) {
          "Insert Into Goods (Code, Qty, Price) Values (<T>, <4>, <R>)"},
         {"Update Goods Set Qty = 7, Name = 'n' Where ID = 2", "Update Goods Set Qty = <4>, Name = <T> Where ID = <4>"},
         {"Delete From Goods Where (ID = 9)", "Delete From Goods Where (ID = <4>)"},
+        {"With w0 As (Update Goods Set Code='b' Where Code='a') Update Sales Set Code='b' Where Code='a'",
+         "With w0 As (Update Goods Set Code=<T> Where Code=<T>) Update Sales Set Code=<T> Where Code=<T>"},
+        {"With w0 As (Select ID From Goods Where ID = 1) Update Sales Set Qty = 2", "-"},
         // The select list names the fields; positions, patterns, dates,
         // arithmetic and function arguments stay as written.
         {"Select 5 As N, 'x' As T From Goods Where ID = 1", "Select 5 As N, 'x' As T From Goods Where ID = <4>"},
