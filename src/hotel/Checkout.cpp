@@ -69,6 +69,7 @@ void LoadCheckout(dlgOrder& window) {
     MinConsumeAtCheckout(room, gHotelSoftID);
     window.lblFlag->setText(QStringLiteral("消费金额：") + room.TotalSumHK.RoundHalfEven(2).ToText());
     Flex::FlexGrid& lines = *window.grdPage;
+    lines.SetEditable(Flex::EditKeyboardMouse);  // a quantity, discount or remark may still be put right
     lines.SetRows(lines.FixedRows());
     const int billCol = window.grdLeft->ColIndex(QStringLiteral("BillCode"));
     for (int r = window.grdLeft->FixedRows(); billCol >= 0 && r < window.grdLeft->Rows(); ++r)

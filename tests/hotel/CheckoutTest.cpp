@@ -56,6 +56,7 @@ protected:
             if (const MtlPtr line = mdlMtl::RowMtl(lines, r); line && line->Code == QStringLiteral("SP001")) row = r;
         ASSERT_GE(row, 0);
         const int col = lines.ColIndex(QStringLiteral("Amount"));
+        ASSERT_NE(lines.Editable(), Flex::EditNone) << "the clerk can type into the lines";
         bool cancel = false;
         window->grdPage_BeforeEdit(row, col, cancel);
         ASSERT_FALSE(cancel) << "a stored line's quantity may be changed";
