@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
 #include "RoomBillModuleFixture.h"
 #include "stock/GoodsRowData.h"
 #include "support/DrawnPixels.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +127,21 @@ TEST_P(CheckoutTest, TheCheckoutOfAJoinedRoomShowsItsMainRoomOrItselfAlone) {
     Exec(QStringLiteral("Update Hotel Set State=0 Where Code='205'"));
     Open(nullptr, "206");
     EXPECT_EQ(rooms(), QStringList{QStringLiteral("206")});
+}
+
+// A checkout is the last step of a stay: going on from it closes the bill
+// window and opens no other.
+TEST_P(CheckoutTest, GoingOnFromACheckoutClosesTheBillWindowAndOpensNothing) {
+    frmMain main;
+    Open();
+    window->show();
+    window->mbChanged = false;
+    const clsHotel room = window->mHotel->Clone();
+    QPointer<dlgOrder> open = window.release();
+    mdlHotel::OpenHotelOrder(1166, &room);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+    EXPECT_EQ(main.GetActiveFormByName(QStringLiteral("dlgOrder")), open.data()) << "no other bill window";
 }
 
 TEST_P(CheckoutTest, ThePaidAndChangeFieldsFollowTheAmountDue) {
