@@ -3,6 +3,8 @@
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "core/mdlReg.h"
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
 #include "grid/GridTotals.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/RoomBill.h"
@@ -25,6 +27,8 @@ namespace mdlHotel {
 
 namespace {
 
+const QString kSettled = QStringLiteral("已结账"), kOnAccount = QStringLiteral("挂账");
+
 void warn(const QString& text) { Ui::MsgBox(text, Ui::Buttons::Ok, Ui::Icon::Warning); }
 
 // The group's rooms beside the lines: the main room, then the rooms joined
@@ -43,6 +47,15 @@ void loadGroup(dlgOrder& window, const clsHotel& room) {
     load(room.ParentID != 0 ? room.ParentID : room.ID);
     if (grid.Rows() == grid.FixedRows() && room.ParentID != 0) load(room.ID);
     for (int r = grid.FixedRows() + 1; r < grid.Rows(); ++r) grid.SetRowOutlineLevel(r, 1);
+    grid.show();
+}
+
+// The room bills a 结账单 settled, of the groups the user may see.
+void loadSettledBills(dlgOrder& window, const QString& receipt) {
+    Flex::FlexGrid& grid = *window.grdLeft;
+    grid.SetRows(grid.FixedRows());
+    LoadHotelInfo(grid, *gDbAdo, QStringLiteral("Select * From Hotel_BKKD Where RelBillCode=") + Sql::Text(receipt) +
+                                     QStringLiteral(" And ") + VisibleRoomRows() + QStringLiteral(" Order By Code"));
     grid.show();
 }
 
@@ -65,14 +78,39 @@ void LoadCheckout(dlgOrder& window) {
     if (window.treeNavigate) window.treeNavigate->hide();  // nothing is picked at a checkout
     if (QAction* ok = window.TopBarButton(QStringLiteral("OK"))) ok->setText(QStringLiteral("结账"));
     if (room.JSState.isEmpty()) room.FlagF = 0;
-    loadGroup(window, room);
-    MinConsumeAtCheckout(room, gHotelSoftID);
-    window.lblFlag->setText(QStringLiteral("消费金额：") + room.TotalSumHK.RoundHalfEven(2).ToText());
+    else if (room.JSState == kSettled) room.FlagF = 3;
+    const bool again = room.FlagF == 3 || room.JSState == kOnAccount;
+    window.mHotelSrc.reset();
+    if (again) {
+        window.mHotelSrc = std::make_unique<clsHotel>(room.Clone());
+        loadSettledBills(window, room.BillCode);
+        window.chkFkType[1]->setEnabled(false);  // it is on account already, or was paid
+        window.lblFlag->setText(QStringLiteral("结账单号：") + room.BillCode);
+        // What was paid at the first checkout counts as paid: what stayed owed is due now.
+        if (room.JSState == kOnAccount)
+            room.YJMoney = room.TotalPrice - RowValues::Number(RowValues::Text(gDbAdo->Scalar(
+                                                 QStringLiteral("Select GZMoney From Hotel_SFB Where BillCode=") + Sql::Text(room.BillCode))));
+        room.GZMoney = Money();
+        room.JSState.clear();
+    } else {
+        loadGroup(window, room);
+        MinConsumeAtCheckout(room, gHotelSoftID);
+        window.lblFlag->setText(QStringLiteral("消费金额：") + room.TotalSumHK.RoundHalfEven(2).ToText());
+    }
     Flex::FlexGrid& lines = *window.grdPage;
+    // At the first checkout a quantity, discount or remark may still be put
+    // right; a settled stay's lines are history, only its total may be.
+    lines.SetEditable(again ? Flex::EditNone : Flex::EditKeyboardMouse);
     lines.SetRows(lines.FixedRows());
     const int billCol = window.grdLeft->ColIndex(QStringLiteral("BillCode"));
     for (int r = window.grdLeft->FixedRows(); billCol >= 0 && r < window.grdLeft->Rows(); ++r)
         LoadPropMtlRs(lines, QStringLiteral("v_HotelXF"), window.grdLeft->TextMatrix(r, billCol), false);
+    if (room.FlagF == 3) {
+        window.txtCode->setText(room.BillCode);
+        if (ControlItem* total = window.mCtrlItems ? window.mCtrlItems->GetItem(QStringLiteral("TotalPrice")) : nullptr)
+            total->SetEnabled(true);
+        return;
+    }
     // The checkout is a bill of its own: its number proposed now, claimed at the save.
     QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString code = mdlSystem::GetOrderCode(QStringLiteral("BillCode"), QStringLiteral("Hotel_SFB"), {}, 0,
@@ -152,6 +190,12 @@ bool SaveCheckout(dlgOrder& window, QString* error) {
     number.shown = window.txtCode->text();
     if (!window.mstrPreCode.isEmpty()) number.prefix = window.mstrPreCode;
     if (!window.mstrFormat.isEmpty()) number.pattern = window.mstrFormat;
+    if (window.mHotelSrc) {
+        if (!SettleReceiptAgain(room, *window.mHotelSrc, error, &number)) return false;
+        window.txtCode->setText(number.taken);
+        *window.mHotelSrc = room.Clone();  // a second save settles what is stored now
+        return true;
+    }
     if (!CheckOutRoom(room, error, &number, changed)) return false;
     for (const MtlPtr& line : held) line->IsSaved = true;
     window.txtCode->setText(number.taken);

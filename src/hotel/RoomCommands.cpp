@@ -107,6 +107,8 @@ bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, c
     rs->SetValue(QStringLiteral("BillCode"), number.taken);
     rs->SetValue(QStringLiteral("OrderType"), kCheckoutBillType);
     rs->SetValue(QStringLiteral("BillDate"), now);
+    // What stays owed, for the day the guest pays it.
+    rs->SetValue(QStringLiteral("GZMoney"), RowValues::NumberColumn(room.JSState == QStringLiteral("挂账") ? room.GZMoney : Money()));
     return rs->Update();
 }
 
@@ -250,12 +252,67 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
                 room.YJMoney = Money();
             }
             if (!insertReceipt(room, now, cancelled, receipt)) return false;
+            // Each bill settled now points at its 结账单.
+            for (const QString& bill : refunded)
+                if (!exec(QStringLiteral("Update Hotel_BKKD Set RelBillCode=") + Sql::Text(receipt.taken) +
+                          QStringLiteral(" Where BillCode=") + Sql::Text(bill)))
+                    return false;
         }
         // The guest's member account follows the stay within the checkout.
         if (!room.CustomerCode.isEmpty() &&
             !mdlJxc::RefreshMemberAccount(QStringLiteral("Hotel_SFB"), room.CustomerCode, &why))
             return false;
         room.State = freed;
+        return true;
+    });
+}
+
+bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* error, CheckoutNumber* number) {
+    CheckoutNumber proposed;
+    CheckoutNumber& taken = number ? *number : proposed;
+    return inOneTransaction(receipt, error, "SettleReceiptAgain", [&receipt, &source, &taken](QString& why) {
+        bool ok = false;
+        const int stored = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode) +
+                                              QStringLiteral(" And JSState=") + Sql::Text(source.JSState), {}, &ok).toInt();
+        if (!ok) return false;
+        if (stored == 0) {
+            why = QStringLiteral("结账单") + source.BillCode + QStringLiteral("已经被修改，请重新打开");
+            return false;
+        }
+        const bool cancelled = receipt.JSState == QStringLiteral("退单");
+        if (receipt.JSState.isEmpty()) receipt.JSState = QStringLiteral("已结账");
+        const bool keepsNumber = source.JSState == QStringLiteral("已结账");
+        const QDateTime now = QDateTime::currentDateTime();
+        const Money total = cancelled ? Money() : receipt.TotalPrice;
+        if (keepsNumber) {
+            // Corrected in place: its number, id and date stay.
+            taken.taken = source.BillCode;
+            if (!exec(QStringLiteral("Update Hotel_SFB Set TotalPrice=") + numeral(total) +
+                      QStringLiteral(", TotalSumHK=") + numeral(cancelled ? Money() : receipt.TotalSumHK) +
+                      QStringLiteral(", SKMode=") + Sql::Text(receipt.SKMode) + QStringLiteral(", JSState=") + Sql::Text(receipt.JSState) +
+                      QStringLiteral(", GZMoney=0, CustomerCode=") + Sql::Text(receipt.CustomerCode) + QStringLiteral(", Customer=") +
+                      Sql::Text(receipt.Customer) + QStringLiteral(", BillMan=") + Sql::Text(gUserName) +
+                      QStringLiteral(" Where BillCode=") + Sql::Text(source.BillCode)))
+                return false;
+        } else {
+            // Paid now: the new 结账单 takes the stay's whole total, so the
+            // on-account one goes and the stay is counted once.
+            if (!claimNumber(now, taken)) return false;
+            if (!exec(QStringLiteral("Delete From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode))) return false;
+            if (!insertReceipt(receipt, now, cancelled, taken)) return false;
+        }
+        const QString bills = QStringLiteral(" Where RelBillCode=") + Sql::Text(source.BillCode);
+        if (cancelled && !exec(QStringLiteral("Delete From Hotel_XFMX Where BillCode In (Select BillCode From Hotel_BKKD") + bills + u')'))
+            return false;
+        if (!exec(QStringLiteral("Update Hotel_BKKD Set RelBillCode=") + Sql::Text(taken.taken) + QStringLiteral(", JSState=") +
+                  Sql::Text(receipt.JSState) + QStringLiteral(", SKMode=") + Sql::Text(receipt.SKMode) +
+                  QStringLiteral(", CustomerCode=") + Sql::Text(receipt.CustomerCode) + QStringLiteral(", Customer=") +
+                  Sql::Text(receipt.Customer) + bills))
+            return false;
+        // Both members' accounts follow when the receipt changed hands.
+        for (const QString& member : {source.CustomerCode, receipt.CustomerCode})
+            if (!member.isEmpty() && !mdlJxc::RefreshMemberAccount(QStringLiteral("Hotel_SFB"), member, &why)) return false;
+        receipt.BillCode = taken.taken;
         return true;
     });
 }

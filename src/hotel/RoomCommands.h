@@ -37,6 +37,13 @@ struct CheckoutNumber {
 // guest as refunds numbered after the receipt.
 bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullptr,
                   const std::vector<const clsMtl*>& changed = {});
+// A 结账单 (source, as stored) settled again by the window's record: a
+// settled one keeps its number and date and takes the corrected total and
+// payment; an on-account one is paid under a new number and replaced by it.
+// Its room bills follow it (guest, payment, link) and their rooms stay as
+// they are; a cancelled one (退单) loses their lines. The number taken is
+// left in number.taken and in the record's BillCode.
+bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* error, CheckoutNumber* number);
 // Whether the checkout keeps the room's deposit out of the amount due, so
 // that 退押金 pays it back.
 bool DepositStaysOut(const clsHotel& room);

@@ -138,6 +138,7 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             room.BillDate = room.BeginDate = stamp(now);
             room.EndDate = inDays(0.1);
             mdlGridEx::InitGrid(w.grdPage, kLineGrid, true, 0);
+            w.grdPage->SetEditable(Flex::EditKeyboardMouse);  // the quantities typed in
             if (w.lblFlag) w.lblFlag->clear();
             showLeft(w, true, false);
             LoadGoodsTree(w);

@@ -85,6 +85,7 @@ public:
         LoadGoodsTree(window);
         MinConsumeAtEntry(room, gHotelSoftID);
         LoadPropMtlRs(*window.grdPage, window.mstrTableProp, room.BillCode, true);
+        window.grdPage->SetEditable(Flex::EditKeyboardMouse);  // the quantities typed in
         showPrintOption(window, QStringLiteral("消费后立即打印单据"));
         ShowConsumptionButtons(window, false);
         if (window.grdLeft) window.grdLeft->hide();

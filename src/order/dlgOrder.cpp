@@ -166,6 +166,7 @@ void dlgOrder::buildControls() {
     big.setPointSize(big.pointSize() + 6);
     lblOrderName->setFont(big);
     lblFlag = new QLabel(QStringLiteral("审核标志"), this);
+    lblFlag->setObjectName(QStringLiteral("lblFlag"));
     lblFlagF = new QLabel(QStringLiteral("引用标志"), this);
     lblSFK = new QLabel(this);
     lblSFK->hide();

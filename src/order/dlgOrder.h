@@ -346,6 +346,8 @@ public:
     QLabel* lblDate = nullptr;
     QTimer* Timer1 = nullptr;
     std::unique_ptr<clsHotel> mHotel;
+    // The 结账单 as stored, while the checkout settles it again.
+    std::unique_ptr<clsHotel> mHotelSrc;
     int mlngJZMode = 0;
     QString mstrPlaceWord;
     QWidget* elcLeft = nullptr;

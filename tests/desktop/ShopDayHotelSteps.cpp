@@ -2,8 +2,9 @@
 // opens 演示帐套（客房） as a user chooses it, the board comes from the
 // workbench page 客房管理, room 101 gets a bill with its guest from the
 // board's pop-up menu and shows 开单, a bottle of water goes on its bill,
-// and its checkout from the same menu, paid from a member's stored-value
-// card, leaves it 清洁, lowers her balance by the stay and prints the 结账单.
+// and its checkout from the same menu, where the guest owns up to a second
+// bottle, paid from a member's stored-value card, leaves it 清洁, lowers her
+// balance by the stay and prints the 结账单.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -128,6 +130,22 @@ double checkoutLinesTotal(QWidget* bill) {
     return total;
 }
 
+// The guest owns up to a second bottle at the desk: its quantity typed
+// into the water's line, whose amount and the checkout's due follow.
+void secondBottle(QWidget* bill) {
+    auto* lines = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
+    const int row = RowOf(*lines, QStringLiteral("CLCode"), QStringLiteral("SP001"));
+    Require(row >= 0, QStringLiteral("the checkout lists no 矿泉水"));
+    ClickCell(lines, row, lines->ColIndex(QStringLiteral("Amount")));
+    Type(QStringLiteral("2"));
+    Press(Qt::Key_Return);
+    const QString sum = lines->TextMatrix(row, lines->ColIndex(QStringLiteral("SumP")));
+    Require(sum.toDouble() == 10.0, QStringLiteral("two bottles of water come to \"%1\", not 10").arg(sum));
+    const QString shown = Find<QLabel>(bill, QStringLiteral("lblFlag"))->text();
+    const QString expected = QStringLiteral("消费金额：%1").arg(checkoutLinesTotal(bill));
+    Require(shown == expected, QStringLiteral("the checkout shows \"%1\" after the second bottle, not \"%2\"").arg(shown, expected));
+}
+
 // The guest pays 101's stay from 郑小雨's stored-value card; the checkout
 // prints its 结账单 to PDF on the way out.
 void checkOut(Day& day) {
@@ -135,7 +153,9 @@ void checkOut(Day& day) {
     QWidget* board = AwaitWindow(QStringLiteral("frmHotel"), QStringLiteral("房态"));
     double total = 0;
     const QString pdf = QDir(day.folder).filePath(QStringLiteral("hotel-checkout.pdf"));
+    const QString stay = gDbAdo->Scalar(QStringLiteral("Select BillCode From Hotel Where Code='101'")).toString();
     roomCommand(board, QStringLiteral("结账"), [&](QWidget* bill) {
+        secondBottle(bill);
         total = checkoutLinesTotal(bill);
         Require(total > 0, QStringLiteral("the checkout lists no lines"));
         Require(Find(bill, QStringLiteral("frameFkType"))->isVisible(), QStringLiteral("the checkout shows no settlement panel"));
@@ -164,6 +184,9 @@ void checkOut(Day& day) {
     const double after = cardBalanceShown();
     Require(qAbs(before - total - after) < 0.005,
             QStringLiteral("the card held %1, the stay came to %2, the member list shows %3").arg(before).arg(total).arg(after));
+    const QString water = gDbAdo->Scalar(QStringLiteral("Select Amount*10 + StopJS From Hotel_XFMX Where CLCode='SP001' And BillCode='%1'")
+                                             .arg(stay)).toString();
+    Require(water.toDouble() == 21.0, QStringLiteral("101's water is stored as %1 (quantity × 10 + stopped), not 2 bottles stopped").arg(water));
     Require(QFileInfo(pdf).size() > 0, QStringLiteral("no PDF at %1").arg(pdf));
     static const QRegularExpression due(QStringLiteral("应收\\s*([0-9.,]+)"));
     const QString printed = due.match(PdfText(pdf)).captured(1);

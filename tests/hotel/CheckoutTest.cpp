@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
+#include "shell/frmMain.h"
 #include "RoomBillModuleFixture.h"
 #include "stock/GoodsRowData.h"
 #include "support/DrawnPixels.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,8 +41,8 @@ protected:
         WithRoomBillModule::TearDown();
     }
     // The checkout window of the suite, the room's paid amount set first when given.
-    void Open(const char* paid = nullptr) {
-        std::unique_ptr<clsHotel> suite = mdlHotel::GetHotelByCode(QStringLiteral("205"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+    void Open(const char* paid = nullptr, const char* room = "205") {
+        std::unique_ptr<clsHotel> suite = mdlHotel::GetHotelByCode(QString::fromLatin1(room), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
         ASSERT_TRUE(suite);
         window = std::make_unique<dlgOrder>();
         ASSERT_TRUE(window->InitEx(*suite, 2105, 0, suite->ID, {}));
@@ -56,6 +58,7 @@ protected:
             if (const MtlPtr line = mdlMtl::RowMtl(lines, r); line && line->Code == QStringLiteral("SP001")) row = r;
         ASSERT_GE(row, 0);
         const int col = lines.ColIndex(QStringLiteral("Amount"));
+        ASSERT_NE(lines.Editable(), Flex::EditNone) << "the clerk can type into the lines";
         bool cancel = false;
         window->grdPage_BeforeEdit(row, col, cancel);
         ASSERT_FALSE(cancel) << "a stored line's quantity may be changed";
@@ -63,6 +66,20 @@ protected:
         window->grdPage_ValidateEdit(row, col, text, {}, cancel);
         ASSERT_FALSE(cancel);
         ASSERT_FALSE(mdlMtl::RowMtl(lines, row)->IsSaved);
+    }
+    // The checkout window opened again on a stored 结账单.
+    void OpenReceipt(const QString& code) {
+        window->mbChanged = false;
+        std::unique_ptr<clsHotel> receipt = mdlHotel::GetHotelByCode(code, QStringLiteral("Hotel_SFB"), QStringLiteral("BillCode"));
+        ASSERT_TRUE(receipt);
+        window = std::make_unique<dlgOrder>();
+        ASSERT_TRUE(window->InitEx(*receipt, 2105, 0, receipt->ID, {}));
+        window->SetMsgID(1166);
+        window->Form_Load();
+        ASSERT_EQ(window->grdLeft->Rows() - window->grdLeft->FixedRows(), 2) << "the suite's two room bills";
+        EXPECT_EQ(window->grdPage->Rows() - window->grdPage->FixedRows(), 5);
+        EXPECT_EQ(window->lblFlag->text(), QStringLiteral("结账单号：") + code);
+        EXPECT_FALSE(window->chkFkType[1]->isEnabled()) << "挂账 is no choice any more";
     }
     QString Field(const char* name) { return window->mCtrlItems->GetItem(QString::fromLatin1(name))->Text(); }
     void SetField(const char* name, const QString& text) { window->mCtrlItems->GetItem(QString::fromLatin1(name))->SetText(text); }
@@ -93,6 +110,38 @@ TEST_P(CheckoutTest, TheSuitesCheckoutShowsItsGroupPanelAndNumber) {
     EXPECT_EQ(window->chkRelOper->text(), QStringLiteral("结帐后立刻打印账单"));
     EXPECT_TRUE(window->lblDate->text().startsWith(QStringLiteral("时间:")));
     Picture(*window, "dlgOrder-checkout-suite-panel.png");
+}
+
+TEST_P(CheckoutTest, TheCheckoutOfAJoinedRoomShowsItsMainRoomOrItselfAlone) {
+    const auto rooms = [this] {
+        QStringList codes;
+        const int code = window->grdLeft->ColIndex(QStringLiteral("Code"));
+        for (int r = window->grdLeft->FixedRows(); r < window->grdLeft->Rows(); ++r) codes << window->grdLeft->TextMatrix(r, code);
+        return codes;
+    };
+    Open(nullptr, "206");
+    EXPECT_EQ(rooms(), (QStringList{QStringLiteral("205"), QStringLiteral("206")}));
+    EXPECT_EQ(window->grdPage->Rows() - window->grdPage->FixedRows(), 5) << "the lines of both bills";
+    window->mbChanged = false;
+    // 205 no longer open: 206 is settled on its own.
+    Exec(QStringLiteral("Update Hotel Set State=0 Where Code='205'"));
+    Open(nullptr, "206");
+    EXPECT_EQ(rooms(), QStringList{QStringLiteral("206")});
+}
+
+// A checkout is the last step of a stay: going on from it closes the bill
+// window and opens no other.
+TEST_P(CheckoutTest, GoingOnFromACheckoutClosesTheBillWindowAndOpensNothing) {
+    frmMain main;
+    Open();
+    window->show();
+    window->mbChanged = false;
+    const clsHotel room = window->mHotel->Clone();
+    QPointer<dlgOrder> open = window.release();
+    mdlHotel::OpenHotelOrder(1166, &room);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+    EXPECT_EQ(main.GetActiveFormByName(QStringLiteral("dlgOrder")), open.data()) << "no other bill window";
 }
 
 TEST_P(CheckoutTest, ThePaidAndChangeFieldsFollowTheAmountDue) {
@@ -341,6 +390,69 @@ TEST_P(CheckoutTest, ALineRaisedAtCheckoutPastWhatWasPaidIsRefusedAndNothingChan
               692.0);
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where CLName='") + mdlHotel::kMinConsumeLine + u'\''),
               QStringLiteral("0"));
+}
+
+TEST_P(CheckoutTest, ASettledCheckoutSettledAgainKeepsItsNumberDateAndRooms) {
+    Open();
+    Ui::PromptScript first;
+    ASSERT_TRUE(window->SaveOrderEx()) << first.AskedTexts().join(u'|').toStdString();
+    const QString code = window->txtCode->text();
+    const QString receipt = QStringLiteral(" From Hotel_SFB Where BillCode='") + code + u'\'';
+    const QString date = Value(QStringLiteral("Select BillDate") + receipt), id = Value(QStringLiteral("Select ID") + receipt);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RelBillCode='") + code + u'\''), QStringLiteral("2"));
+    // The next guest has since taken 205: settling the last stay again leaves the room to him.
+    Exec(QStringLiteral("Update Hotel Set State=1, BillCode='KF20261218001' Where Code='205'"));
+    const QString receipts = Value(QStringLiteral("Select Count(*) From Hotel_SFB Where Code='205'"));
+
+    OpenReceipt(code);
+    EXPECT_EQ(window->txtCode->text(), code) << "a settled checkout keeps its number";
+    EXPECT_TRUE(window->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Enabled()) << "its total may be corrected";
+    SetField("TotalPrice", QStringLiteral("580"));
+    SetField("BKZFMoney", QStringLiteral("580"));
+    SetField("SKMode", QStringLiteral("微信"));
+    Ui::PromptScript again;
+    ASSERT_TRUE(window->SaveOrderEx()) << again.AskedTexts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_SFB Where Code='205'")), receipts) << "corrected, not added";
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice") + receipt).toDouble(), 580.0);
+    EXPECT_EQ(Value(QStringLiteral("Select SKMode") + receipt), QStringLiteral("微信"));
+    EXPECT_EQ(Value(QStringLiteral("Select BillDate") + receipt), date);
+    EXPECT_EQ(Value(QStringLiteral("Select ID") + receipt), id);
+    EXPECT_EQ(Value(QStringLiteral("Select State From Hotel Where Code='205'")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("Select BillCode From Hotel Where Code='205'")), QStringLiteral("KF20261218001"));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RelBillCode='") + code + QStringLiteral("' And SKMode='微信'")),
+              QStringLiteral("2"));
+}
+
+TEST_P(CheckoutTest, AnOnAccountCheckoutIsPaidLaterUnderANewNumber) {
+    Open();
+    window->chkFkType[1]->click();  // 600 less the deposit 500 stays owed
+    Ui::PromptScript first;
+    ASSERT_TRUE(window->SaveOrderEx()) << first.AskedTexts().join(u'|').toStdString();
+    const QString owed = window->txtCode->text();
+    EXPECT_EQ(Value(QStringLiteral("Select GZMoney From Hotel_SFB Where BillCode='") + owed + u'\'').toDouble(), 100.0);
+    const QString rooms = Value(QStringLiteral("Select Sum(State) From Hotel"));
+
+    OpenReceipt(owed);
+    EXPECT_NE(window->txtCode->text(), owed) << "the payment is a 结账单 of its own";
+    SetField("BKZFMoney", QStringLiteral("90"));
+    Ui::PromptScript shortPaid;
+    shortPaid.ThenButton(Ui::Answer::Ok);
+    EXPECT_FALSE(window->SaveOrderEx());
+    EXPECT_EQ(shortPaid.AskedTexts(), QStringList{QStringLiteral("付款金额不足!")}) << "the 100 owed is due";
+    SetField("BKZFMoney", QStringLiteral("100"));
+    Ui::PromptScript paid;
+    ASSERT_TRUE(window->SaveOrderEx()) << paid.AskedTexts().join(u'|').toStdString();
+    const QString code = window->txtCode->text();
+    EXPECT_NE(code, owed);
+    // The new 结账单 replaces the one on account: the stay's 600 is counted once.
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_SFB Where BillCode='") + owed + u'\''), QStringLiteral("0"));
+    const QString receipt = QStringLiteral(" From Hotel_SFB Where BillCode='") + code + u'\'';
+    EXPECT_EQ(Value(QStringLiteral("Select TotalPrice") + receipt).toDouble(), 600.0);
+    EXPECT_EQ(Value(QStringLiteral("Select JSState") + receipt), QStringLiteral("已结账"));
+    EXPECT_EQ(Value(QStringLiteral("Select GZMoney") + receipt).toDouble(), 0.0);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RelBillCode='") + code + QStringLiteral("' And JSState='已结账'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Value(QStringLiteral("Select Sum(State) From Hotel")), rooms) << "no room is freed again";
 }
 
 OSTREL_ON_EVERY_ENGINE(CheckoutTest);
