@@ -71,11 +71,14 @@ public:
         std::shared_ptr<QVariantMap> noValues;
         std::shared_ptr<QVariantMap>& values = call.values ? *call.values : noValues;
         if (call.procedure == QLatin1String("AnlyHotel"))
-            Tell(AnlyHotel(rs, call.grid, values, text(call, 3), text(call, 4), withinRights(text(call, 5))), QStringLiteral("客房"));
+            Tell(AnlyHotel(rs, call.grid, values, text(call, 3), text(call, 4), withinRights(text(call, 5))),
+                 QStringLiteral("客房"));
         else if (call.procedure == QLatin1String("AnlyHotelPHB"))
-            Tell(AnlyHotelPHB(rs, call.grid, text(call, 2), text(call, 3), withinRights(text(call, 4))), QStringLiteral("消费排行"));
+            Tell(AnlyHotelPHB(rs, call.grid, text(call, 2), text(call, 3), withinRights(text(call, 4))),
+                 QStringLiteral("消费排行"));
         else if (call.procedure == QLatin1String("AnlyHotelRoomList"))
-            Tell(AnlyHotelRoomList(rs, call.grid, text(call, 3), text(call, 4), flag(call, 6), flag(call, 7), withinRights(text(call, 5))),
+            Tell(AnlyHotelRoomList(rs, call.grid, text(call, 3), text(call, 4), flag(call, 6), flag(call, 7),
+                                   withinRights(text(call, 5))),
                  QStringLiteral("客房明细"));
         else if (call.procedure == QLatin1String("AnlyHotelYear"))
         {

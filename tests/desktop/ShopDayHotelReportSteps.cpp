@@ -108,7 +108,7 @@ void guestsPreview(Day& day) {
 }
 
 // 房间类型 on the 查询 panel: November of the 标准间 alone.
-void guestsOfStandardRooms(Day&) {
+void guestsOfStandardRooms(Day& day) {
     Require(report, QStringLiteral("宾客统计 is not open"));
     auto* roomType = Find<QComboBox>(report, QStringLiteral("frameSQLConGroupName"));
     Require(roomType, QStringLiteral("宾客统计 has no 房间类型 field"));
@@ -128,6 +128,7 @@ void guestsOfStandardRooms(Day&) {
                 .arg(foot >= 0 ? cell(grid, foot, QStringLiteral("DayFJS")) : -1)
                 .arg(foot >= 0 ? cell(grid, foot, QStringLiteral("DaySJSR")) : -1)
                 .arg(bills).arg(takings));
+    Picture(QDir(day.folder).filePath(QStringLiteral("hotel-report-standard-rooms.png")));
     Choose(roomType, QStringLiteral("所有"));
 }
 
