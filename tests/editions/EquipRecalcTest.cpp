@@ -138,6 +138,18 @@ TEST_P(EquipRecalc, ARunningDayRowGetsItsSharesAndWorth) {
     EXPECT_EQ(Row("Equip_Days", 2, columns), "0.7/0.6/0.3/-24.7/-5/-50/900");
 }
 
+// An older running-day table without the later columns: the first share
+// is computed, the second refused, and the whole save undone.
+TEST_P(EquipRecalc, ARefusedStepUndoesTheWholeSave) {
+    Exec("Drop Table Equip_Days");
+    Exec("Create Table Equip_Days (ID Long, ObjID Long, ZDDays Double, CQDays Double, PerCQ Double)");
+    Exec("Insert Into Equip_Days (ID, ObjID, ZDDays, CQDays, PerCQ) Values (1, 1, 30, 15, 0.1)");
+    QString why;
+    EXPECT_FALSE(Saved("Equip_Days", 1, 1, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(Row("Equip_Days", 1, "PerCQ"), "0.1");
+}
+
 TEST_P(EquipRecalc, ASerialRecordMarksTheAssetRowsItLists) {
     for (int id = 1; id <= 3; ++id) Exec(QString("Insert Into Equip_IOD (ID, PID, ObjID) Values (%1, 1, 1)").arg(id));
     const struct {
