@@ -111,22 +111,23 @@ bool insertRows(const QString& table, const QString& columns, const QList<int>& 
 // days while out of a new month are 0.
 bool rollUpMonth(const QString& units, int year, int month, int season, int goodDays, QString* why) {
     const QString y = Sql::Num(year), q = Sql::Num(season), place = QString::number((month - 1) % 3 + 1);
-    const auto sumOf = [&](const char* column, const QString& owner, bool ofSeason) {
-        return QStringLiteral("(Select Sum(D.") + QLatin1String(column) + QStringLiteral(") From Equip_TJD D Where D.ObjID=") + owner +
-               QStringLiteral(".ObjID And D.TJYear=") + y + (ofSeason ? QStringLiteral(" And D.TJSeason=") + q : QString()) + u')';
-    };
-    QStringList quarter, whole;
-    for (const char* column : {"ZDDays", "WHDays", "XCGZDays", "XCWHDays"}) {
-        const QString c = QLatin1String(column);
-        quarter << c + u'=' + sumOf(column, QStringLiteral("Equip_TJS"), true);
-        whole << c + u'=' + sumOf(column, QStringLiteral("Equip_TJY"), false);
-        if (c == QLatin1String("ZDDays")) continue;
-        quarter << c + place + u'=' + (c == QLatin1String("WHDays") ? Sql::Num(goodDays) : QStringLiteral("0"));
-        whole << c + q + u'=' + sumOf(column, QStringLiteral("Equip_TJY"), true);
-    }
+    // One row of sums a row updated: the months of its quarter or year.
+    const QString sums = QStringLiteral("(ZDDays,WHDays,XCGZDays,XCWHDays)=(Select Sum(D.ZDDays),Sum(D.WHDays),Sum(D.XCGZDays),"
+                                        "Sum(D.XCWHDays) From Equip_TJD D Where D.ObjID=");
     const QString mine = QStringLiteral(" Where TJYear=") + y + QStringLiteral(" And ObjID In (") + units + u')';
-    return EquipSql::Exec(kMonthProc, QStringLiteral("Update Equip_TJS Set ") + quarter.join(u',') + mine + QStringLiteral(" And TJSeason=") + q, why) &&
-           EquipSql::Exec(kMonthProc, QStringLiteral("Update Equip_TJY Set ") + whole.join(u',') + mine, why);
+    return EquipSql::Exec(kMonthProc,
+                          QStringLiteral("Update Equip_TJS Set ") + sums + QStringLiteral("Equip_TJS.ObjID And D.TJYear=") + y +
+                              QStringLiteral(" And D.TJSeason=") + q + QStringLiteral("),WHDays") + place + u'=' + Sql::Num(goodDays) +
+                              QStringLiteral(",XCGZDays") + place + QStringLiteral("=0,XCWHDays") + place + QStringLiteral("=0") + mine +
+                              QStringLiteral(" And TJSeason=") + q,
+                          why) &&
+           // The year's place of the quarter takes the quarter row's sums just written.
+           EquipSql::Exec(kMonthProc,
+                          QStringLiteral("Update Equip_TJY Set ") + sums + QStringLiteral("Equip_TJY.ObjID And D.TJYear=") + y +
+                              QStringLiteral("),(WHDays") + q + QStringLiteral(",XCGZDays") + q + QStringLiteral(",XCWHDays") + q +
+                              QStringLiteral(")=(Select S.WHDays,S.XCGZDays,S.XCWHDays From Equip_TJS S Where S.ObjID=Equip_TJY.ObjID And "
+                                             "S.TJYear=") + y + QStringLiteral(" And S.TJSeason=") + q + u')' + mine,
+                          why);
 }
 
 void reportFailure(const QString& work, const QString& why) {
