@@ -67,6 +67,69 @@ QList<int> equipmentWithoutMonth(int year, int month, int season, const QString&
     return ids;
 }
 
+// Units a statement names at a time: the lists stay short for either engine.
+constexpr qsizetype kUnitsAStatement = 500;
+
+QString numberList(const QList<int>& numbers) {
+    QStringList texts;
+    for (int n : numbers) texts << QString::number(n);
+    return texts.join(u',');
+}
+
+// The units of the list that have no row of the year (with period, of the
+// season) in the table (Equip_TJS, Equip_TJY).
+QList<int> withoutRow(const QString& table, int year, const QString& period, const QString& units, QString* why, bool* ok) {
+    const RecordsetPtr rs = EquipSql::Open(
+        kMonthProc,
+        QStringLiteral("Select E.ID As MID From EquipMent E Left Join ") + table + QStringLiteral(" P On P.ObjID=E.ID And P.TJYear=") +
+            Sql::Num(year) + period + QStringLiteral(" Where E.ID In (") + units + QStringLiteral(") And P.ObjID Is Null Order By E.ID"),
+        why);
+    *ok = rs != nullptr;
+    QList<int> ids;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->ValueOr(QStringLiteral("MID")).toInt();
+    return ids;
+}
+
+// Inserts one row a unit, each with an id of its own; values gives the
+// rest of a unit's row after its id and unit.
+bool insertRows(const QString& table, const QString& columns, const QList<int>& units, const QString& values, QString* why) {
+    if (units.isEmpty()) return true;
+    bool ok = false;
+    const QList<int> ids = mdlIndex::NewIds(*gDbAdo, table, int(units.size()), false, &ok);
+    if (!ok) return EquipSql::Fail(kMonthProc, table, gDbAdo->LastErrorText(), why);
+    QStringList rows;
+    for (qsizetype j = 0; j < units.size(); ++j)
+        rows << u'(' + Sql::Num(ids[j]) + u',' + Sql::Num(units[j]) + values + u')';
+    return EquipSql::Exec(kMonthProc, QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") Values ") +
+                                          rows.join(u','),
+                          why);
+}
+
+// The month's good days rolled up as one unit's save rolls them up: each
+// quarter and year row takes the sums of its months, and its place of the
+// month or quarter the month's (or quarter's) value; the fault and good
+// days while out of a new month are 0.
+bool rollUpMonth(const QString& units, int year, int month, int season, int goodDays, QString* why) {
+    const QString y = Sql::Num(year), q = Sql::Num(season), place = QString::number((month - 1) % 3 + 1);
+    // One row of sums a row updated: the months of its quarter or year.
+    const QString sums = QStringLiteral("(ZDDays,WHDays,XCGZDays,XCWHDays)=(Select Sum(D.ZDDays),Sum(D.WHDays),Sum(D.XCGZDays),"
+                                        "Sum(D.XCWHDays) From Equip_TJD D Where D.ObjID=");
+    const QString mine = QStringLiteral(" Where TJYear=") + y + QStringLiteral(" And ObjID In (") + units + u')';
+    return EquipSql::Exec(kMonthProc,
+                          QStringLiteral("Update Equip_TJS Set ") + sums + QStringLiteral("Equip_TJS.ObjID And D.TJYear=") + y +
+                              QStringLiteral(" And D.TJSeason=") + q + QStringLiteral("),WHDays") + place + u'=' + Sql::Num(goodDays) +
+                              QStringLiteral(",XCGZDays") + place + QStringLiteral("=0,XCWHDays") + place + QStringLiteral("=0") + mine +
+                              QStringLiteral(" And TJSeason=") + q,
+                          why) &&
+           // The year's place of the quarter takes the quarter row's sums just written.
+           EquipSql::Exec(kMonthProc,
+                          QStringLiteral("Update Equip_TJY Set ") + sums + QStringLiteral("Equip_TJY.ObjID And D.TJYear=") + y +
+                              QStringLiteral("),(WHDays") + q + QStringLiteral(",XCGZDays") + q + QStringLiteral(",XCWHDays") + q +
+                              QStringLiteral(")=(Select S.WHDays,S.XCGZDays,S.XCWHDays From Equip_TJS S Where S.ObjID=Equip_TJY.ObjID And "
+                                             "S.TJYear=") + y + QStringLiteral(" And S.TJSeason=") + q + u')' + mine,
+                          why);
+}
+
 void reportFailure(const QString& work, const QString& why) {
     Ui::MsgBox(work + QStringLiteral("没有完成，数据保持原样：") + why, Ui::Buttons::Ok, Ui::Icon::Warning);
 }
@@ -88,22 +151,24 @@ bool CalcEquipTJ(int year, int month, const QString& condition, QString* why) {
         bool ok = false;
         const QList<int> equipment = equipmentWithoutMonth(year, month, *season, condition, why, &ok);
         if (!ok) return false;
-        const QList<int> ids = mdlIndex::NewIds(*gDbAdo, QStringLiteral("Equip_TJD"), int(equipment.size()), false, &ok);
-        if (!ok) return EquipSql::Fail(kMonthProc, QStringLiteral("Equip_TJD"), gDbAdo->LastErrorText(), why);
-        const QString fixed = QStringLiteral(",") + Sql::Num(year) + u',' + Sql::Num(month) + u',' + Sql::Num(*season) + u',' +
-                              Sql::Text(period) + u',' + Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' +
-                              Sql::Num(goodDays) + QStringLiteral(",0)");
-        for (qsizetype j = 0; j < equipment.size(); ++j) {
-            const int equipId = equipment[j];
-            if (!EquipSql::Exec(kMonthProc,
-                                QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, "
-                                               "WHDays, LYDays) Values (") +
-                                    Sql::Num(ids[j]) + u',' + Sql::Num(equipId) + fixed,
-                                why) ||
-                !mdlRpt::SumEquipTJSeasonYear(equipId, year, month, goodDays, QStringLiteral("WHDays"), why) ||
-                !mdlRpt::UpdateEquipTJDays(equipId, year, month, QStringLiteral("WHDays"), 0, why))
+        const QString monthRow = u',' + Sql::Num(year) + u',' + Sql::Num(month) + u',' + Sql::Num(*season) + u',' + Sql::Text(period) +
+                                 u',' + Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' + Sql::Num(goodDays) + QStringLiteral(",0");
+        const QString quarterRow = u',' + Sql::Num(year) + u',' + Sql::Num(*season) + u',' +
+                                   Sql::Text(QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(*season * 3 - 2, 2, 10, QChar(u'0')));
+        for (qsizetype from = 0; from < equipment.size(); from += kUnitsAStatement) {
+            const QList<int> part = equipment.mid(from, kUnitsAStatement);
+            const QString units = numberList(part);
+            if (!insertRows(QStringLiteral("Equip_TJD"), QStringLiteral("ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, LYDays"),
+                            part, monthRow, why))
                 return false;
-            progress.Set(j + 1, equipment.size());
+            const QList<int> noQuarter = withoutRow(QStringLiteral("Equip_TJS"), year, QStringLiteral(" And P.TJSeason=") + Sql::Num(*season), units, why, &ok);
+            if (!ok || !insertRows(QStringLiteral("Equip_TJS"), QStringLiteral("ID, ObjID, TJYear, TJSeason, TJDate"), noQuarter, quarterRow, why))
+                return false;
+            const QList<int> noYear = withoutRow(QStringLiteral("Equip_TJY"), year, {}, units, why, &ok);
+            if (!ok || !insertRows(QStringLiteral("Equip_TJY"), QStringLiteral("ID, ObjID, TJYear"), noYear, u',' + Sql::Num(year), why) ||
+                !rollUpMonth(units, year, month, *season, goodDays, why))
+                return false;
+            progress.Set(from + part.size(), equipment.size());
         }
         return true;
     }, why);

@@ -1,6 +1,7 @@
 #include "rptwindow/Reminders.h"
 
 #include "accounts/AccountHooks.h"
+#include "analysis/AnalysisCalls.h"
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
@@ -92,6 +93,11 @@ void ShowRemind(bool asked) {
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlRpt", QStringLiteral("ShowRemind"), {}, e);
     }
+}
+
+void UpdatePlanStates(const QString& planTable) {
+    UpdateJHStateAll(planTable);
+    UpdateTipRsCount(0, QStringLiteral("38"));
 }
 
 void UpdateTipRsCount(int parentId, const QString& ids) {

@@ -21,6 +21,9 @@ void ShowRemind(bool asked = false);
 // those of the id list when one is given) and refreshes their marks and
 // their RsCount.
 void UpdateTipRsCount(int parentId, const QString& ids);
+// Brings the state of every plan of the table (Equip_WXJH, Equip_JYJH) to
+// today, and the equipment reports' reminders counted over them.
+void UpdatePlanStates(const QString& planTable);
 // Appends "[*]" to the caption of every marked node.
 void ShowTipCountInTree(TreeView& tree);
 // One empty Sys_Log row of the month for every user without one there, so

@@ -2,7 +2,6 @@
 // click on a report.
 #include "rptwindow/frmReport.h"
 
-#include "analysis/AnalysisCalls.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
 #include "core/mdlFormPos.h"
@@ -52,11 +51,7 @@ void frmReport::treeGroup_NodeClick(TreeNode* node) {
 }
 
 void frmReport::runOnOpening() {
-    if (const QString plans = ReportOptions::PlanTableOf(mAnlyType); !plans.isEmpty()) {
-        mdlRpt::UpdateJHStateAll(plans);
-        // The plans' states changed: so do the reminders counted over them.
-        mdlRpt::UpdateTipRsCount(0, QStringLiteral("38"));
-    }
+    if (const QString plans = ReportOptions::PlanTableOf(mAnlyType); !plans.isEmpty()) mdlRpt::UpdatePlanStates(plans);
     LoadRsToGrid(mAnlyType);
 }
 

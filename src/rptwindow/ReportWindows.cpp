@@ -1,7 +1,6 @@
 #include "rptwindow/ReportWindows.h"
 
 #include "accounts/AccountHooks.h"
-#include "analysis/AnalysisCalls.h"
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlFile.h"
@@ -31,11 +30,7 @@ void setUp(frmReport& w, const mdlNav::WindowRequest& r) {
         else if (call.name == QLatin1String("SetRemindFlag")) w.SetRemindFlag();
         else if (call.name == QLatin1String("SetClickSql")) w.SetClickSql();
         else if (call.name == QLatin1String("SetCaption")) w.SetCaption(arg(a, 0).toString());
-        else if (call.name == QLatin1String("UpdateJHStateAll")) {
-            // The plans' states changed: so do the reminders counted over them.
-            mdlRpt::UpdateJHStateAll(arg(a, 0).toString());
-            mdlRpt::UpdateTipRsCount(0, QStringLiteral("38"));
-        }
+        else if (call.name == QLatin1String("UpdateJHStateAll")) mdlRpt::UpdatePlanStates(arg(a, 0).toString());
     }
 }
 

@@ -48,6 +48,9 @@ protected:
 TEST_P(EquipAnalysesTest, TheMonthRunAddsTheMissingMonthsWithTheirDefaultDaysOnce) {
     // The register already has February: a repair left it 10 good days.
     Exec("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays) Values (50, 1, 2026, 2, 1, '2026-02-01', 22, 10)");
+    Exec("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays) Values (51, 2, 2026, 1, 1, '2026-01-01', 22, 20)");
+    Exec("Insert Into Equip_TJS (ID, ObjID, TJYear, TJSeason, TJDate, ZDDays, WHDays, WHDays1) Values (51, 2, 2026, 1, '2026-01-01', 22, 20, 20)");
+    Exec("Insert Into Equip_TJY (ID, ObjID, TJYear, ZDDays, WHDays, WHDays1) Values (51, 2, 2026, 22, 20, 20)");
     QString why;
     ASSERT_TRUE(Editions::CalcEquipTJ(2026, 2, {}, &why)) << why.toStdString();
     EXPECT_EQ(Month(1, 2026, 2, "WHDays"), 10);
@@ -61,6 +64,14 @@ TEST_P(EquipAnalysesTest, TheMonthRunAddsTheMissingMonthsWithTheirDefaultDaysOnc
     EXPECT_EQ(Value("Select WHDays2 From Equip_TJS Where ObjID=3 And TJYear=2026 And TJSeason=1").toDouble(), 22);
     EXPECT_EQ(Value("Select WHDays From Equip_TJS Where ObjID=3 And TJYear=2026 And TJSeason=1").toDouble(), 22);
     EXPECT_EQ(Value("Select WHDays1 From Equip_TJY Where ObjID=3 And TJYear=2026").toDouble(), 22);
+    // The scanner had January (20 good days of 22) in its quarter and year:
+    // February joins it there, 20 + 22.
+    EXPECT_EQ(Value("Select WHDays From Equip_TJS Where ObjID=2 And TJYear=2026 And TJSeason=1").toDouble(), 20 + 22);
+    EXPECT_EQ(Value("Select WHDays1 From Equip_TJS Where ObjID=2 And TJYear=2026 And TJSeason=1").toDouble(), 20);
+    EXPECT_EQ(Value("Select ZDDays From Equip_TJS Where ObjID=2 And TJYear=2026 And TJSeason=1").toDouble(), 22 + 22);
+    EXPECT_EQ(Value("Select WHDays From Equip_TJY Where ObjID=2 And TJYear=2026").toDouble(), 20 + 22);
+    EXPECT_EQ(Value("Select WHDays1 From Equip_TJY Where ObjID=2 And TJYear=2026").toDouble(), 20 + 22);
+    EXPECT_EQ(Value("Select Count(*) From Equip_TJS Where ObjID=2").toInt(), 1);
 
     const int months = Rows("Equip_TJD"), quarters = Rows("Equip_TJS"), years = Rows("Equip_TJY");
     ASSERT_TRUE(Editions::CalcEquipTJ(2026, 2, {}, &why)) << why.toStdString();
