@@ -52,7 +52,11 @@ TEST_P(dlgInputExAssetPrintTest, TheShippedIssueFormPrintsTheSelectedLinesUnderO
                 for (const Report::PlacedCell& cell : page.cells) texts << cell.text;
         };
     };
-    modals.On<frmPreview>(keep(first));
+    modals.On<frmPreview>([&](frmPreview& preview) {
+        keep(first)(preview);
+        preview.resize(900, 640);
+        EXPECT_TRUE(Screenshot(preview, "asset-issue-preview"));
+    });
     modals.On<frmPreview>(keep(again));
     prompts.ThenButton(Ui::Answer::Ok);
     PrintButton(*w)->trigger();
