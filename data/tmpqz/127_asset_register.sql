@@ -60,13 +60,14 @@ Create View v_Equip_ZCIOEx As Select D.ID, D.PID, D.ObjID, M.Code As BillCode, M
   M.EmpMan, M.Remark As SumMary, D.EquipType, D.AuthStatus, D.DepartMent As Department, D.UseDepartMent, D.LBSubject,
   D.SJSubject, D.LYType, D.AccountType, D.EquipAddType, D.CWCode, E.Code, E.Name, E.BarCode, E.Spec As XHType, E.Unit,
   E.BGMan, E.Vender, E.BuyDate,
-  Coalesce((Select Max(U.ID) From Sys_UGroup U Where U.Name = D.DepartMent), 0) As GroupID,
+  Coalesce(U.GroupID, 0) As GroupID,
   D.Price, D.AmountEx, D.AmountEx * D.Price As SumP,
   Case When M.ZCIOType = '入库' Then D.AmountEx Else 0 End As Amount1,
   Case When M.ZCIOType = '入库' Then D.AmountEx * D.Price Else 0 End As SumP1,
   Case When M.ZCIOType = '入库' Then 0 Else D.AmountEx End As Amount2,
   Case When M.ZCIOType = '入库' Then 0 Else D.AmountEx * D.Price End As SumP2
-  From (Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID) Left Join EquipMent E On D.ObjID = E.ID;
+  From ((Equip_IOD D Inner Join Equip_IOM M On D.PID = M.ID) Left Join EquipMent E On D.ObjID = E.ID)
+  Left Join (Select Name, Max(ID) As GroupID From Sys_UGroup Group By Name) U On U.Name = D.DepartMent;
 -- The operations on fixed assets: the movements as above and the
 -- disposals (处置), which take the disposed value off.
 Create View v_Equip_ZCOper As Select ID, PID, ObjID, BillCode, ZCIOType, BillDate, EmpMan, SumMary, EquipType, AuthStatus,
@@ -74,9 +75,9 @@ Create View v_Equip_ZCOper As Select ID, PID, ObjID, BillCode, ZCIOType, BillDat
   Unit, BGMan, Vender, BuyDate, GroupID, Price, AmountEx, SumP, Amount1, SumP1, Amount2, SumP2 From v_Equip_ZCIOEx
   Union All Select Z.ID, 0, Z.ObjID, '', '处置', Z.CZDate, '', Z.Remark, Z.EquipType, Z.AuthStatus, Z.DepartMent,
   Z.UseDepartMent, Z.LBSubject, '', Z.LYType, Z.AccountType, Z.EquipAddType, Z.CWCode, E.Code, E.Name, E.BarCode, E.Spec,
-  E.Unit, E.BGMan, E.Vender, E.BuyDate, Coalesce((Select Max(U.ID) From Sys_UGroup U Where U.Name = Z.DepartMent), 0),
-  Z.Price, Z.AmountEx, Z.SumP, 0, 0, Z.AmountEx, Z.SumP
-  From Equip_ZCCZ Z Left Join EquipMent E On Z.ObjID = E.ID;
+  E.Unit, E.BGMan, E.Vender, E.BuyDate, Coalesce(U.GroupID, 0), Z.Price, Z.AmountEx, Z.SumP, 0, 0, Z.AmountEx, Z.SumP
+  From (Equip_ZCCZ Z Left Join EquipMent E On Z.ObjID = E.ID)
+  Left Join (Select Name, Max(ID) As GroupID From Sys_UGroup Group By Name) U On U.Name = Z.DepartMent;
 
 -- The two registers in 设备报表 for the administrators and the shop managers.
 Update Sys_Permission Set PermString = PermString & '6097|5117|' Where IsRpt = 1 And RoleID = 100059 And UserID In (102, 103);
