@@ -5,6 +5,7 @@
 #include "equipment/EquipSerial.h"
 
 #include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/ui/Prompt.h"
@@ -433,6 +434,28 @@ TEST_P(EquipPrintTest, AFailingSerialStepLeavesNothingAndPrintsNothing) {
     EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("打印失败：")) << prompts.AskedTexts()[1].toStdString();
     EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 0);
     EXPECT_EQ(grid.TextMatrix(1, grid.ColIndex("CWCode")), "");
+}
+
+// Another workstation adds its serial record while this one prints: on a
+// server both transactions are open at once, on a SQLite file the other's
+// comes first (one writer at a time). Each print gets a code of its own.
+TEST_P(EquipPrintTest, TwoPrintsAtOnceGetTwoCodes) {
+    std::unique_ptr<DbLink> other = shop.Connect();
+    ASSERT_TRUE(other && other->IsOpen());
+    ASSERT_TRUE(other->BeginTrans());
+    const RecordsetPtr theirs = other->OpenRecordset("Select * From Equip_LSM Where 1=-1");
+    ASSERT_TRUE(theirs);
+    theirs->AddNew();
+    theirs->SetValue("BillMan", "李四");
+    ASSERT_TRUE(theirs->Update()) << theirs->LastError().toStdString();
+    const QString theirCode = theirs->ValueOr("ID").toString();
+    if (GetParam() == 0) ASSERT_TRUE(other->CommitTrans());
+    const QString ours = mdlRpt::PrintPreviewGridRows(kInOut, "v_Equip_ZCIO", "Equip_IOD", "1,2");
+    if (GetParam() != 0) ASSERT_TRUE(other->CommitTrans());
+    ASSERT_FALSE(ours.isEmpty());
+    EXPECT_NE(ours, theirCode);
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 2);
+    EXPECT_EQ(Value("Select Count(*) From Equip_IOD Where CWCode=" + Sql::Text(ours)).toInt(), 2);
 }
 
 OSTREL_ON_EVERY_ENGINE(EquipPrintTest);
