@@ -51,6 +51,7 @@ Create Table Anly_EquipIO (
   Amount3 Double Default 0,
   SumP3 Double Default 0
 );
+Create Index ix_Anly_EquipIO_ID On Anly_EquipIO (ID);
 
 -- The movements of the register: the receipt and issue lines with their
 -- bill and asset; a receipt (入库) comes in, every other state goes out.
