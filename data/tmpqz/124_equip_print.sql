@@ -1,9 +1,10 @@
 -- Printing asset rows together: the serial record of each first print
--- (its id is the serial code), the code on the printed rows, and the
+-- (its id, drawn by the insert and never given twice, is the serial
+-- code), the code on the printed rows, and the
 -- columns the print checks and groups by (type, source, supplier,
 -- departments, fund department, expense subject) on every printed table.
 Create Table Equip_LSM (
-  ID Long,
+  ID Counter,
   BillMan Text(50),
   BillDate Text(30),
   CWCode Text(50),
@@ -28,8 +29,6 @@ Create Table Equip_LSM (
   OldDepartMent Text(50),
   OldUseDepartMent Text(50)
 );
--- Two workstations printing at once cannot take the same serial code.
-Create Unique Index ix_Equip_LSM_ID On Equip_LSM (ID);
 Create Index ix_Equip_LSM_CWCode On Equip_LSM (CWCode);
 
 -- The asset register (EquipMent already has Department, UseDepartment,

@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
 #include "core/mdlParmSet.h"
+#include "editions/AssetRegister.h"
 #include "editions/EquipCostIncome.h"
 #include "equipment/EquipMonthStats.h"
 #include "equipment/EquipPlans.h"
@@ -193,12 +194,21 @@ bool UpdateJHStateAll(const QString& planTable, QString* why) {
 }
 
 std::optional<QString> EquipAnalysisProvider::Run(mdlRpt::AnalysisCall& call) {
-    if (call.procedure != QLatin1String("AnlySBTJ")) return std::nullopt;
     const auto text = [&call](std::size_t i) { return i < call.args.size() ? call.args[i].value.toString() : QString(); };
+    const auto on = [&call](std::size_t i) { return i < call.args.size() && call.args[i].value.toInt() != 0; };
     RecordsetPtr unused;
-    if (!Editions::AnlySBTJ(call.result ? *call.result : unused, call.grid, text(2), text(3), text(4)))
-        reportFailure(QStringLiteral("设备费用收入统计"), QStringLiteral("原因已记入错误日志。"));
-    return QString();
+    RecordsetPtr& result = call.result ? *call.result : unused;
+    if (call.procedure == QLatin1String("AnlySBTJ")) {
+        if (!Editions::AnlySBTJ(result, call.grid, text(2), text(3), text(4)))
+            reportFailure(QStringLiteral("设备费用收入统计"), QStringLiteral("原因已记入错误日志。"));
+        return QString();
+    }
+    if (call.procedure == QLatin1String("AnlyEquipIO")) {
+        if (!Editions::AnlyEquipIO(result, call.grid, text(2), text(3), text(4), text(5), on(6), on(7)))
+            reportFailure(text(4) + QStringLiteral("登记"), QStringLiteral("原因已记入错误日志。"));
+        return QString();
+    }
+    return std::nullopt;
 }
 
 void EquipAnalysisProvider::UpdateJHStateAll(const QString& planTable) {

@@ -2,7 +2,7 @@
 // The equipment edition's computed work for the report window: the month run
 // of the good and use days of every piece of equipment, the states of the
 // repair and inspection plans refreshed before their reports open, and the
-// cost and income report (AnlySBTJ).
+// cost and income report (AnlySBTJ) and the asset registers (AnlyEquipIO).
 #include "analysis/AnalysisCalls.h"
 
 namespace Editions {

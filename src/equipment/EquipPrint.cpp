@@ -176,7 +176,14 @@ void openPrintData(int gridTypeC, const AssetPrintSource& source, const QString&
                                         Sql::Name(source.detail) + where + QStringLiteral("Order By DepartMent, LBSubject"));
 }
 
+bool templateFound(const QString& templatePath) {
+    if (QFileInfo::exists(templatePath)) return true;
+    warnPrint(QStringLiteral("报表文件[") + templatePath + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
+    return false;
+}
+
 // The prompts, checks, serial code and data of a print; false when it stops.
+// Nothing is written before the template is known to be there.
 bool preparePrint(int gridTypeC, Flex::FlexGrid& grid, const QString& templatePath, RecordsetPtr& head,
                   RecordsetPtr& lines, QString& sql) {
     PrintSelectedCells rows(grid);
@@ -197,9 +204,13 @@ bool preparePrint(int gridTypeC, Flex::FlexGrid& grid, const QString& templatePa
     QStringList ids;
     if (!printFirstPass(gridTypeC, rows, QFileInfo(templatePath).completeBaseName(), kept)) return false;
     if (!printSecondPass(gridTypeC, rows, kept, ids)) return false;
-    // Rows of no printed table have no code and no data: the template alone.
+    // Rows of no printed table would get an empty code and print no data.
     const std::optional<AssetPrintSource> source = AssetPrintSourceOf(gridTypeC);
-    if (!source) return true;
+    if (!source) {
+        warnPrint(QStringLiteral("这里的记录不是资产记录，不能按资产打印！"));
+        return false;
+    }
+    if (!templateFound(templatePath)) return false;
     const QString code = bookPrintedRows(gridTypeC, *source, rows, kept, ids);
     if (code.isEmpty()) return false;
     openPrintData(gridTypeC, *source, code, head, lines, sql);
@@ -217,12 +228,8 @@ void PrintPreviewGrid(int gridTypeC, Flex::FlexGrid& grid, int msgId, const QStr
         if (mode < 0 || mode > 2 || !gDbAdo) return;
         if (mdlSystem::CheckOperPerm(msgId, kPrintRightOper)) return;
         RecordsetPtr head, lines;
-        if (mode != 1 && !preparePrint(gridTypeC, grid, templatePath, head, lines, sql)) return;
-        if (!QFileInfo::exists(templatePath)) {
-            warnPrint(QStringLiteral("报表文件[") + templatePath + QStringLiteral("]不存在，请在样式设计中选择相应的报表文件！"));
+        if (mode == 1 ? !templateFound(templatePath) : !preparePrint(gridTypeC, grid, templatePath, head, lines, sql))
             return;
-        }
-        if (!lines) lines = head;
         frmPreview preview(grid.window());
         // The report gets the rows, never the account set's connection text.
         preview.Init(mode == 1 ? 1 : 0, templatePath, QString(), head, lines);

@@ -18,8 +18,9 @@ bool IsAssetPrintGrid(int gridTypeC);
 // template, after the print right of command msgId. mode 0 previews (direct
 // 1 prints at once), 1 opens the template's design view without checks or
 // data, 2 exports the filled template to a workbook chosen in a save dialog.
-// Every refusal is told; a failing database step is told and leaves nothing
-// written.
+// Every refusal is told: rows of a grid type that prints no asset table, and
+// a missing template, before anything is written; a failing database step is
+// told and leaves nothing written.
 void PrintPreviewGrid(int gridTypeC, Flex::FlexGrid& grid, int msgId, const QString& templatePath, int mode,
                       int direct);
 

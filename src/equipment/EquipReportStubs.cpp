@@ -6,4 +6,6 @@ void AnlyEquipStub1(RecordsetPtr&, Flex::FlexGrid*, const QString&, const QStrin
 
 void AnlyEquipStub2(RecordsetPtr&, Flex::FlexGrid*, const QString&, int) {}
 
+void NoOpCustomerProc(const QString&, const QString&) {}
+
 }  // namespace mdlRpt

@@ -1,7 +1,8 @@
 #pragma once
-// Two report types of the equipment edition that compute nothing: the report
-// window calls them for their grid types and the grid and its result stay
-// as they were.
+// Hooks of the equipment edition that compute nothing: two report types,
+// which the report window calls for their grid types (the grid and its
+// result stay as they were), and the list window's asset accrual (资产计提),
+// after which the list is reloaded.
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -15,5 +16,7 @@ void AnlyEquipStub1(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& start
                     const QString& condition, int mode, int hideScrapped);
 // Grid type 5029.
 void AnlyEquipStub2(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& date, int tipDays);
+// The list window's button "zcjt", with today's date and an empty text.
+void NoOpCustomerProc(const QString& date, const QString& text);
 
 }  // namespace mdlRpt

@@ -2,7 +2,6 @@
 
 #include "core/DbGlobals.h"
 #include "core/Money.h"
-#include "core/mdlIndex.h"
 #include "core/mdlMachine.h"
 #include "equipment/EquipSql.h"
 #include "platform/db/DbLink.h"
@@ -83,22 +82,34 @@ void addSerialGroup(SerialTotals& t, const Recordset& rs, bool first) {
     t.oldUseDepartment = text("OldUseDepartMent");
 }
 
-QString serialInsertStatement(int id, int gridTypeC, const SerialTotals& t, const QString& caption,
-                              const QString& table, const QString& ids) {
-    const auto money = [](const Money& m) { return Sql::Num(m.ToDouble()); };
-    const QString code = QString::number(id);
-    return QStringLiteral("Insert Into Equip_LSM (ID, BillMan, BillDate, CWCode, TotalPrice, TotalPrice1, TotalPrice2, "
-                          "TotalPrice11, TotalPrice12, TotalPrice21, TotalPrice22, TotalAmount, DBID, OrderCaption, "
-                          "tblName, ObjIDList, LBSubject, AccountType, LYType, EquipAddType, DepartMent, UseDepartMent, "
-                          "OldDepartMent, OldUseDepartMent) Values (") +
-           QStringList{Sql::Num(id), Sql::Text(gUserName), Sql::Text(mdlPrint::FormatDateYMD(QDate::currentDate())),
-                       Sql::Text(code), money(t.value), money(t.fromAbove), money(t.ownFunds), money(t.fromAboveSupply),
-                       money(t.fromAboveOther), money(t.ownSupply), money(t.ownOther), money(t.quantity),
-                       Sql::Num(gridTypeC), Sql::Text(caption), Sql::Text(table), Sql::Text(ids), Sql::Text(t.subject),
-                       Sql::Text(t.accountType), Sql::Text(t.supplier), Sql::Text(t.addType), Sql::Text(t.department),
-                       Sql::Text(t.useDepartment), Sql::Text(t.oldDepartment), Sql::Text(t.oldUseDepartment)}
-               .join(u',') +
-           u')';
+// Adds the serial record; its id is the one the insert itself drew, so two
+// prints at once never draw the same code. 0 when the insert failed.
+int addSerialRecord(int gridTypeC, const SerialTotals& t, const QString& caption, const QString& table,
+                    const QString& ids, QString* why) {
+    const RecordsetPtr rs = EquipSql::Open(kSerialLogProc, QStringLiteral("Select * From Equip_LSM Where 1=-1"), why);
+    if (!rs) return 0;
+    const auto failed = [why](const QString& reason) {
+        EquipSql::Fail(kSerialLogProc, QStringLiteral("Equip_LSM"), reason, why);
+        return 0;
+    };
+    const auto money = [](const Money& m) { return QVariant(m.ToDouble()); };
+    rs->AddNew();
+    const std::pair<const char*, QVariant> values[] = {
+        {"BillMan", gUserName}, {"BillDate", mdlPrint::FormatDateYMD(QDate::currentDate())},
+        {"TotalPrice", money(t.value)}, {"TotalPrice1", money(t.fromAbove)}, {"TotalPrice2", money(t.ownFunds)},
+        {"TotalPrice11", money(t.fromAboveSupply)}, {"TotalPrice12", money(t.fromAboveOther)},
+        {"TotalPrice21", money(t.ownSupply)}, {"TotalPrice22", money(t.ownOther)}, {"TotalAmount", money(t.quantity)},
+        {"DBID", gridTypeC}, {"OrderCaption", caption}, {"tblName", table}, {"ObjIDList", ids},
+        {"LBSubject", t.subject}, {"AccountType", t.accountType}, {"LYType", t.supplier}, {"EquipAddType", t.addType},
+        {"DepartMent", t.department}, {"UseDepartMent", t.useDepartment}, {"OldDepartMent", t.oldDepartment},
+        {"OldUseDepartMent", t.oldUseDepartment}};
+    for (const auto& [column, value] : values) rs->SetValue(QString::fromLatin1(column), value);
+    if (!rs->Update()) return failed(rs->LastError());
+    const int id = rs->ValueOr(QStringLiteral("ID")).toInt();
+    if (id <= 0) return failed(QStringLiteral("流水记录没有得到编号"));
+    rs->SetValue(QStringLiteral("CWCode"), QString::number(id));
+    if (!rs->Update()) return failed(rs->LastError());
+    return id;
 }
 
 }  // namespace
@@ -150,17 +161,14 @@ QString PrintPreviewGridRows(int gridTypeC, const QString& source, const QString
     SerialTotals totals;
     for (bool first = true; !groups->IsEOF(); groups->MoveNext(), first = false) addSerialGroup(totals, *groups, first);
 
-    // The id is drawn and stored in one transaction; the unique index on it
-    // refuses a second print that drew the same one.
+    // The record, its code and the rows' codes together or not at all.
     int id = 0;
     const bool stored = EquipSql::InTransaction(kSerialLogProc, [&] {
-        bool ok = false;
-        id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Equip_LSM"), {}, &ok);
-        if (!ok) return EquipSql::Fail(kSerialLogProc, {}, gDbAdo->LastErrorText(), why);
-        const QString code = QString::number(id);
-        return EquipSql::Exec(kSerialLogProc, serialInsertStatement(id, gridTypeC, totals, caption, layoutTable, idList), why) &&
+        id = addSerialRecord(gridTypeC, totals, caption, layoutTable, idList, why);
+        return id > 0 &&
                EquipSql::Exec(kSerialLogProc, QStringLiteral("Update ") + printed + QStringLiteral(" Set  CWCode=") +
-                                                  Sql::Text(code) + QStringLiteral(" Where ID In (") + idList + u')',
+                                                  Sql::Text(QString::number(id)) + QStringLiteral(" Where ID In (") +
+                                                  idList + u')',
                               why);
     }, why);
     return stored ? QString::number(id) : QString();

@@ -4,6 +4,7 @@
 #include "approval/mdlDocAuthBatch.h"
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
+#include "equipment/EquipReportStubs.h"
 #include "grid/GridRowOrder.h"
 #include "grid/mdlIO.h"
 #include "platform/treeview/TreeView.h"
@@ -15,6 +16,7 @@
 #include "users/mdlPermission.h"
 
 #include <QAction>
+#include <QDate>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -138,7 +140,10 @@ void dlgCustomer::runToolbarKind(const ListToolbarKeys::Action& action) {
     using ListToolbarKeys::Kind;
     switch (action.kind) {
         case Kind::None: break;
-        case Kind::Reload: LoadMainRSToGrid({}, 0); break;
+        case Kind::Reload:
+            mdlRpt::NoOpCustomerProc(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), {});
+            LoadMainRSToGrid({}, 0);
+            break;
         case Kind::Record: ObjectAddDelEx(action.value, 0); break;
         case Kind::Delete: deleteRecords(); break;
         case Kind::DeleteEmpty: mdlDoc::ObjectDelNull(mlngMsgID, *grdPage, mstrTableName, QStringLiteral("Name")); break;

@@ -67,7 +67,8 @@ bool ExecPlanRecord(Flex::FlexGrid*, DbLink& db, int gridType, int planId, int l
     }
     if (ok) {
         const RecordsetPtr covered =
-            db.OpenRecordset(QStringLiteral("Select * From ") + QLatin1String(k->view) + QStringLiteral(" Where PID=") + byPlan);
+            db.OpenRecordset(QStringLiteral("Select * From ") + QLatin1String(k->view) + QStringLiteral(" Where PID=") + byPlan +
+                              QStringLiteral(" Order By ID"));
         ok = covered != nullptr;
         const QString detail = QLatin1String(k->detail);
         int detailId = ok ? mdlIndex::GetNewID(db, detail) : 0;

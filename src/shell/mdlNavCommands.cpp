@@ -83,6 +83,7 @@ constexpr TableListRow kTableLists[] = {
     {1054, 122, true, false},   {1220, 4139, false, true}, {1310, 7016, false, false}, {1311, 7020, false, false},
     {1313, 7019, false, false}, {1314, 7021, false, false}, {1315, 7018, false, false},
     {1209, 6001, false, true},  // 设备档案, the equipment register
+    {1211, 6027, false, false},  // 设备出库单, the asset issues and their lines
 };
 
 constexpr int kOwnRecordIds[] = {1431, 1432, 1434, 1435};

@@ -5,6 +5,7 @@
 #include "equipment/EquipSerial.h"
 
 #include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/ui/Prompt.h"
@@ -304,7 +305,7 @@ TEST_P(EquipPrintTest, AnUncodedRowBeforeACodedOneTakesThePrintOfThatCode) {
     EXPECT_TRUE(texts.filter("收银机").isEmpty());
 }
 
-TEST_P(EquipPrintTest, WritesStayWhenTheTemplateIsMissingOrTheExportIsCancelled) {
+TEST_P(EquipPrintTest, AMissingTemplateOrAGridOfNoAssetsWritesNothingACancelledExportKeepsTheCode) {
     Flex::FlexGrid grid;
     Lines(grid, {0});
     auto prompts = StrictPrompts();
@@ -313,20 +314,42 @@ TEST_P(EquipPrintTest, WritesStayWhenTheTemplateIsMissingOrTheExportIsCancelled)
     mdlRpt::PrintPreviewGrid(kInOut, grid, kMsgId, missing, 0, 0);
     ASSERT_EQ(prompts.AskedTexts().size(), 2u);
     EXPECT_EQ(prompts.AskedTexts()[1], "报表文件[" + missing + "]不存在，请在样式设计中选择相应的报表文件！");
-    EXPECT_EQ(Value("Select CWCode From Equip_IOD Where ID=1").toString(), "1");
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 0);
+    EXPECT_EQ(Value("Select CWCode From Equip_IOD Where ID=1").toString(), "");
+    EXPECT_EQ(grid.TextMatrix(1, grid.ColIndex("CWCode")), "");
 
-    // An export whose save dialog is cancelled shows nothing; chosen, the workbook is written.
+    // Rows of a grid type that prints no asset table: refused, nothing made.
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    mdlRpt::PrintPreviewGrid(5104, grid, kMsgId, tpl, 0, 0);
+    EXPECT_EQ(prompts.AskedTexts().last(), "这里的记录不是资产记录，不能按资产打印！");
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 0);
+
+    // An export whose save dialog is cancelled shows nothing; the code stays.
     grid.SetIsSelected(1, false);
     grid.SetIsSelected(2, true);
     prompts.ThenButton(Ui::Answer::Ok).Then(Ui::Reply::Cancel());
     mdlRpt::PrintPreviewGrid(kInOut, grid, kMsgId, tpl, 2, 0);
-    EXPECT_EQ(Value("Select CWCode From Equip_IOD Where ID=2").toString(), "2");
+    const QString code = Value("Select CWCode From Equip_IOD Where ID=2").toString();
+    EXPECT_EQ(code, Value("Select Max(ID) From Equip_LSM").toString());
     const QString book = folder.filePath("资产.xlsx");
     prompts.ThenButton(Ui::Answer::Ok).ThenText(book).ThenButton(Ui::Answer::No);  // the export asks to open it
     mdlRpt::PrintPreviewGrid(kInOut, grid, kMsgId, tpl, 2, 0);
     EXPECT_GT(QFileInfo(book).size(), 0);
-    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 2);
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 1);  // the reprint kept the code
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// The code is the id the insert drew: a serial record removed later never
+// hands its code to the next print, whose lines would mix with the old ones.
+TEST_P(EquipPrintTest, ASerialCodeIsNeverGivenTwice) {
+    const QString first = mdlRpt::PrintPreviewGridRows(kInOut, "v_Equip_ZCIO", "Equip_IOD", "1");
+    ASSERT_FALSE(first.isEmpty());
+    Exec("Delete From Equip_LSM");
+    const QString second = mdlRpt::PrintPreviewGridRows(kInOut, "v_Equip_ZCIO", "Equip_IOD", "2");
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Value("Select CWCode From Equip_LSM").toString(), second);
+    EXPECT_EQ(Value("Select Count(*) From Equip_IOD Where CWCode=" + Sql::Text(second)).toInt(), 1);
 }
 
 TEST_P(EquipPrintTest, TheDesignViewNeedsNoRowsAndNoChecks) {
@@ -411,6 +434,28 @@ TEST_P(EquipPrintTest, AFailingSerialStepLeavesNothingAndPrintsNothing) {
     EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("打印失败：")) << prompts.AskedTexts()[1].toStdString();
     EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 0);
     EXPECT_EQ(grid.TextMatrix(1, grid.ColIndex("CWCode")), "");
+}
+
+// Another workstation adds its serial record while this one prints: on a
+// server both transactions are open at once, on a SQLite file the other's
+// comes first (one writer at a time). Each print gets a code of its own.
+TEST_P(EquipPrintTest, TwoPrintsAtOnceGetTwoCodes) {
+    std::unique_ptr<DbLink> other = shop.Connect();
+    ASSERT_TRUE(other && other->IsOpen());
+    ASSERT_TRUE(other->BeginTrans());
+    const RecordsetPtr theirs = other->OpenRecordset("Select * From Equip_LSM Where 1=-1");
+    ASSERT_TRUE(theirs);
+    theirs->AddNew();
+    theirs->SetValue("BillMan", "李四");
+    ASSERT_TRUE(theirs->Update()) << theirs->LastError().toStdString();
+    const QString theirCode = theirs->ValueOr("ID").toString();
+    if (GetParam() == 0) ASSERT_TRUE(other->CommitTrans());
+    const QString ours = mdlRpt::PrintPreviewGridRows(kInOut, "v_Equip_ZCIO", "Equip_IOD", "1,2");
+    if (GetParam() != 0) ASSERT_TRUE(other->CommitTrans());
+    ASSERT_FALSE(ours.isEmpty());
+    EXPECT_NE(ours, theirCode);
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 2);
+    EXPECT_EQ(Value("Select Count(*) From Equip_IOD Where CWCode=" + Sql::Text(ours)).toInt(), 2);
 }
 
 OSTREL_ON_EVERY_ENGINE(EquipPrintTest);

@@ -84,7 +84,8 @@ TEST_P(EquipAmountsTest, TheMovementWindowRecomputesOnSave) {
     Fill(grid, {"ID", "Code"}, {{"1", "SBRK0001"}});
     grid.SetRow(1);
     ASSERT_EQ(mdlDoc::ObjectAddEdit(3, 0, &grid, 6027, "Equip_IOM"), 1);
-    EXPECT_EQ(Stored(1).mid(0, 5), (QList<double>{0, 2, 0, 2, -2}));
+    // The new counter's issue of one register (not printed) counts among the issues too.
+    EXPECT_EQ(Stored(1).mid(0, 5), (QList<double>{0, 3, 0, 2, -3}));
 }
 
 TEST_P(EquipAmountsTest, EquipmentIssuedToAProject) {

@@ -3,51 +3,25 @@
 #include "RecordsFixture.h"
 
 #include "core/AppInfo.h"
+#include "support/TestDb.h"
 #include "platform/report/ReportTemplate.h"
 #include "report/frmPreview.h"
 #include "support/TestModals.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
 
-constexpr int kInOutForm = 6027, kInOutLines = 5102, kCustomerForm = 2101;
+constexpr int kInOutForm = 6027, kCustomerForm = 2101;
 
 class dlgInputExAssetPrintTest : public EntryDialogTest {
 protected:
     void SetUp() override {
         EntryDialogTest::SetUp();
         if (HasFatalFailure()) return;
-        // The shipped in/out form with its lines in the child grid.
-        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Update DBTblList Set GridTypeC=%1, TableSub='Equip_IOD', "
-                                               "TableSubView='v_Equip_ZCIO', RelField='PID', ParentPath='资产', "
-                                               "RptFileName='资产出入库单.tab' Where GridType=%2")
-                                           .arg(kInOutLines)
-                                           .arg(kInOutForm)));
-        ASSERT_TRUE(gDbSys->ExecuteSql(QString("Insert Into GridList (GridType, SoftID, Name, tblName, FixRows) "
-                                               "Values (%1, 0, '资产明细', 'Equip_IOD', 1)")
-                                           .arg(kInOutLines)));
-        const QStringList keys{"ID", "ObjID", "Name", "AmountEx", "AuthStatus", "DepartMent", "CWCode"};
-        const QStringList captions{"序号", "资产", "名称", "数量", "审批状态", "部门", "流水码"};
-        for (int i = 0; i < keys.size(); ++i)
-            ASSERT_TRUE(gDbSys->ExecuteSql(
-                QString("Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, IsHidden, OrderNo) "
-                        "Values (%1, '%2', '%3', '%3', 1000, 8, 0, %4)")
-                    .arg(kInOutLines)
-                    .arg(keys[i], captions[i])
-                    .arg(i + 1)));
-        Exec("Update Equip_IOD Set CWCode='', AuthStatus='办理审结', DepartMent='门市部'");
-        ASSERT_TRUE(reports.isValid());
         kept = gDftPathRpt;
-        gDftPathRpt = reports.path();
-        Report::Template t;
-        t.columns = {60, 60};
-        t.bands.push_back({Report::BandKind::Title, {{8, {{0, 2, "出入库流水码[CWCode]"}}}}});
-        t.bands.push_back({Report::BandKind::Detail, {{6, {{0, 1, "[Name]"}, {1, 1, "[AmountEx]"}}}}});
-        ASSERT_TRUE(QDir(reports.path()).mkpath("资产"));
-        ASSERT_TRUE(Report::SaveTemplate(reports.filePath("资产/资产出入库单.tab"), t));
+        gDftPathRpt = TestDb::SourceDir() + QStringLiteral("/Report");
     }
     void TearDown() override {
         gDftPathRpt = kept;
@@ -55,36 +29,56 @@ protected:
     }
     static QAction* PrintButton(dlgInputEx& w) { return w.tbrProp->findChild<QAction*>("Print"); }
 
-    QTemporaryDir reports;
     QString kept;
 };
 
-TEST_P(dlgInputExAssetPrintTest, TheChildToolbarPrintsTheSelectedAssetLines) {
+// The demo's approved issue to the new counter: a register and two scanners.
+TEST_P(dlgInputExAssetPrintTest, TheShippedIssueFormPrintsTheSelectedLinesUnderOneCode) {
     auto prompts = StrictPrompts();
-    auto w = Open(3, kInOutForm, "Equip_IOM", 1);
-    ASSERT_EQ(w->grdPage->Rows(), w->grdPage->FixedRows() + 3);
+    auto w = Open(3, kInOutForm, "Equip_IOM", 3);
+    ASSERT_EQ(w->grdPage->Rows(), w->grdPage->FixedRows() + 2);
     ASSERT_TRUE(PrintButton(*w));
     EXPECT_TRUE(PrintButton(*w)->isVisible());
     EXPECT_EQ(PrintButton(*w)->text(), "打印");
     EXPECT_TRUE(Screenshot(*w, "asset-lines"));
 
     Flex::FlexGrid& grid = *w->grdPage;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetIsSelected(r, r == grid.FixedRows() + 1);
-    prompts.ThenButton(Ui::Answer::Ok);
-    QStringList texts;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetIsSelected(r, true);
+    QStringList first, again;
     TestModals modals;
+    const auto keep = [](QStringList& texts) {
+        return [&texts](frmPreview& preview) {
+            for (const Report::Page& page : preview.Pages())
+                for (const Report::PlacedCell& cell : page.cells) texts << cell.text;
+        };
+    };
     modals.On<frmPreview>([&](frmPreview& preview) {
-        for (const Report::Page& page : preview.Pages())
-            for (const Report::PlacedCell& cell : page.cells) texts << cell.text;
+        keep(first)(preview);
+        preview.resize(900, 640);
+        EXPECT_TRUE(Screenshot(preview, "asset-issue-preview"));
     });
+    modals.On<frmPreview>(keep(again));
+    prompts.ThenButton(Ui::Answer::Ok);
     PrintButton(*w)->trigger();
-    const QString code = Value("Select CWCode From Equip_IOD Where ID=2").toString();
-    EXPECT_FALSE(code.isEmpty());
-    EXPECT_EQ(Value("Select Count(*) From Equip_IOD Where CWCode<>''").toInt(), 1);
-    EXPECT_EQ(grid.TextMatrix(grid.FixedRows() + 1, grid.ColIndex("CWCode")), code);
-    EXPECT_TRUE(texts.contains("出入库流水码" + code));
-    EXPECT_EQ(texts.filter("条码扫描枪").size(), 1);
-    EXPECT_TRUE(texts.filter("收银机").isEmpty());
+    const QString code = Value("Select CWCode From Equip_IOD Where ID=5").toString();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(Value("Select CWCode From Equip_IOD Where ID=6").toString(), code);
+    EXPECT_EQ(grid.TextMatrix(grid.FixedRows(), grid.ColIndex("CWCode")), code);
+    EXPECT_TRUE(first.contains("流水码：" + code));
+    EXPECT_EQ(first.filter("收银机").size(), 1);
+    EXPECT_EQ(first.filter("条码扫描枪").size(), 1);
+    // 1 × 3,200 and 2 × 280 on their lines, 3,760 in all.
+    EXPECT_TRUE(first.contains("3200.00"));
+    EXPECT_TRUE(first.contains("560.00"));
+    EXPECT_TRUE(first.contains("3760.00"));
+
+    // A reprint of one of them shows the same code and both lines again.
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) grid.SetIsSelected(r, r == grid.FixedRows());
+    prompts.ThenButton(Ui::Answer::Ok);
+    PrintButton(*w)->trigger();
+    EXPECT_EQ(Value("Select Count(*) From Equip_LSM").toInt(), 1);
+    EXPECT_TRUE(again.contains("流水码：" + code));
+    EXPECT_EQ(again.filter("条码扫描枪").size(), 1);
 }
 
 TEST_P(dlgInputExAssetPrintTest, OtherChildLinesOfferNoPrint) {

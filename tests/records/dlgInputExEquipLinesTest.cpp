@@ -306,7 +306,9 @@ TEST_P(dlgInputExEquipLinesTest, TheAutomaticCountTakesTheDepartmentsEquipment) 
 
 TEST_P(dlgInputExEquipLinesTest, ASplitTakesNoMoreThanTheEquipmentHolds) {
     Layout(kSplit, {"Code"});
-    // The scanner SB0002 was received (3) and issued (1); split row 7 is being edited.
+    // The scanner SB0002 was received (3) and issued (1) to the reading
+    // corner, without the new counter's issue; split row 7 is being edited.
+    Exec("Delete From Equip_IOD Where PID=3");
     Exec("Insert Into Equip_FS (ID, ObjID, AmountEx) Values (7, 2, 1)");
     auto w = Open(kSplit);
     AddLine(*w, {{"Code", "SB0002"}, {"ObjID", "2"}, {"ID", "7"}, {"AmountEx", "1"}, {"Price", "280"}});

@@ -36,7 +36,7 @@ const std::map<char, QList<int>> kTable = {
     {'C', {1242, 1243, 1244, 1312, 1491, 1714}},
     {'D', {1206, 1316, 1470, 1476, 1477, 1479, 1493, 1495, 1497, 1503, 1504, 1506, 1507, 1508,
            1509, 1510, 1511, 1513, 1514, 1610, 1806, 8111}},
-    {'E', {1054, 1209, 1220, 1310, 1311, 1313, 1314, 1315}},
+    {'E', {1054, 1209, 1211, 1220, 1310, 1311, 1313, 1314, 1315}},
     {'F', {1431, 1432, 1434, 1435}},
     {'G', {1067, 1071, 1246, 1295, 1296, 1297, 1298, 1317, 1357, 1406, 1409, 1410, 1416, 1417, 1500,
            1516, 1517, 1518, 1704}},
@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     QList<int> all;
     for (const auto& [group, ids] : kTable) all << ids;
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(all.size(), 205);
+    EXPECT_EQ(all.size(), 206);
     EXPECT_EQ(mdlNav::CommandIds(), all);
 
     for (const auto& [group, ids] : kTable) {

@@ -95,7 +95,7 @@ TEST_P(WorkbenchTest, ShowsTheBookShopFunctionsAndReportsOfItsPage) {
     EXPECT_EQ(nav.ItemPos(nav.FindKey("1084K")), QPoint(240, 1380));
     EXPECT_EQ(captions(List(doc, "lstRelFunc")),
               QStringList({"商品资料", "客户资料", "供应商", "员工资料", "收付款方式", "公司信息", "设备档案", "维修计划",
-                           "检验计划"}));
+                           "检验计划", "设备出库单"}));
     // The overview lists the top of the report catalogue: its own reports, then the edition's groups.
     EXPECT_EQ(captions(List(doc, "lstRpt")), QStringList({"销售日报", "进货汇总表", "库存余额表", "畅销书排行", "客户往来对账",
                                                           "库存报表", "采购报表", "销售报表", "往来报表", "资金报表", "提醒",
