@@ -8,51 +8,106 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+#include <array>
+#include <optional>
+
 namespace mdlRpt {
 
 namespace {
 
-// How a month's cell takes the key's figures: its own month, or every month
-// up to it (a running total, empty before the key's first movement).
-enum class MonthCells { Own, Running };
-
-// One row per goods key: its quantity ("Amount" + month) and value ("Sum" +
-// month) of each month of the year, and with Own cells the year's totals
-// under Amount and TotalPrice. The lines are summed once by key and month
-// (and, converted, the bill's currency); the months are laid into columns
-// over those sums, where each currency's value meets its rate into the base
-// currency.
-QString MonthColumns(const GoodsKey& key, int year, int sense, const QString& orderTypes, const QString& value,
-                     bool converted, MonthCells cells, const QString& condition) {
+// The lines of the year summed once by key and month (and, converted, by
+// the bill's currency): the key's columns, BillMonth, SumAmount, SumPrice
+// (and MoneyType).
+QString MonthSums(const GoodsKey& key, int year, int sense, const QString& orderTypes, const QString& value,
+                  bool converted, const QString& condition) {
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
-    const QString lineKey = key.Values(QStringLiteral("L"));
-    const QString sums = QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) +
-                         QStringLiteral(", Month(H.BillDate) As BillMonth, ") +
-                         (converted ? QStringLiteral("H.MoneyType") : QStringLiteral("''")) +
-                         QStringLiteral(" As MoneyType, Sum(") + s + QStringLiteral("L.Amount*L.IOType) As SumAmount, Sum(") + s +
-                         value + QStringLiteral("*L.IOType) As SumPrice") +
-                         LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) +
-                         LinesMeeting(QStringLiteral("L.ID"), condition) + QStringLiteral(" Group By ") +
-                         lineKey + QStringLiteral(", Month(H.BillDate)") +
-                         (converted ? QStringLiteral(", H.MoneyType") : QString());
-    const QString price = converted ? QStringLiteral("T.SumPrice*Coalesce(R.XS,1)") : QStringLiteral("T.SumPrice");
-    const QString test = cells == MonthCells::Running ? QStringLiteral(" <= ") : QStringLiteral(" = ");
-    // A filtered sum takes only its month's rows (a sum of cases would step
-    // through every row for every column).
+    return QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) +
+           QStringLiteral(", Month(H.BillDate) As BillMonth, Sum(") + s + QStringLiteral("L.Amount*L.IOType) As SumAmount, Sum(") +
+           s + value + QStringLiteral("*L.IOType) As SumPrice") + (converted ? QStringLiteral(", H.MoneyType") : QString()) +
+           LinesOfBills(QDate(year, 1, 1), QDate(year + 1, 1, 1), orderTypes) + LinesMeeting(QStringLiteral("L.ID"), condition) +
+           QStringLiteral(" Group By ") + key.Values(QStringLiteral("L")) + QStringLiteral(", Month(H.BillDate)") +
+           (converted ? QStringLiteral(", H.MoneyType") : QString());
+}
+
+// The stock's months: one row per goods key, the quantity ("Amount" +
+// month) and value ("Sum" + month) of every month up to each, empty before
+// the key's first movement, laid into columns over the month sums by the
+// engine (a key moves in most months: the engine's columns are fewer values
+// to read than its sums). A filtered sum takes only its months' rows (a sum
+// of cases would step through every row for every column).
+QString RunningMonths(const GoodsKey& key, const QString& sums) {
     QStringList amounts, values;
     for (int m = 1; m <= 12; ++m) {
-        const QString when = QStringLiteral(") Filter (Where T.BillMonth") + test + QString::number(m) + QStringLiteral(") As ");
+        const QString when = QStringLiteral(") Filter (Where T.BillMonth <= ") + QString::number(m) + QStringLiteral(") As ");
         amounts << QStringLiteral("Sum(T.SumAmount") + when + QStringLiteral("Amount") + QString::number(m);
-        values << QStringLiteral("Sum(") + price + when + QStringLiteral("Sum") + QString::number(m);
+        values << QStringLiteral("Sum(T.SumPrice") + when + QStringLiteral("Sum") + QString::number(m);
     }
-    const QString totals = cells == MonthCells::Own ? QStringLiteral(", Sum(T.SumAmount) As Amount, Sum(") + price +
-                                                          QStringLiteral(") As TotalPrice")
-                                                    : QString();
     return QStringLiteral("Select ") + key.Qualified(QStringLiteral("T")) + u',' + amounts.join(u',') + u',' +
-           values.join(u',') + totals + QStringLiteral(" From (") + sums + QStringLiteral(") T") +
-           (converted ? QStringLiteral(" Left Join ") + RateTable() + QStringLiteral(" R On R.Name = T.MoneyType") : QString()) +
-           QStringLiteral(" Group By ") +
+           values.join(u',') + QStringLiteral(" From (") + sums + QStringLiteral(") T Group By ") +
            key.Qualified(QStringLiteral("T")) + QStringLiteral(" Order By ") + key.Qualified(QStringLiteral("T"));
+}
+
+// A side's month sums in the key's order and then the month's, each
+// currency's value met with its rate into the base currency.
+QString SideSums(const GoodsKey& key, const QString& sums, bool converted) {
+    if (!converted)  // ordered as grouped: the engine sorts once for both
+        return sums + QStringLiteral(" Order By ") + key.Values(QStringLiteral("L")) + QStringLiteral(", Month(H.BillDate)");
+    return QStringLiteral("Select ") + key.Qualified(QStringLiteral("T")) +
+           QStringLiteral(", T.BillMonth, T.SumAmount, T.SumPrice*Coalesce(R.XS,1) As SumPrice From (") + sums +
+           QStringLiteral(") T Left Join ") + RateTable() + QStringLiteral(" R On R.Name = T.MoneyType Order By ") +
+           key.Qualified(QStringLiteral("T")) + QStringLiteral(", T.BillMonth");
+}
+
+// A side's months: one row per goods key from its ordered month sums, the
+// quantity ("Amount" + month) and value ("Sum" + month) of each month and
+// the year's totals under Amount and TotalPrice; a cell without a figure
+// stays Null, as an SQL sum of no rows. A key moves in few months of a
+// side, and laid out here its sums are not sorted once more, as the
+// engine's grouping of them does.
+RecordsetPtr SideMonths(const GoodsKey& key, Recordset& sums) {
+    const int keys = int(key.columns.size());
+    QVector<FieldInfo> fields;
+    for (const QString& column : key.columns) fields.push_back({column});
+    for (const char* lead : {"Amount", "Sum"})
+        for (int m = 1; m <= 12; ++m) fields.push_back({QLatin1String(lead) + QString::number(m), AdoType::Double});
+    fields << FieldInfo{QStringLiteral("Amount"), AdoType::Double} << FieldInfo{QStringLiteral("TotalPrice"), AdoType::Double};
+    // Each engine groups the key as it compares it: SQLite the texts as
+    // they are, a server case-blind.
+    const Qt::CaseSensitivity keyCase =
+        gDbAdo && gDbAdo->DbType == DbEngine::PostgreSQL ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QVector<QVector<QVariant>> rows;
+    std::array<std::optional<double>, 26> sumsOf;  // the month cells, then the year's totals
+    const auto add = [](std::optional<double>& to, const QVariant& v) {
+        if (!v.isNull()) to = to.value_or(0) + v.toDouble();
+    };
+    const auto flush = [&] {
+        if (rows.isEmpty()) return;
+        for (size_t c = 0; c < sumsOf.size(); ++c)
+            rows.last()[keys + int(c)] = sumsOf[c] ? QVariant(*sumsOf[c]) : QVariant(QMetaType::fromType<double>());
+        sumsOf.fill(std::nullopt);
+    };
+    const auto sameKey = [&](int i) {
+        for (int c = 0; c < keys; ++c)
+            if (rows.last()[c].toString().compare(sums.At(i, c).toString(), keyCase) != 0) return false;
+        return true;
+    };
+    for (int i = 0; i < sums.RecordCount(); ++i) {
+        if (rows.isEmpty() || !sameKey(i)) {
+            flush();
+            QVector<QVariant> row(fields.size());
+            for (int c = 0; c < keys; ++c) row[c] = sums.At(i, c);
+            rows.push_back(std::move(row));
+        }
+        const int month = sums.At(i, keys).toInt();
+        if (month < 1 || month > 12) continue;
+        const QVariant &amount = sums.At(i, keys + 1), &value = sums.At(i, keys + 2);
+        add(sumsOf[size_t(month - 1)], amount);
+        add(sumsOf[size_t(month + 11)], value);
+        add(sumsOf[24], amount);
+        add(sumsOf[25], value);
+    }
+    flush();
+    return Recordset::FromQuery(nullptr, std::move(fields), std::move(rows), {}, false);
 }
 
 // The month columns into the grid, one row per key, and the total row.
@@ -74,7 +129,7 @@ bool AnlyCKKCByMonth(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& year
     if (!in) return false;
     // The stock of each month at cost, which is kept in the base currency.
     const RecordsetPtr months = run.Open(
-        MonthColumns(in->key, in->year, 1, {}, QStringLiteral("L.Amount*L.CostPrice"), false, MonthCells::Running, condition));
+        RunningMonths(in->key, MonthSums(in->key, in->year, 1, {}, QStringLiteral("L.Amount*L.CostPrice"), false, condition)));
     if (!run.Finish() || !months) return false;
     if (grid) ShowMonths(*grid, *months);
     months->MoveFirst();
@@ -91,10 +146,13 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     if (!in) return false;
     // What was bought or sold, in the base currency.
     const QString types = SideOrderTypes(sense);
-    const RecordsetPtr months = run.Open(MonthColumns(in->key, in->year, sense, types, QStringLiteral("L.SumP"),
-                                                      AnyOtherCurrency(run, QDate(in->year, 1, 1), QDate(in->year + 1, 1, 1), types, {QStringLiteral("JXC_IOCK")}), MonthCells::Own, condition));
-    if (!run.Finish() || !months) return false;
-    if (months->RecordCount() == 0) return true;
+    const bool converted =
+        AnyOtherCurrency(run, QDate(in->year, 1, 1), QDate(in->year + 1, 1, 1), types, {QStringLiteral("JXC_IOCK")});
+    const RecordsetPtr sums = run.Open(SideSums(
+        in->key, MonthSums(in->key, in->year, sense, types, QStringLiteral("L.SumP"), converted, condition), converted));
+    if (!run.Finish() || !sums) return false;
+    if (sums->RecordCount() == 0) return true;
+    const RecordsetPtr months = SideMonths(in->key, *sums);
     if (grid) ShowMonths(*grid, *months);
     months->MoveFirst();
     rs = months;

@@ -12,6 +12,7 @@
 #include "users/mdlPermission.h"
 
 #include <QFontMetrics>
+#include <vector>
 
 using Flex::FlexGrid;
 
@@ -197,29 +198,41 @@ void SetGridNumColWidth(FlexGrid& grid) {
 }
 
 void FitFigureColumns(FlexGrid& grid) {
+    // The widest figure has the most digits before its point, as a figure
+    // or below nought, or is the longest written: only those are measured,
+    // a list has many rows. The rows are read one after another, each for
+    // all its figure columns, as a row's cells lie together (column by
+    // column every row was fetched from cold memory once per column).
+    struct Widest {
+        int col;
+        int largest = -1, lowest = -1, longest = -1;
+        qsizetype most = 0, mostBelow = 0, length = 0;
+    };
+    std::vector<Widest> figures;
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
         const int type = grid.ColDataType(c);
         if (type < Flex::DtShort || type > Flex::DtCurrency || grid.ColHidden(c) || grid.ColWidth(c) <= 0) continue;
-        // The widest figure has the most digits before its point, as a
-        // figure or below nought, or is the longest written: only those are
-        // measured, a list has many rows.
-        int largest = -1, lowest = -1, longest = -1;
-        qsizetype most = 0, mostBelow = 0, length = 0;
-        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-            const QString text = grid.TextMatrix(r, c);
-            if (text.size() > length) length = text.size(), longest = r;
+        figures.push_back({c});
+    }
+    if (figures.empty()) return;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        for (Widest& w : figures) {
+            const QString text = grid.TextMatrix(r, w.col);
+            if (text.size() > w.length) w.length = text.size(), w.longest = r;
             const qsizetype point = text.indexOf(u'.');
             const qsizetype digits = point < 0 ? text.size() : point;
             if (text.startsWith(u'-')) {
-                if (digits > mostBelow) mostBelow = digits, lowest = r;
-            } else if (digits > most) {
-                most = digits, largest = r;
+                if (digits > w.mostBelow) w.mostBelow = digits, w.lowest = r;
+            } else if (digits > w.most) {
+                w.most = digits, w.largest = r;
             }
         }
+    }
+    for (const Widest& w : figures) {
         QList<int> rows;
-        for (const int r : {largest, lowest, longest})
+        for (const int r : {w.largest, w.lowest, w.longest})
             if (r >= 0) rows << r;
-        grid.WidenToFit(c, rows);
+        grid.WidenToFit(w.col, rows);
     }
 }
 

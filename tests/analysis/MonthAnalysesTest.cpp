@@ -90,6 +90,34 @@ TEST_P(MonthAnalysesTest, PurchasesByMonthLandInTheirRowsWithTotals) {
     EXPECT_EQ(grid->Rows(), 3);
 }
 
+TEST_P(MonthAnalysesTest, AMonthBoughtInTwoCurrenciesAddsUpAtTheirRates) {
+    // March's 5 of G1 in the shop's own money, 2 more bought in 美元 on a
+    // bill of their own; October's in 港币 alone.
+    Line("A1", 31, "2024-03-02", "G1", "本", "总仓", 1, 5, 50);
+    Line("A2", 31, "2024-03-25", "G1", "本", "总仓", 1, 2, 10);
+    Exec("Update JXC_IOCK Set MoneyType='美元' Where Code='A2'");
+    Line("A3", 31, "2024-10-08", "G1", "本", "总仓", 1, 1, 100);
+    Exec("Update JXC_IOCK Set MoneyType='港币' Where Code='A3'");
+    QMap<QString, double> rates;  // as the shop keeps them
+    const RecordsetPtr money = gDbAdo->OpenRecordset(QStringLiteral("Select Name, XS From Sys_MoneyTran"));
+    ASSERT_TRUE(money);
+    for (; !money->IsEOF(); money->MoveNext()) rates[money->Value(0).toString()] = money->Value(1).toDouble();
+    const auto rate = [&](const char* currency) { return rates.value(QString::fromUtf8(currency)); };
+    const double march = 50 + 10 * rate("美元"), october = 100 * rate("港币");
+    ASSERT_GT(rate("美元"), 1.0);
+    RecordsetPtr rs;
+    ASSERT_TRUE(mdlRpt::AnlyIOAmountByMonth(1, rs, grid.get(), QStringLiteral("2024"), kMonthKeys));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Value(QStringLiteral("Amount3")).toDouble(), 7);
+    EXPECT_NEAR(rs->Value(QStringLiteral("Sum3")).toDouble(), march, 1e-9);
+    EXPECT_NEAR(rs->Value(QStringLiteral("Sum10")).toDouble(), october, 1e-9);
+    EXPECT_NEAR(rs->Value(QStringLiteral("TotalPrice")).toDouble(), march + october, 1e-9);
+    EXPECT_EQ(rs->Value(QStringLiteral("Amount")).toDouble(), 8);
+    // A month without purchases has no figure, not a nought.
+    EXPECT_TRUE(rs->Value(QStringLiteral("Amount4")).isNull());
+}
+
 TEST_P(MonthAnalysesTest, StockStructureSharesTheWholeStockOfEveryDate) {
     Line("A1", 31, "2023-06-01", "G1", "本", "总仓", 1, 150, 1500);
     Line("B1", 31, "2024-02-01", "G2", "本", "总仓", 1, 50, 1000);
