@@ -337,9 +337,9 @@ std::optional<QString> nextOfCounter(DbLink& db, const OrderCodeRequest& r, cons
 QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     const std::optional<Series> series = seriesOf(db, r, ok);
     if (!series) return {};
-    if (count == 1) {
-        const RecordsetPtr counterRows = db.OpenRecordset(counterText(r, *series));
-        if (!counterRows) return failedList(ok, db.LastErrorText());
+    // A set whose upgrade has not made the counter table yet still gets its
+    // proposal, from the rows.
+    if (const RecordsetPtr counterRows = count == 1 ? db.OpenRecordset(counterText(r, *series)) : nullptr) {
         const std::optional<QString> next = nextOfCounter(db, r, *series, counterFrom(counterRows));
         if (!next) return failedList(ok, db.LastErrorText());
         if (!next->isEmpty()) return {*next};
