@@ -152,11 +152,6 @@ QString takenAmongText(const OrderCodeRequest& r, const QStringList& codes) {
            QStringLiteral(" In (") + quoted.join(u',') + u')';
 }
 
-// The number shown and the next kAhead of its series, when the series
-// writes it; else none. A busy series has given the numbers after the one a window proposed
-// to the saves that claimed theirs meanwhile, one after another.
-constexpr int kAhead = 32;
-
 // Whether the series writes the number: its first part, then its counter
 // as the mask writes it (and its greatest is sought among such numbers).
 std::optional<int> counterIn(const QString& code, const Series& series) {
@@ -170,6 +165,11 @@ std::optional<int> counterIn(const QString& code, const Series& series) {
     if (!ok || formatCounter(counter, base.mask) != tail) return std::nullopt;
     return counter;
 }
+
+// The number shown and the next kAhead of its series, when the series
+// writes it; else none. A busy series has given the numbers after the one a window proposed
+// to the saves that claimed theirs meanwhile, one after another.
+constexpr int kAhead = 32;
 
 QStringList numbersFrom(const QString& shown, const Series& series) {
     std::optional<int> counter = counterIn(shown, series);
