@@ -152,11 +152,6 @@ QString takenAmongText(const OrderCodeRequest& r, const QStringList& codes) {
            QStringLiteral(" In (") + quoted.join(u',') + u')';
 }
 
-// The number shown and the next kAhead of its series, when the series
-// writes it; else none. A busy series has given the numbers after the one a window proposed
-// to the saves that claimed theirs meanwhile, one after another.
-constexpr int kAhead = 32;
-
 // Whether the series writes the number: its first part, then its counter
 // as the mask writes it (and its greatest is sought among such numbers).
 std::optional<int> counterIn(const QString& code, const Series& series) {
@@ -170,6 +165,11 @@ std::optional<int> counterIn(const QString& code, const Series& series) {
     if (!ok || formatCounter(counter, base.mask) != tail) return std::nullopt;
     return counter;
 }
+
+// The number shown and the next kAhead of its series, when the series
+// writes it; else none. A busy series has given the numbers after the one a window proposed
+// to the saves that claimed theirs meanwhile, one after another.
+constexpr int kAhead = 32;
 
 QStringList numbersFrom(const QString& shown, const Series& series) {
     std::optional<int> counter = counterIn(shown, series);
@@ -337,9 +337,9 @@ std::optional<QString> nextOfCounter(DbLink& db, const OrderCodeRequest& r, cons
 QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
     const std::optional<Series> series = seriesOf(db, r, ok);
     if (!series) return {};
-    if (count == 1) {
-        const RecordsetPtr counterRows = db.OpenRecordset(counterText(r, *series));
-        if (!counterRows) return failedList(ok, db.LastErrorText());
+    // A set whose upgrade has not made the counter table yet still gets its
+    // proposal, from the rows.
+    if (const RecordsetPtr counterRows = count == 1 ? db.OpenRecordset(counterText(r, *series)) : nullptr) {
         const std::optional<QString> next = nextOfCounter(db, r, *series, counterFrom(counterRows));
         if (!next) return failedList(ok, db.LastErrorText());
         if (!next->isEmpty()) return {*next};

@@ -297,6 +297,9 @@ TEST_P(Numbering, TheSeriesCounterStandsForTheGreatestWhileItHolds) {
         EXPECT_TRUE(gDbAdo->CommitTrans());
         EXPECT_EQ(gDbAdo->Scalar(counterRow).toString(), QString(c.after)) << c.claimed;
     }
+    // A set whose upgrade has not made the table yet still gets its proposal.
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Drop Table Sys_CodeSeries"));
+    EXPECT_EQ(Next("XS", "yyyymmdd"), "XS202401151000");
 }
 
 // The caller's writes (a bill written under a provisional number taking the
