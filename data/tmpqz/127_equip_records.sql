@@ -66,7 +66,9 @@ Alter Table Equip_Days Add JCJE Double Default 0;
 Alter Table EquipMent Add PriceED Double Default 0;
 Alter Table EquipMent Add YHED Double Default 0;
 
--- Serial records mark the rows they list as booked (Equip_LSM.CWFlag).
+-- Serial records mark the rows they list as booked (Equip_LSM.CWFlag), and
+-- the printed asset tables carry the finance department's mark beside their
+-- serial code.
 Alter Table Equip_LSM Add CWFlag Long Default 1;
 Alter Table EquipMent Add CWFlag Long Default 0;
 Alter Table Equip_IOD Add CWFlag Long Default 0;

@@ -1,13 +1,7 @@
 -- The registers of stock materials and fixed assets: every approved movement
--- of an asset with the balance of quantity and value after it. The printed
--- asset tables carry the finance department's mark (CWFlag) beside their
--- serial code; the register lists the asset's supplier, purchase date and
--- unit, the issue's recipient and the line's actual expense subject.
-Alter Table EquipMent Add CWFlag Long Default 0;
-Alter Table Equip_IOD Add CWFlag Long Default 0;
-Alter Table Equip_ZCCZ Add CWFlag Long Default 0;
-Alter Table Equip_ZCBG Add CWFlag Long Default 0;
-Alter Table Equip_FS Add CWFlag Long Default 0;
+-- of an asset with the balance of quantity and value after it. The register
+-- lists the asset's supplier, purchase date and unit, the issue's recipient
+-- and the line's actual expense subject.
 Alter Table EquipMent Add Unit Text(20);
 Alter Table EquipMent Add Vender Text(100);
 Alter Table EquipMent Add BuyDate Text(30);
