@@ -22,7 +22,7 @@ namespace {
 
 using namespace UserHands;
 
-const QString kMember = QStringLiteral("何志远");
+const QString kFieldMember = QStringLiteral("何志远");
 const QString kNovel = QStringLiteral("百年孤独");
 
 QStringList entries(const QComboBox* list) {
@@ -47,7 +47,7 @@ QWidget* openWithRow(const QString& icon, const QString& window, const QString& 
 // stored-value kinds and opens 消费密码; 储值卡 chosen there and 确定 store
 // both kinds.
 void memberStoredValueCard(Day& day) {
-    QWidget* list = openWithRow(QStringLiteral("会员资料"), QStringLiteral("dlgCustomer"), QStringLiteral("读书会会员"), kMember);
+    QWidget* list = openWithRow(QStringLiteral("会员资料"), QStringLiteral("dlgCustomer"), QStringLiteral("读书会会员"), kFieldMember);
     EditInEntryForm(list, [&day](QDialog& form) {
         ChooseInFilledList(Find<QComboBox>(&form, QStringLiteral("frameParentMemCardType")), QStringLiteral("储值卡"));
         auto* kinds = Find<QComboBox>(&form, QStringLiteral("frameParentYHType"));
