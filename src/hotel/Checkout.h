@@ -14,6 +14,9 @@ namespace mdlHotel {
 QString RelOperSetting(int msgId);
 QString PrintOrderSetting(int billType);
 
+// Opened on a stored 结账单 (settled or on account) the room list holds the
+// room bills it settled, 挂账 is no choice, and a settled one keeps its
+// number with its total open to correction.
 void LoadCheckout(dlgOrder& window);
 // The checks of a checkout with the amount put on account: the minimum
 // consumption (asked), a reason for 免费 and 退单, a positive amount on

@@ -407,6 +407,7 @@ TEST_P(CheckoutTest, ASettledCheckoutSettledAgainKeepsItsNumberDateAndRooms) {
     OpenReceipt(code);
     EXPECT_EQ(window->txtCode->text(), code) << "a settled checkout keeps its number";
     EXPECT_TRUE(window->mCtrlItems->GetItem(QStringLiteral("TotalPrice"))->Enabled()) << "its total may be corrected";
+    Picture(*window, "dlgOrder-checkout-settled-again.png");
     SetField("TotalPrice", QStringLiteral("580"));
     SetField("BKZFMoney", QStringLiteral("580"));
     SetField("SKMode", QStringLiteral("微信"));
