@@ -59,8 +59,8 @@ const std::vector<Row>& rows() {
         {{5035}, "AnlyEquipStub1", {Result, Grid, Start, End, FieldCondition, 1, ChkHideBF}},
         {{5074}, "AnlyEquipStub1", {Result, Grid, Start, End, FieldCondition, 2, ChkHideBF}},
         {{5029}, "AnlyEquipStub2", {Result, Grid, Today, TipDays}},
-        {{5117}, "AnlyEquipIO", {Result, Grid, Start, End, "固定资产", FieldCondition, ChkShowXJ, ChkShowZJ}},
-        {{6097}, "AnlyEquipIO", {Result, Grid, Start, End, "库存物资", FieldCondition, ChkShowXJ, ChkShowZJ}},
+        {{5117}, "AnlyEquipIO", {Result, Grid, Start, End, "固定资产", FieldCondition, ChkShowXJ, ChkShowZJ}, false, true},
+        {{6097}, "AnlyEquipIO", {Result, Grid, Start, End, "库存物资", FieldCondition, ChkShowXJ, ChkShowZJ}, false, true},
         {{6122}, "AnlySBTJ", {Result, Grid, Start, End, FieldCondition}, false, true},
     };
     return table;

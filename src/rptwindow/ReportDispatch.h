@@ -36,7 +36,8 @@ struct Row {
     std::vector<ArgSpec> args;
     bool returnsQuery = false;  // the stock ledger detail: the window opens and pages its query
     // The report needs no choice before it can show its rows (the hotel's
-    // reports over its own few tables): it runs as soon as it is opened.
+    // reports over its own few tables, the equipment's cost report, the
+    // asset registers over the panel's period): it runs as soon as it is opened.
     bool opensOnRows = false;
 };
 

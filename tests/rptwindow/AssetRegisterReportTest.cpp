@@ -54,6 +54,18 @@ TEST_P(AssetRegisterReportTest, FixedAssetsWithTheirBalancesSubtotalsAndTotal) {
     EXPECT_TRUE(Captions().contains(QStringLiteral("库存物资登记")));
 }
 
+// Clicked in 设备报表, the register shows its rows over the panel's default
+// period at once: the last 30 days hold the issue of 20 November.
+TEST_P(AssetRegisterReportTest, TheRegisterOpensOnItsRows) {
+    AllowReports(QStringLiteral("|5117|6097|"));
+    Opened(5117, true, QStringLiteral("AnlyList"), QStringLiteral("38"), QDateTime(QDate(2026, 12, 5), QTime(10, 0)));
+    const Flex::FlexGrid& grid = *window->grdPage;
+    ASSERT_GT(grid.Rows(), grid.FixedRows() + 1);
+    const int total = grid.Rows() - 1;
+    EXPECT_TRUE(grid.TextMatrix(total, 1).startsWith(QStringLiteral("合计")));
+    EXPECT_EQ(Vb::Val(Cell(total, "SumP2")), 3200 + 2 * 280);
+}
+
 TEST_P(AssetRegisterReportTest, AUserWithoutTheRegistersRightIsRefused) {
     AllowReports(QStringLiteral("|6097|"));
     auto prompts = StrictPrompts();
