@@ -133,17 +133,22 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
 bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added) {
     DbLink& db = *gDbAdo;
     QList<std::pair<QString, QString>> pairs;
-    QStringList values;
+    QStringList codes, raises;
     for (const clsMtl* mtl : mtls) {
         if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
         pairs << std::pair{ck, mtl->Code};
-        values << u'(' + Sql::Text(mtl->Code) + u',' + Sql::Num(added.value(mtl->Code).ToDouble()) + u')';
+        codes << Sql::Text(mtl->Code);
+        raises << QStringLiteral(" When ") + codes.last() + QStringLiteral(" Then ") + Sql::Num(added.value(mtl->Code).ToDouble());
     }
+    // The codes are compared as literals, which take the column's type, so
+    // the rows are found through the warehouse and goods key: a join with a
+    // list of values compares them as text and reads every cache row of the
+    // warehouse, all of it while the balances are locked.
     const QList<RecordsetPtr> trip = db.OpenInOneTrip(
         {mdlSystem::RowLocksText(QStringLiteral("JXC_CKCJB"), StockKeys(pairs)),
-         QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(JXC_CKCJB.Amount, 0)+v.d From (Values ") +
-             values.join(u',') + QStringLiteral(") As v(c, d) Where JXC_CKCJB.CKName=") + Sql::Text(ck) +
-             QStringLiteral(" And JXC_CKCJB.CLCode=v.c Returning JXC_CKCJB.CLCode, JXC_CKCJB.Amount")});
+         QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
+             QStringLiteral(" End Where CKName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
+             QStringLiteral(") Returning CLCode, Amount")});
     if (trip.size() != 2) return false;
     QHash<QString, Money> balances;
     for (const RecordsetPtr& rs = trip[1]; !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));

@@ -6,7 +6,9 @@
 // wait too: taken in the order of the way, the second would hold 门市库's
 // balances and wait for 总仓's, the first then wait for 门市库's, and the
 // server would refuse one as a deadlock. Both are stored, and both
-// warehouses' cache rows end equal to their lines.
+// warehouses' cache rows end equal to their lines. Two sales of the same two
+// books with their lines in opposite order meet alike.
+#include "CounterSale.h"
 #include "billstore/BillActions.h"
 #include "bills/clsMtl.h"
 #include "bills/clsOrder.h"
@@ -17,6 +19,7 @@
 
 #include <QByteArray>
 #include <QThread>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,9 +75,24 @@ protected:
         return mdlJxc::SaveBill(bill, lines, &error) ? QString() : QStringLiteral("refused: ") + error;
     }
 
-    // A process of its own saving one transfer of every book; its answer is
-    // a line written to the pipe.
-    pid_t Workstation(const int (&answers)[2], const QString& from, const QString& to) {
+    // A sale at 门市库 of the books at the given places, in that line order.
+    QString SaveSale(const QList<int>& places) {
+        clsOrder bill = CounterSale({});
+        mdlJxc::GoodsList rows;
+        for (const int i : places) {
+            rows.Lines << WeiChengLines(1 + i % 3).Lines.first();
+            rows.Lines.last().Code = books[i].first;
+            rows.Lines.last().Name = books[i].second;
+        }
+        mdlJxc::BillLines lines;
+        lines.Goods = &rows;
+        QString error;
+        return mdlJxc::SaveBill(bill, lines, &error) ? QString() : QStringLiteral("refused: ") + error;
+    }
+
+    // A process of its own running one save; its answer is a line written
+    // to the pipe.
+    pid_t Workstation(const int (&answers)[2], const std::function<QString()>& save) {
         const pid_t pid = fork();
         if (pid != 0) return pid;
         close(answers[0]);
@@ -82,10 +100,45 @@ protected:
         (void)gDbSys.release();
         gDbSys = sys.Connect();
         gDbAdo = shop.Connect();
-        const QString why = Save(from, to, books.size());
+        const QString why = save();
         const QByteArray answer = (why.isEmpty() ? QByteArray("stored") : why.toUtf8()) + '\n';
         (void)!write(answers[1], answer.constData(), size_t(answer.size()));
         _exit(0);
+    }
+
+    // While this one holds the balance of the book at the place held in the
+    // warehouse, the two saves start one after the other, each once the ones
+    // before wait; then this one lets go. Each one's answer.
+    QList<QByteArray> BothWhileHolding(const QString& warehouse, int held, const std::function<QString()>& first,
+                                       const std::function<QString()>& second) {
+        const std::unique_ptr<DbLink> watch = shop.Connect();
+        EXPECT_TRUE(gDbAdo->BeginTrans());
+        EXPECT_TRUE(mdlMtl::LockStockRows(*gDbAdo, {{warehouse, books[held].first}}));
+        int out[2];
+        if (pipe(out) != 0) return {};
+        const pid_t one = Workstation(out, first);
+        UntilWaiting(*watch, 1);
+        const pid_t two = Workstation(out, second);
+        UntilWaiting(*watch, 2);
+        EXPECT_TRUE(gDbAdo->CommitTrans());
+        close(out[1]);
+        QByteArray answers;
+        char buffer[512];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) answers.append(buffer, n);
+        close(out[0]);
+        waitpid(one, nullptr, 0);
+        waitpid(two, nullptr, 0);
+        return answers.trimmed().split('\n');
+    }
+
+    void ExpectCacheTrue(const QString& warehouse, qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(warehouse) + QStringLiteral(" And CLCode=") +
+                                 Sql::Text(books[i].first);
+            EXPECT_DOUBLE_EQ(gDbAdo->Scalar(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
+                             gDbAdo->Scalar(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble())
+                << warehouse.toStdString() << " " << books[i].first.toStdString();
+        }
     }
 
     // Until n saves wait for a lock.
@@ -109,34 +162,26 @@ TEST_P(OppositeTransfersTest, BothWaysAtOnceBothAreStored) {
     // has long done so when it is busy.
     ASSERT_EQ(Save(kStore, kCounter, 1), QString());
     const int before = gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCK Where OrderType=57")).toInt();
-    const std::unique_ptr<DbLink> watch = shop.Connect();
-    ASSERT_TRUE(gDbAdo->BeginTrans());
-    ASSERT_TRUE(mdlMtl::LockStockRows(*gDbAdo, {{kStore, books[kBooks / 2].first}}));
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t there = Workstation(out, kStore, kCounter);
-    UntilWaiting(*watch, 1);
-    const pid_t back = Workstation(out, kCounter, kStore);
-    UntilWaiting(*watch, 2);
-    ASSERT_TRUE(gDbAdo->CommitTrans());
-    close(out[1]);
-    QByteArray answers;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) answers.append(buffer, n);
-    close(out[0]);
-    waitpid(there, nullptr, 0);
-    waitpid(back, nullptr, 0);
-    const QList<QByteArray> lines = answers.trimmed().split('\n');
-    EXPECT_EQ(lines.size(), 2) << answers.toStdString();
-    for (const QByteArray& line : lines) EXPECT_EQ(line, "stored");
+    const QList<QByteArray> answers = BothWhileHolding(kStore, kBooks / 2, [&] { return Save(kStore, kCounter, books.size()); },
+                                                       [&] { return Save(kCounter, kStore, books.size()); });
+    EXPECT_EQ(answers, (QList<QByteArray>{"stored", "stored"}));
     EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCK Where OrderType=57")).toInt(), before + 2);
-    for (const QString& warehouse : {kStore, kCounter})
-        for (const auto& [code, name] : books) {
-            const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(warehouse) + QStringLiteral(" And CLCode=") + Sql::Text(code);
-            EXPECT_DOUBLE_EQ(gDbAdo->Scalar(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
-                             gDbAdo->Scalar(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble())
-                << warehouse.toStdString() << " " << code.toStdString();
-        }
+    for (const QString& warehouse : {kStore, kCounter}) ExpectCacheTrue(warehouse, kBooks);
+}
+
+// The first sale comes to wait for the first book's balance, the second,
+// its lines the other way round, behind it. Taken in line order, the second
+// would hold the second book's balance meanwhile, and the first, let go,
+// take the first book's and wait for the second's: a deadlock.
+TEST_P(OppositeTransfersTest, TwoSalesOfTwoBooksInOppositeLineOrderAreBothStored) {
+    if (shop.DbType() != DbEngine::PostgreSQL) GTEST_SKIP() << "a server's case";
+    ASSERT_EQ(SaveSale({0, 1}), QString());  // the id sequences, as in a busy shop
+    const int before = gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCK Where OrderType=41")).toInt();
+    const QList<QByteArray> answers = BothWhileHolding(kCounter, 0, [&] { return SaveSale({0, 1}); },
+                                                       [&] { return SaveSale({1, 0}); });
+    EXPECT_EQ(answers, (QList<QByteArray>{"stored", "stored"}));
+    EXPECT_EQ(gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_IOCK Where OrderType=41")).toInt(), before + 2);
+    ExpectCacheTrue(kCounter, 2);
 }
 
 OSTREL_ON_EVERY_ENGINE(OppositeTransfersTest);
