@@ -190,8 +190,7 @@ double runningRecordsOf(int equipId, const MonthWindow& w) {
                   w.from() + QStringLiteral(" And DateL<= ") + w.to());
 }
 
-void addMonthRowIfMissing(int equipId, int year, int month) {
-    if (!rows(QStringLiteral("Select * From  Equip_TJD ") + ofMonth(equipId, year, month))->IsEOF()) return;
+void addMonthRow(int equipId, int year, int month) {
     const int days = mdlSystem::DaysInMonth(year, month);
     run(QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays) Values (") +
         Sql::Num(newId(QStringLiteral("Equip_TJD"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(month) +
@@ -278,7 +277,8 @@ QList<std::pair<QString, QString>> derivedFrom(const QString& name, const QMap<Q
 
 // Sets the month row's figures and those worked out from them in one
 // statement, then rolls them all up at once. A good-days figure brings the
-// month's fault days while out with it.
+// month's fault days while out with it. A figure computed for a month
+// without a row adds the row first.
 void setMonth(int equipId, int year, int month, const QString& name, std::optional<double> value, double faultDaysOut) {
     QMap<QString, QString> setHere;
     QList<Rolled> figures;
@@ -295,7 +295,12 @@ void setMonth(int equipId, int year, int month, const QString& name, std::option
         sets << c + u'=' + formula;
     }
     if (sets.isEmpty()) return;
-    run(QStringLiteral("Update Equip_TJD Set ") + sets.join(u',') + ofMonth(equipId, year, month));
+    const QString update = QStringLiteral("Update Equip_TJD Set ") + sets.join(u',') + ofMonth(equipId, year, month);
+    run(update);
+    if (value && gDbAdo->RowsAffected() == 0) {
+        addMonthRow(equipId, year, month);
+        run(update);
+    }
     rollUp(equipId, year, month, figures);
 }
 
@@ -360,7 +365,6 @@ std::optional<double> CalcEquipTJByMonth(const QString& name, int equipId, int y
         } else if (n == QLatin1String("xclydays")) {
             value = runningRecordsOf(equipId, w);
         }
-        addMonthRowIfMissing(equipId, year, month);
         setMonth(equipId, year, month, name, value, faultDaysOut);
     });
     if (!done) return std::nullopt;
