@@ -118,7 +118,7 @@ int newId(const QString& table) {
 int monthBase(int useCalendarDays, int days, int setting) { return useCalendarDays != 0 ? days : setting; }
 
 QString stateAt(int equipId, const QDateTime& m) {
-    const RecordsetPtr rs = rows(QStringLiteral("Select Top 1 * From v_Equip_IOD") + ofEquip(equipId) +
+    const RecordsetPtr rs = rows(QStringLiteral("Select Top 1 ZCIOType From v_Equip_IOD") + ofEquip(equipId) +
                                  QStringLiteral("  And  BillDate<=") + atMost(m) + QStringLiteral("  Order By BillDate Desc, PID Desc"));
     return rs->IsEOF() ? kIn : rs->ValueOr(QStringLiteral("ZCIOType")).toString();
 }
@@ -131,7 +131,7 @@ struct GoodDays {
 // never below 0; the repairs begun while the equipment was out also count
 // as fault days while out.
 GoodDays goodDays(int equipId, const MonthWindow& w) {
-    const RecordsetPtr rs = rows(QStringLiteral("Select * From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
+    const RecordsetPtr rs = rows(QStringLiteral("Select WXDate, WXEndDate From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
                                  QStringLiteral(" And WXEndDate >=") + w.from() + QStringLiteral(" And WXDate<= ") + w.to() +
                                  QStringLiteral(" Order By WXDate"));
     GoodDays g;
