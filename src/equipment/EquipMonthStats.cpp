@@ -9,8 +9,12 @@
 #include "platform/db/SqlDialectDates.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QMap>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace mdlRpt {
 namespace {
@@ -114,7 +118,7 @@ int newId(const QString& table) {
 int monthBase(int useCalendarDays, int days, int setting) { return useCalendarDays != 0 ? days : setting; }
 
 QString stateAt(int equipId, const QDateTime& m) {
-    const RecordsetPtr rs = rows(QStringLiteral("Select Top 1 * From v_Equip_IOD") + ofEquip(equipId) +
+    const RecordsetPtr rs = rows(QStringLiteral("Select Top 1 ZCIOType From v_Equip_IOD") + ofEquip(equipId) +
                                  QStringLiteral("  And  BillDate<=") + atMost(m) + QStringLiteral("  Order By BillDate Desc, PID Desc"));
     return rs->IsEOF() ? kIn : rs->ValueOr(QStringLiteral("ZCIOType")).toString();
 }
@@ -127,7 +131,7 @@ struct GoodDays {
 // never below 0; the repairs begun while the equipment was out also count
 // as fault days while out.
 GoodDays goodDays(int equipId, const MonthWindow& w) {
-    const RecordsetPtr rs = rows(QStringLiteral("Select * From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
+    const RecordsetPtr rs = rows(QStringLiteral("Select WXDate, WXEndDate From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
                                  QStringLiteral(" And WXEndDate >=") + w.from() + QStringLiteral(" And WXDate<= ") + w.to() +
                                  QStringLiteral(" Order By WXDate"));
     GoodDays g;
@@ -186,8 +190,7 @@ double runningRecordsOf(int equipId, const MonthWindow& w) {
                   w.from() + QStringLiteral(" And DateL<= ") + w.to());
 }
 
-void addMonthRowIfMissing(int equipId, int year, int month) {
-    if (!rows(QStringLiteral("Select * From  Equip_TJD ") + ofMonth(equipId, year, month))->IsEOF()) return;
+void addMonthRow(int equipId, int year, int month) {
     const int days = mdlSystem::DaysInMonth(year, month);
     run(QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays) Values (") +
         Sql::Num(newId(QStringLiteral("Equip_TJD"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(month) +
@@ -195,62 +198,110 @@ void addMonthRowIfMissing(int equipId, int year, int month) {
         Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' + Sql::Num(monthBase(gUseZRDaysWH, days, gWHDays)) + u')');
 }
 
-void rollUp(int equipId, int year, int month, double value, const QString& name) {
-    const QString x = column(name);
-    const int q = season(month);
-    const QString sums = QStringLiteral("Select Sum(ZDDays) as SumZDDays,Sum(WHDays) as SumWHDays, Sum(") + x +
-                         QStringLiteral(") As SumDays From Equip_TJD");
+// A month figure to roll into its quarter and year: the column and the value
+// for the month's place there; without a value, the month row's own.
+struct Rolled {
+    QString column;
+    std::optional<double> value;
+};
 
+bool isBase(const QString& column) {
+    return column.compare(QLatin1String("ZDDays"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("WHDays"), Qt::CaseInsensitive) == 0;
+}
+
+// Sets the quarter and year rows of the month's figures from the sums of their
+// months, adding those rows when missing: one query for every sum, one update
+// a row. The standard and good days take the sums of their own columns.
+void rollUp(int equipId, int year, int month, const QList<Rolled>& figures) {
+    const int q = season(month);
+    const QString inQuarter = QStringLiteral(" When TJSeason=") + Sql::Num(q) + QStringLiteral(" Then ");
+    const QString inMonth = QStringLiteral(" When TJMonth=") + Sql::Num(month) + QStringLiteral(" Then ");
     const QString inSeason = ofSeason(equipId, year, q);
-    const RecordsetPtr quarter = rows(sums + inSeason);
-    const int quarterZD = Vb::RoundToLong(field(*quarter, QStringLiteral("SumZDDays")));
-    const int quarterWH = Vb::RoundToLong(field(*quarter, QStringLiteral("SumWHDays")));
-    const double quarterTotal = field(*quarter, QStringLiteral("SumDays"));
-    if (rows(QStringLiteral("Select * From  Equip_TJS ") + inSeason)->IsEOF())
+    const QString inYear = ofYear(equipId, year);
+    QString sums = QStringLiteral("Select Sum(Case") + inQuarter + QStringLiteral("ZDDays End) As QZD, Sum(Case") + inQuarter +
+                   QStringLiteral("WHDays End) As QWH, Sum(ZDDays) As YZD, Sum(WHDays) As YWH, (Select Count(*) From Equip_TJS") +
+                   inSeason + QStringLiteral(") As HasQ, (Select Count(*) From Equip_TJY") + inYear + QStringLiteral(") As HasY");
+    QStringList columns;
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        const QString x = column(figures[i].column), n = QString::number(i);
+        columns << x;
+        sums += QStringLiteral(", Sum(Case") + inQuarter + x + QStringLiteral(" End) As Q") + n + QStringLiteral(", Sum(") + x +
+                QStringLiteral(") As Y") + n + QStringLiteral(", Sum(Case") + inMonth + x + QStringLiteral(" End) As M") + n;
+    }
+    const RecordsetPtr s = rows(sums + QStringLiteral(" From Equip_TJD") + inYear);
+    const auto sum = [&](const QString& name) { return field(*s, name); };
+    const int quarterZD = Vb::RoundToLong(sum(QStringLiteral("QZD")));
+    const int quarterWH = Vb::RoundToLong(sum(QStringLiteral("QWH")));
+    if (sum(QStringLiteral("HasQ")) == 0)
         run(QStringLiteral("Insert Into Equip_TJS (ID, ObjID, TJYear, TJSeason, TJDate, ZDDays, WHDays) Values (") +
             Sql::Num(newId(QStringLiteral("Equip_TJS"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(q) +
             u',' + Sql::Text(periodDate(year, q * 3 - 2)) + u',' + Sql::Num(quarterZD) + u',' + Sql::Num(quarterWH) + u')');
-    const int place = month % 3 == 0 ? 3 : month % 3;
-    run(QStringLiteral("Update Equip_TJS Set ") + x + QStringLiteral(" =") + Sql::Num(quarterTotal) + QStringLiteral(", ") + x +
-        QString::number(place) + QStringLiteral(" =") + Sql::Num(value) + QStringLiteral("  ") + inSeason);
-    run(QStringLiteral("Update Equip_TJS Set ZDDays =") + Sql::Num(quarterZD) + QStringLiteral(",WHDays =") + Sql::Num(quarterWH) +
-        QStringLiteral("  ") + inSeason);
-
-    const QString inYear = ofYear(equipId, year);
-    const RecordsetPtr whole = rows(sums + inYear);
-    if (rows(QStringLiteral("Select * From  Equip_TJY ") + inYear)->IsEOF())
+    if (sum(QStringLiteral("HasY")) == 0)
         run(QStringLiteral("Insert Into Equip_TJY (ID, ObjID, TJYear) Values (") + Sql::Num(newId(QStringLiteral("Equip_TJY"))) +
             u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u')');
-    run(QStringLiteral("Update Equip_TJY Set  ") + x + QStringLiteral(" =") +
-        Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumDays")))) + QStringLiteral(", ") + x + QString::number(q) +
-        QStringLiteral(" =") + Sql::Num(quarterTotal) + QStringLiteral("  ") + inYear);
-    // The year row keeps the year's standard and good days as the quarter rows keep theirs.
-    run(QStringLiteral("Update Equip_TJY Set ZDDays =") + Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumZDDays")))) +
-        QStringLiteral(",WHDays =") + Sql::Num(Vb::RoundToLong(field(*whole, QStringLiteral("SumWHDays")))) + QStringLiteral("  ") +
-        inYear);
-}
 
-// Sets a column of the month row from its other columns, then rolls it up.
-void derive(int equipId, int year, int month, const QString& name, const QString& formula) {
-    const QString where = ofMonth(equipId, year, month);
-    run(QStringLiteral("Update Equip_TJD Set ") + name + u'=' + formula + where);
-    rollUp(equipId, year, month, number(QStringLiteral("Select ") + name + QStringLiteral(" From Equip_TJD") + where), name);
-}
-
-void updateDays(int equipId, int year, int month, const QString& name, double faultDaysOut) {
-    const QString n = name.toLower();
-    const auto goodWhileOut = [&] { derive(equipId, year, month, QStringLiteral("XCWHDays"), QStringLiteral("CKDays-XCGZDays")); };
-    const auto utilisation = [&] { derive(equipId, year, month, QStringLiteral("LYDays"), QStringLiteral("CKDays+SYDays")); };
-    if (n == QLatin1String("whdays")) {
-        run(QStringLiteral("Update Equip_TJD Set xcgzdays =") + Sql::Num(faultDaysOut) + ofMonth(equipId, year, month));
-        rollUp(equipId, year, month, faultDaysOut, QStringLiteral("xcgzdays"));
-        goodWhileOut();
-    } else if (n == QLatin1String("sydays")) {
-        utilisation();
-    } else if (n == QLatin1String("ckdays")) {
-        utilisation();
-        goodWhileOut();
+    const QString place = QString::number(month % 3 == 0 ? 3 : month % 3);
+    QString quarter = QStringLiteral("Update Equip_TJS Set ZDDays =") + Sql::Num(quarterZD) + QStringLiteral(",WHDays =") +
+                      Sql::Num(quarterWH);
+    QString whole = QStringLiteral("Update Equip_TJY Set ZDDays =") + Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YZD")))) +
+                    QStringLiteral(",WHDays =") + Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YWH"))));
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        const QString& x = columns[i];
+        const QString n = QString::number(i);
+        const double quarterTotal = sum(u'Q' + n);
+        if (!isBase(x)) {
+            quarter += u',' + x + u'=' + Sql::Num(quarterTotal);
+            whole += u',' + x + u'=' + Sql::Num(Vb::RoundToLong(sum(u'Y' + n)));
+        }
+        quarter += u',' + x + place + u'=' + Sql::Num(figures[i].value.value_or(sum(u'M' + n)));
+        whole += u',' + x + QString::number(q) + u'=' + Sql::Num(quarterTotal);
     }
+    run(quarter + inSeason);
+    run(whole + inYear);
+}
+
+// The month row's columns worked out from a figure just set: good days while
+// out from the days out and the fault days while out, the days used from the
+// days out and in use. A column set here counts with its new value.
+QList<std::pair<QString, QString>> derivedFrom(const QString& name, const QMap<QString, QString>& setHere) {
+    const auto ref = [&](const QString& c) { return setHere.contains(c.toLower()) ? u'(' + setHere[c.toLower()] + u')' : c; };
+    const auto goodWhileOut = std::pair{QStringLiteral("XCWHDays"), ref(QStringLiteral("CKDays")) + u'-' + ref(QStringLiteral("XCGZDays"))};
+    const auto utilisation = std::pair{QStringLiteral("LYDays"), ref(QStringLiteral("CKDays")) + u'+' + ref(QStringLiteral("SYDays"))};
+    const QString n = name.toLower();
+    if (n == QLatin1String("whdays")) return {goodWhileOut};
+    if (n == QLatin1String("sydays")) return {utilisation};
+    if (n == QLatin1String("ckdays")) return {utilisation, goodWhileOut};
+    return {};
+}
+
+// Sets the month row's figures and those worked out from them in one
+// statement, then rolls them all up at once. A good-days figure brings the
+// month's fault days while out with it. A figure computed for a month
+// without a row adds the row first.
+void setMonth(int equipId, int year, int month, const QString& name, std::optional<double> value, double faultDaysOut) {
+    QMap<QString, QString> setHere;
+    QList<Rolled> figures;
+    QStringList sets;
+    const auto set = [&](const QString& c, double v) {
+        setHere.insert(c.toLower(), Sql::Num(v));
+        figures << Rolled{c, v};
+        sets << c + QStringLiteral(" =") + Sql::Num(v);
+    };
+    if (value) set(column(name), *value);
+    if (name.toLower() == QLatin1String("whdays")) set(QStringLiteral("xcgzdays"), faultDaysOut);
+    for (const auto& [c, formula] : derivedFrom(name, setHere)) {
+        figures << Rolled{c, std::nullopt};
+        sets << c + u'=' + formula;
+    }
+    if (sets.isEmpty()) return;
+    const QString update = QStringLiteral("Update Equip_TJD Set ") + sets.join(u',') + ofMonth(equipId, year, month);
+    run(update);
+    if (value && gDbAdo->RowsAffected() == 0) {
+        addMonthRow(equipId, year, month);
+        run(update);
+    }
+    rollUp(equipId, year, month, figures);
 }
 
 // Runs the work in one transaction (inside the caller's, when it has one);
@@ -282,11 +333,11 @@ std::optional<QString> GetSBIOState(int equipId, const QDateTime& at, QString* w
 }
 
 bool SumEquipTJSeasonYear(int equipId, int year, int month, double value, const QString& name, QString* why) {
-    return guarded(kStatsProc, why, [&] { rollUp(equipId, year, month, value, name); });
+    return guarded(kStatsProc, why, [&] { rollUp(equipId, year, month, {Rolled{name, value}}); });
 }
 
 bool UpdateEquipTJDays(int equipId, int year, int month, const QString& name, double faultDaysOut, QString* why) {
-    return guarded(kStatsProc, why, [&] { updateDays(equipId, year, month, name, faultDaysOut); });
+    return guarded(kStatsProc, why, [&] { setMonth(equipId, year, month, name, std::nullopt, faultDaysOut); });
 }
 
 std::optional<double> CalcEquipTJByMonth(const QString& name, int equipId, int year, int month, int recordId, QString* why) {
@@ -314,11 +365,7 @@ std::optional<double> CalcEquipTJByMonth(const QString& name, int equipId, int y
         } else if (n == QLatin1String("xclydays")) {
             value = runningRecordsOf(equipId, w);
         }
-        addMonthRowIfMissing(equipId, year, month);
-        const QString x = column(name);
-        run(QStringLiteral("Update Equip_TJD Set ") + x + QStringLiteral(" =") + Sql::Num(value) + ofMonth(equipId, year, month));
-        rollUp(equipId, year, month, value, x);
-        updateDays(equipId, year, month, x, faultDaysOut);
+        setMonth(equipId, year, month, name, value, faultDaysOut);
     });
     if (!done) return std::nullopt;
     return value;

@@ -134,6 +134,17 @@ TEST_P(EquipMonthStatsTest, RepairsWhileOutAreFaultDaysWhileOut) {
     EXPECT_EQ(Month(2, 6, "LYDays"), 10);
     EXPECT_EQ(Season(2, 2, "LYDays"), 44);
     EXPECT_EQ(Season(2, 2, "XCWHDays2"), 20);
+    // May's good and fault days and June's new row in the quarter and the year:
+    // 20 + 22 good days of 22 + 22; May is the quarter's second place, the
+    // quarter the year's second.
+    for (const auto& [column, days] : {std::pair{"WHDays", 42}, {"ZDDays", 44}, {"XCGZDays", 2}, {"XCWHDays", 20}}) {
+        EXPECT_EQ(Season(2, 2, column), days) << column;
+        EXPECT_EQ(Year(2, column), days) << column;
+    }
+    for (const auto& [column, inQuarter, inYear] : {std::tuple{"XCGZDays2", 2, 2}, {"LYDays2", 34, 44}, {"WHDays2", 20, 20}}) {
+        EXPECT_EQ(Season(2, 2, column), inQuarter) << column;
+        EXPECT_EQ(Year(2, column), inYear) << column;
+    }
 }
 
 TEST_P(EquipMonthStatsTest, RunningHoursAndRecords) {
