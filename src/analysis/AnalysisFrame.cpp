@@ -240,6 +240,11 @@ RecordsetPtr AnalysisRun::Open(const QString& sql) {
     return rs;
 }
 
+bool AnalysisRun::Read(const QString& sql, const std::function<void(const QSqlQuery&)>& each) {
+    if (!ok_) return false;
+    return db_.ReadForward(sql, each) || fail(sql, db_.LastErrorText());
+}
+
 RecordsetPtr AnalysisRun::OpenReadOnly(const QString& sql) {
     RecordsetPtr rs = db_.OpenReadOnly(sql);
     if (!rs) fail(sql, db_.LastErrorText());

@@ -6,9 +6,11 @@
 #include "platform/ui/Progress.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 class DbLink;
@@ -139,6 +141,9 @@ public:
     bool Finish(const QString& failure = {});
     // Opens a query of the run (after Finish: the result to show).
     RecordsetPtr Open(const QString& sql);
+    // A query of the run read forward, each row handed on as read (see
+    // DbLink::ReadForward); false once the run has failed.
+    bool Read(const QString& sql, const std::function<void(const QSqlQuery&)>& each);
     // Opens a query the user stored: read-only, inside the run.
     RecordsetPtr OpenReadOnly(const QString& sql);
 

@@ -63,8 +63,8 @@ QString SideSums(const GoodsKey& key, const QString& sums, bool converted) {
 // the year's totals under Amount and TotalPrice; a cell without a figure
 // stays Null, as an SQL sum of no rows. A key moves in few months of a
 // side, and laid out here its sums are not sorted once more, as the
-// engine's grouping of them does.
-RecordsetPtr SideMonths(const GoodsKey& key, Recordset& sums) {
+// engine's grouping of them does; they are folded in as read, never held.
+RecordsetPtr SideMonths(AnalysisRun& run, const GoodsKey& key, const QString& sums) {
     const int keys = int(key.columns.size());
     QVector<FieldInfo> fields;
     for (const QString& column : key.columns) fields.push_back({column});
@@ -86,26 +86,27 @@ RecordsetPtr SideMonths(const GoodsKey& key, Recordset& sums) {
             rows.last()[keys + int(c)] = sumsOf[c] ? QVariant(*sumsOf[c]) : QVariant(QMetaType::fromType<double>());
         sumsOf.fill(std::nullopt);
     };
-    const auto sameKey = [&](int i) {
+    const auto sameKey = [&](const QSqlQuery& q) {
         for (int c = 0; c < keys; ++c)
-            if (rows.last()[c].toString().compare(sums.At(i, c).toString(), keyCase) != 0) return false;
+            if (rows.last()[c].toString().compare(q.value(c).toString(), keyCase) != 0) return false;
         return true;
     };
-    for (int i = 0; i < sums.RecordCount(); ++i) {
-        if (rows.isEmpty() || !sameKey(i)) {
+    const bool read = run.Read(sums, [&](const QSqlQuery& q) {
+        if (rows.isEmpty() || !sameKey(q)) {
             flush();
             QVector<QVariant> row(fields.size());
-            for (int c = 0; c < keys; ++c) row[c] = sums.At(i, c);
+            for (int c = 0; c < keys; ++c) row[c] = q.value(c);
             rows.push_back(std::move(row));
         }
-        const int month = sums.At(i, keys).toInt();
-        if (month < 1 || month > 12) continue;
-        const QVariant &amount = sums.At(i, keys + 1), &value = sums.At(i, keys + 2);
+        const int month = q.value(keys).toInt();
+        if (month < 1 || month > 12) return;
+        const QVariant amount = q.value(keys + 1), value = q.value(keys + 2);
         add(sumsOf[size_t(month - 1)], amount);
         add(sumsOf[size_t(month + 11)], value);
         add(sumsOf[24], amount);
         add(sumsOf[25], value);
-    }
+    });
+    if (!read) return nullptr;
     flush();
     return Recordset::FromQuery(nullptr, std::move(fields), std::move(rows), {}, false);
 }
@@ -148,11 +149,11 @@ bool AnlyIOAmountByMonth(int sense, RecordsetPtr& rs, Flex::FlexGrid* grid, cons
     const QString types = SideOrderTypes(sense);
     const bool converted =
         AnyOtherCurrency(run, QDate(in->year, 1, 1), QDate(in->year + 1, 1, 1), types, {QStringLiteral("JXC_IOCK")});
-    const RecordsetPtr sums = run.Open(SideSums(
-        in->key, MonthSums(in->key, in->year, sense, types, QStringLiteral("L.SumP"), converted, condition), converted));
-    if (!run.Finish() || !sums) return false;
-    if (sums->RecordCount() == 0) return true;
-    const RecordsetPtr months = SideMonths(in->key, *sums);
+    const RecordsetPtr months = SideMonths(
+        run, in->key,
+        SideSums(in->key, MonthSums(in->key, in->year, sense, types, QStringLiteral("L.SumP"), converted, condition), converted));
+    if (!run.Finish() || !months) return false;
+    if (months->RecordCount() == 0) return true;
     if (grid) ShowMonths(*grid, *months);
     months->MoveFirst();
     rs = months;

@@ -1036,6 +1036,25 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
     return OpenRecordsetFrom(*plain, table, false);
 }
 
+bool DbLink::ReadForward(const QString& sql, const std::function<void(const QSqlQuery&)>& each) {
+    if (!usable()) return false;
+    ++shared_->statementsRun;
+    const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
+    const AdaptedSql a = adapted(sql, DbType);
+    if (!a.error.isEmpty()) return fail(a.error);
+    QSqlQuery query(shared_->database());
+    query.setForwardOnly(true);
+    if (!query.exec(a.text)) return fail(query.lastError().text());
+    while (query.next()) each(query);
+    // A read that stopped short ends in an error of the driver's, not at the last row.
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid()) return fail(error.text());
+    succeed();
+    return true;
+}
+
 RecordsetPtr DbLink::openShaped(const QString& sql) {
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::SQLite);
     if (!shaped) return nullptr;

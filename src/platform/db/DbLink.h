@@ -91,6 +91,11 @@ public:
     // (a savepoint of the open one) and with query_only on SQLite, so that a
     // statement that writes fails with the engine's message.
     RecordsetPtr OpenReadOnly(const QString& sql, int timeoutSeconds = 300);
+    // A select's rows handed to each as they are read, forward only, none
+    // of them kept: for a caller that folds many rows into fewer (the
+    // driver's query stands on its row while each runs). False when the
+    // statement failed (LastErrorText says why).
+    bool ReadForward(const QString& sql, const std::function<void(const class QSqlQuery&)>& each);
     // Statements that return rows (a lock, then the reads and writes it
     // guards), run one after another in one round trip to a server, each
     // seeing what the one before it waited for; on a file one by one. Their

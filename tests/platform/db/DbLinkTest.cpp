@@ -122,6 +122,21 @@ TEST_P(DbLinkTest, ReopensAfterClose) {
     EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
 }
 
+// A forward read hands on every row in order, adapted as any read; a
+// failed one says why, and either leaves the connection free for the next.
+TEST_P(DbLinkTest, ForwardReadHandsOnEachRowAndLeavesTheConnectionFree) {
+    QStringList seen;
+    EXPECT_TRUE(db->ReadForward("Select Code, Month(BillDate) As M From Goods Where BillDate >= #2024-01-01# Order By Code",
+                                [&](const QSqlQuery& q) { seen << q.value(0).toString() + u':' + q.value(1).toString(); }))
+        << db->LastErrorText().toStdString();
+    EXPECT_EQ(seen, QStringList({"A1:1", "B2:2"}));
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+    EXPECT_FALSE(db->ReadForward("Select * From NoSuchTable", [&](const QSqlQuery&) { seen << "?"; }));
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_NE(db->OpenRecordset("Select * From Goods"), nullptr);
+}
+
 TEST_P(DbLinkTest, ScriptStopsAtFirstFailure) {
     EXPECT_FALSE(db->ExecuteScript("Insert Into Goods (Code) Values ('C;3');\nInsert Into Nowhere Values (1);\n"
                                    "Insert Into Goods (Code) Values ('D4');"));
