@@ -1044,13 +1044,18 @@ bool DbLink::ReadForward(const QString& sql, const std::function<void(const QSql
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) return fail(a.error);
     QSqlQuery query(shared_->database());
-    query.setForwardOnly(true);
-    if (!query.exec(a.text)) return fail(query.lastError().text());
+    QString error;
+    // The shared run: the server's time limit, a lost connection's message, a
+    // transaction the failure dooms.
+    if (!shared_->run(query, a.text, {}, 300, error)) return fail(error);
     while (query.next()) each(query);
     // A read that stopped short ends in an error of the driver's, not at the last row.
-    const QSqlError error = query.lastError();
+    const QSqlError stopped = query.lastError();
     query.finish();
-    if (error.isValid()) return fail(error.text());
+    if (stopped.isValid()) {
+        shared_->failed(stopped, error);
+        return fail(error);
+    }
     succeed();
     return true;
 }
