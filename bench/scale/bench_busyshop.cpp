@@ -7,7 +7,9 @@
 // one workstation's (or till's), the machine's load, and the same runs once
 // the day's series has passed 999 bills. At the end the day is checked: no
 // number given twice or skipped, the stock cache equal to the lines, every
-// customer's total equal to its bills.
+// customer's total equal to its bills. As in a shop, every book sold came
+// in on a receipt first (one bill of every book into the warehouse, saved
+// as the receipt window does), so each sale finds its books' cache rows.
 // PostgreSQL on OSTREL_PG; the smoke run saves a handful on SQLite.
 // Goals: at 8 workstations 3 times one's throughput (time ratio <= 0.33), at
 // 16 no less than at 8; tills alike.
@@ -61,6 +63,27 @@ struct Fixture {
         });
         gAutoLog = 1;
         gGoodsPriceCalcType = 0;
+        receiveEveryBook();
+    }
+    // The books came in before they are sold: one receipt of all of them,
+    // which leaves their lines and cache rows in the warehouse.
+    static void receiveEveryBook() {
+        clsOrder receipt;
+        receipt.SetOrderType(31);
+        receipt.OrderCaption = QStringLiteral("采购入库单");
+        receipt.InOutType = 1;
+        receipt.InCK = QStringLiteral("门市库");
+        receipt.OperType = 2;
+        receipt.BillMan = gUserName;
+        receipt.BillDate = QDate::currentDate().toString(Qt::ISODate);
+        QString date = receipt.BillDate;
+        receipt.Code = mdlSystem::GetOrderCodeByType(31, QStringLiteral("JH"), QStringLiteral("yyyymmdd"), date);
+        mdlJxc::GoodsList rows;
+        for (int i = 0; i < kBooks; ++i) rows.Lines << BenchSaleLine(book(i), i, 1000);
+        mdlJxc::BillLines lines;
+        lines.Goods = &rows;
+        QString why;
+        if (!mdlJxc::SaveBill(receipt, lines, &why)) qFatal("the receipt was not stored: %s", qPrintable(why));
     }
 };
 

@@ -26,19 +26,27 @@ bool becomeWriter(DbLink& db, const QString& table) {
     return db.ExecuteSql(QStringLiteral("Delete From ") + table + QStringLiteral(" Where 1=0"));
 }
 
-// One statement taking the keys' locks; its calls run in the order written.
-QString lockText(std::vector<qint64> keys) {
+// The statements taking the keys' locks, one after another in the keys'
+// order; each statement's calls run in the order written, at most 1,000 a
+// statement (the server takes 1,664 columns in a select).
+QStringList lockTexts(std::vector<qint64> keys) {
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    QStringList calls;
-    for (const qint64 key : keys)
-        calls << QStringLiteral("pg_advisory_xact_lock(%1) As k%2").arg(key).arg(calls.size());
-    return calls.isEmpty() ? QString() : QStringLiteral("Select ") + calls.join(u',');
+    constexpr size_t kPerStatement = 1000;
+    QStringList statements;
+    for (size_t from = 0; from < keys.size(); from += kPerStatement) {
+        QStringList calls;
+        for (size_t i = from; i < std::min(keys.size(), from + kPerStatement); ++i)
+            calls << QStringLiteral("pg_advisory_xact_lock(%1) As k%2").arg(keys[i]).arg(calls.size());
+        statements << QStringLiteral("Select ") + calls.join(u',');
+    }
+    return statements;
 }
 
 bool lockKeys(DbLink& db, const std::vector<qint64>& keys) {
-    const QString text = lockText(keys);
-    return text.isEmpty() || db.OpenRecordset(text) != nullptr;
+    for (const QString& text : lockTexts(keys))
+        if (!db.OpenRecordset(text)) return false;
+    return true;
 }
 
 qint64 seriesKey(const QString& table, const QString& series) {
@@ -76,12 +84,12 @@ bool LockRows(DbLink& db, const QString& table, const QStringList& keys) {
 
 QString SeriesLockText(const QString& table, const QString& series) {
     const QString t = Sql::Name(table);
-    return t.isEmpty() ? QString() : lockText({seriesKey(t, series)});
+    return t.isEmpty() ? QString() : lockTexts({seriesKey(t, series)}).first();
 }
 
-QString RowLocksText(const QString& table, const QStringList& keys) {
+QStringList RowLockTexts(const QString& table, const QStringList& keys) {
     const QString t = Sql::Name(table);
-    return t.isEmpty() ? QString() : lockText(rowKeys(t, keys));
+    return t.isEmpty() ? QStringList() : lockTexts(rowKeys(t, keys));
 }
 
 }  // namespace mdlSystem

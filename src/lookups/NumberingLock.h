@@ -31,9 +31,9 @@ bool LockSeries(DbLink& db, const QString& table, const QString& series);
 // each other in a circle.
 bool LockRows(DbLink& db, const QString& table, const QStringList& keys);
 // The server's statements that take LockSeries's and LockRows's locks, to
-// be sent with the statements they guard (DbLink::OpenInOneTrip); empty
-// for a table name that is not one (or no keys).
+// be sent in order with the statements they guard (DbLink::OpenInOneTrip);
+// empty for a table name that is not one (or no keys).
 QString SeriesLockText(const QString& table, const QString& series);
-QString RowLocksText(const QString& table, const QStringList& keys);
+QStringList RowLockTexts(const QString& table, const QStringList& keys);
 
 }  // namespace mdlSystem

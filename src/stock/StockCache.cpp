@@ -144,14 +144,14 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
     // the rows are found through the warehouse and goods key: a join with a
     // list of values compares them as text and reads every cache row of the
     // warehouse, all of it while the balances are locked.
-    const QList<RecordsetPtr> trip = db.OpenInOneTrip(
-        {mdlSystem::RowLocksText(QStringLiteral("JXC_CKCJB"), StockKeys(pairs)),
-         QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
-             QStringLiteral(" End Where CKName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
-             QStringLiteral(") Returning CLCode, Amount")});
-    if (trip.size() != 2) return false;
+    QStringList statements = mdlSystem::RowLockTexts(QStringLiteral("JXC_CKCJB"), StockKeys(pairs));
+    statements << QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
+                      QStringLiteral(" End Where CKName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
+                      QStringLiteral(") Returning CLCode, Amount");
+    const QList<RecordsetPtr> trip = db.OpenInOneTrip(statements);
+    if (trip.size() != statements.size()) return false;
     QHash<QString, Money> balances;
-    for (const RecordsetPtr& rs = trip[1]; !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));
+    for (const RecordsetPtr& rs = trip.last(); !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));
     QList<clsMtl*> missing;
     for (clsMtl* mtl : mtls)
         if (!balances.contains(mtl->Code)) missing << mtl;

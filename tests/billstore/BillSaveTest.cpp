@@ -132,6 +132,19 @@ TEST_P(BillSave, EveryWarehouseABillMovesKeepsItsCacheRowTrue) {
     EXPECT_EQ(Cache("门市库", "A"), 1);
 }
 
+// A shop's opening receipt of more titles than a select on the server holds
+// columns (1,664): the balances' locks are taken all the same, and every
+// title's cache row takes its quantity.
+TEST_P(BillSave, AReceiptOfTwoThousandTitlesSaves) {
+    QList<clsMtl> lines;
+    for (int i = 0; i < 2000; ++i) lines << Line(qPrintable(QStringLiteral("G%1").arg(i)), 1 + i % 5, 10);
+    clsOrder receipt = Head(31, QStringLiteral("SH2000"), 1);
+    QString error;
+    ASSERT_TRUE(Save(receipt, lines, &error)) << error.toStdString();
+    EXPECT_EQ(Count("JXC_CKCJB", "CKName='总仓'"), 2000);
+    EXPECT_EQ(Cache("总仓", "G1999"), 5);
+}
+
 // A bill's lines go in a few multi-row inserts: a sale of 40 lines takes
 // hardly more statements than one of a single line (one insert each was 39
 // more), its lines keeping their numbers, ids and values in line order.
