@@ -15,6 +15,8 @@
 #include "platform/db/SqlQuote.h"
 
 #include <QSet>
+#include <memory>
+#include <optional>
 
 namespace mdlJxc {
 namespace {
@@ -43,17 +45,40 @@ QStringList renumbering(const clsOrder& bill, const QString& from, const QString
 }
 
 // A new bill keeps the number it was shown with when that is free, else
-// takes the next one of its type.
-void claimNumber(clsOrder& bill, const QString& shown, GoodsRows* goods) {
+// takes the next one of its type. The claim is begun before the stock step,
+// whose round trip takes the series' lock and the claim's reads along, and
+// its writes go with the commit: from the balances' lock to the commit the
+// save makes two round trips.
+struct NumberClaim {
+    QString shown;
+    mdlSystem::OrderCodeRequest request;
+    std::shared_ptr<mdlSystem::ClaimAhead> ahead;
+};
+
+[[noreturn]] void claimFailed() {
+    // A connection lost meanwhile says so (and that the save was undone), not that numbers ran out.
+    if (Ado().ConnectionLost()) throw StoreError(Ado().LastErrorText());
+    throw StoreError(QStringLiteral("无法取得单据编号"));
+}
+
+NumberClaim claimAhead(const clsOrder& bill, const QString& shown) {
     OrderInfo info;
     InitOrderInfo(bill.OrderType(), info);
-    mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
+    NumberClaim claim{shown, mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate), {}};
     bool ok = false;
-    const QString code = mdlSystem::ClaimOrderCode(Ado(), shown, request, &ok,
-                                                   [&bill](const QString& to) { return renumbering(bill, bill.Code, to); });
-    // A connection lost meanwhile says so (and that the save was undone), not that numbers ran out.
-    if ((!ok || code.isEmpty()) && Ado().ConnectionLost()) throw StoreError(Ado().LastErrorText());
-    if (!ok || code.isEmpty()) throw StoreError(QStringLiteral("无法取得单据编号"));
+    claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok);
+    if (!ok || !claim.ahead) claimFailed();
+    return claim;
+}
+
+void claimNumber(clsOrder& bill, NumberClaim& claim, GoodsRows* goods) {
+    bool ok = false;
+    mdlSystem::ClaimWith with;
+    with.writes = [&bill](const QString& to) { return renumbering(bill, bill.Code, to); };
+    with.atCommit = true;
+    with.ahead = claim.ahead;
+    const QString code = mdlSystem::ClaimOrderCode(Ado(), claim.shown, claim.request, &ok, with);
+    if (!ok || code.isEmpty()) claimFailed();
     bill.Code = code;
     for (int r = 0; goods && r < goods->Count(); ++r) goods->Line(r).BillCode = code;
 }
@@ -250,8 +275,10 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         if (lines.BeforeStock) lines.BeforeStock();
         // The locks that other saves wait on come last: the stock balances,
         // then the series' number, held from here only to the commit.
+        std::optional<NumberClaim> claim;
+        if (adding) claim = claimAhead(bill, shown);
         if (movesGoods) stockOfTheSave(bill, previous, stored.codes, *lines.Goods, written, adding);
-        if (adding) claimNumber(bill, shown, hasGoodsLines(type) ? lines.Goods : nullptr);
+        if (adding) claimNumber(bill, *claim, hasGoodsLines(type) ? lines.Goods : nullptr);
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it
         return true;

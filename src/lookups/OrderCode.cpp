@@ -352,41 +352,70 @@ QStringList freeCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {
 // The statements to run with the claimed numbers: the counter's write and
 // the caller's; on a server as one statement (its parts bound and kept
 // prepared), since each statement there is a round trip made while the
-// series and the save's balances are held.
-bool runWrites(DbLink& db, const QStringList& writes) {
+// series and the save's balances are held. With the commit, they go in its
+// round trip.
+bool runWrites(DbLink& db, const QStringList& writes, bool atCommit = false) {
+    const auto run = [&](const QString& write) { return atCommit ? db.WriteAtCommit(write) : db.ExecuteKeyed(write); };
     if (db.DbType != DbEngine::PostgreSQL || writes.size() <= 1) {
         for (const QString& write : writes)
-            if (!db.ExecuteKeyed(write)) return false;
+            if (!run(write)) return false;
         return true;
     }
     QString joined;
     for (int i = 0; i + 1 < writes.size(); ++i)
         joined += (i == 0 ? QStringLiteral("With ") : QStringLiteral(", ")) + QStringLiteral("w%1 As (").arg(i) + writes[i] + u')';
-    return db.ExecuteKeyed(joined + u' ' + writes.last());
+    return run(joined + u' ' + writes.last());
 }
 
-// A save's series and the reads that draw its numbers, behind the series'
-// lock taken in the save's transaction: on a server the lock and the reads
+}  // namespace
+
+// A save's series and the reads that draw its numbers behind the series'
+// lock, sent ahead (DbLink::ReadAhead): on a server the lock and the reads
 // go in one round trip, as the save holds its stock balances meanwhile.
+struct ClaimAhead {
+    QString table;
+    Series series;
+    QStringList numbers;  // the one shown and those after it, tested together with the lock
+    bool server = false;  // the series' lock is the first of the reads
+    std::shared_ptr<AheadReads> reads;
+};
+
+namespace {
+
+std::shared_ptr<ClaimAhead> aheadOf(DbLink& db, OrderCodeRequest& r, const std::function<QStringList(ClaimAhead&)>& readsOf,
+                                    bool* ok) {
+    if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得")), nullptr;
+    const std::optional<Series> series = seriesOf(db, r, ok);
+    if (!series) return nullptr;
+    auto ahead = std::make_shared<ClaimAhead>();
+    ahead->table = r.Table;
+    ahead->series = *series;
+    ahead->server = db.DbType == DbEngine::PostgreSQL;
+    QStringList statements = readsOf(*ahead);
+    if (ahead->server) statements.prepend(SeriesLockText(r.Table, series->search));
+    ahead->reads = db.ReadAhead(statements);
+    return ahead;
+}
+
 struct LockedSeries {
     Series series;
     QList<RecordsetPtr> reads;
 };
 
+// The series locked and its reads' rows; on a file the lock is taken now.
+std::optional<LockedSeries> lockedFrom(DbLink& db, ClaimAhead& ahead, bool* ok) {
+    if (!ahead.server && !LockSeries(db, ahead.table, ahead.series.search))
+        return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText()), std::nullopt;
+    QList<RecordsetPtr> rows = db.AheadRows(*ahead.reads);
+    if (rows.size() != ahead.reads->statements.size()) return failed(ok, db.LastErrorText()), std::nullopt;
+    if (ahead.server) rows.removeFirst();
+    return LockedSeries{ahead.series, rows};
+}
+
 std::optional<LockedSeries> lockedSeries(DbLink& db, OrderCodeRequest& r, const std::function<QStringList(const Series&)>& readsOf,
                                          bool* ok) {
-    if (!db.InTransaction()) return failed(ok, QStringLiteral("编号须在保存的事务中取得")), std::nullopt;
-    std::optional<Series> series = seriesOf(db, r, ok);
-    if (!series) return std::nullopt;
-    QStringList statements = readsOf(*series);
-    const bool server = db.DbType == DbEngine::PostgreSQL;
-    if (server) statements.prepend(SeriesLockText(r.Table, series->search));
-    else if (!LockSeries(db, r.Table, series->search))
-        return failed(ok, QStringLiteral("编号锁定失败：") + db.LastErrorText()), std::nullopt;
-    QList<RecordsetPtr> rows = db.OpenInOneTrip(statements);
-    if (rows.size() != statements.size()) return failed(ok, db.LastErrorText()), std::nullopt;
-    if (server) rows.removeFirst();
-    return LockedSeries{*series, rows};
+    const std::shared_ptr<ClaimAhead> ahead = aheadOf(db, r, [&](ClaimAhead& a) { return readsOf(a.series); }, ok);
+    return ahead ? lockedFrom(db, *ahead, ok) : std::nullopt;
 }
 
 }  // namespace
@@ -415,16 +444,23 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
     return code;
 }
 
-QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWrites& writesWith) {
-    QStringList numbers;  // the one shown and those after it, tested together with the lock
-    const std::optional<LockedSeries> locked = lockedSeries(db, r, [&](const Series& series) {
-        QStringList reads{counterText(r, series)};
-        numbers = numbersFrom(shown, series);
-        if (!numbers.isEmpty()) reads << takenAmongText(r, numbers);
+std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
+    return aheadOf(db, r, [&](ClaimAhead& a) {
+        QStringList reads{counterText(r, a.series)};
+        a.numbers = numbersFrom(shown, a.series);
+        if (!a.numbers.isEmpty()) reads << takenAmongText(r, a.numbers);
         else if (!shown.isEmpty()) reads << takenText(r, shown);
         return reads;
     }, ok);
+}
+
+QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
+    if (ok) *ok = true;
+    const std::shared_ptr<ClaimAhead> ahead = with.ahead ? with.ahead : SendClaimAhead(db, shown, r, ok);
+    if (!ahead) return {};
+    const std::optional<LockedSeries> locked = lockedFrom(db, *ahead, ok);
     if (!locked) return {};
+    const QStringList& numbers = ahead->numbers;
     const Series& series = locked->series;
     const Counter counter = counterFrom(locked->reads.first());
     QString code;
@@ -454,8 +490,8 @@ QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bo
     const QString kept = read && (!ofSeries || isAfter(greatest, code)) ? greatest : ofSeries ? code : QString();
     QStringList writes;
     if (!kept.isEmpty()) writes << counterWrite(r, series, counter, kept, read);
-    if (writesWith) writes << writesWith(code);
-    return runWrites(db, writes) ? code : failed(ok, db.LastErrorText());
+    if (with.writes) writes << with.writes(code);
+    return runWrites(db, writes, with.atCommit) ? code : failed(ok, db.LastErrorText());
 }
 
 QStringList ClaimOrderCodes(DbLink& db, OrderCodeRequest& r, int count, bool* ok) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class DbLink;
 
@@ -52,6 +53,23 @@ QString ProvisionalOrderCode();
 // number, e.g. the rows written under a provisional one taking it.
 using ClaimWrites = std::function<QStringList(const QString& code)>;
 
+// A claim begun ahead, inside the save's transaction on db: the series'
+// lock and the reads that draw the number go with the transaction's next
+// round trip to a server (DbLink::ReadAhead: a save's stock step, which
+// holds balances other saves wait on), else when the claim is finished.
+// Nothing, and ok false, when the request cannot be read.
+struct ClaimAhead;
+std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
+
+// What goes with a claim.
+struct ClaimWith {
+    ClaimWrites writes;  // the caller's, with the number
+    // They and the counter's write go out with the commit (DbLink::WriteAtCommit).
+    bool atCommit = false;
+    // The claim begun ahead with the same number shown and request.
+    std::shared_ptr<ClaimAhead> ahead;
+};
+
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the
 // transaction, so take it late), then keeps the number shown when it is
@@ -63,7 +81,7 @@ using ClaimWrites = std::function<QStringList(const QString& code)>;
 // run with the counter's in one statement on a server. Empty and ok false
 // when there is no transaction, no lock, no number or a write failed.
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr,
-                       const ClaimWrites& writesWith = {});
+                       const ClaimWith& with = {});
 
 // For a save of several new rows in one transaction on db: the series'
 // lock, then count free numbers in order, each above every number given, so

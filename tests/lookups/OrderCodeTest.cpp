@@ -317,7 +317,7 @@ TEST_P(Numbering, TheCallersWritesGoWithTheClaimedNumber) {
                            "Update JXC_Order Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional)};
     };
     bool ok = false;
-    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115001", r, &ok, renaming), "XS20240115002");
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115001", r, &ok, {renaming}), "XS20240115002");
     EXPECT_TRUE(ok);
     ASSERT_TRUE(gDbAdo->CommitTrans());
     EXPECT_EQ(gDbAdo->Scalar("Select Code From Bills Where BarCode='b1'").toString(), "XS20240115002");
@@ -329,9 +329,50 @@ TEST_P(Numbering, TheCallersWritesGoWithTheClaimedNumber) {
     const auto clashing = [&](const QString&) {
         return QStringList{"Update Bills Set Code='XS20240115001' Where Code=" + Sql::Text(provisional)};
     };
-    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, {}, r, &ok, clashing), "");
+    EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, {}, r, &ok, {clashing}), "");
     EXPECT_FALSE(ok);
     gDbAdo->RollbackTrans();
+    EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), "XS20240115002");
+}
+
+// A save's claim begun ahead of its stock step, its writes going with the
+// commit: the number is the one a claim at once gives, the transaction reads
+// its rows renamed, and a write that clashes fails the commit, which leaves
+// neither the rows nor the counter moved.
+TEST_P(Numbering, AClaimBegunAheadWritesWithTheCommit) {
+    const QString provisional = mdlSystem::ProvisionalOrderCode();
+    Have({"XS20240115001"});
+    OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+    const auto claim = [&](const QString& shown, const mdlSystem::ClaimWrites& writes) {
+        mdlSystem::ClaimWith with{writes, true, {}};
+        bool ok = false;
+        with.ahead = mdlSystem::SendClaimAhead(*gDbAdo, shown, r, &ok);
+        EXPECT_TRUE(ok && with.ahead);
+        // The save's own round trip, which the claim's reads ride on a server.
+        EXPECT_EQ(gDbAdo->OpenInOneTrip({"Select Count(*) From Bills"}).size(), 1);
+        const QString code = mdlSystem::ClaimOrderCode(*gDbAdo, shown, r, &ok, with);
+        EXPECT_TRUE(ok);
+        return code;
+    };
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values (" + Sql::Text(provisional) + ", 'b1')"));
+    EXPECT_EQ(claim("XS20240115001", [&](const QString& to) {
+                  return QStringList{"Update Bills Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional)};
+              }),
+              "XS20240115002");
+    EXPECT_EQ(gDbAdo->Scalar("Select Code From Bills Where BarCode='b1'").toString(), "XS20240115002");
+    ASSERT_TRUE(gDbAdo->CommitTrans());
+    EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), "XS20240115002");
+
+    ASSERT_TRUE(gDbAdo->BeginTrans());
+    ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values (" + Sql::Text(provisional) + ", 'b2')"));
+    EXPECT_EQ(claim({}, [&](const QString&) {
+                  return QStringList{"Update Bills Set Code='XS20240115001' Where Code=" + Sql::Text(provisional)};
+              }),
+              "XS20240115003");
+    EXPECT_FALSE(gDbAdo->CommitTrans());
+    EXPECT_FALSE(gDbAdo->InTransaction());
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Bills Where BarCode='b2'").toInt(), 0);
     EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), "XS20240115002");
 }
 

@@ -890,7 +890,8 @@ bool DbLink::usable() {
             return fail(noAnswer(serverWaits().silenceMs, s.transDepth > 0));
         }
     }
-    if (!s.dropped()) return true;
+    // Writes queued for the commit go first: the statement may read them.
+    if (!s.dropped()) return s.atCommit.isEmpty() || writeQueued();
     if (s.transDepth > 0) {
         s.transLost = s.transDoomed = true;
         return fail(kLostInTrans);
@@ -1662,6 +1663,8 @@ bool DbLink::BeginTrans() {
         if (!begun) return fail(errorText(shared_->database().lastError()));
         shared_->transDoomed = false;
         shared_->doomedBy.clear();
+        shared_->ahead.clear();
+        shared_->atCommit.clear();
     }
     ++shared_->transDepth;
     succeed();
@@ -1670,6 +1673,19 @@ bool DbLink::BeginTrans() {
 
 bool DbLink::CommitTrans() {
     if (!IsOpen() || shared_->transDepth == 0) return fail(QStringLiteral("没有进行中的事务"));
+    if (shared_->transDepth == 1) {
+        shared_->ahead.clear();
+        const bool doomed = shared_->transDoomed || shared_->transLost;
+        PGconn* conn = DbType == DbEngine::PostgreSQL && !shared_->atCommit.isEmpty() && !doomed ? freeServerConnection() : nullptr;
+        if (conn) {
+            const bool done = commitWithWrites(conn, std::exchange(shared_->atCommit, {}));
+            shared_->transDepth = 0;
+            return done;
+        }
+        // On a file the writes run just before the commit; a failure dooms it.
+        if (doomed) shared_->atCommit.clear();
+        else writeQueued();
+    }
     if (--shared_->transDepth > 0) { succeed(); return true; }
     if (shared_->transLost) {
         shared_->transLost = false;
@@ -1701,6 +1717,8 @@ bool DbLink::RollbackTrans() {
         succeed();
         return true;
     }
+    shared_->ahead.clear();
+    shared_->atCommit.clear();
     // After a dropped connection the server has undone it already.
     if (!std::exchange(shared_->transLost, false)) shared_->database().rollback();
     shared_->forgetSchema();
@@ -1712,8 +1730,8 @@ bool DbLink::RollbackTrans() {
 bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; }
 
 QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds) {
-    QList<RecordsetPtr> all;
     if (DbType != DbEngine::PostgreSQL) {
+        QList<RecordsetPtr> all;
         for (const QString& sql : statements) {
             RecordsetPtr rs = OpenRecordset(sql, 2, 3, 3, timeoutSeconds);
             if (!rs) return {};
@@ -1721,6 +1739,172 @@ QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int tim
         }
         return all;
     }
+    // The reads waiting for a round trip go in this one, after its own statements.
+    const QList<std::shared_ptr<AheadReads>> carried = shared_ ? std::exchange(shared_->ahead, {}) : QList<std::shared_ptr<AheadReads>>();
+    QStringList sent = statements;
+    for (const std::shared_ptr<AheadReads>& reads : carried) sent += reads->statements;
+    const QList<RecordsetPtr> all = tripOnServer(sent, timeoutSeconds);
+    qsizetype from = statements.size();
+    for (const std::shared_ptr<AheadReads>& reads : carried) {
+        reads->sent = true;
+        reads->rows = all.mid(from, reads->statements.size());
+        reads->error = all.isEmpty() ? LastErrorText() : QString();
+        from += reads->statements.size();
+    }
+    return all.mid(0, statements.size());
+}
+
+std::shared_ptr<AheadReads> DbLink::ReadAhead(const QStringList& statements) {
+    auto reads = std::make_shared<AheadReads>();
+    reads->statements = statements;
+    if (DbType == DbEngine::PostgreSQL && InTransaction() && !statements.isEmpty()) shared_->ahead << reads;
+    return reads;
+}
+
+QList<RecordsetPtr> DbLink::AheadRows(AheadReads& reads) {
+    if (!reads.sent) {
+        if (shared_) shared_->ahead.removeIf([&reads](const std::shared_ptr<AheadReads>& r) { return r.get() == &reads; });
+        reads.sent = true;
+        reads.rows = OpenInOneTrip(reads.statements);
+        reads.error = reads.rows.isEmpty() ? LastErrorText() : QString();
+        return reads.rows;
+    }
+    if (reads.rows.isEmpty()) fail(reads.error.isEmpty() ? QStringLiteral("语句执行失败") : reads.error);
+    else succeed();
+    return reads.rows;
+}
+
+bool DbLink::WriteAtCommit(const QString& sql) {
+    if (!InTransaction()) return fail(QStringLiteral("没有进行中的事务"));
+    if (!oneStatement(sql, DbType)) return fail(QStringLiteral("一次只能执行一条语句：") + sql.left(200));
+    shared_->atCommit << sql;
+    succeed();
+    return true;
+}
+
+bool DbLink::writeQueued() {
+    for (const QString& write : std::exchange(shared_->atCommit, {}))
+        if (!executeSql(write, 600, true)) {
+            // A file's failed statement leaves its transaction open: it must not be committed.
+            if (!shared_->transDoomed) shared_->doomedBy = LastErrorText();
+            shared_->transDoomed = true;
+            return false;
+        }
+    return true;
+}
+
+bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
+    const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
+    // Whatever failed, the transaction ends undone: a failed commit has
+    // ended it on the server, anything before it is rolled back here.
+    const auto undone = [&](const QString& why) {
+        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE) shared_->database().rollback();
+        shared_->transLost = shared_->transDoomed = false;
+        shared_->forgetSchema();
+        shared_->statementTimeout = -1;
+        return fail(why);
+    };
+    QString error;
+    if (!shared_->ready(600, error)) return undone(error);
+    // Each write as ExecuteKeyed runs it: its shape's kept statement (prepared
+    // in the same trip when new) with its literals bound, else its text.
+    struct Write {
+        QString shape;
+        std::unique_ptr<ServerStatement> fresh;
+        QByteArray prepareText, name, text;
+        int parameters = 0;
+        QByteArrayList values;
+    };
+    std::vector<Write> out;
+    for (const QString& sql : writes) {
+        Write w;
+        const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
+        const ServerStatement* kept = shaped ? shared_->serverShaped.object(shaped->shape) : nullptr;
+        if (shaped && !kept) {
+            const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
+            int parameters = 0;
+            const QByteArray text = t.usable ? numberedParameters(t.text, &parameters).toUtf8() : QByteArray();
+            if (t.usable && parameters == shaped->values.size()) {
+                w.fresh = std::make_unique<ServerStatement>();
+                w.fresh->name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
+                w.fresh->parameters = parameters;
+                w.prepareText = text;
+                kept = w.fresh.get();
+            }
+        }
+        if (kept) {
+            w.shape = shaped->shape;
+            w.name = kept->name;
+            w.parameters = kept->parameters;
+            for (const QVariant& v : shaped->values) w.values << v.toString().toUtf8();
+        } else {
+            const AdaptedSql a = adapted(sql, DbType);
+            if (!a.error.isEmpty()) return undone(a.error);
+            w.text = a.text.toUtf8();
+        }
+        out.push_back(std::move(w));
+    }
+    shared_->statementsRun += writes.size();
+    if (PQenterPipelineMode(conn) != 1) return undone(QString::fromUtf8(PQerrorMessage(conn)));
+    bool sent = true;
+    for (const Write& w : out) {
+        if (!w.prepareText.isEmpty())
+            sent = sent && PQsendPrepare(conn, w.name.constData(), w.prepareText.constData(), w.parameters, nullptr) == 1;
+        QVector<const char*> values;
+        for (const QByteArray& v : w.values) values << v.constData();
+        sent = sent && (w.name.isEmpty() ? PQsendQueryParams(conn, w.text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                                         : PQsendQueryPrepared(conn, w.name.constData(), w.parameters, values.constData(),
+                                                               nullptr, nullptr, 0)) == 1;
+    }
+    sent = sent && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 && PQpipelineSync(conn) == 1;
+    // The first failure says why; what came after it in the trip did not run.
+    ServerResult failure(nullptr, &PQclear);
+    const auto ran = [&](ServerResult r) {
+        const ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        if (!ok && !failure && r) failure = std::move(r);
+        return ok;
+    };
+    bool done = sent;
+    ServerResult commit(nullptr, &PQclear);
+    if (sent) {
+        for (Write& w : out) {
+            if (!w.prepareText.isEmpty()) {
+                const bool prepared = ran(nextPipelined(conn));
+                done = prepared && done;
+                if (prepared) {
+                    w.fresh->unused = &shared_->serverUnused;
+                    shared_->serverShaped.insert(w.shape, w.fresh.release());
+                }
+            }
+            done = ran(nextPipelined(conn)) && done;
+        }
+        commit = nextPipelined(conn);
+        for (ServerResult sync = nextPipelined(conn); sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;)
+            sync = nextPipelined(conn);
+    }
+    PQexitPipelineMode(conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        shared_->lostNow = true;
+        return undone(kLostAtCommit);
+    }
+    if (failure || !done) {
+        shared_->failed(serverError(failure.get(), conn), error);
+        return undone(error);
+    }
+    if (!commit || PQresultStatus(commit.get()) != PGRES_COMMAND_OK) {
+        shared_->failed(serverError(commit.get(), conn), error);
+        return undone(error);
+    }
+    // An aborted transaction's commit answers with a rollback.
+    if (qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0) return undone(QStringLiteral("事务中有语句失败，已全部撤销"));
+    succeed();
+    return true;
+}
+
+QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, int timeoutSeconds) {
+    QList<RecordsetPtr> all;
     if (!usable()) return {};
     shared_->statementsRun += statements.size();
     const StatementWait wait(DbType);

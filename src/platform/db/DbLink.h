@@ -24,6 +24,15 @@ constexpr int PostgreSQL = 1;
 struct DbLinkShared;
 struct KeptStatement;
 
+// Reads handed to DbLink::ReadAhead: sent with the connection's next round
+// trip, their rows kept here for the caller that asks for them.
+struct AheadReads {
+    QStringList statements;
+    bool sent = false;
+    QList<RecordsetPtr> rows;  // in order, once sent; empty when they failed
+    QString error;
+};
+
 class DbLink {
 public:
     DbLink();
@@ -102,6 +111,23 @@ public:
     // rows in order, or empty when one failed (LastErrorText says why; inside
     // a transaction the failure undoes it, as any failed statement does).
     QList<RecordsetPtr> OpenInOneTrip(const QStringList& statements, int timeoutSeconds = 600);
+    // Reads for later in the transaction, sent on a server with its next
+    // OpenInOneTrip, after that trip's own statements and in its round trip
+    // (a save's balances locked, then its number's series and the reads
+    // behind that lock); on a file, or when no trip carried them, they run
+    // when their rows are asked for. A failure of theirs fails the trip
+    // that carried them. Dropped when the transaction ends.
+    std::shared_ptr<AheadReads> ReadAhead(const QStringList& statements);
+    // Their rows, sent now when no trip carried them; empty when they
+    // failed (LastErrorText says why).
+    QList<RecordsetPtr> AheadRows(AheadReads& reads);
+    // A write of the open transaction, bound and kept prepared as
+    // ExecuteKeyed, that goes out with the outermost commit, in its round
+    // trip on a server: the last writes of a save that holds locks other
+    // saves wait on. Sent before the next statement instead when one comes
+    // first, so the transaction reads its own writes. Its failure fails the
+    // commit, which undoes the whole transaction. False outside a transaction.
+    bool WriteAtCommit(const QString& sql);
     // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
     // ExecuteSql for a write that takes its rows from a query by a key (one
@@ -195,6 +221,14 @@ private:
     // has no usable shape.
     std::optional<bool> executeShaped(const QString& sql, int timeoutSeconds, bool keyed);
     bool executeSql(const QString& text, int timeoutSeconds, bool keyed);
+    // The rows of statements sent in one pipeline to the server.
+    QList<RecordsetPtr> tripOnServer(const QStringList& statements, int timeoutSeconds);
+    // The writes queued for the commit, run now; false (the transaction
+    // doomed) when one failed.
+    bool writeQueued();
+    // The outermost commit on a server with the queued writes before it, in
+    // one round trip; on a failure the transaction is undone.
+    bool commitWithWrites(struct pg_conn* conn, const QStringList& writes);
     std::shared_ptr<DbLinkShared> shared_;
     QString lastError_;
 };

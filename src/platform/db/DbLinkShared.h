@@ -13,9 +13,11 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 struct sqlite3_stmt;
+struct AheadReads;
 
 // What a kept statement read as a recordset: the table it reads (or
 // empty), whether it reads the row locator too, and its fields, once read
@@ -88,6 +90,10 @@ struct DbLinkShared {
     QByteArrayList serverUnused;
     QCache<QString, ServerStatement> serverReads{128}, serverShaped{128};
     int serverNamesGiven = 0;
+    // The open transaction's reads waiting for a round trip and writes
+    // waiting for the commit (DbLink::ReadAhead, DbLink::WriteAtCommit).
+    QList<std::shared_ptr<AheadReads>> ahead;
+    QStringList atCommit;
 
     ~DbLinkShared();
 

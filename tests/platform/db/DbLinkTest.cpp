@@ -114,6 +114,51 @@ TEST_P(DbLinkTest, RepeatedStatementsActEachTimeAndFollowTheSchema) {
     EXPECT_EQ(rs->FieldCount(), 4);
 }
 
+// Reads handed ahead go with the transaction's next round trip on a server
+// (after its own statements, seeing what came before) and on a file when
+// asked for; writes for the commit go before any later statement, or with
+// the commit, whose failure then undoes the whole transaction.
+TEST_P(DbLinkTest, ReadsAheadRideTheNextTripAndWritesTheCommit) {
+    const bool server = GetParam() == DbEngine::PostgreSQL;
+    ASSERT_TRUE(db->BeginTrans());
+    const std::shared_ptr<AheadReads> ahead = db->ReadAhead({"Select Count(*) From Goods Where Price > 30"});
+    ASSERT_TRUE(db->ExecuteSql("Update Goods Set Price = 40 Where Code = 'B2'"));
+    EXPECT_EQ(db->OpenInOneTrip({"Select Code From Goods Where Code = 'B2'"}).size(), 1) << db->LastErrorText().toStdString();
+    EXPECT_EQ(ahead->sent, server);
+    QList<RecordsetPtr> rows = db->AheadRows(*ahead);
+    ASSERT_EQ(rows.size(), 1) << db->LastErrorText().toStdString();
+    EXPECT_EQ(rows[0]->Value(0).toInt(), 2);
+
+    ASSERT_TRUE(db->WriteAtCommit("Update Goods Set Name = '红楼梦 新版' Where Code = 'A1'"));
+    EXPECT_EQ(db->Scalar("Select Name From Goods Where Code = 'A1'").toString(), QStringLiteral("红楼梦 新版"));
+    ASSERT_TRUE(db->WriteAtCommit("Update Goods Set Name = '水浒传 新版' Where Code = 'B2'"));
+    ASSERT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+    EXPECT_EQ(db->Scalar("Select Name From Goods Where Code = 'B2'").toString(), QStringLiteral("水浒传 新版"));
+    EXPECT_FALSE(db->WriteAtCommit("Update Goods Set Price = 1"));
+
+    // A write that fails at the commit: nothing of the transaction stays.
+    const int id = db->Scalar("Select ID From Goods Where Code = 'A1'").toInt();
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->ExecuteSql("Delete From Goods Where Code = 'B2'"));
+    ASSERT_TRUE(db->WriteAtCommit(QStringLiteral("Insert Into Goods (ID, Code) Values (%1, 'X')").arg(id)));
+    EXPECT_FALSE(db->CommitTrans());
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+
+    // A rollback drops what waited; a failed read ahead fails the trip it rode.
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->WriteAtCommit("Delete From Goods"));
+    const std::shared_ptr<AheadReads> failing = db->ReadAhead({"Select * From NoSuchTable"});
+    EXPECT_EQ(db->OpenInOneTrip({"Select Count(*) From Goods"}).isEmpty(), server);
+    EXPECT_TRUE(db->AheadRows(*failing).isEmpty());
+    EXPECT_FALSE(db->LastErrorText().isEmpty());
+    ASSERT_TRUE(db->RollbackTrans());
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
+}
+
 TEST_P(DbLinkTest, ReopensAfterClose) {
     db->Close();
     EXPECT_FALSE(db->IsOpen());
