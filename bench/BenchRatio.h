@@ -37,9 +37,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             // A ratio names a benchmark as it is registered: without the
-            // least time some benchmarks are given.
+            // least time some benchmarks are given, nor the wall clock some count by.
             benchmark::BenchmarkName name = r.run_name;
             name.min_time.clear();
+            name.time_type.clear();
             const std::string aggregate = r.run_type == Run::RT_Aggregate ? "_" + r.aggregate_name : std::string();
             times_[name.str() + aggregate] = r.GetAdjustedRealTime();
             processor_[name.str() + aggregate] = r.GetAdjustedCPUTime();

@@ -64,7 +64,9 @@ void BM_CalcEquipTJ(benchmark::State& state) {
         if (!Editions::CalcEquipTJ(month.year(), month.month(), {})) state.SkipWithError("the month run failed");
     }
 }
-BENCHMARK(BM_CalcEquipTJ)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+// The server does most of the work: the runs are counted by the wall clock,
+// else the few milliseconds of the program's own time ask for thousands.
+BENCHMARK(BM_CalcEquipTJ)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds)->UseRealTime();
 
 void BM_MonthRowsBare(benchmark::State& state) {
     fixture();
@@ -85,7 +87,7 @@ void BM_MonthRowsBare(benchmark::State& state) {
         ++run;
     }
 }
-BENCHMARK(BM_MonthRowsBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_MonthRowsBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds)->UseRealTime();
 
 void BM_RepairWhDays(benchmark::State& state) {
     fixture();

@@ -49,85 +49,97 @@ QList<StateRule> stateRules() {
 
 int monthBase(int useCalendarDays, int days, int setting) { return useCalendarDays != 0 ? days : setting; }
 
-// The equipment the condition selects that has no row for the month. The
-// condition is the report panel's: it may name the month's columns beside
-// the register's own.
-QList<int> equipmentWithoutMonth(int year, int month, int season, const QString& condition, QString* why, bool* ok) {
-    const QString y = Sql::Num(year), m = Sql::Num(month);
-    const RecordsetPtr rs = EquipSql::Open(
+// The month run's period: the month, its quarter, the month's place in the
+// quarter, and the days a new month row starts with. The run's month rows
+// are the ones numbered above base.
+struct RunMonth {
+    int year, month, season, standardDays, goodDays, base = 0;
+    QString y() const { return Sql::Num(year); }
+    QString m() const { return Sql::Num(month); }
+    QString q() const { return Sql::Num(season); }
+    QString place() const { return QString::number((month - 1) % 3 + 1); }
+    static QString first(int year, int month) {
+        return Sql::Text(QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0')));
+    }
+    // The units of the run's month rows.
+    QString units() const {
+        return QStringLiteral("(Select ObjID From Equip_TJD Where ID>") + Sql::Num(base) + QStringLiteral(" And TJYear=") + y() +
+               QStringLiteral(" And TJMonth=") + m() + u')';
+    }
+};
+
+// Adds the month rows the equipment selected by the condition lacks, numbered
+// on from base in the order of the equipment; the number added, or nothing
+// when the statement failed. The condition is the report panel's: it may
+// name the month's columns beside the register's own.
+std::optional<qlonglong> addMonthRows(const RunMonth& r, const QString& condition, QString* why) {
+    const bool added = EquipSql::Exec(
         kMonthProc,
-        QStringLiteral("Select M.ID As MID From (Select E.*, ") + y + QStringLiteral(" As TJYear, ") + m +
-            QStringLiteral(" As TJMonth, ") + Sql::Num(season) +
-            QStringLiteral(" As TJSeason From EquipMent E) M Left Join (Select ObjID From Equip_TJD Where TJYear=") + y +
-            QStringLiteral(" And TJMonth=") + m + QStringLiteral(") T On M.ID=T.ObjID Where T.ObjID Is Null") +
-            mdlRpt::NormaliseCondition(condition) + QStringLiteral(" Order By M.ID"),
+        QStringLiteral("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, LYDays) Select ") +
+            Sql::Num(r.base) + QStringLiteral("+Row_Number() Over (Order By M.ID), M.ID, ") + r.y() + u',' + r.m() + u',' + r.q() + u',' +
+            RunMonth::first(r.year, r.month) + u',' + Sql::Num(r.standardDays) + u',' + Sql::Num(r.goodDays) +
+            QStringLiteral(",0 From (Select E.*, ") + r.y() + QStringLiteral(" As TJYear, ") + r.m() + QStringLiteral(" As TJMonth, ") +
+            r.q() + QStringLiteral(" As TJSeason From EquipMent E) M Left Join (Select ObjID From Equip_TJD Where TJYear=") + r.y() +
+            QStringLiteral(" And TJMonth=") + r.m() + QStringLiteral(") T On M.ID=T.ObjID Where T.ObjID Is Null") +
+            mdlRpt::NormaliseCondition(condition),
         why);
-    *ok = rs != nullptr;
-    QList<int> ids;
-    for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->ValueOr(QStringLiteral("MID")).toInt();
-    return ids;
+    if (!added) return std::nullopt;
+    return gDbAdo->RowsAffected();
 }
 
-// Units a statement names at a time: the lists stay short for either engine.
-constexpr qsizetype kUnitsAStatement = 500;
+// A quarter (by season) or year table the run's months roll into.
+struct PeriodTable {
+    QString name;
+    bool bySeason;
+    // The row of unit X.UID and the run's period, named as row.
+    QString match(const QString& row, const RunMonth& r) const {
+        return row + QStringLiteral(".ObjID=X.UID And ") + row + QStringLiteral(".TJYear=") + r.y() +
+               (bySeason ? QStringLiteral(" And ") + row + QStringLiteral(".TJSeason=") + r.q() : QString());
+    }
+};
 
-QString numberList(const QList<int>& numbers) {
-    QStringList texts;
-    for (int n : numbers) texts << QString::number(n);
-    return texts.join(u',');
+// Per unit of the run, the sums of its months of the quarter (quarterOnly)
+// or the year; the year's sums come with the quarter's part of the figures a
+// year row keeps by quarter. Each unit's months are found by its own index
+// entries: a plan that stays linear however few rows the server expects of
+// a month just written.
+QString monthSums(const RunMonth& r, bool quarterOnly) {
+    QString sums = QStringLiteral("(Select N.ObjID As UID, Sum(D.ZDDays) As ZD, Sum(D.WHDays) As WH, Sum(D.XCGZDays) As GZ, "
+                                  "Sum(D.XCWHDays) As XW");
+    if (!quarterOnly)
+        for (const char* c : {"WHDays", "XCGZDays", "XCWHDays"})
+            sums += QStringLiteral(", Sum(Case When D.TJSeason=") + r.q() + QStringLiteral(" Then D.") + QLatin1String(c) +
+                    QStringLiteral(" End) As Q") + QLatin1String(c);
+    return sums + QStringLiteral(" From ") + r.units() + QStringLiteral(" N Inner Join Equip_TJD D On D.ObjID=N.ObjID And D.TJYear=") +
+           r.y() + (quarterOnly ? QStringLiteral(" And D.TJSeason=") + r.q() : QString()) + QStringLiteral(" Group By N.ObjID) X");
 }
 
-// The units of the list that have no row of the year (with period, of the
-// season) in the table (Equip_TJS, Equip_TJY).
-QList<int> withoutRow(const QString& table, int year, const QString& period, const QString& units, QString* why, bool* ok) {
-    const RecordsetPtr rs = EquipSql::Open(
-        kMonthProc,
-        QStringLiteral("Select E.ID As MID From EquipMent E Left Join ") + table + QStringLiteral(" P On P.ObjID=E.ID And P.TJYear=") +
-            Sql::Num(year) + period + QStringLiteral(" Where E.ID In (") + units + QStringLiteral(") And P.ObjID Is Null Order By E.ID"),
-        why);
-    *ok = rs != nullptr;
-    QList<int> ids;
-    for (; rs && !rs->IsEOF(); rs->MoveNext()) ids << rs->ValueOr(QStringLiteral("MID")).toInt();
-    return ids;
-}
-
-// Inserts one row a unit, each with an id of its own; values gives the
-// rest of a unit's row after its id and unit.
-bool insertRows(const QString& table, const QString& columns, const QList<int>& units, const QString& values, QString* why) {
-    if (units.isEmpty()) return true;
-    bool ok = false;
-    const QList<int> ids = mdlIndex::NewIds(*gDbAdo, table, int(units.size()), false, &ok);
-    if (!ok) return EquipSql::Fail(kMonthProc, table, gDbAdo->LastErrorText(), why);
-    QStringList rows;
-    for (qsizetype j = 0; j < units.size(); ++j)
-        rows << u'(' + Sql::Num(ids[j]) + u',' + Sql::Num(units[j]) + values + u')';
-    return EquipSql::Exec(kMonthProc, QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") Values ") +
-                                          rows.join(u','),
-                          why);
-}
-
-// The month's good days rolled up as one unit's save rolls them up: each
-// quarter and year row takes the sums of its months, and its place of the
-// month or quarter the month's (or quarter's) value; the fault and good
-// days while out of a new month are 0.
-bool rollUpMonth(const QString& units, int year, int month, int season, int goodDays, QString* why) {
-    const QString y = Sql::Num(year), q = Sql::Num(season), place = QString::number((month - 1) % 3 + 1);
-    // One row of sums a row updated: the months of its quarter or year.
-    const QString sums = QStringLiteral("(ZDDays,WHDays,XCGZDays,XCWHDays)=(Select Sum(D.ZDDays),Sum(D.WHDays),Sum(D.XCGZDays),"
-                                        "Sum(D.XCWHDays) From Equip_TJD D Where D.ObjID=");
-    const QString mine = QStringLiteral(" Where TJYear=") + y + QStringLiteral(" And ObjID In (") + units + u')';
+// Sets the period rows of the run's units from their sums (columns[i] takes
+// values[i]), then adds the rows that were missing with the same figures,
+// numbered on from the table's greatest id in the order of the units. A unit
+// has one row a period: when the update changed a row for every unit, none
+// is missing; when it changed none, every one is.
+bool setPeriodRows(const PeriodTable& t, const RunMonth& r, const QString& sums, qlonglong units, const QStringList& columns,
+                   const QStringList& values, QString* why) {
+    QStringList sets;
+    for (qsizetype i = 0; i < columns.size(); ++i) sets << columns[i] + u'=' + values[i];
+    if (!EquipSql::Exec(kMonthProc,
+                        QStringLiteral("Update ") + t.name + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" From ") +
+                            sums + QStringLiteral(" Where ") + t.match(t.name, r),
+                        why))
+        return false;
+    const qlonglong updated = gDbAdo->RowsAffected();
+    if (updated >= units) return true;
+    const QString missing = updated == 0 ? QString()
+                                         : QStringLiteral(" Left Join ") + t.name + QStringLiteral(" P On ") + t.match(QStringLiteral("P"), r) +
+                                               QStringLiteral(" Where P.ObjID Is Null");
+    const QString key = t.bySeason ? QStringLiteral(",TJSeason,TJDate") : QString();
+    const QString keyValues = t.bySeason ? u',' + r.q() + u',' + RunMonth::first(r.year, r.season * 3 - 2) : QString();
     return EquipSql::Exec(kMonthProc,
-                          QStringLiteral("Update Equip_TJS Set ") + sums + QStringLiteral("Equip_TJS.ObjID And D.TJYear=") + y +
-                              QStringLiteral(" And D.TJSeason=") + q + QStringLiteral("),WHDays") + place + u'=' + Sql::Num(goodDays) +
-                              QStringLiteral(",XCGZDays") + place + QStringLiteral("=0,XCWHDays") + place + QStringLiteral("=0") + mine +
-                              QStringLiteral(" And TJSeason=") + q,
-                          why) &&
-           // The year's place of the quarter takes the quarter row's sums just written.
-           EquipSql::Exec(kMonthProc,
-                          QStringLiteral("Update Equip_TJY Set ") + sums + QStringLiteral("Equip_TJY.ObjID And D.TJYear=") + y +
-                              QStringLiteral("),(WHDays") + q + QStringLiteral(",XCGZDays") + q + QStringLiteral(",XCWHDays") + q +
-                              QStringLiteral(")=(Select S.WHDays,S.XCGZDays,S.XCWHDays From Equip_TJS S Where S.ObjID=Equip_TJY.ObjID And "
-                                             "S.TJYear=") + y + QStringLiteral(" And S.TJSeason=") + q + u')' + mine,
+                          QStringLiteral("Insert Into ") + t.name + QStringLiteral(" (ID, ObjID, TJYear") + key + u',' + columns.join(u',') +
+                              QStringLiteral(") Select (Select Coalesce(Max(ID),0) From ") + t.name +
+                              QStringLiteral(")+Row_Number() Over (Order By X.UID), X.UID, ") + r.y() + keyValues + u',' +
+                              values.join(u',') + QStringLiteral(" From ") + sums + missing,
                           why);
 }
 
@@ -143,34 +155,36 @@ bool CalcEquipTJ(int year, int month, const QString& condition, QString* why) {
     Ui::ProgressScope progress(QStringLiteral("开始计算完好天数"));
     Ui::CursorScope busy(Qt::WaitCursor);
     const int days = mdlSystem::DaysInMonth(year, month);
-    const int goodDays = monthBase(gUseZRDaysWH, days, gWHDays);
-    const QString period = QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+    RunMonth r{year, month, *season, monthBase(gUseZRDaysLY, days, gZDDays), monthBase(gUseZRDaysWH, days, gWHDays)};
     return EquipSql::InTransaction(kMonthProc, [&] {
-        // Two runs, or a run and a save, never add one month twice.
+        // Two runs, or a run and a save, never add one month twice; and the
+        // run's month rows are the ones numbered above the greatest id.
         if (!mdlSystem::LockNumbering(*gDbAdo, QStringLiteral("Equip_TJD")))
             return EquipSql::Fail(kMonthProc, QStringLiteral("Equip_TJD"), gDbAdo->LastErrorText(), why);
         bool ok = false;
-        const QList<int> equipment = equipmentWithoutMonth(year, month, *season, condition, why, &ok);
-        if (!ok) return false;
-        const QString monthRow = u',' + Sql::Num(year) + u',' + Sql::Num(month) + u',' + Sql::Num(*season) + u',' + Sql::Text(period) +
-                                 u',' + Sql::Num(monthBase(gUseZRDaysLY, days, gZDDays)) + u',' + Sql::Num(goodDays) + QStringLiteral(",0");
-        const QString quarterRow = u',' + Sql::Num(year) + u',' + Sql::Num(*season) + u',' +
-                                   Sql::Text(QStringLiteral("%1-%2-01").arg(year, 4, 10, QChar(u'0')).arg(*season * 3 - 2, 2, 10, QChar(u'0')));
-        for (qsizetype from = 0; from < equipment.size(); from += kUnitsAStatement) {
-            const QList<int> part = equipment.mid(from, kUnitsAStatement);
-            const QString units = numberList(part);
-            if (!insertRows(QStringLiteral("Equip_TJD"), QStringLiteral("ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, LYDays"),
-                            part, monthRow, why))
-                return false;
-            const QList<int> noQuarter = withoutRow(QStringLiteral("Equip_TJS"), year, QStringLiteral(" And P.TJSeason=") + Sql::Num(*season), units, why, &ok);
-            if (!ok || !insertRows(QStringLiteral("Equip_TJS"), QStringLiteral("ID, ObjID, TJYear, TJSeason, TJDate"), noQuarter, quarterRow, why))
-                return false;
-            const QList<int> noYear = withoutRow(QStringLiteral("Equip_TJY"), year, {}, units, why, &ok);
-            if (!ok || !insertRows(QStringLiteral("Equip_TJY"), QStringLiteral("ID, ObjID, TJYear"), noYear, u',' + Sql::Num(year), why) ||
-                !rollUpMonth(units, year, month, *season, goodDays, why))
-                return false;
-            progress.Set(from + part.size(), equipment.size());
-        }
+        r.base = mdlIndex::GetMaxID(*gDbAdo, QStringLiteral("Equip_TJD"), {}, &ok);
+        if (!ok) return EquipSql::Fail(kMonthProc, QStringLiteral("Equip_TJD"), gDbAdo->LastErrorText(), why);
+        const std::optional<qlonglong> units = addMonthRows(r, condition, why);
+        if (!units) return false;
+        progress.Set(1, 3);
+        if (*units == 0) return true;
+        // Each quarter and year row takes the sums of its months, its place of
+        // the month the new month's days (no fault or good days while out), the
+        // year's place of the quarter the quarter's sums.
+        const QStringList sums = {QStringLiteral("ZDDays"), QStringLiteral("WHDays"), QStringLiteral("XCGZDays"), QStringLiteral("XCWHDays")};
+        const QStringList totals = {QStringLiteral("X.ZD"), QStringLiteral("X.WH"), QStringLiteral("X.GZ"), QStringLiteral("X.XW")};
+        const QString p = r.place(), q = r.q();
+        if (!setPeriodRows({QStringLiteral("Equip_TJS"), true}, r, monthSums(r, true), *units,
+                           sums + QStringList{QStringLiteral("WHDays") + p, QStringLiteral("XCGZDays") + p, QStringLiteral("XCWHDays") + p},
+                           totals + QStringList{Sql::Num(r.goodDays), QStringLiteral("0"), QStringLiteral("0")}, why))
+            return false;
+        progress.Set(2, 3);
+        if (!setPeriodRows({QStringLiteral("Equip_TJY"), false}, r, monthSums(r, false), *units,
+                           sums + QStringList{QStringLiteral("WHDays") + q, QStringLiteral("XCGZDays") + q, QStringLiteral("XCWHDays") + q},
+                           totals + QStringList{QStringLiteral("X.QWHDays"), QStringLiteral("X.QXCGZDays"), QStringLiteral("X.QXCWHDays")},
+                           why))
+            return false;
+        progress.Set(3, 3);
         return true;
     }, why);
 }

@@ -86,6 +86,46 @@ TEST_P(EquipAnalysesTest, TheMonthRunAddsTheMissingMonthsWithTheirDefaultDaysOnc
     EXPECT_EQ(Rows("Equip_TJD"), months);
 }
 
+// Month after month: a quarter every unit has (March), one none has (April).
+// The scanner's January had 3 fault days and 4 good days while out.
+TEST_P(EquipAnalysesTest, EachMonthRunJoinsItsQuarterAndYearBesideTheMonthsBefore) {
+    Exec("Insert Into Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, XCGZDays, XCWHDays) "
+         "Values (51, 2, 2026, 1, 1, '2026-01-01', 22, 20, 3, 4)");
+    Exec("Insert Into Equip_TJS (ID, ObjID, TJYear, TJSeason, TJDate, ZDDays, WHDays, WHDays1, XCGZDays, XCGZDays1, XCWHDays, XCWHDays1) "
+         "Values (51, 2, 2026, 1, '2026-01-01', 22, 20, 20, 3, 3, 4, 4)");
+    Exec("Insert Into Equip_TJY (ID, ObjID, TJYear, ZDDays, WHDays, WHDays1, XCGZDays, XCGZDays1, XCWHDays, XCWHDays1) "
+         "Values (51, 2, 2026, 22, 20, 20, 3, 3, 4, 4)");
+    QString why;
+    for (int month : {2, 3, 4}) ASSERT_TRUE(Editions::CalcEquipTJ(2026, month, {}, &why)) << month << why.toStdString();
+    const auto quarter = [&](int equip, int season, const char* column) {
+        return Value(QString("Select %1 From Equip_TJS Where ObjID=%2 And TJYear=2026 And TJSeason=%3").arg(column).arg(equip).arg(season))
+            .toDouble();
+    };
+    const auto year = [&](int equip, const char* column) {
+        return Value(QString("Select %1 From Equip_TJY Where ObjID=%2 And TJYear=2026").arg(column).arg(equip)).toDouble();
+    };
+    struct Expected {
+        int equip, season;
+        const char* column;
+        double value;
+    };
+    for (const Expected& e : {Expected{2, 1, "WHDays", 20 + 22 + 22}, {2, 1, "ZDDays", 22 * 3}, {2, 1, "WHDays1", 20},
+                              {2, 1, "WHDays2", 22}, {2, 1, "WHDays3", 22}, {2, 1, "XCGZDays", 3}, {2, 1, "XCWHDays", 4},
+                              {2, 1, "XCGZDays3", 0}, {2, 2, "WHDays", 22}, {2, 2, "ZDDays", 22}, {2, 2, "WHDays1", 22},
+                              {3, 1, "WHDays", 22 + 22}, {3, 1, "WHDays2", 22}, {3, 1, "WHDays3", 22}, {3, 2, "WHDays1", 22}})
+        EXPECT_EQ(quarter(e.equip, e.season, e.column), e.value) << e.equip << " Q" << e.season << ' ' << e.column;
+    EXPECT_EQ(Value("Select TJDate From Equip_TJS Where ObjID=3 And TJYear=2026 And TJSeason=2").toString(), "2026-04-01");
+    for (const Expected& e : {Expected{2, 0, "WHDays", 20 + 22 * 3}, {2, 0, "ZDDays", 22 * 4}, {2, 0, "WHDays1", 20 + 22 + 22},
+                              {2, 0, "XCGZDays1", 3}, {2, 0, "XCWHDays1", 4}, {2, 0, "WHDays2", 22}, {2, 0, "XCGZDays2", 0},
+                              {3, 0, "WHDays", 22 * 3}, {3, 0, "WHDays1", 22 + 22}, {3, 0, "WHDays2", 22}})
+        EXPECT_EQ(year(e.equip, e.column), e.value) << e.equip << ' ' << e.column;
+    // One row a unit and period, each with an id of its own.
+    for (const char* table : {"Equip_TJD", "Equip_TJS", "Equip_TJY"})
+        EXPECT_EQ(Value(QString("Select Count(Distinct ID) From %1").arg(table)).toInt(), Rows(table)) << table;
+    EXPECT_EQ(Value("Select Count(*) From Equip_TJS Where TJYear=2026").toInt(), 3 * 2);
+    EXPECT_EQ(Value("Select Count(*) From Equip_TJY Where TJYear=2026").toInt(), 3);
+}
+
 TEST_P(EquipAnalysesTest, TheMonthRunVisitsTheEquipmentThePanelSelects) {
     // The panel's month and a register column; good days as calendar days:
     // February 2024 has 29.
