@@ -26,6 +26,22 @@ TreeNode* TreeNode::Previous() const {
     return static_cast<TreeNode*>(up ? up->child(i - 1) : tree->topLevelItem(i - 1));
 }
 
+namespace {
+bool isText(int column, int role) { return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole); }
+}  // namespace
+
+QVariant TreeNode::data(int column, int role) const {
+    return isText(column, role) ? QVariant(text_) : QTreeWidgetItem::data(column, role);
+}
+
+void TreeNode::setData(int column, int role, const QVariant& value) {
+    if (!isText(column, role)) return QTreeWidgetItem::setData(column, role, value);
+    QString text = value.toString();
+    if (text == text_) return;
+    text_ = std::move(text);
+    emitDataChanged();
+}
+
 TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     header()->hide();
@@ -62,7 +78,7 @@ void subtree(TreeNode* node, QList<TreeNode*>& out) {
 TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage) {
     if (!key.isEmpty() && byKey_.contains(key)) throw TreeError(TreeError::DuplicateKey, QStringLiteral("键值不唯一: ") + key);
     auto* node = new TreeNode(key);
-    node->SetText(text);
+    node->text_ = text;
     node->Image = image;
     node->SelectedImage = selectedImage;
     if (image > 0 && image <= icons_.size()) node->setIcon(0, icons_.at(image - 1));
