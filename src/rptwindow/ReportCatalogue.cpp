@@ -29,6 +29,10 @@ QString keyOf(int id) {
     return QString::fromLatin1(text, end - text);
 }
 
+// A whole number as either engine gives it: a file's come as 64 bits, a
+// server's as 32, and the general conversion costs more than reading the row.
+int wholeOf(const QVariant& v) { return v.typeId() == QMetaType::LongLong ? int(v.toLongLong()) : v.toInt(); }
+
 QSet<int> idsOf(const QString& list) {
     QSet<int> ids;
     for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) ids.insert(item.trimmed().toInt());
@@ -47,8 +51,8 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     enum { Id, Parent, Name, Hide, Tip, Order };  // the fields in the order the statement names them
     const auto take = [this](const auto& value) {
         const QVariant order = value(Order);
-        rows_.push_back({value(Parent).toInt(), order.isNull() ? std::numeric_limits<int>::min() : order.toInt(),
-                         value(Id).toInt(), value(Name).toString(), value(Hide).toInt() != 0, value(Tip).toInt() == 1});
+        rows_.push_back({wholeOf(value(Parent)), order.isNull() ? std::numeric_limits<int>::min() : wholeOf(order),
+                         wholeOf(value(Id)), value(Name).toString(), wholeOf(value(Hide)) != 0, wholeOf(value(Tip)) == 1});
     };
     bool read = !table.isEmpty();
     if (read && db.DbType == DbEngine::SQLite) {

@@ -104,7 +104,6 @@ private:
     // A new node off the control, its key checked and taken by the collection.
     TreeNode* make(const QString& key, const QString& text, int image, int selectedImage);
     void forget(TreeNode* node);
-    void appendToCollection(TreeNode* node);
     QList<QIcon> icons_;
     QList<TreeNode*> nodes_;
     QHash<QString, TreeNode*> byKey_;
