@@ -8,8 +8,10 @@
 #include "trees/GroupTreeNav.h"
 
 #include <QSet>
+#include <QSqlQuery>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <tuple>
 
@@ -19,7 +21,17 @@ namespace {
 
 constexpr int kOpenedLevels = 3;
 
-QString keyOf(int id) { return QString::number(id) + u'K'; }
+// Made in one piece: a number and then its letter cost two allocations a node.
+QString keyOf(int id) {
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text - 1, id).ptr;
+    *end++ = 'K';
+    return QString::fromLatin1(text, end - text);
+}
+
+// A whole number as either engine gives it: a file's come as 64 bits, a
+// server's as 32, and the general conversion costs more than reading the row.
+int wholeOf(const QVariant& v) { return v.typeId() == QMetaType::LongLong ? int(v.toLongLong()) : v.toInt(); }
 
 QSet<int> idsOf(const QString& list) {
     QSet<int> ids;
@@ -35,21 +47,29 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     levels_.clear();
     tree.Tag = scope.table;
     const QString table = Sql::Name(scope.table);
-    const RecordsetPtr rs =
-        table.isEmpty() ? nullptr
-                        : db.OpenRecordset(QStringLiteral("Select ID, ParentID, Name, IsHide, IsTip, OrderNo From ") + table);
-    if (!rs) {
+    const QString sql = QStringLiteral("Select ID, ParentID, Name, IsHide, IsTip, OrderNo From ") + table;
+    enum { Id, Parent, Name, Hide, Tip, Order };  // the fields in the order the statement names them
+    const auto take = [this](const auto& value) {
+        const QVariant order = value(Order);
+        rows_.push_back({wholeOf(value(Parent)), order.isNull() ? std::numeric_limits<int>::min() : wholeOf(order),
+                         wholeOf(value(Id)), value(Name).toString(), wholeOf(value(Hide)) != 0, wholeOf(value(Tip)) == 1});
+    };
+    bool read = !table.isEmpty();
+    if (read && db.DbType == DbEngine::SQLite) {
+        // A file's recordset is read by the engine's own statement, quicker
+        // than the driver's query.
+        const RecordsetPtr rs = db.OpenRecordset(sql);
+        read = rs != nullptr;
+        for (int i = 0; read && i < rs->RecordCount(); ++i) take([&](int field) { return rs->At(i, field); });
+    } else if (read) {
+        // A server's rows are taken as they come: a recordset would copy
+        // every value once more.
+        read = db.ReadForward(sql, [&](const QSqlQuery& q) { take([&](int field) { return q.value(field); }); });
+    }
+    if (!read) {
+        rows_.clear();
         mdlFile::WriteErrLog("frmReport", QStringLiteral("LoadCatalogue"), scope.table, db.LastErrorText());
         return;
-    }
-    // The fields in the order the statement names them.
-    enum { Id, Parent, Name, Hide, Tip, Order };
-    rows_.reserve(rs->RecordCount());
-    for (int i = 0; i < rs->RecordCount(); ++i) {
-        const QVariant& order = rs->At(i, Order);
-        rows_.push_back({rs->At(i, Parent).toInt(), order.isNull() ? std::numeric_limits<int>::min() : order.toInt(),
-                         rs->At(i, Id).toInt(), rs->At(i, Name).toString(), rs->At(i, Hide).toInt() != 0,
-                         rs->At(i, Tip).toInt() == 1});
     }
     // Each level in its OrderNo order (no number first), sorted here: the
     // engine would sort the whole table by a key its index lacks.
@@ -66,7 +86,7 @@ void Catalogue::Load(TreeView& tree, DbLink& db, const Scope& scope) {
     // deeper levels wait behind their placeholders.
     std::vector<TreeNode*> opened;
     {
-        TreeBatch batch(tree, nullptr, rs->RecordCount());
+        TreeBatch batch(tree, nullptr, int(rows_.size()));
         std::vector<TreeNode*> level = makeLevel(batch, scope, nullptr, 0, 1, false);
         for (int depth = 2; depth <= kOpenedLevels + 1; ++depth) {
             std::vector<TreeNode*> next;

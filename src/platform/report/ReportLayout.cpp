@@ -431,34 +431,84 @@ QString CellText(const CellDef& cell, const ReportData& data, const Scope& scope
     return Styled(text, cell.showStyle, cell.decimals);
 }
 
-QString Expand(const QString& text, const ReportData& data, const Scope& scope) {
-    const int lineIndex = scope.line, page = scope.page, pages = scope.pages;
-    if (!text.contains(u'[')) return text;
+namespace {
+
+// The expressions of a text, "[Name]" or "[Name:d]", between its plain
+// pieces: texts holds one piece more than fields.
+struct Field {
+    enum Kind { Value, Sum, PageSum, Count, RowNo, Page, MaxPage, Now } kind = Value;
+    QString name;  // the field of a value or of a sum
+    int decimals = -1;
+};
+struct Pieces {
+    QStringList texts;
+    QList<Field> fields;
+};
+
+Pieces parse(const QString& text) {
     static const QRegularExpression expr(QStringLiteral("\\[([^\\[\\]:]+)(?::(\\d))?\\]"));
     static const QRegularExpression sum(QStringLiteral("^(Page)?Sum\\((.+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-    const bool padding = lineIndex >= data.LineCount() - data.PaddedLines() && lineIndex < data.LineCount();
-    QString out;
+    static const std::pair<QLatin1String, Field::Kind> kNamed[] = {{QLatin1String("Count"), Field::Count},
+                                                                   {QLatin1String("RowNo"), Field::RowNo},
+                                                                   {QLatin1String("Page"), Field::Page},
+                                                                   {QLatin1String("MaxPage"), Field::MaxPage},
+                                                                   {QLatin1String("Now"), Field::Now}};
+    Pieces out;
     qsizetype last = 0;
     for (auto it = expr.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
+        out.texts << text.mid(last, m.capturedStart() - last);
         last = m.capturedEnd();
-        const QString name = m.captured(1).trimmed();
-        const int decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
-        QVariant value;
-        if (const auto s = name.endsWith(u')') ? sum.match(name) : QRegularExpressionMatch(); s.hasMatch())
-            value = s.captured(1).isEmpty() ? data.Sum(s.captured(2).trimmed())
-                                            : data.Sum(s.captured(2).trimmed(), scope.pageFirst,
-                                                       scope.pageEnd < 0 ? data.LineCount() : scope.pageEnd);
-        else if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) value = data.LineCount() - data.PaddedLines();
-        else if (name.compare(QLatin1String("RowNo"), Qt::CaseInsensitive) == 0) value = padding ? QVariant() : QVariant(lineIndex + 1);
-        else if (name.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0) value = page;
-        else if (name.compare(QLatin1String("MaxPage"), Qt::CaseInsensitive) == 0) value = pages;
-        else if (name.compare(QLatin1String("Now"), Qt::CaseInsensitive) == 0) value = QDateTime::currentDateTime();
-        else value = data.Lookup(name, lineIndex);
-        out += ValueText(value, decimals);
+        Field field;
+        field.name = m.captured(1).trimmed();
+        field.decimals = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
+        if (const auto s = field.name.endsWith(u')') ? sum.match(field.name) : QRegularExpressionMatch(); s.hasMatch()) {
+            field.kind = s.captured(1).isEmpty() ? Field::Sum : Field::PageSum;
+            field.name = s.captured(2).trimmed();
+        } else {
+            for (const auto& [word, kind] : kNamed)
+                if (field.name.compare(word, Qt::CaseInsensitive) == 0) field.kind = kind;
+        }
+        out.fields << field;
     }
-    out += text.mid(last);
+    out.texts << text.mid(last);
+    return out;
+}
+
+// A template's texts come again on every line and page: each is read once.
+Pieces piecesOf(const QString& text) {
+    thread_local QHash<QString, Pieces> known;
+    if (const auto it = known.constFind(text); it != known.cend()) return *it;
+    if (known.size() >= 4096) known.clear();  // texts made on the fly stay few
+    return *known.insert(text, parse(text));
+}
+
+}  // namespace
+
+QString Expand(const QString& text, const ReportData& data, const Scope& scope) {
+    const int lineIndex = scope.line;
+    if (!text.contains(u'[')) return text;
+    const Pieces pieces = piecesOf(text);
+    const bool padding = lineIndex >= data.LineCount() - data.PaddedLines() && lineIndex < data.LineCount();
+    QString out = pieces.texts.front();
+    for (qsizetype i = 0; i < pieces.fields.size(); ++i) {
+        const Field& field = pieces.fields[i];
+        QVariant value;
+        switch (field.kind) {
+        case Field::Sum: value = data.Sum(field.name); break;
+        case Field::PageSum:
+            value = data.Sum(field.name, scope.pageFirst, scope.pageEnd < 0 ? data.LineCount() : scope.pageEnd);
+            break;
+        case Field::Count: value = data.LineCount() - data.PaddedLines(); break;
+        case Field::RowNo: value = padding ? QVariant() : QVariant(lineIndex + 1); break;
+        case Field::Page: value = scope.page; break;
+        case Field::MaxPage: value = scope.pages; break;
+        case Field::Now: value = QDateTime::currentDateTime(); break;
+        case Field::Value: value = data.Lookup(field.name, lineIndex); break;
+        }
+        out += ValueText(value, field.decimals);
+        out += pieces.texts[i + 1];
+    }
     return out;
 }
 

@@ -26,6 +26,22 @@ TreeNode* TreeNode::Previous() const {
     return static_cast<TreeNode*>(up ? up->child(i - 1) : tree->topLevelItem(i - 1));
 }
 
+namespace {
+bool isText(int column, int role) { return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole); }
+}  // namespace
+
+QVariant TreeNode::data(int column, int role) const {
+    return isText(column, role) ? QVariant(text_) : QTreeWidgetItem::data(column, role);
+}
+
+void TreeNode::setData(int column, int role, const QVariant& value) {
+    if (!isText(column, role)) return QTreeWidgetItem::setData(column, role, value);
+    QString text = value.toString();
+    if (text == text_) return;
+    text_ = std::move(text);
+    emitDataChanged();
+}
+
 TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     header()->hide();
@@ -60,14 +76,21 @@ void subtree(TreeNode* node, QList<TreeNode*>& out) {
 }  // namespace
 
 TreeNode* TreeView::make(const QString& key, const QString& text, int image, int selectedImage) {
-    if (!key.isEmpty() && byKey_.contains(key)) throw TreeError(TreeError::DuplicateKey, QStringLiteral("键值不唯一: ") + key);
+    // One look-up of the key both checks it and keeps its place.
+    TreeNode** slot = nullptr;
+    if (!key.isEmpty()) {
+        const qsizetype before = byKey_.size();
+        slot = &byKey_[key];
+        if (byKey_.size() == before) throw TreeError(TreeError::DuplicateKey, QStringLiteral("键值不唯一: ") + key);
+    }
     auto* node = new TreeNode(key);
-    node->SetText(text);
+    node->text_ = text;
     node->Image = image;
     node->SelectedImage = selectedImage;
     if (image > 0 && image <= icons_.size()) node->setIcon(0, icons_.at(image - 1));
     if (Checkboxes) node->SetChecked(false);
-    appendToCollection(node);
+    nodes_ << node;
+    if (slot) *slot = node;
     return node;
 }
 
@@ -93,11 +116,6 @@ TreeNode* TreeBatch::Add(TreeNode* parent, const QString& key, const QString& te
 TreeBatch::~TreeBatch() {
     if (parent_) parent_->addChildren(level_);
     else tree_.addTopLevelItems(level_);
-}
-
-void TreeView::appendToCollection(TreeNode* node) {
-    nodes_ << node;
-    if (!node->key_.isEmpty()) byKey_.insert(node->key_, node);
 }
 
 void TreeView::Move(TreeNode* node, TreeNode* relative, Relation relation) {

@@ -26,7 +26,7 @@ private:
 class TreeNode : public QTreeWidgetItem {
 public:
     QString Key() const { return key_; }
-    QString Text() const { return text(0); }
+    QString Text() const { return text_; }
     void SetText(const QString& text) { setText(0, text); }
     QVariant Tag;
     int Image = 0;
@@ -45,11 +45,17 @@ public:
     TreeNode* Next() const;
     TreeNode* Previous() const;
 
+    // The text is kept on the node: the item's own store costs two lists
+    // and a comparison a node, which a catalogue of thousands feels.
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
 private:
     friend class TreeView;
     friend class TreeBatch;
     explicit TreeNode(const QString& key) : key_(key) {}
     QString key_;
+    QString text_;
 };
 
 class TreeView : public QTreeWidget {
@@ -98,7 +104,6 @@ private:
     // A new node off the control, its key checked and taken by the collection.
     TreeNode* make(const QString& key, const QString& text, int image, int selectedImage);
     void forget(TreeNode* node);
-    void appendToCollection(TreeNode* node);
     QList<QIcon> icons_;
     QList<TreeNode*> nodes_;
     QHash<QString, TreeNode*> byKey_;

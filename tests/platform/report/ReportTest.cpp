@@ -64,6 +64,9 @@ TEST(ReportExpand, FieldsOfTheLineThenTheHeadThenVariables) {
         const char* expected;
     } cases[] = {
         {"[CLName]", 0, "书1"},            // the line wins over the head
+        {"[CLName]", 1, "书2"},            // the same text again: the value of its own line
+        {"第[ RowNo ]行：[CLName]，[Amount:1]本", 0, "第1行：书1，1.0本"},
+        {"[Page]/[MaxPage]", 0, "1/1"},
         {"[clname]", -1, "表头的品名"},    // no line: the head; letter case ignored
         {"[L_CORPNAME]", 0, "晨光书店"},   // a variable
         {"[SumHK:2]", 1, "5.00"},

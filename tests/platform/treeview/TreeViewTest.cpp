@@ -100,4 +100,32 @@ TEST(TreeViewTest, ExpandEventOncePerOpening) {
     EXPECT_EQ(opened, QStringList({"a", "a"}));
 }
 
+// The text kept on the node answers every way the control reads and
+// writes it: the node's own calls, the item's, the model's (an edit in
+// place), with the change told once and a change to another role left to
+// the item.
+TEST(TreeViewTest, TheNodesTextReadsAndWritesThroughTheItemAndTheModel) {
+    TreeView tv;
+    TreeNode* a = tv.Add(nullptr, R::Last, "a", "图书");
+    TreeNode* b = tv.Add(a, R::Child, "b", "教材");
+    QStringList changed;
+    QObject::connect(&tv, &QTreeWidget::itemChanged, [&](QTreeWidgetItem* item, int) { changed << item->text(0); });
+    EXPECT_EQ(a->text(0), "图书");
+    EXPECT_EQ(tv.model()->data(tv.model()->index(0, 0)).toString(), "图书");
+
+    b->setText(0, "教辅");
+    EXPECT_EQ(b->Text(), "教辅");
+    const QModelIndex at = tv.model()->index(0, 0, tv.model()->index(0, 0));
+    EXPECT_TRUE(tv.model()->setData(at, "读物", Qt::EditRole));
+    EXPECT_EQ(b->Text(), "读物");
+    EXPECT_EQ(tv.model()->data(at, Qt::EditRole).toString(), "读物");
+    b->SetText("读物");  // the same text: nothing changes
+    EXPECT_EQ(changed, QStringList({"教辅", "读物"}));
+
+    b->setToolTip(0, "提示");
+    EXPECT_EQ(b->toolTip(0), "提示");
+    EXPECT_EQ(b->Text(), "读物");
+    EXPECT_EQ(tv.findItems("读物", Qt::MatchExactly | Qt::MatchRecursive).value(0), b);
+}
+
 }  // namespace
