@@ -104,8 +104,10 @@ StoredGoods storedGoods(const clsOrder& bill) {
 
 void writeGoods(clsOrder& bill, GoodsRows& rows, const ExecutedByGoods& executed, bool adding, QList<clsMtl>& written) {
     const int type = bill.OrderType();
-    Exec(QStringLiteral("Delete From ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Where BillCode = ") +
-         Sql::Text(bill.Code));
+    // A new bill is written under a provisional number of its own: no line holds it yet.
+    if (!adding)
+        Exec(QStringLiteral("Delete From ") + TableName(GetOrderDetailTableName(type)) + QStringLiteral(" Where BillCode = ") +
+             Sql::Text(bill.Code));
     int newIds = 0;
     if (type == 57) {
         WriteGoodsLines(bill, rows, -1, bill.OutCK, newIds, executed, adding, &written);

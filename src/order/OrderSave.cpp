@@ -29,6 +29,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/InputBlock.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
@@ -70,16 +71,15 @@ bool removeWithPartyTotals(clsOrder& bill, bool voiding, QString* error) {
 
 // The window takes no input while a save writes: the line writer reports
 // progress, and a click or a header event meanwhile would act on a bill
-// half way through its write.
+// half way through its write. Its input is dropped rather than each of its
+// controls disabled and enabled again: a walk over every control at each save.
 class SavingScope {
 public:
-    explicit SavingScope(dlgOrder& w) : w_(w), loaded_(w.mbLoaded), lines_(w.grdPage), header_(&w) {
+    explicit SavingScope(dlgOrder& w) : w_(w), loaded_(w.mbLoaded), lines_(w.grdPage), header_(&w), input_(w) {
         w_.mbSaving = true;
         w_.mbLoaded = false;
-        w_.setEnabled(false);
     }
     ~SavingScope() {
-        w_.setEnabled(true);
         w_.mbLoaded = loaded_;
         w_.mbSaving = false;
     }
@@ -88,6 +88,7 @@ private:
     dlgOrder& w_;
     bool loaded_;
     QSignalBlocker lines_, header_;
+    Ui::InputBlock input_;
 };
 
 }  // namespace
@@ -260,9 +261,12 @@ bool dlgOrder::IsValidMtl() {
         }
         if (valid) {
             std::vector<clsMtl*> lines;
+            // A bill never stored has no stored lines to leave out of the
+            // balance, whoever holds the number it shows.
+            const QString stored = mOrder->ID == 0 && mOrder->OperType == 2 ? QString() : mOrder->Code;
             for (int r = 0; r < rows.Count(); ++r) {
                 clsMtl& line = rows.Line(r);
-                line.BillCode = mOrder->Code;
+                line.BillCode = stored;
                 lines.push_back(&line);
             }
             const auto test = [&](const QString& warehouse, int sense) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace mdlMtl {
 
@@ -50,35 +51,61 @@ struct StockFigures {
 
 constexpr int kCodesPerQuery = 500;
 
+QString InList(const QStringList& codes) {
+    QString in;
+    for (const QString& code : codes) in += (in.isEmpty() ? QString() : QStringLiteral(",")) + Sql::Text(code);
+    return in;
+}
+
+// The bill's stored lines in the warehouse, signed, by goods code: read
+// through the bill's own index, whatever the goods.
+QHash<QString, Money> StoredLines(const QString& ck, const QString& billCode) {
+    QHash<QString, Money> own;
+    const RecordsetPtr rs =
+        Open(QStringLiteral("Select CKName, CLCode, Amount*IOType From v_cjkc Where BillCode=") + Sql::Text(billCode));
+    for (; !rs->IsEOF(); rs->MoveNext())
+        if (RowValues::Text(rs->Value(0)) == ck) own[RowValues::Text(rs->Value(1))] += NumberOf(rs->Value(2));
+    return own;
+}
+
 // The figures of many goods at once: a bill of hundreds of lines would
-// otherwise ask the store twice for every goods.
+// otherwise ask the store twice for every goods. billCode: the bill whose
+// stored lines are left out (empty for a bill never stored).
 QHash<QString, StockFigures> ReadFigures(const QString& ck, const QString& billCode, const QStringList& codes) {
     QHash<QString, StockFigures> figures;
+    std::optional<QHash<QString, Money>> own;
     for (int from = 0; from < codes.size(); from += kCodesPerQuery) {
-        QString in;
-        for (int i = from; i < std::min<int>(codes.size(), from + kCodesPerQuery); ++i)
-            in += (in.isEmpty() ? QString() : QStringLiteral(",")) + Sql::Text(codes[i]);
-        const QString where =
-            QStringLiteral(" Where CkName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + in + u')';
-        // The balance view: the same lines as v_cjio, summed from the line table's stock index without the bills.
-        const RecordsetPtr sums = Open(QStringLiteral("Select CLCode, Sum(Amount*IOType) as SumAmount From v_cjkc") +
-                                       where + QStringLiteral(" And BillCode <>") + Sql::Text(billCode) +
-                                       QStringLiteral(" Group By CLCode"));
-        for (; !sums->IsEOF(); sums->MoveNext())
-            figures[RowValues::Text(sums->Value(0))].balance = NumberOf(sums->Value(1));
-        const RecordsetPtr limits = Open(QStringLiteral("Select * From JXC_CKCJB") + where);
-        const int code = limits->FieldIndex(QStringLiteral("CLCode"));
-        const int up = limits->FieldIndex(QStringLiteral("UpAmount"));
-        const int down = limits->FieldIndex(QStringLiteral("DownAmount"));
+        const QString where = QStringLiteral(" Where CkName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") +
+                              InList(codes.mid(from, kCodesPerQuery)) + u')';
+        const RecordsetPtr cache = Open(QStringLiteral("Select CLCode, UpAmount, DownAmount, Amount, GG From JXC_CKCJB") + where);
+        // A cache row the saves write (GG '1') holds the balance of every
+        // line, kept under the stock lock with them: read by its key, less
+        // the bill's own lines, in place of summing all the goods' lines.
         QSet<QString> seen;  // the first record of a goods holds its limits
-        for (; code >= 0 && !limits->IsEOF(); limits->MoveNext()) {
-            const QString key = RowValues::Text(limits->Value(code));
+        QSet<QString> kept;
+        for (; !cache->IsEOF(); cache->MoveNext()) {
+            const QString key = RowValues::Text(cache->Value(0));
             if (seen.contains(key)) continue;
             seen.insert(key);
             StockFigures& f = figures[key];
-            f.up = up >= 0 ? NumberOf(limits->Value(up)) : Money();
-            f.down = down >= 0 ? NumberOf(limits->Value(down)) : Money();
+            f.up = NumberOf(cache->Value(1));
+            f.down = NumberOf(cache->Value(2));
+            if (RowValues::Text(cache->Value(4)).trimmed() != QLatin1String("1")) continue;
+            if (!billCode.isEmpty() && !own) own = StoredLines(ck, billCode);
+            f.balance = NumberOf(cache->Value(3)) - (own ? own->value(key) : Money());
+            kept.insert(key);
         }
+        QStringList summed;
+        for (int i = from; i < std::min<int>(codes.size(), from + kCodesPerQuery); ++i)
+            if (!kept.contains(codes[i])) summed << codes[i];
+        if (summed.isEmpty()) continue;
+        // The balance view: the same lines as v_cjio, summed from the line table's stock index without the bill's.
+        const RecordsetPtr sums = Open(QStringLiteral("Select CLCode, Sum(Amount*IOType) as SumAmount From v_cjkc Where CkName=") +
+                                       Sql::Text(ck) + QStringLiteral(" And CLCode In (") + InList(summed) +
+                                       QStringLiteral(") And BillCode <>") + Sql::Text(billCode) +
+                                       QStringLiteral(" Group By CLCode"));
+        for (; !sums->IsEOF(); sums->MoveNext())
+            figures[RowValues::Text(sums->Value(0))].balance = NumberOf(sums->Value(1));
     }
     return figures;
 }

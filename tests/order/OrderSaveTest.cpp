@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -24,17 +26,24 @@ TEST_P(OrderSaveTest, ANewReceiptIsStoredWithItsLinesAndStockAndSavingAgainChang
     auto w = NewReceipt();
     const QString code = w->txtCode->text();
     const int before = Count("JXC_IOCK");
-    // While the lines are written the window takes no input and its header events stay quiet.
+    // While the lines are written the window takes no input (a key typed
+    // into it is dropped) and its header events stay quiet; afterwards it does again.
+    const auto type = [&w] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QCoreApplication::sendEvent(w->txtBarCode, &key);
+        return w->txtBarCode->text();
+    };
     bool quietWhileWriting = false;
     BillStore::SetStepProbe([&](const QString& step) {
-        if (step == QStringLiteral("lines")) quietWhileWriting = !w->isEnabled() && !w->mbLoaded && w->mbSaving;
+        if (step == QStringLiteral("lines")) quietWhileWriting = type().isEmpty() && !w->mbLoaded && w->mbSaving;
         return true;
     });
     Ok();
     ASSERT_TRUE(w->ProcSaveOrder(false));
     BillStore::SetStepProbe({});
     EXPECT_TRUE(quietWhileWriting);
-    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(type(), "7");
+    w->txtBarCode->clear();
     EXPECT_TRUE(w->mbLoaded);
     EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存到数据库中!");
     EXPECT_EQ(Count("JXC_IOCK"), before + 1);
@@ -234,8 +243,10 @@ TEST_P(OrderSaveTest, AStockTestThatCannotRunStopsTheSaveAndSaysSo) {
         Field(*sales.back(), "OutCK", QStringLiteral("门市库"));
         Add(*sales.back(), kWeiCheng, "1");
     }
+    // Neither the stock cache nor the lines' balance can be read.
     Exec("Drop View v_cjkc");
     Exec("Drop View v_cjio");
+    Exec("Drop Table JXC_CKCJB");
     const int bills = Count("JXC_IOCK");
     for (const int tip : {1, 0}) {  // the stock reminder cannot let an unknown stock pass
         SCOPED_TRACE(tip);

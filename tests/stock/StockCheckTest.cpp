@@ -107,6 +107,33 @@ TEST_P(StockCheckTest, TheBillsOwnSavedLinesAndOtherWarehousesDoNotCount) {
     EXPECT_EQ(still.CurCkSumAmount, M("5"));
 }
 
+TEST_P(StockCheckTest, ACacheRowTheSavesWroteIsReadLessTheBillsOwnLinesAnyOtherIsNot) {
+    // Main holds 5 from CG001; XS001, saved before, took 4 of them there and 50 elsewhere.
+    Bill("XS001", 41, "2026-12-02 09:00:00");
+    Line("XS001", "A01", "Main", -1, 4);
+    Line("XS001", "A01", "Other", -1, 50);
+    gAllowZeroKC = 1;
+    struct Case {
+        const char* row;      // the cache row of A01 in Main: its balance and who wrote it
+        const char* bill;     // the bill tested: XS001 saved again, or one never stored
+        const char* after;    // the stock after its 3 go out
+    };
+    for (const Case& c : {Case{"1, '1'", "XS001", "2"},    // the saves' balance, 1, with XS001's 4 back
+                          Case{"1, '1'", "", "-2"},        // a new bill leaves nothing out
+                          Case{"11, '1'", "XS001", "12"},  // the cache is read, not the lines
+                          Case{"11, Null", "XS001", "2"},  // a row the saves never wrote: the lines count
+                          Case{"11, ''", "", "-2"}}) {
+        SCOPED_TRACE(c.row + std::string(" / ") + c.bill);
+        Exec("Delete From JXC_CKCJB");
+        Exec(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount, GG) Values (1, 'Main', 'A01', %1)")
+                 .arg(QLatin1String(c.row)));
+        clsMtl line = Outgoing("3");
+        line.BillCode = QString::fromLatin1(c.bill);
+        EXPECT_TRUE(mdlMtl::IsValidMtlEx("Main", line, -1));
+        EXPECT_EQ(line.CurCkSumAmount, M(c.after));
+    }
+}
+
 TEST_P(StockCheckTest, TwoLinesOfOneGoodsAreTestedTogether) {
     clsMtl first = Outgoing("3"), second = Outgoing("3");
     prompts.ThenButton(Ui::Answer::Ok);
