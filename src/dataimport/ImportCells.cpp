@@ -34,7 +34,8 @@ std::optional<double> ReadNumber(const QString& text) {
     t.replace(currency, QStringLiteral("\\1"));
     static const QRegularExpression number(
         QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?([eE][+-]?\\d+)?$"));
-    if (t.isEmpty() || t == u'.' || !number.match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (t.isEmpty() || t == u'.' || !number.match(t).hasMatch() || !t.contains(digit))
         return std::nullopt;
     bool ok = false;
     const double value = t.remove(u',').toDouble(&ok);

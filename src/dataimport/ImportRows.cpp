@@ -279,8 +279,41 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
     const RecordsetPtr buffer =
         db.OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
     if (!buffer) return undo(db.LastErrorText());
+    // New rows go in multi-row inserts, a block of rows at a time: one
+    // statement for many rows, where a server would answer each row alone.
     buffer->SetAppendOnly();
+    buffer->HoldAppendedRows();
+    constexpr int kBlock = 4096;
+    QVector<std::pair<const PlannedRow*, int>> block;  // the rows held, with their ids
+    block.reserve(std::min<qsizetype>(kBlock, rows.size()));
+    const auto writeBlock = [&] {
+        if (block.isEmpty() || buffer->WriteHeldRows()) {
+            block.clear();
+            return true;
+        }
+        // Everything is undone; the block's rows are written again one by
+        // one in a transaction of their own, undone too, to name the row
+        // that fails.
+        const QString why = buffer->LastError();
+        db.RollbackTrans();
+        result = {};
+        error = QStringLiteral("行号：%1至%2之间，").arg(block.first().first->gridRow).arg(block.last().first->gridRow) + why;
+        if (!db.BeginTrans()) return false;
+        const RecordsetPtr single =
+            db.OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
+        if (single) single->SetAppendOnly();
+        for (const auto& [row, id] : block) {
+            QString failed;
+            if (single && !insertPlannedRow(*single, *row, id, failed)) {
+                error = QStringLiteral("行号：") + QString::number(row->gridRow) + QStringLiteral("，") + failed;
+                break;
+            }
+        }
+        db.RollbackTrans();
+        return false;
+    };
     Ui::ProgressScope progress(QStringLiteral("正在导入数据！"));
+    qsizetype nextId = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const PlannedRow& row = rows[i];
         const int id = existing ? existing(row) : 0;
@@ -293,13 +326,17 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
             if (!updatePlannedRow(db, target, row, id, why)) return undo(why, row.gridRow);
             result.updatedIds << id;
         } else {
-            if (!insertPlannedRow(*buffer, row, ids.takeFirst(), why)) return undo(why, row.gridRow);
+            const int newId = ids.at(nextId++);
+            if (!insertPlannedRow(*buffer, row, newId, why)) return undo(why, row.gridRow);
+            block.append({&row, newId});
+            if (block.size() == kBlock && !writeBlock()) return false;
         }
         ++result.written;
         progress.Set(i + 1, rows.size());
         // The bar moves and the window repaints while the run goes on.
         if ((i & 255) == 255) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    if (!writeBlock()) return false;
     if (!db.CommitTrans()) return undo(db.LastErrorText());
     return true;
 }

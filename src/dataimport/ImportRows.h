@@ -117,8 +117,9 @@ QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& targe
 // The rows written in one transaction on gDbAdo: the numbering lock of the
 // table, the new ids drawn after it (mdlIndex::NewIds), then each row
 // updated (the ID existing() gives, when above 0), left out (below 0) or
-// inserted with the next new id. The whole run is undone when one write
-// fails: false, the reason in error. existing() is asked inside the
+// inserted with the next new id, the new rows in multi-row inserts. The
+// whole run is undone when one write fails: false, the reason in error,
+// led by the row that failed. existing() is asked inside the
 // transaction; prepare() runs before the first row, after the lock.
 struct WriteResult {
     int firstId = 0;  // the least new id

@@ -271,14 +271,23 @@ TEST_P(TableImportTest, GroupRowsInTreeModeSayTheTreeIsReloadedLater) {
     EXPECT_EQ(Value("Select ID From Pub_CusGroup Where Name='培训机构'").toInt(), 6);
 }
 
+// The failing row is named whether it is among the first rows or far into
+// a long file, after thousands of rows went in before it.
 TEST_P(TableImportTest, AFailingWriteLeavesTheTableAsItWas) {
     Exec("Create Table Imp_Strict (ID Long, Code Text(50), Qty Double Not Null)");
-    Source({"Code", "Qty"}, {{"A01", "1"}, {"A02", ""}});
-    prompts.ThenButton(Answer::Ok);
-    EXPECT_FALSE(ProcInsDataEx(Run(QStringLiteral("Imp_Strict"))));
-    EXPECT_TRUE(prompts.AskedTexts().last().startsWith(QStringLiteral("导入失败，已全部撤销")));
-    EXPECT_TRUE(prompts.AskedTexts().last().contains(QStringLiteral("行号：3")));
-    EXPECT_EQ(Count("Select Count(*) From Imp_Strict"), 0);
+    for (const int rows : {2, 9000}) {
+        SCOPED_TRACE(rows);
+        QList<QStringList> lines;
+        for (int r = 0; r < rows; ++r) lines << QStringList{QStringLiteral("A%1").arg(r), QStringLiteral("1")};
+        lines[rows - 1][1].clear();
+        Source({"Code", "Qty"}, lines);
+        prompts.ThenButton(Answer::Ok);
+        EXPECT_FALSE(ProcInsDataEx(Run(QStringLiteral("Imp_Strict"))));
+        EXPECT_TRUE(prompts.AskedTexts().last().startsWith(QStringLiteral("导入失败，已全部撤销")));
+        EXPECT_TRUE(prompts.AskedTexts().last().contains(QStringLiteral("行号：%1，").arg(rows + 1)))
+            << prompts.AskedTexts().last().toStdString();
+        EXPECT_EQ(Count("Select Count(*) From Imp_Strict"), 0);
+    }
 }
 
 TEST_P(TableImportTest, AnUnfitTableNameReachesNoStatement) {
