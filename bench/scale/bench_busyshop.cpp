@@ -280,7 +280,7 @@ BENCHMARK(BM_DayChecks)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const std::string more = std::to_string(kSavers[kSavers.size() > 2 ? 2 : 1]);
     const std::string most = std::to_string(kSavers.back());
-    const auto at = [](const char* name, const std::string& n) { return std::string(name) + "/" + n + "/iterations:1/manual_time"; };
+    const auto at = [](const char* name, const std::string& n) { return std::string(name) + "/" + n + "/iterations:1"; };
     return BenchRatio::Main<QApplication>(argc, argv,
                                           {{at("BM_Workstations", more), at("BM_Workstations", "1"), 0.33},
                                            {at("BM_Workstations", most), at("BM_Workstations", more), 1.0},
