@@ -129,9 +129,11 @@ struct GoodDays {
 
 // The base good days less the days under repair (routine upkeep aside),
 // never below 0; the repairs begun while the equipment was out also count
-// as fault days while out.
+// as fault days while out. The repairs come with the number of the
+// equipment's movements: one that never moved was never out.
 GoodDays goodDays(int equipId, const MonthWindow& w) {
-    const RecordsetPtr rs = rows(QStringLiteral("Select WXDate, WXEndDate From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
+    const RecordsetPtr rs = rows(QStringLiteral("Select WXDate, WXEndDate, (Select Count(*) From v_Equip_IOD") + ofEquip(equipId) +
+                                 QStringLiteral(") As Moves From Equip_WX Where WXType<>'保养' And ObjID=") + Sql::Num(equipId) +
                                  QStringLiteral(" And WXEndDate >=") + w.from() + QStringLiteral(" And WXDate<= ") + w.to() +
                                  QStringLiteral(" Order By WXDate"));
     GoodDays g;
@@ -142,7 +144,7 @@ GoodDays goodDays(int equipId, const MonthWindow& w) {
         if (s.isValid() && s.date() < w.first) s = w.first.startOfDay();
         const int days = w.days(s.date(), e.date());
         repairDays += days;
-        if (days > 0 && stateAt(equipId, s) == kOut) g.faultDaysOut += days;
+        if (days > 0 && field(*rs, QStringLiteral("Moves")) > 0 && stateAt(equipId, s) == kOut) g.faultDaysOut += days;
     }
     const int base = monthBase(gUseZRDaysWH, w.first.daysInMonth(), gWHDays);
     g.value = std::max(0, base - repairDays);
@@ -210,9 +212,27 @@ bool isBase(const QString& column) {
            column.compare(QLatin1String("WHDays"), Qt::CaseInsensitive) == 0;
 }
 
+// The columns a quarter or year row is set to, in order.
+using RowValues = QList<std::pair<QString, QString>>;
+
+// Sets the row by its key to the values; a key no row has gets one, with
+// those values beside its id and key (key columns and their values).
+void setOrAdd(const QString& table, const QString& where, const RowValues& values, const RowValues& key) {
+    QStringList sets;
+    for (const auto& [c, v] : values) sets << c + QStringLiteral(" =") + v;
+    run(QStringLiteral("Update ") + table + QStringLiteral(" Set ") + sets.join(u',') + where);
+    if (gDbAdo->RowsAffected() > 0) return;
+    QStringList columns = {QStringLiteral("ID")}, texts = {Sql::Num(newId(table))};
+    for (const auto& [c, v] : key + values) columns << c, texts << v;
+    run(QStringLiteral("Insert Into ") + table + QStringLiteral(" (") + columns.join(u',') + QStringLiteral(") Values (") +
+        texts.join(u',') + u')');
+}
+
 // Sets the quarter and year rows of the month's figures from the sums of their
 // months, adding those rows when missing: one query for every sum, one update
-// a row. The standard and good days take the sums of their own columns.
+// a row. The standard and good days take the sums of their own columns. The
+// query names the year and the unit only where their values are bound, so
+// that it is prepared once for each month's place.
 void rollUp(int equipId, int year, int month, const QList<Rolled>& figures) {
     const int q = season(month);
     const QString inQuarter = QStringLiteral(" When TJSeason=") + Sql::Num(q) + QStringLiteral(" Then ");
@@ -220,8 +240,7 @@ void rollUp(int equipId, int year, int month, const QList<Rolled>& figures) {
     const QString inSeason = ofSeason(equipId, year, q);
     const QString inYear = ofYear(equipId, year);
     QString sums = QStringLiteral("Select Sum(Case") + inQuarter + QStringLiteral("ZDDays End) As QZD, Sum(Case") + inQuarter +
-                   QStringLiteral("WHDays End) As QWH, Sum(ZDDays) As YZD, Sum(WHDays) As YWH, (Select Count(*) From Equip_TJS") +
-                   inSeason + QStringLiteral(") As HasQ, (Select Count(*) From Equip_TJY") + inYear + QStringLiteral(") As HasY");
+                   QStringLiteral("WHDays End) As QWH, Sum(ZDDays) As YZD, Sum(WHDays) As YWH");
     QStringList columns;
     for (qsizetype i = 0; i < figures.size(); ++i) {
         const QString x = column(figures[i].column), n = QString::number(i);
@@ -231,34 +250,27 @@ void rollUp(int equipId, int year, int month, const QList<Rolled>& figures) {
     }
     const RecordsetPtr s = rows(sums + QStringLiteral(" From Equip_TJD") + inYear);
     const auto sum = [&](const QString& name) { return field(*s, name); };
-    const int quarterZD = Vb::RoundToLong(sum(QStringLiteral("QZD")));
-    const int quarterWH = Vb::RoundToLong(sum(QStringLiteral("QWH")));
-    if (sum(QStringLiteral("HasQ")) == 0)
-        run(QStringLiteral("Insert Into Equip_TJS (ID, ObjID, TJYear, TJSeason, TJDate, ZDDays, WHDays) Values (") +
-            Sql::Num(newId(QStringLiteral("Equip_TJS"))) + u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u',' + Sql::Num(q) +
-            u',' + Sql::Text(periodDate(year, q * 3 - 2)) + u',' + Sql::Num(quarterZD) + u',' + Sql::Num(quarterWH) + u')');
-    if (sum(QStringLiteral("HasY")) == 0)
-        run(QStringLiteral("Insert Into Equip_TJY (ID, ObjID, TJYear) Values (") + Sql::Num(newId(QStringLiteral("Equip_TJY"))) +
-            u',' + Sql::Num(equipId) + u',' + Sql::Num(year) + u')');
 
     const QString place = QString::number(month % 3 == 0 ? 3 : month % 3);
-    QString quarter = QStringLiteral("Update Equip_TJS Set ZDDays =") + Sql::Num(quarterZD) + QStringLiteral(",WHDays =") +
-                      Sql::Num(quarterWH);
-    QString whole = QStringLiteral("Update Equip_TJY Set ZDDays =") + Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YZD")))) +
-                    QStringLiteral(",WHDays =") + Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YWH"))));
+    RowValues quarter = {{QStringLiteral("ZDDays"), Sql::Num(Vb::RoundToLong(sum(QStringLiteral("QZD"))))},
+                         {QStringLiteral("WHDays"), Sql::Num(Vb::RoundToLong(sum(QStringLiteral("QWH"))))}};
+    RowValues whole = {{QStringLiteral("ZDDays"), Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YZD"))))},
+                       {QStringLiteral("WHDays"), Sql::Num(Vb::RoundToLong(sum(QStringLiteral("YWH"))))}};
     for (qsizetype i = 0; i < figures.size(); ++i) {
         const QString& x = columns[i];
         const QString n = QString::number(i);
         const double quarterTotal = sum(u'Q' + n);
         if (!isBase(x)) {
-            quarter += u',' + x + u'=' + Sql::Num(quarterTotal);
-            whole += u',' + x + u'=' + Sql::Num(Vb::RoundToLong(sum(u'Y' + n)));
+            quarter << std::pair{x, Sql::Num(quarterTotal)};
+            whole << std::pair{x, Sql::Num(Vb::RoundToLong(sum(u'Y' + n)))};
         }
-        quarter += u',' + x + place + u'=' + Sql::Num(figures[i].value.value_or(sum(u'M' + n)));
-        whole += u',' + x + QString::number(q) + u'=' + Sql::Num(quarterTotal);
+        quarter << std::pair{x + place, Sql::Num(figures[i].value.value_or(sum(u'M' + n)))};
+        whole << std::pair{x + QString::number(q), Sql::Num(quarterTotal)};
     }
-    run(quarter + inSeason);
-    run(whole + inYear);
+    setOrAdd(QStringLiteral("Equip_TJS"), inSeason, quarter,
+             {{QStringLiteral("ObjID"), Sql::Num(equipId)}, {QStringLiteral("TJYear"), Sql::Num(year)},
+              {QStringLiteral("TJSeason"), Sql::Num(q)}, {QStringLiteral("TJDate"), Sql::Text(periodDate(year, q * 3 - 2))}});
+    setOrAdd(QStringLiteral("Equip_TJY"), inYear, whole, {{QStringLiteral("ObjID"), Sql::Num(equipId)}, {QStringLiteral("TJYear"), Sql::Num(year)}});
 }
 
 // The month row's columns worked out from a figure just set: good days while
