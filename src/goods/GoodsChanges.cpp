@@ -50,6 +50,32 @@ QStringList Warehouses(DbLink& db, const QString& sql) {
     return names;
 }
 
+// A bill of either code saving meanwhile holds these balances: the change
+// waits for it, so that its lines are carried with the others (never left
+// under the old code) and a bill after it finds the cache rows moved.
+void LockBalances(DbLink& db, const QString& oldCode, const QString& newCode) {
+    // A file's one writer first (a server locks nothing for no pairs): the
+    // reads below would otherwise leave it a view too old to write from
+    // once the sale it waited for commits.
+    if (!mdlMtl::LockStockRows(db, {})) throw std::runtime_error(db.LastErrorText().toStdString());
+    const QStringList codes = oldCode == newCode ? QStringList{oldCode} : QStringList{oldCode, newCode};
+    QStringList quoted;
+    for (const QString& code : codes) quoted << Sql::Text(code);
+    const QString of = QStringLiteral(" Where CLCode In (") + quoted.join(u',') + u')';
+    QStringList names = Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_CKCJB") + of) +
+                        Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_IOCKCJB") + of);
+    if (db.TableExists(QStringLiteral("JXC_CK"))) names += Warehouses(db, QStringLiteral("Select Name From JXC_CK"));
+    QSet<QString> seen;
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& ck : names) {
+        const QString name = ck.trimmed();
+        if (name.isEmpty() || seen.contains(name)) continue;
+        seen.insert(name);
+        for (const QString& code : codes) pairs.append({name, code});
+    }
+    if (!mdlMtl::LockStockRows(db, pairs)) throw std::runtime_error(db.LastErrorText().toStdString());
+}
+
 // The old code's cache rows pass to the new code where it has none in
 // that warehouse; then every warehouse of the new code is recounted.
 void MoveStockCache(DbLink& db, const QString& oldCode, const clsMtl& goods) {
@@ -88,6 +114,7 @@ bool IsUsedInBom(DbLink& db, const QString& code) {
 
 bool CarryGoodsChange(DbLink& db, const QString& oldCode, const clsMtl& goods, QString* error) {
     return BillStore::InOneTransaction("CarryGoodsChange", oldCode, [&] {
+        LockBalances(db, oldCode, goods.Code);
         const QList<QPair<QString, QString>> lineTexts = {
             {QStringLiteral("CLCode"), goods.Code},  {QStringLiteral("CLName"), goods.Name},
             {QStringLiteral("XHType"), goods.XHType}, {QStringLiteral("CodeEx"), goods.CodeEx},

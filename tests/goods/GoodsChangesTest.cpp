@@ -1,6 +1,9 @@
 #include "GoodsFixture.h"
 #include "bills/clsMtl.h"
+#include "billstore/BillActions.h"
+#include "bills/clsOrder.h"
 #include "goods/GoodsChanges.h"
+#include "support/SecondWorkstation.h"
 
 namespace {
 
@@ -48,6 +51,41 @@ TEST_P(GoodsChangesTest, ACodeChangeReachesEveryLineBomAndTheCacheOfBothCodes) {
     EXPECT_EQ(Value(QStringLiteral("Select UpAmount From JXC_CKCJB Where CLCode='WC-1' And CKName='门市库'")).toDouble(), 60);
     EXPECT_EQ(balance(QStringLiteral("'WC-1'"), "门市库"), counter);
     EXPECT_EQ(Count(QStringLiteral("Sys_Log"), QStringLiteral("BillCode=") + old + QStringLiteral(" And Action='变更为 WC-1'")), 1);
+}
+
+// A sale of 围城 at the counter is being saved when another workstation
+// changes the book's code: the change waits for the sale's balance, so the
+// sale's line moves to the new code with the others and the cache row of
+// the new code equals its lines.
+TEST_P(GoodsChangesTest, ACodeChangeWaitsForASaleSavingMeanwhileAndCarriesItsLine) {
+    SecondWorkstation other{shop, sys};
+    clsOrder sale;
+    sale.SetOrderType(41);
+    sale.OrderCaption = QStringLiteral("销售出库单");
+    sale.InOutType = -1;
+    sale.OutCK = QStringLiteral("门市库");
+    sale.BillDate = QStringLiteral("2026-12-10");
+    sale.OperType = 2;
+    mdlJxc::GoodsList rows;
+    clsMtl line;
+    line.Code = kWeiCheng;
+    line.Name = QStringLiteral("围城");
+    line.SetAmount(Money::FromInt(1));
+    line.UpdatePrice(Money::FromInt(39));
+    line.ID = -1;
+    rows.Lines << line;
+    mdlJxc::BillLines lines;
+    lines.Goods = &rows;
+    QString why;
+    ASSERT_TRUE(other.Holding([&] { return mdlJxc::SaveBill(sale, lines, &why); },
+                              [&] { return GoodsChanges::CarryGoodsChange(*gDbAdo, kWeiCheng, Renamed(QStringLiteral("WC-1"), QStringLiteral("围城"))); }))
+        << why.toStdString();
+    ASSERT_TRUE(other.Join());
+    EXPECT_EQ(Count(QStringLiteral("JXC_IOCKCJB"), QStringLiteral("CLCode=") + Sql::Text(kWeiCheng)), 0);
+    EXPECT_EQ(Count(QStringLiteral("JXC_IOCKCJB"), QStringLiteral("CLCode='WC-1' And BillCode=") + Sql::Text(sale.Code)), 1);
+    const QString counter = QStringLiteral(" Where CLCode='WC-1' And CKName='门市库'");
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + counter).toDouble(),
+                     Value(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + counter).toDouble());
 }
 
 TEST_P(GoodsChangesTest, ARenameKeepsTheCodeAndWritesNoLog) {
