@@ -379,9 +379,18 @@ void ShowWrittenRows(const ImportRun& run, const TargetTable& target, const Writ
     const QString group = Sql::Name(groupTable);
     const bool named = !group.isEmpty() && target.Field(QStringLiteral("GroupID")) >= 0 &&
                        target.Field(QStringLiteral("GroupName")) < 0 && grid->ColIndex(QStringLiteral("GroupName")) >= 0;
-    const QString from = named ? QStringLiteral("Select T.*, G.Name As GroupName From ") + target.name +
-                                     QStringLiteral(" T Left Join ") + group + QStringLiteral(" G On T.GroupID = G.ID")
-                               : QStringLiteral("Select * From ") + target.name + QStringLiteral(" T");
+    // Only the fields the grid shows are read back: a list of many columns
+    // shows a few.
+    QSet<QString> keys;
+    for (int c = grid->FixedCols(); c < grid->Cols(); ++c) keys.insert(grid->ColKey(c).toLower());
+    QStringList shown{QStringLiteral("T.ID")};
+    for (const FieldInfo& field : target.fields)
+        if (keys.contains(field.Name.toLower()) && field.Name.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+            shown << QStringLiteral("T.") + Sql::Name(field.Name);
+    if (named) shown << QStringLiteral("G.Name As GroupName");
+    const QString from = QStringLiteral("Select ") + shown.join(u',') + QStringLiteral(" From ") + target.name +
+                         (named ? QStringLiteral(" T Left Join ") + group + QStringLiteral(" G On T.GroupID = G.ID")
+                                : QStringLiteral(" T"));
     const RecordsetPtr added = gDbAdo->OpenRecordset(from + QStringLiteral(" Where T.ID>= ") + Sql::Num(result.firstId) +
                                                      QStringLiteral(" Order By T.ID"));
     if (!added) return;

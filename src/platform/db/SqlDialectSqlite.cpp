@@ -16,8 +16,39 @@ QString textArg(sqlite3_value* v) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
+// A date in one of the two stored forms, "yyyy-MM-dd" and "yyyy-MM-dd
+// HH:mm:ss", read from its digits as the general reader reads it; nothing
+// for any other text, which that reader answers. A report asks this of
+// every row it dates.
+std::optional<QDateTime> storedDate(sqlite3_value* v) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return std::nullopt;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    if (!t || (n != 10 && n != 19)) return std::nullopt;
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (t[i] < '0' || t[i] > '9') return -1;
+            value = value * 10 + (t[i] - '0');
+        }
+        return value;
+    };
+    if (t[4] != '-' || t[7] != '-') return std::nullopt;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > QDate(year, month, 1).daysInMonth()) return std::nullopt;
+    QTime time(0, 0);
+    if (n == 19) {
+        if (t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
+        const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+        time = QTime(hour, minute, second);
+    }
+    return QDateTime(QDate(year, month, day), time, Qt::UTC);
+}
+
 QDateTime dateArg(sqlite3_value* v) {
     if (sqlite3_value_type(v) != SQLITE_TEXT) return {};
+    if (const std::optional<QDateTime> stored = storedDate(v)) return *stored;
     return ParseDateText(textArg(v));
 }
 
@@ -84,37 +115,19 @@ void dateDiff(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, r);
 }
 
-// The year, quarter, month or day of a date stored as "yyyy-MM-dd…", read
-// from its digits; nullopt for any other code or text, which the full
-// parse answers. An analysis asks this of every line it groups by month.
+// The year, quarter, month or day of a date in a stored form; nullopt for
+// any other code or text, which the full parse answers. An analysis asks
+// this of every line it groups by month.
 std::optional<int> storedDatePart(sqlite3_value* codeArg, sqlite3_value* dateArg) {
-    if (sqlite3_value_type(dateArg) != SQLITE_TEXT) return std::nullopt;
     const auto* code = reinterpret_cast<const char*>(sqlite3_value_text(codeArg));
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(dateArg));
-    const int n = sqlite3_value_bytes(dateArg);
-    // The two stored forms only: "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss".
-    if (!code || !t || (n != 10 && n != 19)) return std::nullopt;
-    const auto digits = [&](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (t[i] < '0' || t[i] > '9') return -1;
-            v = v * 10 + (t[i] - '0');
-        }
-        return v;
-    };
-    if (t[4] != '-' || t[7] != '-') return std::nullopt;
-    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > QDate(year, month, 1).daysInMonth()) return std::nullopt;
-    if (n == 19) {
-        if (t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
-        const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-    }
+    const std::optional<QDateTime> stored = storedDate(dateArg);
+    if (!code || !stored) return std::nullopt;
+    const QDate d = stored->date();
     const QByteArray c(code);
-    if (c == "yyyy") return year;
-    if (c == "q") return (month - 1) / 3 + 1;
-    if (c == "m") return month;
-    if (c == "d") return day;
+    if (c == "yyyy") return d.year();
+    if (c == "q") return (d.month() - 1) / 3 + 1;
+    if (c == "m") return d.month();
+    if (c == "d") return d.day();
     return std::nullopt;
 }
 
