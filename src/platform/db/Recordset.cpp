@@ -21,6 +21,11 @@ Recordset::FieldRef& Recordset::FieldRef::operator=(const QVariant& v) {
     return *this;
 }
 
+Recordset::FieldRef& Recordset::FieldRef::operator=(QVariant&& v) {
+    rs_->setAt(index_, std::move(v));
+    return *this;
+}
+
 QString Recordset::FieldRef::Name() const { return rs_->Field(index_).Name; }
 int Recordset::FieldRef::Type() const { return rs_->Field(index_).Type; }
 
@@ -144,10 +149,10 @@ void Recordset::SetValue(const QString& name, const QVariant& v) {
     setAt(i, v);
 }
 
-void Recordset::setAt(int i, const QVariant& v) {
+void Recordset::setAt(int i, QVariant v) {
     Row& r = current();
     if (!r.added && !r.edited) r.original = r.values;
-    r.values[i] = v;
+    r.values[i] = std::move(v);
     if (r.dirty.size() != fields_.size()) r.dirty.resize(fields_.size());
     r.dirty.setBit(i);
     if (!r.added) r.edited = true;
