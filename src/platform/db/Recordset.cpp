@@ -486,10 +486,14 @@ bool Recordset::updateRow(Row& row) {
     const QString sql = QStringLiteral("UPDATE ") + link_->quoteName(table_) + QStringLiteral(" SET ") +
                         sets.join(u',') + QStringLiteral(" WHERE ") + where + QStringLiteral(" RETURNING *, ") +
                         locator + QStringLiteral(" AS ostrel_loc__");
-    QSqlQuery q(link_->database());
+    // A row saved again and again (a bill's header) sets the same columns:
+    // one statement kept prepared for it, as the inserts are.
+    QSqlQuery& q = link_->keptWrite(sql)->query;
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
-    if (!refreshFrom(q, row)) {
+    const bool found = refreshFrom(q, row);
+    link_->finished(q);
+    if (!found) {
         failWith(QStringLiteral("要更新的行已被删除或修改"));
         return false;
     }
