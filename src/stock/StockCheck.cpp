@@ -130,11 +130,16 @@ bool TestQuantity(const QString& ck, clsMtl& mtl, int ioType, Money quantity, co
 
 StockTest TestMtlsStock(const QString& sCkName, const std::vector<clsMtl*>& lines, int lngIOType) {
     if (lngIOType == 1) return StockTest::Passed;
-    std::vector<std::vector<clsMtl*>> byCode;
+    std::vector<std::vector<clsMtl*>> byCode;  // in the order the codes first come
+    QHash<QString, size_t> group;
     for (clsMtl* line : lines) {
-        auto same = std::find_if(byCode.begin(), byCode.end(), [line](const auto& g) { return g[0]->Code == line->Code; });
-        if (same == byCode.end()) byCode.push_back({line});
-        else same->push_back(line);
+        const size_t next = byCode.size();
+        const size_t at = group.value(line->Code, next);
+        if (at == next) {
+            group.insert(line->Code, next);
+            byCode.push_back({});
+        }
+        byCode[at].push_back(line);
     }
     try {
         // Each goods is tested without the stored lines of its first line's bill.

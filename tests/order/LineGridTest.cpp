@@ -501,6 +501,49 @@ TEST_P(LineGridTest, BatchNumbersFollowTheGreatestOfTheTypesOtherBills) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Line(*w, i)->PiHao, QStringLiteral("0000004%1").arg(i + 2));
 }
 
+// Scans keep the bill's totals line by line, the other edits recount them:
+// after each step of a mixed sequence the header and the total row hold what
+// the lines add up to, figured from their quantities and prices.
+TEST_P(LineGridTest, TheTotalsFollowTheLinesThroughScansEditsDiscountsAndDeletes) {
+    auto w = Window(41);
+    const auto expectTotal = [&w](const char* total) {
+        EXPECT_EQ(w->mOrder->TotalPrice, M(total));
+        EXPECT_EQ(w->grdSum->TextMatrix(0, w->grdSum->ColIndex(QStringLiteral("SumP"))), QString::fromLatin1(total));
+    };
+    // A scanned book's line goes after the current one: lines are picked by their goods.
+    const auto select = [&w](const QString& goods) {
+        for (int r = w->grdPage->FixedRows(); r < w->grdPage->Rows(); ++r)
+            if (mdlMtl::RowMtl(*w->grdPage, r)->Code == goods) {
+                w->grdPage->SetRow(r);
+                w->grdPage->SetRowSel(r);
+            }
+    };
+    Scan(*w, kWeiCheng);
+    Scan(*w, kPingFan);
+    Scan(*w, kWeiCheng);
+    expectTotal("186");  // 2 × 39 + 108
+    select(kPingFan);
+    Type(*w, w->grdPage->Row(), "Amount", QStringLiteral("3"));
+    expectTotal("402");  // 2 × 39 + 3 × 108
+    select(kWeiCheng);
+    Type(*w, w->grdPage->Row(), "Price", QStringLiteral("35.5"));
+    expectTotal("395");  // 2 × 35.5 + 324
+    Scan(*w, kHuoZhe);
+    expectTotal("440");  // + 45
+    select(kWeiCheng);
+    prompts.ThenText(QStringLiteral("0.9"));
+    w->ProcBacthEdit(QStringLiteral("Agio"));
+    expectTotal("439.2");  // a discount is off the list price: 2 × 39 × 0.9 + 324 + 45
+    select(kPingFan);
+    prompts.ThenButton(Ui::Answer::Yes);
+    w->ProcAddDelMtl(4);
+    ASSERT_EQ(Lines(*w), 2);
+    expectTotal("115.2");  // 70.2 + 45
+    Scan(*w, kWeiCheng);
+    Scan(*w, kHuoZhe + QStringLiteral("\t2"));
+    expectTotal("240.3");  // 3 × 35.1 + 3 × 45
+}
+
 TEST_P(LineGridTest, ADiscountGoesToTheSelectedLinesOnly) {
     auto w = Window(41);
     for (int i = 0; i < 5; ++i) w->InsertMtl(Book(), true);

@@ -235,6 +235,28 @@ TEST_P(OrderSaveTest, DeletingAndVoidingAskFirstAndGiveTheStockBack) {
     EXPECT_DOUBLE_EQ(Text(stock).toDouble(), before);
 }
 
+// A new bill has no stored lines to leave out of the stock it is tested
+// against, even when another bill holds the number it shows.
+TEST_P(OrderSaveTest, ANewSaleIsTestedAgainstTheLinesOfTheBillThatHoldsItsNumber) {
+    auto w = Window(41);
+    Field(*w, "Customer", QStringLiteral("文三路小学"));
+    Field(*w, "OutCK", QStringLiteral("门市库"));
+    const QString shown = w->txtCode->text();
+    // 门市库 holds 37 of 围城; a sale saved meanwhile under the shown number takes 5, its cache row with it.
+    Exec("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (990, '" + shown + "', 41, '2026-12-10')");
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, Code, Unit, CKName, IOType, Amount) Values (990, '" + shown +
+         "', '" + kWeiCheng + "', '" + kWeiCheng + "', '本', '门市库', -1, 5)");
+    Exec("Update JXC_CKCJB Set Amount = Amount - 5 Where CKName='门市库' And CLCode='" + kWeiCheng + "'");
+    Add(*w, kWeiCheng, "37");
+    gAllowZeroKC = 0;
+    const int bills = Count("JXC_IOCK");
+    Ok();
+    EXPECT_FALSE(w->ProcSaveOrder(false));
+    EXPECT_TRUE(prompts.AskedTexts().last().contains(QStringLiteral("当前库存为 [ 32],将出现负库存-5小于零")))
+        << prompts.AskedTexts().last().toStdString();
+    EXPECT_EQ(Count("JXC_IOCK"), bills);
+}
+
 TEST_P(OrderSaveTest, AStockTestThatCannotRunStopsTheSaveAndSaysSo) {
     std::vector<std::unique_ptr<dlgOrder>> sales;
     for (int i = 0; i < 2; ++i) {

@@ -21,6 +21,11 @@ Recordset::FieldRef& Recordset::FieldRef::operator=(const QVariant& v) {
     return *this;
 }
 
+Recordset::FieldRef& Recordset::FieldRef::operator=(QVariant&& v) {
+    rs_->setAt(index_, std::move(v));
+    return *this;
+}
+
 QString Recordset::FieldRef::Name() const { return rs_->Field(index_).Name; }
 int Recordset::FieldRef::Type() const { return rs_->Field(index_).Type; }
 
@@ -144,10 +149,10 @@ void Recordset::SetValue(const QString& name, const QVariant& v) {
     setAt(i, v);
 }
 
-void Recordset::setAt(int i, const QVariant& v) {
+void Recordset::setAt(int i, QVariant v) {
     Row& r = current();
     if (!r.added && !r.edited) r.original = r.values;
-    r.values[i] = v;
+    r.values[i] = std::move(v);
     if (r.dirty.size() != fields_.size()) r.dirty.resize(fields_.size());
     r.dirty.setBit(i);
     if (!r.added) r.edited = true;
@@ -481,10 +486,14 @@ bool Recordset::updateRow(Row& row) {
     const QString sql = QStringLiteral("UPDATE ") + link_->quoteName(table_) + QStringLiteral(" SET ") +
                         sets.join(u',') + QStringLiteral(" WHERE ") + where + QStringLiteral(" RETURNING *, ") +
                         locator + QStringLiteral(" AS ostrel_loc__");
-    QSqlQuery q(link_->database());
+    // A row saved again and again (a bill's header) sets the same columns:
+    // one statement kept prepared for it, as the inserts are.
+    QSqlQuery& q = link_->keptWrite(sql)->query;
     QString error;
     if (!link_->run(q, sql, binds, 600, error)) { failWith(error); return false; }
-    if (!refreshFrom(q, row)) {
+    const bool found = refreshFrom(q, row);
+    link_->finished(q);
+    if (!found) {
         failWith(QStringLiteral("要更新的行已被删除或修改"));
         return false;
     }

@@ -58,6 +58,7 @@ public:
         QVariant Value() const;
         operator QVariant() const { return Value(); }
         FieldRef& operator=(const QVariant& v);
+        FieldRef& operator=(QVariant&& v);  // a value made for the field is moved in, not copied
         QString Name() const;
         int Type() const;
         QString toString() const { return Value().toString(); }
@@ -175,7 +176,7 @@ private:
     void commitPendingMove();
     void purgeDeleted();
     bool writable(QString& why) const;
-    void setAt(int field, const QVariant& v);
+    void setAt(int field, QVariant v);
     const QVector<int>& tableFields() const;
     const QString& insertSql(const QBitArray& dirty);
     bool refreshFrom(class QSqlQuery& q, Row& row);
