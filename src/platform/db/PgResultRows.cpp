@@ -128,21 +128,50 @@ RowReader::RowReader(const PGresult* shape) {
     const int columnCount = PQnfields(shape);
     oids_.resize(columnCount);
     nulls_.resize(columnCount);
+    textual_.resize(columnCount);
+    texts_.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
         oids_[c] = PQftype(shape, c);
         nulls_[c] = QVariant(typeOf(oids_[c]));
+        textual_[c] = nulls_[c].metaType() == QMetaType::fromType<QString>();
     }
 }
 
-void RowReader::Append(const PGresult* result, QVector<QVector<QVariant>>& rows) const {
+QVariant RowReader::TextColumn::Value(const char* text, int size) {
+    if (off_ || size > kBytes) return QString::fromUtf8(text, size);
+    for (int k = 0, at = last_; k < kSlots; ++k, at = (at + 1) % kSlots) {
+        const Slot& slot = slots_[at];
+        if (slot.size == size && std::memcmp(slot.bytes, text, size_t(size)) == 0) {
+            ++hits_;
+            last_ = at;
+            return slot.value;
+        }
+    }
+    // Given up once the misses far outnumber the texts found again.
+    if (++misses_ >= 256 && hits_ < misses_ / 4) off_ = true;
+    last_ = (last_ + 1) % kSlots;
+    Slot& slot = slots_[last_];
+    slot.value = QString::fromUtf8(text, size);
+    slot.size = size;
+    std::memcpy(slot.bytes, text, size_t(size));
+    return slot.value;
+}
+
+void RowReader::Append(const PGresult* result, QVector<QVector<QVariant>>& rows) {
     const int rowCount = PQntuples(result), columnCount = int(oids_.size());
     for (int r = 0; r < rowCount; ++r) {
-        // Made whole and filled in place: appending checks the room at every value.
-        QVector<QVariant> row(columnCount);
-        QVariant* out = row.data();
-        for (int c = 0; c < columnCount; ++c)
-            out[c] = PQgetisnull(result, r, c) ? nulls_[c]
-                                                : valueOf(oids_[c], PQgetvalue(result, r, c), PQgetlength(result, r, c));
+        // Each value made in its place: assigning over a made one copies.
+        QVector<QVariant> row;
+        row.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c) {
+            if (PQgetisnull(result, r, c)) {
+                row.emplaceBack(nulls_[c]);
+                continue;
+            }
+            const char* text = PQgetvalue(result, r, c);
+            const int size = PQgetlength(result, r, c);
+            row.emplaceBack(textual_[c] ? texts_[c].Value(text, size) : valueOf(oids_[c], text, size));
+        }
         rows.push_back(std::move(row));
     }
 }
@@ -150,7 +179,8 @@ void RowReader::Append(const PGresult* result, QVector<QVector<QVariant>>& rows)
 QVector<QVector<QVariant>> Rows(const PGresult* result) {
     QVector<QVector<QVariant>> rows;
     rows.reserve(PQntuples(result));
-    RowReader(result).Append(result, rows);
+    RowReader reader(result);
+    reader.Append(result, rows);
     return rows;
 }
 

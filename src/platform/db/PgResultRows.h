@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QVector>
+#include <array>
 
 typedef struct pg_result PGresult;
 
@@ -30,11 +31,35 @@ QVector<Column> Columns(const PGresult* result, int count);
 class RowReader {
 public:
     explicit RowReader(const PGresult* shape);
-    void Append(const PGresult* result, QVector<QVector<QVariant>>& rows) const;
+    void Append(const PGresult* result, QVector<QVector<QVariant>>& rows);
 
 private:
+    // The last few texts of a text column: a text that repeats down the
+    // column (a warehouse, a unit, the goods of rows ordered by them) is
+    // made once and shared by the rows that have it, so that there are
+    // fewer strings to make, hold and free. A column whose texts do not
+    // repeat stops looking.
+    class TextColumn {
+    public:
+        QVariant Value(const char* text, int size);
+
+    private:
+        static constexpr int kSlots = 8, kBytes = 64;
+        struct Slot {
+            QVariant value;
+            int size = -1;
+            char bytes[kBytes];
+        };
+        std::array<Slot, kSlots> slots_;
+        int last_ = 0;  // the slot found or filled last
+        int hits_ = 0, misses_ = 0;
+        bool off_ = false;
+    };
+
     QVector<unsigned> oids_;
     QVector<QVariant> nulls_;
+    QVector<bool> textual_;      // read as text
+    QVector<TextColumn> texts_;  // by column; used for the text columns only
 };
 
 // Every row of a whole result.

@@ -1,5 +1,6 @@
 // A server's rows read whole on its client library must equal, value for
 // value and type for type, what Qt's driver gives for the same rows.
+#include "platform/db/SqlQuote.h"
 #include "support/TestDb.h"
 
 #include <QSqlDatabase>
@@ -63,6 +64,39 @@ TEST(PgResultRowsTest, RowsEqualTheDriversValueForValue) {
     }
     EXPECT_TRUE(rs->IsEOF());
     EXPECT_EQ(row, 4);
+}
+
+// A text that repeats down a column is made once and shared by its rows:
+// texts differing in their last byte, longer than any kept one, empty and
+// null, coming back after others, each read as the driver reads it; a row
+// edited keeps its own.
+TEST(PgResultRowsTest, RepeatedTextsReadAsTheDriversAndEditApart) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    FreshDb db(DbEngine::PostgreSQL);
+    ASSERT_TRUE(db->ExecuteSql("Create Table T (ID Long, Name Text(200))"));
+    const QString longText = QString(70, QChar(u'书'));
+    const QStringList names = {"仓库1", "仓库1", "仓库2", "仓库1", "", "仓库3", longText, longText + u'x', longText,
+                               "ab",    "ac",    "ab",    "仓库2", "", "仓库4", "仓库5", "仓库6", "仓库7", "仓库8", "仓库1"};
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into T (ID, Name) Values (%1, %2)").arg(i).arg(Sql::Text(names[i]))));
+    ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into T (ID, Name) Values (%1, Null)").arg(names.size())));
+    const RecordsetPtr rs = db->OpenRecordset("Select ID, Name From T Order By ID");
+    ASSERT_TRUE(rs) << db->LastErrorText().toStdString();
+    QSqlQuery q(QSqlDatabase::database(db->QtConnectionName()));
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Name FROM T ORDER BY ID")));
+    int row = 0;
+    for (; q.next(); ++row, rs->MoveNext()) {
+        ASSERT_FALSE(rs->IsEOF());
+        EXPECT_EQ(cellText(rs->Value(1)), cellText(q.value(1))) << "row " << row;
+    }
+    EXPECT_EQ(row, names.size() + 1);
+    rs->MoveFirst();
+    rs->SetValue("Name", QStringLiteral("改名"));
+    ASSERT_TRUE(rs->Update()) << rs->LastError().toStdString();
+    rs->MoveNext();
+    EXPECT_EQ(rs->Value("Name").toString(), "仓库1");
+    EXPECT_EQ(db->Scalar("Select Count(*) From T Where Name = '仓库1'").toInt(), 3);
 }
 
 // Several statements in one text are refused as one statement, not run.
