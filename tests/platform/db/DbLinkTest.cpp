@@ -114,6 +114,29 @@ TEST_P(DbLinkTest, RepeatedStatementsActEachTimeAndFollowTheSchema) {
     EXPECT_EQ(rs->FieldCount(), 4);
 }
 
+// The statements led by a common table the data layer shapes and binds run
+// on the engines that take them, again and again: a plain one on both, one
+// whose table expression writes on the server only (a file takes no writes
+// there), as the renaming of a bill's rows sends it.
+TEST_P(DbLinkTest, StatementsLedByATableExpressionRunAndRunAgain) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Sales (ID Counter Primary Key, Code Text(20), Qty Long)"));
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Sales (Code, Qty) Values ('A1', 1)"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(db->ExecuteSql("With w0 As (Select ID From Goods Where ID = 1) Update Sales Set Qty = 2"))
+            << db->LastErrorText().toStdString();
+        EXPECT_EQ(db->Scalar("Select Qty From Sales").toInt(), 2);
+    }
+    if (db.DbType() != DbEngine::PostgreSQL) return;
+    for (const char* from : {"A1", "b"}) {
+        const QString to = QString::fromLatin1(from) == QLatin1String("A1") ? QStringLiteral("b") : QStringLiteral("A1");
+        const QString sql = QStringLiteral("With w0 As (Update Goods Set Code='%2' Where Code='%1') Update Sales Set Code='%2' Where Code='%1'")
+                                .arg(QLatin1String(from), to);
+        ASSERT_TRUE(db->ExecuteSql(sql)) << db->LastErrorText().toStdString();
+        EXPECT_EQ(db->Scalar("Select Count(*) From Goods Where Code = '" + to + "'").toInt(), 1) << from;
+        EXPECT_EQ(db->Scalar("Select Code From Sales").toString(), to) << from;
+    }
+}
+
 // Reads handed ahead go with the transaction's next round trip on a server
 // (after its own statements, seeing what came before) and on a file when
 // asked for; writes for the commit go before any later statement, or with
