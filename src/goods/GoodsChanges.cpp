@@ -50,10 +50,21 @@ QStringList Warehouses(DbLink& db, const QString& sql) {
     return names;
 }
 
+// The names trimmed, each once, in their order; no empty one.
+QStringList Distinct(const QStringList& names) {
+    QStringList out;
+    for (const QString& ck : names) {
+        const QString name = ck.trimmed();
+        if (!name.isEmpty() && !out.contains(name)) out << name;
+    }
+    return out;
+}
+
 // A bill of either code saving meanwhile holds these balances: the change
 // waits for it, so that its lines are carried with the others (never left
-// under the old code) and a bill after it finds the cache rows moved.
-void LockBalances(DbLink& db, const QString& oldCode, const QString& newCode) {
+// under the old code) and a bill after it finds the cache rows moved. The
+// warehouses where either code has cache rows or lines.
+QStringList LockBalances(DbLink& db, const QString& oldCode, const QString& newCode) {
     // A file's one writer first (a server locks nothing for no pairs): the
     // reads below would otherwise leave it a view too old to write from
     // once the sale it waited for commits.
@@ -62,40 +73,31 @@ void LockBalances(DbLink& db, const QString& oldCode, const QString& newCode) {
     QStringList quoted;
     for (const QString& code : codes) quoted << Sql::Text(code);
     const QString of = QStringLiteral(" Where CLCode In (") + quoted.join(u',') + u')';
-    QStringList names = Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_CKCJB") + of) +
-                        Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_IOCKCJB") + of);
-    if (db.TableExists(QStringLiteral("JXC_CK"))) names += Warehouses(db, QStringLiteral("Select Name From JXC_CK"));
-    QSet<QString> seen;
+    const QStringList held = Distinct(Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_CKCJB") + of) +
+                                      Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_IOCKCJB") + of));
+    const QStringList all =
+        db.TableExists(QStringLiteral("JXC_CK")) ? Distinct(held + Warehouses(db, QStringLiteral("Select Name From JXC_CK"))) : held;
     QList<std::pair<QString, QString>> pairs;
-    for (const QString& ck : names) {
-        const QString name = ck.trimmed();
-        if (name.isEmpty() || seen.contains(name)) continue;
-        seen.insert(name);
+    for (const QString& name : all)
         for (const QString& code : codes) pairs.append({name, code});
-    }
     if (!mdlMtl::LockStockRows(db, pairs)) throw std::runtime_error(db.LastErrorText().toStdString());
+    return held;
 }
 
 // The old code's cache rows pass to the new code where it has none in
-// that warehouse; then every warehouse of the new code is recounted.
-void MoveStockCache(DbLink& db, const QString& oldCode, const clsMtl& goods) {
+// that warehouse; then every warehouse of the new code (those of either
+// code before) is recounted.
+void MoveStockCache(DbLink& db, const QString& oldCode, const clsMtl& goods, const QStringList& warehouses) {
     const QString oldText = Sql::Text(oldCode), newText = Sql::Text(goods.Code);
     if (oldCode != goods.Code) {
         Run(db, QStringLiteral("Update JXC_CKCJB Set CLCode=") + newText + QStringLiteral(" Where CLCode=") + oldText +
                     QStringLiteral(" And CKName Not In (Select CKName From JXC_CKCJB Where CLCode=") + newText + u')');
         Run(db, QStringLiteral("Delete From JXC_CKCJB Where CLCode=") + oldText);
     }
-    QSet<QString> seen;
-    const QStringList names =
-        Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_CKCJB Where CLCode=") + newText) +
-        Warehouses(db, QStringLiteral("Select Distinct CKName From JXC_IOCKCJB Where CLCode=") + newText);
     clsMtl line = goods;
-    for (const QString& ck : names) {
-        if (ck.trimmed().isEmpty() || seen.contains(ck)) continue;
-        seen.insert(ck);
+    for (const QString& ck : warehouses)
         if (!mdlMtl::UpdateCKKCByMtls(ck, {&line}, kRecountType))
             throw std::runtime_error(("stock cache of " + ck).toStdString());
-    }
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ bool IsUsedInBom(DbLink& db, const QString& code) {
 
 bool CarryGoodsChange(DbLink& db, const QString& oldCode, const clsMtl& goods, QString* error) {
     return BillStore::InOneTransaction("CarryGoodsChange", oldCode, [&] {
-        LockBalances(db, oldCode, goods.Code);
+        const QStringList warehouses = LockBalances(db, oldCode, goods.Code);
         const QList<QPair<QString, QString>> lineTexts = {
             {QStringLiteral("CLCode"), goods.Code},  {QStringLiteral("CLName"), goods.Name},
             {QStringLiteral("XHType"), goods.XHType}, {QStringLiteral("CodeEx"), goods.CodeEx},
@@ -130,7 +132,7 @@ bool CarryGoodsChange(DbLink& db, const QString& oldCode, const clsMtl& goods, Q
             UpdateColumns(db, QStringLiteral("SC_BOM"), {{QStringLiteral("ParentCode"), goods.Code}},
                           QStringLiteral("ParentCode"), oldCode);
         }
-        MoveStockCache(db, oldCode, goods);
+        MoveStockCache(db, oldCode, goods, warehouses);
         if (oldCode != goods.Code)
             mdlJxc::AddLogInfoEx(oldCode, QStringLiteral("商品资料"), QStringLiteral("变更为 ") + goods.Code, 0);
         return true;
