@@ -276,10 +276,15 @@ std::optional<QString> readGreatest(DbLink& db, const OrderCodeRequest& r, const
 // greatest is read from the rows and the counter set to it.
 const QString kCounterTable = QStringLiteral("Sys_CodeSeries");
 
+// The counter row's key as literals: the numbered column, then the series.
+std::pair<QString, QString> counterKey(const OrderCodeRequest& r, const Series& series) {
+    return {Sql::Text(Sql::Name(r.Table).toLower() + u'.' + Sql::Name(r.Column).toLower()), Sql::Text(series.search.toLower())};
+}
+
 QString counterWhere(const OrderCodeRequest& r, const Series& series, const QString& alias = {}) {
-    return QStringLiteral(" Where ") + alias + QStringLiteral("CodeTable=") +
-           Sql::Text(Sql::Name(r.Table).toLower() + u'.' + Sql::Name(r.Column).toLower()) + QStringLiteral(" And ") + alias +
-           QStringLiteral("Series=") + Sql::Text(series.search.toLower());
+    const auto [column, search] = counterKey(r, series);
+    return QStringLiteral(" Where ") + alias + QStringLiteral("CodeTable=") + column + QStringLiteral(" And ") + alias +
+           QStringLiteral("Series=") + search;
 }
 
 // The counter's number, and that number again when a row still has it.
@@ -311,10 +316,11 @@ bool isAfter(const QString& a, const QString& b) {
 // The write that keeps the counter at code: raised only (a number typed
 // below it leaves it), or set when the greatest was read.
 QString counterWrite(const OrderCodeRequest& r, const Series& series, const Counter& counter, const QString& code, bool set) {
-    if (!counter.row)
+    if (!counter.row) {
+        const auto [column, search] = counterKey(r, series);
         return QStringLiteral("Insert Into ") + kCounterTable + QStringLiteral(" (CodeTable, Series, LastCode) Values (") +
-               Sql::Text(Sql::Name(r.Table).toLower() + u'.' + Sql::Name(r.Column).toLower()) + u',' +
-               Sql::Text(series.search.toLower()) + u',' + Sql::Text(code) + u')';
+               column + u',' + search + u',' + Sql::Text(code) + u')';
+    }
     QString sql = QStringLiteral("Update ") + kCounterTable + QStringLiteral(" Set LastCode=") + Sql::Text(code) + counterWhere(r, series);
     if (!set)
         sql += QStringLiteral(" And (Len(LastCode) < ") + Sql::Num(code.size()) + QStringLiteral(" Or (Len(LastCode) = ") +
