@@ -123,12 +123,6 @@ QStringView firstWord(const QString& sql) {
     return QStringView(sql).mid(a, b - a);
 }
 
-// Whether a write takes its rows from a query (Insert … Select, a sub-select).
-bool readsRows(const QString& sql) {
-    static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
-    return select.match(sql).hasMatch();
-}
-
 // The one statement of a text: up to its closing ";" (what follows it may
 // only be space and comments), or nothing when a second statement follows.
 // A SQLite trigger's body holds statements of its own, each ended by ";":
@@ -1440,7 +1434,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
     // given; bound, it plans for any value (a date before which every bill
     // lies, taken as a few, walks a million lines one by one). A keyed
     // caller's values select alike, whatever they are.
-    if (DbType == DbEngine::PostgreSQL && !keyed && readsRows(sql)) return std::nullopt;
+    if (DbType == DbEngine::PostgreSQL && !keyed && SqlLiterals::ReadsRows(sql)) return std::nullopt;
     const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, engine);
     if (!shaped) return std::nullopt;
     QString error;

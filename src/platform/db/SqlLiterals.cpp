@@ -97,14 +97,13 @@ qsizetype quotedEnd(const QString& sql, qsizetype i, QChar close) {
     return -1;
 }
 
-// Whether a select reads rows anywhere in the text.
-bool readsRows(const QString& sql) {
+}  // namespace
+
+bool ReadsRows(const QString& sql) {
     for (qsizetype i = 0; (i = sql.indexOf(QLatin1String("select"), i, Qt::CaseInsensitive)) >= 0; i += 6)
         if ((i == 0 || !isWordChar(sql[i - 1])) && (i + 6 >= sql.size() || !isWordChar(sql[i + 6]))) return true;
     return false;
 }
-
-}  // namespace
 
 std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStringList* written) {
     const qsizetype first = skipSpaces(sql, 0);
@@ -112,7 +111,7 @@ std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStri
     const bool select = is(verb, QLatin1String("select"));
     // A "With" of writes alone (the parts of one change sent as one
     // statement) binds as its writes do; one that reads rows is left alone.
-    const bool writes = is(verb, QLatin1String("with")) && !readsRows(sql);
+    const bool writes = is(verb, QLatin1String("with")) && !ReadsRows(sql);
     if (!select && !writes && !is(verb, QLatin1String("insert")) && !is(verb, QLatin1String("update")) &&
         !is(verb, QLatin1String("delete")))
         return std::nullopt;

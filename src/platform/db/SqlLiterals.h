@@ -36,6 +36,10 @@ struct Shaped {
 // written, when given, gets each literal taken out as the caller wrote it.
 std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStringList* written = nullptr);
 
+// Whether a select reads rows anywhere in the text (Insert … Select, a
+// sub-select, a With that reads).
+bool ReadsRows(const QString& sql);
+
 // The slot's kind at shape[at] (just after a kSlot).
 inline Kind KindAt(const QString& shape, qsizetype at) { return Kind(shape[at].toLatin1()); }
 
