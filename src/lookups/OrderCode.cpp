@@ -17,6 +17,27 @@
 #include <optional>
 
 namespace mdlSystem {
+// A series' parts are named beyond this file's own: the claim a save sends
+// ahead (ClaimAhead, declared in the header) holds one.
+namespace codeseries {
+
+struct Base {
+    QString text;
+    QString mask = QStringLiteral("000");
+};
+
+// The numbers a request continues: their first part, and the text the
+// greatest given one is sought by (the prefix, and the four-digit year when
+// the pattern writes one).
+struct Series {
+    Base base;
+    QString search;
+};
+
+}  // namespace codeseries
+using codeseries::Base;
+using codeseries::Series;
+
 namespace {
 
 const QString kDeptMarker = QStringLiteral("[deptcode]");
@@ -28,11 +49,6 @@ QDate parseDate(const QString& text) {
     const auto m = form.match(text);
     return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
 }
-
-struct Base {
-    QString text;
-    QString mask = QStringLiteral("000");
-};
 
 Base baseOf(const QString& prefix, const QString& pattern, const QDate& date) {
     const QString p = pattern.toLower();
@@ -100,14 +116,6 @@ OrderCodeRequest OrderTypeRequest(int orderType, const QString& prefix, const QS
 }
 
 namespace {
-
-// The numbers a request continues: their first part, and the text the
-// greatest given one is sought by (the prefix, and the four-digit year when
-// the pattern writes one).
-struct Series {
-    Base base;
-    QString search;
-};
 
 std::optional<Series> seriesOf(DbLink& db, OrderCodeRequest& r, bool* ok) {
     if (ok) *ok = true;
