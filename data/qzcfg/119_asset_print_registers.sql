@@ -92,48 +92,8 @@ Insert Into AnlyList (ID, ParentID, OrderNo, Code, Name, RelKey, IsHide, IsTip, 
 Values (5117, 38, 6, '3806', '固定资产登记', '38,5117', 0, 0, 0, 0, 5117, 1, '', 0, 'BillDate', 'Anly_EquipIO', 0, 1, 1, '');
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (5117, 59, '固定资产登记', 'Anly_EquipIO', 1, 0, 0, 300, '');
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'NameX', '名称型号', '名称型号', 1800, 8, 1, '', 0, 1, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'BillDate', '日期', '日期', 1100, 8, 1, '', 0, 2, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'ZCIOType', '出入库状态', '出入库状态', 1000, 8, 1, '', 0, 3, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Code', '资产编码', '资产编码', 1100, 8, 1, '', 0, 4, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Name', '资产名称', '资产名称', 1400, 8, 1, '', 0, 5, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'XHType', '规格型号', '规格型号', 1100, 8, 1, '', 0, 6, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 7, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Price', '单价', '单价', 900, 5, 7, '0.00', 0, 8, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Amount1', '入库数量', '入库数量', 900, 5, 7, '0', 0, 9, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'SumP1', '入库金额', '入库金额', 1100, 5, 7, '0.00', 0, 10, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Amount2', '出库数量', '出库数量', 900, 5, 7, '0', 0, 11, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'SumP2', '出库金额', '出库金额', 1100, 5, 7, '0.00', 0, 12, 0, '', 0, 'Sum', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Amount3', '结存数量', '结存数量', 900, 5, 7, '0', 0, 13, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'SumP3', '结存金额', '结存金额', 1100, 5, 7, '0.00', 0, 14, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'Department', '部门', '部门', 1000, 8, 1, '', 0, 15, 0, '', 1, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'UseDepartMent', '使用部门', '使用部门', 1000, 8, 1, '', 0, 16, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'EmpMan', '领用人', '领用人', 900, 8, 1, '', 0, 17, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'LBSubject', '列报经费科目', '列报经费科目', 1200, 8, 1, '', 0, 18, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'AccountType', '经费管理部门', '经费管理部门', 1200, 8, 1, '', 0, 19, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'MemoF', '购置日期_领用人_供应商', '购置日期_领用人_供应商', 2200, 8, 1, '', 0, 20, 0, '', 0, '', 0);
-Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (5117, 'SumMary', '摘要', '摘要', 1500, 8, 1, '', 0, 21, 0, '', 0, '', 0);
+-- The fixed-asset register shows the stock register's columns.
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Select 5117, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC From GridDisp Where GridType = 6097;
 -- The list of the asset issues (command 1211) beside the register on the
 -- overview page: each bill opens in 设备出库单 with its lines.
 Insert Into ListRelViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (0, 10, '1211K', '设备出库单', 4020, 1380);
