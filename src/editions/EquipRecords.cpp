@@ -4,6 +4,7 @@
 #include "core/mdlMachine.h"
 #include "editions/EquipBranches.h"
 #include "editions/RecalcSteps.h"
+#include "editions/SummaryRows.h"
 #include "equipment/EquipSql.h"
 #include "platform/db/SqlQuote.h"
 
@@ -17,14 +18,6 @@ namespace Recalc {
 namespace {
 
 const QString kRegister = QStringLiteral("EquipMent");
-
-// The equipment's detail row with the latest date in the text column; rows
-// without a date never count, so both engines choose alike.
-RecordsetPtr latestDated(const QString& table, int owner, const QString& dateColumn) {
-    return First(QStringLiteral("Select * From ") + table + QStringLiteral(" Where ObjID=") + Sql::Num(owner) +
-                 QStringLiteral(" And ") + dateColumn + QStringLiteral(" Is Not Null And ") + dateColumn +
-                 QStringLiteral("<>'' Order By ") + dateColumn + QStringLiteral(" Desc, ID Desc"));
-}
 
 std::optional<QDate> dateIn(const QVariant& value) {
     const std::optional<QDateTime> d = mdlDoc::ReadDateTime(value);
@@ -63,7 +56,7 @@ void ApprovalOfTransferSaved(const Saved& s) {
 }
 
 void RepairSaved(const Saved& s) {
-    if (const RecordsetPtr repair = latestDated(QStringLiteral("Equip_WX"), s.owner, QStringLiteral("WXDate")))
+    if (const RecordsetPtr repair = Latest(QStringLiteral("Equip_WX"), s.owner, QStringLiteral("WXDate"), true))
         intoRegister(s.owner, QStringLiteral("EditDate=") + Sql::Text(EquipSql::DateText(repair->ValueOr(QStringLiteral("WXDate")))));
     const RecordsetPtr unit = First(QStringLiteral("Select BeginDate, EditDate, WXPeriod From EquipMent") + ById(s.owner));
     if (!unit) return;
@@ -87,12 +80,12 @@ void UpkeepSaved(const Saved& s) {
     if (s.record > 0 && s.HasField(QStringLiteral("BYDate")))
         if (const std::optional<QDate> done = dateIn(s.Field(QStringLiteral("BYDate"))))
             UpdateRow(QStringLiteral("Equip_BY"), s.record, QStringLiteral("BYDateN=") + isoText(done->addMonths(months)));
-    if (const RecordsetPtr latest = latestDated(QStringLiteral("Equip_BY"), s.owner, QStringLiteral("BYDateN")))
+    if (const RecordsetPtr latest = Latest(QStringLiteral("Equip_BY"), s.owner, QStringLiteral("BYDateN"), true))
         intoRegister(s.owner, QStringLiteral("BYDateN=") + Sql::Text(EquipSql::DateText(latest->ValueOr(QStringLiteral("BYDateN")))));
 }
 
 void LendingSaved(const Saved& s) {
-    const RecordsetPtr latest = latestDated(QStringLiteral("Equip_IO"), s.owner, QStringLiteral("JCDate"));
+    const RecordsetPtr latest = Latest(QStringLiteral("Equip_IO"), s.owner, QStringLiteral("JCDate"), true);
     if (!latest) return;
     const QString kind = Text(*latest, QStringLiteral("ZCIOType"));
     const bool away = kind == QStringLiteral("出库") || kind == QStringLiteral("借出");
@@ -100,7 +93,7 @@ void LendingSaved(const Saved& s) {
 }
 
 void EquipTransferSaved(const Saved& s) {
-    const RecordsetPtr latest = latestDated(QStringLiteral("Equip_DBGL"), s.owner, QStringLiteral("DBDate"));
+    const RecordsetPtr latest = Latest(QStringLiteral("Equip_DBGL"), s.owner, QStringLiteral("DBDate"), true);
     if (!latest) return;
     intoRegister(s.owner, copied("UseDepartment", *latest, "NewDepartment") + u',' + copied("BGMan", *latest, "NewBGMan") +
                               u',' + copied("Address", *latest, "NewAddress") + u',' + copied("UseTeam", *latest, "NewTeam") +

@@ -8,10 +8,11 @@
 
 namespace Recalc {
 
-RecordsetPtr Latest(const QString& table, int owner, const QString& dateColumn) {
+RecordsetPtr Latest(const QString& table, int owner, const QString& dateColumn, bool textDates) {
     return First(QStringLiteral("Select * From ") + BillStore::TableName(table) + QStringLiteral(" Where ObjID=") +
-                 Sql::Num(owner) + QStringLiteral(" And ") + dateColumn + QStringLiteral(" Is Not Null Order By ") +
-                 dateColumn + QStringLiteral(" Desc, ID Desc"));
+                 Sql::Num(owner) + QStringLiteral(" And ") + dateColumn + QStringLiteral(" Is Not Null") +
+                 (textDates ? QStringLiteral(" And ") + dateColumn + QStringLiteral("<>''") : QString()) +
+                 QStringLiteral(" Order By ") + dateColumn + QStringLiteral(" Desc, ID Desc"));
 }
 
 QString DateOf(const Recordset& rs, const QString& column) {

@@ -9,8 +9,9 @@
 namespace Recalc {
 
 // The owner's row of the table with the latest date in the column, the greatest id
-// among rows of one date; nullptr when no row has a date.
-RecordsetPtr Latest(const QString& table, int owner, const QString& dateColumn);
+// among rows of one date; nullptr when no row has a date. Dates kept as text
+// (textDates) leave out empty ones too, so both engines choose alike.
+RecordsetPtr Latest(const QString& table, int owner, const QString& dateColumn, bool textDates = false);
 // The date of the column as a literal; empty when it is null or no date.
 QString DateOf(const Recordset& rs, const QString& column);
 
