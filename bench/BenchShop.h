@@ -8,7 +8,10 @@
 #include "core/mdlMachine.h"
 #include "grid/mdlGridEx.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <functional>
 
 // The engine of the account set: PostgreSQL (a new database on the server
@@ -31,6 +34,22 @@ inline void OpenBenchShop(const QTemporaryDir& dir, const std::function<void()>&
     fill();
     gUserName = QStringLiteral("张三");
     mdlGridEx::InitGridDispFromDB();
+}
+
+// The same with the rows added in one transaction through the account set's
+// own Qt connection, for fills written as prepared statements.
+inline void OpenBenchShopFilled(const QTemporaryDir& dir, const std::function<void(const QSqlDatabase&)>& fill) {
+    OpenBenchShop(dir, [&] {
+        gDbAdo->BeginTrans();
+        fill(QSqlDatabase::database(gDbAdo->QtConnectionName()));
+        gDbAdo->CommitTrans();
+    });
+}
+
+// A prepared statement run once on these values, in order.
+inline bool ExecBound(QSqlQuery& query, const QVariantList& values) {
+    for (const QVariant& v : values) query.addBindValue(v);
+    return query.exec();
 }
 
 // Books 0 to count - 1 in the account set, in one transaction: code and

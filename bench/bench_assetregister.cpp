@@ -21,9 +21,7 @@ const int kBills = qMax(2, kMovements / 100);
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        OpenBenchShop(dir, [] {
-            gDbAdo->BeginTrans();
-            QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+        OpenBenchShopFilled(dir, [](const QSqlDatabase& db) {
             QSqlQuery asset(db), bill(db), line(db);
             asset.prepare("INSERT INTO EquipMent (ID, Code, Name, Spec, Unit, Price) VALUES (?, ?, ?, ?, '个', ?)");
             bill.prepare("INSERT INTO Equip_IOM (ID, Code, ZCIOType, IODate, EmpMan) VALUES (?, ?, ?, ?, '王五')");
@@ -53,7 +51,6 @@ struct Fixture {
                 line.addBindValue(1 + i % 50);
                 line.exec();
             }
-            gDbAdo->CommitTrans();
         });
     }
 };

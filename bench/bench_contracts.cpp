@@ -25,9 +25,7 @@ QDate dayOf(int i) { return QDate(2024, 1, 1).addDays((i * 7) % 366); }
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        OpenBenchShop(dir, [] {
-            gDbAdo->BeginTrans();
-            QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+        OpenBenchShopFilled(dir, [](const QSqlDatabase& db) {
             QSqlQuery contract(db), plan(db), receipt(db);
             contract.prepare("INSERT INTO HTB (ID, Code, XMName, Vender, TotalPrice, AuthMoney, AuthDiffMoney, SumWSFMoney, "
                              "SumYSFMoney, SumCont, BillDate) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?)");
@@ -50,7 +48,6 @@ struct Fixture {
                 for (const QVariant& v : QVariantList{i, 1 + i % kContracts, 50 + i % 30, stamp(dayOf(i))}) receipt.addBindValue(v);
                 receipt.exec();
             }
-            gDbAdo->CommitTrans();
         });
     }
 };

@@ -22,27 +22,18 @@ constexpr int kRepairedUnit = 7;
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        OpenBenchShop(dir, [] {
-            gDbAdo->BeginTrans();
-            QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+        OpenBenchShopFilled(dir, [](const QSqlDatabase& db) {
             QSqlQuery unit(db), repair(db);
             unit.prepare("INSERT INTO EquipMent (ID, GroupID, Code, Name, UseDepartment) VALUES (?, ?, ?, ?, '门市部')");
-            for (int i = 1; i <= kUnits; ++i) {
-                for (const QVariant& v : QVariantList{i, 1 + i % 5, QStringLiteral("SB%1").arg(i, 5, 10, QChar(u'0')),
-                                                      QStringLiteral("设备%1").arg(i)})
-                    unit.addBindValue(v);
-                unit.exec();
-            }
+            for (int i = 1; i <= kUnits; ++i)
+                ExecBound(unit, {i, 1 + i % 5, QStringLiteral("SB%1").arg(i, 5, 10, QChar(u'0')), QStringLiteral("设备%1").arg(i)});
             // The repaired unit: three days in the workshop in the middle of every month.
             repair.prepare("INSERT INTO Equip_WX (ID, ObjID, Code, WXType, WXDate, WXEndDate) VALUES (?, ?, ?, '维修', ?, ?)");
             for (int m = 0; m < 240; ++m) {
                 const QDate first = QDate(2030, 1, 1).addMonths(m);
-                for (const QVariant& v : QVariantList{m + 1, kRepairedUnit, QStringLiteral("WX%1").arg(m + 1),
-                                                      first.addDays(10).toString(Qt::ISODate), first.addDays(12).toString(Qt::ISODate)})
-                    repair.addBindValue(v);
-                repair.exec();
+                ExecBound(repair, {m + 1, kRepairedUnit, QStringLiteral("WX%1").arg(m + 1),
+                                   first.addDays(10).toString(Qt::ISODate), first.addDays(12).toString(Qt::ISODate)});
             }
-            gDbAdo->CommitTrans();
         });
     }
 };
@@ -79,10 +70,9 @@ void BM_MonthRowsBare(benchmark::State& state) {
     for (auto _ : state) {
         const QDate month = monthOf(2050, run);
         db.transaction();
-        for (const QVariant& v : QVariantList{10000000 + run * kUnits, month.year(), month.month(), (month.month() + 2) / 3,
-                                              month.toString(Qt::ISODate), month.year(), month.month()})
-            insert.addBindValue(v);
-        if (!insert.exec()) state.SkipWithError("the bare insert failed");
+        if (!ExecBound(insert, {10000000 + run * kUnits, month.year(), month.month(), (month.month() + 2) / 3,
+                                month.toString(Qt::ISODate), month.year(), month.month()}))
+            state.SkipWithError("the bare insert failed");
         db.commit();
         ++run;
     }
@@ -115,8 +105,7 @@ void BM_RepairWhDaysBare(benchmark::State& state) {
     year.prepare("UPDATE Equip_TJY SET WHDays = (SELECT SUM(WHDays) FROM Equip_TJD WHERE ObjID = ? AND TJYear = ?) "
                  "WHERE ObjID = ? AND TJYear = ?");
     const auto exec = [&](QSqlQuery& q, const QVariantList& values) {
-        for (const QVariant& v : values) q.addBindValue(v);
-        if (!q.exec()) state.SkipWithError("a bare statement failed");
+        if (!ExecBound(q, values)) state.SkipWithError("a bare statement failed");
     };
     int run = 0;
     for (auto _ : state) {

@@ -102,6 +102,14 @@ struct Fixture {
     int stored() const {
         return gDbAdo->Scalar(QStringLiteral("Select Count(*) From Pub_CJB Where GroupID=") + QString::number(kGroup)).toInt();
     }
+    // The file's rows read afresh for a bare floor's run, the table emptied
+    // of the last run's goods off the clock.
+    std::optional<std::vector<QStringList>> freshRows(benchmark::State& state) {
+        state.PauseTiming();
+        clear();
+        state.ResumeTiming();
+        return Flex::ReadCsv(csv);
+    }
     QSqlDatabase bare() const {
         return BenchShopOnServer() ? OpenBareServer(QStringLiteral("bare"), gDbAdo->DatabaseName)
                                    : OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
@@ -147,10 +155,7 @@ void BM_BareGoodsLoop(benchmark::State& state) {
                                        "SalePrice, Price1, BuyPrice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         state.SkipWithError(qPrintable(insert.lastError().text()));
     for (auto _ : state) {
-        state.PauseTiming();
-        f.clear();
-        state.ResumeTiming();
-        const auto rows = Flex::ReadCsv(f.csv);
+        const auto rows = f.freshRows(state);
         db.transaction();
         int id = kFirstId;
         for (size_t r = 1; rows && r < rows->size(); ++r) {
@@ -188,10 +193,7 @@ void BM_BareGoodsCopy(benchmark::State& state) {
     QSqlDatabase db = f.bare();
     PGconn* conn = pgConnection(db);
     for (auto _ : state) {
-        state.PauseTiming();
-        f.clear();
-        state.ResumeTiming();
-        const auto rows = Flex::ReadCsv(f.csv);
+        const auto rows = f.freshRows(state);
         db.transaction();
         PQclear(PQexec(conn, "COPY Pub_CJB (ID, GroupID, Code, Name, BarCode, ProductArea, Unit, SalePrice, Price1, BuyPrice) "
                              "FROM STDIN"));

@@ -253,44 +253,40 @@ void BM_BareCheckOut(benchmark::State& state) {
     hotel.prepare(QStringLiteral("SELECT SUM(TotalPrice), SUM(CASE WHEN SKMode = '储值卡扣除' THEN TotalPrice ELSE 0 END) "
                                  "FROM Hotel_SFB WHERE CustomerCode = ?"));
     store.prepare(QStringLiteral("UPDATE Member SET TotalJE = ?, TotalXF = ?, TotalXFCZK = ? WHERE ID = ?"));
-    const auto run = [](QSqlQuery& q, const QVariantList& values) {
-        for (const QVariant& v : values) q.addBindValue(v);
-        return q.exec();
-    };
     for (auto _ : state) {
         state.PauseTiming();
         reopenGroup();
         state.ResumeTiming();
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         db.transaction();
-        bool ok = run(sums, {kGroupMain, kGroupMain});
+        bool ok = ExecBound(sums, {kGroupMain, kGroupMain});
         double groupTotal = 0;
         QList<std::pair<QString, QVariantList>> totals;
         while (sums.next()) {
             groupTotal += sums.value(1).toDouble();
             totals.append({sums.value(0).toString(), {sums.value(2), sums.value(1)}});
         }
-        for (const auto& [code, values] : totals) ok = run(total, values + QVariantList{code}) && ok;
-        ok = run(group, {kGroupMain, kGroupMain}) && ok;
+        for (const auto& [code, values] : totals) ok = ExecBound(total, values + QVariantList{code}) && ok;
+        ok = ExecBound(group, {kGroupMain, kGroupMain}) && ok;
         QStringList codes;
         while (group.next()) codes << group.value(0).toString();
         for (const QString& code : codes) {
-            ok = run(settled, {code}) && settled.next() && ok;
-            ok = run(settle, {now, QStringLiteral("储值卡扣除"), QStringLiteral("已结账"), kMember, QString(), code}) && ok;
-            ok = run(vacate, {code}) && ok;
+            ok = ExecBound(settled, {code}) && settled.next() && ok;
+            ok = ExecBound(settle, {now, QStringLiteral("储值卡扣除"), QStringLiteral("已结账"), kMember, QString(), code}) && ok;
+            ok = ExecBound(vacate, {code}) && ok;
         }
-        ok = run(lastCode, {QStringLiteral("JZ%")}) && lastCode.next() && ok;
-        ok = run(lastId, {}) && lastId.next() && ok;
+        ok = ExecBound(lastCode, {QStringLiteral("JZ%")}) && lastCode.next() && ok;
+        ok = ExecBound(lastId, {}) && lastId.next() && ok;
         const QString number = QStringLiteral("JZ%1").arg(lastCode.value(0).toString().mid(2).toLongLong() + 1);
-        ok = run(receipt, {lastId.value(0).toInt() + 1, kMember, now, groupTotal, QStringLiteral("储值卡扣除"), number,
+        ok = ExecBound(receipt, {lastId.value(0).toInt() + 1, kMember, now, groupTotal, QStringLiteral("储值卡扣除"), number,
                            QStringLiteral("R11"), groupTotal, QStringLiteral("bench")}) && ok;
-        ok = run(member, {kMember}) && member.next() && ok;
+        ok = ExecBound(member, {kMember}) && member.next() && ok;
         const int id = member.value(0).toInt();
-        ok = run(bills, {id}) && bills.next() && ok;
-        ok = run(payments, {id}) && payments.next() && ok;
-        ok = run(hotel, {kMember}) && hotel.next() && ok;
+        ok = ExecBound(bills, {id}) && bills.next() && ok;
+        ok = ExecBound(payments, {id}) && payments.next() && ok;
+        ok = ExecBound(hotel, {kMember}) && hotel.next() && ok;
         const double paidIn = payments.value(0).toDouble(), fromCard = bills.value(1).toDouble() + hotel.value(1).toDouble();
-        ok = run(store, {paidIn - fromCard, bills.value(0).toDouble() + hotel.value(0).toDouble(), fromCard, id}) && ok;
+        ok = ExecBound(store, {paidIn - fromCard, bills.value(0).toDouble() + hotel.value(0).toDouble(), fromCard, id}) && ok;
         for (QSqlQuery* q : {&sums, &group, &settled, &lastCode, &lastId, &member, &bills, &payments, &hotel}) q->finish();
         if (!db.commit() || !ok) state.SkipWithError("checkout failed");
     }

@@ -26,9 +26,7 @@ constexpr int kInsertBatch = 250;
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        OpenBenchShop(dir, [] {
-            gDbAdo->BeginTrans();
-            QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+        OpenBenchShopFilled(dir, [](const QSqlDatabase& db) {
             QSqlQuery emp(db), staff(db), detail(db);
             emp.prepare("INSERT INTO RS_Employee (ID, Code, Name, NewDepartMent, OrderNo, GroupID) VALUES (?, ?, ?, ?, ?, 1)");
             staff.prepare("INSERT INTO GZ_ZTRYB (ID, ZTID, EmpID, OrderNo) VALUES (?, 1, ?, ?)");
@@ -48,7 +46,6 @@ struct Fixture {
             }
             gDbAdo->ExecuteSql(QStringLiteral("Insert Into GZ_GZZT (ID, ZTID, Name, GZYear, GZMonth, GZDays, IsJZ, IsDft, "
                                               "OrderNo) Values (1, 1, '2026年10月', 2026, 10, 31, 0, 1, 1)"));
-            gDbAdo->CommitTrans();
         });
     }
 };

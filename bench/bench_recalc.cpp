@@ -130,8 +130,7 @@ void BM_ReceiptSumsBare(benchmark::State& state) {
     project.prepare("SELECT SUM(SumExec), SUM(SumYSFMoney), SUM(CurMonExec), SUM(CurMonYSF), SUM(CurYearYSF), "
                     "SUM(CurYearExec) FROM HTB WHERE XMID = ?");
     const auto run = [&](QSqlQuery& q, const QVariantList& values) {
-        for (const QVariant& v : values) q.addBindValue(v);
-        if (!q.exec()) state.SkipWithError("a bare sum failed");
+        if (!ExecBound(q, values)) state.SkipWithError("a bare sum failed");
         while (q.next()) {
         }
     };

@@ -55,6 +55,11 @@ FieldRole roleOf(const QString& field) {
     return roles.value(field.toLower(), FieldRole::Other);
 }
 
+// The table's fields and no row: the buffer new rows are added through.
+RecordsetPtr emptyRecordset(DbLink& db, const QString& table) {
+    return db.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1 "));
+}
+
 }  // namespace
 
 std::optional<TargetTable> OpenTarget(const ImportRun& run) {
@@ -64,8 +69,7 @@ std::optional<TargetTable> OpenTarget(const ImportRun& run) {
         Ui::MsgBox(QStringLiteral("导入的数据表名称不正确：") + run.table, Ui::Buttons::Ok, Ui::Icon::Warning);
         return std::nullopt;
     }
-    const RecordsetPtr buffer =
-        gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
+    const RecordsetPtr buffer = emptyRecordset(*gDbAdo, target.name);
     if (!buffer) {
         Ui::MsgBox(QStringLiteral("无法打开数据表") + target.name + QStringLiteral("：") + gDbAdo->LastErrorText(),
                    Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -276,8 +280,7 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
     if (!ok) return undo(db.LastErrorText());
     if (!ids.isEmpty()) result.firstId = *std::min_element(ids.cbegin(), ids.cend());
     if (prepare && !prepare()) return undo(db.LastErrorText());
-    const RecordsetPtr buffer =
-        db.OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
+    const RecordsetPtr buffer = emptyRecordset(db, target.name);
     if (!buffer) return undo(db.LastErrorText());
     // New rows go in multi-row inserts, a block of rows at a time: one
     // statement for many rows, where a server would answer each row alone.
@@ -299,8 +302,7 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
         result = {};
         error = QStringLiteral("行号：%1至%2之间，").arg(block.first().first->gridRow).arg(block.last().first->gridRow) + why;
         if (!db.BeginTrans()) return false;
-        const RecordsetPtr single =
-            db.OpenRecordset(QStringLiteral("Select * From ") + target.name + QStringLiteral(" Where 1=-1 "));
+        const RecordsetPtr single = emptyRecordset(db, target.name);
         if (single) single->SetAppendOnly();
         for (const auto& [row, id] : block) {
             QString failed;
