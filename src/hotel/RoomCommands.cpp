@@ -187,7 +187,7 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
     });
 }
 
-bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const std::vector<const clsMtl*>& changed) {
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const std::vector<MtlPtr>& changed) {
     CheckoutNumber proposed;
     CheckoutNumber& receipt = number ? *number : proposed;
     return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt, &changed](QString& why) {
@@ -204,7 +204,7 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
         if (room.JSState.isEmpty()) room.JSState = QStringLiteral("已结账");
         const bool refund = room.mbTYJ == 1 && room.YJMoney > Money() && DepositStaysOut(room);
         bool linesChanged = false;
-        for (const clsMtl* line : changed) {
+        for (const MtlPtr& line : changed) {
             if (!line || line->ID <= 0 || !bills.contains(line->BillCode)) continue;  // no stored line of the group
             if (!stopChangedLine(*line)) return false;
             linesChanged = true;
