@@ -179,13 +179,9 @@ bool SaveCheckout(dlgOrder& window, QString* error) {
     if (window.chkFkType[0]->isChecked()) room.QDMoney = RowValues::Number(window.txtQDMoney->text().trimmed());
     if (!CheckoutAllowed(room, onAccount) || !window.IsCanJZ()) return false;
     // Lines whose quantity, price or discount the clerk changed here.
-    std::vector<MtlPtr> held;
-    std::vector<const clsMtl*> changed;
+    std::vector<MtlPtr> changed;
     for (int r = window.grdPage->FixedRows(); r < window.grdPage->Rows(); ++r)
-        if (const MtlPtr line = mdlMtl::RowMtl(*window.grdPage, r); line && !line->IsSaved) {
-            held.push_back(line);
-            changed.push_back(line.get());
-        }
+        if (MtlPtr line = mdlMtl::RowMtl(*window.grdPage, r); line && !line->IsSaved) changed.push_back(std::move(line));
     CheckoutNumber number;
     number.shown = window.txtCode->text();
     if (!window.mstrPreCode.isEmpty()) number.prefix = window.mstrPreCode;
@@ -197,7 +193,7 @@ bool SaveCheckout(dlgOrder& window, QString* error) {
         return true;
     }
     if (!CheckOutRoom(room, error, &number, changed)) return false;
-    for (const MtlPtr& line : held) line->IsSaved = true;
+    for (const MtlPtr& line : changed) line->IsSaved = true;
     window.txtCode->setText(number.taken);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisCalls.h"
 #include "hotel/HotelAnalyses.h"
+#include "hotel/HotelCommands.h"
 #include "platform/ui/Prompt.h"
 #include "users/DataScope.h"
 
@@ -57,8 +58,7 @@ public:
             return QStringLiteral("Select ID, Name From Hotel_Group Where ") +
                    mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group")) + QStringLiteral(" Order By OrderNo, ID");
         if (field == QLatin1String("Code"))
-            return QStringLiteral("Select ID, Code As Name From Hotel Where ") +
-                   mdlSystem::VisibleGroupRows(QStringLiteral("Hotel_Group"), QStringLiteral("ObjID")) +
+            return QStringLiteral("Select ID, Code As Name From Hotel Where ") + mdlHotel::VisibleRoomRows() +
                    QStringLiteral(" Order By Code");
         if (field == QLatin1String("CusSource")) return writtenValues("CusSource");
         if (field == QLatin1String("CusType")) return writtenValues("CusType");

@@ -187,7 +187,7 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
     });
 }
 
-bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const std::vector<const clsMtl*>& changed) {
+bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const std::vector<MtlPtr>& changed) {
     CheckoutNumber proposed;
     CheckoutNumber& receipt = number ? *number : proposed;
     return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt, &changed](QString& why) {
@@ -204,7 +204,7 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
         if (room.JSState.isEmpty()) room.JSState = QStringLiteral("已结账");
         const bool refund = room.mbTYJ == 1 && room.YJMoney > Money() && DepositStaysOut(room);
         bool linesChanged = false;
-        for (const clsMtl* line : changed) {
+        for (const MtlPtr& line : changed) {
             if (!line || line->ID <= 0 || !bills.contains(line->BillCode)) continue;  // no stored line of the group
             if (!stopChangedLine(*line)) return false;
             linesChanged = true;
@@ -219,15 +219,13 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
                 return false;
             }
         }
-        int settledNow = 0;
-        QStringList refunded;
+        QStringList settledNow;
         for (const QString& bill : bills) {
             const QString settled = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") +
                                                    Sql::Text(bill), {}, &ok).toString();
             if (!ok) return false;
             if (settled == QStringLiteral("离店")) continue;  // settled before: its date and rooms stay
-            ++settledNow;
-            refunded << bill;
+            settledNow << bill;
             // The window's own bill carries the settlement's money, as its 结账单 prints it.
             const QString money = bill != room.BillCode ? QString()
                                   : QStringLiteral(", SSMoney=") + numeral(room.SSMoney()) + QStringLiteral(", BKZFMoney=") +
@@ -245,15 +243,15 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
             // A cancelled stay sold nothing: the lines of every bill of the group go.
             if (cancelled && !exec(QStringLiteral("Delete From Hotel_XFMX Where BillCode=") + Sql::Text(bill))) return false;
         }
-        if (settledNow > 0) {
+        if (!settledNow.isEmpty()) {
             if (!claimNumber(now, receipt)) return false;
             if (refund) {
-                if (!returnDeposits(room, refunded, receipt.taken, why)) return false;
+                if (!returnDeposits(room, settledNow, receipt.taken, why)) return false;
                 room.YJMoney = Money();
             }
             if (!insertReceipt(room, now, cancelled, receipt)) return false;
             // Each bill settled now points at its 结账单.
-            for (const QString& bill : refunded)
+            for (const QString& bill : settledNow)
                 if (!exec(QStringLiteral("Update Hotel_BKKD Set RelBillCode=") + Sql::Text(receipt.taken) +
                           QStringLiteral(" Where BillCode=") + Sql::Text(bill)))
                     return false;

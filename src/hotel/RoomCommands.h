@@ -5,11 +5,10 @@
 // frees its rooms. A failure writes nothing and leaves the room record as
 // it was; the reason, for "保存失败：…", in error.
 #include "order/clsHotel.h"
+#include "stock/GoodsRowData.h"
 
 #include <QString>
 #include <vector>
-
-class clsMtl;
 
 namespace mdlHotel {
 
@@ -36,7 +35,7 @@ struct CheckoutNumber {
 // pays nothing of the bill (on account, free, cancelled) go back to the
 // guest as refunds numbered after the receipt.
 bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullptr,
-                  const std::vector<const clsMtl*>& changed = {});
+                  const std::vector<MtlPtr>& changed = {});
 // A 结账单 (source, as stored) settled again by the window's record: a
 // settled one keeps its number and date and takes the corrected total and
 // payment; an on-account one is paid under a new number and replaced by it.
