@@ -1,8 +1,8 @@
 // The equipment's month figures over 5,000 units: 重新计算完好利用天数 for a
-// month none of them has (CalcEquipTJ) beside one bare insert-select of
-// their month rows; and a repair's good days ("whdays") with their quarter
-// and year roll-ups for one unit beside the six bare statements that do the
-// same work. Each run takes a month no run took before.
+// month none of them has (CalcEquipTJ) beside the same month, quarter and
+// year rows written by bare prepared set statements; and a repair's good
+// days ("whdays") with their quarter and year roll-ups for one unit beside
+// the six bare statements that do the same work. Each run takes a month no run took before.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "editions/EquipAnalyses.h"
@@ -10,9 +10,13 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,22 +63,91 @@ void BM_CalcEquipTJ(benchmark::State& state) {
 // else the few milliseconds of the program's own time ask for thousands.
 BENCHMARK(BM_CalcEquipTJ)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds)->UseRealTime();
 
+// A quarter's (bySeason) or year's rows of the units just given a row of
+// the month, set from the sums of their months where they are and inserted
+// where missing: the totals, and the month's place of a quarter row (the
+// new month's good days, no days while out) or the quarter's place of a
+// year row (the quarter's sums). Prepared for one month of the year.
+struct PeriodRowsBare {
+    QSqlQuery update, insert;
+    bool bySeason;
+    PeriodRowsBare(const QSqlDatabase& db, bool seasonal, int month) : update(db), insert(db), bySeason(seasonal) {
+        const QString table = bySeason ? QStringLiteral("Equip_TJS") : QStringLiteral("Equip_TJY");
+        const QString season = QString::number((month + 2) / 3);
+        const QString inSeason = QStringLiteral("D.TJSeason = ") + season;
+        QString sums = QStringLiteral("(SELECT N.ObjID, SUM(D.ZDDays) AS ZD, SUM(D.WHDays) AS WH, SUM(D.XCGZDays) AS GZ, SUM(D.XCWHDays) AS XW");
+        if (!bySeason)
+            for (const char* c : {"WHDays", "XCGZDays", "XCWHDays"})
+                sums += QStringLiteral(", SUM(CASE WHEN ") + inSeason + QStringLiteral(" THEN D.") + QLatin1String(c) +
+                        QStringLiteral(" END) AS Q") + QLatin1String(c);
+        sums += QStringLiteral(" FROM Equip_TJD N INNER JOIN Equip_TJD D ON D.ObjID = N.ObjID AND D.TJYear = N.TJYear") +
+                (bySeason ? QStringLiteral(" AND ") + inSeason : QString()) + QStringLiteral(" WHERE N.ID > ? AND N.TJYear = ? AND N.TJMonth = ") +
+                QString::number(month) + QStringLiteral(" GROUP BY N.ObjID) X");
+        const QString place = bySeason ? QString::number((month - 1) % 3 + 1) : season;
+        QStringList columns = {QStringLiteral("ZDDays"), QStringLiteral("WHDays"), QStringLiteral("XCGZDays"), QStringLiteral("XCWHDays")};
+        for (const char* c : {"WHDays", "XCGZDays", "XCWHDays"}) columns << QLatin1String(c) + place;
+        QStringList values = {QStringLiteral("X.ZD"), QStringLiteral("X.WH"), QStringLiteral("X.GZ"), QStringLiteral("X.XW")};
+        values += bySeason ? QStringList{QStringLiteral("22"), QStringLiteral("0"), QStringLiteral("0")}
+                           : QStringList{QStringLiteral("X.QWHDays"), QStringLiteral("X.QXCGZDays"), QStringLiteral("X.QXCWHDays")};
+        QStringList sets;
+        for (qsizetype i = 0; i < columns.size(); ++i) sets << columns[i] + QStringLiteral(" = ") + values[i];
+        const auto match = [&](const QString& row) {
+            return row + QStringLiteral(".ObjID = X.ObjID AND ") + row + QStringLiteral(".TJYear = ?") +
+                   (bySeason ? QStringLiteral(" AND ") + row + QStringLiteral(".TJSeason = ") + season : QString());
+        };
+        update.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM ") + sums + QStringLiteral(" WHERE ") + match(table));
+        insert.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (ID, ObjID, TJYear, ") +
+                       (bySeason ? QStringLiteral("TJSeason, TJDate, ") : QString()) + columns.join(QStringLiteral(", ")) +
+                       QStringLiteral(") SELECT (SELECT COALESCE(MAX(ID), 0) FROM ") + table +
+                       QStringLiteral(") + ROW_NUMBER() OVER (ORDER BY X.ObjID), X.ObjID, ?, ") +
+                       (bySeason ? season + QStringLiteral(", ?, ") : QString()) + values.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM ") + sums + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + table +
+                       QStringLiteral(" P WHERE ") + match(QStringLiteral("P")) + u')');
+    }
+    // The rows of the units whose rows of the month are numbered above base
+    // (added of them). False when a statement failed.
+    bool run(qlonglong base, qlonglong added, const QDate& month) {
+        const int year = month.year();
+        if (!ExecBound(update, {base, year, year})) return false;
+        if (update.numRowsAffected() >= added) return true;
+        const QDate quarterStart(year, (month.month() - 1) / 3 * 3 + 1, 1);
+        return ExecBound(insert, bySeason ? QVariantList{year, quarterStart.toString(Qt::ISODate), base, year, year}
+                                          : QVariantList{year, base, year, year});
+    }
+};
+
+// The same work bare: the month rows the units lack, then their quarter
+// and year rows. Prepared, set-based, one transaction.
 void BM_MonthRowsBare(benchmark::State& state) {
     fixture();
     QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, LYDays) "
+    QSqlQuery greatest(db), months(db);
+    greatest.prepare("SELECT COALESCE(MAX(ID), 0) FROM Equip_TJD");
+    months.prepare("INSERT INTO Equip_TJD (ID, ObjID, TJYear, TJMonth, TJSeason, TJDate, ZDDays, WHDays, LYDays) "
                    "SELECT ? + E.ID, E.ID, ?, ?, ?, ?, 22, 22, 0 FROM EquipMent E LEFT JOIN Equip_TJD T "
                    "ON T.ObjID = E.ID AND T.TJYear = ? AND T.TJMonth = ? WHERE T.ObjID IS NULL");
+    std::vector<std::unique_ptr<PeriodRowsBare>> quarters, years;
+    for (int m = 1; m <= 12; ++m) {
+        quarters.push_back(std::make_unique<PeriodRowsBare>(db, true, m));
+        years.push_back(std::make_unique<PeriodRowsBare>(db, false, m));
+    }
+    const auto fail = [&](const QSqlQuery& q) { state.SkipWithError(("a bare statement failed: " + q.lastError().text()).toStdString().c_str()); };
     int run = 0;
     for (auto _ : state) {
-        const QDate month = monthOf(2050, run);
+        const QDate month = monthOf(2050, run++);
+        const int season = (month.month() + 2) / 3;
         db.transaction();
-        if (!ExecBound(insert, {10000000 + run * kUnits, month.year(), month.month(), (month.month() + 2) / 3,
-                                month.toString(Qt::ISODate), month.year(), month.month()}))
-            state.SkipWithError("the bare insert failed");
+        if (!greatest.exec() || !greatest.next()) fail(greatest);
+        const qlonglong base = greatest.value(0).toLongLong();
+        if (!ExecBound(months, {base, month.year(), month.month(), season, month.toString(Qt::ISODate), month.year(), month.month()}))
+            fail(months);
+        const qlonglong units = months.numRowsAffected();
+        PeriodRowsBare& quarter = *quarters[month.month() - 1];
+        PeriodRowsBare& year = *years[month.month() - 1];
+        if (!quarter.run(base, units, month)) fail(quarter.update);
+        if (!year.run(base, units, month)) fail(year.update);
         db.commit();
-        ++run;
     }
 }
 BENCHMARK(BM_MonthRowsBare)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds)->UseRealTime();
