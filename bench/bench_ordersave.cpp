@@ -25,9 +25,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -121,22 +124,25 @@ QString placeholders(int count) {
 class BareSave {
 public:
     explicit BareSave(const QSqlDatabase& db)
-        : db_(db), stored_(db), lines_(db), cache_(db), header_(db),
+        : db_(db), server_(db.driverName() == QLatin1String("QPSQL")), stored_(db), lines_(db), cache_(db), header_(db),
           drop_(db), goods_(db), raise_(db), party_(db), log_(db) {
-        const QString forUpdate = db.driverName() == QLatin1String("QPSQL") ? QStringLiteral(" FOR UPDATE") : QString();
+        const QString forUpdate = server_ ? QStringLiteral(" FOR UPDATE") : QString();
         stored_.prepare(QStringLiteral("SELECT EditNo, OutCK FROM JXC_IOCK WHERE Code = ?") + forUpdate);
         lines_.prepare(QStringLiteral("SELECT CLCode, Amount * IOType, AmountExec FROM JXC_IOCKCJB WHERE BillCode = ?"));
-        cache_.prepare(QStringLiteral("SELECT Amount, UpAmount, DownAmount FROM JXC_CKCJB WHERE CKName = ? AND CLCode = ?") +
-                       forUpdate);
+        // On a server all the goods' rows in one round trip each way, on a file one kept statement per goods.
+        cache_.prepare(QStringLiteral("SELECT CLCode, Amount, UpAmount, DownAmount FROM JXC_CKCJB WHERE CKName = ? AND ") +
+                       (server_ ? QStringLiteral("CLCode = ANY(CAST(? AS text[])) FOR UPDATE") : QStringLiteral("CLCode = ?")));
         header_.prepare(QStringLiteral("UPDATE JXC_IOCK SET EditNo = ?, EditMan = ?, OutCK = ?, Customer = ?, TotalPrice = ?, "
                                        "TotalSumHK = ? WHERE Code = ?"));
         drop_.prepare(QStringLiteral("DELETE FROM JXC_IOCKCJB WHERE BillCode = ?"));
         goods_.prepare(QStringLiteral("INSERT INTO JXC_IOCKCJB (") + kLineColumns.join(u',') + QStringLiteral(") VALUES (") +
                        placeholders(int(kLineColumns.size())) + u')');
-        raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB SET Amount = ?, GG = '1' WHERE CKName = ? AND CLCode = ?"));
-        const QString sales = QStringLiteral("(SELECT ROUND(COALESCE(SUM(-1 * TotalPrice * InOutType), 0), 4) FROM JXC_IOCK "
+        raise_.prepare(server_ ? QStringLiteral("UPDATE JXC_CKCJB AS c SET Amount = v.amount, GG = '1' FROM unnest(CAST(? AS text[]), "
+                                                "CAST(? AS float8[])) AS v(code, amount) WHERE c.CKName = ? AND c.CLCode = v.code")
+                               : QStringLiteral("UPDATE JXC_CKCJB SET Amount = ?, GG = '1' WHERE CKName = ? AND CLCode = ?"));
+        const QString sales = QStringLiteral("(SELECT ROUND(CAST(COALESCE(SUM(-1 * TotalPrice * InOutType), 0) AS NUMERIC), 4) FROM JXC_IOCK "
                                              "WHERE OrderType IN (41, 42, 48) AND CustomerCode = ? AND Customer = ? AND FlagE > -1)");
-        const QString paid = QStringLiteral("(SELECT ROUND(COALESCE(SUM(TotalPrice), 0), 4) FROM JXC_SFB WHERE OrderType = 81 "
+        const QString paid = QStringLiteral("(SELECT ROUND(CAST(COALESCE(SUM(TotalPrice), 0) AS NUMERIC), 4) FROM JXC_SFB WHERE OrderType = 81 "
                                             "AND CustomerCode = ? AND Customer = ? AND FlagE > -1)");
         party_.prepare(QStringLiteral("UPDATE Pub_Customer SET TotalJE = ") + sales + QStringLiteral(", TotalYSFMoney = ") + paid +
                        QStringLiteral(", TotalWSFMoney = ") + sales + QStringLiteral(" - ") + paid +
@@ -147,7 +153,9 @@ public:
 
     // Saves the bill's 200 lines again; false when a statement failed or the bill is not stored.
     bool Save(const QString& number) {
-        const QString warehouse = QStringLiteral("门市库"), customer = QStringLiteral("散客"), user = QStringLiteral("张三");
+        // Text the bill leaves empty is stored as empty text, as the window stores it (not Null).
+        const QString warehouse = QStringLiteral("门市库"), customer = QStringLiteral("散客"), user = QStringLiteral("张三"),
+                      empty = QStringLiteral("");
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         bool ok = db_.transaction() && bound(stored_, {number}) && stored_.next();
         const int editNo = ok ? stored_.value(0).toInt() + 1 : 0;
@@ -158,13 +166,23 @@ public:
             executed[lines_.value(0).toString()] = lines_.value(2).toDouble();
         }
         // The stock test: the balance without the bill's stored lines, less this bill's quantity.
+        QHash<QString, std::array<double, 3>> figures;  // the balance and the limits by goods
+        const auto readCache = [&](const QString& codes) {
+            ok = ok && bound(cache_, {warehouse, codes});
+            while (ok && cache_.next())
+                figures[cache_.value(0).toString()] = {cache_.value(1).toDouble(), cache_.value(2).toDouble(),
+                                                       cache_.value(3).toDouble()};
+        };
+        if (server_) readCache(u'{' + codes_.join(u',') + u'}');
+        else for (const QString& c : codes_) readCache(c);
         std::vector<double> after(kSaved);
         double total = 0;
         for (int i = 0; ok && i < kSaved; ++i) {
             const int amount = 1 + i % 5;
-            ok = bound(cache_, {warehouse, code(i)}) && cache_.next();
-            after[i] = ok ? cache_.value(0).toDouble() - own.value(code(i)) - amount : 0;
-            const double up = ok ? cache_.value(1).toDouble() : 0, down = ok ? cache_.value(2).toDouble() : 0;
+            const auto f = figures.find(code(i));
+            ok = f != figures.end();
+            after[i] = ok ? (*f)[0] - own.value(code(i)) - amount : 0;
+            const double up = ok ? (*f)[1] : 0, down = ok ? (*f)[2] : 0;
             refused_ += (after[i] < 0 && !gAllowZeroKC) || (up > 0 && after[i] > up) || (down > 0 && after[i] < down);
             total += amount * (20 + i % 30);
         }
@@ -172,7 +190,7 @@ public:
         const QString date = now.left(10);
         for (int i = 0; ok && i < kSaved; ++i) {
             const int amount = 1 + i % 5, price = 20 + i % 30;
-            const QString name = QStringLiteral("图书%1").arg(i), empty;
+            const QString name = QStringLiteral("图书%1").arg(i);
             ok = bound(goods_, {i + 1, kFirstId + i, empty, empty, -1, code(i), code(i), empty, empty, empty, empty,
                                 empty, empty, empty, empty, empty, name, name, empty, empty, number, empty,
                                 now, empty, empty, empty, QStringLiteral("本"), empty, empty, amount,
@@ -180,11 +198,15 @@ public:
                                 amount * price, amount * price, now, warehouse, empty, empty, empty, empty, empty, date,
                                 QStringLiteral("1901-01-01"), empty, amount});
         }
-        for (int i = 0; ok && i < kSaved; ++i) ok = bound(raise_, {after[i], warehouse, code(i)});
-        ok = ok && bound(party_, {QString(), customer, QString(), customer, QString(), customer, QString(), customer,
-                                  QString(), customer});
-        ok = ok && bound(log_, {number, QStringLiteral("修改操作"), QStringLiteral("销售出库单"), user, QString(), QString(),
-                                QString(), now});
+        if (server_) {
+            QStringList amounts;
+            for (double a : after) amounts << QString::number(a);
+            ok = ok && bound(raise_, {u'{' + codes_.join(u',') + u'}', u'{' + amounts.join(u',') + u'}', warehouse});
+        } else {
+            for (int i = 0; ok && i < kSaved; ++i) ok = bound(raise_, {after[i], warehouse, code(i)});
+        }
+        ok = ok && bound(party_, {empty, customer, empty, customer, empty, customer, empty, customer, empty, customer});
+        ok = ok && bound(log_, {number, QStringLiteral("修改操作"), QStringLiteral("销售出库单"), user, empty, empty, empty, now});
         if (ok) return db_.commit();
         db_.rollback();
         return false;
@@ -196,9 +218,17 @@ private:
     static constexpr int kFirstId = 1000000;
     static bool bound(QSqlQuery& q, const QVariantList& values) {
         for (const QVariant& v : values) q.addBindValue(v);
-        return q.exec();
+        if (q.exec()) return true;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(q.lastQuery()), qPrintable(q.lastError().text()));
+        return false;
     }
     QSqlDatabase db_;
+    bool server_;
+    QStringList codes_ = [] {
+        QStringList codes;
+        for (int i = 0; i < kSaved; ++i) codes << code(i);
+        return codes;
+    }();
     QSqlQuery stored_, lines_, cache_, header_, drop_, goods_, raise_, party_, log_;
     int refused_ = 0;
 };
