@@ -129,17 +129,34 @@ public:
         const QString forUpdate = server_ ? QStringLiteral(" FOR UPDATE") : QString();
         stored_.prepare(QStringLiteral("SELECT EditNo, OutCK FROM JXC_IOCK WHERE Code = ?") + forUpdate);
         lines_.prepare(QStringLiteral("SELECT CLCode, Amount * IOType, AmountExec FROM JXC_IOCKCJB WHERE BillCode = ?"));
-        // On a server all the goods' rows in one round trip each way, on a file one kept statement per goods.
-        cache_.prepare(QStringLiteral("SELECT CLCode, Amount, UpAmount, DownAmount FROM JXC_CKCJB WHERE CKName = ? AND ") +
-                       (server_ ? QStringLiteral("CLCode = ANY(CAST(? AS text[])) FOR UPDATE") : QStringLiteral("CLCode = ?")));
+        // On a server all the goods' rows in one round trip each way, joined
+        // to the bound codes typed as the column is (a generic plan of an IN
+        // list of 200 codes compares each row case-blind with every code);
+        // on a file one kept statement per goods.
+        QStringList keys;
+        for (int i = 0; i < kSaved; ++i) keys << QStringLiteral("(CAST(? AS citext))");
+        cache_.prepare(server_ ? QStringLiteral("SELECT c.CLCode, c.Amount, c.UpAmount, c.DownAmount FROM JXC_CKCJB AS c JOIN (VALUES ") +
+                                     keys.join(u',') +
+                                     QStringLiteral(") AS k(code) ON c.CLCode = k.code WHERE c.CKName = ? FOR UPDATE OF c")
+                               : QStringLiteral("SELECT CLCode, Amount, UpAmount, DownAmount FROM JXC_CKCJB WHERE CLCode = ? AND CKName = ?"));
         header_.prepare(QStringLiteral("UPDATE JXC_IOCK SET EditNo = ?, EditMan = ?, OutCK = ?, Customer = ?, TotalPrice = ?, "
                                        "TotalSumHK = ? WHERE Code = ?"));
         drop_.prepare(QStringLiteral("DELETE FROM JXC_IOCKCJB WHERE BillCode = ?"));
-        goods_.prepare(QStringLiteral("INSERT INTO JXC_IOCKCJB (") + kLineColumns.join(u',') + QStringLiteral(") VALUES (") +
-                       placeholders(int(kLineColumns.size())) + u')');
-        raise_.prepare(server_ ? QStringLiteral("UPDATE JXC_CKCJB AS c SET Amount = v.amount, GG = '1' FROM unnest(CAST(? AS text[]), "
-                                                "CAST(? AS float8[])) AS v(code, amount) WHERE c.CKName = ? AND c.CLCode = v.code")
-                               : QStringLiteral("UPDATE JXC_CKCJB SET Amount = ?, GG = '1' WHERE CKName = ? AND CLCode = ?"));
+        // On a server all the lines in one round trip; on a file one kept row
+        // at a time is as fast as one statement of all of them.
+        QStringList rows;
+        for (int i = 0; i < (server_ ? kSaved : 1); ++i) rows << u'(' + placeholders(int(kLineColumns.size())) + u')';
+        goods_.prepare(QStringLiteral("INSERT INTO JXC_IOCKCJB (") + kLineColumns.join(u',') + QStringLiteral(") VALUES ") +
+                       rows.join(u','));
+        if (server_) {
+            // The bill's balances as rows joined to the cache rows by the key, typed as the columns are.
+            QStringList rows;
+            for (int i = 0; i < kSaved; ++i) rows << QStringLiteral("(CAST(? AS citext), CAST(? AS DOUBLE PRECISION))");
+            raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB AS c SET GG = '1', Amount = v.amount FROM (VALUES ") + rows.join(u',') +
+                           QStringLiteral(") AS v(code, amount) WHERE c.CKName = ? AND c.CLCode = v.code"));
+        } else {
+            raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB SET GG = '1', Amount = ? WHERE CKName = ? AND CLCode = ?"));
+        }
         const QString sales = QStringLiteral("(SELECT ROUND(CAST(COALESCE(SUM(-1 * TotalPrice * InOutType), 0) AS NUMERIC), 4) FROM JXC_IOCK "
                                              "WHERE OrderType IN (41, 42, 48) AND CustomerCode = ? AND Customer = ? AND FlagE > -1)");
         const QString paid = QStringLiteral("(SELECT ROUND(CAST(COALESCE(SUM(TotalPrice), 0) AS NUMERIC), 4) FROM JXC_SFB WHERE OrderType = 81 "
@@ -167,14 +184,16 @@ public:
         }
         // The stock test: the balance without the bill's stored lines, less this bill's quantity.
         QHash<QString, std::array<double, 3>> figures;  // the balance and the limits by goods
-        const auto readCache = [&](const QString& codes) {
-            ok = ok && bound(cache_, {warehouse, codes});
+        const auto readCache = [&](const QStringList& codes) {
+            QVariantList values;
+            for (const QString& c : codes) values << c;
+            ok = ok && bound(cache_, values << warehouse);
             while (ok && cache_.next())
                 figures[cache_.value(0).toString()] = {cache_.value(1).toDouble(), cache_.value(2).toDouble(),
                                                        cache_.value(3).toDouble()};
         };
-        if (server_) readCache(u'{' + codes_.join(u',') + u'}');
-        else for (const QString& c : codes_) readCache(c);
+        if (server_) readCache(codes_);
+        else for (const QString& c : codes_) readCache({c});
         std::vector<double> after(kSaved);
         double total = 0;
         for (int i = 0; ok && i < kSaved; ++i) {
@@ -188,20 +207,27 @@ public:
         }
         ok = ok && bound(header_, {editNo, user, warehouse, customer, total, total, number}) && bound(drop_, {number});
         const QString date = now.left(10);
+        QVariantList lineValues;
         for (int i = 0; ok && i < kSaved; ++i) {
             const int amount = 1 + i % 5, price = 20 + i % 30;
             const QString name = QStringLiteral("图书%1").arg(i);
-            ok = bound(goods_, {i + 1, kFirstId + i, empty, empty, -1, code(i), code(i), empty, empty, empty, empty,
+            lineValues << QVariantList{i + 1, kFirstId + i, empty, empty, -1, code(i), code(i), empty, empty, empty, empty,
                                 empty, empty, empty, empty, empty, name, name, empty, empty, number, empty,
                                 now, empty, empty, empty, QStringLiteral("本"), empty, empty, amount,
                                 executed.value(code(i)), price, price, price, price, empty, 1, empty, empty, empty,
                                 amount * price, amount * price, now, warehouse, empty, empty, empty, empty, empty, date,
-                                QStringLiteral("1901-01-01"), empty, amount});
+                                QStringLiteral("1901-01-01"), empty, amount};
+            if (!server_) {
+                ok = bound(goods_, lineValues);
+                lineValues.clear();
+            }
         }
+        if (server_) ok = ok && bound(goods_, lineValues);
         if (server_) {
-            QStringList amounts;
-            for (double a : after) amounts << QString::number(a);
-            ok = ok && bound(raise_, {u'{' + codes_.join(u',') + u'}', u'{' + amounts.join(u',') + u'}', warehouse});
+            QVariantList values;
+            for (int i = 0; i < kSaved; ++i) values << code(i) << after[i];
+            values << warehouse;
+            ok = ok && bound(raise_, values);
         } else {
             for (int i = 0; ok && i < kSaved; ++i) ok = bound(raise_, {after[i], warehouse, code(i)});
         }
