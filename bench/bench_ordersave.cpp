@@ -116,11 +116,12 @@ QString placeholders(int count) {
 // The bare save of the stored bill: what a save must do, on statements
 // prepared once, in one transaction. The bill's stored header is read by
 // its number (the stale-copy check) and its stored lines by their index
-// (the balances without them, and the executed quantities they keep); each
-// goods' cache row by its key for the stock test; then the header, the
+// (the balances without them, and the executed quantities they keep); the
+// cache rows of the bill's goods for the stock test; then the header, the
 // lines in place of the stored ones, each cache row raised by the bill,
 // the party's totals and the log row. On a server the header and the
-// cache rows are read for update: the locks that other saves wait on.
+// cache rows are read for update (the locks that other saves wait on) and
+// each kind of row goes in one round trip.
 class BareSave {
 public:
     explicit BareSave(const QSqlDatabase& db)
@@ -150,9 +151,9 @@ public:
                        rows.join(u','));
         if (server_) {
             // The bill's balances as rows joined to the cache rows by the key, typed as the columns are.
-            QStringList rows;
-            for (int i = 0; i < kSaved; ++i) rows << QStringLiteral("(CAST(? AS citext), CAST(? AS DOUBLE PRECISION))");
-            raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB AS c SET GG = '1', Amount = v.amount FROM (VALUES ") + rows.join(u',') +
+            QStringList balances;
+            for (int i = 0; i < kSaved; ++i) balances << QStringLiteral("(CAST(? AS citext), CAST(? AS DOUBLE PRECISION))");
+            raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB AS c SET GG = '1', Amount = v.amount FROM (VALUES ") + balances.join(u',') +
                            QStringLiteral(") AS v(code, amount) WHERE c.CKName = ? AND c.CLCode = v.code"));
         } else {
             raise_.prepare(QStringLiteral("UPDATE JXC_CKCJB SET GG = '1', Amount = ? WHERE CKName = ? AND CLCode = ?"));
@@ -222,8 +223,8 @@ public:
                 lineValues.clear();
             }
         }
-        if (server_) ok = ok && bound(goods_, lineValues);
         if (server_) {
+            ok = ok && bound(goods_, lineValues);
             QVariantList values;
             for (int i = 0; i < kSaved; ++i) values << code(i) << after[i];
             values << warehouse;
