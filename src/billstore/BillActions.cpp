@@ -84,20 +84,29 @@ void claimNumber(clsOrder& bill, NumberClaim& claim, GoodsRows* goods) {
 }
 
 // What a changed bill's stored lines held: the executed quantity per goods
-// code, and the codes in line order.
+// code, the codes in line order, and the signed quantities the stock counts
+// of them (lines not held back, EditFlag above -1, as the stock views count
+// them) by warehouse and goods code.
 struct StoredGoods {
     ExecutedByGoods executed;
     QStringList codes;
+    StockByWarehouse counted;
 };
 
 StoredGoods storedGoods(const clsOrder& bill) {
     StoredGoods stored;
-    const RecordsetPtr rs = Open(QStringLiteral("Select CLCode, AmountExec From ") +
-                                 TableName(GetOrderDetailTableName(bill.OrderType())) + QStringLiteral(" Where BillCode=") +
+    const QString table = GetOrderDetailTableName(bill.OrderType());
+    const bool stockLines = table == QLatin1String("JXC_IOCKCJB");  // an order's lines move no stock
+    const RecordsetPtr rs = Open(QStringLiteral("Select CLCode, AmountExec") +
+                                 (stockLines ? QStringLiteral(", CKName, Amount*IOType, EditFlag") : QString()) +
+                                 QStringLiteral(" From ") + TableName(table) + QStringLiteral(" Where BillCode=") +
                                  Sql::Text(bill.Code));
     for (; !rs->IsEOF(); rs->MoveNext()) {
         stored.codes << rs->Value(0).toString();
         stored.executed.insert(stored.codes.last(), Money::FromDouble(Vb::Val(rs->Value(1).toString())));
+        if (stockLines && !rs->Value(4).isNull() && rs->Value(4).toInt() > -1)
+            stored.counted[rs->Value(2).toString().trimmed()][stored.codes.last()] +=
+                Money::FromDouble(Vb::Val(rs->Value(3).toString()));
     }
     return stored;
 }
@@ -184,11 +193,11 @@ void restockLeftBehind(const clsOrder& previous, const QStringList& codes, const
 // locks the balances of the bill as stored and as saved together first,
 // so two changes moving goods between the same warehouses in opposite
 // directions cannot each hold one the other waits on.
-void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const QStringList& storedCodes, GoodsRows& rows,
+void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const StoredGoods& stored, GoodsRows& rows,
                     QList<clsMtl>& written, bool adding) {
     if (bill.OrderType() <= 10) return;
     if (!adding) {
-        QStringList goods = storedCodes;
+        QStringList goods = stored.codes;
         for (int r = 0; r < rows.Count(); ++r) goods << rows.Line(r).Code;
         goods.removeDuplicates();
         LockStockOf({&bill, &previous}, goods);
@@ -196,11 +205,11 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const QStrin
     if (!written.isEmpty()) {
         QList<clsMtl*> refs;
         for (clsMtl& line : written) refs << &line;
-        StockStep(bill, refs, adding);
+        StockStep(bill, refs, adding, adding ? nullptr : &stored.counted);
         // The rows show the balance their first writing was given.
         for (int r = 0; r < rows.Count() && r < written.size(); ++r) rows.Line(r).CurCkSumAmount = written[r].CurCkSumAmount;
     }
-    if (!adding) restockLeftBehind(previous, storedCodes, bill, rows);
+    if (!adding) restockLeftBehind(previous, stored.codes, bill, rows);
 }
 
 // Deleting and voiding: the bill's stored lines are read first, then the
@@ -279,7 +288,7 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         // then the series' number, held from here only to the commit.
         std::optional<NumberClaim> claim;
         if (adding) claim = claimAhead(bill, shown);
-        if (movesGoods) stockOfTheSave(bill, previous, stored.codes, *lines.Goods, written, adding);
+        if (movesGoods) stockOfTheSave(bill, previous, stored, *lines.Goods, written, adding);
         if (adding) claimNumber(bill, *claim, hasGoodsLines(type) ? lines.Goods : nullptr);
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it

@@ -40,7 +40,7 @@ void costOf(const clsOrder& bill, const QString& goods) {
 // 41, 44 and 51 (a receipt's, a transfer's): the goods window shows the
 // cache as the stock, so a receipt must raise it too. Worked on copies, so
 // the lines keep the balance their bill type hands them.
-void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct, const QHash<QString, mdlMtl::AddedStock>* added) {
+void otherWarehouses(const clsOrder& bill, const QList<clsMtl*>& distinct, const StockByWarehouse* added) {
     QList<clsMtl> copies;
     QList<clsMtl*> refs;
     QStringList done;
@@ -91,7 +91,7 @@ void LockStockOf(const QList<const clsOrder*>& bills, const QStringList& goods) 
     if (warehouses.size() > 1 && !mdlMtl::LockStockRows(Ado(), pairs)) throw StoreError(Ado().LastErrorText());
 }
 
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added) {
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added, const StockByWarehouse* before) {
     // Once per goods code: the balance and the cost count every stored line
     // of the goods, so the later lines of a code share the first one's result.
     QHash<QString, clsMtl*> first;
@@ -104,11 +104,15 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added) {
             codes << line->Code;
         }
     LockStockOf({&bill}, codes);
-    // A new bill's lines by warehouse and goods, as the stock views count
-    // them: those of the stock line table only (an order's lines move no
-    // stock), and there none held back (a till's sale put aside, EditFlag -1).
-    added = added && mdlJxc::GetOrderDetailTableName(bill.OrderType()) == QLatin1String("JXC_IOCKCJB");
-    QHash<QString, mdlMtl::AddedStock> stock;
+    // A new bill's lines by warehouse and goods, or a changed bill's change
+    // from its stored lines, as the stock views count them: those of the
+    // stock line table only (an order's lines move no stock), and there none
+    // held back (a till's sale put aside, EditFlag -1).
+    added = (added || before) && mdlJxc::GetOrderDetailTableName(bill.OrderType()) == QLatin1String("JXC_IOCKCJB");
+    StockByWarehouse stock;
+    if (added && before)
+        for (auto w = before->cbegin(); w != before->cend(); ++w)
+            for (auto g = w->cbegin(); g != w->cend(); ++g) stock[w.key()][g.key()] -= g.value();
     for (const clsMtl* line : lines)
         if (added && line->EditFlag > -1)
             stock[line->CKName.trimmed()][line->Code] += line->Amount().Times(Money::FromInt(line->IOType));

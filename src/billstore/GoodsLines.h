@@ -76,7 +76,12 @@ namespace BillStore {
 // same rows twice, out and in), for one StockStep over them at the end.
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
                      const mdlJxc::ExecutedByGoods& executed, bool added = false, QList<clsMtl>* stockLater = nullptr);
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false);
+// Signed stock quantities by warehouse (trimmed) and goods code.
+using StockByWarehouse = QHash<QString, QHash<QString, Money>>;
+// before: what a changed bill's stored lines counted in the stock, read
+// before they were deleted; the bill's cache rows then move by the change
+// as added does for a new bill's lines.
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false, const StockByWarehouse* before = nullptr);
 // The stock balances of the goods in every warehouse the bills move (their
 // issuing and receiving one), locked at once (mdlMtl::LockStockRows): the
 // stock step takes them so, and a save that changes a bill takes those of

@@ -199,6 +199,19 @@ TEST_P(BillSave, SalesRefreshTheCacheAndSavingAgainChangesNothing) {
     issue.OutCK = QStringLiteral("门市库");
     rows.Lines << Line("B", 1, 20);
     ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "A"), 15);
+    EXPECT_EQ(Cache("总仓", "A"), 0);
+    EXPECT_EQ(Cache("门市库", "B"), -1);
+
+    // A changed quantity moves the balance by the change; a goods whose
+    // cache row is gone takes its balance from its lines again.
+    rows.Lines[0].SetAmount(Money::FromInt(6));
+    Exec("Delete From JXC_CKCJB Where CKName='门市库' And CLCode='B'");
+    ASSERT_TRUE(Save(issue, rows));
+    EXPECT_EQ(Cache("门市库", "A"), 11);  // 20 received, 6 + 3 sold
+    EXPECT_EQ(Cache("门市库", "B"), -1);
+    EXPECT_EQ(rows.Lines[1].CurCkSumAmount, Money::FromInt(11));
+    rows.Lines[0].SetAmount(Money::FromInt(2));
 
     // A new bill whose number is taken gets the next free one.
     clsOrder twin = Head(41, QStringLiteral("XS1"), -1);
