@@ -431,7 +431,7 @@ struct ClaimAhead {
     Series series;
     QStringList numbers;  // the one shown and those after it, tested together with the lock
     bool server = false;  // the series' lock is the first of the reads
-    bool draws = false;   // the last of the reads draws the number (drawingText)
+    bool draws = false;   // its one read draws the number (drawingText)
     std::shared_ptr<AheadReads> reads;
 };
 
@@ -499,15 +499,26 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
     return code;
 }
 
+namespace {
+
+// The reads a claim draws its number from: the counter, and which of the
+// numbers from the one shown are taken.
+QStringList claimReads(const OrderCodeRequest& r, const ClaimAhead& a, const QString& shown) {
+    QStringList reads{counterText(r, a.series)};
+    if (!a.numbers.isEmpty()) reads << takenOfRunText(r, a.numbers);
+    else if (!shown.isEmpty()) reads << takenText(r, shown);
+    return reads;
+}
+
+}  // namespace
+
 std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
     return aheadOf(db, r, [&](ClaimAhead& a) {
-        QStringList reads{counterText(r, a.series)};
         a.numbers = numbersFrom(shown, a.series);
-        if (!a.numbers.isEmpty()) reads << takenOfRunText(r, a.numbers);
-        else if (!shown.isEmpty()) reads << takenText(r, shown);
         a.draws = a.server && !a.numbers.isEmpty() && with.writes && !with.provisional.isEmpty();
-        if (a.draws) reads << drawingText(r, a.series, a.numbers, with);
-        return reads;
+        // A number drawn in the trip needs no other read there; the reads
+        // follow only when it draws none.
+        return a.draws ? QStringList{drawingText(r, a.series, a.numbers, with)} : claimReads(r, a, shown);
     }, ok);
 }
 
@@ -520,6 +531,10 @@ QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bo
     if (ahead->draws) {
         const RecordsetPtr drawn = locked->reads.takeLast();
         if (!drawn->IsEOF() && !drawn->Value(0).isNull() && !drawn->Value(0).toString().isEmpty()) return drawn->Value(0).toString();
+        // None drawn: the claim goes on from its reads, behind the series' lock taken already.
+        const QStringList reads = claimReads(r, *ahead, shown);
+        locked->reads = db.OpenInOneTrip(reads);
+        if (locked->reads.size() != reads.size()) return failed(ok, db.LastErrorText());
     }
     const QStringList& numbers = ahead->numbers;
     const Series& series = locked->series;
