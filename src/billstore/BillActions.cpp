@@ -28,9 +28,10 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-// The bill's rows written so far take their number: run by the claim with
-// the series' counter (one statement on a server, kept prepared), while the
-// save holds the balances and the series that the other saves wait on.
+// The bill's rows written so far take their number (given as an SQL
+// expression): run by the claim with the series' counter, on a server in the
+// statement that draws the number in the stock trip, while the save holds
+// the balances and the series that the other saves wait on.
 QStringList renumbering(const clsOrder& bill, const QString& from, const QString& toSql) {
     const int type = bill.OrderType();
     QList<std::pair<QString, QLatin1String>> rows{{TableName(GetOrderTableName(type)), QLatin1String("Code")}};
