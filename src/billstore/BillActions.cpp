@@ -28,10 +28,11 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
-// The bill's rows written so far take their number: run by the claim with
-// the series' counter (one statement on a server, kept prepared), while the
-// save holds the balances and the series that the other saves wait on.
-QStringList renumbering(const clsOrder& bill, const QString& from, const QString& to) {
+// The bill's rows written so far take their number (given as an SQL
+// expression): run by the claim with the series' counter, on a server in the
+// statement that draws the number in the stock trip, while the save holds
+// the balances and the series that the other saves wait on.
+QStringList renumbering(const clsOrder& bill, const QString& from, const QString& toSql) {
     const int type = bill.OrderType();
     QList<std::pair<QString, QLatin1String>> rows{{TableName(GetOrderTableName(type)), QLatin1String("Code")}};
     if (!GetOrderDetailTableName(type).isEmpty())
@@ -39,7 +40,7 @@ QStringList renumbering(const clsOrder& bill, const QString& from, const QString
     if (gAutoLog != 0) rows.append({QStringLiteral("Sys_Log"), QLatin1String("BillCode")});
     QStringList updates;
     for (const auto& [table, column] : rows)
-        updates << QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + Sql::Text(to) +
+        updates << QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + toSql +
                        QStringLiteral(" Where ") + column + u'=' + Sql::Text(from);
     return updates;
 }
@@ -61,21 +62,28 @@ struct NumberClaim {
     throw StoreError(QStringLiteral("无法取得单据编号"));
 }
 
+// The claim's writes: the rows written under the provisional number take the claimed one.
+mdlSystem::ClaimWith claimWrites(const clsOrder& bill) {
+    mdlSystem::ClaimWith with;
+    with.writes = [&bill](const QString& toSql) { return renumbering(bill, bill.Code, toSql); };
+    with.provisional = bill.Code;
+    with.atCommit = true;
+    return with;
+}
+
 NumberClaim claimAhead(const clsOrder& bill, const QString& shown) {
     OrderInfo info;
     InitOrderInfo(bill.OrderType(), info);
     NumberClaim claim{shown, mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate), {}};
     bool ok = false;
-    claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok);
+    claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok, claimWrites(bill));
     if (!ok || !claim.ahead) claimFailed();
     return claim;
 }
 
 void claimNumber(clsOrder& bill, NumberClaim& claim, GoodsRows* goods) {
     bool ok = false;
-    mdlSystem::ClaimWith with;
-    with.writes = [&bill](const QString& to) { return renumbering(bill, bill.Code, to); };
-    with.atCommit = true;
+    mdlSystem::ClaimWith with = claimWrites(bill);
     with.ahead = claim.ahead;
     const QString code = mdlSystem::ClaimOrderCode(Ado(), claim.shown, claim.request, &ok, with);
     if (!ok || code.isEmpty()) claimFailed();

@@ -160,6 +160,20 @@ QString takenAmongText(const OrderCodeRequest& r, const QStringList& codes) {
            QStringLiteral(" In (") + quoted.join(u',') + u')';
 }
 
+// The select of those of a run of numbers that are taken, the run ordered by
+// its counter: when all are as long, their text order is their counter's,
+// so one pass over the number's index between the first and the last finds
+// them (with any other number that falls between, which the caller leaves
+// out); else each is looked up.
+QString takenOfRunText(const OrderCodeRequest& r, const QStringList& run) {
+    const qsizetype length = run.first().size();
+    if (!std::all_of(run.begin(), run.end(), [length](const QString& code) { return code.size() == length; }))
+        return takenAmongText(r, run);
+    const QString t = Sql::Name(r.Table), c = Sql::Name(r.Column);
+    return QStringLiteral("Select ") + c + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + c + QStringLiteral(" >= ") +
+           Sql::Text(run.first()) + QStringLiteral(" And ") + c + QStringLiteral(" <= ") + Sql::Text(run.last());
+}
+
 // Whether the series writes the number: its first part, then its counter
 // as the mask writes it (and its greatest is sought among such numbers).
 std::optional<int> counterIn(const QString& code, const Series& series) {
@@ -336,6 +350,32 @@ QString counterWrite(const OrderCodeRequest& r, const Series& series, const Coun
     return sql;
 }
 
+// On a server a claim of a number of the run shown (numbersFrom) is decided
+// in the round trip that takes the series' lock: one statement finds which
+// of the run are taken, draws the number as freeFrom does, raises the
+// counter as a claim of such a number does (counterWrite) and runs the
+// caller's writes with it. It draws none when the run has no free number or
+// the series no counter row: the writes then leave the rows under the
+// provisional number, and the claim goes on from the reads before it.
+QString drawingText(const OrderCodeRequest& r, const Series& series, const QStringList& run, const ClaimWith& with) {
+    QStringList rows;
+    for (int i = 0; i < run.size(); ++i) rows << u'(' + Sql::Num(i) + u',' + Sql::Text(run[i]) + u')';
+    const QString c = Sql::Name(r.Column), where = counterWhere(r, series);
+    const QString drawn = QStringLiteral("(Select code From p)");
+    QStringList parts{
+        QStringLiteral("c (i, code) As (Values ") + rows.join(u',') + u')',
+        QStringLiteral("t As (Select Max(c.i) As m, Max(Case When c.i = 0 Then 1 Else 0 End) As shown From (") +
+            takenOfRunText(r, run) + QStringLiteral(") h Join c On Lower(h.") + c + QStringLiteral(") = Lower(c.code))"),
+        QStringLiteral("p As (Select c.code From c, t Where c.i = Case When Coalesce(t.shown, 0) = 0 Then 0 Else t.m + 1 End"
+                       " And Exists (Select 1 From ") + kCounterTable + where + QStringLiteral("))"),
+        QStringLiteral("w0 As (Update ") + kCounterTable + QStringLiteral(" Set LastCode=") + drawn + where +
+            QStringLiteral(" And (Len(LastCode) < Len(") + drawn + QStringLiteral(") Or (Len(LastCode) = Len(") + drawn +
+            QStringLiteral(") And Lower(LastCode) < Lower(") + drawn + QStringLiteral("))))")};
+    const QStringList writes = with.writes(QStringLiteral("Coalesce(") + drawn + u',' + Sql::Text(with.provisional) + u')');
+    for (int i = 0; i < writes.size(); ++i) parts << QStringLiteral("w%1 As (").arg(i + 1) + writes[i] + u')';
+    return QStringLiteral("With ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" Select ") + drawn + QStringLiteral(" As Drawn");
+}
+
 // The number after the counter's when it is free; empty when the counter
 // cannot say (no row, its number gone, the next taken).
 std::optional<QString> nextOfCounter(DbLink& db, const OrderCodeRequest& r, const Series& series, const Counter& counter) {
@@ -391,6 +431,7 @@ struct ClaimAhead {
     Series series;
     QStringList numbers;  // the one shown and those after it, tested together with the lock
     bool server = false;  // the series' lock is the first of the reads
+    bool draws = false;   // its one read draws the number (drawingText)
     std::shared_ptr<AheadReads> reads;
 };
 
@@ -458,13 +499,26 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
     return code;
 }
 
-std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok) {
+namespace {
+
+// The reads a claim draws its number from: the counter, and which of the
+// numbers from the one shown are taken.
+QStringList claimReads(const OrderCodeRequest& r, const ClaimAhead& a, const QString& shown) {
+    QStringList reads{counterText(r, a.series)};
+    if (!a.numbers.isEmpty()) reads << takenOfRunText(r, a.numbers);
+    else if (!shown.isEmpty()) reads << takenText(r, shown);
+    return reads;
+}
+
+}  // namespace
+
+std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
     return aheadOf(db, r, [&](ClaimAhead& a) {
-        QStringList reads{counterText(r, a.series)};
         a.numbers = numbersFrom(shown, a.series);
-        if (!a.numbers.isEmpty()) reads << takenAmongText(r, a.numbers);
-        else if (!shown.isEmpty()) reads << takenText(r, shown);
-        return reads;
+        a.draws = a.server && !a.numbers.isEmpty() && with.writes && !with.provisional.isEmpty();
+        // A number drawn in the trip needs no other read there; the reads
+        // follow only when it draws none.
+        return a.draws ? QStringList{drawingText(r, a.series, a.numbers, with)} : claimReads(r, a, shown);
     }, ok);
 }
 
@@ -472,8 +526,16 @@ QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bo
     if (ok) *ok = true;
     const std::shared_ptr<ClaimAhead> ahead = with.ahead ? with.ahead : SendClaimAhead(db, shown, r, ok);
     if (!ahead) return {};
-    const std::optional<LockedSeries> locked = lockedFrom(db, *ahead, ok);
+    std::optional<LockedSeries> locked = lockedFrom(db, *ahead, ok);
     if (!locked) return {};
+    if (ahead->draws) {
+        const RecordsetPtr drawn = locked->reads.takeLast();
+        if (!drawn->IsEOF() && !drawn->Value(0).isNull() && !drawn->Value(0).toString().isEmpty()) return drawn->Value(0).toString();
+        // None drawn: the claim goes on from its reads, behind the series' lock taken already.
+        const QStringList reads = claimReads(r, *ahead, shown);
+        locked->reads = db.OpenInOneTrip(reads);
+        if (locked->reads.size() != reads.size()) return failed(ok, db.LastErrorText());
+    }
     const QStringList& numbers = ahead->numbers;
     const Series& series = locked->series;
     const Counter counter = counterFrom(locked->reads.first());
@@ -504,7 +566,7 @@ QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bo
     const QString kept = read && (!ofSeries || isAfter(greatest, code)) ? greatest : ofSeries ? code : QString();
     QStringList writes;
     if (!kept.isEmpty()) writes << counterWrite(r, series, counter, kept, read);
-    if (with.writes) writes << with.writes(code);
+    if (with.writes) writes << with.writes(Sql::Text(code));
     return runWrites(db, writes, with.atCommit) ? code : failed(ok, db.LastErrorText());
 }
 

@@ -50,25 +50,33 @@ QString GetOrderCodeByType(int orderType, const QString& prefix, const QString& 
 QString ProvisionalOrderCode();
 
 // Statements (single writes, no select in them) that go with a claimed
-// number, e.g. the rows written under a provisional one taking it.
-using ClaimWrites = std::function<QStringList(const QString& code)>;
-
-// A claim begun ahead, inside the save's transaction on db: the series'
-// lock and the reads that draw the number go with the transaction's next
-// round trip to a server (DbLink::ReadAhead: a save's stock step, which
-// holds balances other saves wait on), else when the claim is finished.
-// Nothing, and ok false, when the request cannot be read.
-struct ClaimAhead;
-std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr);
+// number, e.g. the rows written under a provisional one taking it; the
+// number is given as an SQL expression (a quoted text).
+using ClaimWrites = std::function<QStringList(const QString& codeSql)>;
 
 // What goes with a claim.
+struct ClaimAhead;
 struct ClaimWith {
     ClaimWrites writes;  // the caller's, with the number
     // They and the counter's write go out with the commit (DbLink::WriteAtCommit).
     bool atCommit = false;
     // The claim begun ahead with the same number shown and request.
     std::shared_ptr<ClaimAhead> ahead;
+    // The number the caller's rows hold until they take the claimed one.
+    QString provisional;
 };
+
+// A claim begun ahead, inside the save's transaction on db: the series'
+// lock and the reads that draw the number go with the transaction's next
+// round trip to a server (DbLink::ReadAhead: a save's stock step, which
+// holds balances other saves wait on), else when the claim is finished.
+// On a server, given the caller's writes and provisional number, the same
+// trip draws a number of those after the one shown when it can (see
+// ClaimOrderCode) and runs the writes with it, so that nothing is left to
+// send with the commit. Nothing, and ok false, when the request cannot be
+// read.
+std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr,
+                                           const ClaimWith& with = {});
 
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the

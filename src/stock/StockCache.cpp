@@ -137,17 +137,25 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
     for (const clsMtl* mtl : mtls) {
         if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
         pairs << std::pair{ck, mtl->Code};
-        codes << Sql::Text(mtl->Code);
-        raises << QStringLiteral(" When ") + codes.last() + QStringLiteral(" Then ") + Sql::Num(added.value(mtl->Code).ToDouble());
+        codes << u'(' + Sql::Text(mtl->Code) + u')';
+        raises << QStringLiteral(" When ") + Sql::Text(mtl->Code) + QStringLiteral(" Then ") +
+                      Sql::Num(added.value(mtl->Code).ToDouble());
     }
-    // The codes are compared as literals, which take the column's type, so
-    // the rows are found through the warehouse and goods key: a join with a
-    // list of values compares them as text and reads every cache row of the
-    // warehouse, all of it while the balances are locked.
+    // Each row is found through the warehouse and goods key, one look-up per
+    // code, and raised by its ID: a condition on the codes themselves lets
+    // the server read every cache row of the warehouse instead (it takes a
+    // scan for cheaper than a bill's worth of look-ups) and compare each
+    // row's case-blind code with the bill's, all of it while the balances
+    // are locked; a condition on the warehouse beside the IDs would lead the
+    // server to read the warehouse's rows too. The list's first row, an
+    // empty read of the column, gives the codes the column's case-blind type
+    // (as plain text, which the program's casts make them, they miss the key).
+    const QString warehouse = Sql::Text(ck);
     QStringList statements = mdlSystem::RowLockTexts(QStringLiteral("JXC_CKCJB"), StockKeys(pairs));
     statements << QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
-                      QStringLiteral(" End Where CKName=") + Sql::Text(ck) + QStringLiteral(" And CLCode In (") + codes.join(u',') +
-                      QStringLiteral(") Returning CLCode, Amount");
+                      QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") +
+                      warehouse + QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") + codes.join(u',') +
+                      QStringLiteral(") As u(c))) Returning CLCode, Amount");
     const QList<RecordsetPtr> trip = db.OpenInOneTrip(statements);
     if (trip.size() != statements.size()) return false;
     QHash<QString, Money> balances;

@@ -313,8 +313,8 @@ TEST_P(Numbering, TheCallersWritesGoWithTheClaimedNumber) {
     ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into JXC_Order (Code) Values (" + Sql::Text(provisional) + ")"));
     OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
     const auto renaming = [&](const QString& to) {
-        return QStringList{"Update Bills Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional),
-                           "Update JXC_Order Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional)};
+        return QStringList{"Update Bills Set Code=" + to + " Where Code=" + Sql::Text(provisional),
+                           "Update JXC_Order Set Code=" + to + " Where Code=" + Sql::Text(provisional)};
     };
     bool ok = false;
     EXPECT_EQ(mdlSystem::ClaimOrderCode(*gDbAdo, "XS20240115001", r, &ok, {renaming}), "XS20240115002");
@@ -357,7 +357,7 @@ TEST_P(Numbering, AClaimBegunAheadWritesWithTheCommit) {
     ASSERT_TRUE(gDbAdo->BeginTrans());
     ASSERT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values (" + Sql::Text(provisional) + ", 'b1')"));
     EXPECT_EQ(claim("XS20240115001", [&](const QString& to) {
-                  return QStringList{"Update Bills Set Code=" + Sql::Text(to) + " Where Code=" + Sql::Text(provisional)};
+                  return QStringList{"Update Bills Set Code=" + to + " Where Code=" + Sql::Text(provisional)};
               }),
               "XS20240115002");
     EXPECT_EQ(gDbAdo->Scalar("Select Code From Bills Where BarCode='b1'").toString(), "XS20240115002");
@@ -374,6 +374,44 @@ TEST_P(Numbering, AClaimBegunAheadWritesWithTheCommit) {
     EXPECT_FALSE(gDbAdo->InTransaction());
     EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Bills Where BarCode='b2'").toInt(), 0);
     EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), "XS20240115002");
+}
+
+// A save's claim begun ahead with its provisional number: on a server the
+// number is drawn in the stock step's trip, its rows renamed and the counter
+// raised there; when the numbers after the one shown are all taken (or the
+// series has no counter yet) the claim goes on as before. Either way the
+// numbers are those a claim at once gives.
+TEST_P(Numbering, AClaimBegunAheadWithItsRowsNumberGivesTheNumberAClaimGives) {
+    Have({"XS20240115001"});
+    OrderCodeRequest r{"Code", "Bills", {}, 0, "XS", "yyyymmdd", "2024-01-15"};
+    int saved = 0;
+    const auto save = [&](const QString& shown) {
+        const QString provisional = mdlSystem::ProvisionalOrderCode(), mark = QString::number(++saved);
+        EXPECT_TRUE(gDbAdo->BeginTrans());
+        EXPECT_TRUE(gDbAdo->ExecuteSql("Insert Into Bills (Code, BarCode) Values (" + Sql::Text(provisional) + ", '" + mark + "')"));
+        mdlSystem::ClaimWith with;
+        with.writes = [&](const QString& to) {
+            return QStringList{"Update Bills Set Code=" + to + " Where Code=" + Sql::Text(provisional)};
+        };
+        with.atCommit = true;
+        with.provisional = provisional;
+        bool ok = false;
+        with.ahead = mdlSystem::SendClaimAhead(*gDbAdo, shown, r, &ok, with);
+        EXPECT_TRUE(ok && with.ahead);
+        EXPECT_EQ(gDbAdo->OpenInOneTrip({"Select Count(*) From Bills"}).size(), 1);
+        const QString code = mdlSystem::ClaimOrderCode(*gDbAdo, shown, r, &ok, with);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(gDbAdo->CommitTrans());
+        EXPECT_EQ(gDbAdo->Scalar("Select Code From Bills Where BarCode='" + mark + "'").toString(), code);
+        EXPECT_EQ(gDbAdo->Scalar("Select LastCode From Sys_CodeSeries").toString(), code);
+        return code;
+    };
+    EXPECT_EQ(save("XS20240115001"), "XS20240115002");  // no counter row yet
+    EXPECT_EQ(save("XS20240115001"), "XS20240115003");  // the shown one and the next taken
+    EXPECT_EQ(save("XS20240115004"), "XS20240115004");  // the shown one free
+    for (int n = 5; n <= 40; ++n) Have({qPrintable(QStringLiteral("XS20240115%1").arg(n, 3, 10, QLatin1Char('0')))});
+    EXPECT_EQ(save("XS20240115004"), "XS20240115041");  // all 33 from the shown one taken
+    EXPECT_EQ(save("xs20240115041"), "XS20240115042");  // taken whatever its case
 }
 
 // Two workstations saving new bills at the same moment: each save claims its
