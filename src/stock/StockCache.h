@@ -25,9 +25,10 @@ namespace mdlMtl {
 // warehouse name is trimmed. False when a statement fails.
 bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
 // The same for lines of distinct goods codes, their balances read in one query.
-// added: the signed quantities by goods code of a new bill's lines in the
-// warehouse, just written: on a server a goods that has its cache row has
-// the row raised by them, in the round trip that takes its lock, rather
+// added: by goods code, how far the bill's lines just written move the
+// warehouse (a new bill's signed quantities, a changed bill's change from its
+// stored lines): on a server a goods that has its cache row has the row
+// raised by them, in the round trip that takes its lock, rather
 // than the sum of all the day's lines of the goods, which every save of a
 // much-sold book would read under its lock.
 using AddedStock = QHash<QString, Money>;
