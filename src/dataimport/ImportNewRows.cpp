@@ -4,7 +4,6 @@
 #include "platform/db/CopyRows.h"
 #include "platform/db/DbLink.h"
 
-#include <algorithm>
 
 namespace DataImport {
 namespace {
@@ -82,16 +81,12 @@ bool NewRows::copyBlock() {
                 fields << f;
                 columns << target_.fields[f].Name;
             }
-        QVector<QVector<QVariant>> rows;
-        rows.reserve(rowsOf[k].size());
-        for (qsizetype i : rowsOf[k]) {
-            const auto& [row, id] = block_[i];
-            QVector<QVariant> values;
-            values.reserve(fields.size());
-            for (int f : fields) values << (row->idFields.contains(f) ? QVariant(id) : row->values[f]);
-            rows << std::move(values);
-        }
-        if (!CopyRows::Append(*gDbAdo, target_.name, columns, rows)) return false;
+        const QVector<qsizetype>& rows = rowsOf[k];
+        const auto cell = [&](qsizetype r, qsizetype c) {
+            const auto& [row, id] = block_[rows[r]];
+            return row->idFields.contains(fields[c]) ? QVariant(id) : row->values[fields[c]];
+        };
+        if (!CopyRows::Append(*gDbAdo, target_.name, columns, rows.size(), cell)) return false;
     }
     return true;
 }

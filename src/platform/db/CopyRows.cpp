@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <libpq-fe.h>
-#include <algorithm>
 
 namespace CopyRows {
 
@@ -36,7 +35,7 @@ QByteArray serverName(const QString& name) { return '"' + name.toLower().toUtf8(
 // the next is made.
 constexpr qsizetype kPiece = 1 << 16;
 
-PGresult* copyIn(PGconn* conn, const QByteArray& statement, const QVector<QVector<QVariant>>& rows) {
+PGresult* copyIn(PGconn* conn, const QByteArray& statement, qsizetype rows, qsizetype columns, const Cell& cell) {
     PGresult* started = PQexec(conn, statement.constData());
     if (PQresultStatus(started) != PGRES_COPY_IN) return started;
     PQclear(started);
@@ -47,11 +46,10 @@ PGresult* copyIn(PGconn* conn, const QByteArray& statement, const QVector<QVecto
         sent = PQputCopyData(conn, piece.constData(), int(piece.size())) == 1;
         piece.clear();
     };
-    for (qsizetype r = 0; sent && r < rows.size(); ++r) {
-        const QVector<QVariant>& row = rows[r];
-        for (qsizetype c = 0; c < row.size(); ++c) {
+    for (qsizetype r = 0; sent && r < rows; ++r) {
+        for (qsizetype c = 0; c < columns; ++c) {
             if (c > 0) piece += '\t';
-            AppendValue(piece, row[c]);
+            AppendValue(piece, cell(r, c));
         }
         piece += '\n';
         if (piece.size() >= kPiece) send();
@@ -102,12 +100,12 @@ void AppendValue(QByteArray& out, const QVariant& value) {
     }
 }
 
-bool Append(DbLink& db, const QString& table, const QStringList& columns, const QVector<QVector<QVariant>>& rows) {
-    if (rows.isEmpty()) return true;
+bool Append(DbLink& db, const QString& table, const QStringList& columns, qsizetype rows, const Cell& cell) {
+    if (rows < 1) return true;
     QByteArrayList names;
     for (const QString& column : columns) names << serverName(column);
     const QByteArray statement = "COPY " + serverName(table) + " (" + names.join(',') + ") FROM STDIN";
-    return db.RunOnServer([&](PGconn* conn) { return copyIn(conn, statement, rows); });
+    return db.RunOnServer([&](PGconn* conn) { return copyIn(conn, statement, rows, columns.size(), cell); });
 }
 
 }  // namespace CopyRows

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class DbLink;
 
@@ -16,12 +17,15 @@ namespace CopyRows {
 // Whether the connection takes rows through COPY.
 bool Takes(const DbLink& db);
 
-// The rows appended to the table, each a value per column in the columns'
-// order, in one COPY. False with db.LastErrorText() when they could not be
-// sent or the server refused one: none of them is written, and the open
+// The value of a row's column, by their places.
+using Cell = std::function<QVariant(qsizetype row, qsizetype column)>;
+
+// The rows appended to the table in one COPY, each with a value per column
+// in the columns' order. False with db.LastErrorText() when they could not
+// be sent or the server refused one: none of them is written, and the open
 // transaction is doomed as by any failed statement. Table and column names
 // must have passed Sql::Name.
-bool Append(DbLink& db, const QString& table, const QStringList& columns, const QVector<QVector<QVariant>>& rows);
+bool Append(DbLink& db, const QString& table, const QStringList& columns, qsizetype rows, const Cell& cell);
 
 // A value in COPY's text form, appended to out: Null as \N; texts in UTF-8
 // with backslash, tab, line feed and carriage return escaped (an empty text

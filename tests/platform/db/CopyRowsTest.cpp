@@ -46,6 +46,10 @@ protected:
                                       "Price Currency, Rate Double, BillDate DateTime, Done Bit, Unit Text(4) Default '本')"))
             << (*db)->LastErrorText().toStdString();
     }
+    bool append(const QStringList& columns, const QVector<QVector<QVariant>>& rows) {
+        return CopyRows::Append(db->Link(), "goods", columns, rows.size(),
+                                [&](qsizetype r, qsizetype c) { return rows[r][c]; });
+    }
     std::optional<FreshDb> db;
 };
 
@@ -61,7 +65,7 @@ TEST_F(CopyRowsTest, RowsAreStoredAsInsertedRows) {
         {4, "\\N", "\\.", -7, 6007.99, 1e-300, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 0},
     };
     ASSERT_TRUE(link.BeginTrans());
-    ASSERT_TRUE(CopyRows::Append(link, "goods", columns, rows)) << link.LastErrorText().toStdString();
+    ASSERT_TRUE(append(columns, rows)) << link.LastErrorText().toStdString();
     EXPECT_EQ(link.RowsAffected(), rows.size());
     ASSERT_TRUE(link.CommitTrans()) << link.LastErrorText().toStdString();
     const RecordsetPtr inserted = link.OpenRecordset("Select * From Goods Where 1=-1");
@@ -101,13 +105,13 @@ TEST_F(CopyRowsTest, ARefusedRowFailsTheTransaction) {
     ASSERT_TRUE(link.BeginTrans());
     ASSERT_TRUE(link.ExecuteSql("Insert Into Goods (ID, Code) Values (1, 'A')"));
     const QVector<QVector<QVariant>> rows{{2, "B"}, {1, "again"}, {3, "C"}};
-    EXPECT_FALSE(CopyRows::Append(link, "goods", {"ID", "Code"}, rows));
+    EXPECT_FALSE(append({"ID", "Code"}, rows));
     EXPECT_TRUE(link.LastErrorText().contains("goods_pkey") || link.LastErrorText().contains("duplicate"))
         << link.LastErrorText().toStdString();
     EXPECT_FALSE(link.CommitTrans());
     EXPECT_EQ(link.Scalar("Select Count(*) From Goods").toInt(), 0);
     // The connection goes on.
-    EXPECT_TRUE(CopyRows::Append(link, "goods", {"ID", "Code"}, {{5, "E"}})) << link.LastErrorText().toStdString();
+    EXPECT_TRUE(append({"ID", "Code"}, {{5, "E"}})) << link.LastErrorText().toStdString();
     EXPECT_EQ(link.Scalar("Select Code From Goods Where ID = 5").toString(), "E");
 }
 
