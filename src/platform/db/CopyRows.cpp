@@ -44,7 +44,7 @@ PGresult* copyIn(PGconn* conn, const QByteArray& statement, qsizetype rows, qsiz
     bool sent = true;
     const auto send = [&] {
         sent = PQputCopyData(conn, piece.constData(), int(piece.size())) == 1;
-        piece.clear();
+        piece.resize(0);  // keeps its room for the next piece
     };
     for (qsizetype r = 0; sent && r < rows; ++r) {
         for (qsizetype c = 0; c < columns; ++c) {
