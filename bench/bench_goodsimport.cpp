@@ -97,6 +97,11 @@ struct Fixture {
     ~Fixture() { delete window; }
     void clear() {
         gDbAdo->ExecuteSql(QStringLiteral("Delete From Pub_CJB Where GroupID=") + QString::number(kGroup));
+        // On a server the deleted goods would stay in the code's index, each
+        // run stepping over those of every run before it: every run starts
+        // from the same table.
+        if (BenchShopOnServer() && !gDbAdo->ExecuteSql(QStringLiteral("Vacuum Pub_CJB")))
+            qFatal("vacuum: %s", qPrintable(gDbAdo->LastErrorText()));
         list.SetRows(1);
     }
     int stored() const {

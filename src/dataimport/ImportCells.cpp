@@ -6,6 +6,7 @@
 #include "platform/db/SqlDialectDates.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -27,19 +28,70 @@ QString plainForms(const QString& text) {
 
 }  // namespace
 
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Reads the figure's digits from at on into out; how many there were.
+qsizetype takeDigits(const QString& t, qsizetype& at, std::string& out) {
+    const qsizetype from = at;
+    for (; at < t.size() && isDigit(t[at]); ++at) out += char(t[at].unicode());
+    return at - from;
+}
+
+}  // namespace
+
+// Read by hand, not by a pattern and the locale's reader: a file of many
+// figures spends its import here.
 std::optional<double> ReadNumber(const QString& text) {
-    QString t = plainForms(text).trimmed();
+    const QString t = plainForms(text).trimmed();
+    std::string figure;  // as the C library reads it: the grouping commas out
+    figure.reserve(t.size());
+    qsizetype at = 0;
+    const auto next = [&] { return at < t.size() ? t[at] : QChar(); };
+    const auto takeSign = [&] {
+        if (next() != u'+' && next() != u'-') return false;
+        if (next() == u'-') figure += '-';
+        ++at;
+        return true;
+    };
+    const bool signed_ = takeSign();
     // A currency sign before the figure, or between its sign and it.
-    static const QRegularExpression currency(QStringLiteral("^([+-]?)\\s*[\u00A5\uFFE5]\\s*"));
-    t.replace(currency, QStringLiteral("\\1"));
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?([eE][+-]?\\d+)?$"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    if (t.isEmpty() || t == u'.' || !number.match(t).hasMatch() || !t.contains(digit))
-        return std::nullopt;
-    bool ok = false;
-    const double value = t.remove(u',').toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
+    qsizetype currency = at;
+    while (currency < t.size() && t[currency].isSpace()) ++currency;
+    if (currency < t.size() && (t[currency] == u'\u00A5' || t[currency] == u'\uFFE5')) {
+        at = currency + 1;
+        while (next().isSpace()) ++at;
+        if (!signed_) takeSign();
+    }
+    // Whole digits, or thousands grouped in threes after one to three.
+    qsizetype digits = takeDigits(t, at, figure);
+    if (next() == u',') {
+        if (digits < 1 || digits > 3) return std::nullopt;
+        while (next() == u',') {
+            ++at;
+            if (takeDigits(t, at, figure) != 3) return std::nullopt;
+            digits += 3;
+        }
+    }
+    if (next() == u'.') {
+        figure += '.';
+        ++at;
+        const qsizetype decimals = takeDigits(t, at, figure);
+        if (decimals < 1) return std::nullopt;
+        digits += decimals;
+    }
+    if (digits < 1) return std::nullopt;
+    if (next() == u'e' || next() == u'E') {
+        figure += 'e';
+        ++at;
+        if (next() == u'+' || next() == u'-') figure += char(t[at++].unicode());
+        if (takeDigits(t, at, figure) < 1) return std::nullopt;
+    }
+    if (at != t.size()) return std::nullopt;
+    double value = 0;
+    const auto [end, failure] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
+    if (failure != std::errc() || end != figure.data() + figure.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

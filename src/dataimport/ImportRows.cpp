@@ -1,4 +1,5 @@
 #include "dataimport/ImportRows.h"
+#include "dataimport/ImportNewRows.h"
 
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
@@ -55,12 +56,11 @@ FieldRole roleOf(const QString& field) {
     return roles.value(field.toLower(), FieldRole::Other);
 }
 
-// The table's fields and no row: the buffer new rows are added through.
-RecordsetPtr emptyRecordset(DbLink& db, const QString& table) {
+}  // namespace
+
+RecordsetPtr EmptyBuffer(DbLink& db, const QString& table) {
     return db.OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1=-1 "));
 }
-
-}  // namespace
 
 std::optional<TargetTable> OpenTarget(const ImportRun& run) {
     TargetTable target;
@@ -69,7 +69,7 @@ std::optional<TargetTable> OpenTarget(const ImportRun& run) {
         Ui::MsgBox(QStringLiteral("导入的数据表名称不正确：") + run.table, Ui::Buttons::Ok, Ui::Icon::Warning);
         return std::nullopt;
     }
-    const RecordsetPtr buffer = emptyRecordset(*gDbAdo, target.name);
+    const RecordsetPtr buffer = EmptyBuffer(*gDbAdo, target.name);
     if (!buffer) {
         Ui::MsgBox(QStringLiteral("无法打开数据表") + target.name + QStringLiteral("：") + gDbAdo->LastErrorText(),
                    Ui::Buttons::Ok, Ui::Icon::Warning);
@@ -232,17 +232,6 @@ QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& targe
 
 namespace {
 
-bool insertPlannedRow(Recordset& buffer, const PlannedRow& row, int id, QString& error) {
-    buffer.AddNew();
-    for (int f = 0; f < row.values.size(); ++f)
-        if (row.set.testBit(f)) buffer[f] = row.values[f];
-    for (int f : row.idFields) buffer[f] = id;
-    if (buffer.Update()) return true;
-    error = buffer.LastError();
-    buffer.CancelUpdate();
-    return false;
-}
-
 bool updatePlannedRow(DbLink& db, const TargetTable& target, const PlannedRow& row, int id, QString& error) {
     QStringList sets;
     for (int f = 0; f < row.values.size(); ++f)
@@ -280,38 +269,10 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
     if (!ok) return undo(db.LastErrorText());
     if (!ids.isEmpty()) result.firstId = *std::min_element(ids.cbegin(), ids.cend());
     if (prepare && !prepare()) return undo(db.LastErrorText());
-    const RecordsetPtr buffer = emptyRecordset(db, target.name);
-    if (!buffer) return undo(db.LastErrorText());
-    // New rows go in multi-row inserts, a block of rows at a time: one
-    // statement for many rows, where a server would answer each row alone.
-    buffer->SetAppendOnly();
-    buffer->HoldAppendedRows();
-    constexpr int kBlock = 4096;
-    QVector<std::pair<const PlannedRow*, int>> block;  // the rows held, with their ids
-    block.reserve(std::min<qsizetype>(kBlock, rows.size()));
-    const auto writeBlock = [&] {
-        if (block.isEmpty() || buffer->WriteHeldRows()) {
-            block.clear();
-            return true;
-        }
-        // Everything is undone; the block's rows are written again one by
-        // one in a transaction of their own, undone too, to name the row
-        // that fails.
-        const QString why = buffer->LastError();
-        db.RollbackTrans();
+    NewRows added(target);
+    if (!added.Ready()) return undo(db.LastErrorText());
+    const auto failed = [&] {
         result = {};
-        error = QStringLiteral("行号：%1至%2之间，").arg(block.first().first->gridRow).arg(block.last().first->gridRow) + why;
-        if (!db.BeginTrans()) return false;
-        const RecordsetPtr single = emptyRecordset(db, target.name);
-        if (single) single->SetAppendOnly();
-        for (const auto& [row, id] : block) {
-            QString failed;
-            if (single && !insertPlannedRow(*single, *row, id, failed)) {
-                error = QStringLiteral("行号：") + QString::number(row->gridRow) + QStringLiteral("，") + failed;
-                break;
-            }
-        }
-        db.RollbackTrans();
         return false;
     };
     Ui::ProgressScope progress(QStringLiteral("正在导入数据！"));
@@ -327,18 +288,15 @@ bool WriteRows(const TargetTable& target, const QVector<PlannedRow>& rows, const
         if (id > 0) {
             if (!updatePlannedRow(db, target, row, id, why)) return undo(why, row.gridRow);
             result.updatedIds << id;
-        } else {
-            const int newId = ids.at(nextId++);
-            if (!insertPlannedRow(*buffer, row, newId, why)) return undo(why, row.gridRow);
-            block.append({&row, newId});
-            if (block.size() == kBlock && !writeBlock()) return false;
+        } else if (!added.Add(row, ids.at(nextId++), error)) {
+            return failed();
         }
         ++result.written;
         progress.Set(i + 1, rows.size());
         // The bar moves and the window repaints while the run goes on.
         if ((i & 255) == 255) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!writeBlock()) return false;
+    if (!added.Finish(error)) return failed();
     if (!db.CommitTrans()) return undo(db.LastErrorText());
     return true;
 }

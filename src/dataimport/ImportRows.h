@@ -41,6 +41,9 @@ struct TargetTable {
 // cannot be read.
 std::optional<TargetTable> OpenTarget(const ImportRun& run);
 
+// The table's fields and no row: the buffer new rows are added through.
+RecordsetPtr EmptyBuffer(DbLink& db, const QString& table);
+
 // The text of a cell; "" for the number column or no column.
 QString CellText(const ImportRun& run, int row, int col);
 // The caption heading a source column, in brackets: how a problem names it.
@@ -117,7 +120,8 @@ QVector<PlannedRow> ConfirmedRows(const ImportRun& run, const TargetTable& targe
 // The rows written in one transaction on gDbAdo: the numbering lock of the
 // table, the new ids drawn after it (mdlIndex::NewIds), then each row
 // updated (the ID existing() gives, when above 0), left out (below 0) or
-// inserted with the next new id, the new rows in multi-row inserts. The
+// inserted with the next new id, the new rows a block at a time
+// (ImportNewRows.h). The
 // whole run is undone when one write fails: false, the reason in error,
 // led by the row that failed. existing() is asked inside the
 // transaction; prepare() runs before the first row, after the lock.

@@ -31,6 +31,10 @@ void dlgImpData::LoadSource(int lReload) {
     setImportEnabled(false);
     const QString path = txtFile->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    // The rows of the file before go first: read beside them, a large file
+    // took longer each time it was read again.
+    mRows = {};
+    DataImport::ClearSource(*grdTbl);
     cmbSheet->clear();
     GridCells::WaitCursor wait;
     Ui::ProgressScope progress(QStringLiteral("开始加载数据"));

@@ -122,6 +122,41 @@ TEST_P(TableImportTest, CellsFollowTheirFieldsKinds) {
     }
 }
 
+// Cells as an office suite's file gives them: texts with the characters a
+// server's bulk load escapes, quotes and commas, figures with thousands
+// grouped; an empty text stays an empty text, an empty figure is Null.
+TEST_P(TableImportTest, TextsAndFiguresAreStoredAsTheFileHasThem) {
+    Exec("Create Table Imp_Texts (ID Long, Code Text(50), Name Memo, Note Text(50), Price Double, Qty Long)");
+    const struct {
+        QStringList cells;  // Code, Name, Note, Price, Qty
+        QString note;       // trimmed, as every text but the name and code
+        QVariant price, qty;
+    } rows[] = {
+        {{"T1", "制表\t符", "", "1,234.56", "3"}, "", 1234.56, 3},
+        {{"T2", "换行\n与回车\r\n", " 反斜杠\\N 与 \\. ", "6,007.99", ""}, "反斜杠\\N 与 \\.", 6007.99, {}},
+        {{"T3", "“乡土”中国, \"注释本\" 'x'", "中华书局", "", "-12"}, "中华书局", {}, -12},
+    };
+    QList<QStringList> cells;
+    for (const auto& r : rows) cells << r.cells;
+    Source({"Code", "Name", "Note", "Price", "Qty"}, cells);
+    prompts.ThenButton(Answer::Ok);
+    ASSERT_TRUE(ProcInsDataEx(Run(QStringLiteral("Imp_Texts"))));
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Imp_Texts Order By Code"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), int(std::size(rows)));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.cells.first().toStdString());
+        EXPECT_EQ(rs->Value("Name").toString(), r.cells[1]);
+        EXPECT_FALSE(rs->Value("Note").isNull());
+        EXPECT_EQ(rs->Value("Note").toString(), r.note);
+        EXPECT_EQ(rs->Value("Price").isNull(), r.price.isNull());
+        EXPECT_EQ(rs->Value("Price").toDouble(), r.price.toDouble());
+        EXPECT_EQ(rs->Value("Qty").isNull(), r.qty.isNull());
+        EXPECT_EQ(rs->Value("Qty").toInt(), r.qty.toInt());
+        rs->MoveNext();
+    }
+}
+
 TEST_P(TableImportTest, RowsWithProblemsAreListedAndNothingIsWrittenUnlessTheUserTakesTheRest) {
     Exec(kRowsTable);
     Source({"Code", "Name", "Qty", "Pieces"},

@@ -1981,6 +1981,27 @@ bool DbLink::CompactDatabase() {
 
 QString DbLink::QtConnectionName() const { return shared_ ? shared_->connName : QString(); }
 
+bool DbLink::RunOnServer(const std::function<PGresult*(PGconn*)>& run, int timeoutSeconds) {
+    if (DbType != DbEngine::PostgreSQL) return fail(QStringLiteral("此操作只能在服务器上执行"));
+    if (!usable()) return false;
+    PGconn* conn = freeServerConnection();
+    if (!conn) return fail(QStringLiteral("服务器连接正忙"));
+    QString error;
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error);
+    ++shared_->statementsRun;
+    const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
+    const ServerResult result(run(conn), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        shared_->failed(serverError(result.get(), conn), error);
+        return fail(error);
+    }
+    shared_->rowsAffected = QByteArray(PQcmdTuples(result.get())).toLongLong();
+    succeed();
+    return true;
+}
+
 bool DbFileTool::CompactDatabase(const QString& path, bool) {
     DbLink link;
     link.DbType = DbType;

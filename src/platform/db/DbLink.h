@@ -186,6 +186,15 @@ public:
     // The Qt connection name, for code that must use the driver directly.
     QString QtConnectionName() const;
 
+    // A statement of the data layer's own on the server's client library,
+    // for what the driver cannot send (rows through COPY): run is handed the
+    // connection as every statement of ours gets it (made usable, counted,
+    // watched, under the time limit) and returns the statement's last
+    // result, which is read as any statement's: a failure dooms the open
+    // transaction, a lost connection is named. False with LastErrorText when
+    // it could not run or failed; on a file false.
+    bool RunOnServer(const std::function<struct pg_result*(struct pg_conn*)>& run, int timeoutSeconds = 600);
+
 private:
     bool fail(const QString& text);
     // Open, with a dropped server connection made again where that loses nothing.
