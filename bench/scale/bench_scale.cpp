@@ -275,6 +275,7 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     int n = 0;
     for (auto _ : state) {
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        db.transaction();  // the table emptied and filled again in one commit, as the analysis does
         if (!server) del.addBindValue(gUserName);
         if (!(server ? del.exec(QStringLiteral("TRUNCATE Anly_CKCJB")) : del.exec()))
             state.SkipWithError(qPrintable(del.lastError().text()));
@@ -297,6 +298,7 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
             ins.addBindValue(now);
         if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
+        db.commit();
         read.addBindValue(gUserName);
         read.exec();
         benchmark::DoNotOptimize(ReadAllRows(read));
