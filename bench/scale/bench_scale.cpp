@@ -456,10 +456,10 @@ BENCHMARK(BM_SaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kSc
 BENCHMARK(BM_BareSaveCached)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
-// The stock analyses' passes take a second or more at a shop's size: the
-// longer least time lets a pass after the first, slower one be the measure.
-BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
-BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+// A count's pass takes over a second at a shop's size: the longer least
+// time lets a pass after the first, slower one be the measure.
 BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_RecountOrders)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
