@@ -17,6 +17,7 @@
 #include "analysis/StockCountAnalysis.h"
 #include "platform/db/SqlQuote.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -234,35 +235,70 @@ void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
 }
 
 // The analysis's floor on the bare driver: the balance itself, one grouped
-// sum of the lines (every bill of the set lies before the run), written
-// into the work table after the user's rows went out, and its goods
-// columns and figures read back. Grouped by the code first: a server sorts
-// its case-blind texts faster so than with the warehouse first.
+// sum of the lines of the bills dated up to the run (the set's last weeks
+// lie after it; a line of no bill counts nowhere), written into the work
+// table after the user's rows went out, and its goods columns and figures
+// read back. Grouped by the code first: a server sorts its case-blind
+// texts faster so than with the warehouse first. The lines are kept by the
+// counted bills' numbers, a list the engine builds once; on SQLite the sum
+// of every warehouse reads the lines' numbers once through their index
+// instead and leaves out those of no counted bill, its quicker way there.
 void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
-    QSqlQuery del(db), ins(db), read(db);
+    QSqlQuery del(db), leftOut(db), ins(db), read(db);
     // A server keeps deleted rows until a vacuum and every later read steps
     // over them: there the table (the benchmark's alone) is truncated, by
     // a statement of its own (a server prepares no TRUNCATE).
     const bool server = db.driverName() != QLatin1String("QSQLITE");
+    const bool byNumbersLeftOut = !server && !oneWarehouse;
     if (!server) del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
-    ins.prepare(QStringLiteral(
-        "INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, CusVal2, CusVal3) "
-        "SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), "
-        "Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1") +
-                (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) + QStringLiteral(" GROUP BY CLCode, CLName, CKName"));
+    const auto insert = [&](const QString& kept) {
+        ins.prepare(
+            QStringLiteral("INSERT INTO Anly_CKCJB (UserName, CKName, CLCode, CLName, CostPrice, QMAmount, QMSumPrice, CusVal1, "
+                           "CusVal2, CusVal3) SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), "
+                           "Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM "
+                           "JXC_IOCKCJB WHERE EditFlag > -1") +
+            kept + (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) +
+            QStringLiteral(" GROUP BY CLCode, CLName, CKName"));
+    };
+    if (byNumbersLeftOut) {
+        leftOut.setForwardOnly(true);
+        leftOut.prepare(QStringLiteral("SELECT C.BillCode FROM (SELECT BillCode FROM JXC_IOCKCJB GROUP BY BillCode) C WHERE NOT "
+                                       "EXISTS (SELECT 1 FROM JXC_IOCK H WHERE H.Code = C.BillCode AND H.BillDate <= ?)"));
+    } else {
+        insert(QStringLiteral(" AND BillCode IN (SELECT Code FROM JXC_IOCK WHERE BillDate <= ?)"));
+    }
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT CKName, CLCode, Unit, CLName, XHType, Color, SizeEx, PiHao, CostPrice, QMAmount, "
                                 "QMSumPrice, CusVal1, CusVal2, CusVal3 FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
     int n = 0;
     for (auto _ : state) {
+        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        db.transaction();  // the table emptied and filled again in one commit, as the analysis does
         if (!server) del.addBindValue(gUserName);
         if (!(server ? del.exec(QStringLiteral("TRUNCATE Anly_CKCJB")) : del.exec()))
             state.SkipWithError(qPrintable(del.lastError().text()));
+        QVariantList left;
+        if (byNumbersLeftOut) {
+            leftOut.addBindValue(now);
+            if (!leftOut.exec()) state.SkipWithError(qPrintable(leftOut.lastError().text()));
+            bool none = true;
+            for (; leftOut.next(); none = false)
+                if (!leftOut.isNull(0)) left << leftOut.value(0);
+            QStringList marks(left.size(), QStringLiteral("?"));
+            insert(none ? QString()
+                        : QStringLiteral(" AND BillCode IS NOT NULL") +
+                              (left.isEmpty() ? QString() : QStringLiteral(" AND BillCode NOT IN (") + marks.join(u',') + u')'));
+        }
         ins.addBindValue(gUserName);
+        if (byNumbersLeftOut)
+            for (const QVariant& code : left) ins.addBindValue(code);
+        else
+            ins.addBindValue(now);
         if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
+        db.commit();
         read.addBindValue(gUserName);
         read.exec();
         benchmark::DoNotOptimize(ReadAllRows(read));
@@ -422,8 +458,10 @@ BENCHMARK(BM_StockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRat
 BENCHMARK(BM_BareStockPerWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_AnlyPDCKCJB)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareAnalysis)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
-BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
-BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
+// A count's pass takes over a second at a shop's size: the longer least
+// time lets a pass after the first, slower one be the measure.
+BENCHMARK(BM_StockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareStockCountWarehouse)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_RecountOrders)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BareRecountOrders)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 BENCHMARK(BM_BillListMonth)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);

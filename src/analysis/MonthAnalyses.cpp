@@ -80,10 +80,11 @@ RecordsetPtr SideMonths(AnalysisRun& run, const GoodsKey& key, const QString& su
     const auto add = [](std::optional<double>& to, const QVariant& v) {
         if (!v.isNull()) to = to.value_or(0) + v.toDouble();
     };
+    const QVariant noFigure{QMetaType::fromType<double>()};
     const auto flush = [&] {
         if (rows.isEmpty()) return;
-        for (size_t c = 0; c < sumsOf.size(); ++c)
-            rows.last()[keys + int(c)] = sumsOf[c] ? QVariant(*sumsOf[c]) : QVariant(QMetaType::fromType<double>());
+        QVariant* cells = rows.last().data() + keys;
+        for (size_t c = 0; c < sumsOf.size(); ++c) cells[c] = sumsOf[c] ? QVariant(*sumsOf[c]) : noFigure;
         sumsOf.fill(std::nullopt);
     };
     const auto sameKey = [&](const QSqlQuery& q) {

@@ -68,22 +68,28 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
     const QString table = run.EmptyWorkTable(QStringLiteral("Anly_IOAmountByPeriod"));
     const QString s = sense < 0 ? QStringLiteral("-1*") : QString();
     const QString a = Sql::Date(periods->previous), b = Sql::Date(periods->chosen), c = Sql::Date(periods->after);
-    // Both periods in one pass over their lines, summed by key and the
-    // bill's currency; a key that only one period has gets 0 for the other.
-    // Values meet their rate into the base currency over those sums, and the
-    // increases and per cents come in the same statement.
+    // Both periods in one pass over their lines, summed by key (and by the
+    // bill's currency where a bill of the periods is in another one); a key
+    // that only one period has gets 0 for the other. Values meet their rate
+    // into the base currency over those sums, and the increases and per
+    // cents come in the same statement.
+    const QString types = SideOrderTypes(sense);
+    const bool converted = AnyOtherCurrency(run, periods->previous, periods->after, types, {QStringLiteral("JXC_IOCK")});
+    const QString byCurrency = converted ? QStringLiteral(", H.MoneyType") : QString();
     const QString lineKey = key.Values(QStringLiteral("L"));
-    const QString sums = QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) + QStringLiteral(", H.MoneyType As MoneyType, ") +
+    const QString sums = QStringLiteral("Select ") + key.Selected(QStringLiteral("L")) +
+                         (converted ? QStringLiteral(", H.MoneyType As MoneyType, ") : QStringLiteral(", ")) +
                          PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, a, b) + QStringLiteral(" As PA, ") +
                          PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, a, b) + QStringLiteral(" As PS, ") +
                          PeriodSum(QStringLiteral("L.Amount*L.IOType"), s, b, c) + QStringLiteral(" As SA, ") +
                          PeriodSum(QStringLiteral("L.SumP*L.IOType"), s, b, c) + QStringLiteral(" As SS") +
-                         LinesOfBills(periods->previous, periods->after, SideOrderTypes(sense)) +
-                         LinesMeeting(QStringLiteral("L.ID"), condition) + QStringLiteral(" Group By ") + lineKey +
-                         QStringLiteral(", H.MoneyType");
+                         LinesOfBills(periods->previous, periods->after, types) + LinesMeeting(QStringLiteral("L.ID"), condition) +
+                         QStringLiteral(" Group By ") + lineKey + byCurrency;
     const QString rate = QStringLiteral("Coalesce(R.XS,1)");
-    const QString pre = QStringLiteral("Sum(T.PA)"), now = QStringLiteral("Sum(T.SA)");
-    const QString preValue = QStringLiteral("Sum(T.PS*") + rate + u')', nowValue = QStringLiteral("Sum(T.SS*") + rate + u')';
+    const QString pre = converted ? QStringLiteral("Sum(T.PA)") : QStringLiteral("T.PA");
+    const QString now = converted ? QStringLiteral("Sum(T.SA)") : QStringLiteral("T.SA");
+    const QString preValue = converted ? QStringLiteral("Sum(T.PS*") + rate + u')' : QStringLiteral("T.PS");
+    const QString nowValue = converted ? QStringLiteral("Sum(T.SS*") + rate + u')' : QStringLiteral("T.SS");
     // Each per cent on its own base: a previous figure of 0 has none (100).
     const auto perCent = [](const QString& before, const QString& after) {
         return QStringLiteral("Case When ") + before + QStringLiteral("=0 Then 100 Else 100.0*(") + after + u'-' + before +
@@ -94,8 +100,10 @@ bool AnlyIOAmountByPeriod(int sense, QComboBox* period, RecordsetPtr& rs, Flex::
              QStringLiteral(",PreAmount,PreSumPrice,SumAmount,SumPrice,IncAmount,IncSumPrice,PerAmount,PerSumPrice) Select ") +
              outerKey + u',' + pre + u',' + preValue + u',' + now + u',' + nowValue + u',' + now + u'-' + pre + u',' +
              nowValue + u'-' + preValue + u',' + perCent(pre, now) + u',' + perCent(preValue, nowValue) +
-             QStringLiteral(" From (") + sums + QStringLiteral(") T Left Join ") + RateTable() +
-             QStringLiteral(" R On R.Name = T.MoneyType Group By ") + outerKey);
+             QStringLiteral(" From (") + sums + QStringLiteral(") T") +
+             (converted ? QStringLiteral(" Left Join ") + RateTable() +
+                              QStringLiteral(" R On R.Name = T.MoneyType Group By ") + outerKey
+                        : QString()));
     if (!run.Finish()) return false;
     const RecordsetPtr result = run.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Order By ") + key.List());
     if (!result) return false;

@@ -46,6 +46,36 @@ void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     }
 }
 
+// The lines of the bills up to the moment of the run (today's sales
+// included: the shelf counted now has already given them out), as a
+// condition to follow the sum's WHERE; transfers only move stock between
+// warehouses. A line of no such bill (a later one, a transfer, none at
+// all) counts nowhere.
+QString CountedLines(AnalysisRun& run, bool byWarehouse, const QString& condition) {
+    const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
+                            (byWarehouse ? QString() : QStringLiteral(" And H.OrderType<>57"));
+    const QString inCounted = QStringLiteral(" And L.BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
+    // A server joins the lines to the bills that count by a hash. SQLite
+    // looks each summed line up in an index of those bills' numbers it
+    // builds once, which pays where a condition sums a part of the lines
+    // (one warehouse's count). Summing them all, it reads every line's
+    // number in one pass over their index instead: the numbers of no such
+    // bill are few, and the sum leaves them out by those (a list it
+    // indexes), or reads the lines alone where there are none.
+    if (gDbAdo->DbType != DbEngine::SQLite || !NormaliseCondition(condition).isEmpty()) return inCounted;
+    const RecordsetPtr left =
+        run.Open(QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
+                                "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
+                 counted + u')');
+    if (!left) return inCounted;
+    QStringList leftCodes;
+    for (; !left->IsEOF(); left->MoveNext())
+        if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
+    if (left->RecordCount() == 0) return {};
+    return QStringLiteral(" And L.BillCode Is Not Null") +
+           (leftCodes.isEmpty() ? QString() : QStringLiteral(" And L.BillCode Not In (") + leftCodes.join(u',') + u')');
+}
+
 }  // namespace
 
 bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& strCondition,
@@ -56,34 +86,7 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     const auto key = GoodsKey::Parse(strFields, bByCK, false, false);
     if (!key) return run.Finish(QStringLiteral("分组字段无效：") + strFields);
     const QString table = run.EmptyWorkTable(kTable);
-    // The lines of the bills up to the moment of the run (today's sales
-    // included: the shelf counted now has already given them out).
-    // Transfers only move stock between warehouses. A server joins the
-    // lines to the bills that count (a hash join, as the lines are summed
-    // anyway; a list of numbers, written out or as a query, it compares
-    // line by line). On SQLite the bill numbers the lines name are few
-    // beside the lines: those of no such bill (a later one, a transfer,
-    // none at all) are found among them first, through the lines' index of
-    // bill numbers, and the sum leaves them out by those numbers (a list it
-    // indexes); where there are none, the sum reads the lines alone, as the
-    // stock itself is summed.
-    const QString counted = QStringLiteral("H.BillDate<=") + Sql::DateTime(QDateTime::currentDateTime()) +
-                            (bByCK ? QString() : QStringLiteral(" And H.OrderType<>57"));
-    QString leftOut = QStringLiteral(" And BillCode In (Select H.Code From JXC_IOCK H Where ") + counted + u')';
-    if (gDbAdo->DbType == DbEngine::SQLite) {
-        const RecordsetPtr left = run.Open(
-            QStringLiteral("Select C.BillCode From (Select BillCode From JXC_IOCKCJB Group By BillCode) C "
-                           "Where Not Exists (Select 1 From JXC_IOCK H Where H.Code=C.BillCode And ") +
-            counted + u')');
-        QStringList leftCodes;
-        for (; left && !left->IsEOF(); left->MoveNext())
-            if (const QVariant code = left->Value(0); !code.isNull()) leftCodes << Sql::Text(code.toString());
-        leftOut = !left || left->RecordCount() == 0
-                      ? QString()
-                      : QStringLiteral(" And BillCode Is Not Null") +
-                            (leftCodes.isEmpty() ? QString()
-                                                 : QStringLiteral(" And BillCode Not In (") + leftCodes.join(u',') + u')');
-    }
+    const QString counted = CountedLines(run, bByCK, strCondition);
     // Each line is priced at its goods' cost, not at whatever a bill once
     // paid: the goods list joined once (each code stands in it once, by its
     // unique index), not looked up per row. A line without a type and one
@@ -97,7 +100,7 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
              QStringLiteral(",Sum(L.Amount*L.IOType) As QMAmount,Sum(L.Amount*L.CostPrice*L.IOType) As QMSumPrice,"
                             "Sum(L.CusVal1*L.IOType) As CusVal1,Sum(L.CusVal2*L.IOType) As CusVal2,Sum(L.CusVal3*L.IOType) As "
                             "CusVal3 From JXC_IOCKCJB L Where L.EditFlag > -1") +
-             leftOut + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Grouped(QStringLiteral("L")) +
+             counted + NormaliseCondition(strCondition) + QStringLiteral(" Group By ") + key->Grouped(QStringLiteral("L")) +
              QStringLiteral(") G Left Join Pub_CJB P On P.Code=G.CLCode"));
     if (!run.Finish()) return false;
     // The columns the run fills (every goods column, for the count's lines).

@@ -57,12 +57,15 @@ const QString kDictionary = QStringLiteral("9787100151405");  // 牛津高阶: c
 TEST_P(StockCountAnalysisTest, CountsWhatTheShelvesHoldNowAtTheGoodsCost) {
     const QDateTime now = QDateTime::currentDateTime();
     // A till sale of 3 围城 a minute ago counts; a receipt dated an hour
-    // from now, a deleted line and a line of no bill count nowhere.
+    // from now, a deleted line and lines of no bill (an unknown number,
+    // none at all) count nowhere.
     Bill(9001, 44, -1, now.addSecs(-60), "9787020024759", 3);
     Bill(9002, 31, 1, now.addSecs(3600), "9787020024759", 7);
     Bill(9003, 31, 1, now.addSecs(-60), "9787020024759", 9, -1);
     Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, CKName, IOType, Amount, EditFlag) "
          "Values (9004, 'NOBILL', '9787020024759', '围城', '门市库', 1, 5, 0)");
+    Exec("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CLName, CKName, IOType, Amount, EditFlag) "
+         "Values (9005, Null, '9787020024759', '围城', '门市库', 1, 4, 0)");
 
     RecordsetPtr rs;
     // The goods key of the stock count's command.
