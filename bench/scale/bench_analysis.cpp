@@ -212,7 +212,10 @@ void BM_AnlyCKKCByMonth(benchmark::State& state) {
 // One query of 2026 grouped by goods and month (the lines of the bills of
 // the types given, all when empty, times sense), written into the same
 // grid: running totals from the key's first month (the stock), or each
-// month's figure with the year's total in the total columns.
+// month's figure with the year's total in the total columns. As the report
+// shows it, a total row closes it and each figure column is wide enough for
+// its longest text: the sums are kept and the longest text found while
+// writing, and that one cell is measured at the end.
 void bareByMonth(benchmark::State& state, const QString& orderTypes, int sense, bool running) {
     QSqlDatabase db = fixture().Bare();
     const bool pg = gDbAdo->DbType == DbEngine::PostgreSQL;
@@ -228,20 +231,32 @@ void bareByMonth(benchmark::State& state, const QString& orderTypes, int sense, 
               (orderTypes.isEmpty() ? QString() : QStringLiteral("AND H.OrderType IN (") + orderTypes + QStringLiteral(") ")) +
               QStringLiteral("GROUP BY L.CLCode, L.Unit, L.CLName, L.XHType, M ORDER BY L.CLCode, L.Unit, L.CLName, L.XHType, M"));
     Flex::FlexGrid& grid = MonthGrid();
+    constexpr int kFirstFigure = 5;
+    const int figures = running ? 29 : 31;  // the stock has no year's totals
     for (auto _ : state) {
         q.exec();
         grid.SetRows(1);
+        std::array<double, 31> total{};
+        std::array<qsizetype, 31> longest{};
+        std::array<int, 31> longestRow;
+        longestRow.fill(-1);
+        const auto put = [&](int r, int c, double v) {
+            const QString text = QString::number(v);
+            grid.SetTextMatrix(r, c, text);
+            total[size_t(c)] += v;
+            if (text.size() > longest[size_t(c)]) longest[size_t(c)] = text.size(), longestRow[size_t(c)] = r;
+        };
         QString last;
         int row = 0, month = 0;
         double amount = 0, value = 0;
         const auto fill = [&](int to) {
             for (int m = month + 1; running && row > 0 && m <= to; ++m) {
-                grid.SetTextMatrix(row, 3 + 2 * m, QString::number(amount));
-                grid.SetTextMatrix(row, 4 + 2 * m, QString::number(value));
+                put(row, 3 + 2 * m, amount);
+                put(row, 4 + 2 * m, value);
             }
             if (!running && row > 0 && to == 12) {
-                grid.SetTextMatrix(row, 29, QString::number(amount));
-                grid.SetTextMatrix(row, 30, QString::number(value));
+                put(row, 29, amount);
+                put(row, 30, value);
             }
         };
         while (q.next()) {
@@ -259,11 +274,17 @@ void bareByMonth(benchmark::State& state, const QString& orderTypes, int sense, 
             const double a = q.value(5).toDouble(), v = q.value(6).toDouble();
             amount += a;
             value += v;
-            grid.SetTextMatrix(row, 3 + 2 * m, QString::number(running ? amount : a));
-            grid.SetTextMatrix(row, 4 + 2 * m, QString::number(running ? value : v));
+            put(row, 3 + 2 * m, running ? amount : a);
+            put(row, 4 + 2 * m, running ? value : v);
             month = m;
         }
         fill(12);
+        const int totalRow = grid.Rows();
+        grid.SetRows(totalRow + 1);
+        grid.SetTextMatrix(totalRow, 1, QStringLiteral("合计："));
+        for (int c = kFirstFigure; c < figures; ++c) put(totalRow, c, total[size_t(c)]);
+        for (int c = kFirstFigure; c < figures; ++c)
+            if (longestRow[size_t(c)] >= 0) grid.WidenToFit(c, {longestRow[size_t(c)]});
     }
     state.counters["rows"] = grid.Rows();
 }
