@@ -155,7 +155,9 @@ public:
     }
     void AddRecord(const Recordset& rs, int i) {
         for (size_t k = 0; k < cols_.size(); ++k) {
-            const double v = ValueNumber(rs.At(i, fields_[size_t(cols_[k])]));
+            const QVariant& value = rs.At(i, fields_[size_t(cols_[k])]);
+            if (value.isNull()) continue;  // counts as 0
+            const double v = ValueNumber(value);
             group_[k] += v;
             total_[k] += v;
         }

@@ -217,11 +217,15 @@ void FitFigureColumns(FlexGrid& grid) {
     if (figures.empty()) return;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         for (Widest& w : figures) {
-            const QString text = grid.TextMatrix(r, w.col);
+            const QStringView text = grid.TextView(r, w.col);
+            const bool below = text.startsWith(u'-');
+            // Its digits are no more than its length: a text no longer than
+            // the longest and the most digits of its sign changes nothing.
+            if (text.size() <= w.length && text.size() <= (below ? w.mostBelow : w.most)) continue;
             if (text.size() > w.length) w.length = text.size(), w.longest = r;
             const qsizetype point = text.indexOf(u'.');
             const qsizetype digits = point < 0 ? text.size() : point;
-            if (text.startsWith(u'-')) {
+            if (below) {
                 if (digits > w.mostBelow) w.mostBelow = digits, w.lowest = r;
             } else if (digits > w.most) {
                 w.most = digits, w.largest = r;

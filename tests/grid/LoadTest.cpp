@@ -146,6 +146,22 @@ TEST_F(GridLoading, ANumberColumnWidensUntilItsFiguresShowWhole) {
     EXPECT_EQ(grid.ColWidth(2), wide) << "a shorter figure does not narrow the column";
 }
 
+// The widest figure of a column may be its longest text, the one with the
+// most digits or the lowest below nought, and may come after a longer one:
+// each shows whole after the load.
+TEST_F(GridLoading, EveryKindOfWidestFigureShowsWhole) {
+    ASSERT_TRUE(db->ExecuteSql("Create Table Moves (Name Text(50), Amount Double)"));
+    for (const char* v : {"7", "1.23456", "98765", "-2", "-4321.5", "12"})
+        ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Moves Values ('x', %1)").arg(QLatin1String(v))));
+    FlexGrid grid;
+    Shape(grid, 1, {"Name", "Amount"}, {Flex::DtString, Flex::DtDouble});
+    grid.SetColWidth(2, 200);
+    mdlGridEx::LoadGridByRs(grid, *Open("Select * From Moves"), true, 0, false);
+    const QFontMetrics metrics(grid.font());
+    for (const char* shown : {"1.23456", "98765", "-4321.5"})
+        EXPECT_LE(metrics.horizontalAdvance(QLatin1String(shown)), Flex::TwipsToPixels(grid.ColWidth(2)) - 7) << shown;
+}
+
 TEST_F(GridLoading, DistinctKeysKeepTheFirstRecordOfEach) {
     AddBook(1, "A", "1");
     AddBook(2, "A", "2");

@@ -512,6 +512,11 @@ void FlexGrid::SetIsSelected(int r, bool selected) {
 
 // ---- cells
 
+QStringView FlexGrid::TextView(int r, int c) const {
+    const GridCell* cell = data_.Cell(r, c);
+    return cell ? QStringView(cell->text) : QStringView();
+}
+
 void FlexGrid::SetTextMatrix(int r, int c, const QString& text) {
     if (!data_.ValidCell(r, c))
         return;

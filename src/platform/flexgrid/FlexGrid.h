@@ -191,6 +191,8 @@ public:
 
     // ---- cells
     QString TextMatrix(int r, int c) const { return data_.Text(r, c); }
+    // The stored text without a copy, for reading many cells; valid until the cell is written.
+    QStringView TextView(int r, int c) const;
     void SetTextMatrix(int r, int c, const QString& text);
     QString Text() const { return TextMatrix(row_, col_); }
     void SetText(const QString& text) { SetTextMatrix(row_, col_, text); }
