@@ -447,8 +447,14 @@ std::shared_ptr<ClaimAhead> aheadOf(DbLink& db, OrderCodeRequest& r, const std::
     ahead->series = *series;
     ahead->server = db.DbType == DbEngine::PostgreSQL;
     QStringList statements = readsOf(*ahead);
-    if (ahead->server) statements.prepend(SeriesLockText(r.Table, series->search));
-    ahead->reads = db.ReadAhead(statements);
+    // The drawing statement comes at every save with other numbers: kept
+    // prepared, it is planned once, not under the locks of every save.
+    QList<bool> keyed(statements.size(), ahead->draws);
+    if (ahead->server) {
+        statements.prepend(SeriesLockText(r.Table, series->search));
+        keyed.prepend(false);
+    }
+    ahead->reads = db.ReadAhead(statements, keyed);
     return ahead;
 }
 

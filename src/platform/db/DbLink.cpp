@@ -318,11 +318,12 @@ bool fillSlots(const QString& adapted, const QStringList& standIns, const QStrin
 // Adapts the shape once with stand-in literals, and accepts it only when the
 // caller's own text adapts to the same statement with its literals in the
 // slots: the translator reads a literal of one kind alike whatever its value,
-// so the shape then stands for every statement of it.
-ShapeTemplate templateOf(const QString& sql, const QString& shape, SqlDialect::Engine engine) {
+// so the shape then stands for every statement of it. texts: the shape has
+// every quoted text taken out (SqlLiterals::ShapeTexts).
+ShapeTemplate templateOf(const QString& sql, const QString& shape, SqlDialect::Engine engine, bool texts) {
     ShapeTemplate t;
     QStringList written;
-    if (!SqlLiterals::Shape(sql, engine, &written)) return t;
+    if (!(texts ? SqlLiterals::ShapeTexts(sql, &written) : SqlLiterals::Shape(sql, engine, &written))) return t;
     QString stand;
     QStringList standIns, markers;
     qsizetype copied = 0;
@@ -350,7 +351,7 @@ ShapeTemplate templateOf(const QString& sql, const QString& shape, SqlDialect::E
     return t;
 }
 
-ShapeTemplate shapeTemplate(const QString& sql, const QString& shape, int dbType) {
+ShapeTemplate shapeTemplate(const QString& sql, const QString& shape, int dbType, bool texts = false) {
     const SqlDialect::Engine engine = dbType == DbEngine::PostgreSQL ? SqlDialect::Engine::PostgreSQL
                                                                      : SqlDialect::Engine::SQLite;
     static QMutex mutex;
@@ -361,7 +362,7 @@ ShapeTemplate shapeTemplate(const QString& sql, const QString& shape, int dbType
         QMutexLocker lock(&mutex);
         if (const ShapeTemplate* t = cache.object(shape)) return *t;
     }
-    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shape, engine));
+    auto t = std::make_unique<ShapeTemplate>(templateOf(sql, shape, engine, texts));
     const ShapeTemplate copy = *t;
     const qsizetype cost = shape.size() + t->text.size() + t->located.size();
     QMutexLocker lock(&mutex);
@@ -1124,6 +1125,66 @@ ServerResult nextPipelined(PGconn* conn) {
     return result;
 }
 
+// A statement of a pipeline as ExecuteKeyed runs it: its shape's kept
+// statement (prepared in the same trip when new) with its literals bound,
+// else its text.
+struct PipelinedStatement {
+    QString shape;
+    std::unique_ptr<ServerStatement> fresh;
+    QByteArray prepareText, name, text;
+    int parameters = 0;
+    QByteArrayList values;
+
+    bool send(PGconn* conn) const {
+        if (!prepareText.isEmpty() && PQsendPrepare(conn, name.constData(), prepareText.constData(), parameters, nullptr) != 1)
+            return false;
+        if (name.isEmpty()) return PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        QVector<const char*> bound;
+        for (const QByteArray& v : values) bound << v.constData();
+        return PQsendQueryPrepared(conn, name.constData(), parameters, bound.constData(), nullptr, nullptr, 0) == 1;
+    }
+    // After the trip, whether its prepare ran: the statement is kept when it did.
+    bool keep(DbLinkShared& shared, bool prepared) {
+        if (!prepared) return false;
+        fresh->unused = &shared.serverUnused;
+        shared.serverShaped.insert(shape, fresh.release());
+        return true;
+    }
+};
+
+// texts: every quoted text of sql is bound (SqlLiterals::ShapeTexts), else
+// the literals SqlLiterals::Shape takes. error is set when the text cannot
+// be adapted.
+PipelinedStatement pipelined(DbLinkShared& shared, const QString& sql, bool texts, QString& error) {
+    PipelinedStatement w;
+    const std::optional<SqlLiterals::Shaped> shaped =
+        texts ? SqlLiterals::ShapeTexts(sql) : SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
+    const ServerStatement* kept = shaped ? shared.serverShaped.object(shaped->shape) : nullptr;
+    if (shaped && !kept) {
+        const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbEngine::PostgreSQL, texts);
+        int parameters = 0;
+        const QByteArray text = t.usable ? numberedParameters(t.text, &parameters).toUtf8() : QByteArray();
+        if (t.usable && parameters == shaped->values.size()) {
+            w.fresh = std::make_unique<ServerStatement>();
+            w.fresh->name = "ostrel_s" + QByteArray::number(++shared.serverNamesGiven);
+            w.fresh->parameters = parameters;
+            w.prepareText = text;
+            kept = w.fresh.get();
+        }
+    }
+    if (kept) {
+        w.shape = shaped->shape;
+        w.name = kept->name;
+        w.parameters = kept->parameters;
+        for (const QVariant& v : shaped->values) w.values << v.toString().toUtf8();
+    } else {
+        const AdaptedSql a = adapted(sql, DbEngine::PostgreSQL);
+        error = a.error;
+        w.text = a.text.toUtf8();
+    }
+    return w;
+}
+
 // A kept select inside a transaction, behind a savepoint sent with it in one
 // round trip: the server refuses a kept statement whose result another
 // connection changed ("cached plan must not change result type"), and
@@ -1724,6 +1785,10 @@ bool DbLink::RollbackTrans() {
 bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; }
 
 QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds) {
+    return tripCarryingAhead(statements, {}, timeoutSeconds);
+}
+
+QList<RecordsetPtr> DbLink::tripCarryingAhead(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds) {
     if (DbType != DbEngine::PostgreSQL) {
         QList<RecordsetPtr> all;
         for (const QString& sql : statements) {
@@ -1736,8 +1801,13 @@ QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int tim
     // The reads waiting for a round trip go in this one, after its own statements.
     const QList<std::shared_ptr<AheadReads>> carried = shared_ ? std::exchange(shared_->ahead, {}) : QList<std::shared_ptr<AheadReads>>();
     QStringList sent = statements;
-    for (const std::shared_ptr<AheadReads>& reads : carried) sent += reads->statements;
-    const QList<RecordsetPtr> all = tripOnServer(sent, timeoutSeconds);
+    QList<bool> sentKeyed;
+    for (qsizetype i = 0; i < statements.size(); ++i) sentKeyed << keyed.value(i, false);
+    for (const std::shared_ptr<AheadReads>& reads : carried) {
+        sent += reads->statements;
+        for (qsizetype i = 0; i < reads->statements.size(); ++i) sentKeyed << reads->keyed.value(i, false);
+    }
+    const QList<RecordsetPtr> all = tripOnServer(sent, sentKeyed, timeoutSeconds);
     qsizetype from = statements.size();
     for (const std::shared_ptr<AheadReads>& reads : carried) {
         reads->sent = true;
@@ -1748,9 +1818,10 @@ QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int tim
     return all.mid(0, statements.size());
 }
 
-std::shared_ptr<AheadReads> DbLink::ReadAhead(const QStringList& statements) {
+std::shared_ptr<AheadReads> DbLink::ReadAhead(const QStringList& statements, const QList<bool>& keyed) {
     auto reads = std::make_shared<AheadReads>();
     reads->statements = statements;
+    reads->keyed = keyed;
     if (DbType == DbEngine::PostgreSQL && InTransaction() && !statements.isEmpty()) shared_->ahead << reads;
     return reads;
 }
@@ -1759,7 +1830,7 @@ QList<RecordsetPtr> DbLink::AheadRows(AheadReads& reads) {
     if (!reads.sent) {
         if (shared_) shared_->ahead.removeIf([&reads](const std::shared_ptr<AheadReads>& r) { return r.get() == &reads; });
         reads.sent = true;
-        reads.rows = OpenInOneTrip(reads.statements);
+        reads.rows = tripCarryingAhead(reads.statements, reads.keyed, 600);
         reads.error = reads.rows.isEmpty() ? LastErrorText() : QString();
         return reads.rows;
     }
@@ -1801,56 +1872,16 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     };
     QString error;
     if (!shared_->ready(600, error)) return undone(error);
-    // Each write as ExecuteKeyed runs it: its shape's kept statement (prepared
-    // in the same trip when new) with its literals bound, else its text.
-    struct Write {
-        QString shape;
-        std::unique_ptr<ServerStatement> fresh;
-        QByteArray prepareText, name, text;
-        int parameters = 0;
-        QByteArrayList values;
-    };
-    std::vector<Write> out;
+    std::vector<PipelinedStatement> out;
     for (const QString& sql : writes) {
-        Write w;
-        const std::optional<SqlLiterals::Shaped> shaped = SqlLiterals::Shape(sql, SqlDialect::Engine::PostgreSQL);
-        const ServerStatement* kept = shaped ? shared_->serverShaped.object(shaped->shape) : nullptr;
-        if (shaped && !kept) {
-            const ShapeTemplate t = shapeTemplate(sql, shaped->shape, DbType);
-            int parameters = 0;
-            const QByteArray text = t.usable ? numberedParameters(t.text, &parameters).toUtf8() : QByteArray();
-            if (t.usable && parameters == shaped->values.size()) {
-                w.fresh = std::make_unique<ServerStatement>();
-                w.fresh->name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
-                w.fresh->parameters = parameters;
-                w.prepareText = text;
-                kept = w.fresh.get();
-            }
-        }
-        if (kept) {
-            w.shape = shaped->shape;
-            w.name = kept->name;
-            w.parameters = kept->parameters;
-            for (const QVariant& v : shaped->values) w.values << v.toString().toUtf8();
-        } else {
-            const AdaptedSql a = adapted(sql, DbType);
-            if (!a.error.isEmpty()) return undone(a.error);
-            w.text = a.text.toUtf8();
-        }
-        out.push_back(std::move(w));
+        QString failure;
+        out.push_back(pipelined(*shared_, sql, false, failure));
+        if (!failure.isEmpty()) return undone(failure);
     }
     shared_->statementsRun += writes.size();
     if (PQenterPipelineMode(conn) != 1) return undone(QString::fromUtf8(PQerrorMessage(conn)));
     bool sent = true;
-    for (const Write& w : out) {
-        if (!w.prepareText.isEmpty())
-            sent = sent && PQsendPrepare(conn, w.name.constData(), w.prepareText.constData(), w.parameters, nullptr) == 1;
-        QVector<const char*> values;
-        for (const QByteArray& v : w.values) values << v.constData();
-        sent = sent && (w.name.isEmpty() ? PQsendQueryParams(conn, w.text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-                                         : PQsendQueryPrepared(conn, w.name.constData(), w.parameters, values.constData(),
-                                                               nullptr, nullptr, 0)) == 1;
-    }
+    for (const PipelinedStatement& w : out) sent = sent && w.send(conn);
     sent = sent && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 && PQpipelineSync(conn) == 1;
     // The first failure says why; what came after it in the trip did not run.
     ServerResult failure(nullptr, &PQclear);
@@ -1863,15 +1894,8 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     bool done = sent;
     ServerResult commit(nullptr, &PQclear);
     if (sent) {
-        for (Write& w : out) {
-            if (!w.prepareText.isEmpty()) {
-                const bool prepared = ran(nextPipelined(conn));
-                done = prepared && done;
-                if (prepared) {
-                    w.fresh->unused = &shared_->serverUnused;
-                    shared_->serverShaped.insert(w.shape, w.fresh.release());
-                }
-            }
+        for (PipelinedStatement& w : out) {
+            if (!w.prepareText.isEmpty()) done = w.keep(*shared_, ran(nextPipelined(conn))) && done;
             done = ran(nextPipelined(conn)) && done;
         }
         commit = nextPipelined(conn);
@@ -1897,17 +1921,25 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     return true;
 }
 
-QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, int timeoutSeconds) {
+QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds) {
     QList<RecordsetPtr> all;
     if (!usable()) return {};
     shared_->statementsRun += statements.size();
     const StatementWait wait(DbType);
     const ServerWatch watch = watchServer();
-    QByteArrayList texts;
-    for (const QString& sql : statements) {
-        const AdaptedSql a = adapted(sql, DbType);
-        if (!a.error.isEmpty()) return fail(a.error), QList<RecordsetPtr>();
-        texts << a.text.toUtf8();
+    std::vector<PipelinedStatement> texts;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        PipelinedStatement w;
+        QString failure;
+        if (keyed.value(i, false)) {
+            w = pipelined(*shared_, statements[i], true, failure);
+        } else {
+            const AdaptedSql a = adapted(statements[i], DbType);
+            failure = a.error;
+            w.text = a.text.toUtf8();
+        }
+        if (!failure.isEmpty()) return fail(failure), QList<RecordsetPtr>();
+        texts.push_back(std::move(w));
     }
     PGconn* conn = freeServerConnection();
     QString error;
@@ -1917,18 +1949,27 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, int time
     // read behind a lock sees what the lock's last holder committed.
     if (PQenterPipelineMode(conn) != 1) return fail(QString::fromUtf8(PQerrorMessage(conn))), QList<RecordsetPtr>();
     bool sent = true;
-    for (const QByteArray& text : texts)
-        sent = sent && PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (const PipelinedStatement& w : texts) sent = sent && w.send(conn);
     sent = sent && PQpipelineSync(conn) == 1;
     std::vector<ServerRows> results;
-    for (qsizetype i = 0; sent && i < texts.size(); ++i) results.push_back(receiveRows(conn));
+    ServerResult unprepared(nullptr, &PQclear);  // a prepare that failed, and why
+    for (qsizetype i = 0; sent && i < qsizetype(texts.size()); ++i) {
+        if (!texts[i].prepareText.isEmpty()) {
+            ServerResult prepared = nextPipelined(conn);
+            const bool ran = prepared && PQresultStatus(prepared.get()) == PGRES_COMMAND_OK;
+            if (!texts[i].keep(*shared_, ran) && !unprepared) unprepared = std::move(prepared);
+        }
+        results.push_back(receiveRows(conn));
+    }
     for (ServerResult sync = nextPipelined(conn); sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;)
         sync = nextPipelined(conn);
     PQexitPipelineMode(conn);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
+    for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
         ServerRows* received = i < qsizetype(results.size()) ? &results[i] : nullptr;
         if (!received || !rowsCame(*received) || PQresultStatus(received->last.get()) != PGRES_TUPLES_OK) {
-            shared_->failed(serverError(received ? received->last.get() : nullptr, conn), error);
+            // A prepare that failed says why; what came after it in the trip did not run.
+            const PGresult* why = unprepared ? unprepared.get() : received ? received->last.get() : nullptr;
+            shared_->failed(serverError(why, conn), error);
             return fail(error), QList<RecordsetPtr>();
         }
         all << serverRecordset(shared_, received->last.get(), std::move(received->rows), QString(), false);

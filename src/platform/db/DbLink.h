@@ -28,6 +28,7 @@ struct KeptStatement;
 // trip, their rows kept here for the caller that asks for them.
 struct AheadReads {
     QStringList statements;
+    QList<bool> keyed;  // as ReadAhead was given them
     bool sent = false;
     QList<RecordsetPtr> rows;  // in order, once sent; empty when they failed
     QString error;
@@ -117,7 +118,12 @@ public:
     // behind that lock); on a file, or when no trip carried them, they run
     // when their rows are asked for. A failure of theirs fails the trip
     // that carried them. Dropped when the transaction ends.
-    std::shared_ptr<AheadReads> ReadAhead(const QStringList& statements);
+    // A statement marked keyed runs on a server as its shape, kept prepared
+    // and planned once, with every quoted text of it bound: only for the
+    // caller's own statement (a With that reads rows, which ExecuteKeyed's
+    // shapes leave alone) whose texts each stand where a bound value means
+    // the same, a key compared with a column or an element of a list of values.
+    std::shared_ptr<AheadReads> ReadAhead(const QStringList& statements, const QList<bool>& keyed = {});
     // Their rows, sent now when no trip carried them; empty when they
     // failed (LastErrorText says why).
     QList<RecordsetPtr> AheadRows(AheadReads& reads);
@@ -231,7 +237,10 @@ private:
     std::optional<bool> executeShaped(const QString& sql, int timeoutSeconds, bool keyed);
     bool executeSql(const QString& text, int timeoutSeconds, bool keyed);
     // The rows of statements sent in one pipeline to the server.
-    QList<RecordsetPtr> tripOnServer(const QStringList& statements, int timeoutSeconds);
+    // OpenInOneTrip, with keyed as ReadAhead's.
+    QList<RecordsetPtr> tripCarryingAhead(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds);
+    // keyed: as ReadAhead's.
+    QList<RecordsetPtr> tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds);
     // The writes queued for the commit, run now; false (the transaction
     // doomed) when one failed.
     bool writeQueued();

@@ -215,6 +215,33 @@ std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStri
     return out;
 }
 
+std::optional<Shaped> ShapeTexts(const QString& sql, QStringList* written) {
+    Shaped out;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == kSlot || c == u'?' || c == u';') return std::nullopt;
+        if (c != u'\'' && c != u'"' && c != u'`' && c != u'[' && c != u'#') { ++i; continue; }
+        const qsizetype end = quotedEnd(sql, i, c == u'[' ? QChar(u']') : c);
+        if (end < 0) return std::nullopt;
+        if (c == u'\'') {
+            if (out.values.size() >= kMaxSlots) return std::nullopt;
+            QString s = sql.mid(i + 1, end - i - 2);
+            s.replace(QStringLiteral("''"), QStringLiteral("'"));
+            out.shape += QStringView(sql).mid(copied, i - copied);
+            out.shape += kSlot;
+            out.shape += QLatin1Char(char(s.isEmpty() ? Kind::EmptyText : Kind::Text));
+            out.values.append(s.isEmpty() ? QString(QLatin1String("")) : s);  // never a null text
+            if (written) written->append(sql.mid(i, end - i));
+            copied = end;
+        }
+        i = end;
+    }
+    if (out.values.isEmpty()) return std::nullopt;
+    out.shape += QStringView(sql).mid(copied);
+    return out;
+}
+
 QString Marker(Kind kind, SqlDialect::Engine engine) {
     if (engine == SqlDialect::Engine::SQLite) return QStringLiteral("?");
     switch (kind) {

@@ -36,6 +36,13 @@ struct Shaped {
 // written, when given, gets each literal taken out as the caller wrote it.
 std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStringList* written = nullptr);
 
+// Every quoted text of the statement taken out as a slot, numbers left in
+// the text: for a caller's own statement that Shape leaves alone (a With
+// that reads rows) where the caller knows each text stands where a bound
+// value means the same (a key compared with a column, an element of a list
+// of values). Nothing when it holds no text or cannot be read.
+std::optional<Shaped> ShapeTexts(const QString& sql, QStringList* written = nullptr);
+
 // Whether a select reads rows anywhere in the text (Insert … Select, a
 // sub-select, a With that reads).
 bool ReadsRows(const QString& sql);

@@ -182,6 +182,47 @@ TEST_P(DbLinkTest, ReadsAheadRideTheNextTripAndWritesTheCommit) {
     EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 2);
 }
 
+// A read ahead marked keyed comes at every save with other texts: on a
+// server it is kept prepared with its texts bound (planned once), and its
+// rows are its text's; a failing one fails the trip it rode, as any does.
+TEST_P(DbLinkTest, AKeyedReadAheadIsPreparedOnceWithItsTextsBound) {
+    const bool server = GetParam() == DbEngine::PostgreSQL;
+    const auto keptOnServer = [&] {
+        return db->Scalar("Select Count(*) From pg_prepared_statements Where statement ILike '%keyedname%'").toInt();
+    };
+    const QString read = QStringLiteral("With w (Code, Name) As (Select Code, Name From Goods Where Code In (%1, 'Z9')) "
+                                        "Select w.Name As KeyedName, %2 As Said From w Where w.Code = %1");
+    const struct { const char* code; QString said; QString name; } cases[] = {
+        {"A1", QStringLiteral("它's"), QStringLiteral("红楼梦")},
+        {"B2", QStringLiteral("x"), QStringLiteral("水浒传")},
+        {"C3", QStringLiteral("y"), QString()},  // no such code: no row
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(db->BeginTrans());
+        const std::shared_ptr<AheadReads> ahead = db->ReadAhead({read.arg(Sql::Text(QString::fromLatin1(c.code)), Sql::Text(c.said))}, {true});
+        EXPECT_EQ(db->OpenInOneTrip({"Select Count(*) From Goods"}).size(), 1) << db->LastErrorText().toStdString();
+        const QList<RecordsetPtr> rows = db->AheadRows(*ahead);
+        ASSERT_EQ(rows.size(), 1) << c.code << db->LastErrorText().toStdString();
+        if (c.name.isEmpty()) {
+            EXPECT_TRUE(rows[0]->IsEOF()) << c.code;
+        } else {
+            ASSERT_FALSE(rows[0]->IsEOF()) << c.code;
+            EXPECT_EQ(rows[0]->Value(0).toString(), c.name);
+            EXPECT_EQ(rows[0]->Value(1).toString(), c.said);
+        }
+        ASSERT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+    }
+    if (server) EXPECT_EQ(keptOnServer(), 1);
+
+    ASSERT_TRUE(db->BeginTrans());
+    const std::shared_ptr<AheadReads> failing =
+        db->ReadAhead({"With w As (Select Code From NoSuchTable Where Code = 'A1') Select Code From w"}, {true});
+    EXPECT_EQ(db->OpenInOneTrip({"Select Count(*) From Goods"}).isEmpty(), server);
+    EXPECT_TRUE(db->AheadRows(*failing).isEmpty());
+    EXPECT_TRUE(db->LastErrorText().contains(QLatin1String("nosuchtable"), Qt::CaseInsensitive)) << db->LastErrorText().toStdString();
+    ASSERT_TRUE(db->RollbackTrans());
+}
+
 TEST_P(DbLinkTest, ReopensAfterClose) {
     db->Close();
     EXPECT_FALSE(db->IsOpen());
