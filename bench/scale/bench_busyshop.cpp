@@ -130,6 +130,7 @@ double saveAsTheWindow(int saver, int n) {
         QString why;
         if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
     };
+    lines.CommitsRightAfter = true;  // as the window's sale, which does nothing after the save
     const bool ok = BillStore::InOneTransaction("bench", {}, [&] {
         QString why;
         if (!mdlJxc::SaveBill(bill, lines, &why)) throw BillStore::StoreError(why);

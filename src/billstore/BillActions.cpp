@@ -71,12 +71,15 @@ mdlSystem::ClaimWith claimWrites(const clsOrder& bill) {
     return with;
 }
 
-NumberClaim claimAhead(const clsOrder& bill, const QString& shown) {
+// guarded: for a trip that commits the save (ClaimWith::guarded).
+NumberClaim claimAhead(const clsOrder& bill, const QString& shown, bool guarded = false) {
     OrderInfo info;
     InitOrderInfo(bill.OrderType(), info);
     NumberClaim claim{shown, mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate), {}};
     bool ok = false;
-    claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok, claimWrites(bill));
+    mdlSystem::ClaimWith with = claimWrites(bill);
+    with.guarded = guarded;
+    claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok, with);
     if (!ok || !claim.ahead) claimFailed();
     return claim;
 }
@@ -220,6 +223,29 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
     if (!adding) restockLeftBehind(previous, stored.codes, bill, rows);
 }
 
+// A new bill's stock step and number claimed in one round trip with the
+// commit, on a server when the caller commits right after (see
+// BillLines::CommitsRightAfter) and the step is that one trip: the
+// balances, the series and the party the save locks are let go as soon as
+// the server has run it. The trip does not commit when the number cannot
+// be drawn in it or a balance has no cache row; it then goes back to where
+// it began, and false says that the save goes on as any other. A probe's
+// points are each asked in turn, which such a trip would pass by.
+bool stockAndNumberWithTheCommit(clsOrder& bill, const QString& shown, const clsOrder& previous, const StoredGoods& stored,
+                                 GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim) {
+    if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || !StockStepIsOneTrip(bill)) return false;
+    claim = claimAhead(bill, shown, true);
+    if (!mdlSystem::DrawsInTrip(*claim->ahead) || !Ado().CommitWithNextTrip()) return false;
+    try {
+        stockOfTheSave(bill, previous, stored, rows, written, true);
+    } catch (const StoreError&) {
+        if (!Ado().TripCommitUndone()) throw;
+        claim.reset();
+        return false;
+    }
+    return true;
+}
+
 // Deleting and voiding: the bill's stored lines are read first, then the
 // sources they named and their goods' stock are recomputed without them.
 bool removeBill(clsOrder& bill, bool voiding, QString* error) {
@@ -295,8 +321,10 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         // The locks that other saves wait on come last: the stock balances,
         // then the series' number, held from here only to the commit.
         std::optional<NumberClaim> claim;
-        if (adding) claim = claimAhead(bill, shown);
-        if (movesGoods) stockOfTheSave(bill, previous, stored, *lines.Goods, written, adding);
+        const bool inTrip = adding && movesGoods && lines.CommitsRightAfter &&
+                            stockAndNumberWithTheCommit(bill, shown, previous, stored, *lines.Goods, written, claim);
+        if (adding && !claim) claim = claimAhead(bill, shown);
+        if (movesGoods && !inTrip) stockOfTheSave(bill, previous, stored, *lines.Goods, written, adding);
         if (adding) claimNumber(bill, *claim, hasGoodsLines(type) ? lines.Goods : nullptr);
         Step(QStringLiteral("commit"));
         bill.OperType = 3;  // stored now: saving again changes it

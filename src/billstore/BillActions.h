@@ -29,6 +29,11 @@ struct BillLines {
     // commit. A save thus locks its own bill, its source bills, the party or
     // member, the stock balances and the series, in that order.
     std::function<void()> BeforeStock;
+    // Set by a caller whose own transaction, the outermost, commits as soon
+    // as the save returns, with nothing written or read after it: on a
+    // server a new bill's save may then commit in the round trip that
+    // locks its stock balances and draws its number (DbLink::CommitWithNextTrip).
+    bool CommitsRightAfter = false;
 };
 
 // A bill whose OperType is 2 is added: its number is kept when it is free,

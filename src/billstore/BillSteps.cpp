@@ -117,6 +117,8 @@ StepProbe SetStepProbe(StepProbe p) {
     return old;
 }
 
+bool StepsProbed() { return bool(probe()); }
+
 void Step(const QString& name) {
     if (probe() && !probe()(name)) throw StoreError(QStringLiteral("操作在步骤 ") + name + QStringLiteral(" 中断"));
 }

@@ -65,5 +65,8 @@ bool InOneTransaction(const char* procedure, const QString& extra, const std::fu
 using StepProbe = std::function<bool(const QString& step)>;
 StepProbe SetStepProbe(StepProbe probe);  // returns the probe it replaces
 void Step(const QString& name);
+// Whether a probe is installed: an action that would pass its last points
+// in one round trip with its commit then takes them one by one.
+bool StepsProbed();
 
 }  // namespace BillStore

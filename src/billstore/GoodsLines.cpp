@@ -128,6 +128,12 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added, const Sto
     Step(QStringLiteral("stock"));
 }
 
+bool StockStepIsOneTrip(const clsOrder& bill) {
+    const QString issuing = bill.OutCK.trimmed(), receiving = bill.InCK.trimmed();
+    return refreshesCache(bill.OrderType()) && !issuing.isEmpty() && (receiving.isEmpty() || receiving == issuing) &&
+           mdlJxc::GetOrderDetailTableName(bill.OrderType()) == QLatin1String("JXC_IOCKCJB");
+}
+
 void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, const QString& warehouse, int& newIds,
                      const mdlJxc::ExecutedByGoods& executed, bool added, QList<clsMtl>* stockLater) {
     const int type = bill.OrderType();

@@ -82,6 +82,10 @@ using StockByWarehouse = QHash<QString, QHash<QString, Money>>;
 // before they were deleted; the bill's cache rows then move by the change
 // as added does for a new bill's lines.
 void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false, const StockByWarehouse* before = nullptr);
+// Whether a new bill's StockStep on a server is one round trip and nothing
+// after it: the issuing warehouse's cache rows raised by its lines (a sale,
+// a till's sale, an issue), no other warehouse's.
+bool StockStepIsOneTrip(const clsOrder& bill);
 // The stock balances of the goods in every warehouse the bills move (their
 // issuing and receiving one), locked at once (mdlMtl::LockStockRows): the
 // stock step takes them so, and a save that changes a bill takes those of

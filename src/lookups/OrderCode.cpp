@@ -373,7 +373,11 @@ QString drawingText(const OrderCodeRequest& r, const Series& series, const QStri
             QStringLiteral(") And Lower(LastCode) < Lower(") + drawn + QStringLiteral("))))")};
     const QStringList writes = with.writes(QStringLiteral("Coalesce(") + drawn + u',' + Sql::Text(with.provisional) + u')');
     for (int i = 0; i < writes.size(); ++i) parts << QStringLiteral("w%1 As (").arg(i + 1) + writes[i] + u')';
-    return QStringLiteral("With ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" Select ") + drawn + QStringLiteral(" As Drawn");
+    const QString ctes = QStringLiteral("With ") + parts.join(QStringLiteral(", "));
+    if (!with.guarded) return ctes + QStringLiteral(" Select ") + drawn + QStringLiteral(" As Drawn");
+    // Nothing drawn divides by zero: the statement, and the trip, fail.
+    return ctes + QStringLiteral(" Select d.Drawn From (Select ") + drawn +
+           QStringLiteral(" As Drawn) As d Where 1/(Case When d.Drawn Is Null Then 0 Else 1 End)=1");
 }
 
 // The number after the counter's when it is free; empty when the counter
@@ -527,6 +531,8 @@ std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, Ord
         return a.draws ? QStringList{drawingText(r, a.series, a.numbers, with)} : claimReads(r, a, shown);
     }, ok);
 }
+
+bool DrawsInTrip(const ClaimAhead& ahead) { return ahead.draws; }
 
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
     if (ok) *ok = true;

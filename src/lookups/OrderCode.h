@@ -64,6 +64,9 @@ struct ClaimWith {
     std::shared_ptr<ClaimAhead> ahead;
     // The number the caller's rows hold until they take the claimed one.
     QString provisional;
+    // For a trip that commits the save (DbLink::CommitWithNextTrip): the
+    // number drawn in it fails it when none can be, so that it does not commit.
+    bool guarded = false;
 };
 
 // A claim begun ahead, inside the save's transaction on db: the series'
@@ -77,6 +80,9 @@ struct ClaimWith {
 // read.
 std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr,
                                            const ClaimWith& with = {});
+// Whether the claim draws its number in the trip that carries it, with the
+// caller's writes: nothing of it is left to run after that trip.
+bool DrawsInTrip(const ClaimAhead& ahead);
 
 // For the save of a new row, inside the save's transaction on db: takes the
 // lock of the request's series (NumberingLock.h; held to the end of the

@@ -419,29 +419,46 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
             QString why;
             if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
         };
+    // The bill type's own work after the store's save, in its transaction (StoreError on a refusal).
+    QList<std::function<void()>> after;
+    if (mlngGridTypeC != 0) {
+        if (t == 7)
+            after << [&] {
+                const QString code = Sql::Text(cOrder.Code);
+                const RecordsetPtr open = Open(QStringLiteral("Select CLCode,CLName, CusText5 From ") + TableName(mstrTableProp) +
+                                               QStringLiteral(" Where BillCode=") + code +
+                                               QStringLiteral(" And (CusText5 = '' Or CusText5 Is Null)"));
+                Exec(QStringLiteral("Update ") + TableName(mstrTableName) + QStringLiteral(" Set DDState=") +
+                     Sql::Text(open->IsEOF() ? QStringLiteral("已分") : QString()) + QStringLiteral(" Where Code =") + code);
+            };
+        if (t == 54)
+            after << [&] {
+                QString why;
+                if (!SavePDCJB(cOrder, grd, cOrder.InCK, &why)) throw StoreError(why);
+            };
+        if (t == 58) after << [&] { SerailMtl(cOrder, false); };
+        if ((t == 31 || t == 53) && gAutoBuildLLD == 1 && !cOrder.InDepartMent.isEmpty())
+            after << [&] {
+                const mdlJxc::DerivedBill picking =
+                    mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
+                if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
+            };
+        if (!totalsFirst)
+            after << [&] {
+                QString why;
+                if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
+            };
+        if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail)
+            after << [&] {
+                if (!mdlJxc::SaveDetail(*grdDetail, cOrder)) throw StoreError(QStringLiteral("防伪码保存失败"));
+            };
+    }
+    // With nothing after it the save may commit in its last round trip.
+    lines.CommitsRightAfter = after.isEmpty() && !Ado().InTransaction();
     return InOneTransaction("SaveProp", QStringLiteral("cOrder"), [&] {
         QString why;
         if (!mdlJxc::SaveBill(cOrder, lines, &why)) throw StoreError(why);
-        if (mlngGridTypeC == 0) return true;
-        const QString code = Sql::Text(cOrder.Code);
-        if (t == 7) {
-            const RecordsetPtr open = Open(QStringLiteral("Select CLCode,CLName, CusText5 From ") + TableName(mstrTableProp) +
-                                           QStringLiteral(" Where BillCode=") + code +
-                                           QStringLiteral(" And (CusText5 = '' Or CusText5 Is Null)"));
-            Exec(QStringLiteral("Update ") + TableName(mstrTableName) + QStringLiteral(" Set DDState=") +
-                 Sql::Text(open->IsEOF() ? QStringLiteral("已分") : QString()) + QStringLiteral(" Where Code =") + code);
-        }
-        if (t == 54 && !SavePDCJB(cOrder, grd, cOrder.InCK, &why)) throw StoreError(why);
-        if (t == 58) SerailMtl(cOrder, false);
-        if ((t == 31 || t == 53) && gAutoBuildLLD == 1 && !cOrder.InDepartMent.isEmpty()) {
-            const mdlJxc::DerivedBill picking =
-                mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
-            if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
-        }
-        if (!totalsFirst && !mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
-        if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail &&
-            !mdlJxc::SaveDetail(*grdDetail, cOrder))
-            throw StoreError(QStringLiteral("防伪码保存失败"));
+        for (const std::function<void()>& step : after) step();
         return true;
     }, error);
 }

@@ -311,6 +311,8 @@ bool Sale::Store(bool paid, QString* error) {
             if (!mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), header.ObjID, header.CustomerCode))
                 throw BillStore::StoreError(QStringLiteral("会员合计无法写入"));
         };
+    // Nothing follows the store's save: it may commit in its last round trip.
+    lines.CommitsRightAfter = !BillStore::Ado().InTransaction();
     const bool stored = BillStore::InOneTransaction("SaveOrder", header.Code, [&] {
         // A recalled sale that another till paid or changed since is refused.
         if (Stored) BillStore::LockAsLoaded(Header);

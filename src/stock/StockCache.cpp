@@ -152,10 +152,19 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
     // (as plain text, which the program's casts make them, they miss the key).
     const QString warehouse = Sql::Text(ck);
     QStringList statements = mdlSystem::RowLockTexts(QStringLiteral("JXC_CKCJB"), StockKeys(pairs));
-    statements << QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
-                      QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") +
-                      warehouse + QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") + codes.join(u',') +
-                      QStringLiteral(") As u(c))) Returning CLCode, Amount");
+    QString raise = QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
+                    QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") +
+                    warehouse + QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") +
+                    codes.join(u',') + QStringLiteral(") As u(c))) Returning CLCode, Amount");
+    // A trip that commits the save must not when a row is missing (its
+    // balance comes from the lines after the trip): the raise then fails
+    // on a division by the rows it did not find, and the save goes on
+    // without committing in it.
+    if (db.CommitsWithNextTrip())
+        raise = QStringLiteral("With r As (") + raise +
+                QStringLiteral("), n As (Select Count(*) As c From r) Select r.CLCode, r.Amount From n Left Join r On 1=1 Where 1/(Case When n.c=") +
+                Sql::Num(pairs.size()) + QStringLiteral(" Then 1 Else 0 End)=1");
+    statements << raise;
     const QList<RecordsetPtr> trip = db.OpenInOneTrip(statements);
     if (trip.size() != statements.size()) return false;
     QHash<QString, Money> balances;

@@ -69,6 +69,7 @@ const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，�
 const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
 // A full disk ends the save; the user reads that nothing of it stays.
 const QString kDiskFull = QStringLiteral("磁盘已满，本次保存已全部撤销");
+const QString kCommittedInTrip = QStringLiteral("本次保存已提交，不能再执行语句或撤销");
 
 // A lock another workstation holds past the bound, or a server that stopped answering.
 QString noAnswer(int waitedMs, bool inTransaction) {
@@ -875,6 +876,7 @@ bool DbLink::usable() {
     DbLinkShared& s = *shared_;
     s.lostNow = false;
     if (s.transLost) return fail(kLostInTrans);
+    if (s.committedInTrip) return fail(kCommittedInTrip);
     // A server just found not answering is not waited for again.
     if (DbType == DbEngine::PostgreSQL) {
         const QSqlDatabase db = s.database();
@@ -1720,6 +1722,7 @@ bool DbLink::BeginTrans() {
         shared_->doomedBy.clear();
         shared_->ahead.clear();
         shared_->atCommit.clear();
+        shared_->commitNextTrip = shared_->committedInTrip = shared_->tripCommitUndone = false;
     }
     ++shared_->transDepth;
     succeed();
@@ -1728,6 +1731,14 @@ bool DbLink::BeginTrans() {
 
 bool DbLink::CommitTrans() {
     if (!IsOpen() || shared_->transDepth == 0) return fail(QStringLiteral("没有进行中的事务"));
+    if (shared_->committedInTrip) {
+        if (--shared_->transDepth > 0) { succeed(); return true; }
+        shared_->committedInTrip = false;
+        // An inner rollback after the trip's commit could not undo it.
+        if (std::exchange(shared_->transDoomed, false)) return fail(kCommittedInTrip);
+        succeed();
+        return true;
+    }
     if (shared_->transDepth == 1) {
         shared_->ahead.clear();
         const bool doomed = shared_->transDoomed || shared_->transLost;
@@ -1774,6 +1785,8 @@ bool DbLink::RollbackTrans() {
     }
     shared_->ahead.clear();
     shared_->atCommit.clear();
+    shared_->commitNextTrip = false;
+    if (std::exchange(shared_->committedInTrip, false)) return fail(kCommittedInTrip);
     // After a dropped connection the server has undone it already.
     if (!std::exchange(shared_->transLost, false)) shared_->database().rollback();
     shared_->forgetSchema();
@@ -1787,6 +1800,17 @@ bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; 
 QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds) {
     return tripCarryingAhead(statements, {}, timeoutSeconds);
 }
+
+bool DbLink::CommitWithNextTrip() {
+    if (DbType != DbEngine::PostgreSQL || !InTransaction() || shared_->transDoomed || shared_->committedInTrip) return false;
+    shared_->commitNextTrip = true;
+    shared_->tripCommitUndone = false;
+    return true;
+}
+
+bool DbLink::CommitsWithNextTrip() const { return shared_ && shared_->commitNextTrip; }
+bool DbLink::CommittedInTrip() const { return shared_ && shared_->committedInTrip; }
+bool DbLink::TripCommitUndone() const { return shared_ && shared_->tripCommitUndone; }
 
 QList<RecordsetPtr> DbLink::tripCarryingAhead(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds) {
     if (DbType != DbEngine::PostgreSQL) {
@@ -1807,7 +1831,8 @@ QList<RecordsetPtr> DbLink::tripCarryingAhead(const QStringList& statements, con
         sent += reads->statements;
         for (qsizetype i = 0; i < reads->statements.size(); ++i) sentKeyed << reads->keyed.value(i, false);
     }
-    const QList<RecordsetPtr> all = tripOnServer(sent, sentKeyed, timeoutSeconds);
+    const bool committing = shared_ && std::exchange(shared_->commitNextTrip, false);
+    const QList<RecordsetPtr> all = tripOnServer(sent, sentKeyed, timeoutSeconds, committing);
     qsizetype from = statements.size();
     for (const std::shared_ptr<AheadReads>& reads : carried) {
         reads->sent = true;
@@ -1841,6 +1866,7 @@ QList<RecordsetPtr> DbLink::AheadRows(AheadReads& reads) {
 
 bool DbLink::WriteAtCommit(const QString& sql) {
     if (!InTransaction()) return fail(QStringLiteral("没有进行中的事务"));
+    if (shared_->committedInTrip) return fail(kCommittedInTrip);
     if (!oneStatement(sql, DbType)) return fail(QStringLiteral("一次只能执行一条语句：") + sql.left(200));
     shared_->atCommit << sql;
     succeed();
@@ -1921,7 +1947,8 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     return true;
 }
 
-QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds) {
+QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds,
+                                         bool committing) {
     QList<RecordsetPtr> all;
     if (!usable()) return {};
     shared_->statementsRun += statements.size();
@@ -1948,9 +1975,14 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QL
     // Each statement of a pipeline takes its own snapshot when it starts: a
     // read behind a lock sees what the lock's last holder committed.
     if (PQenterPipelineMode(conn) != 1) return fail(QString::fromUtf8(PQerrorMessage(conn))), QList<RecordsetPtr>();
-    bool sent = true;
+    const auto sendText = [conn](const char* text) {
+        return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    bool sent = !committing || sendText("SAVEPOINT ostrel_trip");
     for (const PipelinedStatement& w : texts) sent = sent && w.send(conn);
-    sent = sent && PQpipelineSync(conn) == 1;
+    sent = sent && (!committing || sendText("COMMIT")) && PQpipelineSync(conn) == 1;
+    ServerResult savepoint(nullptr, &PQclear), commit(nullptr, &PQclear);
+    if (sent && committing) savepoint = nextPipelined(conn);
     std::vector<ServerRows> results;
     ServerResult unprepared(nullptr, &PQclear);  // a prepare that failed, and why
     for (qsizetype i = 0; sent && i < qsizetype(texts.size()); ++i) {
@@ -1961,21 +1993,47 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QL
         }
         results.push_back(receiveRows(conn));
     }
+    if (sent && committing) commit = nextPipelined(conn);
     for (ServerResult sync = nextPipelined(conn); sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;)
         sync = nextPipelined(conn);
     PQexitPipelineMode(conn);
+    const bool saved = savepoint && PQresultStatus(savepoint.get()) == PGRES_COMMAND_OK;
     for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
         ServerRows* received = i < qsizetype(results.size()) ? &results[i] : nullptr;
         if (!received || !rowsCame(*received) || PQresultStatus(received->last.get()) != PGRES_TUPLES_OK) {
             // A prepare that failed says why; what came after it in the trip did not run.
             const PGresult* why = unprepared ? unprepared.get() : received ? received->last.get() : nullptr;
             shared_->failed(serverError(why, conn), error);
+            if (committing && saved) backToTripSavepoint(conn);
             return fail(error), QList<RecordsetPtr>();
         }
         all << serverRecordset(shared_, received->last.get(), std::move(received->rows), QString(), false);
     }
+    if (committing) {
+        if (!commit || PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0) {
+            // The commit failed, which has ended the transaction on the server
+            // undone, or the connection dropped on the way and nobody knows.
+            shared_->failed(serverError(commit.get(), conn), error);
+            if (shared_->lostNow) error = kLostAtCommit;
+            shared_->transDoomed = true;
+            shared_->doomedBy = error;
+            return fail(error), QList<RecordsetPtr>();
+        }
+        shared_->committedInTrip = true;
+        shared_->ahead.clear();
+    }
     succeed();
     return all;
+}
+
+void DbLink::backToTripSavepoint(PGconn* conn) {
+    if (PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_INERROR) return;
+    const ServerResult back(PQexec(conn, "ROLLBACK TO SAVEPOINT ostrel_trip; RELEASE SAVEPOINT ostrel_trip"), &PQclear);
+    if (!back || PQresultStatus(back.get()) != PGRES_COMMAND_OK) return;
+    // The failure came before anything the transaction held was doomed: it goes on.
+    shared_->transDoomed = false;
+    shared_->doomedBy.clear();
+    shared_->tripCommitUndone = true;
 }
 
 RecordsetPtr DbLink::OpenReadOnly(const QString& sql, int timeoutSeconds) {

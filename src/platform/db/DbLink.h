@@ -134,6 +134,23 @@ public:
     // first, so the transaction reads its own writes. Its failure fails the
     // commit, which undoes the whole transaction. False outside a transaction.
     bool WriteAtCommit(const QString& sql);
+    // The outermost commit sent on a server in the next OpenInOneTrip's
+    // round trip, after its statements and the reads it carries: for a
+    // transaction whose caller commits as soon as that trip is back and
+    // runs nothing more, so that what it locks is let go as soon as the
+    // server has run it, with no round trip to the client in between. The
+    // trip begins with a savepoint: when one of its statements fails (a
+    // guard of the caller's that refuses to commit), the transaction goes
+    // back to the savepoint and stays open, the trip fails as any trip
+    // does, and TripCommitUndone() says so, for the caller to go on without
+    // it. Once the trip has committed, CommitTrans only unwinds the nesting,
+    // and a statement, a nested transaction or a rollback is refused. False,
+    // with nothing asked, on a file or outside a transaction.
+    bool CommitWithNextTrip();
+    // Whether the next trip is to commit: its author guards what it must not commit.
+    bool CommitsWithNextTrip() const;
+    bool CommittedInTrip() const;
+    bool TripCommitUndone() const;
     // One statement: a text holding more than one is refused on either engine.
     bool ExecuteSql(const QString& sql, int timeoutSeconds = 600);
     // ExecuteSql for a write that takes its rows from a query by a key (one
@@ -240,7 +257,12 @@ private:
     // OpenInOneTrip, with keyed as ReadAhead's.
     QList<RecordsetPtr> tripCarryingAhead(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds);
     // keyed: as ReadAhead's.
-    QList<RecordsetPtr> tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds);
+    // committing: CommitWithNextTrip's savepoint and commit go with them.
+    QList<RecordsetPtr> tripOnServer(const QStringList& statements, const QList<bool>& keyed, int timeoutSeconds,
+                                     bool committing = false);
+    // After a committing trip whose statement failed: the transaction back
+    // at the trip's savepoint and open again; left doomed when that cannot be.
+    void backToTripSavepoint(struct pg_conn* conn);
     // The writes queued for the commit, run now; false (the transaction
     // doomed) when one failed.
     bool writeQueued();

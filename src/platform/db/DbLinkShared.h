@@ -94,6 +94,12 @@ struct DbLinkShared {
     // waiting for the commit (DbLink::ReadAhead, DbLink::WriteAtCommit).
     QList<std::shared_ptr<AheadReads>> ahead;
     QStringList atCommit;
+    // The outermost commit asked of the next trip (DbLink::CommitWithNextTrip),
+    // whether a trip sent it, and whether the trip asked went back to its
+    // savepoint instead.
+    bool commitNextTrip = false;
+    bool committedInTrip = false;
+    bool tripCommitUndone = false;
 
     ~DbLinkShared();
 

@@ -223,6 +223,49 @@ TEST_P(DbLinkTest, AKeyedReadAheadIsPreparedOnceWithItsTextsBound) {
     ASSERT_TRUE(db->RollbackTrans());
 }
 
+// A transaction whose caller commits as soon as its last trip is back
+// commits in that trip on a server: another connection sees it at once,
+// and nothing more may run in it. A statement of such a trip that fails (a
+// guard) takes the transaction back to where the trip began, open, with
+// what came before the trip kept. A file commits as it always did.
+TEST_P(DbLinkTest, ATripAskedToCommitCommitsOrGoesBackToWhereItBegan) {
+    const bool server = GetParam() == DbEngine::PostgreSQL;
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->BeginTrans());  // a save's own, inside its caller's
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Goods (Code, Name) Values ('C3', '西游记')"));
+    EXPECT_EQ(db->CommitWithNextTrip(), server);
+    EXPECT_EQ(db->CommitsWithNextTrip(), server);
+    const QList<RecordsetPtr> rows = db->OpenInOneTrip({"Select Count(*) From Goods"});
+    ASSERT_EQ(rows.size(), 1) << db->LastErrorText().toStdString();
+    EXPECT_EQ(rows[0]->Value(0).toInt(), 3);
+    EXPECT_EQ(db->CommittedInTrip(), server);
+    if (server) {
+        EXPECT_EQ(db.Connect()->Scalar("Select Count(*) From Goods Where Code = 'C3'").toInt(), 1);
+        EXPECT_FALSE(db->ExecuteSql("Delete From Goods"));
+        EXPECT_FALSE(db->LastErrorText().isEmpty());
+        EXPECT_FALSE(db->BeginTrans());
+    }
+    EXPECT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+    EXPECT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(db->Scalar("Select Count(*) From Goods").toInt(), 3);
+    if (!server) return;
+
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->ExecuteSql("Insert Into Goods (Code, Name) Values ('D4', '三国演义')"));
+    ASSERT_TRUE(db->CommitWithNextTrip());
+    EXPECT_TRUE(db->OpenInOneTrip({"Update Goods Set Name = 'x' Where Code = 'A1' Returning Code",
+                                   "Select 1/(Count(*) - Count(*)) From Goods"})
+                    .isEmpty());
+    EXPECT_TRUE(db->TripCommitUndone());
+    EXPECT_FALSE(db->CommittedInTrip());
+    ASSERT_TRUE(db->InTransaction());
+    EXPECT_TRUE(db->ExecuteSql("Update Goods Set Price = 1 Where Code = 'D4'")) << db->LastErrorText().toStdString();
+    EXPECT_TRUE(db->CommitTrans()) << db->LastErrorText().toStdString();
+    EXPECT_EQ(db->Scalar("Select Name From Goods Where Code = 'A1'").toString(), QStringLiteral("红楼梦"));
+    EXPECT_DOUBLE_EQ(db->Scalar("Select Price From Goods Where Code = 'D4'").toDouble(), 1);
+}
+
 TEST_P(DbLinkTest, ReopensAfterClose) {
     db->Close();
     EXPECT_FALSE(db->IsOpen());

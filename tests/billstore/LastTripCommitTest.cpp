@@ -1,0 +1,135 @@
+// A new sale saved by a caller that commits right after (the bill window,
+// the till): on a server it commits in the round trip that raises its
+// stock and draws its number, unless the number cannot be drawn there or a
+// book has no cache row; then it goes on as any save. Either way the sale
+// ends as a shop expects: its number the shown one or the next free one,
+// its lines under it, no provisional number left, the next sale shown
+// the number after it and the cache equal to the lines. A file always saves as before.
+#include "CounterSale.h"
+#include "billstore/BillActions.h"
+#include "billstore/BillSteps.h"
+#include "billstore/OrderInfo.h"
+#include "core/mdlSysSetting.h"
+#include "lookups/OrderCode.h"
+#include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
+#include "support/DemoShop.h"
+
+#include <functional>
+
+namespace {
+
+class LastTripCommitTest : public DemoShopFixture {
+protected:
+    void SetUp() override {
+        DemoShopFixture::SetUp();
+        if (HasFatalFailure()) return;
+        gGoodsPriceCalcType = 0;
+        gAutoLog = 1;
+    }
+    void TearDown() override {
+        gDbAdo.reset();
+        gDbSys.reset();
+    }
+
+    // The number the window shows for a new sale of the day.
+    static QString Shown() {
+        mdlJxc::OrderInfo info;
+        mdlJxc::InitOrderInfo(41, info);
+        QString date = CounterSale({}).BillDate;
+        return mdlSystem::GetOrderCodeByType(41, info.PreCode, info.Format, date);
+    }
+    static QString Plus(const QString& code, int n) {
+        const int digits = 3;
+        return code.left(code.size() - digits) + QStringLiteral("%1").arg(code.right(digits).toInt() + n, digits, 10, QLatin1Char('0'));
+    }
+
+    // A sale of 围城 saved as the window saves it; whether it committed in its trip.
+    bool Save(const QString& shown, QString* stored, int amount = 1) {
+        clsOrder bill = CounterSale(shown);
+        mdlJxc::GoodsList rows = WeiChengLines(amount);
+        mdlJxc::BillLines lines;
+        lines.Goods = &rows;
+        lines.CommitsRightAfter = true;
+        bool inTrip = false;
+        QString error;
+        const bool ok = BillStore::InOneTransaction("test", {}, [&] {
+            QString why;
+            if (!mdlJxc::SaveBill(bill, lines, &why)) throw BillStore::StoreError(why);
+            inTrip = gDbAdo->CommittedInTrip();
+            return true;
+        }, &error);
+        EXPECT_TRUE(ok) << error.toStdString();
+        *stored = bill.Code;
+        return inTrip;
+    }
+    QVariant Value(const QString& sql) { return gDbAdo->Scalar(sql); }
+};
+
+// The cases run in turn on one shop, each after a sale of its own but the
+// first, which is the day's first of its series.
+TEST_P(LastTripCommitTest, ASaleCommittedInItsTripOrNotEndsAsTheShopExpects) {
+    const bool server = GetParam() == DbEngine::PostgreSQL;
+    struct Numbers {
+        QString shown, expected;
+    };
+    struct Case {
+        const char* name;
+        bool inTrip;
+        std::function<Numbers()> ready;  // the shop readied, the sale's numbers
+    };
+    const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(kCounterWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(kWeiChengCode);
+    const auto afterASale = [&] {
+        QString first;
+        Save(Shown(), &first);
+        return first;
+    };
+    const Case cases[] = {
+        {"the series' first sale of the day, with no counter yet", false,
+         [] { return Numbers{Shown(), Shown()}; }},
+        {"a free shown number", true,
+         [&] {
+             const QString first = afterASale();
+             return Numbers{Shown(), Plus(first, 1)};
+         }},
+        {"a shown number another sale took meanwhile", true,
+         [&] {
+             const QString first = afterASale(), shown = Shown();
+             QString taken;
+             Save(shown, &taken);
+             return Numbers{shown, Plus(first, 2)};
+         }},
+        {"a book without its cache row", false,
+         [&] {
+             const QString first = afterASale();
+             Exec(QStringLiteral("Delete From JXC_CKCJB") + pair);
+             return Numbers{Shown(), Plus(first, 1)};
+         }},
+        {"the shown number and the 32 after it taken", false,
+         [&] {
+             const QString first = afterASale(), shown = Shown();
+             for (int i = 1; i <= 33; ++i)
+                 Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (%1, %2, 41, #2026-12-10#)")
+                            .arg(90000 + i)
+                            .arg(Sql::Text(Plus(first, i))));
+             return Numbers{shown, Plus(first, 34)};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Numbers numbers = c.ready();
+        QString stored;
+        EXPECT_EQ(Save(numbers.shown, &stored, 2), server && c.inTrip);
+        EXPECT_EQ(stored, numbers.expected);
+        EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(stored)).toInt(), 1);
+        EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCK Where Code Like '~%'")).toInt(), 0);
+        EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode Like '~%'")).toInt(), 0);
+        EXPECT_EQ(Shown(), Plus(stored, 1)) << "the next sale's number";
+        EXPECT_DOUBLE_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
+                         Value(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble());
+    }
+}
+
+OSTREL_ON_EVERY_ENGINE(LastTripCommitTest);
+
+}  // namespace
