@@ -233,7 +233,8 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
 // points are each asked in turn, which such a trip would pass by.
 bool stockAndNumberWithTheCommit(clsOrder& bill, const QString& shown, const clsOrder& previous, const StoredGoods& stored,
                                  GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim) {
-    if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || !StockStepIsOneTrip(bill)) return false;
+    // Without a line the step sends nothing, and the commit would go with the claim's own trip.
+    if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || written.isEmpty() || !StockStepIsOneTrip(bill)) return false;
     claim = claimAhead(bill, shown, true);
     if (!mdlSystem::DrawsInTrip(*claim->ahead) || !Ado().CommitWithNextTrip()) return false;
     try {
@@ -243,6 +244,8 @@ bool stockAndNumberWithTheCommit(clsOrder& bill, const QString& shown, const cls
         claim.reset();
         return false;
     }
+    // A step that sent no trip would leave the commit to whatever trip came next.
+    if (!Ado().CommittedInTrip()) throw StoreError(QStringLiteral("库存步骤没有提交本次保存"));
     return true;
 }
 
