@@ -138,8 +138,9 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
         if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
         pairs << std::pair{ck, mtl->Code};
         codes << u'(' + Sql::Text(mtl->Code) + u')';
-        raises << QStringLiteral(" When ") + Sql::Text(mtl->Code) + QStringLiteral(" Then ") +
-                      Sql::Num(added.value(mtl->Code).ToDouble());
+        // The quantity as a text, bound as the codes are (see below).
+        raises << QStringLiteral(" When ") + Sql::Text(mtl->Code) + QStringLiteral(" Then CDbl(") +
+                      Sql::Text(added.value(mtl->Code).ToText()) + u')';
     }
     // Each row is found through the warehouse and goods key, one look-up per
     // code, and raised by its ID: a condition on the codes themselves lets
@@ -165,7 +166,12 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
                 QStringLiteral("), n As (Select Count(*) As c From r) Select r.CLCode, r.Amount From n Left Join r On 1=1 Where 1/(Case When n.c=") +
                 Sql::Num(pairs.size()) + QStringLiteral(" Then 1 Else 0 End)=1");
     statements << raise;
-    const QList<RecordsetPtr> trip = db.OpenInOneTrip(statements);
+    // The raise comes at every save with other goods and quantities: kept
+    // prepared with its texts bound, it is planned once for each number of
+    // goods, not under the locks of every save.
+    QList<bool> keyed(statements.size(), false);
+    keyed.last() = true;
+    const QList<RecordsetPtr> trip = db.OpenInOneTrip(statements, 600, keyed);
     if (trip.size() != statements.size()) return false;
     QHash<QString, Money> balances;
     for (const RecordsetPtr& rs = trip.last(); !rs->IsEOF(); rs->MoveNext()) balances.insert(rs->Value(0).toString(), NumberOf(rs->Value(1)));

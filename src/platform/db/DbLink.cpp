@@ -1797,8 +1797,8 @@ bool DbLink::RollbackTrans() {
 
 bool DbLink::InTransaction() const { return shared_ && shared_->transDepth > 0; }
 
-QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds) {
-    return tripCarryingAhead(statements, {}, timeoutSeconds);
+QList<RecordsetPtr> DbLink::OpenInOneTrip(const QStringList& statements, int timeoutSeconds, const QList<bool>& keyed) {
+    return tripCarryingAhead(statements, keyed, timeoutSeconds);
 }
 
 bool DbLink::CommitWithNextTrip() {

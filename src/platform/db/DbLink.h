@@ -111,7 +111,8 @@ public:
     // seeing what the one before it waited for; on a file one by one. Their
     // rows in order, or empty when one failed (LastErrorText says why; inside
     // a transaction the failure undoes it, as any failed statement does).
-    QList<RecordsetPtr> OpenInOneTrip(const QStringList& statements, int timeoutSeconds = 600);
+    // keyed: as ReadAhead's, for the statements that come at every save with other values.
+    QList<RecordsetPtr> OpenInOneTrip(const QStringList& statements, int timeoutSeconds = 600, const QList<bool>& keyed = {});
     // Reads for later in the transaction, sent on a server with its next
     // OpenInOneTrip, after that trip's own statements and in its round trip
     // (a save's balances locked, then its number's series and the reads
