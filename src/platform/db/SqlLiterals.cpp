@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <climits>
+#include <utility>
 
 namespace SqlLiterals {
 
@@ -97,6 +98,15 @@ qsizetype quotedEnd(const QString& sql, qsizetype i, QChar close) {
     return -1;
 }
 
+// The value of the quoted text from i to end (quotedEnd's), its doubled
+// quotes single again, and the kind of its slot: never a null text.
+std::pair<Kind, QString> quotedText(const QString& sql, qsizetype i, qsizetype end) {
+    QString s = sql.mid(i + 1, end - i - 2);
+    s.replace(QStringLiteral("''"), QStringLiteral("'"));
+    if (s.isEmpty()) return {Kind::EmptyText, QString(QLatin1String(""))};
+    return {Kind::Text, s};
+}
+
 }  // namespace
 
 bool ReadsRows(const QString& sql) {
@@ -166,10 +176,9 @@ std::optional<Shaped> Shape(const QString& sql, SqlDialect::Engine engine, QStri
         if (text) {
             end = quotedEnd(sql, i, u'\'');
             if (end < 0) return std::nullopt;
-            QString s = sql.mid(i + 1, end - i - 2);
-            s.replace(QStringLiteral("''"), QStringLiteral("'"));
-            kind = s.isEmpty() ? Kind::EmptyText : Kind::Text;
-            value = s.isEmpty() ? QString(QLatin1String("")) : s;  // never a null text
+            const auto [textKind, s] = quotedText(sql, i, end);
+            kind = textKind;
+            value = s;
         } else {
             end = i + (c == u'-' ? 1 : 0);
             int digits = 0;
@@ -226,12 +235,11 @@ std::optional<Shaped> ShapeTexts(const QString& sql, QStringList* written) {
         if (end < 0) return std::nullopt;
         if (c == u'\'') {
             if (out.values.size() >= kMaxSlots) return std::nullopt;
-            QString s = sql.mid(i + 1, end - i - 2);
-            s.replace(QStringLiteral("''"), QStringLiteral("'"));
+            const auto [kind, s] = quotedText(sql, i, end);
             out.shape += QStringView(sql).mid(copied, i - copied);
             out.shape += kSlot;
-            out.shape += QLatin1Char(char(s.isEmpty() ? Kind::EmptyText : Kind::Text));
-            out.values.append(s.isEmpty() ? QString(QLatin1String("")) : s);  // never a null text
+            out.shape += QLatin1Char(char(kind));
+            out.values.append(s);
             if (written) written->append(sql.mid(i, end - i));
             copied = end;
         }
