@@ -413,7 +413,8 @@ void Choose(QComboBox* combo, const QString& text) {
     } else {
         Click(combo);
     }
-    Require(WaitUntil([combo] { return combo->view()->isVisible(); }, 2000),
+    // The list is a window of its own, which a loaded desktop maps late.
+    Require(WaitUntil([combo] { return combo->view()->isVisible(); }),
             QStringLiteral("the list of %1 did not open").arg(combo->objectName()));
     Press(Qt::Key_Home);
     for (int i = 0; i < index; ++i) Press(Qt::Key_Down);
