@@ -1127,6 +1127,21 @@ ServerResult nextPipelined(PGconn* conn) {
     return result;
 }
 
+// A statement sent as one without parameters (the server would run every
+// statement of a plain query's text).
+bool sendPlain(PGconn* conn, const char* text) {
+    return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+// The failed transaction back where the savepoint left it, the savepoint
+// released: whether it is.
+bool backToSavepoint(PGconn* conn, const QByteArray& name) {
+    if (PQstatus(conn) != CONNECTION_OK) return false;
+    const QByteArray back = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
+    const ServerResult result(PQexec(conn, back.constData()), &PQclear);
+    return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+}
+
 // A statement of a pipeline as ExecuteKeyed runs it: its shape's kept
 // statement (prepared in the same trip when new) with its literals bound,
 // else its text.
@@ -1140,7 +1155,7 @@ struct PipelinedStatement {
     bool send(PGconn* conn) const {
         if (!prepareText.isEmpty() && PQsendPrepare(conn, name.constData(), prepareText.constData(), parameters, nullptr) != 1)
             return false;
-        if (name.isEmpty()) return PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        if (name.isEmpty()) return sendPlain(conn, text.constData());
         QVector<const char*> bound;
         for (const QByteArray& v : values) bound << v.constData();
         return PQsendQueryPrepared(conn, name.constData(), parameters, bound.constData(), nullptr, nullptr, 0) == 1;
@@ -1198,10 +1213,9 @@ ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, cons
     *undone = PQenterPipelineMode(conn) != 1;  // nothing sent: the transaction is as it was
     if (*undone) return none;
     const bool sent =
-        PQsendQueryParams(conn, "SAVEPOINT ostrel_kept", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        sendPlain(conn, "SAVEPOINT ostrel_kept") &&
         PQsendQueryPrepared(conn, kept.name.constData(), kept.parameters, values.constData(), nullptr, nullptr, 0) == 1 &&
-        PQsendQueryParams(conn, "RELEASE SAVEPOINT ostrel_kept", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        PQpipelineSync(conn) == 1;
+        sendPlain(conn, "RELEASE SAVEPOINT ostrel_kept") && PQpipelineSync(conn) == 1;
     ServerResult saved = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
     ServerResult rows = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
     ServerResult released = sent ? nextPipelined(conn) : ServerResult(nullptr, &PQclear);
@@ -1209,10 +1223,8 @@ ServerResult execBehindSavepoint(PGconn* conn, const ServerStatement& kept, cons
         sync = nextPipelined(conn);
     PQexitPipelineMode(conn);
     const bool savepoint = saved && PQresultStatus(saved.get()) == PGRES_COMMAND_OK;
-    if (savepoint && (!rows || PQresultStatus(rows.get()) != PGRES_TUPLES_OK) && PQstatus(conn) == CONNECTION_OK) {
-        const ServerResult back(PQexec(conn, "ROLLBACK TO SAVEPOINT ostrel_kept; RELEASE SAVEPOINT ostrel_kept"), &PQclear);
-        *undone = back && PQresultStatus(back.get()) == PGRES_COMMAND_OK;
-    }
+    if (savepoint && (!rows || PQresultStatus(rows.get()) != PGRES_TUPLES_OK))
+        *undone = backToSavepoint(conn, "ostrel_kept");
     return rows;
 }
 
@@ -1279,9 +1291,7 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     QString error;
     if (!shared_->ready(timeoutSeconds, error)) return fail(error), RecordsetPtr();
     const QByteArray text = sql.toUtf8();
-    // One statement (without parameters the server would run several
-    // statements of one text).
-    PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    sendPlain(conn, text.constData());
     ServerRows received = receiveRows(conn);
     if (!rowsCame(received)) {
         shared_->failed(serverError(received.last.get(), conn), error);
@@ -1908,7 +1918,7 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     if (PQenterPipelineMode(conn) != 1) return undone(QString::fromUtf8(PQerrorMessage(conn)));
     bool sent = true;
     for (const PipelinedStatement& w : out) sent = sent && w.send(conn);
-    sent = sent && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 && PQpipelineSync(conn) == 1;
+    sent = sent && sendPlain(conn, "COMMIT") && PQpipelineSync(conn) == 1;
     // The first failure says why; what came after it in the trip did not run.
     ServerResult failure(nullptr, &PQclear);
     const auto ran = [&](ServerResult r) {
@@ -1975,12 +1985,9 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QL
     // Each statement of a pipeline takes its own snapshot when it starts: a
     // read behind a lock sees what the lock's last holder committed.
     if (PQenterPipelineMode(conn) != 1) return fail(QString::fromUtf8(PQerrorMessage(conn))), QList<RecordsetPtr>();
-    const auto sendText = [conn](const char* text) {
-        return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-    };
-    bool sent = !committing || sendText("SAVEPOINT ostrel_trip");
+    bool sent = !committing || sendPlain(conn, "SAVEPOINT ostrel_trip");
     for (const PipelinedStatement& w : texts) sent = sent && w.send(conn);
-    sent = sent && (!committing || sendText("COMMIT")) && PQpipelineSync(conn) == 1;
+    sent = sent && (!committing || sendPlain(conn, "COMMIT")) && PQpipelineSync(conn) == 1;
     ServerResult savepoint(nullptr, &PQclear), commit(nullptr, &PQclear);
     if (sent && committing) savepoint = nextPipelined(conn);
     std::vector<ServerRows> results;
@@ -2027,9 +2034,7 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QL
 }
 
 void DbLink::backToTripSavepoint(PGconn* conn) {
-    if (PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_INERROR) return;
-    const ServerResult back(PQexec(conn, "ROLLBACK TO SAVEPOINT ostrel_trip; RELEASE SAVEPOINT ostrel_trip"), &PQclear);
-    if (!back || PQresultStatus(back.get()) != PGRES_COMMAND_OK) return;
+    if (PQtransactionStatus(conn) != PQTRANS_INERROR || !backToSavepoint(conn, "ostrel_trip")) return;
     // The failure came before anything the transaction held was doomed: it goes on.
     shared_->transDoomed = false;
     shared_->doomedBy.clear();
