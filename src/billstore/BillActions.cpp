@@ -28,20 +28,27 @@ bool hasGoodsLines(int type) {
 }
 bool hasFeeLines(int type) { return type > 60 && !hasGoodsLines(type) && type != 5101 && type != 4701; }
 
+// The bill's lines written under one number take another (given as an SQL
+// expression).
+QString linesRenumbering(const clsOrder& bill, const QString& from, const QString& toSql) {
+    return QStringLiteral("Update ") + TableName(GetOrderDetailTableName(bill.OrderType())) + QStringLiteral(" Set BillCode=") + toSql +
+           QStringLiteral(" Where BillCode=") + Sql::Text(from);
+}
+
 // The bill's rows written so far take their number (given as an SQL
 // expression): run by the claim with the series' counter, on a server in the
 // statement that draws the number in the stock trip, while the save holds
-// the balances and the series that the other saves wait on.
-QStringList renumbering(const clsOrder& bill, const QString& from, const QString& toSql) {
+// the balances and the series that the other saves wait on. Lines already
+// under a number reserved for them are left to keep it.
+QStringList renumbering(const clsOrder& bill, const QString& from, const QString& toSql, bool lines) {
     const int type = bill.OrderType();
     QList<std::pair<QString, QLatin1String>> rows{{TableName(GetOrderTableName(type)), QLatin1String("Code")}};
-    if (!GetOrderDetailTableName(type).isEmpty())
-        rows.append({TableName(GetOrderDetailTableName(type)), QLatin1String("BillCode")});
     if (gAutoLog != 0) rows.append({QStringLiteral("Sys_Log"), QLatin1String("BillCode")});
     QStringList updates;
     for (const auto& [table, column] : rows)
         updates << QStringLiteral("Update ") + table + QStringLiteral(" Set ") + column + u'=' + toSql +
                        QStringLiteral(" Where ") + column + u'=' + Sql::Text(from);
+    if (lines && !GetOrderDetailTableName(type).isEmpty()) updates.insert(1, linesRenumbering(bill, from, toSql));
     return updates;
 }
 
@@ -62,26 +69,64 @@ struct NumberClaim {
     throw StoreError(QStringLiteral("无法取得单据编号"));
 }
 
-// The claim's writes: the rows written under the provisional number take the claimed one.
-mdlSystem::ClaimWith claimWrites(const clsOrder& bill) {
+// The claim's writes: the rows written under the provisional number take
+// the claimed one; reserved: its lines hold the number shown already.
+mdlSystem::ClaimWith claimWrites(const clsOrder& bill, bool reserved = false) {
     mdlSystem::ClaimWith with;
-    with.writes = [&bill](const QString& toSql) { return renumbering(bill, bill.Code, toSql); };
+    with.writes = [&bill, reserved](const QString& toSql) { return renumbering(bill, bill.Code, toSql, !reserved); };
     with.provisional = bill.Code;
     with.atCommit = true;
+    with.shownOnly = reserved;
     return with;
 }
 
-// guarded: for a trip that commits the save (ClaimWith::guarded).
-NumberClaim claimAhead(const clsOrder& bill, const QString& shown, bool guarded = false) {
+mdlSystem::OrderCodeRequest requestOf(const clsOrder& bill) {
     OrderInfo info;
     InitOrderInfo(bill.OrderType(), info);
-    NumberClaim claim{shown, mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate), {}};
+    return mdlSystem::OrderTypeRequest(bill.OrderType(), info.PreCode, info.Format, bill.BillDate);
+}
+
+// guarded: for a trip that commits the save (ClaimWith::guarded);
+// reserved: the number shown was reserved for the save (ClaimWith::shownOnly).
+NumberClaim claimAhead(const clsOrder& bill, const QString& shown, bool guarded = false, bool reserved = false) {
+    NumberClaim claim{shown, requestOf(bill), {}};
     bool ok = false;
-    mdlSystem::ClaimWith with = claimWrites(bill);
+    mdlSystem::ClaimWith with = claimWrites(bill, reserved);
     with.guarded = guarded;
     claim.ahead = mdlSystem::SendClaimAhead(Ado(), shown, claim.request, &ok, with);
     if (!ok || !claim.ahead) claimFailed();
     return claim;
+}
+
+// A number reserved for a new bill's lines before its stock step
+// (mdlSystem::ReserveOrderCode), and the lines that took it.
+struct ReservedNumber {
+    QString code;
+    QList<int> lineIds;
+};
+
+// The save's number reserved, its lines moved from the provisional number
+// to it in the same statement; none when every number near the one shown is taken.
+std::optional<ReservedNumber> reserveNumber(const clsOrder& bill, const QString& shown, const QList<clsMtl>& written) {
+    mdlSystem::OrderCodeRequest request = requestOf(bill);
+    mdlSystem::ClaimWith with;
+    with.writes = [&bill](const QString& toSql) { return QStringList{linesRenumbering(bill, bill.Code, toSql)}; };
+    with.provisional = bill.Code;
+    bool ok = false;
+    const QString code = mdlSystem::ReserveOrderCode(Ado(), shown, request, with, &ok);
+    if (!ok) claimFailed();
+    if (code.isEmpty()) return std::nullopt;
+    ReservedNumber reserved{code, {}};
+    for (const clsMtl& line : written) reserved.lineIds << line.ID;
+    return reserved;
+}
+
+// The lines go back to the provisional number, for a claim that may draw
+// another: by their ids, as a bill typed with the reserved number may hold it meanwhile.
+void linesBackFrom(const clsOrder& bill, const ReservedNumber& reserved) {
+    QStringList ids;
+    for (const int id : reserved.lineIds) ids << Sql::Num(id);
+    Exec(linesRenumbering(bill, reserved.code, Sql::Text(bill.Code)) + QStringLiteral(" And ID In (") + ids.join(u',') + u')');
 }
 
 void claimNumber(clsOrder& bill, NumberClaim& claim, GoodsRows* goods) {
@@ -227,21 +272,34 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
 // commit, on a server when the caller commits right after (see
 // BillLines::CommitsRightAfter) and the step is that one trip: the
 // balances, the series and the party the save locks are let go as soon as
-// the server has run it. The trip does not commit when the number cannot
-// be drawn in it or a balance has no cache row; it then goes back to where
-// it began, and false says that the save goes on as any other. A probe's
-// points are each asked in turn, which such a trip would pass by.
-bool stockAndNumberWithTheCommit(clsOrder& bill, const QString& shown, const clsOrder& previous, const StoredGoods& stored,
+// the server has run it. Its number is reserved and its lines moved to it
+// before the trip, so that the trip renumbers no line while it holds the
+// balances. The trip does not commit when the reserved number was taken
+// meanwhile (typed on another bill), none could be drawn or a balance has no
+// cache row; it then goes back to where it began, the lines to their
+// provisional number, and false says that the save goes on as any other,
+// shown then the number reserved. A probe's points are each asked in turn,
+// which such a trip would pass by.
+bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder& previous, const StoredGoods& stored,
                                  GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim) {
     // Without a line the step sends nothing, and the commit would go with the claim's own trip.
     if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || written.isEmpty() || !StockStepIsOneTrip(bill)) return false;
-    claim = claimAhead(bill, shown, true);
-    if (!mdlSystem::DrawsInTrip(*claim->ahead) || !Ado().CommitWithNextTrip()) return false;
+    const std::optional<ReservedNumber> reserved = reserveNumber(bill, shown, written);
+    claim = claimAhead(bill, reserved ? reserved->code : shown, true, reserved.has_value());
+    if (!mdlSystem::DrawsInTrip(*claim->ahead) || !Ado().CommitWithNextTrip()) {
+        // A reserved number is drawn in the trip: only a transaction that failed already is refused its commit.
+        if (reserved) claimFailed();
+        return false;
+    }
     try {
         stockOfTheSave(bill, previous, stored, rows, written, true);
     } catch (const StoreError&) {
         if (!Ado().TripCommitUndone()) throw;
         claim.reset();
+        if (reserved) {
+            linesBackFrom(bill, *reserved);
+            shown = reserved->code;
+        }
         return false;
     }
     // A step that sent no trip would leave the commit to whatever trip came next.
@@ -291,7 +349,7 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
     }
     const bool ok = InOneTransaction("SaveBill", bill.Code, [&] {
         const bool adding = bill.OperType == 2;
-        const QString shown = bill.Code;
+        QString shown = bill.Code;
         if (adding) {
             // Written under a number of its own until its lines, stock and
             // sources are; only then is its series locked and its number

@@ -92,4 +92,13 @@ QStringList RowLockTexts(const QString& table, const QStringList& keys) {
     return t.isEmpty() ? QStringList() : lockTexts(rowKeys(t, keys));
 }
 
+// A lock of the server's two-part keys, apart from the one-part keys above:
+// the table's part, then the number's text hashed by the server.
+QString NumberReservingText(const QString& table, const QString& codeSql) {
+    const QString t = Sql::Name(table);
+    if (t.isEmpty()) return {};
+    const qint32 part = qint32(lockKey(tableKey(t) + QStringLiteral(".reserved")));
+    return QStringLiteral("pg_try_advisory_xact_lock(%1, hashtext(Lower(").arg(part) + codeSql + QStringLiteral(")))");
+}
+
 }  // namespace mdlSystem

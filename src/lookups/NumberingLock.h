@@ -35,5 +35,9 @@ bool LockRows(DbLink& db, const QString& table, const QStringList& keys);
 // empty for a table name that is not one (or no keys).
 QString SeriesLockText(const QString& table, const QString& series);
 QStringList RowLockTexts(const QString& table, const QStringList& keys);
+// The server's test that reserves one number of a table (given as an SQL
+// expression) for the transaction, true unless another transaction has
+// reserved it already: it never waits. Case-blind, as numbers compare.
+QString NumberReservingText(const QString& table, const QString& codeSql);
 
 }  // namespace mdlSystem

@@ -380,6 +380,29 @@ QString drawingText(const OrderCodeRequest& r, const Series& series, const QStri
            QStringLiteral(" As Drawn) As d Where 1/(Case When d.Drawn Is Null Then 0 Else 1 End)=1");
 }
 
+// The statement of ReserveOrderCode: which of the run are taken, then the
+// run walked one number at a time, each one that may be reserved tested
+// (the shown one when free, those after the greatest taken) until one is
+// reserved, so that no number is reserved but the one kept; then the
+// caller's writes with it.
+QString reservingText(const OrderCodeRequest& r, const QStringList& run, const ClaimWith& with) {
+    QStringList rows;
+    for (int i = 0; i < run.size(); ++i) rows << u'(' + Sql::Num(i) + u',' + Sql::Text(run[i]) + u')';
+    const QString c = Sql::Name(r.Column);
+    QStringList parts{
+        QStringLiteral("c (i, code) As (Values ") + rows.join(u',') + u')',
+        QStringLiteral("t As (Select Coalesce(Max(c.i), -1) As m, Max(Case When c.i = 0 Then 1 Else 0 End) As shown From (") +
+            takenOfRunText(r, run) + QStringLiteral(") h Join c On Lower(h.") + c + QStringLiteral(") = Lower(c.code))"),
+        QStringLiteral("v (i, code) As (Select -1, Cast(Null As Text) Union All Select c.i, Case When c.i > t.m Or (c.i = 0 And "
+                       "Coalesce(t.shown, 0) = 0) Then Case When ") +
+            NumberReservingText(r.Table, QStringLiteral("c.code")) +
+            QStringLiteral(" Then c.code End End From v Join c On c.i = v.i + 1 Cross Join t Where v.code Is Null)"),
+        QStringLiteral("k As (Select code From v Where code Is Not Null)")};
+    const QStringList writes = with.writes(QStringLiteral("Coalesce((Select code From k),") + Sql::Text(with.provisional) + u')');
+    for (int i = 0; i < writes.size(); ++i) parts << QStringLiteral("w%1 As (").arg(i) + writes[i] + u')';
+    return QStringLiteral("With Recursive ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" Select code From k");
+}
+
 // The number after the counter's when it is free; empty when the counter
 // cannot say (no row, its number gone, the next taken).
 std::optional<QString> nextOfCounter(DbLink& db, const OrderCodeRequest& r, const Series& series, const Counter& counter) {
@@ -525,6 +548,7 @@ QStringList claimReads(const OrderCodeRequest& r, const ClaimAhead& a, const QSt
 std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
     return aheadOf(db, r, [&](ClaimAhead& a) {
         a.numbers = numbersFrom(shown, a.series);
+        if (with.shownOnly && !a.numbers.isEmpty()) a.numbers = QStringList{a.numbers.first()};
         a.draws = a.server && !a.numbers.isEmpty() && with.writes && !with.provisional.isEmpty();
         // A number drawn in the trip needs no other read there; the reads
         // follow only when it draws none.
@@ -533,6 +557,19 @@ std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, Ord
 }
 
 bool DrawsInTrip(const ClaimAhead& ahead) { return ahead.draws; }
+
+QString ReserveOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, const ClaimWith& with, bool* ok) {
+    if (ok) *ok = true;
+    if (db.DbType != DbEngine::PostgreSQL || !db.InTransaction() || !with.writes || with.provisional.isEmpty()) return {};
+    const std::optional<Series> series = seriesOf(db, r, ok);
+    if (!series) return {};
+    const QStringList run = numbersFrom(shown, *series);
+    if (run.isEmpty()) return {};
+    // Kept prepared: it comes at every save with other numbers.
+    const QList<RecordsetPtr> rows = db.OpenInOneTrip({reservingText(r, run, with)}, 600, {true});
+    if (rows.size() != 1) return failed(ok, db.LastErrorText());
+    return rows.first()->IsEOF() ? QString() : rows.first()->Value(0).toString();
+}
 
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
     if (ok) *ok = true;

@@ -67,6 +67,9 @@ struct ClaimWith {
     // For a trip that commits the save (DbLink::CommitWithNextTrip): the
     // number drawn in it fails it when none can be, so that it does not commit.
     bool guarded = false;
+    // The number shown is one ReserveOrderCode reserved: the claim keeps it
+    // while it is free and draws none otherwise.
+    bool shownOnly = false;
 };
 
 // A claim begun ahead, inside the save's transaction on db: the series'
@@ -80,6 +83,19 @@ struct ClaimWith {
 // read.
 std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, OrderCodeRequest& request, bool* ok = nullptr,
                                            const ClaimWith& with = {});
+// On a server, inside the save's transaction on db, before its claim:
+// reserves one of the numbers from the one shown for the transaction (the
+// shown one when free, else the first after those taken that no other
+// transaction reserved) without waiting for the series' lock, and runs the
+// caller's writes (with.writes, with.provisional as for a claim) with it in
+// the same statement. Saves of one series so write their rows under the
+// numbers they will keep while the others do, and their claims, behind the
+// series' lock, have nothing left to renumber but a header. The number is
+// not the bill's until claimed (ClaimWith::shownOnly). Empty when none was
+// reserved: on a file, for a number the series does not write, when all
+// are taken or reserved; and ok false when the statement failed.
+QString ReserveOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& request, const ClaimWith& with,
+                         bool* ok = nullptr);
 // Whether the claim draws its number in the trip that carries it, with the
 // caller's writes: nothing of it is left to run after that trip.
 bool DrawsInTrip(const ClaimAhead& ahead);

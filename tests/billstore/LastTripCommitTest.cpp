@@ -13,7 +13,9 @@
 #include "lookups/OrderCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
+#include "stock/StockCache.h"
 #include "support/DemoShop.h"
+#include "support/SecondWorkstation.h"
 
 #include <functional>
 
@@ -128,6 +130,71 @@ TEST_P(LastTripCommitTest, ASaleCommittedInItsTripOrNotEndsAsTheShopExpects) {
         EXPECT_DOUBLE_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
                          Value(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble());
     }
+}
+
+// On a server a new sale reserves its number before its stock trip, without
+// waiting for the series: it passes a number another workstation's sale
+// reserved, and when a bill typed with its own reserved number is stored
+// meanwhile, it takes the next one and leaves that bill its lines.
+TEST_P(LastTripCommitTest, ANumberReservedElsewhereIsPassedAndOneTypedMeanwhileKeepsItsLines) {
+    if (GetParam() != DbEngine::PostgreSQL) GTEST_SKIP() << "a server's case";
+    const std::unique_ptr<DbLink> watch = shop.Connect();
+    const auto typedBill = [&](const QString& code, int id) {
+        ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Insert Into JXC_IOCK (ID, Code, OrderType, BillDate) Values (%1, %2, 41, #2026-12-10#)")
+                                          .arg(id)
+                                          .arg(Sql::Text(code))));
+        ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Insert Into JXC_IOCKCJB (ID, BillCode, CLCode, CKName, Amount, IOType, EditFlag) "
+                                                     "Values (%1, %2, 'OTHER', %3, 1, -1, 0)")
+                                          .arg(id)
+                                          .arg(Sql::Text(code), Sql::Text(kCounterWarehouse))));
+    };
+    QString first;
+    Save(Shown(), &first);
+
+    // Another sale has reserved the number shown and is still writing.
+    const QString shown = Shown();
+    ASSERT_TRUE(watch->BeginTrans());
+    mdlJxc::OrderInfo info;
+    mdlJxc::InitOrderInfo(41, info);
+    mdlSystem::OrderCodeRequest request = mdlSystem::OrderTypeRequest(41, info.PreCode, info.Format, CounterSale({}).BillDate);
+    mdlSystem::ClaimWith with;
+    with.writes = [](const QString& code) {
+        return QStringList{QStringLiteral("Update JXC_IOCKCJB Set BillCode=") + code + QStringLiteral(" Where BillCode='~other'")};
+    };
+    with.provisional = QStringLiteral("~other");
+    bool ok = false;
+    EXPECT_EQ(mdlSystem::ReserveOrderCode(*watch, shown, request, with, &ok), shown);
+    EXPECT_TRUE(ok);
+    QString passing;
+    EXPECT_TRUE(Save(shown, &passing));
+    EXPECT_EQ(passing, Plus(first, 2));
+    typedBill(shown, 95001);
+    ASSERT_TRUE(watch->CommitTrans());
+
+    // A bill typed with the number this sale reserved is stored while the
+    // sale waits for its book's balance.
+    const QString reserved = Plus(first, 3);
+    ASSERT_EQ(Shown(), reserved);
+    ASSERT_TRUE(watch->BeginTrans());
+    ASSERT_TRUE(mdlMtl::LockStockRows(*watch, {{kCounterWarehouse, kWeiChengCode}}));
+    SecondWorkstation other{shop, sys};
+    QString stored;
+    bool inTrip = true;
+    other.Start([&] {
+        inTrip = Save(reserved, &stored, 2);
+        return !stored.isEmpty();
+    });
+    typedBill(reserved, 95002);
+    ASSERT_TRUE(watch->CommitTrans());
+    ASSERT_TRUE(other.Join());
+    EXPECT_FALSE(inTrip);
+    EXPECT_EQ(stored, Plus(first, 4));
+    EXPECT_EQ(Value(QStringLiteral("Select CLCode From JXC_IOCKCJB Where BillCode=") + Sql::Text(reserved)).toString(),
+              QStringLiteral("OTHER"));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode=") + Sql::Text(reserved)).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("Select Sum(Amount) From JXC_IOCKCJB Where BillCode=") + Sql::Text(stored)).toDouble(), 2);
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_IOCKCJB Where BillCode Like '~%'")).toInt(), 0);
+    EXPECT_EQ(Shown(), Plus(stored, 1));
 }
 
 OSTREL_ON_EVERY_ENGINE(LastTripCommitTest);
