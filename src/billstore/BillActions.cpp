@@ -13,6 +13,7 @@
 #include "lookups/OrderTables.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
+#include "stock/StockCache.h"
 
 #include <QSet>
 #include <memory>
@@ -250,7 +251,7 @@ void restockLeftBehind(const clsOrder& previous, const QStringList& codes, const
 // so two changes moving goods between the same warehouses in opposite
 // directions cannot each hold one the other waits on.
 void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const StoredGoods& stored, GoodsRows& rows,
-                    QList<clsMtl>& written, bool adding) {
+                    QList<clsMtl>& written, bool adding, const mdlMtl::CacheIds* ids = nullptr) {
     if (bill.OrderType() <= 10) return;
     if (!adding) {
         QStringList goods = stored.codes;
@@ -261,7 +262,7 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
     if (!written.isEmpty()) {
         QList<clsMtl*> refs;
         for (clsMtl& line : written) refs << &line;
-        StockStep(bill, refs, adding, adding ? nullptr : &stored.counted);
+        StockStep(bill, refs, adding, adding ? nullptr : &stored.counted, ids);
         // The rows show the balance their first writing was given.
         for (int r = 0; r < rows.Count() && r < written.size(); ++r) rows.Line(r).CurCkSumAmount = written[r].CurCkSumAmount;
     }
@@ -284,7 +285,12 @@ bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder&
                                  GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim) {
     // Without a line the step sends nothing, and the commit would go with the claim's own trip.
     if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || written.isEmpty() || !StockStepIsOneTrip(bill)) return false;
+    // The cache rows' ids ride the reservation's round trip: the raise finds its rows by them under the locks.
+    QStringList codes;
+    for (const clsMtl& line : written) codes << line.Code;
+    const std::shared_ptr<AheadReads> idsAhead = mdlMtl::SendCacheIdsAhead(Ado(), bill.OutCK, codes);
     const std::optional<ReservedNumber> reserved = reserveNumber(bill, shown, written);
+    const mdlMtl::CacheIds ids = mdlMtl::CacheIdsFrom(Ado(), *idsAhead);
     claim = claimAhead(bill, reserved ? reserved->code : shown, true, reserved.has_value());
     if (!mdlSystem::DrawsInTrip(*claim->ahead) || !Ado().CommitWithNextTrip()) {
         // A reserved number is drawn in the trip: only a transaction that failed already is refused its commit.
@@ -292,7 +298,7 @@ bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder&
         return false;
     }
     try {
-        stockOfTheSave(bill, previous, stored, rows, written, true);
+        stockOfTheSave(bill, previous, stored, rows, written, true, &ids);
     } catch (const StoreError&) {
         if (!Ado().TripCommitUndone()) throw;
         claim.reset();

@@ -91,7 +91,8 @@ void LockStockOf(const QList<const clsOrder*>& bills, const QStringList& goods) 
     if (warehouses.size() > 1 && !mdlMtl::LockStockRows(Ado(), pairs)) throw StoreError(Ado().LastErrorText());
 }
 
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added, const StockByWarehouse* before) {
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added, const StockByWarehouse* before,
+               const mdlMtl::CacheIds* ids) {
     // Once per goods code: the balance and the cost count every stored line
     // of the goods, so the later lines of a code share the first one's result.
     QHash<QString, clsMtl*> first;
@@ -118,7 +119,7 @@ void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added, const Sto
             stock[line->CKName.trimmed()][line->Code] += line->Amount().Times(Money::FromInt(line->IOType));
     const mdlMtl::AddedStock issuing = stock.value(bill.OutCK.trimmed());
     if (refreshesCache(bill.OrderType())) {
-        if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType(), added ? &issuing : nullptr))
+        if (!mdlMtl::UpdateCKKCByMtls(bill.OutCK, distinct, bill.OrderType(), added ? &issuing : nullptr, ids))
             throw StoreError(QStringLiteral("库存刷新失败: ") + Ado().LastErrorText());
     } else if (recomputesCost(bill.OrderType())) {
         for (const clsMtl* line : distinct) costOf(bill, line->Code);

@@ -4,6 +4,7 @@
 // and issues, the moving average cost of purchases, and the executed amounts
 // of the source bills the lines name.
 #include "core/Money.h"
+#include "stock/StockCache.h"
 
 #include <QHash>
 #include <QList>
@@ -80,8 +81,10 @@ void WriteGoodsLines(const clsOrder& bill, mdlJxc::GoodsRows& rows, int ioType, 
 using StockByWarehouse = QHash<QString, QHash<QString, Money>>;
 // before: what a changed bill's stored lines counted in the stock, read
 // before they were deleted; the bill's cache rows then move by the change
-// as added does for a new bill's lines.
-void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false, const StockByWarehouse* before = nullptr);
+// as added does for a new bill's lines. ids: the issuing warehouse's cache
+// rows read before the step (mdlMtl::CacheIds).
+void StockStep(const clsOrder& bill, QList<clsMtl*> lines, bool added = false, const StockByWarehouse* before = nullptr,
+               const mdlMtl::CacheIds* ids = nullptr);
 // Whether a new bill's StockStep on a server is one round trip and nothing
 // after it: the issuing warehouse's cache rows raised by its lines (a sale,
 // a till's sale, an issue), no other warehouse's.

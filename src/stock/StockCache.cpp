@@ -125,38 +125,75 @@ bool WriteCacheRows(const QString& ck, const QList<std::pair<QString, Money>>& b
     return true;
 }
 
+// The pairs of a bill's distinct goods in the warehouse, the first row of
+// each code, and the quantity each code's row is raised by as a text (bound,
+// as the raise's texts are: see below).
+struct Raised {
+    QList<std::pair<QString, QString>> pairs;
+    QStringList quantities;
+};
+
+Raised raisedOf(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added) {
+    Raised r;
+    for (const clsMtl* mtl : mtls) {
+        if (std::any_of(r.pairs.cbegin(), r.pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
+        r.pairs << std::pair{ck, mtl->Code};
+        r.quantities << QStringLiteral("CDbl(") + Sql::Text(added.value(mtl->Code).ToText()) + u')';
+    }
+    return r;
+}
+
+// The raise of the rows by their ids read before the locks, each still the
+// row of its code (a row deleted since is not raised, and the guard below
+// sees it missing). By the ids alone, as the raise by key finds its rows
+// (see there): compared in the rows found, the codes cost a case-blind
+// comparison each, not a look-up.
+QString raiseByIds(const Raised& r, const CacheIds& ids) {
+    QStringList list, raises, codes;
+    for (qsizetype i = 0; i < r.pairs.size(); ++i) {
+        const QString id = QStringLiteral("CLng(") + Sql::Text(QString::number(ids.value(r.pairs[i].second))) + u')';
+        list << u'(' + id + u')';
+        raises << QStringLiteral(" When ") + id + QStringLiteral(" Then ") + r.quantities[i];
+        codes << QStringLiteral(" When ") + id + QStringLiteral(" Then ") + Sql::Text(r.pairs[i].second.toLower());
+    }
+    return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case ID") + raises.join(QString()) +
+           QStringLiteral(" Else 0 End Where ID = Any(Array(Select u.i From (Values ") + list.join(u',') +
+           QStringLiteral(") As u(i))) And Lower(CLCode) = Case ID") + codes.join(QString()) +
+           QStringLiteral(" End Returning CLCode, Amount");
+}
+
+// The raise of the rows found through the warehouse and goods key, one
+// look-up per code, and raised by their ID: a condition on the codes
+// themselves lets the server read every cache row of the warehouse instead
+// (it takes a scan for cheaper than a bill's worth of look-ups) and compare
+// each row's case-blind code with the bill's, all of it while the balances
+// are locked; a condition on the warehouse beside the IDs would lead the
+// server to read the warehouse's rows too. The list's first row, an empty
+// read of the column, gives the codes the column's case-blind type (as
+// plain text, which the program's casts make them, they miss the key).
+QString raiseByKey(const QString& ck, const Raised& r) {
+    QStringList codes, raises;
+    for (qsizetype i = 0; i < r.pairs.size(); ++i) {
+        codes << u'(' + Sql::Text(r.pairs[i].second) + u')';
+        raises << QStringLiteral(" When ") + Sql::Text(r.pairs[i].second) + QStringLiteral(" Then ") + r.quantities[i];
+    }
+    return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
+           QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") + Sql::Text(ck) +
+           QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") + codes.join(u',') +
+           QStringLiteral(") As u(c))) Returning CLCode, Amount");
+}
+
 // A new bill's balances on a server, in one round trip: the locks of the
 // pairs, then the cache rows raised by the bill's lines, which return the
 // balances (a statement that waited for a lock still reads what was there
 // before it waited, so the rows are a statement of their own after it).
 // Goods without a cache row take theirs from their lines.
-bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added) {
+bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedStock& added, const CacheIds* ids) {
     DbLink& db = *gDbAdo;
-    QList<std::pair<QString, QString>> pairs;
-    QStringList codes, raises;
-    for (const clsMtl* mtl : mtls) {
-        if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const auto& p) { return p.second == mtl->Code; })) continue;
-        pairs << std::pair{ck, mtl->Code};
-        codes << u'(' + Sql::Text(mtl->Code) + u')';
-        // The quantity as a text, bound as the codes are (see below).
-        raises << QStringLiteral(" When ") + Sql::Text(mtl->Code) + QStringLiteral(" Then CDbl(") +
-                      Sql::Text(added.value(mtl->Code).ToText()) + u')';
-    }
-    // Each row is found through the warehouse and goods key, one look-up per
-    // code, and raised by its ID: a condition on the codes themselves lets
-    // the server read every cache row of the warehouse instead (it takes a
-    // scan for cheaper than a bill's worth of look-ups) and compare each
-    // row's case-blind code with the bill's, all of it while the balances
-    // are locked; a condition on the warehouse beside the IDs would lead the
-    // server to read the warehouse's rows too. The list's first row, an
-    // empty read of the column, gives the codes the column's case-blind type
-    // (as plain text, which the program's casts make them, they miss the key).
-    const QString warehouse = Sql::Text(ck);
-    QStringList statements = mdlSystem::RowLockTexts(QStringLiteral("JXC_CKCJB"), StockKeys(pairs));
-    QString raise = QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
-                    QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") +
-                    warehouse + QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") +
-                    codes.join(u',') + QStringLiteral(") As u(c))) Returning CLCode, Amount");
+    const Raised r = raisedOf(ck, mtls, added);
+    QStringList statements = mdlSystem::RowLockTexts(QStringLiteral("JXC_CKCJB"), StockKeys(r.pairs));
+    const bool known = ids && std::all_of(r.pairs.cbegin(), r.pairs.cend(), [&](const auto& p) { return ids->contains(p.second); });
+    QString raise = known ? raiseByIds(r, *ids) : raiseByKey(ck, r);
     // A trip that commits the save must not when a row is missing (its
     // balance comes from the lines after the trip): the raise then fails
     // on a division by the rows it did not find, and the save goes on
@@ -164,7 +201,7 @@ bool RaiseCacheRows(const QString& ck, const QList<clsMtl*>& mtls, const AddedSt
     if (db.CommitsWithNextTrip())
         raise = QStringLiteral("With r As (") + raise +
                 QStringLiteral("), n As (Select Count(*) As c From r) Select r.CLCode, r.Amount From n Left Join r On 1=1 Where 1/(Case When n.c=") +
-                Sql::Num(pairs.size()) + QStringLiteral(" Then 1 Else 0 End)=1");
+                Sql::Num(r.pairs.size()) + QStringLiteral(" Then 1 Else 0 End)=1");
     statements << raise;
     // The raise comes at every save with other goods and quantities: kept
     // prepared with its texts bound, it is planned once for each number of
@@ -209,19 +246,40 @@ bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType) {
     return UpdateCKKCByMtls(strCKName, {&mtl}, lngOrderType);
 }
 
-bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added) {
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added,
+                      const CacheIds* ids) {
     if (!RefreshesCache(lngOrderType)) return true;
-    return RefreshCacheRows(strCKName, mtls, added);
+    return RefreshCacheRows(strCKName, mtls, added, ids);
 }
 
-bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added) {
+std::shared_ptr<AheadReads> SendCacheIdsAhead(DbLink& db, const QString& ck, const QStringList& codes) {
+    QStringList rows;
+    for (const QString& code : codes) rows << u'(' + Sql::Text(code) + u')';
+    // Each by the warehouse and goods key, as the raise by key finds them; the
+    // empty first row gives the codes the column's type (see raiseByKey).
+    return db.ReadAhead({QStringLiteral("Select u.c, (Select K.ID From JXC_CKCJB K Where K.CKName=") + Sql::Text(ck.trimmed()) +
+                         QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") +
+                         rows.join(u',') + QStringLiteral(") As u(c) Where u.c Is Not Null")},
+                        {true});
+}
+
+CacheIds CacheIdsFrom(DbLink& db, AheadReads& reads) {
+    CacheIds ids;
+    const QList<RecordsetPtr> rows = db.AheadRows(reads);
+    if (rows.size() != 1) return ids;
+    for (const RecordsetPtr& rs = rows.first(); !rs->IsEOF(); rs->MoveNext())
+        if (!rs->Value(1).isNull()) ids.insert(rs->Value(0).toString(), rs->Value(1).toInt());
+    return ids;
+}
+
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added, const CacheIds* ids) {
     strCKName = strCKName.trimmed();
     if (mtls.isEmpty()) return true;
     if (!gDbAdo) return false;
     // Inside a save on a server the cache rows are raised by the bill's own
     // lines, under the locks every writer of a cache row takes.
     if (added && gDbAdo->DbType == DbEngine::PostgreSQL && gDbAdo->InTransaction())
-        return RaiseCacheRows(strCKName, mtls, *added);
+        return RaiseCacheRows(strCKName, mtls, *added, ids);
     QList<std::pair<QString, QString>> pairs;
     for (const clsMtl* mtl : mtls) pairs << std::pair{strCKName, mtl->Code};
     return UnderStockLock(*gDbAdo, pairs, [&] {

@@ -11,10 +11,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class DbLink;
+struct AheadReads;
 
 namespace mdlMtl {
 
@@ -32,10 +34,21 @@ bool UpdateCKKCByMtl(QString strCKName, clsMtl& mtl, int lngOrderType);
 // than the sum of all the day's lines of the goods, which every save of a
 // much-sold book would read under its lock.
 using AddedStock = QHash<QString, Money>;
-bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added = nullptr);
+// The ids of a warehouse's cache rows by goods code, read before the locks
+// (SendCacheIdsAhead): a raise that knows every row's id finds the rows by
+// it, not by the warehouse and the case-blind code under the locks.
+using CacheIds = QHash<QString, int>;
+bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrderType, const AddedStock* added = nullptr,
+                      const CacheIds* ids = nullptr);
 // The same for any bill type: every warehouse a bill moves keeps its cache
 // row equal to the sum of its lines.
-bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added = nullptr);
+bool RefreshCacheRows(QString strCKName, const QList<clsMtl*>& mtls, const AddedStock* added = nullptr,
+                      const CacheIds* ids = nullptr);
+// The read of the cache rows' ids of the goods in the warehouse (trimmed),
+// sent with db's next round trip (DbLink::ReadAhead); CacheIdsFrom gives
+// them, none of a goods without its row, and none at all when it failed.
+std::shared_ptr<AheadReads> SendCacheIdsAhead(DbLink& db, const QString& ck, const QStringList& codes);
+CacheIds CacheIdsFrom(DbLink& db, AheadReads& reads);
 
 // Locks the balances of the (warehouse, goods code) pairs, warehouse names
 // trimmed, until the caller's transaction ends: the locks every write of the

@@ -197,6 +197,40 @@ TEST_P(LastTripCommitTest, ANumberReservedElsewhereIsPassedAndOneTypedMeanwhileK
     EXPECT_EQ(Shown(), Plus(stored, 1));
 }
 
+// A sale reads its books' cache rows before its stock trip. A row the goods
+// window deletes and adds again meanwhile (under a new id) is the one the
+// sale's quantity goes to: the trip, which finds the old row gone, goes
+// back and the save raises the row as it stands.
+TEST_P(LastTripCommitTest, ACacheRowAddedAgainWhileTheSaleWaitsTakesItsQuantity) {
+    if (GetParam() != DbEngine::PostgreSQL) GTEST_SKIP() << "a server's case";
+    const QString pair = QStringLiteral(" Where CKName=") + Sql::Text(kCounterWarehouse) + QStringLiteral(" And CLCode=") + Sql::Text(kWeiChengCode);
+    QString first;
+    Save(Shown(), &first);
+    const double before = Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble();
+    const std::unique_ptr<DbLink> watch = shop.Connect();
+    ASSERT_TRUE(watch->BeginTrans());
+    ASSERT_TRUE(mdlMtl::LockStockRows(*watch, {{kCounterWarehouse, kWeiChengCode}}));
+    SecondWorkstation other{shop, sys};
+    QString stored;
+    bool inTrip = true;
+    other.Start([&] {
+        inTrip = Save(Shown(), &stored, 2);
+        return !stored.isEmpty();
+    });
+    ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Delete From JXC_CKCJB") + pair));
+    ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (99001, %1, %2, %3)")
+                                      .arg(Sql::Text(kCounterWarehouse), Sql::Text(kWeiChengCode))
+                                      .arg(before)));
+    ASSERT_TRUE(watch->CommitTrans());
+    ASSERT_TRUE(other.Join());
+    EXPECT_FALSE(inTrip);
+    EXPECT_EQ(stored, Plus(first, 1));
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_CKCJB") + pair).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(), before - 2);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble(),
+                     Value(QStringLiteral("Select Sum(Amount*IOType) From v_cjkc") + pair).toDouble());
+}
+
 OSTREL_ON_EVERY_ENGINE(LastTripCommitTest);
 
 }  // namespace
