@@ -126,10 +126,7 @@ double saveAsTheWindow(int saver, int n) {
     bill.Code = mdlSystem::GetOrderCodeByType(41, QStringLiteral("XS"), QStringLiteral("yyyymmdd"), date);
     mdlJxc::BillLines lines;
     lines.Goods = &rows;
-    lines.BeforeStock = [&] {
-        QString why;
-        if (!mdlJxc::UpdateCrmInfoByOrder(bill, &why)) throw BillStore::StoreError(why);
-    };
+    mdlJxc::PartyTotalsBeforeStock(lines, bill);
     lines.CommitsRightAfter = true;  // as the window's sale, which does nothing after the save
     const bool ok = BillStore::InOneTransaction("bench", {}, [&] {
         QString why;

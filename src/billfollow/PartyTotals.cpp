@@ -64,6 +64,32 @@ void lockPartyRow(const PartySide& side, const clsOrder& order) {
     BillStore::Exec(QStringLiteral("Update ") + side.table + QStringLiteral(" Set TotalJE=TotalJE") + rowOf(side, order));
 }
 
+// The party of a bill: its side, its row and the sums of its bills.
+struct PartyOfBill {
+    PartySide side;
+    QString row;
+    PartySum goods, money;
+};
+
+std::optional<PartyOfBill> partyOf(const clsOrder& order) {
+    const std::optional<PartySide> side = sideOf(order.OrderType());
+    if (!side) return std::nullopt;
+    const QString party = QStringLiteral(" And CustomerCode=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And ") +
+                          side->nameColumn + u'=' + Sql::Text(partyName(*side, order));
+    // From version 11 on a voided bill (FlagE -1) no longer counts.
+    const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
+    return PartyOfBill{*side, rowOf(*side, order),
+                       PartySum{QStringLiteral("JXC_IOCK"),
+                                side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
+                                side->goodsTypes + party + notVoided},
+                       PartySum{QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
+                                QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided}};
+}
+
+// A double as the server stores it, to the last bit, bound as a text.
+QString exactly(double value) { return QStringLiteral("CDbl(") + Sql::Text(QString::number(value, 'g', 17)) + u')'; }
+QString amount(Money value) { return QStringLiteral("CDbl(") + Sql::Text(value.ToText()) + u')'; }
+
 }  // namespace
 
 void LockParty(const clsOrder& order) {
@@ -71,19 +97,42 @@ void LockParty(const clsOrder& order) {
     if (side && BillStore::Ado().DbType == DbEngine::PostgreSQL) lockPartyRow(*side, order);
 }
 
+QStringList CrmTotalsInTrip(const clsOrder& order) {
+    const std::optional<PartyOfBill> p = partyOf(order);
+    if (!p) return {};
+    const QString table = p->side.table;
+    const RecordsetPtr rs = BillStore::Open(QStringLiteral("Select Coalesce(TotalJE, 0), Coalesce(TotalYSFMoney, 0), Coalesce(TotalWSFMoney, 0), ") +
+                                            p->goods.Inline() + QStringLiteral(", ") + p->money.Inline() + QStringLiteral(" From ") + table +
+                                            p->row);
+    if (rs->IsEOF()) return {};  // no such party: nothing to store, as UpdateCrmInfoByOrder stores nothing
+    const Money goods = Money::FromDouble(rs->Value(3).toDouble()), money = Money::FromDouble(rs->Value(4).toDouble());
+    // Each total: its sum as read, and what other saves stored since the read.
+    const auto total = [&](const char* column, Money sum, int read) {
+        const QString c = QLatin1String(column);
+        return c + QStringLiteral("=") + amount(sum) + QStringLiteral("+(Coalesce(") + c + QStringLiteral(", 0)-") +
+               exactly(rs->Value(read).toDouble()) + u')';
+    };
+    return {QStringLiteral("Select 1 As k From ") + table + p->row + QStringLiteral(" For Update Nowait"),
+            QStringLiteral("With u As (Update ") + table + QStringLiteral(" Set ") + total("TotalJE", goods, 0) + u',' +
+                total("TotalYSFMoney", money, 1) + u',' + total("TotalWSFMoney", goods - money, 2) + p->row +
+                QStringLiteral(" Returning 1 As k) Select Count(*) From u")};
+}
+
+void PartyTotalsBeforeStock(BillLines& lines, clsOrder& order) {
+    lines.BeforeStock = [&order] {
+        QString why;
+        if (!UpdateCrmInfoByOrder(order, &why)) throw BillStore::StoreError(why);
+    };
+    lines.BeforeStockInTrip = [&order] { return CrmTotalsInTrip(order); };
+}
+
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error) {
-    const std::optional<PartySide> side = sideOf(order.OrderType());
-    if (!side) return true;
-    const QString party = QStringLiteral(" And CustomerCode=") + Sql::Text(order.CustomerCode) + QStringLiteral(" And ") +
-                          side->nameColumn + u'=' + Sql::Text(partyName(*side, order));
-    const QString partyRow = rowOf(*side, order);
-    // From version 11 on a voided bill (FlagE -1) no longer counts.
-    const QString notVoided = gDBVer > 10 ? QStringLiteral(" And FlagE>-1 ") : QString();
-    const PartySum goods{QStringLiteral("JXC_IOCK"),
-                         side->sign < 0 ? QStringLiteral("-1*TotalPrice*InOutType") : QStringLiteral("TotalPrice*InOutType"),
-                         side->goodsTypes + party + notVoided};
-    const PartySum money{QStringLiteral("JXC_SFB"), QStringLiteral("TotalPrice"),
-                         QStringLiteral("OrderType=") + Sql::Num(side->moneyType) + party + notVoided};
+    const std::optional<PartyOfBill> p = partyOf(order);
+    if (!p) return true;
+    const PartySide* side = &p->side;
+    const QString& partyRow = p->row;
+    const PartySum& goods = p->goods;
+    const PartySum& money = p->money;
     return BillStore::InOneTransaction("UpdateCrmInfoByOrder", order.Code, [&] {
         DbLink& db = BillStore::Ado();
         const bool server = db.DbType == DbEngine::PostgreSQL;

@@ -1,7 +1,10 @@
 #pragma once
 // The running totals of suppliers, customers and members, recomputed from
 // all their stored bills and payments (never adjusted by a difference).
+#include "billstore/BillActions.h"
+
 #include <QString>
+#include <QStringList>
 
 class clsOrder;
 
@@ -16,6 +19,18 @@ namespace mdlJxc {
 // amount's places. A sum that cannot be read or a refused write leaves the old totals:
 // false, logged, the reason in error.
 bool UpdateCrmInfoByOrder(clsOrder& order, QString* error = nullptr);
+// UpdateCrmInfoByOrder's work for a save that commits in its stock trip
+// (BillLines::BeforeStockInTrip): the sums of the party's bills read now,
+// outside every lock, with the totals stored, and the statements for the
+// trip: the party's row locked without waiting (a row another save holds
+// fails the trip, and the save goes on as any other), then the totals set
+// to the sums read and what other saves stored since the read, which is
+// what reading them under the lock would have counted. Empty for a bill
+// without a party or a party without its row.
+QStringList CrmTotalsInTrip(const clsOrder& order);
+// The party's totals as a goods bill's save takes them before its stock:
+// UpdateCrmInfoByOrder, or CrmTotalsInTrip when the save commits in its stock trip.
+void PartyTotalsBeforeStock(BillLines& lines, clsOrder& order);
 // Inside a bill's transaction on a server: the row of the bill's party (as
 // UpdateCrmInfoByOrder locks it), for an action that takes the stock
 // balances before it writes the totals: a party comes before the stock in

@@ -269,11 +269,21 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
     if (!adding) restockLeftBehind(previous, stored.codes, bill, rows);
 }
 
+// Whether a new bill's stock step and number may be claimed in one round
+// trip with the commit: on a server when the caller commits right after
+// (see BillLines::CommitsRightAfter) and the step is that one trip. Without
+// a line the step sends nothing, and the commit would go with the claim's
+// own trip.
+bool mayCommitInStockTrip(const clsOrder& bill, const BillLines& lines, const QList<clsMtl>& written) {
+    return lines.CommitsRightAfter && Ado().DbType == DbEngine::PostgreSQL && !StepsProbed() && !written.isEmpty() &&
+           StockStepIsOneTrip(bill);
+}
+
 // A new bill's stock step and number claimed in one round trip with the
-// commit, on a server when the caller commits right after (see
-// BillLines::CommitsRightAfter) and the step is that one trip: the
-// balances, the series and the party the save locks are let go as soon as
-// the server has run it. Its number is reserved and its lines moved to it
+// commit (mayCommitInStockTrip): the balances, the series and the party the
+// save locks are let go as soon as the server has run it. The party's
+// totals go in the trip too when the caller gives them as statements
+// (BillLines::BeforeStockInTrip), after the number. Its number is reserved and its lines moved to it
 // before the trip, so that the trip renumbers no line while it holds the
 // balances. The trip does not commit when the reserved number was taken
 // meanwhile (typed on another bill), none could be drawn or a balance has no
@@ -282,9 +292,9 @@ void stockOfTheSave(const clsOrder& bill, const clsOrder& previous, const Stored
 // shown then the number reserved. A probe's points are each asked in turn,
 // which such a trip would pass by.
 bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder& previous, const StoredGoods& stored,
-                                 GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim) {
-    // Without a line the step sends nothing, and the commit would go with the claim's own trip.
-    if (Ado().DbType != DbEngine::PostgreSQL || StepsProbed() || written.isEmpty() || !StockStepIsOneTrip(bill)) return false;
+                                 GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim,
+                                 const std::function<QStringList()>& beforeStockInTrip) {
+    const QStringList beforeStock = beforeStockInTrip ? beforeStockInTrip() : QStringList();
     // The cache rows' ids ride the reservation's round trip: the raise finds its rows by them under the locks.
     QStringList codes;
     for (const clsMtl& line : written) codes << line.Code;
@@ -297,6 +307,7 @@ bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder&
         if (reserved) claimFailed();
         return false;
     }
+    if (!beforeStock.isEmpty()) Ado().ReadAhead(beforeStock, QList<bool>(beforeStock.size(), true));
     try {
         stockOfTheSave(bill, previous, stored, rows, written, true, &ids);
     } catch (const StoreError&) {
@@ -384,12 +395,16 @@ bool SaveBill(clsOrder& bill, BillLines& lines, QString* error) {
         const bool movesGoods = hasGoodsLines(type) && type != 54 && lines.Goods;
         QList<clsMtl> written;  // as written, for the stock step
         if (movesGoods) writeGoods(bill, *lines.Goods, stored.executed, adding, written);
-        if (lines.BeforeStock) lines.BeforeStock();
+        const bool tripMayCommit = adding && movesGoods && mayCommitInStockTrip(bill, lines, written);
+        const bool beforeStockInTrip = tripMayCommit && lines.BeforeStockInTrip;
+        if (lines.BeforeStock && !beforeStockInTrip) lines.BeforeStock();
         // The locks that other saves wait on come last: the stock balances,
         // then the series' number, held from here only to the commit.
         std::optional<NumberClaim> claim;
-        const bool inTrip = adding && movesGoods && lines.CommitsRightAfter &&
-                            stockAndNumberWithTheCommit(bill, shown, previous, stored, *lines.Goods, written, claim);
+        const bool inTrip = tripMayCommit && stockAndNumberWithTheCommit(bill, shown, previous, stored, *lines.Goods, written, claim,
+                                                                         beforeStockInTrip ? lines.BeforeStockInTrip : nullptr);
+        // A trip that went back left the work before the stock to be done as in any save.
+        if (beforeStockInTrip && !inTrip && lines.BeforeStock) lines.BeforeStock();
         if (adding && !claim) claim = claimAhead(bill, shown);
         if (movesGoods && !inTrip) stockOfTheSave(bill, previous, stored, *lines.Goods, written, adding);
         if (adding) claimNumber(bill, *claim, hasGoodsLines(type) ? lines.Goods : nullptr);

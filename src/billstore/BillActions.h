@@ -34,6 +34,14 @@ struct BillLines {
     // server a new bill's save may then commit in the round trip that
     // locks its stock balances and draws its number (DbLink::CommitWithNextTrip).
     bool CommitsRightAfter = false;
+    // BeforeStock's work for a save that may commit in its stock trip (see
+    // CommitsRightAfter): called instead of BeforeStock, before that trip
+    // and outside every lock, it reads what it needs and gives the
+    // statements that do the work in the trip, after the number is drawn
+    // (each returning rows, their texts bound as DbLink::ReadAhead's keyed
+    // ones). A statement that fails takes the trip back, and BeforeStock
+    // then runs after all, before the stock step, as in any save.
+    std::function<QStringList()> BeforeStockInTrip;
 };
 
 // A bill whose OperType is 2 is added: its number is kept when it is free,

@@ -414,11 +414,7 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
     // The party's totals of a goods bill before its stock and number are
     // locked; a money bill's after its number, as the receipts run takes them.
     const bool totalsFirst = lines.Goods != nullptr;
-    if (totalsFirst)
-        lines.BeforeStock = [&] {
-            QString why;
-            if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
-        };
+    if (totalsFirst) mdlJxc::PartyTotalsBeforeStock(lines, cOrder);
     // The bill type's own work after the store's save, in its transaction (StoreError on a refusal).
     QList<std::function<void()>> after;
     if (mlngGridTypeC != 0) {

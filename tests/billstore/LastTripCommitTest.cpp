@@ -5,68 +5,12 @@
 // ends as a shop expects: its number the shown one or the next free one,
 // its lines under it, no provisional number left, the next sale shown
 // the number after it and the cache equal to the lines. A file always saves as before.
-#include "CounterSale.h"
-#include "billstore/BillActions.h"
-#include "billstore/BillSteps.h"
-#include "billstore/OrderInfo.h"
-#include "core/mdlSysSetting.h"
-#include "lookups/OrderCode.h"
-#include "platform/db/DbLink.h"
+#include "TripSale.h"
 #include "platform/db/SqlQuote.h"
-#include "stock/StockCache.h"
-#include "support/DemoShop.h"
-#include "support/SecondWorkstation.h"
-
-#include <functional>
 
 namespace {
 
-class LastTripCommitTest : public DemoShopFixture {
-protected:
-    void SetUp() override {
-        DemoShopFixture::SetUp();
-        if (HasFatalFailure()) return;
-        gGoodsPriceCalcType = 0;
-        gAutoLog = 1;
-    }
-    void TearDown() override {
-        gDbAdo.reset();
-        gDbSys.reset();
-    }
-
-    // The number the window shows for a new sale of the day.
-    static QString Shown() {
-        mdlJxc::OrderInfo info;
-        mdlJxc::InitOrderInfo(41, info);
-        QString date = CounterSale({}).BillDate;
-        return mdlSystem::GetOrderCodeByType(41, info.PreCode, info.Format, date);
-    }
-    static QString Plus(const QString& code, int n) {
-        const int digits = 3;
-        return code.left(code.size() - digits) + QStringLiteral("%1").arg(code.right(digits).toInt() + n, digits, 10, QLatin1Char('0'));
-    }
-
-    // A sale of 围城 saved as the window saves it; whether it committed in its trip.
-    bool Save(const QString& shown, QString* stored, int amount = 1) {
-        clsOrder bill = CounterSale(shown);
-        mdlJxc::GoodsList rows = WeiChengLines(amount);
-        mdlJxc::BillLines lines;
-        lines.Goods = &rows;
-        lines.CommitsRightAfter = true;
-        bool inTrip = false;
-        QString error;
-        const bool ok = BillStore::InOneTransaction("test", {}, [&] {
-            QString why;
-            if (!mdlJxc::SaveBill(bill, lines, &why)) throw BillStore::StoreError(why);
-            inTrip = gDbAdo->CommittedInTrip();
-            return true;
-        }, &error);
-        EXPECT_TRUE(ok) << error.toStdString();
-        *stored = bill.Code;
-        return inTrip;
-    }
-    QVariant Value(const QString& sql) { return gDbAdo->Scalar(sql); }
-};
+using LastTripCommitTest = TripSaleFixture;
 
 // The cases run in turn on one shop, each after a sale of its own but the
 // first, which is the day's first of its series.
@@ -175,18 +119,7 @@ TEST_P(LastTripCommitTest, ANumberReservedElsewhereIsPassedAndOneTypedMeanwhileK
     // sale waits for its book's balance.
     const QString reserved = Plus(first, 3);
     ASSERT_EQ(Shown(), reserved);
-    ASSERT_TRUE(watch->BeginTrans());
-    ASSERT_TRUE(mdlMtl::LockStockRows(*watch, {{kCounterWarehouse, kWeiChengCode}}));
-    SecondWorkstation other{shop, sys};
-    QString stored;
-    bool inTrip = true;
-    other.Start([&] {
-        inTrip = Save(reserved, &stored, 2);
-        return !stored.isEmpty();
-    });
-    typedBill(reserved, 95002);
-    ASSERT_TRUE(watch->CommitTrans());
-    ASSERT_TRUE(other.Join());
+    const auto [stored, inTrip] = SaleWaitingForTheBalance(reserved, [&](DbLink&) { typedBill(reserved, 95002); });
     EXPECT_FALSE(inTrip);
     EXPECT_EQ(stored, Plus(first, 4));
     EXPECT_EQ(Value(QStringLiteral("Select CLCode From JXC_IOCKCJB Where BillCode=") + Sql::Text(reserved)).toString(),
@@ -207,22 +140,12 @@ TEST_P(LastTripCommitTest, ACacheRowAddedAgainWhileTheSaleWaitsTakesItsQuantity)
     QString first;
     Save(Shown(), &first);
     const double before = Value(QStringLiteral("Select Amount From JXC_CKCJB") + pair).toDouble();
-    const std::unique_ptr<DbLink> watch = shop.Connect();
-    ASSERT_TRUE(watch->BeginTrans());
-    ASSERT_TRUE(mdlMtl::LockStockRows(*watch, {{kCounterWarehouse, kWeiChengCode}}));
-    SecondWorkstation other{shop, sys};
-    QString stored;
-    bool inTrip = true;
-    other.Start([&] {
-        inTrip = Save(Shown(), &stored, 2);
-        return !stored.isEmpty();
+    const auto [stored, inTrip] = SaleWaitingForTheBalance(Shown(), [&](DbLink& watch) {
+        EXPECT_TRUE(watch.ExecuteSql(QStringLiteral("Delete From JXC_CKCJB") + pair));
+        EXPECT_TRUE(watch.ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (99001, %1, %2, %3)")
+                                         .arg(Sql::Text(kCounterWarehouse), Sql::Text(kWeiChengCode))
+                                         .arg(before)));
     });
-    ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Delete From JXC_CKCJB") + pair));
-    ASSERT_TRUE(watch->ExecuteSql(QStringLiteral("Insert Into JXC_CKCJB (ID, CKName, CLCode, Amount) Values (99001, %1, %2, %3)")
-                                      .arg(Sql::Text(kCounterWarehouse), Sql::Text(kWeiChengCode))
-                                      .arg(before)));
-    ASSERT_TRUE(watch->CommitTrans());
-    ASSERT_TRUE(other.Join());
     EXPECT_FALSE(inTrip);
     EXPECT_EQ(stored, Plus(first, 1));
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From JXC_CKCJB") + pair).toInt(), 1);
