@@ -380,27 +380,36 @@ QString drawingText(const OrderCodeRequest& r, const Series& series, const QStri
            QStringLiteral(" As Drawn) As d Where 1/(Case When d.Drawn Is Null Then 0 Else 1 End)=1");
 }
 
-// The statement of ReserveOrderCode: which of the run are taken, then the
-// run walked one number at a time, each one that may be reserved tested
-// (the shown one when free, those after the greatest taken) until one is
-// reserved, so that no number is reserved but the one kept; then the
-// caller's writes with it.
-QString reservingText(const OrderCodeRequest& r, const QStringList& run, const ClaimWith& with) {
+// The statements of ReserveOrderCode, in one round trip. The first finds
+// which of the run are taken, then walks the run one number at a time,
+// testing each one that may be reserved (the shown one when free, those
+// after the greatest taken) until one is reserved, so that no number is
+// reserved but the one kept; it notes the number in the transaction. A
+// statement sees what was committed when it began, and a save that took
+// the number meanwhile may have let go of it since: the second statement,
+// which begins after the reservation, keeps the number only when it is still
+// free, and runs the caller's writes with it.
+const QString kReservedSetting = QStringLiteral("'ostrel.reserved'");
+
+QStringList reservingTexts(const OrderCodeRequest& r, const QStringList& run, const ClaimWith& with) {
     QStringList rows;
     for (int i = 0; i < run.size(); ++i) rows << u'(' + Sql::Num(i) + u',' + Sql::Text(run[i]) + u')';
     const QString c = Sql::Name(r.Column);
-    QStringList parts{
-        QStringLiteral("c (i, code) As (Values ") + rows.join(u',') + u')',
+    const QString walk =
+        QStringLiteral("With Recursive c (i, code) As (Values ") + rows.join(u',') + QStringLiteral("), ") +
         QStringLiteral("t As (Select Coalesce(Max(c.i), -1) As m, Max(Case When c.i = 0 Then 1 Else 0 End) As shown From (") +
-            takenOfRunText(r, run) + QStringLiteral(") h Join c On Lower(h.") + c + QStringLiteral(") = Lower(c.code))"),
+        takenOfRunText(r, run) + QStringLiteral(") h Join c On Lower(h.") + c + QStringLiteral(") = Lower(c.code)), ") +
         QStringLiteral("v (i, code) As (Select -1, Cast(Null As Text) Union All Select c.i, Case When c.i > t.m Or (c.i = 0 And "
                        "Coalesce(t.shown, 0) = 0) Then Case When ") +
-            NumberReservingText(r.Table, QStringLiteral("c.code")) +
-            QStringLiteral(" Then c.code End End From v Join c On c.i = v.i + 1 Cross Join t Where v.code Is Null)"),
-        QStringLiteral("k As (Select code From v Where code Is Not Null)")};
+        NumberReservingText(r.Table, QStringLiteral("c.code")) +
+        QStringLiteral(" Then c.code End End From v Join c On c.i = v.i + 1 Cross Join t Where v.code Is Null) Select set_config(") +
+        kReservedSetting + QStringLiteral(", Coalesce((Select code From v Where code Is Not Null), ''), 1=1) As code");
+    QStringList parts{QStringLiteral("n As (Select current_setting(") + kReservedSetting + QStringLiteral(") As code)"),
+                      QStringLiteral("k As (Select n.code From n Where n.code <> '' And Not Exists (Select 1 From (") +
+                          takenOfRunText(r, run) + QStringLiteral(") h Where Lower(h.") + c + QStringLiteral(") = Lower(n.code)))")};
     const QStringList writes = with.writes(QStringLiteral("Coalesce((Select code From k),") + Sql::Text(with.provisional) + u')');
     for (int i = 0; i < writes.size(); ++i) parts << QStringLiteral("w%1 As (").arg(i) + writes[i] + u')';
-    return QStringLiteral("With Recursive ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" Select code From k");
+    return {walk, QStringLiteral("With ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" Select code From k")};
 }
 
 // The number after the counter's when it is free; empty when the counter
@@ -565,10 +574,17 @@ QString ReserveOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, 
     if (!series) return {};
     const QStringList run = numbersFrom(shown, *series);
     if (run.isEmpty()) return {};
-    // Kept prepared: it comes at every save with other numbers.
-    const QList<RecordsetPtr> rows = db.OpenInOneTrip({reservingText(r, run, with)}, 600, {true});
-    if (rows.size() != 1) return failed(ok, db.LastErrorText());
-    return rows.first()->IsEOF() ? QString() : rows.first()->Value(0).toString();
+    // Kept prepared: they come at every save with other numbers. A number
+    // found taken after it was reserved is passed by the next walk, which
+    // sees it taken.
+    const QStringList statements = reservingTexts(r, run, with);
+    for (int walk = 0; walk < kAhead; ++walk) {
+        const QList<RecordsetPtr> rows = db.OpenInOneTrip(statements, 600, {true, true});
+        if (rows.size() != 2) return failed(ok, db.LastErrorText());
+        if (rows.first()->IsEOF() || rows.first()->Value(0).toString().isEmpty()) return {};
+        if (!rows.last()->IsEOF()) return rows.last()->Value(0).toString();
+    }
+    return {};
 }
 
 QString ClaimOrderCode(DbLink& db, const QString& shown, OrderCodeRequest& r, bool* ok, const ClaimWith& with) {
