@@ -1,6 +1,8 @@
 #pragma once
 // The running totals of suppliers, customers and members, recomputed from
-// all their stored bills and payments (never adjusted by a difference).
+// all their stored bills and payments, never moved by a bill's own amount
+// (a sale that commits in its stock trip adds to its sums only what other
+// saves stored after it read them: CrmTotalsInTrip).
 #include "billstore/BillActions.h"
 
 #include <QString>
