@@ -281,16 +281,17 @@ bool mayCommitInStockTrip(const clsOrder& bill, const BillLines& lines, const QL
 
 // A new bill's stock step and number claimed in one round trip with the
 // commit (mayCommitInStockTrip): the balances, the series and the party the
-// save locks are let go as soon as the server has run it. The party's
-// totals go in the trip too when the caller gives them as statements
-// (BillLines::BeforeStockInTrip), after the number. Its number is reserved and its lines moved to it
-// before the trip, so that the trip renumbers no line while it holds the
-// balances. The trip does not commit when the reserved number was taken
-// meanwhile (typed on another bill), none could be drawn or a balance has no
-// cache row; it then goes back to where it began, the lines to their
-// provisional number, and false says that the save goes on as any other,
-// shown then the number reserved. A probe's points are each asked in turn,
-// which such a trip would pass by.
+// save locks are let go as soon as the server has run it. Its number is
+// reserved and its lines moved to it before the trip, so that the trip
+// renumbers no line while it holds the balances; the party's totals go in
+// the trip after the number when the caller gives them as statements
+// (BillLines::BeforeStockInTrip). The trip does not commit when the
+// reserved number was taken meanwhile (typed on another bill), none could
+// be drawn, a balance has no cache row or the party's row is held; it then
+// goes back to where it began, the lines to their provisional number, and
+// false says that the save goes on as any other, shown then the number
+// reserved. A probe's points are each asked in turn, which such a trip
+// would pass by.
 bool stockAndNumberWithTheCommit(clsOrder& bill, QString& shown, const clsOrder& previous, const StoredGoods& stored,
                                  GoodsRows& rows, QList<clsMtl>& written, std::optional<NumberClaim>& claim,
                                  const std::function<QStringList()>& beforeStockInTrip) {
