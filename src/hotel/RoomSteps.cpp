@@ -40,8 +40,10 @@ constexpr int kLineGrid = 2603;  // the consumption lines' layout, which carries
 const char* const kSource = "roomSource";
 
 QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-// "Now" plus a fraction of a day, as the record keeps a date-time.
-QString inDays(double days) { return stamp(QDateTime::currentDateTime().addSecs(qint64(days * 86400.0 + 0.5))); }
+// A fraction of a day after from, as the record keeps a date-time: the
+// times a step sets all count from one reading of the clock, so that a
+// second passing between two readings does not shift one of them.
+QString inDays(const QDateTime& from, double days) { return stamp(from.addSecs(qint64(days * 86400.0 + 0.5))); }
 
 // The room the window was opened for, as the board gave it.
 clsHotel source(const dlgOrder& window) {
@@ -90,9 +92,9 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             if (room.FlagF != 3) {
                 room.BillCode = ProposedNumber(QStringLiteral("Hotel_YDGL"), QStringLiteral("YD"));
                 room.BillDate = stamp(now);
-                room.BeginDate = inDays(1);
-                room.EndDate = inDays(2);
-                room.RemainTimes = inDays(gHotelSoftID == 21 || gHotelSoftID == 29 ? 1.2 : 0.02);
+                room.BeginDate = inDays(now, 1);
+                room.EndDate = inDays(now, 2);
+                room.RemainTimes = inDays(now, gHotelSoftID == 21 || gHotelSoftID == 29 ? 1.2 : 0.02);
                 room.CusCount = 1;
                 room.YJMoney = Money();
             }
@@ -136,7 +138,7 @@ void setUp(dlgOrder& w, clsHotel& room, int command) {
             w.mlngBusinessType = kWalkInBusiness;
             room.BillCode = ProposedNumber(QStringLiteral("Hotel_BKKD"), QStringLiteral("SK"));
             room.BillDate = room.BeginDate = stamp(now);
-            room.EndDate = inDays(0.1);
+            room.EndDate = inDays(now, 0.1);
             mdlGridEx::InitGrid(w.grdPage, kLineGrid, true, 0);
             w.grdPage->SetEditable(Flex::EditKeyboardMouse);  // the quantities typed in
             if (w.lblFlag) w.lblFlag->clear();
