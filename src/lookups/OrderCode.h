@@ -88,7 +88,7 @@ std::shared_ptr<ClaimAhead> SendClaimAhead(DbLink& db, const QString& shown, Ord
 // shown one when free, else the first after those taken that no other
 // transaction reserved) without waiting for the series' lock, and runs the
 // caller's writes (with.writes, with.provisional as for a claim) with it in
-// the same statement. Saves of one series so write their rows under the
+// the same round trip. Saves of one series so write their rows under the
 // numbers they will keep while the others do, and their claims, behind the
 // series' lock, have nothing left to renumber but a header. The number is
 // not the bill's until claimed (ClaimWith::shownOnly). Empty when none was

@@ -162,25 +162,36 @@ QString raiseByIds(const Raised& r, const CacheIds& ids) {
            QStringLiteral(" End Returning CLCode, Amount");
 }
 
-// The raise of the rows found through the warehouse and goods key, one
-// look-up per code, and raised by their ID: a condition on the codes
-// themselves lets the server read every cache row of the warehouse instead
-// (it takes a scan for cheaper than a bill's worth of look-ups) and compare
-// each row's case-blind code with the bill's, all of it while the balances
-// are locked; a condition on the warehouse beside the IDs would lead the
-// server to read the warehouse's rows too. The list's first row, an empty
-// read of the column, gives the codes the column's case-blind type (as
-// plain text, which the program's casts make them, they miss the key).
+// The select of the cache row id of each code in the warehouse (after the
+// code itself, withCodes), one look-up through the warehouse and goods key
+// each: a condition on the codes themselves lets the server read every
+// cache row of the warehouse instead (it takes a scan for cheaper than a
+// bill's worth of look-ups) and compare each row's case-blind code with the
+// bill's. The list's first row, an empty read of the column, gives the
+// codes the column's case-blind type (as plain text, which the program's
+// casts make them, they miss the key); its id is none.
+QString idsByKeyText(const QString& ck, const QStringList& codes, bool withCodes) {
+    QStringList rows;
+    for (const QString& code : codes) rows << u'(' + Sql::Text(code) + u')';
+    return QStringLiteral("Select ") + (withCodes ? QStringLiteral("u.c, ") : QString()) +
+           QStringLiteral("(Select K.ID From JXC_CKCJB K Where K.CKName=") + Sql::Text(ck) +
+           QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") + rows.join(u',') +
+           QStringLiteral(") As u(c)");
+}
+
+// The raise of the rows found through the warehouse and goods key
+// (idsByKeyText) and raised by their ID, all of it while the balances are
+// locked: a condition on the warehouse beside the IDs would lead the server
+// to read the warehouse's rows too.
 QString raiseByKey(const QString& ck, const Raised& r) {
     QStringList codes, raises;
     for (qsizetype i = 0; i < r.pairs.size(); ++i) {
-        codes << u'(' + Sql::Text(r.pairs[i].second) + u')';
+        codes << r.pairs[i].second;
         raises << QStringLiteral(" When ") + Sql::Text(r.pairs[i].second) + QStringLiteral(" Then ") + r.quantities[i];
     }
     return QStringLiteral("Update JXC_CKCJB Set GG='1', Amount=Coalesce(Amount, 0)+Case CLCode") + raises.join(QString()) +
-           QStringLiteral(" Else 0 End Where ID = Any(Array(Select (Select K.ID From JXC_CKCJB K Where K.CKName=") + Sql::Text(ck) +
-           QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") + codes.join(u',') +
-           QStringLiteral(") As u(c))) Returning CLCode, Amount");
+           QStringLiteral(" Else 0 End Where ID = Any(Array(") + idsByKeyText(ck, codes, false) +
+           QStringLiteral(")) Returning CLCode, Amount");
 }
 
 // A new bill's balances on a server, in one round trip: the locks of the
@@ -253,14 +264,7 @@ bool UpdateCKKCByMtls(QString strCKName, const QList<clsMtl*>& mtls, int lngOrde
 }
 
 std::shared_ptr<AheadReads> SendCacheIdsAhead(DbLink& db, const QString& ck, const QStringList& codes) {
-    QStringList rows;
-    for (const QString& code : codes) rows << u'(' + Sql::Text(code) + u')';
-    // Each by the warehouse and goods key, as the raise by key finds them; the
-    // empty first row gives the codes the column's type (see raiseByKey).
-    return db.ReadAhead({QStringLiteral("Select u.c, (Select K.ID From JXC_CKCJB K Where K.CKName=") + Sql::Text(ck.trimmed()) +
-                         QStringLiteral(" And K.CLCode=u.c) From (Values ((Select CLCode From JXC_CKCJB Where 1=0)),") +
-                         rows.join(u',') + QStringLiteral(") As u(c) Where u.c Is Not Null")},
-                        {true});
+    return db.ReadAhead({idsByKeyText(ck.trimmed(), codes, true) + QStringLiteral(" Where u.c Is Not Null")}, {true});
 }
 
 CacheIds CacheIdsFrom(DbLink& db, AheadReads& reads) {
