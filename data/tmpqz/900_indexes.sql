@@ -32,8 +32,9 @@ Create Index ix_Pub_Shelf_ID On Pub_Shelf (ID);
 Create Index ix_Pub_BindingGroup_ID On Pub_BindingGroup (ID);
 Create Index ix_Pub_Binding_ID On Pub_Binding (ID);
 Create Index ix_GZ_ZTB_ID On GZ_ZTB (ID);
-Create Index ix_GZ_GZZT_ID On GZ_GZZT (ID);
-Create Index ix_GZ_GZZT_ZTID On GZ_GZZT (ZTID);
+-- A payroll month is stored once: one row per id, one per scheme and month.
+Create Unique Index ux_GZ_GZZT_ID On GZ_GZZT (ID);
+Create Unique Index ux_GZ_GZZT_Month On GZ_GZZT (ZTID, GZYear, GZMonth);
 Create Index ix_GZ_ZTRYB_ID On GZ_ZTRYB (ID);
 Create Index ix_GZ_ZTRYB_ZTID On GZ_ZTRYB (ZTID);
 Create Index ix_GZ_GZDetail_ID On GZ_GZDetail (ID);

@@ -5,6 +5,7 @@
 #include "core/mdlFile.h"
 #include "core/mdlIndex.h"
 #include "lookups/DateRanges.h"
+#include "lookups/NumberingLock.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -181,7 +182,9 @@ int AddMissingStaff(DbLink& db, int periodId, int schemeId) {
     }
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext()) staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), QString()});
-    const bool written = inTransaction(db, [&] { return appendRows(db, periodId, staff, false, nullptr); });
+    const bool written = inTransaction(db, [&] {
+        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false, nullptr);
+    });
     if (!written) {
         logFailure("ProcOpenFile", sql, db);
         return -1;
@@ -197,14 +200,25 @@ std::optional<bool> PeriodExists(DbLink& db, int schemeId, int year, int month) 
     return n > 0;
 }
 
-std::optional<NewPeriod> AddPeriod(DbLink& db, int schemeId, int year, int month, const QDate& today, QString* error) {
+std::optional<NewPeriod> AddPeriod(DbLink& db, int schemeId, int year, int month, const QDate& today, QString* error,
+                                   bool* exists) {
     NewPeriod p;
     p.name = PeriodName(year, month);
     p.made = today;
     p.year = year;
     p.month = month;
     p.days = mdlSystem::DaysInMonthB(year, month);
+    bool there = false;
     const bool written = inTransaction(db, [&] {
+        // The lock first: another workstation's month of the same number is
+        // then either committed and seen here, or waits for this one.
+        if (!mdlSystem::LockNumbering(db, kPeriods)) return false;
+        const std::optional<bool> found = PeriodExists(db, schemeId, year, month);
+        if (!found) return false;
+        if (*found) {
+            there = true;
+            return false;
+        }
         bool ok = false;
         p.id = mdlIndex::GetNewID(db, kPeriods, {}, &ok);  // drawn inside this transaction
         if (!ok) return false;
@@ -219,6 +233,7 @@ std::optional<NewPeriod> AddPeriod(DbLink& db, int schemeId, int year, int month
         }
         return buildDetail(db, p.id, schemeId);
     }, error);
+    if (exists) *exists = there;
     if (!written) return std::nullopt;
     return p;
 }
@@ -248,9 +263,12 @@ std::optional<bool> IsClosed(DbLink& db, int periodId) {
     return n > 0;
 }
 
-bool SetAbsentDays(DbLink& db, int periodId, double days) {
-    return db.ExecuteSql(QStringLiteral("Update GZ_GZZT Set QQDays=") + Sql::Num(days) + QStringLiteral(" Where ID=") +
-                         Sql::Num(periodId));
+std::optional<bool> SetAbsentDays(DbLink& db, int periodId, double days) {
+    // The closed flag is read by the same statement that writes.
+    if (!db.ExecuteSql(QStringLiteral("Update GZ_GZZT Set QQDays=") + Sql::Num(days) + QStringLiteral(" Where ID=") +
+                       Sql::Num(periodId) + QStringLiteral(" And (IsJZ Is Null Or IsJZ<>1)")))
+        return std::nullopt;
+    return db.RowsAffected() > 0;
 }
 
 }  // namespace Payroll

@@ -27,7 +27,8 @@ QString PeriodName(int year, int month);
 int SchemeStaffCount(DbLink& db, int schemeId);
 int PeriodStaffCount(DbLink& db, int periodId);
 // Adds an empty salary row to the month for every staff member of the
-// scheme who has none; the number added, -1 when nothing could be written.
+// scheme who has none; the number added, -1 when nothing could be written
+// (a closed month takes none).
 int AddMissingStaff(DbLink& db, int periodId, int schemeId);
 
 // Whether the scheme already has the month; nullopt when it cannot be read.
@@ -39,10 +40,12 @@ struct NewPeriod {
     QDate made;
     int year = 0, month = 0, days = 0;
 };
-// Writes the month and its salary rows (InitGZZTInfo) in one transaction;
-// nothing is written when a step fails, and the reason is in error.
+// Writes the month and its salary rows (InitGZZTInfo) in one transaction,
+// under the months' numbering lock, so that two workstations adding the same
+// month at once store it once: the second finds it there (exists set) and
+// writes nothing. Nothing is written when a step fails, the reason in error.
 std::optional<NewPeriod> AddPeriod(DbLink& db, int schemeId, int year, int month, const QDate& today,
-                                   QString* error = nullptr);
+                                   QString* error = nullptr, bool* exists = nullptr);
 
 // The salary rows of the month anew: one per staff member of the scheme (an
 // existing employee), with the employee's department where the table keeps
@@ -56,6 +59,8 @@ bool InitGZZTInfo(DbLink& db, int periodId, int schemeId);
 bool SetClosed(DbLink& db, int periodId, bool closed);
 bool SetDefault(DbLink& db, int periodId, bool isDefault);
 std::optional<bool> IsClosed(DbLink& db, int periodId);
-bool SetAbsentDays(DbLink& db, int periodId, double days);
+// False when the month is closed (nothing written), nothing when the
+// statement failed.
+std::optional<bool> SetAbsentDays(DbLink& db, int periodId, double days);
 
 }  // namespace Payroll

@@ -113,6 +113,8 @@ void dlgWzdGZ::showEvent(QShowEvent* event) {
 void dlgWzdGZ::formLoad() {
     if (mode_ == 1) setWindowTitle(QStringLiteral("月末处理"));
     mdlGridEx::InitGrid(grdPage, kPeriodGrid, true, 0);
+    // 缺勤天数 is typed into the grid; BeforeEdit keeps every other column shut.
+    grdPage->SetEditable(Flex::EditKeyboardMouse);
     mdlReg::LoadFormPos(this);
     for (const char* key : {"OK", "Cancel", "Add", "Delete"}) button(tbrTop, key)->setVisible(mode_ == 0);
     for (const char* key : {"Import", "Set"}) button(tbrTop, key)->setVisible(false);
@@ -207,7 +209,8 @@ void dlgWzdGZ::ProcOpenFile() {
     FileName = grdPage->TextMatrix(row, grdPage->ColIndex(QStringLiteral("Name")));
     const int staff = Payroll::SchemeStaffCount(db, mlngZTID);
     const int rows = Payroll::PeriodStaffCount(db, mlngGZZTID);
-    if (staff > rows && rows >= 0 &&
+    // A closed month opens as it stands: no staff are added to it.
+    if (mlngIsJZ == 0 && staff > rows && rows >= 0 &&
         Ui::MsgBox(QStringLiteral("帐套的员工数[") + QString::number(staff) + QStringLiteral("]大于工资表的员工数[") +
                        QString::number(rows) + QStringLiteral("]，是否把那些员工加入到工资表中？"),
                    Ui::Buttons::YesNo, Ui::Icon::Question) == Ui::Answer::Yes &&
@@ -250,17 +253,14 @@ void dlgWzdGZ::ProcAddDelFile(int lOper) {
         Ui::MsgBox(QStringLiteral("请输入正确的年份和月份！"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    const std::optional<bool> exists = Payroll::PeriodExists(db, mlngZTID, year, month);
-    if (!exists) {
-        mdlFile::WriteErrLog(this, QStringLiteral("ProcAddDelFile"), {}, db.LastErrorText());
-        return;
-    }
-    if (*exists) {
+    QString error;
+    bool exists = false;
+    const std::optional<Payroll::NewPeriod> p =
+        Payroll::AddPeriod(db, mlngZTID, year, month, QDate::currentDate(), &error, &exists);
+    if (exists) {
         Ui::MsgBox(QStringLiteral("帐套 已经存在,请重新输入!"), Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
     }
-    QString error;
-    const std::optional<Payroll::NewPeriod> p = Payroll::AddPeriod(db, mlngZTID, year, month, QDate::currentDate(), &error);
     if (!p) {
         Ui::MsgBox(QStringLiteral("新建帐套失败，数据没有改变：") + error, Ui::Buttons::Ok, Ui::Icon::Warning);
         return;
@@ -335,7 +335,14 @@ void dlgWzdGZ::validateEdit(int row, int col, QString& editText, bool& cancel) {
         return;
     }
     const int period = Vb::RoundToLong(Vb::Val(grdPage->TextMatrix(row, grdPage->ColIndex(QStringLiteral("ID")))));
-    if (!Payroll::SetAbsentDays(*gDbAdo, period, *days)) {
+    const std::optional<bool> stored = Payroll::SetAbsentDays(*gDbAdo, period, *days);
+    if (stored && !*stored) {
+        // Closed here or on another workstation since the list was read.
+        Ui::MsgBox(QStringLiteral("帐套") + grdPage->TextMatrix(row, grdPage->ColIndex(QStringLiteral("Name"))) +
+                       QStringLiteral("已经结账，不能修改！请先反结账。"),
+                   Ui::Buttons::Ok, Ui::Icon::Warning);
+        cancel = true;
+    } else if (!stored) {
         Ui::MsgBox(QStringLiteral("缺勤天数没有保存：") + gDbAdo->LastErrorText(), Ui::Buttons::Ok, Ui::Icon::Warning);
         cancel = true;
     }

@@ -2,6 +2,11 @@
 
 #include "forms/CmbListSources.h"
 #include "payroll/PeriodRecords.h"
+#include "platform/db/DbLink.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include <QComboBox>
 
@@ -68,6 +73,47 @@ TEST_P(PeriodRecordsTest, TheMonthAndItsRowsAreWrittenTogether) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Count("Select Count(*) From GZ_GZZT Where GZYear=2027"), 0);
     EXPECT_EQ(Count("Select Count(*) From GZ_GZDetail"), 24);
+}
+
+// Two workstations add 2027年1月 at once: the second waits for the first's
+// month, finds it there and writes nothing (told it exists); the set holds
+// one month of 8 rows. The keys refuse a second row of a month or an id.
+TEST_P(PeriodRecordsTest, TheSameMonthAddedFromTwoWorkstationsIsStoredOnce) {
+    DbLink& mine = *gDbAdo;
+    ASSERT_TRUE(mine.BeginTrans());
+    const auto first = AddPeriod(mine, 1, 2027, 1, today);
+    ASSERT_TRUE(first) << mine.LastErrorText().toStdString();
+    // The other workstation's connection, on a thread of its own, while this one's month is not committed.
+    std::atomic<bool> done{false};
+    bool otherFoundIt = false, otherStored = false;
+    QString otherError;
+    std::thread other([&] {
+        const std::unique_ptr<DbLink> own = shop.Connect();
+        otherStored = AddPeriod(*own, 1, 2027, 1, today, &otherError, &otherFoundIt).has_value();
+        done = true;
+    });
+    // Until it waits for this one (a lock not granted on the server, the busy wait on a file).
+    const std::unique_ptr<DbLink> watch = shop.Connect();
+    for (int i = 0; i < 400 && !done; ++i) {
+        if (shop.DbType() == DbEngine::PostgreSQL &&
+            watch->Scalar("Select Count(*) From pg_locks Where Not granted").toInt() > 0)
+            break;
+        if (shop.DbType() == DbEngine::SQLite && i == 40) break;
+        QThread::msleep(5);
+    }
+    const bool committed = mine.CommitTrans();
+    other.join();
+    ASSERT_TRUE(committed);
+    EXPECT_FALSE(otherStored);
+    EXPECT_TRUE(otherFoundIt) << otherError.toStdString();
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZZT Where GZYear=2027 And GZMonth=1"), 1);
+    EXPECT_EQ(Count(QStringLiteral("Select Count(*) From GZ_GZDetail Where ObjID=%1").arg(first->id)), 8);
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZDetail"), 24);
+
+    EXPECT_FALSE(gDbAdo->ExecuteSql("Insert Into GZ_GZZT (ID, ZTID, GZYear, GZMonth) Values (90, 1, 2027, 1)"));
+    EXPECT_FALSE(gDbAdo->ExecuteSql(
+        QStringLiteral("Insert Into GZ_GZZT (ID, ZTID, GZYear, GZMonth) Values (%1, 1, 2027, 2)").arg(first->id)));
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZZT"), 3);
 }
 
 TEST_P(PeriodRecordsTest, MissingStaffGetEmptyRowsAndTheFlagsStayOnePerScheme) {

@@ -4,6 +4,7 @@
 #include "core/mdlSoftParm.h"
 #include "dialogs/dlgInputDate.h"
 #include "payroll/PayrollWindows.h"
+#include "payroll/PeriodRecords.h"
 #include "payroll/dlgWzdGZ.h"
 #include "shell/mdlNavCommands.h"
 #include "platform/commandbars/PopupScript.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QApplication>
 #include <QTabWidget>
 #include <memory>
 #include <QToolBar>
@@ -240,30 +243,72 @@ TEST_P(WizardTest, EachWriteAsksTheRightOfItsCommand) {
     EXPECT_EQ(Count("Select IsJZ From GZ_GZZT Where ID=1"), 0);
 }
 
-// 缺勤天数: unchanged runs no statement, a text is refused, a number is stored.
-TEST_P(WizardTest, AbsentDaysAreStoredOnlyAsANumber) {
+// 缺勤天数 typed into the grid as a clerk types it: 1.5 is stored, "abc" and
+// a statement are refused with the message and leave the cell and the row,
+// an unchanged value runs no statement, and the closed 2026年11月 takes
+// nothing, with the closing's message.
+TEST_P(WizardTest, AbsentDaysAreTypedCheckedAndStored) {
     auto prompts = StrictPrompts();
     dlgWzdGZ w;
     w.Init(0);
     w.show();
+    QApplication::setActiveWindow(&w);
     const int col = w.grdPage->ColIndex("QQDays");
-    bool cancel = false;
-    QString text = w.grdPage->TextMatrix(1, col);
-    const qlonglong before = gDbAdo->StatementsRun();
-    Q_EMIT w.grdPage->ValidateEdit(1, col, text, QString(), cancel);
-    EXPECT_EQ(gDbAdo->StatementsRun(), before);
-    EXPECT_FALSE(cancel);
+    const auto type = [&](int row, const QString& text) {
+        w.grdPage->Select(row, col);
+        w.grdPage->setFocus();
+        QTest::keyClicks(w.grdPage, text.left(1));
+        if (!w.grdPage->IsEditing()) return false;
+        QTest::keyClicks(w.grdPage->EditWindow(), text.mid(1));
+        QTest::keyClick(w.grdPage->EditWindow(), Qt::Key_Return);
+        return true;
+    };
+    const auto stored = [&](int id) { return Value(QStringLiteral("Select QQDays From GZ_GZZT Where ID=%1").arg(id)).toDouble(); };
 
-    text = "1; Delete From GZ_GZZT";
-    prompts.ThenButton(Ui::Answer::Ok);
-    Q_EMIT w.grdPage->ValidateEdit(1, col, text, QString(), cancel);
-    EXPECT_TRUE(cancel);
+    ASSERT_TRUE(type(1, "1.5"));
+    EXPECT_DOUBLE_EQ(stored(1), 1.5);
+    EXPECT_EQ(w.grdPage->TextMatrix(1, col), "1.5");
+    for (const char* wrong : {"abc", "-1", "1; Delete From GZ_GZZT"}) {
+        prompts.ThenButton(Ui::Answer::Ok);
+        ASSERT_TRUE(type(1, QString::fromUtf8(wrong))) << wrong;
+        EXPECT_EQ(prompts.AskedTexts().last(), "缺勤天数只能是不小于0的数字！") << wrong;
+        EXPECT_EQ(w.grdPage->TextMatrix(1, col), "1.5") << wrong;
+    }
+    EXPECT_DOUBLE_EQ(stored(1), 1.5);
     EXPECT_EQ(Count("Select Count(*) From GZ_GZZT"), 2);
-    text = "2.5";
-    cancel = false;
-    Q_EMIT w.grdPage->ValidateEdit(1, col, text, QString(), cancel);
-    EXPECT_FALSE(cancel);
-    EXPECT_DOUBLE_EQ(Value("Select QQDays From GZ_GZZT Where ID=1").toDouble(), 2.5);
+    const qlonglong before = gDbAdo->StatementsRun();
+    ASSERT_TRUE(type(1, "1.5"));
+    EXPECT_EQ(gDbAdo->StatementsRun(), before);
+
+    // Another column opens no editor.
+    w.grdPage->Select(1, w.grdPage->ColIndex("Name"));
+    QTest::keyClicks(w.grdPage, "x");
+    EXPECT_FALSE(w.grdPage->IsEditing());
+
+    prompts.ThenButton(Ui::Answer::Ok);
+    ASSERT_TRUE(type(2, "3"));
+    EXPECT_EQ(prompts.AskedTexts().last(), "帐套2026年11月已经结账，不能修改！请先反结账。");
+    EXPECT_DOUBLE_EQ(stored(2), 1);
+    EXPECT_EQ(w.grdPage->TextMatrix(2, col), "1");
+}
+
+// The closed 2026年11月 opens as it stands: its missing staff are not offered
+// and no salary row is added.
+TEST_P(WizardTest, AClosedMonthOpensWithoutTakingRows) {
+    Exec("Delete From GZ_GZDetail Where ObjID=2 And EmpID=3");
+    auto prompts = StrictPrompts();
+    dlgWzdGZ w;
+    w.Init(0);
+    w.show();
+    Current(w, 2);
+    w.ButtonClick("OK");
+    EXPECT_TRUE(prompts.Asked().empty());
+    EXPECT_EQ(w.ModalResult, 1);
+    EXPECT_EQ(w.mlngIsJZ, 1);
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZDetail Where ObjID=2"), 7);
+    // Nor from another road to the same month.
+    EXPECT_EQ(Payroll::AddMissingStaff(*gDbAdo, 2, 1), -1);
+    EXPECT_EQ(Count("Select Count(*) From GZ_GZDetail Where ObjID=2"), 7);
 }
 
 // The stored scheme index: past the end picks the last scheme, below nought
