@@ -1,7 +1,6 @@
 #include "shell/WorkbenchIcons.h"
 
 #include "core/SvgIcon.h"
-#include "shell/mdlNavCommands.h"
 
 #include <QHash>
 
@@ -101,9 +100,12 @@ const QStringList& Keys() {
 }
 
 namespace {
-// The list's keys, and any other command of the dispatcher with the picture of its kind.
+// The list's keys, and any other command key ("1199K") with the picture of
+// its kind, so that no stored icon is left without one.
 bool hasPicture(const QString& key) {
-    return Keys().contains(key) || (key.endsWith(u'K') && mdlNav::CommandGroup(key.chopped(1).toInt()) != 0);
+    if (Keys().contains(key)) return true;
+    bool number = false;
+    return key.endsWith(u'K') && key.chopped(1).toInt(&number) > 0 && number;
 }
 }  // namespace
 

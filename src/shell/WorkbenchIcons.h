@@ -11,8 +11,9 @@ namespace WorkbenchIcons {
 
 // The keys of the shared picture list, in its order (position 1 first).
 const QStringList& Keys();
-// The picture of the key: the list's own, or for any other command of the
-// dispatcher the picture of its kind; a null icon for any other key.
+// The picture of the key: the list's own, or for any other command key the
+// picture of its kind (its group of functions); a null icon for a key that
+// names no command.
 QIcon ForKey(const QString& key);
 // The picture at a position of the list, from 1; null outside it.
 QIcon AtPosition(int position);

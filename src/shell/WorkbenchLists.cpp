@@ -272,10 +272,29 @@ int ReportGroupOfPage(int page) {
     return group;
 }
 
+namespace {
+
+// The payroll page: its number is the contract reports' group in this
+// catalogue, and the payroll has no report group of its own.
+constexpr int kPayrollPage = 8;
+
+// Whether the page's report group is one the report tree shows: a top
+// group of the catalogue, not hidden unless hidden reports are shown.
+bool groupShown(DbLink& db, int group) {
+    if (group == 0) return true;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select IsHide From AnlyList Where ParentID=0 And ID=") +
+                                             Sql::Num(group));
+    if (!rs || rs->IsEOF()) return false;
+    return gShowHideRpt == 1 || Vb::Val(rs->ValueOr(QStringLiteral("IsHide")).toString()) != 1;
+}
+
+}  // namespace
+
 void LoadRptList(WorkbenchList& list, int page) {
     list.clear();
-    if (!gDbSys) return;
+    if (!gDbSys || page == kPayrollPage) return;
     const int parent = ReportGroupOfPage(page);
+    if (!groupShown(*gDbSys, parent)) return;
     const QString group = Sql::Num(parent);
     // The hotel reports' group belongs to the overview of a hotel edition only.
     const QString editionGroups = parent == 0 && gHotelSoftID == 0

@@ -48,7 +48,9 @@ void LoadListViewPos(WorkbenchList& list, int page);
 QString SaveListViewPos(WorkbenchList& list, int page);
 // The report group that the page shows.
 int ReportGroupOfPage(int page);
-// The report catalogue entries of the page's report group.
+// The report catalogue entries of the page's report group; none while the
+// report tree hides that group, and none on the payroll page, which has no
+// report group of its own.
 void LoadRptList(WorkbenchList& list, int page);
 // The fixed function icons and related functions of the single-page mode.
 void LoadNavFuncList(WorkbenchList& list, int page);

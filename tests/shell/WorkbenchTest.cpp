@@ -463,8 +463,9 @@ TEST(WorkbenchLists, FixedCataloguesOfTheSinglePageMode) {
     mdlSystem::LoadNavFuncList(list, 6);
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(WorkbenchIcons::Keys().size(), 98);
-    EXPECT_TRUE(WorkbenchIcons::ForKey("9999K").isNull());
     EXPECT_FALSE(WorkbenchIcons::ForKey("1500K").isNull());  // a command's picture of its kind
+    EXPECT_FALSE(WorkbenchIcons::ForKey("9999K").isNull());  // any command key's, the picture of bills
+    for (const char* none : {"K", "abcK", "-3K", "1199"}) EXPECT_TRUE(WorkbenchIcons::ForKey(none).isNull()) << none;
 }
 
 TEST(WorkbenchTips, PlaceholdersAreReplacedSafely) {
