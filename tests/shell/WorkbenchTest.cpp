@@ -121,6 +121,63 @@ TEST_P(WorkbenchTest, TheFrontDeskPageOnlyInAHotelEdition) {
     gHotelSoftID = 0;
 }
 
+// Every shipped icon row of both lists shows on its page with a picture,
+// 帐套设置 (1199) on 工资管理 among them: no row is dropped for want of one.
+TEST_P(WorkbenchTest, EveryShippedIconRowShowsOnItsPage) {
+    for (const char* table : {"ListViewPos", "ListRelViewPos"}) {
+        std::map<int, QStringList> keysOfPage;
+        const RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select CurPage, [Key] From ") + table);
+        ASSERT_TRUE(rs);
+        for (; !rs->IsEOF(); rs->MoveNext()) keysOfPage[rs->Value(0).toInt()] << rs->Value(1).toString();
+        ASSERT_GT(keysOfPage.size(), 5u) << table;
+        WorkbenchList list(QStringLiteral("lst"));
+        list.Tag = QString::fromLatin1(table);
+        for (const auto& [page, keys] : keysOfPage) {
+            mdlSystem::LoadListViewPos(list, page);
+            for (const QString& key : keys) {
+                const QListWidgetItem* item = list.FindKey(key);
+                EXPECT_TRUE(item && !item->icon().isNull()) << table << " page " << page << " " << key.toStdString();
+            }
+        }
+    }
+    WorkbenchList nav(QStringLiteral("lstNav"));
+    nav.Tag = QStringLiteral("ListViewPos");
+    mdlSystem::LoadListViewPos(nav, 8);
+    EXPECT_EQ(captions(nav), QStringList({"帐套设置", "工资表", "月度处理"}));
+}
+
+// Each page lists the reports of its own group: 采购管理 the purchase
+// reports, 工资管理 none (the group of its number holds the contract
+// reports), and none either when hidden reports are shown.
+TEST_P(WorkbenchTest, EachPageListsTheReportsOfItsOwnGroup) {
+    WorkbenchList reports(QStringLiteral("lstRpt"));
+    const struct {
+        int page;
+        int count;
+        const char* first;
+    } cases[] = {{1, 9, "进货明细表"}, {2, 16, "销售明细表"}, {3, 18, "仓库库存一览"}, {5, 2, "收付款明细表"},
+                 {8, 0, ""},         {7, 0, ""},           {107, 0, ""},         {109, 0, ""}};
+    for (int shown : {0, 1}) {
+        gShowHideRpt = shown;
+        for (const auto& c : cases) {
+            mdlSystem::LoadRptList(reports, c.page);
+            const QStringList names = captions(reports);
+            if (c.page == 8) {
+                EXPECT_TRUE(names.isEmpty()) << names.join(u',').toStdString();
+                continue;
+            }
+            if (shown == 0) EXPECT_EQ(names.size(), c.count) << c.page;
+            EXPECT_EQ(names.value(0), QString::fromUtf8(c.first)) << c.page;
+            EXPECT_FALSE(names.contains(QStringLiteral("合同收付款计划"))) << c.page;
+        }
+    }
+    gShowHideRpt = 0;
+    // A page whose group the report tree hides lists nothing of it.
+    Exec("Update AnlyList Set IsHide=1 Where ID=5");
+    mdlSystem::LoadRptList(reports, 5);
+    EXPECT_EQ(reports.count(), 0);
+}
+
 // Each tab shows its own group's functions.
 TEST_P(WorkbenchTest, EachTabShowsTheFunctionsOfItsGroup) {
     frmDocument doc;
