@@ -70,3 +70,12 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Values (6001, 'SumP', '金额', '金额', 1000, 8, 1, '', 0, 10, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (6001, 'Remark', '备注', '备注', 2000, 8, 1, '', 0, 11, 0, '', 0, '', 0);
+-- The unit's file, which 查看附件 opens from the list.
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6001, 'FilePath', '附件', '附件', 1600, 8, 1, '', 0, 12, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6001, 'FileName', '文件名称', '文件名称', 1000, 8, 1, '', -1, 13, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6001, 'FileExt', '文件类型', '文件类型', 600, 8, 1, '', -1, 14, 0, '', 0, '', 0);
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
+Values (6001, 'RelPath', '附件目录', '附件目录', 1000, 8, 1, '', -1, 15, 0, '', 0, '', 0);

@@ -74,25 +74,32 @@ std::optional<Placed> Place(const QString& chosen, const QString& relPath) {
     return placed;
 }
 
-QString Choose(ControlItems& items, const QString& fieldName, const QString& relPath) {
-    const QString chosen = mdlFile::ShowFileDialog({}, QStringLiteral("doc"));
-    if (chosen.isEmpty()) return {};
-    const std::optional<Placed> placed = Place(chosen, relPath);
-    if (!placed) return chosen;
+Choice Choose(ControlItems& items, const QString& fieldName, const QString& relPath) {
+    Choice choice{mdlFile::ShowFileDialog({}, QStringLiteral("doc")), std::nullopt};
+    if (choice.chosen.isEmpty()) return choice;
+    choice.placed = Place(choice.chosen, relPath);
+    if (!choice.placed) return choice;
+    const Placed& placed = *choice.placed;
     const auto set = [&items](const QString& name, const QString& text) {
         if (ControlItem* field = items.GetItem(name)) field->SetText(text);
     };
-    set(fieldName, placed->text);
-    set(QStringLiteral("FileExt"), placed->ext);
-    set(QStringLiteral("FileName"), placed->name);
-    set(QStringLiteral("RelPath"), placed->relPath);
-    return chosen;
+    set(fieldName, placed.text);
+    set(QStringLiteral("FileExt"), placed.ext);
+    set(QStringLiteral("FileName"), placed.name);
+    set(QStringLiteral("RelPath"), placed.relPath);
+    return choice;
 }
 
 void ChooseForButton(ControlItems& items, ControlItem& button) {
     auto* entry = qobject_cast<dlgInputEx*>(items.mForm);
-    const QString chosen = Choose(items, button.FieldName, entry ? entry->GetRelPath() : QString());
-    if (entry) entry->mstrFileName = chosen;
+    const Choice choice = Choose(items, button.FieldName, entry ? entry->GetRelPath() : QString());
+    if (!entry) return;
+    if (choice.chosen.isEmpty()) {
+        entry->mstrFileName.clear();
+    } else if (choice.placed) {
+        entry->mstrFileName = choice.chosen;
+        entry->mPlacedRelPath = choice.placed->relPath;
+    }
 }
 
 }  // namespace FileField

@@ -25,12 +25,17 @@ struct Placed {
 // the shared folder, a folder that cannot be made and a failed copy are
 // reported. Nothing when the file was not placed.
 std::optional<Placed> Place(const QString& chosen, const QString& relPath);
-// Asks for a file and fills the field of the name and the file fields.
-// The chosen path, empty when the choice was cancelled.
-QString Choose(ControlItems& items, const QString& fieldName, const QString& relPath);
+struct Choice {
+    QString chosen;               // the chosen path, empty when the choice was cancelled
+    std::optional<Placed> placed;  // where it went; nothing when it was cancelled or refused
+};
+// Asks for a file and, once it is placed, fills the field of the name and
+// the file fields; a refused or failed placing changes no field.
+Choice Choose(ControlItems& items, const QString& fieldName, const QString& relPath);
 // The click of a file field's button in any window: the record entry dialog
-// gives its record's relative folder and keeps the chosen file
-// (mstrFileName); another window keeps no relative folder.
+// gives its record's relative folder and keeps the placed file
+// (mstrFileName, emptied by a cancel, kept as it was by a refusal) and the
+// folder it went to; another window keeps no relative folder.
 void ChooseForButton(ControlItems& items, ControlItem& button);
 
 }  // namespace FileField

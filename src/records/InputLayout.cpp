@@ -147,8 +147,12 @@ QString SelObjCaption(const QString& tableMain) {
     return {};
 }
 
+bool HasRow(const Recordset* owner) {
+    return owner && owner->RecordCount() >= 1 && !owner->IsEOF() && !owner->IsBOF();
+}
+
 QString RelPath(const QString& parentPath, const Recordset* owner) {
-    if (!owner || owner->RecordCount() < 1 || owner->IsEOF() || owner->IsBOF()) return parentPath;
+    if (!HasRow(owner)) return parentPath;
     if (!owner->HasField(QStringLiteral("Code"))) return {};
     return parentPath + u'/' + owner->Value(QStringLiteral("Code")).toString();
 }

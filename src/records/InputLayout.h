@@ -55,5 +55,7 @@ QString SelObjCaption(const QString& tableMain);
 // folder, then "\" and the owner's code when an owner row is there; empty
 // when the owner's Code cannot be read.
 QString RelPath(const QString& parentPath, const Recordset* owner);
+// Whether the owner recordset stands on a row.
+bool HasRow(const Recordset* owner);
 
 }  // namespace InputLayout

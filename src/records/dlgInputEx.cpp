@@ -278,7 +278,13 @@ void dlgInputEx::SetPID(int lParentID) {
 }
 
 QString dlgInputEx::GetRelPath() const {
-    return InputLayout::RelPath(mLayout.ParentPath, mRsParent ? mRsParent : mOwnerRs.get());
+    const Recordset* owner = mRsParent ? mRsParent : mOwnerRs.get();
+    if (InputLayout::HasRow(owner)) return InputLayout::RelPath(mLayout.ParentPath, owner);
+    // A record of its own keeps its files in a folder of its own code, so
+    // that two records' files of one name stay apart.
+    const ControlItem* code = Field(QStringLiteral("Code"));
+    const QString own = code ? code->Text().trimmed() : QString();
+    return own.isEmpty() ? mLayout.ParentPath : mLayout.ParentPath + u'/' + own;
 }
 
 bool dlgInputEx::IsHasStartFlow() {
@@ -932,9 +938,10 @@ bool dlgInputEx::storeRow(QString* why) {
         }
         rs->SetValue(QStringLiteral("ContB"), file.readAll());
     }
+    // The row names the folder its file went to, whether added or edited.
+    if (rs->HasField(QStringLiteral("RelPath")) && Field(QStringLiteral("FilePath")) && (mPlacedRelPath || isAddMode(mode)))
+        rs->SetValue(QStringLiteral("RelPath"), mPlacedRelPath.value_or(GetRelPath()));
     if (isAddMode(mode)) {
-        if (Field(QStringLiteral("FilePath")) && rs->HasField(QStringLiteral("RelPath")))
-            rs->SetValue(QStringLiteral("RelPath"), GetRelPath());
         bool drawn = false;
         for (int attempt = 0; attempt < kIdAttempts && !drawn; ++attempt) {
             bool ok = false;

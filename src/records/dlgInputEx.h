@@ -76,9 +76,11 @@ public:
     Q_INVOKABLE int GetMsgID() const { return mLayout.MsgID; }
     QString GetRelPath() const;
     bool IsHasStartFlow();
-    // The file last chosen in a file field (empty after a cancelled choice);
+    // The file last placed by a file field (empty after a cancelled choice);
     // its content goes into the record's ContB while files are kept in the database.
     QString mstrFileName;
+    // The relative folder that file went to, which the stored row names.
+    std::optional<QString> mPlacedRelPath;
 
     // --- the window's life
     // False when the dialog closed itself (an add without a flow to start).

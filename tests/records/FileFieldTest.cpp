@@ -5,23 +5,26 @@
 
 #include "core/AppInfo.h"
 #include "forms/ControlItems.h"
+#include "platform/os/Shell.h"
 #include "records/FileField.h"
 
 #include <QFile>
+#include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kEquipment = 6001;
-constexpr int kAirConditioner = 3;  // the demo's 立式空调, without a file
+constexpr int kScanner = 2;         // the demo's 条码扫描枪 SB0002, its manual kept in the database
+constexpr int kAirConditioner = 3;  // the demo's 立式空调 SB0003, without a file
 
 class FileFieldTest : public EntryDialogTest {
 protected:
     void SetUp() override {
         EntryDialogTest::SetUp();
         if (HasFatalFailure()) return;
-        saved = {gUseServerShare, gServerSharePath, gFileSaveToDB};
+        saved = {gUseServerShare, gServerSharePath, gFileSaveToDB, gDftPathPhoto};
         gUseServerShare = QStringLiteral("0");
         gFileSaveToDB = 0;
         // A word-processor file's name and kind; its bytes do not matter here.
@@ -29,7 +32,7 @@ protected:
         Write(plan, "plan v1");
     }
     void TearDown() override {
-        std::tie(gUseServerShare, gServerSharePath, gFileSaveToDB) = saved;
+        std::tie(gUseServerShare, gServerSharePath, gFileSaveToDB, gDftPathPhoto) = saved;
         EntryDialogTest::TearDown();
     }
     static void Write(const QString& path, const QByteArray& content) {
@@ -53,8 +56,25 @@ protected:
         ASSERT_TRUE(button) << "the equipment form has no file button";
         button->click();
     }
+    // 查看 beside 附件: the file the desktop was asked to open, empty for none.
+    static QString ClickViewButton(dlgInputEx& w) {
+        QPushButton* button = nullptr;
+        for (ControlItem* f : w.Fields().Fields())
+            if (f->cmdButton && f->FieldName.compare(QLatin1String("FilePathopen"), Qt::CaseInsensitive) == 0)
+                button = f->cmdButton;
+        if (!button) return QStringLiteral("<no 查看 button>");
+        QString opened;
+        Os::Shell::OpenerScope opener([&](const QUrl& url) {
+            opened = url.toLocalFile();
+            return true;
+        });
+        button->click();
+        return opened;
+    }
+    RecordsetPtr Unit(int id) { return ado->OpenRecordset(QStringLiteral("Select * From EquipMent Where ID=%1").arg(id)); }
+    QString SharePath(const QString& rel) const { return QDir(share.path()).filePath(rel); }
 
-    std::tuple<QString, QString, int> saved;
+    std::tuple<QString, QString, int, QString> saved;
     QTemporaryDir files, share;
     QString plan;
 };
@@ -136,6 +156,94 @@ TEST_P(FileFieldTest, ACopyThatCannotBeMadeIsReportedAndFillsNoField) {
     EXPECT_EQ(placed->text, "Plan.doc");
     EXPECT_EQ(placed->relPath, "Cust\\C001");
     EXPECT_TRUE(QFileInfo::exists(QDir(share.path()).filePath("Cust/C001/Plan.doc")));
+}
+
+// On the shared folder each unit's file goes to the unit's own folder, on
+// edit as on add, and the row names that folder: another workstation with
+// the share (files not kept in the database) opens it there, and two units'
+// files of one name stay apart. A refused overwrite changes no field, no
+// copy and no stored content.
+TEST_P(FileFieldTest, OnTheShareEachUnitsFileGoesToItsOwnFolderAndOpensElsewhere) {
+    gUseServerShare = QStringLiteral("1");
+    gServerSharePath = share.path();
+    gFileSaveToDB = 1;
+    auto prompts = StrictPrompts();
+    {
+        auto w = Open(3, kEquipment, "EquipMent", kScanner);
+        prompts.Then(Ui::Reply::Texts({plan}));
+        ClickFileButton(*w);
+        EXPECT_EQ(Text(*w, "FilePath"), "Plan.doc");
+        ASSERT_TRUE(w->SaveData(false)) << prompts.AskedTexts().join('|').toStdString();
+    }
+    EXPECT_EQ(Read(SharePath("Equip/SB0002/Plan.doc")), "plan v1");
+    RecordsetPtr unit = Unit(kScanner);
+    EXPECT_EQ(unit->Value("FilePath").toString(), "Plan.doc");
+    EXPECT_EQ(unit->Value("RelPath").toString(), "Equip/SB0002");
+    EXPECT_EQ(unit->Value("ContB").toByteArray(), "plan v1");
+
+    // Another unit's Plan.doc: its own folder, the scanner's copy untouched.
+    const QString other = QDir(files.path()).filePath(QStringLiteral("other/Plan.doc"));
+    QDir().mkpath(QFileInfo(other).path());
+    Write(other, "air conditioner plan");
+    {
+        auto w = Open(3, kEquipment, "EquipMent", kAirConditioner);
+        prompts.Then(Ui::Reply::Texts({other}));
+        ClickFileButton(*w);
+        ASSERT_TRUE(w->SaveData(false));
+    }
+    EXPECT_EQ(Read(SharePath("Equip/SB0003/Plan.doc")), "air conditioner plan");
+    EXPECT_EQ(Read(SharePath("Equip/SB0002/Plan.doc")), "plan v1");
+    EXPECT_EQ(Unit(kAirConditioner)->Value("RelPath").toString(), "Equip/SB0003");
+
+    // Plan.doc changed and chosen again for the scanner, the overwrite refused.
+    Write(plan, "plan v2");
+    {
+        auto w = Open(3, kEquipment, "EquipMent", kScanner);
+        Set(*w, "Remark", "换了说明书");
+        prompts.Then(Ui::Reply::Texts({plan})).ThenButton(Ui::Answer::No);
+        ClickFileButton(*w);
+        EXPECT_EQ(prompts.AskedTexts().last(), "已经存在文件[Plan.doc]，是否覆盖？");
+        EXPECT_EQ(Text(*w, "FilePath"), "Plan.doc");
+        EXPECT_TRUE(w->mstrFileName.isEmpty());
+        ASSERT_TRUE(w->SaveData(false));
+    }
+    unit = Unit(kScanner);
+    EXPECT_EQ(unit->Value("Remark").toString(), "换了说明书");
+    EXPECT_EQ(unit->Value("ContB").toByteArray(), "plan v1");
+    EXPECT_EQ(Read(SharePath("Equip/SB0002/Plan.doc")), "plan v1");
+
+    // A second program folder: the share, no files in the database.
+    gFileSaveToDB = 0;
+    gDftPathPhoto = files.filePath(QStringLiteral("second-workstation"));
+    auto w = Open(3, kEquipment, "EquipMent", kScanner);
+    EXPECT_EQ(QFileInfo(ClickViewButton(*w)).canonicalFilePath(),
+              QFileInfo(SharePath("Equip/SB0002/Plan.doc")).canonicalFilePath());
+}
+
+// Without the share a new unit's row names its own folder, and a second
+// program folder restores the stored content there and opens it.
+TEST_P(FileFieldTest, WithoutTheShareAnotherWorkstationOpensTheStoredContent) {
+    gFileSaveToDB = 1;
+    auto prompts = StrictPrompts();
+    {
+        auto w = Open(2, kEquipment, "EquipMent", -1, 1);
+        Set(*w, "Code", "SB0009");
+        Set(*w, "Name", "标签打印机");
+        prompts.Then(Ui::Reply::Texts({plan}));
+        ClickFileButton(*w);
+        ASSERT_TRUE(w->SaveData(false)) << prompts.AskedTexts().join('|').toStdString();
+    }
+    const RecordsetPtr unit = ado->OpenRecordset(QStringLiteral("Select * From EquipMent Where Code='SB0009'"));
+    ASSERT_FALSE(unit->IsEOF());
+    EXPECT_EQ(unit->Value("RelPath").toString(), "Equip/SB0009");
+    EXPECT_EQ(unit->Value("FilePath").toString(), plan);
+    const int id = unit->Value("ID").toInt();
+    QFile::remove(plan);  // not on the second workstation
+    gDftPathPhoto = files.filePath(QStringLiteral("second-workstation"));
+    auto w = Open(3, kEquipment, "EquipMent", id);
+    const QString opened = ClickViewButton(*w);
+    EXPECT_TRUE(opened.endsWith("second-workstation/Equip/SB0009/Plan.doc")) << opened.toStdString();
+    EXPECT_EQ(Read(opened), "plan v1");
 }
 
 OSTREL_ON_EVERY_ENGINE(FileFieldTest);
