@@ -9,6 +9,7 @@
 #include "forms/Controls.h"
 #include "forms/FieldChecks.h"
 #include "forms/FieldNames.h"
+#include "formbind/FieldFocus.h"
 #include "lookups/RecordLookups.h"
 #include "lookups/SysParms.h"
 #include "platform/db/DbLink.h"
@@ -20,7 +21,9 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace mdlControl {
@@ -103,14 +106,6 @@ bool isOneOf(const QString& key, std::initializer_list<const char*> names) {
     return false;
 }
 
-void provinceChosen(const ControlItems& items, const ControlItem& item) {
-    auto* cities = qobject_cast<QComboBox*>(items.GetItemCtrl(QStringLiteral("CorpCity")));
-    if (!cities) return;
-    refill(*cities, gDbSys.get(),
-           QStringLiteral("Select * From AreaCity Where ObjID=") + Sql::Num(selectedId(item)) +
-               QStringLiteral(" Order By OrderNo"),
-           "City", false);
-}
 
 void cityChosen(const ControlItems& items) {
     auto* cities = qobject_cast<QComboBox*>(items.GetItemCtrl(QStringLiteral("CorpCity")));
@@ -230,7 +225,7 @@ void listClicked(ControlItems& items, ControlItem& item, const QString& key) {
     } else if (key == QLatin1String("flowid")) {
         put(items, "flowname", text);
     } else if (key == QLatin1String("corpprovince")) {
-        provinceChosen(items, item);
+        FillCities(items, item, false);
     } else if (key == QLatin1String("corpcity")) {
         cityChosen(items);
     } else if (key == QLatin1String("yhtype")) {
@@ -293,6 +288,27 @@ void buttonClicked(ControlItems& items, ControlItem& item, const QString& key) {
 }  // namespace
 
 void InstallButtonAction(const QString& key, ButtonAction action) { buttonActions().insert(key.toLower(), std::move(action)); }
+
+void FillCities(const ControlItems& items, const ControlItem& province, bool keepCity) {
+    auto* cities = qobject_cast<QComboBox*>(items.GetItemCtrl(QStringLiteral("CorpCity")));
+    if (!cities) return;
+    const QString shown = cities->currentText();
+    // Filling the list and putting the stored city back is no choice of the user's.
+    std::optional<QSignalBlocker> quiet;
+    if (keepCity) quiet.emplace(cities);
+    refill(*cities, gDbSys.get(),
+           QStringLiteral("Select * From AreaCity Where ObjID=") + Sql::Num(selectedId(province)) +
+               QStringLiteral(" Order By OrderNo"),
+           "City", false);
+    if (keepCity) FormCtrl::SetText(*cities, shown);
+}
+
+void FillDependentLists(ControlItems& items) {
+    ControlItem* province = items.GetItem(QStringLiteral("CorpProvince"));
+    if (!province || !province->cmbBox || province->Text().isEmpty() || !gDbSys) return;
+    if (!province->IsLoadList) LoadFieldListOnFocus(items, *province, 0);
+    else if (province->cmbBox->currentIndex() >= 0) FillCities(items, *province, true);
+}
 
 void CtrlItems_Click(ControlItems& items, ControlItem& item) {
     QString key;

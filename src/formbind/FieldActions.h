@@ -22,6 +22,12 @@ public:
 
 // A field without a rule of its own changes nothing; a failure is logged.
 void CtrlItems_Click(ControlItems& items, ControlItem& item);
+// The cities of the province chosen in "CorpProvince" into "CorpCity",
+// which keeps the city it shows (a stored record's) when keepCity is set.
+void FillCities(const ControlItems& items, const ControlItem& province, bool keepCity);
+// The dependent lists of a record just loaded into the fields: 城市 of its
+// stored province (the provinces listed, the stored one chosen, quietly).
+void FillDependentLists(ControlItems& items);
 
 // What a button field does. The folders that own the pickers and the
 // attachments lie above this one: they install one action per field key

@@ -6,6 +6,7 @@
 #include "forms/ComboLoaders.h"
 #include "forms/ControlItems.h"
 #include "forms/FieldNames.h"
+#include "formbind/FieldActions.h"
 #include "grid/GridPopList.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -161,6 +162,9 @@ void LoadFieldListOnFocus(ControlItems& items, ControlItem& item, int listArg) {
     const bool restoreText = LoadList(item, base, listArg);
     item.IsLoadList = true;
     if (restoreText) item.SetText(text);
+    // The province shown chosen quietly: its cities follow all the same, so
+    // that choosing it again (no change of entry) still finds them there.
+    if (base == QStringLiteral("corpprovince") && item.cmbBox->currentIndex() >= 0) FillCities(items, item, true);
 }
 
 void LoadFieldTreeOnFocus(ControlItem& item) {

@@ -15,6 +15,7 @@
 #include "core/mdlParmSet.h"
 #include "core/mdlReg.h"
 #include "core/mdlString.h"
+#include "formbind/FieldActions.h"
 #include "formbind/RecordBinding.h"
 #include "forms/ComboLoaders.h"
 #include "forms/ControlItem.h"
@@ -421,6 +422,7 @@ bool dlgInputEx::Form_Load() {
     }
     QString why;
     if (SerialControls(true, mlngOperType, &why)) {
+        mdlControl::FillDependentLists(*mCtrlItems);
         InitChildGrid();
         InitFormState();
         ApplyFieldRights();

@@ -44,6 +44,23 @@ TEST_P(DependentFieldsFormTest, ACustomersProvinceAndCityGiveItsPostCode) {
     EXPECT_EQ(Value("Select CorpCity From Pub_Customer Where ID=1").toString(), "杭州市");
 }
 
+// A customer stored in 浙江 杭州市 opens with the cities of 浙江 listed and
+// 杭州市 shown; entering 省份 and choosing 浙江 again (no change of entry)
+// keeps them; a province without cities of its own empties the list.
+TEST_P(DependentFieldsFormTest, AStoredCustomersCityListFillsFromItsProvince) {
+    Exec("Update Pub_Customer Set CorpProvince='浙江', CorpCity='杭州市', CorpPost='310000' Where ID=1");
+    auto prompts = StrictPrompts();
+    auto w = Open(3, 2101, "Pub_Customer", 1);
+    EXPECT_EQ(w->Field("CorpProvince")->Text(), "浙江");
+    EXPECT_EQ(w->Field("CorpCity")->Text(), "杭州市");
+    EXPECT_TRUE(Entries(*w, "CorpCity").contains("宁波市"));
+    Pick(*w, "CorpProvince", "浙江");
+    EXPECT_TRUE(Entries(*w, "CorpCity").contains("宁波市"));
+    EXPECT_EQ(w->Field("CorpCity")->Text(), "杭州市");
+    Pick(*w, "CorpProvince", "江苏");
+    EXPECT_TRUE(Entries(*w, "CorpCity").isEmpty());
+}
+
 TEST_P(DependentFieldsFormTest, AStoredValueCardListsOnlyStoredValueKinds) {
     auto prompts = StrictPrompts();
     auto w = Open(3, 3101, "Member", 1);
