@@ -122,8 +122,9 @@ void frmReport::InitAnlyInfo(int lngAnlyID, bool bShowSqlCon) {
         const bool datePanel = mSqlConType >= 0 && mSqlConType < kPanels && dtpStart[size_t(mSqlConType)];
         // A panel without date pickers keeps its year and period: the row is
         // set up to the end all the same.
-        if (boxes.monthToDate && datePanel) {
-            const ReportOptions::Span span = ReportOptions::MonthToDate(now_(), mDayTimeStart);
+        if ((boxes.monthToDate || boxes.yearToDate) && datePanel) {
+            const ReportOptions::Span span = boxes.monthToDate ? ReportOptions::MonthToDate(now_(), mDayTimeStart)
+                                                               : ReportOptions::YearToDate(now_(), mDayTimeStart);
             dtpStart[size_t(mSqlConType)]->setDateTime(span.start);
             dtpEnd[size_t(mSqlConType)]->setDateTime(span.end);
         }

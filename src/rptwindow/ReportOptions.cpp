@@ -28,6 +28,8 @@ Boxes BoxesFor(int kind) {
         b.hideBF = true;
     } else if (kind == 5119) {
         b.monthToDate = true;
+    } else if (among(kind, {5117, 6097})) {
+        b.yearToDate = true;
     } else if (kind == 5313) {
         b.paged = true;
     }
@@ -53,6 +55,11 @@ Span PanelDefault(int panel, const QDateTime& now, const QString& dayStart) {
 Span MonthToDate(const QDateTime& now, const QString& dayStart) {
     const QDate today = now.date();
     return {AtDayStart(QDate(today.year(), today.month(), 1), dayStart), AtDayStart(today.addDays(1), dayStart)};
+}
+
+Span YearToDate(const QDateTime& now, const QString& dayStart) {
+    const QDate today = now.date();
+    return {AtDayStart(QDate(today.year(), 1, 1), dayStart), AtDayStart(today.addDays(1), dayStart)};
 }
 
 int TipDaysOf(int stored) { return stored == 0 ? 30 : stored; }

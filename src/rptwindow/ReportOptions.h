@@ -12,6 +12,7 @@ struct Boxes {
     bool showUnExec = false, showZero = false, hideBF = false;
     bool totals = true;        // chkShowXJ and chkShowZJ
     bool monthToDate = false;  // the panel runs from the first of the month
+    bool yearToDate = false;   // the panel runs from the first of the year
     bool paged = false;
 };
 // The boxes of a report's kind, its grid type (73 the stock summary, 413 the
@@ -28,6 +29,9 @@ struct Span {
 Span PanelDefault(int panel, const QDateTime& now, const QString& dayStart);
 // Kind 5119: the first of the month at the day start to tomorrow's day start.
 Span MonthToDate(const QDateTime& now, const QString& dayStart);
+// The asset registers: the first of January at the day start to tomorrow's
+// day start, as a register is kept by the year.
+Span YearToDate(const QDateTime& now, const QString& dayStart);
 // The moment of the day at the business-day start; midnight for a start
 // that is no time of day.
 QDateTime AtDayStart(const QDate& day, const QString& dayStart);

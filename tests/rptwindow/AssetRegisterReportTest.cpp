@@ -54,15 +54,22 @@ TEST_P(AssetRegisterReportTest, FixedAssetsWithTheirBalancesSubtotalsAndTotal) {
     EXPECT_TRUE(Captions().contains(QStringLiteral("库存物资登记")));
 }
 
-// Clicked in 设备报表, the register shows its rows over the panel's default
-// period at once: the last 30 days hold the issue of 20 November.
-TEST_P(AssetRegisterReportTest, TheRegisterOpensOnItsRows) {
+// Clicked in 设备报表, each register opens on the year to date; at the end
+// of December 固定资产登记 shows the demo's receipts of March and its issues
+// at once, which are older than 30 days.
+TEST_P(AssetRegisterReportTest, TheRegistersOpenOnTheYear) {
     AllowReports(QStringLiteral("|5117|6097|"));
-    Opened(5117, true, QStringLiteral("AnlyList"), QStringLiteral("38"), QDateTime(QDate(2026, 12, 5), QTime(10, 0)));
+    const QDateTime now(QDate(2026, 12, 29), QTime(10, 0));
+    Opened(6097, true, QStringLiteral("AnlyList"), QStringLiteral("38"), now);
+    EXPECT_EQ(window->dtpStart[0]->dateTime().date(), QDate(2026, 1, 1));
+    window.reset();
+    Opened(5117, true, QStringLiteral("AnlyList"), QStringLiteral("38"), now);
+    EXPECT_EQ(window->dtpStart[0]->dateTime().date(), QDate(2026, 1, 1));
     const Flex::FlexGrid& grid = *window->grdPage;
     ASSERT_GT(grid.Rows(), grid.FixedRows() + 1);
     const int total = grid.Rows() - 1;
     EXPECT_TRUE(grid.TextMatrix(total, 1).startsWith(QStringLiteral("合计")));
+    EXPECT_EQ(Vb::Val(Cell(total, "SumP1")), 2 * 3200 + 3 * 280 + 6800);
     EXPECT_EQ(Vb::Val(Cell(total, "SumP2")), 3200 + 2 * 280);
 }
 

@@ -15,7 +15,7 @@ std::string Shown(const Boxes& b) {
         {b.unitHB, "unitHB "},  {b.qmShowZero, "qmShowZero "}, {b.showSizeColor, "sizeColor "},
         {b.notShowDel, "notShowDel "}, {b.showUnExec, "unExec "}, {b.showZero, "showZero "},
         {b.hideBF, "hideBF "},  {!b.totals, "noTotals "},    {b.monthToDate, "monthToDate "},
-        {b.paged, "paged "}};
+        {b.yearToDate, "yearToDate "}, {b.paged, "paged "}};
     for (const auto& [on, name] : flags)
         if (on) s += name;
     return s;
@@ -26,6 +26,7 @@ TEST(ReportOptions, BoxesByReport) {
         {73, "unitHB qmShowZero sizeColor notShowDel "}, {1603, "unitHB qmShowZero sizeColor notShowDel "},
         {202, "unExec "},  {310, "unExec "},  {405, "sizeColor showZero noTotals "},
         {1604, "sizeColor showZero noTotals "}, {5074, "hideBF "}, {5119, "monthToDate "}, {5313, "paged "},
+        {5117, "yearToDate "}, {6097, "yearToDate "},
         {21, ""},         {0, ""},         {-1, ""}};
     for (const auto& [id, expected] : cases) EXPECT_EQ(Shown(ReportOptions::BoxesFor(id)), expected) << id;
 }
@@ -59,6 +60,10 @@ TEST(ReportOptions, PanelDatesAtTheBusinessDayStart) {
     const ReportOptions::Span newYear = ReportOptions::MonthToDate(QDateTime(QDate(2025, 12, 31), QTime(23, 0)), start);
     EXPECT_EQ(Text(newYear.start), "2025-12-01 08:00:00");
     EXPECT_EQ(Text(newYear.end), "2026-01-01 08:00:00");
+    // The asset registers open on the year: the demo's movements of March show in December.
+    const ReportOptions::Span year = ReportOptions::YearToDate(QDateTime(QDate(2026, 12, 29), QTime(10, 0)), start);
+    EXPECT_EQ(Text(year.start), "2026-01-01 08:00:00");
+    EXPECT_EQ(Text(year.end), "2026-12-30 08:00:00");
 }
 
 TEST(ReportOptions, ReminderDaysAndTemplateKey) {
