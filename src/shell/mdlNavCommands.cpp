@@ -115,8 +115,9 @@ struct TypeSetExRow {
     int id, typeId;
     bool systemDb;
 };
-// 图书装帧 (1218): the binding kinds and their bindings.
-constexpr TypeSetExRow kTypeSetExs[] = {{1218, 79, false}, {1303, 21, false}, {1355, 27, false}};
+// 帐套设置 (1199): the payroll schemes and their items; 图书装帧 (1218):
+// the binding kinds and their bindings.
+constexpr TypeSetExRow kTypeSetExs[] = {{1199, 261, false}, {1218, 79, false}, {1303, 21, false}, {1355, 27, false}};
 
 struct ReportRow {
     int id, root;

@@ -40,7 +40,7 @@ const std::map<char, QList<int>> kTable = {
     {'F', {1431, 1432, 1434, 1435}},
     {'G', {1067, 1071, 1246, 1295, 1296, 1297, 1298, 1317, 1357, 1406, 1409, 1410, 1416, 1417, 1500,
            1516, 1517, 1518, 1704}},
-    {'H', {1218, 1303, 1355}},
+    {'H', {1199, 1218, 1303, 1355}},
     {'I', {1077, 1203, 1204, 1237, 1238, 1239, 1240, 1309, 1418, 1656}},
     {'J', {1478, 1486, 1487, 1488, 1492, 1494, 1498, 1499, 1501, 1502, 1505, 1512, 1804, 1805}},
     {'K', {2, 3, 1031, 1073, 1175, 1195, 1196, 1186, 1187, 1245, 1247, 1248, 1249, 1266, 1292, 1293, 1294, 1305,
@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, EveryIdOfTheTableDispatchesToTheWindowOfItsGroup) {
     QList<int> all;
     for (const auto& [group, ids] : kTable) all << ids;
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(all.size(), 206);
+    EXPECT_EQ(all.size(), 207);
     EXPECT_EQ(mdlNav::CommandIds(), all);
 
     for (const auto& [group, ids] : kTable) {
@@ -205,6 +205,7 @@ TEST_F(DispatcherTest, SetUpCallsFollowTheRowsOfTheTable) {
     EXPECT_EQ(One(1317).Arg("Init", 2), "GZ_GZSZ");
     EXPECT_EQ(One(1357).Arg("Init"), "25K");
     EXPECT_EQ(One(1218).Arg("Init"), 79);
+    EXPECT_EQ(One(1199).Arg("Init"), 261);  // 帐套设置: the payroll schemes and their items
     EXPECT_EQ(One(1704).Arg("Init"), One(1295).Arg("Init"));
     EXPECT_EQ(One(1656).Arg("Init"), 315);
     EXPECT_EQ(One(1305).Arg("Init"), 0);  // 工资表 opens a month, 月度处理 closes one
