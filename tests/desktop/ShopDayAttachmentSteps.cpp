@@ -184,13 +184,41 @@ void schoolPermitFiled(Day& day) {
     CloseWindow(list);
 }
 
+// 设备档案 → the scanner SB0002 → 查看附件: its manual, kept in the
+// database only, comes back into this workstation's picture folder and
+// opens there with the content stored.
+void equipmentFile(Day& day) {
+    QWidget* list = OpenFromWorkbench(QStringLiteral("设备档案"), QStringLiteral("dlgCustomer"));
+    ClickGroup(list, QStringLiteral("收银设备"));
+    auto* units = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const int row = RowOf(*units, QStringLiteral("Code"), QStringLiteral("SB0002"));
+    Require(row >= 0, QStringLiteral("收银设备 does not list the scanner SB0002"));
+    QList<QUrl> opened;
+    Os::Shell::OpenerScope desktop([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ClickCell(units, row, units->ColIndex(QStringLiteral("Name")));
+    ChooseCellMenu(units, row, units->ColIndex(QStringLiteral("Name")), QStringLiteral("查看附件"));
+    Require(WaitUntil([&] { return !opened.isEmpty(); }, 3000), QStringLiteral("查看附件 handed no file to the desktop"));
+    const QString path = opened[0].toLocalFile();
+    Require(path.endsWith(QStringLiteral("扫描枪说明书.txt")), QStringLiteral("查看附件 opened ") + path);
+    QFile content(path);
+    const QByteArray stored = gDbAdo->Scalar(QStringLiteral("Select ContB From EquipMent Where Code='SB0002'")).toByteArray();
+    Require(content.open(QIODevice::ReadOnly) && content.readAll() == stored,
+            QStringLiteral("%1 does not hold the manual stored with SB0002").arg(path));
+    Picture(QDir(day.folder).filePath(QStringLiteral("equipment-file.png")));
+    CloseWindow(list);
+}
+
 }  // namespace
 
 std::vector<Step> AttachmentSteps() {
     return {{QStringLiteral("bill-attachment"), billAttachment},
             {QStringLiteral("customer-badge"), schoolBadge},
             {QStringLiteral("customer-photo-added"), schoolPhotoAdded},
-            {QStringLiteral("customer-permit-filed"), schoolPermitFiled}};
+            {QStringLiteral("customer-permit-filed"), schoolPermitFiled},
+            {QStringLiteral("equipment-file"), equipmentFile}};
 }
 
 }  // namespace ShopDay

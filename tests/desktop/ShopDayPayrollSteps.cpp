@@ -1,6 +1,7 @@
-// The shop's payroll from the 工资管理 tab: 工资表 adds 2026年12月, whose
-// eight salary rows start from 2026年10月's 基本工资; 月度处理 closes it,
-// and 工资表 then refuses to delete it.
+// The shop's payroll from the 工资管理 tab: 帐套设置 opens its schemes;
+// 工资表 adds 2026年12月, whose eight salary rows start from 2026年10月's
+// 基本工资; 月度处理 closes it, and 工资表 then refuses to delete it; a
+// month's 缺勤天数 typed into 工资表's grid is kept, the closed month's refused.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 
@@ -118,10 +119,72 @@ void closeMonth(Day& day) {
     closeWizard(wizard);
 }
 
+void schemeSettings(Day& day) {
+    QWidget* bench = Find(nullptr, QStringLiteral("frmDocument"));
+    auto* tabs = Find<QTabBar>(bench, QStringLiteral("qt_tabwidget_tabbar"));
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("工资管理")) ClickTab(tabs, i);
+    // The schemes' window is modal: it is answered inside its own turn.
+    Ui::ModalScript modals([](const QString& what) { NoteFailure(QStringLiteral("unexpected window: ") + what); });
+    modals.Then(QStringLiteral("dlgTypeSetEx"), Guarded([&day](QDialog& window) {
+                    AwaitShown(&window);
+                    Require(window.windowTitle().contains(QStringLiteral("帐套")),
+                            QStringLiteral("帐套设置 opened ") + window.windowTitle());
+                    Picture(QDir(day.folder).filePath(QStringLiteral("payroll-scheme-settings.png")));
+                    Press(Qt::Key_Escape);
+                }));
+    ClickWorkbench(QStringLiteral("帐套设置"));
+    Require(WaitUntil([&] { return modals.Pending() == 0; }, 5000), QStringLiteral("帐套设置 opened no window"));
+    ThrowNoted();
+}
+
+// Types the days into the month's 缺勤天数 cell and presses Enter.
+void typeAbsentDays(Flex::FlexGrid* grid, const QString& month, const QString& days) {
+    const int row = RowOf(*grid, QStringLiteral("Name"), month);
+    Require(row >= 0, QStringLiteral("the wizard does not list ") + month);
+    ClickCell(grid, row, grid->ColIndex(QStringLiteral("QQDays")));
+    Type(days);
+    Press(Qt::Key_Return);
+    Settle(100);
+}
+
+double absentDays(const QString& month) {
+    return gDbAdo->Scalar(QStringLiteral("Select QQDays From GZ_GZZT Where ZTID=1 And Name='%1'").arg(month)).toDouble();
+}
+
+void absentDaysTyped(Day& day) {
+    QWidget* wizard = openFromPayrollTab(QStringLiteral("工资表"));
+    auto* grid = Find<Flex::FlexGrid>(wizard, QStringLiteral("grdPage"));
+    typeAbsentDays(grid, QStringLiteral("2026年10月"), QStringLiteral("1.5"));
+    Require(absentDays(QStringLiteral("2026年10月")) == 1.5,
+            QStringLiteral("2026年10月 keeps %1 缺勤天数, not 1.5").arg(absentDays(QStringLiteral("2026年10月"))));
+    {
+        Ui::PromptScript prompts([](const QString& what) { NoteFailure(what); });
+        prompts.ThenButton(Ui::Answer::Ok);
+        typeAbsentDays(grid, kMonth, QStringLiteral("2"));
+        ThrowNoted();
+        Require(prompts.AskedTexts().value(0) == QStringLiteral("帐套2026年12月已经结账，不能修改！请先反结账。"),
+                QStringLiteral("the closed month's 缺勤天数 said ") + prompts.AskedTexts().value(0));
+    }
+    Require(absentDays(kMonth) == 0, QStringLiteral("the closed 2026年12月 took 缺勤天数"));
+    Picture(QDir(day.folder).filePath(QStringLiteral("payroll-absent-days.png")));
+    closeWizard(wizard);
+    // Opened again, the grid shows what was kept.
+    wizard = openFromPayrollTab(QStringLiteral("工资表"));
+    grid = Find<Flex::FlexGrid>(wizard, QStringLiteral("grdPage"));
+    const int row = RowOf(*grid, QStringLiteral("Name"), QStringLiteral("2026年10月"));
+    Require(row >= 0 && grid->TextMatrix(row, grid->ColIndex(QStringLiteral("QQDays"))) == QStringLiteral("1.5"),
+            QStringLiteral("工资表 opened again does not show 2026年10月's 1.5 缺勤天数"));
+    closeWizard(wizard);
+}
+
 }  // namespace
 
 std::vector<Step> PayrollSteps() {
-    return {{QStringLiteral("payroll-new-month"), addMonth}, {QStringLiteral("payroll-close-month"), closeMonth}};
+    return {{QStringLiteral("payroll-scheme-settings"), schemeSettings},
+            {QStringLiteral("payroll-new-month"), addMonth},
+            {QStringLiteral("payroll-close-month"), closeMonth},
+            {QStringLiteral("payroll-absent-days"), absentDaysTyped}};
 }
 
 }  // namespace ShopDay

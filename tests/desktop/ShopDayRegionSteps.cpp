@@ -1,6 +1,7 @@
 // The shop day in a customer's form: the province and city chosen with the
 // mouse and the keyboard fill the post code, which the save keeps; then the
-// customer list's 高级 query by that province and city.
+// customer list's 高级 query by that province and city; the form opened
+// again lists the cities of the stored province.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -57,6 +58,21 @@ void customerRegion(Day& day) {
     ClickButton(Action(list, QStringLiteral("Exit")));
 }
 
+// 客户资料 → 修改 on 文三路小学 again: 城市 shows 杭州市 and lists the
+// cities of its stored 浙江 before anything is chosen.
+void customerRegionReopened(Day& day) {
+    QWidget* list = OpenSchoolInCustomerList();
+    EditInEntryForm(list, [&day](QDialog& form) {
+        auto* cities = Find<QComboBox>(&form, QStringLiteral("frameParentCorpCity"));
+        Require(cities->currentText() == QStringLiteral("杭州市"), QStringLiteral("城市 shows \"%1\"").arg(cities->currentText()));
+        Require(cities->findText(QStringLiteral("宁波市")) >= 0, QStringLiteral("城市 of the stored 浙江 lists no cities"));
+        Picture(QDir(day.folder).filePath(QStringLiteral("customer-region-reopened.png")));
+        ClickButton(Action(&form, QStringLiteral("OK")));
+        Require(WaitUntil([&form] { return !form.isVisible(); }, 3000), QStringLiteral("确定 did not close the customer"));
+    });
+    ClickButton(Action(list, QStringLiteral("Exit")));
+}
+
 // 客户资料 → 高级: 省份 浙江 lists its cities in 城市; 杭州市 and 确定 list
 // the school the form above placed there, alone.
 void customerRegionQuery(Day& day) {
@@ -89,7 +105,9 @@ void customerRegionQuery(Day& day) {
 }  // namespace
 
 std::vector<Step> RegionSteps() {
-    return {{QStringLiteral("customer-region"), customerRegion}, {QStringLiteral("customer-region-query"), customerRegionQuery}};
+    return {{QStringLiteral("customer-region"), customerRegion},
+            {QStringLiteral("customer-region-reopened"), customerRegionReopened},
+            {QStringLiteral("customer-region-query"), customerRegionQuery}};
 }
 
 }  // namespace ShopDay
