@@ -21,6 +21,7 @@
 #include "PosFixture.h"
 #include "support/DemoShop.h"
 #include "support/TestModals.h"
+#include "support/TestRights.h"
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
@@ -114,6 +115,12 @@ TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
     RingUpThreeBooksForAMember();
     ASSERT_EQ(Lines(), 3);
     EXPECT_EQ(Cell(2, "CLCode"), kBaiye);
+    // Each line's codes show whole, whatever the layout's widths.
+    for (const char* key : {"BarCode", "CLCode"}) {
+        const int c = till->grdPage->ColIndex(QLatin1String(key));
+        for (int line = 0; line < 3; ++line)
+            EXPECT_LE(till->grdPage->fontMetrics().horizontalAdvance(Cell(line, key)), Flex::TwipsToPixels(till->grdPage->ColWidth(c))) << key;
+    }
     EXPECT_EQ(Cell(0, "Agio"), QStringLiteral("0.9"));
     EXPECT_EQ(till->lblMsg->text(), QStringLiteral("会员号:M0001 折扣：0.9"));
     EXPECT_NEAR(till->CurrentSale()->Total().ToDouble(), (39 + 45 + 59.6) * 0.9, 0.011);
@@ -281,6 +288,10 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
     // The receipt read back: the shop, a line, paid and change.
     const QString receiptFile = QDir(gDftPathOutput).filePath(code + QStringLiteral("_Pos销售单.pdf"));
     EXPECT_EQ(till->lblMsg->text(), QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(receiptFile));
+    // On the smallest screen the path shows whole.
+    till->resize(1366, 768);
+    QCoreApplication::processEvents();
+    EXPECT_LE(till->lblMsg->fontMetrics().horizontalAdvance(till->lblMsg->text()), till->lblMsg->contentsRect().width());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), receiptFile, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
@@ -363,6 +374,31 @@ TEST_P(PosTill, TheMemberAndGoodsMenusOpenTheirListsUnderTheirOwnCommands) {
     EXPECT_EQ(opened[1].window, QStringLiteral("frmGoods"));
     EXPECT_EQ(opened[1].Arg(QStringLiteral("SetMsgID")).toInt(), 1245);
     for (const mdlNav::WindowRequest& r : opened) EXPECT_NE(r.msgId, 0) << r.window.toStdString();
+}
+
+TEST_P(PosTill, EachListOfItsMenusIsRefusedToAClerkWithoutThatListsRight) {
+    const struct {
+        const char* entry;
+        int msgId;  // the list's command, whose opening right is taken away
+    } cases[] = {{"会员设置", 1714}, {"商品设置", 1245}, {"仓库设置", 1246}};
+    const PermDictionary rights = gPermDict;
+    for (const auto& c : cases) {
+        gPermDict = rights;
+        TestRights::Deny(c.msgId, 1);
+        std::vector<mdlNav::WindowRequest> opened;
+        mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { opened.push_back(r); });
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        QAction* entry = nullptr;
+        for (QAction* a : till->findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(c.entry)) entry = a;
+        ASSERT_NE(entry, nullptr) << c.entry;
+        entry->trigger();
+        EXPECT_TRUE(opened.empty()) << c.entry;
+        ASSERT_EQ(prompts.AskedTexts().size(), 1) << c.entry;
+        EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("没有对该操作的权限"))) << c.entry;
+    }
+    gPermDict = rights;
 }
 
 TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
