@@ -73,10 +73,7 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     lblMsg->setWordWrap(true);
     lblTotalMsg = new QLabel(this);
     lblTotalMsg->setObjectName(QStringLiteral("lblTotalMsg"));
-    auto* menu = new QToolButton(this);
-    menu->setText(QStringLiteral("系统"));
-    menu->setPopupMode(QToolButton::InstantPopup);
-    auto* entries = new QMenu(menu);
+    auto* entries = new QMenu(QStringLiteral("系统"), this);
     const std::pair<const char*, const char*> kEntries[] = {
         {"系统设置", "SysSet"}, {"连接设置", "SysSet"}, {"商品设置", "MtlSet"}, {"会员设置", "Member"},
         {"仓库设置", "CKSet"},  {"清空数据", "Clear"},  {"报表统计", "Report"}, {"关于", "About"}};
@@ -89,10 +86,13 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
             entry->setEnabled(true);
         });
     }
-    menu->setMenu(entries);
     auto* tbrTop = new QToolBar(this);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
-    tbrTop->addWidget(menu);
+    QAction* system = entries->menuAction();
+    system->setObjectName(QStringLiteral("System"));
+    tbrTop->addAction(system);
+    if (auto* button = qobject_cast<QToolButton*>(tbrTop->widgetForAction(system)))
+        button->setPopupMode(QToolButton::InstantPopup);
     QAction* exit = tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
     auto* top = new QHBoxLayout;

@@ -408,10 +408,11 @@ TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
     });
     // 系统 > 仓库设置, as the cashier picks it.
     QAction* warehouses = nullptr;
-    for (QToolButton* button : till->findChildren<QToolButton*>())
-        if (button->text() == QStringLiteral("系统") && button->menu())
-            for (QAction* a : button->menu()->actions())
-                if (a->text() == QStringLiteral("仓库设置")) warehouses = a;
+    QAction* system = till->findChild<QAction*>(QStringLiteral("System"));
+    ASSERT_TRUE(system && system->menu());
+    EXPECT_EQ(system->text(), QStringLiteral("系统"));
+    for (QAction* a : system->menu()->actions())
+        if (a->text() == QStringLiteral("仓库设置")) warehouses = a;
     ASSERT_NE(warehouses, nullptr);
     warehouses->trigger();
     EXPECT_EQ(key, "71K") << "资料仓库, not 计量单位";
