@@ -216,7 +216,8 @@ TEST_P(ReportRightsTest, WithoutTheCostRightNoShippedReportShowsAFigureAtCost) {
 
     TestRights::Deny(mdlGridEx::kGoodsCommand, mdlGridEx::kCostRight);
     for (const Shipped& r : Catalogue())
-        EXPECT_EQ(costShown(Run(r), gridTypeOf(r)), QStringList()) << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
+        EXPECT_EQ(costShown(Run(r), gridTypeOf(r)).join(u' ').toStdString(), "")
+            << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
     // 库存汇总表 keeps its quantities: 围城's 期末数量 as the stock table holds it.
     frmReport& summary = Run(stockSummary);
     const int row = summary.grdPage->FindRow(QStringLiteral("9787020024759"), summary.grdPage->FixedRows(),
@@ -241,7 +242,7 @@ TEST_P(ReportRightsTest, NoShippedReportsFigureCarriesAnExponent) {
         QStringList found;
         for (const QString& t : texts)
             if (exponent.match(t).hasMatch()) found << t;
-        EXPECT_EQ(found, QStringList()) << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
+        EXPECT_EQ(found.join(u' ').toStdString(), "") << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
     }
 }
 
