@@ -83,8 +83,8 @@ int number(const mdlRpt::AnalysisCall& call, size_t i) { return call.args.at(i).
 
 }  // namespace
 
-bool CountsStock(const Row& row) {
-    for (const char* procedure : {"AnlyCKCJB", "AnlyCJBMX", "AnlyCKKCJG", "AnlyCKKCByMonth"})
+bool CountsWholeShop(const Row& row) {
+    for (const char* procedure : {"AnlyCKCJB", "AnlyCJBMX", "AnlyCKKCJG", "AnlyCKKCByMonth", "AnlyBankIO"})
         if (qstrcmp(row.procedure, procedure) == 0) return true;
     return false;
 }

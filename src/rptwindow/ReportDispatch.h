@@ -45,9 +45,10 @@ struct Row {
 // The row of the grid type, or null: such a report computes nothing.
 const Row* Find(int gridType);
 
-// Whether the row's analysis counts the stock: its figures are the whole
-// shop's, every party's bills, whichever parties the user may see.
-bool CountsStock(const Row& row);
+// Whether the row's analysis counts what the shop holds (its stock, its bank
+// accounts): its figures are the whole shop's, every party's bills,
+// whichever parties the user may see.
+bool CountsWholeShop(const Row& row);
 
 // The call of the row, each value argument taken from value().
 mdlRpt::AnalysisCall MakeCall(const Row& row, const std::function<QVariant(Arg)>& value);

@@ -260,7 +260,7 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 mPages.Close();
                 const bool opens = mBuildType == 1 ? runComputed(query) : !mSqlQuery.isEmpty();
                 const ReportDispatch::Row* computed = mBuildType == 1 ? ReportDispatch::Find(mGridType) : nullptr;
-                lblWholeShop->setVisible(computed && ReportDispatch::CountsStock(*computed) &&
+                lblWholeShop->setVisible(computed && ReportDispatch::CountsWholeShop(*computed) &&
                                          !ReportScope::ColumnsCondition({QStringLiteral("Customer"), QStringLiteral("Vender")}).isEmpty());
                 if (opens) {
                     if (mBuildType != 1) {

@@ -350,7 +350,7 @@ void frmReport::buildResult() {
     lblWholeShop = new QLabel(kWholeShopNote, elcPage);
     lblWholeShop->setObjectName(QStringLiteral("lblWholeShop"));
     lblWholeShop->setStyleSheet(QStringLiteral("color: #c00000"));
-    lblWholeShop->hide();  // a limited user's run of a stock report shows it
+    lblWholeShop->hide();  // a limited user's run of a stock or bank report shows it
     page->addWidget(lblWholeShop);
     page->addWidget(grdPage, 1);
     page->addWidget(tbrPage);

@@ -164,11 +164,11 @@ public:
     Flex::FlexGrid* grdPage = nullptr;
     QLineEdit* txtPageSize = nullptr;
     QLabel* lblPageInfo = nullptr;
-    // Over the grid of a stock report run by a user kept to some customers or
-    // suppliers: its figures count every party's bills.
+    // Over the grid of a stock or bank report run by a user kept to some
+    // customers or suppliers: its figures count every party's bills.
     QLabel* lblWholeShop = nullptr;
     static inline const QString kWholeShopNote =
-        QStringLiteral("本表的库存数量和金额为全店合计，含您无权查看的往来单位的单据");
+        QStringLiteral("本表的数量和金额为全店合计，含您无权查看的往来单位的单据");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

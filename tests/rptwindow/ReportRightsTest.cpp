@@ -170,9 +170,10 @@ TEST_P(ReportRightsTest, AClerksMonthlySalesAddOnlyTheBillsOfTheCustomersSheMayS
     EXPECT_NEAR(money, shopMoney - otherMoney, 0.005);
     // 商品月度销售, the goods' own entry of the same figures, adds the same bills.
     EXPECT_DOUBLE_EQ(row(2172).first, amount);
-    // The stock is the shop's whoever looks: the stock summary says so on its face.
+    // The stock and the bank accounts are the shop's whoever looks: they say so on their face.
     EXPECT_FALSE(noted(2062));
     EXPECT_TRUE(noted(3073));
+    EXPECT_TRUE(noted(5505));
 }
 
 TEST_P(ReportRightsTest, WithoutTheCostRightNoShippedReportShowsAFigureAtCost) {
