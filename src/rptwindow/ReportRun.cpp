@@ -192,7 +192,7 @@ std::string frmReport::failedQuery(const QString& engineText) {
 bool frmReport::loadDatabasePage(bool subtotals, bool total, int mergeMode) {
     bool loaded = false;
     mRsRpt = ReportScope::Released(mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded),
-                                        mdlGridEx::CostColKeysOf(mGridType));
+                                   mdlGridEx::CostColKeysOf(mGridType));
     return loaded;
 }
 
@@ -204,8 +204,7 @@ int frmReport::recordCount() const {
 RecordsetPtr frmReport::WholeResult() {
     if (!mPages.IsOpen()) return mRsRpt;
     // Prints and exports withhold what the grid withholds.
-    return gDbAdo ? ReportScope::Released(gDbAdo->OpenReadOnly(mPages.Statement()),
-                                               mdlGridEx::CostColKeysOf(mGridType))
+    return gDbAdo ? ReportScope::Released(gDbAdo->OpenReadOnly(mPages.Statement()), mdlGridEx::CostColKeysOf(mGridType))
                   : nullptr;
 }
 
