@@ -33,7 +33,8 @@ Create Table GridDisp (
   TotalFunc Text(10),
   EditType Text(50),
   DBNotExist Long Default 0,
-  FlagC Long
+  FlagC Long,
+  CostValued Long Default 0
 );
 
 Create Table OrderList (

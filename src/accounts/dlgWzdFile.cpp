@@ -142,6 +142,14 @@ void dlgWzdFile::LoadDbList() {
         grdPage->SetRows(grdPage->FixedRows());
         if (gDbMng)
             mdlGridEx::LoadGridBySQL(*grdPage, *gDbMng, QStringLiteral("Select * From DBList"), false, 0, false);
+        // The set ticked as default is the chosen one until the user picks another.
+        const int mark = grdPage->ColIndex(QStringLiteral("IsDft"));
+        for (int r = grdPage->FixedRows(); mark >= 0 && r < grdPage->Rows(); ++r)
+            if (Vb::Val(grdPage->TextMatrix(r, mark)) != 0) {
+                grdPage->SetRow(r);
+                grdPage->SetRowSel(r);
+                break;
+            }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("LoadDbList"), {}, e);
     }

@@ -1,5 +1,6 @@
 #include "grid/GridCells.h"
 
+#include "core/Money.h"
 #include "core/VbConvert.h"
 #include "core/mdlReg.h"
 #include "platform/db/Recordset.h"
@@ -7,9 +8,16 @@
 
 #include <QGuiApplication>
 
+#include <cmath>
+
 using Flex::FlexGrid;
 
 namespace GridCells {
+
+namespace {
+// Within Money's range (about 9.2e14) with room to spare.
+constexpr double kFigureBound = 1e14;
+}  // namespace
 
 std::vector<int> BoundFields(const FlexGrid& grid, const Recordset& rs) {
     std::vector<int> fields(size_t(std::max(grid.Cols(), 0)), -1);
@@ -22,8 +30,16 @@ std::vector<int> BoundFields(const FlexGrid& grid, const Recordset& rs) {
 
 QString ValueText(const QVariant& value) {
     // A null of a typed column (a number column of a server) is empty, never "0".
-    return value.isNull() ? QString() : mdlReg::ValueText(value);
+    if (value.isNull()) return QString();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) return FigureText(value.toDouble());
+    return mdlReg::ValueText(value);
 }
+
+double RoundedFigure(double value) {
+    return std::isfinite(value) && std::abs(value) < kFigureBound ? Money::FromDouble(value).ToDouble() : value;
+}
+
+QString FigureText(double value) { return Vb::NumberText(RoundedFigure(value)); }
 
 double ValueNumber(const QVariant& value) {
     switch (value.typeId()) {
@@ -73,7 +89,7 @@ std::vector<int> SelectedRowList(FlexGrid& grid) {
 
 double Number(const FlexGrid& grid, int r, int c) { return Vb::Val(grid.TextMatrix(r, c)); }
 
-void SetNumber(FlexGrid& grid, int r, int c, double value) { grid.SetTextMatrix(r, c, Vb::NumberText(value)); }
+void SetNumber(FlexGrid& grid, int r, int c, double value) { grid.SetTextMatrix(r, c, FigureText(value)); }
 
 void AddNumber(FlexGrid& grid, int r, int c, double value) { SetNumber(grid, r, c, Number(grid, r, c) + value); }
 

@@ -18,8 +18,14 @@ inline const QString kSubtotalLabel = QStringLiteral("小计：");
 // Per grid column, the recordset field of the same name (letter case
 // ignored), −1 for fixed columns and columns without a field.
 std::vector<int> BoundFields(const Flex::FlexGrid& grid, const Recordset& rs);
-// The text a field value shows in a cell (a null is empty).
+// The text a field value shows in a cell (a null is empty), a figure as
+// FigureText.
 QString ValueText(const QVariant& value);
+// A figure at the four places the tables keep (Money's), so that the residue
+// of adding binary fractions (4.54747350886464E-12) leaves no cell, export or
+// copy; a value beyond Money's range as it is.
+double RoundedFigure(double value);
+QString FigureText(double value);
 // The number a field value adds to a sum: a stored number as it is, any
 // other value as the leading number of its cell text (a null is 0).
 double ValueNumber(const QVariant& value);

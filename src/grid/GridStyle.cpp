@@ -88,21 +88,14 @@ QStringList CostColKeys(const QString& costKey) {
             QStringLiteral("PerSumGain")};
 }
 
-bool NamesCost(const QString& caption) {
-    for (const char* word : {"成本", "毛利", "利润"})
-        if (caption.contains(QString::fromUtf8(word))) return true;
-    return false;
-}
-
-QStringList CostColKeysOf(int gridType, const FlexGrid* grid) {
+QStringList CostColKeysOf(int gridType) {
     QStringList keys = CostColKeys(kCostPriceKey);
     if (keys.isEmpty()) return keys;
-    if (const GridDispList::LayoutPtr layout = gGridDispList.Find(gridType))
+    if (const GridDispList::LayoutPtr layout = gGridDispList.Find(gridType)) {
+        if (layout->Count() == 0) layout->CreatePage(gridType);
         for (const clsGridDisp::ColumnPtr& col : *layout)
-            if (col && (NamesCost(col->Caption) || NamesCost(col->Name))) keys << col->Key;
-    if (grid && grid->FixedRows() > 0)
-        for (int c = 1; c < grid->Cols(); ++c)
-            if (NamesCost(grid->TextMatrix(0, c)) && !grid->ColKey(c).isEmpty()) keys << grid->ColKey(c);
+            if (col && col->CostValued) keys << col->Key;
+    }
     keys.removeDuplicates();
     return keys;
 }
@@ -115,10 +108,10 @@ QStringList CryptColKeys(int gridType, int msgId) {
 }
 
 QStringList WithheldColKeys(int gridType, int msgId) {
-    return CostColKeysOf(gridType, nullptr) + CryptColKeys(gridType, msgId);
+    return CostColKeysOf(gridType) + CryptColKeys(gridType, msgId);
 }
 
-void HideWithheldCostCols(FlexGrid& grid, int gridType) { RemoveColumns(grid, CostColKeysOf(gridType, &grid)); }
+void HideWithheldCostCols(FlexGrid& grid, int gridType) { RemoveColumns(grid, CostColKeysOf(gridType)); }
 
 void HideCostCols(FlexGrid& grid, const QString& costKey) { RemoveColumns(grid, CostColKeys(costKey)); }
 

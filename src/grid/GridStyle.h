@@ -36,19 +36,16 @@ void ReloadGridStyle(Flex::FlexGrid* grid, int gridType, int msgId);
 // The keys the current user may not see in a grid of the grid type. Without
 // the cost right: the cost column of the key, the cost sums and the gains.
 QStringList CostColKeys(const QString& costKey);
-// Whether a caption names a cost or a profit (成本, 毛利, 利润).
-bool NamesCost(const QString& caption);
-// CostColKeys of CostPrice with every column of the grid type's layout, and
-// of the grid when given, whose caption names a cost or a profit; empty for a
-// user with the cost right.
-QStringList CostColKeysOf(int gridType, const Flex::FlexGrid* grid);
+// CostColKeys of CostPrice with every column that the grid type's layout
+// marks as valued at cost (CostValued); empty for a user with the cost right.
+QStringList CostColKeysOf(int gridType);
 QStringList CryptColKeys(int gridType, int msgId);
 QStringList WithheldColKeys(int gridType, int msgId);
 // Removes the withheld columns from a grid that is already styled (never
 // column 0): the cost column of the key and "SumCost", or the protected ones.
 void HideCostCols(Flex::FlexGrid& grid, const QString& costKey);
 void HideCryptCols(Flex::FlexGrid& grid, int gridType, int msgId);
-// Removes CostColKeysOf the grid type and the grid from a grid already filled.
+// Removes CostColKeysOf the grid type from a grid already filled.
 void HideWithheldCostCols(Flex::FlexGrid& grid, int gridType);
 
 // Column 0 wide enough for the row count: 125 twips per digit plus 125.

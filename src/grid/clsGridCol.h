@@ -17,4 +17,5 @@ public:
     int SQLFlag = 0;    // 1: offered as a search field
     int FlagC = 0;
     QString TotalFunc;  // "Sum" or "Avg"; the total rows add up the "Sum" columns
+    bool CostValued = false;  // its figures are at cost: withheld without the cost right
 };

@@ -71,6 +71,7 @@ void clsGridDisp::AddColByRs(Recordset& rs) {
     TryRead(col->SQLFlag, [&] { return LayoutFields::Number(rs, QStringLiteral("SQLFlag")); });
     if (gSysVer >= 6)
         TryRead(col->TotalFunc, [&] { return LayoutFields::Text(rs, QStringLiteral("TotalFunc")); });
+    TryRead(col->CostValued, [&] { return LayoutFields::Number(rs, QStringLiteral("CostValued")) != 0; });
     if (!Contains(col->Key)) Add(std::move(col));
 }
 

@@ -67,14 +67,13 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setStyleSheet(QStringLiteral("color: #c00000"));
-    // A long message (a receipt's path) is cut at the window's edge rather than widening it.
+    // A long message (a receipt's path) has a line of its own, wrapped between
+    // its notes, rather than widening the window or sharing the top line.
     lblMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblMsg->setWordWrap(true);
     lblTotalMsg = new QLabel(this);
     lblTotalMsg->setObjectName(QStringLiteral("lblTotalMsg"));
-    auto* menu = new QToolButton(this);
-    menu->setText(QStringLiteral("系统"));
-    menu->setPopupMode(QToolButton::InstantPopup);
-    auto* entries = new QMenu(menu);
+    auto* entries = new QMenu(QStringLiteral("系统"), this);
     const std::pair<const char*, const char*> kEntries[] = {
         {"系统设置", "SysSet"}, {"连接设置", "SysSet"}, {"商品设置", "MtlSet"}, {"会员设置", "Member"},
         {"仓库设置", "CKSet"},  {"清空数据", "Clear"},  {"报表统计", "Report"}, {"关于", "About"}};
@@ -87,17 +86,20 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
             entry->setEnabled(true);
         });
     }
-    menu->setMenu(entries);
     auto* tbrTop = new QToolBar(this);
     tbrTop->setObjectName(QStringLiteral("tbrTop"));
-    tbrTop->addWidget(menu);
+    QAction* system = entries->menuAction();
+    system->setObjectName(QStringLiteral("System"));
+    tbrTop->addAction(system);
+    if (auto* button = qobject_cast<QToolButton*>(tbrTop->widgetForAction(system)))
+        button->setPopupMode(QToolButton::InstantPopup);
     QAction* exit = tbrTop->addAction(QStringLiteral("退出"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
     auto* top = new QHBoxLayout;
     top->addWidget(tbrTop);
     top->addWidget(lblCode);
     top->addWidget(lblEmpMan);
-    top->addWidget(lblMsg, 1);
+    top->addStretch(1);
     top->addWidget(lblTotalMsg);
 
     grdPage = new Flex::FlexGrid(this);
@@ -126,6 +128,7 @@ dlgPosMain::dlgPosMain(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < int(std::size(kLegend)); ++i) keys->addWidget(legend(this, kLegend[i]), i / 6, i % 6);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(lblMsg);
     layout->addWidget(grdPage, 1);
     layout->addWidget(grdSum);
     layout->addLayout(input);
@@ -300,6 +303,9 @@ void dlgPosMain::showLine(int line, bool inserted) {
     shownTotal_ += sums.second;
     if (inserted) grdPage->AddItem(QString(), row);
     mdlMtl::UpdateMtlToGrid(*grdPage, std::make_shared<clsMtl>(sale_->Lines[line]), row, true);
+    // A code cut short reads as another one.
+    for (const char* key : {"BarCode", "CLCode"})
+        if (const int c = grdPage->ColIndex(QLatin1String(key)); c >= 0) grdPage->WidenToFit(c, {row});
     // The running numbers below a line put in between move by one.
     if (inserted && line + 1 < sale_->Lines.size())
         for (int r = row + 1; r < grdPage->Rows(); ++r) grdPage->SetTextMatrix(r, 0, QString::number(r - grdPage->FixedRows() + 1));
@@ -494,6 +500,8 @@ QString warehouseListKey() {
 
 void dlgPosMain::RunMenu(const QString& key) {
     const auto open = [](const char* window, const QString& call, QVariantList args, bool modal, int msgId = 0) {
+        // A list opens here as from the workbench: only for a user who may open it.
+        if (msgId != 0 && mdlSystem::CheckOperPerm(msgId, 1)) return;
         mdlNav::WindowRequest r{QString::fromLatin1(window), msgId, modal};
         r.Call(call, std::move(args));
         // A list opens under its own command, so that its rights apply here too.

@@ -23,14 +23,14 @@ std::vector<ArgSpec> contract() {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {{51, 161}, "AnlyIOPrice", {1, Result, Grid, Start, End, GoodsKeys, FieldCondition}},
-        {{61, 171}, "AnlyIOPrice", {-1, Result, Grid, Start, End, GoodsKeys, FieldCondition}},
-        {{52, 162}, "AnlyIOAmountByMonth", {1, Result, Grid, Year, GoodsKeys, FieldCondition}},
-        {{62, 172}, "AnlyIOAmountByMonth", {-1, Result, Grid, Year, GoodsKeys, FieldCondition}},
-        {{53, 163}, "AnlyIOAmountByPeriod", {1, Period, Result, Grid, Year, GoodsKeys, FieldCondition}},
-        {{63, 173, 519}, "AnlyIOAmountByPeriod", {-1, Period, Result, Grid, Year, GoodsKeys, FieldCondition}},
-        {{64, 174}, "AnlySalesByMonthInYear", {-1, Result, Grid, Year, FieldCondition}},
-        {{65, 175}, "AnlyIOStockBalance", {Result, Grid, Start, End, FieldCondition, ShowSizeColor, ShowZJ, GoodsKeys}},
+        {{51, 161}, "AnlyIOPrice", {1, Result, Grid, Start, End, GoodsKeys, TradeCondition}},
+        {{61, 171}, "AnlyIOPrice", {-1, Result, Grid, Start, End, GoodsKeys, TradeCondition}},
+        {{52, 162}, "AnlyIOAmountByMonth", {1, Result, Grid, Year, GoodsKeys, TradeCondition}},
+        {{62, 172}, "AnlyIOAmountByMonth", {-1, Result, Grid, Year, GoodsKeys, TradeCondition}},
+        {{53, 163}, "AnlyIOAmountByPeriod", {1, Period, Result, Grid, Year, GoodsKeys, TradeCondition}},
+        {{63, 173, 519}, "AnlyIOAmountByPeriod", {-1, Period, Result, Grid, Year, GoodsKeys, TradeCondition}},
+        {{64, 174}, "AnlySalesByMonthInYear", {-1, Result, Grid, Year, TradeCondition}},
+        {{65, 175}, "AnlyIOStockBalance", {Result, Grid, Start, End, TradeCondition, ShowSizeColor, ShowZJ, GoodsKeys}},
         {{71, 181}, "AnlyCKKCJG", {Result, Grid, Year, GoodsKeys, FieldCondition}},
         {{72, 182}, "AnlyCKKCByMonth", {Result, Grid, Year, GoodsKeys, FieldCondition}},
         {{73, 75, 183, 185}, "AnlyCKCJB", stockLedger(false, 0, 0)},
@@ -82,6 +82,12 @@ QString text(const mdlRpt::AnalysisCall& call, size_t i) { return call.args.at(i
 int number(const mdlRpt::AnalysisCall& call, size_t i) { return call.args.at(i).value.toInt(); }
 
 }  // namespace
+
+bool CountsWholeShop(const Row& row) {
+    for (const char* procedure : {"AnlyCKCJB", "AnlyCJBMX", "AnlyCKKCJG", "AnlyCKKCByMonth", "AnlyBankIO"})
+        if (qstrcmp(row.procedure, procedure) == 0) return true;
+    return false;
+}
 
 const Row* Find(int gridType) {
     for (const Row& row : rows())

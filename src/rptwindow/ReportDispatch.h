@@ -16,6 +16,7 @@ enum class Arg {
     Constant,
     Result, Grid, Period, Values, PrintHead,  // the window's slots
     Start, End, Year, GoodsKeys, PanelCondition, FieldCondition, ProjectName, StoredQuery,
+    TradeCondition,  // FieldCondition kept to the trade lines of parties and goods the user may see
     Subtotals, Total, Today, GridType, TipDays,
     ShowSizeColor, ShowZJ, QMShowZero, ShowPiHao,            // window variables
     ChkShowXJ, ChkShowZJ, ChkShowZero, ChkHideBF,            // check boxes as they stand
@@ -43,6 +44,11 @@ struct Row {
 
 // The row of the grid type, or null: such a report computes nothing.
 const Row* Find(int gridType);
+
+// Whether the row's analysis counts what the shop holds (its stock, its bank
+// accounts): its figures are the whole shop's, every party's bills,
+// whichever parties the user may see.
+bool CountsWholeShop(const Row& row);
 
 // The call of the row, each value argument taken from value().
 mdlRpt::AnalysisCall MakeCall(const Row& row, const std::function<QVariant(Arg)>& value);

@@ -91,6 +91,14 @@ QString frmReport::GetFieldCondition() const {
                                         mShowUnExec, mAnlyType);
 }
 
+// The purchases and sales a limited user's analysis adds up are those of
+// the parties and goods the user may see: its totals are hers, not the shop's.
+QString frmReport::tradeCondition() const {
+    const QString field = GetFieldCondition();
+    const QString scope = mdlRpt::GetDataPermSql(QStringLiteral("v_cjStock"));
+    return scope.isEmpty() ? field : field + QStringLiteral(" And ") + scope;
+}
+
 QString frmReport::GetProjectName() const { return ReportSql::GetProjectName(mCtrlItems.get()); }
 
 ReportSql::StoredQuery frmReport::storedQuery() {
@@ -135,6 +143,7 @@ bool frmReport::runComputed(QString& query) {
         case A::GoodsKeys: return mGroupCode;
         case A::PanelCondition: return BuildConditionSql();
         case A::FieldCondition: return GetFieldCondition();
+        case A::TradeCondition: return tradeCondition();
         case A::ProjectName: return GetProjectName();
         case A::StoredQuery: return BuildQuerySql();
         case A::Subtotals: return mShowXJ != 0;
@@ -182,8 +191,8 @@ std::string frmReport::failedQuery(const QString& engineText) {
 // of the whole result.
 bool frmReport::loadDatabasePage(bool subtotals, bool total, int mergeMode) {
     bool loaded = false;
-    mRsRpt = ReportScope::WithoutFields(mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded),
-                                        mdlGridEx::CostColKeysOf(mGridType, grdPage));
+    mRsRpt = ReportScope::Released(mPages.LoadPage(*grdPage, mPageNo, mPageSize, subtotals, total, mergeMode, &loaded),
+                                   mdlGridEx::CostColKeysOf(mGridType));
     return loaded;
 }
 
@@ -195,8 +204,7 @@ int frmReport::recordCount() const {
 RecordsetPtr frmReport::WholeResult() {
     if (!mPages.IsOpen()) return mRsRpt;
     // Prints and exports withhold what the grid withholds.
-    return gDbAdo ? ReportScope::WithoutFields(gDbAdo->OpenReadOnly(mPages.Statement()),
-                                               mdlGridEx::CostColKeysOf(mGridType, grdPage))
+    return gDbAdo ? ReportScope::Released(gDbAdo->OpenReadOnly(mPages.Statement()), mdlGridEx::CostColKeysOf(mGridType))
                   : nullptr;
 }
 
@@ -250,6 +258,9 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 mDictAnlyValue.reset();
                 mPages.Close();
                 const bool opens = mBuildType == 1 ? runComputed(query) : !mSqlQuery.isEmpty();
+                const ReportDispatch::Row* computed = mBuildType == 1 ? ReportDispatch::Find(mGridType) : nullptr;
+                lblWholeShop->setVisible(computed && ReportDispatch::CountsWholeShop(*computed) &&
+                                         !ReportScope::ColumnsCondition({QStringLiteral("Customer"), QStringLiteral("Vender")}).isEmpty());
                 if (opens) {
                     if (mBuildType != 1) {
                         // A stored query is read a page at a time in the database,
@@ -262,7 +273,7 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                         mRsRpt = gDbAdo->OpenReadOnly(query);
                         if (!mRsRpt) throw std::runtime_error(failedQuery(gDbAdo->LastErrorText()));
                         ReportScope::LimitResult(*mRsRpt);
-                        mRsRpt = ReportScope::WithoutFields(mRsRpt, mdlGridEx::CostColKeysOf(mGridType, grdPage));
+                        mRsRpt = ReportScope::Released(mRsRpt, mdlGridEx::CostColKeysOf(mGridType));
                     }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);
                     if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, WholeResult().get());
@@ -277,7 +288,7 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                 // Costs and gains stay out of the grid, its prints and its exports
                 // for a user without the cost right, whatever the report computed.
                 if (!opens && mBuildType == 1)
-                    mRsRpt = ReportScope::WithoutFields(mRsRpt, mdlGridEx::CostColKeysOf(mGridType, grdPage));
+                    mRsRpt = ReportScope::Released(mRsRpt, mdlGridEx::CostColKeysOf(mGridType));
                 mdlGridEx::HideWithheldCostCols(*grdPage, mGridType);
             }
         } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "grid/GridCells.h"
 #include "grid/GridTotals.h"
 #include "users/DataScope.h"
 
@@ -135,7 +136,7 @@ bool LimitGrid(Flex::FlexGrid& grid) {
     return true;
 }
 
-std::shared_ptr<Recordset> WithoutFields(const std::shared_ptr<Recordset>& result, const QStringList& keys) {
+std::shared_ptr<Recordset> Released(const std::shared_ptr<Recordset>& result, const QStringList& keys) {
     if (!result) return result;
     QVector<int> kept;
     QVector<FieldInfo> fields;
@@ -144,14 +145,28 @@ std::shared_ptr<Recordset> WithoutFields(const std::shared_ptr<Recordset>& resul
         kept << i;
         fields << result->Field(i);
     }
-    if (kept.size() == result->FieldCount()) return result;
+    bool changed = kept.size() != result->FieldCount();
     QVector<QVector<QVariant>> rows;
     rows.reserve(result->RecordCount());
     for (result->MoveFirst(); !result->IsEOF(); result->MoveNext()) {
         QVector<QVariant> row;
         row.reserve(kept.size());
-        for (int i : kept) row << result->Value(i);
+        for (int i : kept) {
+            QVariant value = result->Value(i);
+            if (value.typeId() == QMetaType::Double && !value.isNull()) {
+                const double figure = GridCells::RoundedFigure(value.toDouble());
+                if (figure != value.toDouble()) {
+                    value = figure;
+                    changed = true;
+                }
+            }
+            row << std::move(value);
+        }
         rows << std::move(row);
+    }
+    if (!changed) {
+        if (result->RecordCount()) result->MoveFirst();
+        return result;
     }
     RecordsetPtr copy = Recordset::FromQuery(nullptr, std::move(fields), std::move(rows), QString(), false);
     if (copy->RecordCount()) copy->MoveFirst();

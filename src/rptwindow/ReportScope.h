@@ -28,9 +28,11 @@ bool LimitResult(Recordset& result);
 // True when rows were left out. Raises when the rights cannot be read.
 bool LimitGrid(Flex::FlexGrid& grid);
 
-// A copy of the result's rows as they stand (its filter applied) without
-// the fields of the keys (letter case ignored), apart from any connection;
-// the result itself when it has none of them.
-std::shared_ptr<Recordset> WithoutFields(const std::shared_ptr<Recordset>& result, const QStringList& keys);
+// The result as it leaves the report for the grid, a print or an export: a
+// copy of its rows as they stand (its filter applied), apart from any
+// connection, without the fields of the keys (letter case ignored) and with
+// every figure at the places the tables keep (GridCells::RoundedFigure); the
+// result itself when neither changes anything.
+std::shared_ptr<Recordset> Released(const std::shared_ptr<Recordset>& result, const QStringList& keys);
 
 }  // namespace ReportScope

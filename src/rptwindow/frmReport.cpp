@@ -347,6 +347,11 @@ void frmReport::buildResult() {
     lblPageInfo = new QLabel(QStringLiteral("当前页"), tbrPage);
     lblPageInfo->setObjectName(QStringLiteral("lblPageInfo"));
     tbrPage->addWidget(lblPageInfo);
+    lblWholeShop = new QLabel(kWholeShopNote, elcPage);
+    lblWholeShop->setObjectName(QStringLiteral("lblWholeShop"));
+    lblWholeShop->setStyleSheet(QStringLiteral("color: #c00000"));
+    lblWholeShop->hide();  // a limited user's run of a stock or bank report shows it
+    page->addWidget(lblWholeShop);
     page->addWidget(grdPage, 1);
     page->addWidget(tbrPage);
     tabRpt->addTab(elcPage, QStringLiteral("报表"));

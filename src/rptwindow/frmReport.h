@@ -105,6 +105,7 @@ public:
     // window's panel and fields (ReportSql.h builds them).
     QString BuildConditionSql();
     QString GetFieldCondition() const;
+    QString tradeCondition() const;
     QString GetProjectName() const;
     QString BuildQuerySql();
     ReportSql::StoredQuery storedQuery();
@@ -163,6 +164,11 @@ public:
     Flex::FlexGrid* grdPage = nullptr;
     QLineEdit* txtPageSize = nullptr;
     QLabel* lblPageInfo = nullptr;
+    // Over the grid of a stock or bank report run by a user kept to some
+    // customers or suppliers: its figures count every party's bills.
+    QLabel* lblWholeShop = nullptr;
+    static inline const QString kWholeShopNote =
+        QStringLiteral("本表的数量和金额为全店合计，含您无权查看的往来单位的单据");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -237,6 +237,22 @@ TEST_P(ChooserTest, TheDefaultMarkIsOnOneRowAtMost) {
     EXPECT_TRUE(cancel);
 }
 
+TEST_P(ChooserTest, TheFirstOkOpensTheSetTickedAsDefault) {
+    Create(A, "一店");
+    ASSERT_TRUE(AccountSets::SetDefault(*gDbMng, A, true));
+    // The window as it opens: nobody clicked a row, the second set is ticked.
+    dlg = std::make_unique<dlgWzdFile>();
+    dlg->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grid().Row(), RowOf(A));
+    Ui::PromptScript prompts = StrictPrompts();
+    LogIn("Admin", "");
+    Press("OK");
+    EXPECT_EQ(prompts.AskedTexts(), QStringList());
+    EXPECT_EQ(dlg->ModalResult, 2);
+    EXPECT_EQ(gDBName, A);
+}
+
 TEST_P(ChooserTest, RenamingChangesTheDisplayNameOnly) {
     Create(A, "一店");
     Choose(A);

@@ -71,18 +71,18 @@ TEST_P(PeriodAnalysesTest, AMonthAgainstTheMonthBefore) {
     Line("D1", 31, "2024-02-15", "G4", "本", "总仓", 1, 6, 60);   // only the month before
     Line("S1", 41, "2024-03-15", "G1", "本", "总仓", -1, 1, 10);  // a sale is no purchase
     EXPECT_EQ(Compare(1, months, 3), (QStringList{"G1 : 5 8 3 60 100", "G2 : 0 4 4 100 100", "G3 : 0 3 3 100 100",
-                                                  "G4 : 6 0 -6 -100 -100", "合计： : 11 15 4 36.3636363636364 54.5454545454545"}));
+                                                  "G4 : 6 0 -6 -100 -100", "合计： : 11 15 4 36.3636 54.5455"}));
     // Sales: a return counts against them.
     Line("S2", 42, "2024-02-20", "G1", "本", "总仓", 1, 3, 30);
-    EXPECT_EQ(Compare(-1, months, 3), (QStringList{"G1 : -3 1 4 -133.333333333333 -133.333333333333",
-                                                   "合计： : -3 1 4 -133.333333333333 -133.333333333333"}));
+    EXPECT_EQ(Compare(-1, months, 3), (QStringList{"G1 : -3 1 4 -133.3333 -133.3333",
+                                                   "合计： : -3 1 4 -133.3333 -133.3333"}));
 }
 
 TEST_P(PeriodAnalysesTest, AForeignPurchaseCountsInTheBaseCurrency) {
     Line("A1", 31, "2024-02-01", "G1", "本", "总仓", 1, 5, 10);   // 10 美元, 72 in 人民币
     Exec("Update JXC_IOCK Set MoneyType='美元' Where Code='A1'");
     Line("A2", 31, "2024-03-05", "G1", "本", "总仓", 1, 8, 100);
-    EXPECT_EQ(Compare(1, months, 3), (QStringList{"G1 : 5 8 3 60 38.8888888888889", "合计： : 5 8 3 60 38.8888888888889"}));
+    EXPECT_EQ(Compare(1, months, 3), (QStringList{"G1 : 5 8 3 60 38.8889", "合计： : 5 8 3 60 38.8889"}));
 }
 
 TEST_P(PeriodAnalysesTest, QuartersEndWithTheYearAndTheFirstRunsNothing) {

@@ -1,5 +1,6 @@
 // The demo shop's stored figures agree with its own bills: each party's
-// running totals are what a saved bill would make them, each sale's paid
+// running totals are what a saved bill would make them, each member's
+// spending and balance what its bills and payments add up to, each sale's paid
 // amount is what its receipts paid, and on the server every counter is past
 // the shipped ids.
 #include "billfollow/PartyTotals.h"
@@ -70,6 +71,41 @@ TEST_P(DemoFiguresTest, EveryMembersPointsAndGradeAreWhatItsRowsAndTheThresholds
     EXPECT_GT(count, 10);
     // 郑小雨 keeps her gold card: 500 charged and 1600 points she came with.
     EXPECT_EQ(figures(1), (QStringList{"2100.00", QStringLiteral("金卡会员"), "0.90"}));
+}
+
+TEST_P(DemoFiguresTest, EveryMembersSpendingAndBalanceAreWhatItsBillsAndPaymentsMake) {
+    const auto account = [](int id) {
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(
+            QStringLiteral("Select TotalXF, TotalXFCZK, TotalJE From Member Where ID=") + Sql::Num(id));
+        if (!rs || rs->IsEOF()) return QStringList();
+        QStringList out;
+        for (int f = 0; f < 3; ++f) out << QString::number(rs->Value(f).toDouble(), 'f', 2);
+        return out;
+    };
+    const auto sum = [](const QString& sql) { return gDbAdo->Scalar(sql).toDouble(); };
+    const RecordsetPtr members = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Code From Member Order By ID"));
+    ASSERT_TRUE(members);
+    int count = 0;
+    for (; !members->IsEOF(); members->MoveNext(), ++count) {
+        const int id = members->Value(0).toInt();
+        SCOPED_TRACE(members->Value(1).toString().toStdString());
+        // Spent: the member's sales the till took money for (a sale held at
+        // the till is not paid yet), less returns; the card's part of it; the
+        // balance what was paid in less what the card paid.
+        const QString sales = QStringLiteral(" From JXC_IOCK Where ObjID=") + Sql::Num(id) +
+                              QStringLiteral(" And Not (OrderType=44 And CheckFlag=0)");
+        const double spent = sum(QStringLiteral("Select Coalesce(Sum(-1*TotalPrice*InOutType),0)") + sales);
+        const double fromCard = sum(QStringLiteral("Select Coalesce(Sum(-1*TotalPrice*InOutType),0)") + sales +
+                                    QStringLiteral(" And SKMode='储值卡扣除'"));
+        const double paidIn = sum(QStringLiteral("Select Coalesce(Sum(JFValue),0) From Mem_Pay Where ObjID=") + Sql::Num(id));
+        const QStringList expected{QString::number(spent, 'f', 2), QString::number(fromCard, 'f', 2),
+                                   QString::number(paidIn - fromCard, 'f', 2)};
+        EXPECT_EQ(account(id), expected);
+        // A payment's recomputation moves nothing that the bills did not.
+        ASSERT_TRUE(mdlJxc::RefreshMemberAccountOf(QStringLiteral("Mem_Pay"), id));
+        EXPECT_EQ(account(id), expected);
+    }
+    EXPECT_GE(count, 50);
 }
 
 TEST_P(DemoFiguresTest, EverySalesPaidAmountIsWhatItsReceiptsPaid) {

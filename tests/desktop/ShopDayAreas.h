@@ -17,6 +17,7 @@ SHOP_DAY_AREA(KeepBill)  // A saved sale changed beyond the stock kept after a r
 SHOP_DAY_AREA(TwoWindows)  // One stored sale in two bill windows, audited in one, saved from the other.
 SHOP_DAY_AREA(GroupRights)  // The counter clerk kept to her customer group.
 SHOP_DAY_AREA(ReportRights)  // The counter clerk's reports keep to her customer group.
+SHOP_DAY_AREA(CostRights)  // The counter clerk without the cost right: the stock summary without its amounts, the till's 会员设置 refused.
 SHOP_DAY_AREA(Print)  // A discounted sale chosen, scanned and printed.
 SHOP_DAY_AREA(Preview)  // The day's sale on its printed form: previewed, exported, its design left alone.
 SHOP_DAY_AREA(Queue)  // The day's sale through the print dialog onto a private print queue.

@@ -151,14 +151,14 @@ TEST_F(GridLoading, ANumberColumnWidensUntilItsFiguresShowWhole) {
 // each shows whole after the load.
 TEST_F(GridLoading, EveryKindOfWidestFigureShowsWhole) {
     ASSERT_TRUE(db->ExecuteSql("Create Table Moves (Name Text(50), Amount Double)"));
-    for (const char* v : {"7", "1.23456", "98765", "-2", "-4321.5", "12"})
+    for (const char* v : {"7", "1.2345", "98765", "-2", "-4321.5", "12"})
         ASSERT_TRUE(db->ExecuteSql(QStringLiteral("Insert Into Moves Values ('x', %1)").arg(QLatin1String(v))));
     FlexGrid grid;
     Shape(grid, 1, {"Name", "Amount"}, {Flex::DtString, Flex::DtDouble});
     grid.SetColWidth(2, 200);
     mdlGridEx::LoadGridByRs(grid, *Open("Select * From Moves"), true, 0, false);
     const QFontMetrics metrics(grid.font());
-    for (const char* shown : {"1.23456", "98765", "-4321.5"})
+    for (const char* shown : {"1.2345", "98765", "-4321.5"})
         EXPECT_LE(metrics.horizontalAdvance(QLatin1String(shown)), Flex::TwipsToPixels(grid.ColWidth(2)) - 7) << shown;
 }
 

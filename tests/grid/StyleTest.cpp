@@ -93,18 +93,23 @@ TEST_P(GridStyling, DeniedUserGetsNoCostColumnsAtAll) {
     EXPECT_EQ(grid.ColIndex("SumCost"), 6);
 }
 
-TEST_P(GridStyling, DeniedUserGetsNoColumnCaptionedACostOrAProfit) {
-    // A ledger's 成本金额 under SumP, a balance's 毛利率 and 利润: by their captions, whatever their keys.
+TEST_P(GridStyling, DeniedUserGetsNoColumnItsLayoutMarksAsValuedAtCost) {
+    // A ledger's 金额 under SumPrice (a purchase line's is its cost), a
+    // balance's 毛利率, 利润: by the layout's marking, whatever their keys or
+    // captions; a caption that names a cost marks nothing by itself.
     int n = 0;
-    for (const auto& [key, caption] : {std::pair{"SumP", "成本金额"}, {"Rate", "毛利率"}, {"Profit", "利润"}, {"SumPrice", "金额"}})
+    for (const auto& [key, caption] :
+         {std::pair{"SumPrice", "金额"}, {"Rate", "毛利率"}, {"Profit", "利润"}, {"Amount", "数量"}, {"Note", "成本说明"}})
         AddGridDisp(db.Link(), {2002, key, QString::fromUtf8(caption), 1000, 5, 7, {}, "0", ++n});
+    ASSERT_TRUE(db.Link().ExecuteSql("Update GridDisp Set CostValued=1 Where GridType=2002 And [Key] In ('SumPrice', 'Rate', 'Profit')"));
     Deny(mdlGridEx::kGoodsCommand, 6);
     FlexGrid grid;
     mdlGridEx::InitGrid(&grid, 2002, true, 0);
-    EXPECT_EQ(Keys(grid), (QStringList{"SumPrice"}));
+    EXPECT_EQ(Keys(grid), (QStringList{"Amount", "Note"}));
     gPermDict = PermDictionary{};
     mdlGridEx::InitGrid(&grid, 2002, true, 0);
-    EXPECT_EQ(Keys(grid), (QStringList{"SumP", "Rate", "Profit", "SumPrice"}));
+    EXPECT_EQ(Keys(grid), (QStringList{"SumPrice", "Rate", "Profit", "Amount", "Note"}));
+    EXPECT_EQ(mdlGridEx::CostColKeysOf(2002), QStringList());
 }
 
 TEST_P(GridStyling, ProtectedColumnsFollowTheParameterAndTheCommand) {

@@ -21,6 +21,7 @@
 #include "PosFixture.h"
 #include "support/DemoShop.h"
 #include "support/TestModals.h"
+#include "support/TestRights.h"
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
@@ -114,6 +115,12 @@ TEST_P(PosTill, ThreeBooksAMemberAndTheTotal) {
     RingUpThreeBooksForAMember();
     ASSERT_EQ(Lines(), 3);
     EXPECT_EQ(Cell(2, "CLCode"), kBaiye);
+    // Each line's codes show whole, whatever the layout's widths.
+    for (const char* key : {"BarCode", "CLCode"}) {
+        const int c = till->grdPage->ColIndex(QLatin1String(key));
+        for (int line = 0; line < 3; ++line)
+            EXPECT_LE(till->grdPage->fontMetrics().horizontalAdvance(Cell(line, key)), Flex::TwipsToPixels(till->grdPage->ColWidth(c))) << key;
+    }
     EXPECT_EQ(Cell(0, "Agio"), QStringLiteral("0.9"));
     EXPECT_EQ(till->lblMsg->text(), QStringLiteral("会员号:M0001 折扣：0.9"));
     EXPECT_NEAR(till->CurrentSale()->Total().ToDouble(), (39 + 45 + 59.6) * 0.9, 0.011);
@@ -281,6 +288,10 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
     // The receipt read back: the shop, a line, paid and change.
     const QString receiptFile = QDir(gDftPathOutput).filePath(code + QStringLiteral("_Pos销售单.pdf"));
     EXPECT_EQ(till->lblMsg->text(), QStringLiteral("小票已保存到：") + QDir::toNativeSeparators(receiptFile));
+    // On the smallest screen the path shows whole.
+    till->resize(1366, 768);
+    QCoreApplication::processEvents();
+    EXPECT_LE(till->lblMsg->fontMetrics().horizontalAdvance(till->lblMsg->text()), till->lblMsg->contentsRect().width());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), receiptFile, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
@@ -365,6 +376,31 @@ TEST_P(PosTill, TheMemberAndGoodsMenusOpenTheirListsUnderTheirOwnCommands) {
     for (const mdlNav::WindowRequest& r : opened) EXPECT_NE(r.msgId, 0) << r.window.toStdString();
 }
 
+TEST_P(PosTill, EachListOfItsMenusIsRefusedToAClerkWithoutThatListsRight) {
+    const struct {
+        const char* entry;
+        int msgId;  // the list's command, whose opening right is taken away
+    } cases[] = {{"会员设置", 1714}, {"商品设置", 1245}, {"仓库设置", 1246}};
+    const PermDictionary rights = gPermDict;
+    for (const auto& c : cases) {
+        gPermDict = rights;
+        TestRights::Deny(c.msgId, 1);
+        std::vector<mdlNav::WindowRequest> opened;
+        mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) { opened.push_back(r); });
+        Ui::PromptScript prompts = StrictPrompts();
+        prompts.ThenButton(Ui::Answer::Ok);
+        QAction* entry = nullptr;
+        for (QAction* a : till->findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(c.entry)) entry = a;
+        ASSERT_NE(entry, nullptr) << c.entry;
+        entry->trigger();
+        EXPECT_TRUE(opened.empty()) << c.entry;
+        ASSERT_EQ(prompts.AskedTexts().size(), 1) << c.entry;
+        EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("没有对该操作的权限"))) << c.entry;
+    }
+    gPermDict = rights;
+}
+
 TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
     QString key;
     mdlNav::WindowOpenerScope scope([&](const mdlNav::WindowRequest& r) {
@@ -372,10 +408,11 @@ TEST_P(PosTill, WarehouseSettingsOpenTheWarehousesList) {
     });
     // 系统 > 仓库设置, as the cashier picks it.
     QAction* warehouses = nullptr;
-    for (QToolButton* button : till->findChildren<QToolButton*>())
-        if (button->text() == QStringLiteral("系统") && button->menu())
-            for (QAction* a : button->menu()->actions())
-                if (a->text() == QStringLiteral("仓库设置")) warehouses = a;
+    QAction* system = till->findChild<QAction*>(QStringLiteral("System"));
+    ASSERT_TRUE(system && system->menu());
+    EXPECT_EQ(system->text(), QStringLiteral("系统"));
+    for (QAction* a : system->menu()->actions())
+        if (a->text() == QStringLiteral("仓库设置")) warehouses = a;
     ASSERT_NE(warehouses, nullptr);
     warehouses->trigger();
     EXPECT_EQ(key, "71K") << "资料仓库, not 计量单位";

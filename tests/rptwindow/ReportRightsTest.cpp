@@ -7,8 +7,10 @@
 
 #include "analysis/StockAnalyses.h"
 #include "core/DbGlobals.h"
+#include "core/VbConvert.h"
 #include "grid/GridStyle.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestRights.h"
@@ -16,6 +18,8 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -132,34 +136,115 @@ TEST_P(ReportRightsTest, AClerkKeptToOneGroupSeesNoOtherGroupsPartyInAnyShippedR
     EXPECT_GT(window->mRsRpt->RecordCount(), 0);
 }
 
-TEST_P(ReportRightsTest, WithoutTheCostRightNoShippedReportShowsACostOrAGain) {
+TEST_P(ReportRightsTest, AClerksMonthlySalesAddOnlyTheBillsOfTheCustomersSheMaySee) {
     Ui::PromptScript prompts([](const QString&) {});
-    const QStringList costKeys = {QStringLiteral("CostPrice"), QStringLiteral("SumCost"), QStringLiteral("SumCostPrice"),
-                                  QStringLiteral("SumGain"), QStringLiteral("IncSumGain"), QStringLiteral("PerSumGain")};
-    const auto costColumns = [&](const frmReport& w) {
+    const QString weicheng = QStringLiteral("9787020024759");
+    // 围城's row of 月度销售: its quantity and amount of the year.
+    const auto row = [&](int id) {
+        frmReport& w = Run({QStringLiteral("AnlyList"), id, {}});
+        const Flex::FlexGrid& g = *w.grdPage;
+        const int r = g.FindRow(weicheng, g.FixedRows(), g.ColIndex(QStringLiteral("CLCode")));
+        if (r < g.FixedRows()) return std::pair{0.0, 0.0};
+        return std::pair{Vb::Val(g.TextMatrix(r, g.ColIndex(QStringLiteral("Amount")))),
+                         Vb::Val(g.TextMatrix(r, g.ColIndex(QStringLiteral("TotalPrice"))))};
+    };
+    const auto noted = [&](int id) {
+        frmReport& w = Run({QStringLiteral("AnlyList"), id, {}});
+        return w.lblWholeShop->isVisibleTo(&w);
+    };
+    EXPECT_FALSE(noted(3073));
+    const auto [shopAmount, shopMoney] = row(2062);
+    // The lines of this year's bills to customers outside 零售客户 (the schools).
+    const RecordsetPtr others = gDbAdo->OpenRecordset(
+        QStringLiteral("Select Sum(-1*L.Amount*L.IOType), Sum(-1*L.SumP*L.IOType) From JXC_IOCKCJB L Inner Join JXC_IOCK H "
+                       "On H.Code=L.BillCode Where L.EditFlag>-1 And L.CLCode=") + Sql::Text(weicheng) +
+        QStringLiteral(" And H.BillDate>=") + Sql::Date(QDate(QDate::currentDate().year(), 1, 1)) +
+        QStringLiteral(" And H.Customer In (Select Name From Pub_Customer Where GroupID<>1)"));
+    ASSERT_TRUE(others && !others->IsEOF());
+    const double otherAmount = others->Value(0).toDouble(), otherMoney = others->Value(1).toDouble();
+    ASSERT_GT(otherAmount, 0) << "the year has no school's 围城: the case shows nothing";
+
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|1|')").arg(gPermUserID));
+    const auto [amount, money] = row(2062);
+    EXPECT_DOUBLE_EQ(amount, shopAmount - otherAmount);
+    EXPECT_NEAR(money, shopMoney - otherMoney, 0.005);
+    // 商品月度销售, the goods' own entry of the same figures, adds the same bills.
+    EXPECT_DOUBLE_EQ(row(2172).first, amount);
+    // The stock and the bank accounts are the shop's whoever looks: they say so on their face.
+    EXPECT_FALSE(noted(2062));
+    EXPECT_TRUE(noted(3073));
+    EXPECT_TRUE(noted(5505));
+}
+
+TEST_P(ReportRightsTest, WithoutTheCostRightNoShippedReportShowsAFigureAtCost) {
+    Ui::PromptScript prompts([](const QString&) {});
+    // The stored catalogue's marking: the columns of each layout valued at cost.
+    QHash<int, QStringList> atCost;
+    for (RecordsetPtr rs = gDbSys->OpenRecordset(QStringLiteral("Select GridType, [Key] From GridDisp Where CostValued=1"));
+         rs && !rs->IsEOF(); rs->MoveNext())
+        atCost[rs->Value(0).toInt()] << rs->Value(1).toString();
+    // What a shop knows to be at cost is marked: stock at its purchase price,
+    // the ledger's purchase lines, purchase prices, gains.
+    const std::pair<int, const char*> known[] = {
+        {73, "QCSumPrice"}, {73, "BQSumPriceIn"}, {73, "QMSumPrice"}, {76, "SumQMSumPrice"}, {72, "Sum1"}, {413, "CostPrice"},
+        {413, "SumPrice"},  {413, "SumP"},        {51, "avgprice"},   {52, "TotalPrice"},    {1111, "CJPrice"}, {64, "SumGain"},
+        {174, "SumCostPrice"}, {65, "BQCusVal2"}, {1174, "SaleProfit"}};
+    for (const auto& [gridType, key] : known) EXPECT_TRUE(atCost[gridType].contains(QLatin1String(key))) << gridType << ' ' << key;
+    // Sale figures are not: 销售明细表's amount, the sales by month.
+    EXPECT_FALSE(atCost[1121].contains(QStringLiteral("SumP")));
+    EXPECT_FALSE(atCost[62].contains(QStringLiteral("Sum1")));
+
+    const auto gridTypeOf = [](const Shipped& r) {
+        return gDbSys->Scalar(QStringLiteral("Select GridType From ") + r.table + QStringLiteral(" Where ID=") + QString::number(r.id)).toInt();
+    };
+    // The figures at cost in the grid, the result and what a print or an export reads.
+    const auto costShown = [&](frmReport& w, int gridType) {
         QStringList found;
+        const QStringList keys = atCost.value(gridType) << QStringLiteral("CostPrice");
         const Flex::FlexGrid& g = *w.grdPage;
         for (int c = 1; c < g.Cols(); ++c)
-            if (costKeys.contains(g.ColKey(c), Qt::CaseInsensitive) || (g.FixedRows() > 0 && mdlGridEx::NamesCost(g.TextMatrix(0, c))))
-                found << g.ColKey(c);
-        if (w.mRsRpt)
-            for (int f = 0; f < w.mRsRpt->FieldCount(); ++f)
-                if (costKeys.contains(w.mRsRpt->Field(f).Name, Qt::CaseInsensitive)) found << w.mRsRpt->Field(f).Name;
+            if (keys.contains(g.ColKey(c), Qt::CaseInsensitive)) found << QStringLiteral("grid ") + g.ColKey(c);
+        for (const auto& [what, rs] : {std::pair<const char*, RecordsetPtr>{"result ", w.mRsRpt}, {"print ", w.WholeResult()}})
+            if (rs)
+                for (int f = 0; f < rs->FieldCount(); ++f)
+                    if (keys.contains(rs->Field(f).Name, Qt::CaseInsensitive)) found << QLatin1String(what) + rs->Field(f).Name;
         return found;
     };
-    // With the right the year's gains and the ledger's cost amounts are there.
-    for (int id : {2064, 2174, 3413}) EXPECT_FALSE(costColumns(Run({QStringLiteral("AnlyList"), id, {}})).isEmpty()) << id;
+    const Shipped stockSummary{QStringLiteral("AnlyList"), 3073, {}};
+    // With the right the stock summary's values and the ledger's amounts are there.
+    for (const Shipped& r : {stockSummary, Shipped{QStringLiteral("AnlyList"), 3413, {}}, Shipped{QStringLiteral("AnlyList"), 2174, {}}})
+        EXPECT_FALSE(costShown(Run(r), gridTypeOf(r)).isEmpty()) << r.id;
+
     TestRights::Deny(mdlGridEx::kGoodsCommand, mdlGridEx::kCostRight);
+    for (const Shipped& r : Catalogue())
+        EXPECT_EQ(costShown(Run(r), gridTypeOf(r)).join(u' ').toStdString(), "")
+            << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
+    // 库存汇总表 keeps its quantities: 围城's 期末数量 as the stock table holds it.
+    frmReport& summary = Run(stockSummary);
+    const int row = summary.grdPage->FindRow(QStringLiteral("9787020024759"), summary.grdPage->FixedRows(),
+                                             summary.grdPage->ColIndex(QStringLiteral("CLCode")));
+    ASSERT_GE(row, summary.grdPage->FixedRows());
+    EXPECT_EQ(Vb::Val(summary.grdPage->TextMatrix(row, summary.grdPage->ColIndex(QStringLiteral("QMAmount")))),
+              gDbAdo->Scalar(QStringLiteral("Select Sum(Amount) From JXC_CKCJB Where CLCode='9787020024759'")).toDouble());
+    // 销售明细表's amount is the sale's, not a cost: it stays.
+    EXPECT_GT(Run({QStringLiteral("AnlyList"), 21, {}}).grdPage->ColIndex(QStringLiteral("SumP")), 0);
+}
+
+TEST_P(ReportRightsTest, NoShippedReportsFigureCarriesAnExponent) {
+    Ui::PromptScript prompts([](const QString&) {});
+    // A residue of adding binary fractions reads 4.54747350886464E-12.
+    const QRegularExpression exponent(QStringLiteral("^-?[0-9.]+e[-+]?[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
     for (const Shipped& r : Catalogue()) {
         frmReport& w = Run(r);
-        EXPECT_EQ(costColumns(w), QStringList()) << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
+        QSet<QString> texts = Shown(w);
+        if (const RecordsetPtr print = w.WholeResult())
+            for (print->MoveFirst(); !print->IsEOF(); print->MoveNext())
+                for (int f = 0; f < print->FieldCount(); ++f) texts << print->Value(f).toString();
+        QStringList found;
+        for (const QString& t : texts)
+            if (exponent.match(t).hasMatch()) found << t;
+        EXPECT_EQ(found.join(u' ').toStdString(), "") << r.table.toStdString() << ' ' << r.id << ' ' << r.name.toStdString();
     }
-    // The ledger keeps its sale amounts; only 成本金额 (SumP there) leaves.
-    frmReport& ledger = Run({QStringLiteral("AnlyList"), 3413, {}});
-    EXPECT_LT(ledger.grdPage->ColIndex(QStringLiteral("SumP")), 0);
-    EXPECT_GT(ledger.grdPage->ColIndex(QStringLiteral("SumPrice")), 0);
-    // 销售明细表's SumP is the sale amount, not a cost: it stays.
-    EXPECT_GT(Run({QStringLiteral("AnlyList"), 21, {}}).grdPage->ColIndex(QStringLiteral("SumP")), 0);
 }
 
 TEST_P(ReportRightsTest, AStoredQueryOnlyReads) {
