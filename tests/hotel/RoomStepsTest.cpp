@@ -286,8 +286,9 @@ TEST_P(RoomStepsTest, AChangeToAnotherTypeAsksWithBothPricesAndChargesTheNewRoom
         Ui::Answer dropOld;
         double total;       // the bill after the change
     } const cases[] = {
-        // 380 room, 10 water, 88 massage; the new room 180 by the day, or 150 typed.
-        {"", "180", Ui::Answer::No, 380 + 10 + 88 + 180},
+        // 205's 380 for each night since 2026-12-17, 10 water, 88 massage; the
+        // new room 180 by the day, or 150 typed with the old lines dropped.
+        {"", "180", Ui::Answer::No, 380.0 * QDate(2026, 12, 17).daysTo(QDate::currentDate()) + 10 + 88 + 180},
         {"150", "150", Ui::Answer::Yes, 10 + 88 + 150},
     };
     for (const Case& c : cases) {
