@@ -94,7 +94,9 @@ void frmHotelReceipts::OpenReceipt(int row) {
     const QString code = ReceiptAt(row);
     if (code.isEmpty() || mdlSystem::CheckOperPerm(mdlHotel::kCheckout, 1)) return;
     const std::unique_ptr<clsHotel> receipt = mdlHotel::GetHotelByCode(code, QStringLiteral("Hotel_SFB"), QStringLiteral("BillCode"));
-    if (receipt) mdlHotel::OpenRoomCommand(*receipt, mdlHotel::kCheckout);
+    if (!receipt) return;
+    receipt->IsHotel = 1;  // the rooms' checkout, whatever the edition
+    mdlHotel::OpenRoomCommand(*receipt, mdlHotel::kCheckout);
 }
 
 bool frmHotelReceipts::event(QEvent* e) {
