@@ -68,6 +68,11 @@ Money HoursCharged(const QDateTime& begin, const QDateTime& end) {
 
 bool ChargeNights(const QString& bill, const QDateTime& until, bool forAChange, bool* moved) {
     if (moved) *moved = false;
+    const RecordsetPtr stay = gDbAdo->OpenRecordset(QStringLiteral("Select RZState, YZDays From Hotel_BKKD Where BillCode=") + Sql::Text(bill));
+    if (!stay) return false;
+    // A settled stay's charge is history.
+    if (stay->IsEOF() || stay->Value(0).toString() == QStringLiteral("离店")) return true;
+    const int booked = stay->Value(1).toInt();
     const RecordsetPtr rs = gDbAdo->OpenRecordset(
         QStringLiteral("Select ID, Amount, Price, Unit, XFDate From Hotel_XFMX Where IsRoom=1 And BillCode=") + Sql::Text(bill) +
         QStringLiteral(" Order By XFDate, ID"));
@@ -91,12 +96,7 @@ bool ChargeNights(const QString& bill, const QDateTime& until, bool forAChange, 
         // The stay's days from its first room, less what the rooms before this
         // one hold; a room left for another keeps the nights spent in it.
         due = forAChange ? NightsSpent(lines.front().from, until) : DaysCharged(lines.front().from, until);
-        if (!forAChange) {
-            bool ok = false;
-            const int booked = gDbAdo->Scalar(QStringLiteral("Select YZDays From Hotel_BKKD Where BillCode=") + Sql::Text(bill), {}, &ok).toInt();
-            if (!ok) return false;
-            due = std::max(due, Money::FromInt(booked));
-        }
+        if (!forAChange) due = std::max(due, Money::FromInt(booked));
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             if (!lines[i].byHour) due -= lines[i].amount;
         due = std::max(due, Money());

@@ -28,8 +28,8 @@ Money HoursCharged(const QDateTime& begin, const QDateTime& end);
 // until, at least the days booked (YZDays); forAChange (the room is left
 // for another) only the nights spent in it; its totals
 // summed again when a quantity moved (moved set). Inside the caller's
-// transaction; false when a step fails. A bill without a room-fee line is
-// charged nothing here.
+// transaction; false when a step fails. A bill without a room-fee line, or
+// one settled already, is charged nothing here.
 bool ChargeNights(const QString& bill, const QDateTime& until, bool forAChange = false, bool* moved = nullptr);
 
 }  // namespace mdlHotel
