@@ -2,7 +2,7 @@
 
 #include "accounts/AccountHooks.h"
 #include "core/DbGlobals.h"
-#include "grid/GridLoad.h"
+#include "bills/RowValues.h"
 #include "hotel/HotelCommands.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -10,11 +10,13 @@
 #include "shell/WindowRequest.h"
 #include "users/mdlPermission.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,11 +64,19 @@ frmHotelReceipts::frmHotelReceipts(QWidget* parent) : QWidget(parent, Qt::Window
     auto* refresh = new QPushButton(QStringLiteral("刷新"), this);
     refresh->setObjectName(QStringLiteral("cmdRefresh"));
     connect(refresh, &QPushButton::clicked, this, &frmHotelReceipts::LoadReceipts);
+    auto* exit = new QAction(QStringLiteral("退出"), this);
+    exit->setObjectName(QStringLiteral("Exit"));
+    exit->setShortcut(Qt::Key_Escape);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    auto* leave = new QToolButton(this);
+    leave->setDefaultAction(exit);
+    addAction(exit);
     auto* bar = new QHBoxLayout;
     bar->addWidget(chkAll);
     bar->addStretch();
     bar->addWidget(open);
     bar->addWidget(refresh);
+    bar->addWidget(leave);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
@@ -79,8 +89,16 @@ void frmHotelReceipts::LoadReceipts() {
     QString sql = QStringLiteral("Select BillCode, Code, Customer, BillDate, TotalPrice, SKMode, JSState, GZMoney From Hotel_SFB "
                                  "Where OrderType=") + QString::number(kCheckoutType);
     if (!chkAll->isChecked()) sql += QStringLiteral(" And JSState='挂账'");
-    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(sql + QStringLiteral(" Order By BillDate Desc, ID Desc")))
-        mdlGridEx::LoadGridByRs(*grdReceipts, *rs, true, 0, false);
+    // Filled here rather than by the grid loader, whose progress bar would
+    // turn the window's activation into a reload inside a reload.
+    if (const RecordsetPtr rs = gDbAdo->OpenRecordset(sql + QStringLiteral(" Order By BillDate Desc, ID Desc"))) {
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const int row = grdReceipts->Rows();
+            grdReceipts->SetRows(row + 1);
+            for (int c = 0; c < int(std::size(kColumns)); ++c)
+                grdReceipts->SetTextMatrix(row, c + 1, RowValues::Text(rs->Value(QString::fromLatin1(kColumns[c].key))));
+        }
+    }
     grdReceipts->AutoSize(1, grdReceipts->Cols() - 1);
     if (grdReceipts->Rows() > grdReceipts->FixedRows()) grdReceipts->SetRow(grdReceipts->FixedRows());
 }

@@ -4,7 +4,7 @@
 // those on account alone unless 全部 is ticked. 打开 (or a double click)
 // opens the one chosen in the checkout window, which takes what it still
 // owes or corrects a settled one; the list reads the rows again whenever
-// it comes to the front.
+// it comes to the front. 退出 (Esc) closes it.
 #include <QWidget>
 
 class QCheckBox;

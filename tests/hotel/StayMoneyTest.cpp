@@ -15,6 +15,7 @@
 #include "hotel/RoomBill.h"
 #include "hotel/RoomCommands.h"
 #include "hotel/Stays.h"
+#include "hotel/frmHotel.h"
 #include "hotel/frmHotelReceipts.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Prompt.h"
@@ -22,7 +23,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +239,35 @@ TEST_P(StayMoneyTest, ACheckoutWindowLeftOpenWhileTheRoomWasLetAgainIsRefused) {
     EXPECT_TRUE(prompts.AskedTexts().first().contains(QStringLiteral("已经在别处结账"))) << prompts.AskedTexts().first().toStdString();
     EXPECT_EQ(Value(QStringLiteral("Select RZState From Hotel_BKKD") + Of(next)), QStringLiteral("在住"));
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_SFB")), receipts);
+}
+
+TEST_P(StayMoneyTest, TheBoardsMenuOpensTheListOfReceiptsWhichIsPictured) {
+    mdlHotel::RegisterReceiptList();
+    frmHotel board;
+    board.LoadMainRs();
+    std::unique_ptr<QMenu> menu(board.BuildMenu(QStringLiteral("101"), nullptr));
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("结账单列表")) entry = a;
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    QApplication::processEvents();
+    frmHotelReceipts* list = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<frmHotelReceipts*>(top); l && l->isVisible()) list = l;
+    ASSERT_TRUE(list) << "the menu opened no list";
+    // The demo's 结账单 are settled: none is listed until 全部 is ticked.
+    EXPECT_EQ(list->grdReceipts->Rows(), list->grdReceipts->FixedRows());
+    list->chkAll->click();
+    EXPECT_EQ(QString::number(list->grdReceipts->Rows() - list->grdReceipts->FixedRows()),
+              Value(QStringLiteral("Select Count(*) From Hotel_SFB Where OrderType=2105")));
+    list->resize(860, 480);
+    QApplication::processEvents();
+    const QImage shot = list->grab().toImage();
+    EXPECT_GT(DrawnPixels(shot, 4), 500);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("frmHotelReceipts.png"))));
+    list->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // it goes on closing
 }
 
 }  // namespace
