@@ -319,6 +319,8 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
     CheckoutNumber proposed;
     CheckoutNumber& taken = number ? *number : proposed;
     return inOneTransaction(receipt, error, "SettleReceiptAgain", [&receipt, &source, &taken](QString& why) {
+        // Locked first: a second desk settling the same 结账单 waits, then finds it changed.
+        if (!exec(QStringLiteral("Update Hotel_SFB Set JSState=JSState Where BillCode=") + Sql::Text(source.BillCode))) return false;
         bool ok = false;
         const int stored = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode) +
                                               QStringLiteral(" And JSState=") + Sql::Text(source.JSState), {}, &ok).toInt();
@@ -330,6 +332,8 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
         const bool cancelled = receipt.JSState == QStringLiteral("退单");
         if (receipt.JSState.isEmpty()) receipt.JSState = QStringLiteral("已结账");
         const bool keepsNumber = source.JSState == QStringLiteral("已结账");
+        // What an on-account one still owes may come from a card, under the member's lock.
+        if (!keepsNumber && !cancelled && !cardCovers(receipt, why)) return false;
         const QDateTime now = QDateTime::currentDateTime();
         const Money total = cancelled ? Money() : receipt.TotalPrice;
         if (keepsNumber) {

@@ -45,7 +45,9 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullp
 // payment; an on-account one is paid under a new number and replaced by it.
 // Its room bills follow it (guest, payment, link) and their rooms stay as
 // they are; a cancelled one (退单) loses their lines. The number taken is
-// left in number.taken and in the record's BillCode.
+// left in number.taken and in the record's BillCode. Refused when the
+// 结账单 changed since the window read it (a second desk waits for the
+// first and is then refused), or when a card pays more than it holds.
 bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* error, CheckoutNumber* number);
 // What a checkout takes from the guest's stored-value card: the amount due
 // after the deposits (never below 0) when it is paid by card, else 0.

@@ -220,6 +220,32 @@ TEST_P(TwoDesksTest, TwoStaysPaidFromOneCardAtOnceNeverOverdrawIt) {
     EXPECT_EQ(Value(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode='KF20261217001'")), QStringLiteral("在住"));
 }
 
+TEST_P(TwoDesksTest, TwoDesksPayingOneOnAccountReceiptMakeOnePayment) {
+    StaysBegun(0);
+    clsHotel suite = Room(QStringLiteral("205"));
+    ASSERT_TRUE(mdlHotel::CalcHotels(suite, true));
+    suite.JSState = QStringLiteral("挂账");
+    suite.GZMoney = suite.TotalPrice - suite.YJMoney;  // 502 of lines less the deposit of 500
+    QString error, theirError;
+    ASSERT_TRUE(mdlHotel::CheckOutRoom(suite, &error)) << error.toStdString();
+    const QString owed = ReceiptOf(QStringLiteral("KF20261217001"));
+    const std::unique_ptr<clsHotel> stored = mdlHotel::GetHotelByCode(owed, QStringLiteral("Hotel_SFB"), QStringLiteral("BillCode"));
+    ASSERT_TRUE(stored);
+    clsHotel mine = *stored, theirs = *stored;
+    for (clsHotel* desk : {&mine, &theirs}) {
+        desk->JSState.clear();
+        desk->SKMode = QStringLiteral("现金");
+    }
+    const QString receipts = Value(QStringLiteral("Select Count(*) From Hotel_SFB"));
+    EXPECT_TRUE(other.Holding([&] { return mdlHotel::SettleReceiptAgain(mine, *stored, &error, nullptr); },
+                              [&] { return mdlHotel::SettleReceiptAgain(theirs, *stored, &theirError, nullptr); }))
+        << error.toStdString();
+    EXPECT_FALSE(other.Join()) << "the second desk is refused";
+    EXPECT_TRUE(theirError.contains(QStringLiteral("已经被修改"))) << theirError.toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_SFB")), receipts) << "the on-account one replaced once";
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_SFB Where JSState='挂账'")), QStringLiteral("0"));
+}
+
 TEST_P(StayMoneyTest, ACheckoutWindowLeftOpenWhileTheRoomWasLetAgainIsRefused) {
     StaysBegun(0);
     dlgOrder& stale = Checkout("205");
