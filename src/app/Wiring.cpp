@@ -29,6 +29,7 @@
 #include "goods/GoodsWindows.h"
 #include "hotel/HotelAnalyses.h"
 #include "hotel/frmHotel.h"
+#include "hotel/frmHotelReceipts.h"
 #include "hotel/mdlHotel.h"
 #include "order/OrderWindows.h"
 #include "pos/PosWindows.h"
@@ -83,6 +84,7 @@ mdlMain::StartHooks InstallAll() {
     OrderWindows::Register();
     mdlHotel::InstallRoomBillModule();
     mdlHotel::RegisterRoomBoard();
+    mdlHotel::RegisterReceiptList();
     GoodsWindows::Register();
     BillListWindows::Register();
     PosWindows::Register();

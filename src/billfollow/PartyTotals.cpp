@@ -184,19 +184,10 @@ bool isMemberTable(const QString& table) {
     return kind == QLatin1String("mem_pay") || kind == QLatin1String("jxc_iock") || kind == QLatin1String("hotel_sfb");
 }
 
-const QString& fromStoredValue() {
-    static const QString condition = QStringLiteral(" And SKMode='储值卡扣除'");
-    return condition;
-}
-
 // A sale held at the till (its lines kept out of stock) is not paid yet.
 const QString& held() {
     static const QString condition = QStringLiteral("(OrderType=44 And CheckFlag=0 And Exists (Select 1 From JXC_IOCKCJB L "
                                                     "Where L.BillCode=jxc_iock.Code And L.EditFlag=-1))");
-    return condition;
-}
-const QString& notHeld() {
-    static const QString condition = QStringLiteral(" And Not ") + held();
     return condition;
 }
 
@@ -241,7 +232,9 @@ bool refreshMemberAccount(const QString& table, const QString& memberRow, const 
         const std::vector<Money> payments = sums(QStringLiteral("Select Sum(JFValue), Sum(JF) From Mem_Pay") + owner);
         std::vector<Money> hotel(2);
         if (!code.isEmpty())
-            hotel = sums(QStringLiteral("Select Sum(TotalPrice), Sum(Case When SKMode='储值卡扣除' Then TotalPrice Else 0 End) "
+            // A receipt's whole stay is spending; the card paid only its CardMoney
+            // (what was due after the deposits).
+            hotel = sums(QStringLiteral("Select Sum(TotalPrice), Sum(Case When SKMode='储值卡扣除' Then CardMoney Else 0 End) "
                                         "From Hotel_SFB Where CustomerCode=") + Sql::Text(code));
         MemberAccount a;
         a.paidIn = payments[0];
@@ -255,40 +248,27 @@ bool refreshMemberAccount(const QString& table, const QString& memberRow, const 
 
 }  // namespace
 
-bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode) {
+bool UpdateMemberTotals(const QString& table, int memberId, const QString& /*memberCode*/) {
     if (!isMemberTable(table)) return false;
-    const auto ofMember = [memberId](const char* source, const char* expression, const QString& extra = {}) {
-        QString condition = extra;
-        return TrySumByObjID(QString::fromLatin1(source), memberId, QString::fromLatin1(expression), condition);
-    };
-    // The member's row is locked before the bills are summed (inside the
-    // caller's save): two tills paying for one member take turns here, and
-    // the second one's sums count the first one's sale.
-    if (gDbAdo && gDbAdo->InTransaction() &&
-        !gDbAdo->ExecuteSql(QStringLiteral("Update Member Set TotalJE=TotalJE Where ID=") + Sql::Num(memberId))) {
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"), gDbAdo->LastErrorText());
-        return false;
-    }
-    const std::optional<Money> paidIn = ofMember("mem_pay", "JFValue");
-    const std::optional<Money> spentFromCard = ofMember("jxc_iock", "-1*TotalPrice*InOutType", fromStoredValue() + notHeld());
-    const std::optional<Money> spent = ofMember("jxc_iock", "-1*TotalPrice*InOutType", notHeld());
-    const std::optional<Money> hotelSpent =
-        TrySumValue(QStringLiteral("hotel_sfb"), QStringLiteral("TotalPrice"),
-                    QStringLiteral("CustomerCode=") + Sql::Text(memberCode) + fromStoredValue());
-    const std::optional<Money> pointsPaid = ofMember("mem_pay", "JF");
-    const std::optional<Money> pointsUsed = ofMember("jxc_iock", "-1*TotalJF", QStringLiteral(" And OrderType=47"));
-    const std::optional<Money> pointsGiven = ofMember("jxc_iock", "TotalJF", QStringLiteral(" And OrderType=46"));
+    // One account for every save that touches a member: the till's, the
+    // import's and the hotel's read the same sums.
+    QString why;
+    const bool ok = refreshMemberAccount(table, QStringLiteral("ID=") + Sql::Num(memberId), QString::number(memberId), &why);
     BillFollow::HideProgress();
-    if (!paidIn || !spentFromCard || !spent || !hotelSpent || !pointsPaid || !pointsUsed || !pointsGiven || !gDbAdo) {
-        mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"),
-                             QStringLiteral("合计无法读取"));
-        return false;
-    }
-    const MemberAccount account{*paidIn, *spent + *hotelSpent, *spentFromCard, *pointsPaid + *pointsUsed + *pointsGiven};
-    return BillStore::InOneTransaction("UpdateMemberTotals", QStringLiteral("cOrder"), [&] {
-        storeMemberAccount(memberId, account);
-        return true;
-    });
+    if (!ok) mdlFile::WriteErrLog("mdlJXC", QStringLiteral("UpdateMemberTotals"), QStringLiteral("cOrder"), why);
+    return ok;
+}
+
+MemberCard LockMemberCard(const QString& memberRow) {
+    BillStore::Step(QStringLiteral("card lock"));
+    BillStore::Exec(QStringLiteral("Update Member Set TotalJE=TotalJE Where ") + memberRow);
+    const RecordsetPtr rs = BillStore::Open(QStringLiteral("Select UseFlag, TotalJE From Member Where ") + memberRow);
+    MemberCard card;
+    if (rs->IsEOF()) return card;
+    card.found = true;
+    card.useFlag = rs->Value(0).toString();
+    card.balance = Money::FromDouble(rs->Value(1).toDouble());
+    return card;
 }
 
 bool RefreshMemberAccount(const QString& table, const QString& memberCode, QString* error) {

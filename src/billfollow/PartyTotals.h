@@ -4,6 +4,7 @@
 // (a sale that commits in its stock trip adds to its sums only what other
 // saves stored after it read them: CrmTotalsInTrip).
 #include "billstore/BillActions.h"
+#include "core/Money.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,15 +41,28 @@ void PartyTotalsBeforeStock(BillLines& lines, clsOrder& order);
 void LockParty(const clsOrder& order);
 
 // Stored value, points, consumption and grade of the member after rows of
-// "mem_pay", "jxc_iock" or "hotel_sfb" (any case) changed; any other table
-// text changes nothing. True when the totals were written.
+// "mem_pay", "jxc_iock" or "hotel_sfb" (any case) changed, by the one
+// account of RefreshMemberAccountOf; any other table text changes nothing
+// (false). True when the totals were written, else false and logged.
 bool UpdateMemberTotals(const QString& table, int memberId, const QString& memberCode);
+
+// Inside a save's transaction: the member's row (a condition on Member)
+// locked first, so that a second save paying from the same card waits here
+// and then reads the balance this one left, then the card's state and
+// balance; found is false for no such member. StoreError when refused.
+struct MemberCard {
+    bool found = false;
+    QString useFlag;
+    Money balance;
+};
+MemberCard LockMemberCard(const QString& memberRow);
 
 // The member's account after a member payment, a member's bill or a hotel
 // receipt was stored ("mem_pay", "jxc_iock", "hotel_sfb", any case; any
 // other table changes nothing): paid in, points, spending with every hotel
-// receipt of the member's code, the part paid from the card (bills and
-// hotel receipts) against the balance, then the grade. A member without a
+// receipt of the member's code (its whole stay), the part paid from the
+// card (card-paid bills, and the CardMoney of card-paid hotel receipts)
+// against the balance, then the grade. A member without a
 // code has no hotel receipts. Inside a save it joins its transaction, so a
 // refused statement undoes the save: false with the reason in error. A code
 // or id of no member writes nothing (true).

@@ -7,6 +7,7 @@
 #include "forms/ControlItems.h"
 #include "grid/GridTotals.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/Nights.h"
 #include "hotel/RoomBill.h"
 #include "hotel/RoomCommands.h"
 #include "lookups/OrderCode.h"
@@ -90,10 +91,18 @@ void LoadCheckout(dlgOrder& window) {
         if (room.JSState == kOnAccount)
             room.YJMoney = room.TotalPrice - RowValues::Number(RowValues::Text(gDbAdo->Scalar(
                                                  QStringLiteral("Select GZMoney From Hotel_SFB Where BillCode=") + Sql::Text(room.BillCode))));
+        else  // a settled one's deposits still pay their part of its corrected total
+            room.YJMoney = RowValues::Number(RowValues::Text(gDbAdo->Scalar(
+                QStringLiteral("Select Sum(YJMoney) From Hotel_BKKD Where RelBillCode=") + Sql::Text(room.BillCode))));
         room.GZMoney = Money();
         room.JSState.clear();
     } else {
         loadGroup(window, room);
+        // The nights run up to now are on the fee lines before the window sums them.
+        const int billCol = window.grdLeft->ColIndex(QStringLiteral("BillCode"));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int r = window.grdLeft->FixedRows(); billCol >= 0 && r < window.grdLeft->Rows(); ++r)
+            ChargeNights(window.grdLeft->TextMatrix(r, billCol), now);
         MinConsumeAtCheckout(room, gHotelSoftID);
         window.lblFlag->setText(QStringLiteral("消费金额：") + room.TotalSumHK.RoundHalfEven(2).ToText());
     }

@@ -25,6 +25,8 @@ void addRow(clsHotel& bill, const QString& table) {
     BillStore::Store(*rs);
 }
 
+QString money(const Money& value) { return RowValues::Text(RowValues::NumberColumn(value)); }
+
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 }  // namespace
@@ -74,6 +76,10 @@ bool SettleWalkIn(clsHotel& bill, Flex::FlexGrid& lines, QString* error) {
         if (!saved.ok) throw BillStore::StoreError(saved.error);
         if (!CalcHotel(bill.BillCode, &bill)) throw BillStore::StoreError(QStringLiteral("单据合计无法更新"));
         if (bill.GetZLMoney() < Money()) throw BillStore::StoreError(QStringLiteral("付款金额不足!"));
+        // What the guest handed over and got back, as the checkout stores them.
+        BillStore::Exec(QStringLiteral("Update Hotel_BKKD Set SSMoney=") + money(bill.SSMoney()) + QStringLiteral(", BKZFMoney=") +
+                        money(bill.BKZFMoney) + QStringLiteral(", ZLMoney=") + money(bill.GetZLMoney()) +
+                        QStringLiteral(" Where BillCode=") + Sql::Text(bill.BillCode));
         bill.OrderCaption = QStringLiteral("散客结账");
         addRow(bill, QStringLiteral("Hotel_SFB"));
         return true;

@@ -18,7 +18,8 @@ namespace mdlHotel {
 // consumption-line table.
 bool SaveExpense(clsHotel& bill, const QList<mdlJxc::FeeRow>& lines, QString* error);
 // The walk-in guest's bill: its row in Hotel_BKKD settled (已结账), the
-// grid's lines and totals, and its receipt in Hotel_SFB. Refused when the
+// grid's lines and totals, what was handed over and the change, and its
+// receipt in Hotel_SFB. Refused when the
 // guest hands over less than is due.
 bool SettleWalkIn(clsHotel& bill, Flex::FlexGrid& lines, QString* error);
 

@@ -3,6 +3,7 @@
 #include "billstore/BillSteps.h"
 #include "core/DbGlobals.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/Nights.h"
 #include "hotel/RoomBill.h"
 #include "hotel/RoomCommands.h"
 #include "hotel/Units.h"
@@ -129,17 +130,19 @@ bool ChangeUnit(const clsHotel& old, UnitChange& change, bool dropOldLines, QStr
         BillStore::Exec(QStringLiteral("Update ") + table + QStringLiteral(" Set BillCode='', State=0, ParentID=0, ParentCode='' Where ID=") +
                         Sql::Num(old.ID));
         BillStore::Step(QStringLiteral("ChangeUnit.lines"));
+        const QDateTime now = QDateTime::currentDateTime();
+        // The old room keeps the nights spent in it; the new one's line charges the rest of the stay.
+        if (change.otherType && !ChargeNights(old.BillCode, now, true))
+            throw BillStore::StoreError(BillStore::Ado().LastErrorText());
         BillStore::Exec(QStringLiteral("Update Hotel_XFMX Set StopJS=1 Where BillCode=") + bill);
         const QString joined = QStringLiteral(" Set ParentID=") + Sql::Num(target.ID) + QStringLiteral(", ParentCode=") + Sql::Text(target.Code) +
                                QStringLiteral(" Where ParentID=") + Sql::Num(old.ID);
         BillStore::Exec(QStringLiteral("Update ") + table + joined);
         BillStore::Exec(QStringLiteral("Update Hotel_BKKD") + joined);
-        const QDateTime now = QDateTime::currentDateTime();
         QString moved = QStringLiteral("Update Hotel_BKKD Set Code=") + Sql::Text(target.Code) + QStringLiteral(", Name=") +
                         Sql::Text(target.Name) + QStringLiteral(", GroupName=") + Sql::Text(target.GroupName) +
                         QStringLiteral(", ObjID=") + Sql::Num(target.ObjID) + QStringLiteral(", Price=") + target.Price.ToText() +
                         QStringLiteral(", OriginPrice=") + target.OriginPrice.ToText() + QStringLiteral(", Agio=") + target.Agio.ToText();
-        if (change.otherType) moved += QStringLiteral(", BeginDate=") + Sql::DateTime(now);
         BillStore::Exec(moved + QStringLiteral(" Where BillCode=") + bill);
         if (!change.otherType) {
             BillStore::Exec(QStringLiteral("Update Hotel_XFMX Set CLCode=") + Sql::Text(target.Code) + QStringLiteral(" Where BillCode=") +

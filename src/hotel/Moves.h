@@ -36,9 +36,10 @@ bool CheckUnitChange(const clsHotel& old, const QString& code, Money typedPrice,
 // Moves the old unit's bill to the target: the target takes the bill and
 // the old unit's place in its group, the old unit is freed, the units
 // joined to it follow, the bill's lines stop timing. For the same type the
-// lines go with the bill; for another type the stay is charged from now
-// with a room-fee line at the target's price, the old unit's own lines
-// deleted with dropOldLines. Refused when the target is no longer free.
+// lines go with the bill; for another type the old unit's fee line keeps
+// the nights spent in it and the rest of the stay (which keeps its begin)
+// is charged from now on a room-fee line at the target's price, the old
+// unit's own lines deleted with dropOldLines. Refused when the target is no longer free.
 bool ChangeUnit(const clsHotel& old, UnitChange& change, bool dropOldLines, QString* error);
 
 }  // namespace mdlHotel

@@ -7,8 +7,10 @@
 #include "core/DbGlobals.h"
 #include "core/mdlIndex.h"
 #include "hotel/Deposits.h"
+#include "hotel/Nights.h"
 #include "hotel/RoomBill.h"
 #include "lookups/OrderCode.h"
+#include "order/OrderPrompts.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -90,9 +92,11 @@ bool claimNumber(const QDateTime& now, CheckoutNumber& number) {
 }
 
 // The checkout's receipt under its claimed number: the guest, the payment
-// and the group's total (nothing for a cancelled stay), read by the member
-// totals and the hotel's analyses.
-bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, const CheckoutNumber& number) {
+// and the group's total (nothing for a cancelled stay), with the part a
+// stored-value card paid (earlierCard: what a card paid of it before), read
+// by the member totals and the hotel's analyses.
+bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, const CheckoutNumber& number,
+                   Money earlierCard = Money()) {
     bool ok = false;
     const int id = mdlIndex::GetNewID(*gDbAdo, QStringLiteral("Hotel_SFB"), {}, &ok);
     const RecordsetPtr rs = ok ? gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_SFB Where 1=-1")) : nullptr;
@@ -109,6 +113,7 @@ bool insertReceipt(const clsHotel& room, const QDateTime& now, bool cancelled, c
     rs->SetValue(QStringLiteral("BillDate"), now);
     // What stays owed, for the day the guest pays it.
     rs->SetValue(QStringLiteral("GZMoney"), RowValues::NumberColumn(room.JSState == QStringLiteral("挂账") ? room.GZMoney : Money()));
+    rs->SetValue(QStringLiteral("CardMoney"), RowValues::NumberColumn(cancelled ? Money() : CardPays(receipt) + earlierCard));
     return rs->Update();
 }
 
@@ -140,7 +145,41 @@ bool returnDeposits(const clsHotel& room, const QStringList& bills, const QStrin
     return true;
 }
 
+// The bill the window settles, locked against another desk's checkout (the
+// second waits here, then reads the first one's writes); refused when it is
+// no longer in house: another desk checked the room out meanwhile, and the
+// room may hold the next guest's stay by now.
+bool stillInHouse(const clsHotel& room, QString& why) {
+    if (!exec(QStringLiteral("Update Hotel_BKKD Set RZState=RZState Where BillCode=") + Sql::Text(room.BillCode))) return false;
+    bool ok = false;
+    const QString state = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode), {}, &ok)
+                              .toString();
+    if (!ok) return false;
+    if (state == QStringLiteral("在住")) return true;
+    why = QStringLiteral("房间") + room.Code + QStringLiteral("的单据") + room.BillCode +
+          QStringLiteral("已经在别处结账，请关闭窗口后重新打开");
+    return false;
+}
+
+// A checkout paid from a stored-value card: the card checked under the
+// member's lock, so that two desks paying from one card take turns and the
+// second sees what the first took.
+bool cardCovers(clsHotel& room, QString& why) {
+    const Money due = CardPays(room);
+    if (room.SKMode != QStringLiteral("储值卡扣除") || due <= Money()) return true;
+    const mdlJxc::MemberCard card = mdlJxc::LockMemberCard(QStringLiteral("Code=") + Sql::Text(room.CustomerCode));
+    if (!card.found) why = QStringLiteral("编号") + room.CustomerCode + QStringLiteral("不存在，请重新输入!");
+    else if (card.useFlag != QStringLiteral("可用")) why = QStringLiteral("卡片处于不可用状态，不能结账！");
+    else if (card.balance < due) why = OrderPrompts::CardShortText(card.balance, due);
+    return why.isEmpty();
+}
+
 }  // namespace
+
+Money CardPays(clsHotel& room) {
+    if (room.SKMode != QStringLiteral("储值卡扣除")) return Money();
+    return std::max(room.SSMoney(), Money());
+}
 
 bool DepositStaysOut(const clsHotel& room) {
     if (room.JSState == QStringLiteral("挂账")) return room.mbTYJ == 1 && !room.GZMoney.IsZero();
@@ -179,6 +218,8 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
             return false;
         if (!AddRoomFeeLine(room, Sql::DateTime(now), room.HourJF != 0 ? QStringLiteral("钟点房") : QStringLiteral("主房间费")))
             return false;
+        // Days booked beyond the first are charged from the start.
+        if (room.HourJF == 0 && room.YZDays > 1 && !ChargeNights(room.BillCode, now)) return false;
         if (!room.YJMoney.IsZero()) {
             // The opening's deposit carries the bill's own number.
             if (!HotelAddYJ(room, room.BillCode, &why)) return false;
@@ -191,6 +232,7 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
     CheckoutNumber proposed;
     CheckoutNumber& receipt = number ? *number : proposed;
     return inOneTransaction(room, error, "CheckOutRoom", [&room, &receipt, &changed](QString& why) {
+        if (!stillInHouse(room, why)) return false;
         bool ok = false;
         const QStringList bills = GroupBills(room, &ok);
         if (!ok) return false;
@@ -199,19 +241,26 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
             return false;
         }
         const QDateTime now = QDateTime::currentDateTime();
+        // Each night of each stay up to now, before the clerk's own corrections.
+        bool linesChanged = false;
+        for (const QString& bill : bills) {
+            bool moved = false;
+            if (!ChargeNights(bill, now, false, &moved)) return false;
+            linesChanged = linesChanged || moved;
+        }
         const int freed = FreedState(room);
         const bool cancelled = room.JSState == QStringLiteral("退单");
         if (room.JSState.isEmpty()) room.JSState = QStringLiteral("已结账");
         const bool refund = room.mbTYJ == 1 && room.YJMoney > Money() && DepositStaysOut(room);
-        bool linesChanged = false;
         for (const MtlPtr& line : changed) {
             if (!line || line->ID <= 0 || !bills.contains(line->BillCode)) continue;  // no stored line of the group
             if (!stopChangedLine(*line)) return false;
             linesChanged = true;
         }
         if (linesChanged) {
-            // The changed lines give the group a new total, topped up afresh to
-            // its minimum, which the payment must still cover.
+            // The changed lines (or a night more since the window opened) give
+            // the group a new total, topped up afresh to its minimum, which the
+            // payment must still cover.
             if (!DelMinConsumeLine(room) || !MinConsumeAtCheckout(room, gHotelSoftID) || !CalcHotels(room, true))
                 return false;
             if (room.GZMoney + room.GetZLMoney() < Money()) {
@@ -219,6 +268,7 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number, const 
                 return false;
             }
         }
+        if (!cancelled && !cardCovers(room, why)) return false;
         QStringList settledNow;
         for (const QString& bill : bills) {
             const QString settled = gDbAdo->Scalar(QStringLiteral("Select RZState From Hotel_BKKD Where BillCode=") +
@@ -269,6 +319,8 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
     CheckoutNumber proposed;
     CheckoutNumber& taken = number ? *number : proposed;
     return inOneTransaction(receipt, error, "SettleReceiptAgain", [&receipt, &source, &taken](QString& why) {
+        // Locked first: a second desk settling the same 结账单 waits, then finds it changed.
+        if (!exec(QStringLiteral("Update Hotel_SFB Set JSState=JSState Where BillCode=") + Sql::Text(source.BillCode))) return false;
         bool ok = false;
         const int stored = gDbAdo->Scalar(QStringLiteral("Select Count(*) From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode) +
                                               QStringLiteral(" And JSState=") + Sql::Text(source.JSState), {}, &ok).toInt();
@@ -280,6 +332,8 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
         const bool cancelled = receipt.JSState == QStringLiteral("退单");
         if (receipt.JSState.isEmpty()) receipt.JSState = QStringLiteral("已结账");
         const bool keepsNumber = source.JSState == QStringLiteral("已结账");
+        // What an on-account one still owes may come from a card, under the member's lock.
+        if (!keepsNumber && !cancelled && !cardCovers(receipt, why)) return false;
         const QDateTime now = QDateTime::currentDateTime();
         const Money total = cancelled ? Money() : receipt.TotalPrice;
         if (keepsNumber) {
@@ -288,6 +342,7 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
             if (!exec(QStringLiteral("Update Hotel_SFB Set TotalPrice=") + numeral(total) +
                       QStringLiteral(", TotalSumHK=") + numeral(cancelled ? Money() : receipt.TotalSumHK) +
                       QStringLiteral(", SKMode=") + Sql::Text(receipt.SKMode) + QStringLiteral(", JSState=") + Sql::Text(receipt.JSState) +
+                      QStringLiteral(", CardMoney=") + numeral(cancelled ? Money() : CardPays(receipt)) +
                       QStringLiteral(", GZMoney=0, CustomerCode=") + Sql::Text(receipt.CustomerCode) + QStringLiteral(", Customer=") +
                       Sql::Text(receipt.Customer) + QStringLiteral(", BillMan=") + Sql::Text(gUserName) +
                       QStringLiteral(" Where BillCode=") + Sql::Text(source.BillCode)))
@@ -295,9 +350,12 @@ bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* erro
         } else {
             // Paid now: the new 结账单 takes the stay's whole total, so the
             // on-account one goes and the stay is counted once.
-            if (!claimNumber(now, taken)) return false;
+            // What a card paid at the first checkout stays paid from it.
+            const Money earlierCard = RowValues::Number(RowValues::Text(gDbAdo->Scalar(
+                QStringLiteral("Select CardMoney From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode), {}, &ok)));
+            if (!ok || !claimNumber(now, taken)) return false;
             if (!exec(QStringLiteral("Delete From Hotel_SFB Where BillCode=") + Sql::Text(source.BillCode))) return false;
-            if (!insertReceipt(receipt, now, cancelled, taken)) return false;
+            if (!insertReceipt(receipt, now, cancelled, taken, earlierCard)) return false;
         }
         const QString bills = QStringLiteral(" Where RelBillCode=") + Sql::Text(source.BillCode);
         if (cancelled && !exec(QStringLiteral("Delete From Hotel_XFMX Where BillCode In (Select BillCode From Hotel_BKKD") + bills + u')'))

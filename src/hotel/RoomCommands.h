@@ -24,9 +24,13 @@ struct CheckoutNumber {
     QString taken;
 };
 // Settles every bill of the room's group by the room's payment and
-// settlement kind (JSState), frees their rooms to the state after checkout
-// and writes the checkout's receipt (Hotel_SFB) with the group's total,
-// which a stored-value card pays from the member's balance; the member's
+// settlement kind (JSState): refused when the window's bill (room.BillCode)
+// is no longer in house (another desk checked it out, perhaps let the room
+// again), or when a card payment exceeds the card's balance read under the
+// member's lock. Each stay is first charged its nights up to now. frees their rooms to the state after checkout
+// and writes the checkout's receipt (Hotel_SFB) with the group's total, of
+// which a stored-value card pays what is due after the deposits (CardMoney)
+// from the member's balance; the member's
 // totals follow. A cancelled checkout (退单) removes the lines of every bill
 // of the group. A bill already settled keeps its date and frees nothing;
 // when every bill was, no receipt is written. Lines changed in the window
@@ -41,8 +45,13 @@ bool CheckOutRoom(clsHotel& room, QString* error, CheckoutNumber* number = nullp
 // payment; an on-account one is paid under a new number and replaced by it.
 // Its room bills follow it (guest, payment, link) and their rooms stay as
 // they are; a cancelled one (退单) loses their lines. The number taken is
-// left in number.taken and in the record's BillCode.
+// left in number.taken and in the record's BillCode. Refused when the
+// 结账单 changed since the window read it (a second desk waits for the
+// first and is then refused), or when a card pays more than it holds.
 bool SettleReceiptAgain(clsHotel& receipt, const clsHotel& source, QString* error, CheckoutNumber* number);
+// What a checkout takes from the guest's stored-value card: the amount due
+// after the deposits (never below 0) when it is paid by card, else 0.
+Money CardPays(clsHotel& room);
 // Whether the checkout keeps the room's deposit out of the amount due, so
 // that 退押金 pays it back.
 bool DepositStaysOut(const clsHotel& room);

@@ -1,9 +1,14 @@
 #include "hotel/Stays.h"
 
 #include "billstore/BillSteps.h"
+#include "bills/RowValues.h"
 #include "hotel/Deposits.h"
 #include "hotel/HotelNumbers.h"
+#include "hotel/Nights.h"
+#include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
+
+#include <QDateTime>
 
 namespace mdlHotel {
 
@@ -12,12 +17,21 @@ bool TakeDeposit(clsHotel& deposit, const QString& roomBill, QString* error) {
     QString why;
     const bool ok = BillStore::InOneTransaction("TakeDeposit", {}, [&] {
         if (deposit.YJMoney.IsZero()) deposit.YJMoney = deposit.TotalPrice;
-        if (deposit.YJMoney.IsZero() && deposit.XZDays == 0) {
-            why = QStringLiteral("押金和续住天数都为0，没有要保存的内容");
-            return false;
+        if (deposit.YJMoney.IsZero() && deposit.XZDays == 0)
+            throw BillStore::StoreError(QStringLiteral("押金和续住天数都为0，没有要保存的内容"));
+        if (deposit.XZDays < 0) throw BillStore::StoreError(QStringLiteral("续住天数至少为1天"));
+        if (deposit.YJMoney < Money()) {
+            // A refund gives back at most what the stay has paid in.
+            const Money held = RowValues::Number(RowValues::Text(BillStore::Ado().Scalar(
+                QStringLiteral("Select Sum(TotalPrice) From Hotel_YJGL Where RelBillCode=") + Sql::Text(roomBill))));
+            if (-deposit.YJMoney > held)
+                throw BillStore::StoreError(QStringLiteral("退押金[") + (-deposit.YJMoney).ToText() + QStringLiteral("]不能大于已交押金[") +
+                                            held.ToText() + u']');
         }
         deposit.BillCode = ClaimNumber(QStringLiteral("Hotel_YJGL"), QStringLiteral("YJ"), deposit.BillCode);
-        return HotelAddYJ(deposit, roomBill, &why);
+        if (!HotelAddYJ(deposit, roomBill, &why)) return false;
+        // The night added is on the room's fee line at once.
+        return deposit.XZDays == 0 || ChargeNights(roomBill, QDateTime::currentDateTime());
     }, &why);
     if (!ok) {
         deposit = before;

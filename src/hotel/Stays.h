@@ -10,8 +10,10 @@
 namespace mdlHotel {
 
 // The deposit the record holds (YJMoney, or its TotalPrice when that is 0)
-// on the room bill roomBill, the stay extended by XZDays; its number is the
-// record's BillCode when still free, else the next deposit number.
+// on the room bill roomBill, the stay extended by XZDays (its nights on the
+// room's fee line at once); its number is the record's BillCode when still
+// free, else the next deposit number. Refused: a negative extension, a
+// refund above what the stay's deposits hold.
 bool TakeDeposit(clsHotel& deposit, const QString& roomBill, QString* error);
 // The open bill's row rewritten from the record, keeping its id.
 bool RewriteRoomBill(clsHotel& room, QString* error);

@@ -165,6 +165,10 @@ QMenu* frmHotel::BuildMenu(const QString& code, QWidget* parent) {
     const QList<Entry> desk = DeskCommands();
     if (!desk.isEmpty() && !menu->actions().isEmpty()) menu->addSeparator();
     add(desk);
+    // The stored 结账单, to take what one still owes, for a clerk who may check out.
+    if (!mdlSystem::IsOperDenied(mdlHotel::kCheckout, 1))
+        menu->addAction(QStringLiteral("结账单列表"), this,
+                        [] { mdlNav::OpenWindow(mdlNav::WindowRequest{QStringLiteral("frmHotelReceipts"), mdlHotel::kCheckout}); });
     return menu;
 }
 

@@ -4,7 +4,8 @@
 // as the tip; a right click offers the commands the room's state allows and
 // the user's rights leave, and starts the bill window of the one chosen. A
 // click on a free room opens a bill on it, on an occupied one its
-// consumption entry. Reloaded after every saved command.
+// consumption entry; the menu also opens the list of the stored 结账单.
+// Reloaded after every saved command.
 #include "order/clsHotel.h"
 
 #include <QList>

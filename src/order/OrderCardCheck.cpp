@@ -1,5 +1,5 @@
 // The checkout of a room paid from a stored-value card: the card must be
-// known, usable and hold the room's total, and its password, when it has
+// known, usable and hold what the checkout takes from it (the amount due), and its password, when it has
 // one, must be typed.
 #include "order/OrderPrompts.h"
 #include "order/dlgOrder.h"
@@ -44,10 +44,10 @@ bool dlgOrder::IsCanJZ() {
         return false;
     }
     const Money balance = RowValues::Number(RowValues::Text(rs->Value(QStringLiteral("TotalJE"))));
-    const Money due = mHotel ? mHotel->TotalPrice : Money();
+    // The card pays what is due after the deposits, not the stay's whole total.
+    const Money due = mHotel ? mHotel->SSMoney() : Money();
     if (due > balance) {
-        OrderPrompts::Warn(QStringLiteral("卡内余额为[") + balance.ToText() + QStringLiteral("]<当前消费金额[") + due.ToText() +
-                           u']');
+        OrderPrompts::Warn(OrderPrompts::CardShortText(balance, due));
         return false;
     }
     const QString stored = rs->ValueOr(QStringLiteral("Pwd"), QString()).toString();

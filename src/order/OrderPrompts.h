@@ -1,6 +1,7 @@
 #pragma once
 // The bill window's refusals and reports.
 #include "billstore/BillVersion.h"
+#include "core/Money.h"
 #include "platform/ui/Prompt.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ inline void WarnNotSaved() {
 // reads as the general failure.
 inline void WarnFailed(const QString& error, const QString& failed = QStringLiteral("无法完成此操作")) {
     Warn(BillStore::IsStaleRefusal(error) ? BillStore::StaleRefusalWithRefresh(error) : failed);
+}
+
+// A stored-value card that cannot pay what a checkout takes from it.
+inline QString CardShortText(Money balance, Money due) {
+    return QStringLiteral("卡内余额为[") + balance.ToText() + QStringLiteral("]<当前消费金额[") + due.ToText() + u']';
 }
 
 }  // namespace OrderPrompts

@@ -448,28 +448,33 @@ bool clsHotel::SerialControls(bool bLoad, ControlItems* items, QString* failedFi
         }
         const QString text = item->Text();
         bool read = true;
-        if (is(*e, "yzdays") || is(*e, "xzdays")) {
-            const int days = RowValues::WholeNumber(text);
-            (is(*e, "yzdays") ? taken.YZDays : taken.XZDays) = days;
-            taken.YDLKDate = dateStamp(QDateTime::currentDateTime().addDays(days));
-        } else if (is(*e, "ydlkdate")) {
-            const QDateTime at = dateOf(text);
-            read = at.isValid();
-            if (read) taken.YDLKDate = dateStamp(at);
-        } else if (is(*e, "remaintimes")) {
-            if (item->DateType == 2) {
-                taken.RemainTimes = text;
-            } else if (item->DateType == 0) {
-                const std::optional<Money> hours = strictNumber(text);
-                const QDateTime from = dateOf(taken.BeginDate);
-                read = hours && from.isValid();
-                if (read) taken.RemainTimes = dateStamp(from.addSecs(qint64(hours->ToDouble() * 3600)));
+        // A figure beyond the range of money or days is this field's fault, named as such.
+        try {
+            if (is(*e, "yzdays") || is(*e, "xzdays")) {
+                const int days = RowValues::WholeNumber(text);
+                (is(*e, "yzdays") ? taken.YZDays : taken.XZDays) = days;
+                taken.YDLKDate = dateStamp(QDateTime::currentDateTime().addDays(days));
+            } else if (is(*e, "ydlkdate")) {
+                const QDateTime at = dateOf(text);
+                read = at.isValid();
+                if (read) taken.YDLKDate = dateStamp(at);
+            } else if (is(*e, "remaintimes")) {
+                if (item->DateType == 2) {
+                    taken.RemainTimes = text;
+                } else if (item->DateType == 0) {
+                    const std::optional<Money> hours = strictNumber(text);
+                    const QDateTime from = dateOf(taken.BeginDate);
+                    read = hours && from.isValid();
+                    if (read) taken.RemainTimes = dateStamp(from.addSecs(qint64(hours->ToDouble() * 3600)));
+                }
+            } else {
+                read = setFrom(taken, e->member, code, text);
             }
-        } else {
-            read = setFrom(taken, e->member, code, text);
+        } catch (const std::exception&) {
+            read = false;
         }
         if (!read) {
-            if (failedField) *failedField = item->FieldName;
+            if (failedField) *failedField = item->Caption.isEmpty() ? item->FieldName : item->Caption;
             return false;
         }
     }

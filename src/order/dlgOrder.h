@@ -316,7 +316,7 @@ public:
     void LoadOrderEx();
     bool SaveOrderEx();
     // A checkout paid from a stored-value card may go on (card known, usable,
-    // holding the room's total, its password typed); any other payment may.
+    // holding the amount due, its password typed); any other payment may.
     bool IsCanJZ();
     void treeNavigate_DblClick();
     void treeNavigate_Expand(TreeNode* node);

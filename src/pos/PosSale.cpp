@@ -95,13 +95,9 @@ QString cardRefusal(const QString& memberCode, const QString& useFlag, Money bal
 // balance this sale left; the member totals that follow take the amount off.
 void takeFromCard(int memberId, const QString& memberCode, Money due) {
     if (memberId <= 0) throw BillStore::StoreError(QStringLiteral("储值卡扣除须先选择会员（F2）！"));
-    const QString row = QStringLiteral(" Where ID=") + Sql::Num(memberId);
-    BillStore::Step(QStringLiteral("card lock"));
-    BillStore::Exec(QStringLiteral("Update Member Set TotalJE=TotalJE") + row);
-    const RecordsetPtr rs = BillStore::Open(QStringLiteral("Select UseFlag, TotalJE From Member") + row);
-    if (!rs || rs->IsEOF())
-        throw BillStore::StoreError(QStringLiteral("会员编号【") + memberCode + QStringLiteral("】不存在！"));
-    const QString why = cardRefusal(memberCode, rs->Value(0).toString(), Money::FromDouble(rs->Value(1).toDouble()), due);
+    const mdlJxc::MemberCard card = mdlJxc::LockMemberCard(QStringLiteral("ID=") + Sql::Num(memberId));
+    if (!card.found) throw BillStore::StoreError(QStringLiteral("会员编号【") + memberCode + QStringLiteral("】不存在！"));
+    const QString why = cardRefusal(memberCode, card.useFlag, card.balance, due);
     if (!why.isEmpty()) throw BillStore::StoreError(why);
     BillStore::Step(QStringLiteral("card checked"));
 }

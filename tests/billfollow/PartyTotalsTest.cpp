@@ -153,10 +153,14 @@ protected:
 TEST_P(MemberTotals, StoredValuePointsAndConsumptionComeFromEverySource) {
     EXPECT_TRUE(mdlJxc::UpdateMemberTotals("Mem_Pay", 7, "M07"));
     EXPECT_EQ(Totals(), "380/510/180/120 银卡会员");
-    Exec("Insert Into Hotel_SFB (ID, CustomerCode, TotalPrice, SKMode) Values (1, 'M07', 40, '储值卡扣除')");
+    // A stay of 40 whose deposit paid 10, the card the other 30; a stay of 15 in cash.
+    Exec("Insert Into Hotel_SFB (ID, CustomerCode, TotalPrice, CardMoney, SKMode) Values (1, 'M07', 40, 30, '储值卡扣除')");
     Exec("Insert Into Hotel_SFB (ID, CustomerCode, TotalPrice, SKMode) Values (2, 'M07', 15, '现金')");
     EXPECT_TRUE(mdlJxc::UpdateMemberTotals("HOTEL_SFB", 7, "M07"));
-    EXPECT_EQ(Totals(), "380/510/220/120 银卡会员");
+    EXPECT_EQ(Totals(), "350/510/235/150 银卡会员");
+    // The till's sums are the hotel's: the account comes out the same from either.
+    EXPECT_TRUE(mdlJxc::RefreshMemberAccount("jxc_iock", "M07"));
+    EXPECT_EQ(Totals(), "350/510/235/150 银卡会员");
 }
 
 TEST_P(MemberTotals, OtherTablesAndUnreadableSumsChangeNothing) {

@@ -4,7 +4,7 @@
 // board's pop-up menu and shows 开单, a bottle of water goes on its bill,
 // and its checkout from the same menu, where the guest owns up to a second
 // bottle, paid from a member's stored-value card, leaves it 清洁, lowers her
-// balance by the stay and prints the 结账单.
+// balance by what the deposit left due and prints the 结账单.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -181,9 +181,12 @@ void checkOut(Day& day) {
     Require(roomState() == QStringLiteral("3"), QStringLiteral("101 is in state %1 after 结账").arg(roomState()));
     Require(WaitUntil([&] { return roomCell(board)->text().contains(QStringLiteral("清洁")); }, 3000),
             QStringLiteral("the board does not show 101 清洁: ") + roomCell(board)->text());
+    // The card pays what the deposit left due, never less than nothing.
+    const double deposit = gDbAdo->Scalar(QStringLiteral("Select YJMoney From Hotel_BKKD Where BillCode='%1'").arg(stay)).toDouble();
     const double after = cardBalanceShown();
-    Require(qAbs(before - total - after) < 0.005,
-            QStringLiteral("the card held %1, the stay came to %2, the member list shows %3").arg(before).arg(total).arg(after));
+    Require(qAbs(before - qMax(total - deposit, 0.0) - after) < 0.005,
+            QStringLiteral("the card held %1, the stay came to %2 less the deposit %3, the member list shows %4")
+                .arg(before).arg(total).arg(deposit).arg(after));
     const QString water = gDbAdo->Scalar(QStringLiteral("Select Amount*10 + StopJS From Hotel_XFMX Where CLCode='SP001' And BillCode='%1'")
                                              .arg(stay)).toString();
     Require(water.toDouble() == 21.0, QStringLiteral("101's water is stored as %1 (quantity × 10 + stopped), not 2 bottles stopped").arg(water));

@@ -47,9 +47,9 @@ TEST_P(MemberAccount, EveryMemberTableInAnyCaseBringsTheAccountUp) {
 }
 
 TEST_P(MemberAccount, HotelReceiptsCountInSpendingAndFromTheCardAgainstTheBalance) {
-    // A checkout as the hotel writes it: the room bill's number, room, guest and settlement.
-    Exec("Insert Into Hotel_SFB (ID, BillCode, Code, Customer, CustomerCode, BillDate, TotalSumHK, TotalPrice, SKMode, "
-         "JSState, OrderCaption, BillMan) Values (1, 'JZ20261217001', '301', '李明', 'M07', '2026-12-17 11:00:00', 100, 80, "
+    // A checkout as the hotel writes it: the room bill's number, room, guest and settlement, the card paying all 80.
+    Exec("Insert Into Hotel_SFB (ID, BillCode, Code, Customer, CustomerCode, BillDate, TotalSumHK, TotalPrice, CardMoney, SKMode, "
+         "JSState, OrderCaption, BillMan) Values (1, 'JZ20261217001', '301', '李明', 'M07', '2026-12-17 11:00:00', 100, 80, 80, "
          "'储值卡扣除', '已结账', '结账', 'Admin')");
     Exec("Insert Into Hotel_SFB (ID, CustomerCode, TotalPrice, SKMode) Values (2, 'M07', 15, '现金')");
     Exec("Insert Into Hotel_SFB (ID, CustomerCode, TotalPrice, SKMode) Values (3, '', 70, '储值卡扣除')");

@@ -21,6 +21,7 @@
 #include "platform/ui/Prompt.h"
 #include "shell/frmMain.h"
 #include "RoomBillModuleFixture.h"
+#include "StayDates.h"
 #include "stock/GoodsRowData.h"
 #include "support/DrawnPixels.h"
 
@@ -36,6 +37,11 @@ namespace {
 
 class CheckoutTest : public WithRoomBillModule<> {
 protected:
+    // The suite's stay as of today: one night, charged once at 380.
+    void SetUp() override {
+        WithRoomBillModule::SetUp();
+        if (!HasFatalFailure()) StaysBegun(0);
+    }
     void TearDown() override {
         gJFParm[8].clear();
         WithRoomBillModule::TearDown();
@@ -221,8 +227,10 @@ TEST_P(CheckoutTest, TheStoredValueCardPaysTheSuiteAndItsRoomsAreCleaned) {
     EXPECT_EQ(Value(QStringLiteral("Select TotalPrice") + receipt).toDouble(), 600.0);
     EXPECT_EQ(Value(QStringLiteral("Select SKMode") + receipt), QStringLiteral("储值卡扣除"));
     EXPECT_EQ(Value(QStringLiteral("Select JSState") + receipt), QStringLiteral("已结账"));
-    // 1000 paid into the card less the suite's 600.
-    EXPECT_EQ(Value(QStringLiteral("Select TotalJE From Member Where Code='M0001'")).toDouble(), 400.0);
+    // The deposit of 500 paid its part: the card pays the 100 still due, 1000 less 100 stays on it.
+    EXPECT_EQ(Value(QStringLiteral("Select CardMoney") + receipt).toDouble(), 100.0);
+    EXPECT_EQ(Value(QStringLiteral("Select TotalJE From Member Where Code='M0001'")).toDouble(), 900.0);
+    EXPECT_EQ(Value(QStringLiteral("Select TotalXFCZK From Member Where Code='M0001'")).toDouble(), 100.0);
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel Where Code In ('205','206') And State=3 And BillCode=''")),
               QStringLiteral("2"));
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where RZState='离店' And JSState='已结账'")), QStringLiteral("2"));

@@ -16,6 +16,7 @@
 #include "platform/os/Registry.h"
 #include "platform/treeview/TreeView.h"
 #include "RoomBillModuleFixture.h"
+#include "StayDates.h"
 #include "support/DrawnPixels.h"
 
 #include <QApplication>
@@ -26,7 +27,14 @@
 
 namespace {
 
-class RoomBillWindowTest : public WithRoomBillModule<> {};
+// The suite's stay as of today: one night.
+class RoomBillWindowTest : public WithRoomBillModule<> {
+protected:
+    void SetUp() override {
+        WithRoomBillModule::SetUp();
+        if (!HasFatalFailure()) StaysBegun(0);
+    }
+};
 
 TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     clsHotel suite;

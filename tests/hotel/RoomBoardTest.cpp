@@ -68,15 +68,15 @@ TEST_P(RoomBoardTest, OffersTheCommandsOfTheRoomsState) {
         const char* room;
         QStringList captions;
     } const cases[] = {
-        // Every room's menu ends with the desk's bills of no room: 散客结账, 费用开支.
-        {"101", {QStringLiteral("开单"), QStringLiteral("预订"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
-        {"102", {QStringLiteral("开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
-        {"104", {QStringLiteral("散客结账"), QStringLiteral("费用开支")}},  // cleaning
+        // Every room's menu ends with the desk's bills of no room (散客结账, 费用开支) and the stored 结账单.
+        {"101", {QStringLiteral("开单"), QStringLiteral("预订"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
+        {"102", {QStringLiteral("开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
+        {"104", {QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},  // cleaning
         {"205", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
-                 QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支")}},
+                 QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
         {"206", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
                  QStringLiteral("拆分"), QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"),
-                 QStringLiteral("费用开支")}},
+                 QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QMenu> menu(board.BuildMenu(QString::fromLatin1(c.room), nullptr));
@@ -90,14 +90,15 @@ TEST_P(RoomBoardTest, TheRolesRightsLimitTheMenu) {
     LogInAsGroup(104);  // 营业员: no merging, separating, moving or editing
     std::unique_ptr<QMenu> clerk(board.BuildMenu(QStringLiteral("206"), nullptr));
     EXPECT_EQ(Captions(clerk.get()),
-              (QStringList{QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("散客结账")}));
+              (QStringList{QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("散客结账"),
+                           QStringLiteral("结账单列表")}));
     LogInAsGroup(106);  // 仓管员: no hotel command, so no 结账
     std::unique_ptr<QMenu> storekeeper(board.BuildMenu(QStringLiteral("206"), nullptr));
     EXPECT_TRUE(Captions(storekeeper.get()).isEmpty());
     EXPECT_TRUE(mdlSystem::IsOperDenied(1195, 1));
     LogInAsGroup(102);
     std::unique_ptr<QMenu> admin(board.BuildMenu(QStringLiteral("206"), nullptr));
-    EXPECT_EQ(Captions(admin.get()).size(), 9);
+    EXPECT_EQ(Captions(admin.get()).size(), 10);
 }
 
 TEST_P(RoomBoardTest, AUsersRoomGroupsLimitTheBoard) {

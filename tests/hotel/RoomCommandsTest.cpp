@@ -16,6 +16,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "RoomBillModuleFixture.h"
+#include "StayDates.h"
 #include "support/DemoHotel.h"
 #include "users/PasswordHash.h"
 
@@ -26,6 +27,11 @@ namespace {
 
 class RoomCommandsTest : public DemoHotelFixture {
 protected:
+    // The suite's stay as of today: one night.
+    void SetUp() override {
+        DemoHotelFixture::SetUp();
+        if (!HasFatalFailure()) StaysBegun(0);
+    }
     void TearDown() override {
         gJFParm[8].clear();
         DemoHotelFixture::TearDown();
@@ -120,7 +126,7 @@ TEST_P(RoomCommandsTest, ASettledBillKeepsItsDateAndItsRooms) {
 
 class CardCheckTest : public WithRoomBillModule<RoomCommandsTest> {
 protected:
-    // The checkout of 205 (due 600 for the suite) paid as given from the card.
+    // The checkout of 205 (600 for the suite, 100 due after the deposit) paid as given from the card.
     void Checkout(const QString& payment, const QString& card) {
         window = std::make_unique<dlgOrder>();
         const clsHotel suite = Room(QStringLiteral("205"));
@@ -132,7 +138,8 @@ protected:
     }
 };
 
-TEST_P(CardCheckTest, TheCardMustBeKnownUsableAndHoldTheTotal) {
+// The suite's 600 less its deposit of 500: the card must hold the 100 due, not the 600.
+TEST_P(CardCheckTest, TheCardMustBeKnownUsableAndHoldWhatIsDue) {
     const QString card = QStringLiteral("储值卡扣除");
     struct Case {
         QString payment, code, balance, flag, warning;
@@ -142,8 +149,8 @@ TEST_P(CardCheckTest, TheCardMustBeKnownUsableAndHoldTheTotal) {
         {card, {}, QStringLiteral("1000"), QStringLiteral("可用"), QStringLiteral("储值卡扣除时，卡号不能为空！"), false},
         {card, QStringLiteral("M9999"), QStringLiteral("1000"), QStringLiteral("可用"), QStringLiteral("编号M9999不存在，请重新输入!"), false},
         {card, QStringLiteral("M0001"), QStringLiteral("1000"), QStringLiteral("挂失"), QStringLiteral("卡片处于不可用状态，不能结账！"), false},
-        {card, QStringLiteral("M0001"), QStringLiteral("599.5"), QStringLiteral("可用"), QStringLiteral("卡内余额为[599.5]<当前消费金额[600]"), false},
-        {card, QStringLiteral("M0001"), QStringLiteral("600"), QStringLiteral("可用"), {}, true},
+        {card, QStringLiteral("M0001"), QStringLiteral("99.5"), QStringLiteral("可用"), QStringLiteral("卡内余额为[99.5]<当前消费金额[100]"), false},
+        {card, QStringLiteral("M0001"), QStringLiteral("100"), QStringLiteral("可用"), {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " " + c.balance.toStdString());

@@ -286,8 +286,9 @@ TEST_P(RoomStepsTest, AChangeToAnotherTypeAsksWithBothPricesAndChargesTheNewRoom
         Ui::Answer dropOld;
         double total;       // the bill after the change
     } const cases[] = {
-        // 380 room, 10 water, 88 massage; the new room 180 by the day, or 150 typed.
-        {"", "180", Ui::Answer::No, 380 + 10 + 88 + 180},
+        // 205's 380 for each night since 2026-12-17, 10 water, 88 massage; the
+        // new room 180 by the day, or 150 typed with the old lines dropped.
+        {"", "180", Ui::Answer::No, 380.0 * QDate(2026, 12, 17).daysTo(QDate::currentDate()) + 10 + 88 + 180},
         {"150", "150", Ui::Answer::Yes, 10 + 88 + 150},
     };
     for (const Case& c : cases) {
@@ -388,7 +389,40 @@ TEST_P(RoomStepsTest, AWalkInGuestPaysAtOnceOrIsToldThePaymentIsShort) {
     EXPECT_EQ(Value(QStringLiteral("Select SKMode From Hotel_SFB") + where), QStringLiteral("现金"));
     EXPECT_EQ(Value(QStringLiteral("Select JSState From Hotel_BKKD") + where), QStringLiteral("已结账"));
     EXPECT_EQ(Value(QStringLiteral("Select Sum(SumP) From Hotel_XFMX") + where).toDouble(), 13.0);
+    // 20 handed over for 13: 7 back, both kept with the bill.
+    EXPECT_EQ(Value(QStringLiteral("Select BKZFMoney From Hotel_BKKD") + where).toDouble(), 20.0);
+    EXPECT_EQ(Value(QStringLiteral("Select ZLMoney From Hotel_BKKD") + where).toDouble(), 7.0);
     EXPECT_EQ(RoomField("State", "101"), QStringLiteral("0")) << "a walk-in guest takes no room";
+}
+
+TEST_P(RoomStepsTest, ARefundAboveTheDepositANegativeExtensionOrAFigureOutOfRangeIsRefused) {
+    struct Case {
+        const char *field, *typed, *told;
+    } const cases[] = {
+        // The suite's bill holds the 500 taken at the opening.
+        {"YJMoney", "-5000", "保存失败：退押金[5000]不能大于已交押金[500]"},
+        {"XZDays", "-30", "保存失败：续住天数至少为1天"},
+        {"YJMoney", "1e17", "保存失败：押金 不是有效的值"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open(QStringLiteral("205"), mdlHotel::kDeposit);
+        Type(c.field, QString::fromLatin1(c.typed));
+        const QString before = Tables();
+        Ui::PromptScript prompts;
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(window->SaveOrderEx());
+        ASSERT_EQ(prompts.AskedTexts().size(), 1);
+        EXPECT_TRUE(prompts.AskedTexts().first().startsWith(QString::fromUtf8(c.told))) << prompts.AskedTexts().first().toUtf8().constData();
+        EXPECT_EQ(Tables(), before);
+        EXPECT_EQ(Value(QStringLiteral("Select YZDays From Hotel_BKKD Where BillCode='KF20261217001'")), QStringLiteral("1"));
+        window->mbChanged = false;
+    }
+    // The whole 500 may go back.
+    Open(QStringLiteral("205"), mdlHotel::kDeposit);
+    Type("YJMoney", QStringLiteral("-500"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_EQ(Value(QStringLiteral("Select YJMoney From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), 0.0);
 }
 
 TEST_P(RoomStepsTest, AStepThatFailsHalfWayLeavesEveryTableAsItWas) {
