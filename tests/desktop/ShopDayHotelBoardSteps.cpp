@@ -1,7 +1,7 @@
 // The front desk's room and the day's figures, after its stays: room 101,
 // left 清洁 by its checkout, is set 可供 from the board's pop-up menu and
-// shows so; 宾客统计 of today, from the page 客房管理, takes in what the
-// day's receipts took.
+// shows so on the board and in 客房资料; 宾客统计 of today, from the page
+// 客房管理, takes in what the day's receipts took.
 #include "ShopDaySteps.h"
 
 #include "UserHands.h"
@@ -37,6 +37,18 @@ void roomBackFromCleaning(Day& day) {
     Require(WaitUntil([&] { return Find<QToolButton>(board, QStringLiteral("room101"))->text().contains(QStringLiteral("可供")); }, 3000),
             QStringLiteral("the board does not show 101 可供"));
     Picture(QDir(day.folder).filePath(QStringLiteral("hotel-room-back.png")));
+    // 客房资料 lists each room with its state: 101 free again, 104 still being cleaned.
+    QWidget* list = OpenFromWorkbench(QStringLiteral("客房资料"), QStringLiteral("dlgCustomer"));
+    ClickGroup(list, QStringLiteral("标准间"));
+    auto* rooms = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    const auto stateShown = [&](const QString& code) {
+        const int row = RowOf(*rooms, QStringLiteral("Code"), code);
+        return row >= 0 ? rooms->TextMatrix(row, rooms->ColIndex(QStringLiteral("StateName"))) : QString();
+    };
+    Require(WaitUntil([&] { return stateShown(QStringLiteral("101")) == QStringLiteral("可供"); }, 3000) &&
+                stateShown(QStringLiteral("104")) == QStringLiteral("清洁"),
+            QStringLiteral("客房资料 shows 101 \"%1\", 104 \"%2\"").arg(stateShown(QStringLiteral("101")), stateShown(QStringLiteral("104"))));
+    CloseWindow(list);
 }
 
 void guestsOfToday(Day& day) {
