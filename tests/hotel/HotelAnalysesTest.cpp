@@ -385,16 +385,18 @@ TEST_P(HotelAnalysesTest, RankingsOfItemsAndSettlementModes) {
     settle("现金", 200, 170, "结账", "2026-11-10 10:00:00");
     settle("微信", 300, 300, "结账", "2026-11-30 21:00:00");
     settle("现金", 500, 500, "退单", "2026-11-11 10:00:00");
+    settle("", 120, 120, "挂账", "2026-11-12 10:00:00");  // on account: no payment mode, its own row
     ASSERT_EQ(mdlRpt::AnlyHotelPHB(rs, nullptr, "2026-11-01", "2026-11-30", {}), HotelRun::Done);
-    EXPECT_EQ(Names(rs), (QStringList{"微信", "现金", "合计"}));
+    EXPECT_EQ(Names(rs), (QStringList{"微信", "挂账", "现金", "合计"}));
     rs->MoveFirst();
     EXPECT_EQ(rs->Value("Name").toString(), QStringLiteral("微信"));  // the greater takings first
     const auto modes = ByName(rs);
     EXPECT_EQ(modes.value("现金")["sumcount"].toDouble(), 1);
     EXPECT_EQ(modes.value("现金")["sumyhmoney"].toDouble(), 30);
-    EXPECT_EQ(modes.value("合计")["sumcount"].toDouble(), 2);
-    EXPECT_EQ(modes.value("合计")["sumjz"].toDouble(), 500);
-    EXPECT_EQ(modes.value("合计")["sumprice"].toDouble(), 470);
+    EXPECT_EQ(modes.value("挂账")["sumprice"].toDouble(), 120);
+    EXPECT_EQ(modes.value("合计")["sumcount"].toDouble(), 3);
+    EXPECT_EQ(modes.value("合计")["sumjz"].toDouble(), 620);
+    EXPECT_EQ(modes.value("合计")["sumprice"].toDouble(), 590);
     const auto items = ByName(gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + WorkTable("Anly_Hotel_PHB_I")));
     const QVariantMap foot = items.value("足疗");
     EXPECT_EQ(foot["sumcount"].toDouble(), 2);
@@ -417,6 +419,7 @@ TEST_P(HotelAnalysesTest, RoomListOfNewContinuingAndGoods) {
     Line("NEW", "房费", 1, 1, 220, 200, "2026-11-11 15:00:00");
     Line("NEW", "啤酒", 0, 3, 8, 24, "2026-11-10 20:00:00");
     Line("OPEN", "啤酒", 0, 2, 8, 16, "2026-11-08 20:00:00");  // before the period
+    Line("NEW", "最低消费补差价", 0, 1, 76, 76, "2026-11-11 12:00:00");  // the top-up, under its own name
     RecordsetPtr rs;
     ASSERT_EQ(mdlRpt::AnlyHotelRoomList(rs, nullptr, "2026-11-10 00:00:00", "2026-11-11 00:00:00", false, true),
               HotelRun::Done);
@@ -425,7 +428,8 @@ TEST_P(HotelAnalysesTest, RoomListOfNewContinuingAndGoods) {
         rows << rs->Value("MemoF").toString() + u' ' + rs->Value("BillCode").toString() + u' ' +
                     QString::number(rs->Value("SumAmount").toDouble()) + u' ' + QString::number(rs->Value("SumPrice").toDouble());
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (QStringList{"商品消费 NEW 3 24", "新开房 NEW 0 400", "续住房 LEFT1240 0 220", "续住房 OPEN 0 220"}));
+    EXPECT_EQ(rows, (QStringList{"商品消费 NEW 3 24", "新开房 NEW 0 400", "最低消费补差价 NEW 1 76", "续住房 LEFT1240 0 220",
+                                 "续住房 OPEN 0 220"}));
 }
 
 // The demo's twelve rooms: 186 room nights in a month of 31 days fill half of them.
