@@ -62,7 +62,7 @@ TEST_P(GuestStatisticsDayTest, TheDaysRevenueIsTheDaysReceiptsAndACancelledStayL
     EXPECT_EQ(total["daysjsr"].toDouble(), 180);  // one night of a standard room
     EXPECT_EQ(total["dayfjs"].toDouble(), 1);
     EXPECT_EQ(total["daysjsr"].toDouble(),
-              Value(QStringLiteral("Select Sum(TotalPrice) From Hotel_SFB Where BillDate >= ") + Sql::Date(today) +
+              Value(QStringLiteral("Select Sum(TotalPrice) From Hotel_SFB Where OrderCaption='结账单' And BillDate >= ") + Sql::Date(today) +
                     QStringLiteral(" And BillDate < ") + Sql::Date(today.addDays(1)))
                   .toDouble());
     EXPECT_NEAR(total["daykfl"].toDouble(), 100.0 / 12, 1e-9);  // 101's night of the twelve rooms'
