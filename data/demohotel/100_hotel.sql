@@ -1,13 +1,14 @@
 -- 演示帐套（客房）: a small hotel of twelve rooms on two floors, run as the
 -- hotel edition. Room 205 is a suite with room 206 joined to it, both
--- occupied on bills of their own; room 102 is booked.
+-- occupied on bills of their own; room 102 is booked and carries its
+-- booking's number, as a booking made at the desk leaves it.
 Update Pub_ParmSet Set [Value] = '21' Where Code = 'HotelEdition';
 Update Sys_Info Set Cont = '临湖客栈' Where Code = 'CorpName';
 Insert Into Hotel_Group (ID, ParentID, Code, Name, OrderNo) Values (1, 0, '01', '标准间', 1);
 Insert Into Hotel_Group (ID, ParentID, Code, Name, OrderNo) Values (2, 0, '02', '大床房', 2);
 Insert Into Hotel_Group (ID, ParentID, Code, Name, OrderNo) Values (3, 0, '03', '豪华套房', 3);
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (1, 1, 1, 0, '', '101', '101标准间', '标准间', 0, '', '8101', '一楼', 0, 2, 180, 100, 30, 200, 2, 1, 1);
-Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (2, 1, 2, 0, '', '102', '102标准间', '标准间', 2, '', '8102', '一楼', 0, 2, 180, 100, 30, 200, 2, 1, 1);
+Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (2, 1, 2, 0, '', '102', '102标准间', '标准间', 2, 'YD20261217001', '8102', '一楼', 0, 2, 180, 100, 30, 200, 2, 1, 1);
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (3, 1, 3, 0, '', '103', '103标准间', '标准间', 0, '', '8103', '一楼', 0, 2, 180, 100, 30, 200, 2, 1, 1);
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (4, 1, 4, 0, '', '104', '104标准间', '标准间', 3, '', '8104', '一楼', 0, 2, 180, 100, 30, 200, 2, 1, 1);
 Insert Into Hotel (ID, ObjID, OrderNo, ParentID, ParentCode, Code, Name, GroupName, State, BillCode, RoomTel, Address, MinConsume, MaxMans, PriceDay, PriceHalf, PriceHour, PriceYJ, AmountBed, CanHourJF, IsHotel) Values (5, 2, 1, 0, '', '105', '105大床房', '大床房', 0, '', '8105', '一楼', 0, 2, 220, 120, 40, 300, 1, 1, 1);

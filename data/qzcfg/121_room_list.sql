@@ -2,8 +2,8 @@
 -- shared list window (entry 21, command 1196 on the workbench page
 -- 客房管理) with its entry form; a room's type is its group, and its prices
 -- are what an opening proposes.
-Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (21, '客房资料', '客房资料', 'Hotel_Group', 'Hotel', '', 'ObjID', 2621, '');
-Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight, ParentPath) Values (2621, 0, 2621, 0, 'Hotel', '客房资料', '客房资料', 'Hotel_Group', 'ObjID', 'Hotel_Group', 0, 0, 0, '', '', 7, 4, 300, 2400, 1300, 200, 120, '客房管理');
+Insert Into SoftParm (SoftID, Name, Caption, TableGroup, TableName, ViewName, ParentKey, GridType, StrNavIndex) Values (21, '客房资料', '客房资料', 'Hotel_Group', 'Hotel', 'v_HotelRoomList', 'ObjID', 2621, '');
+Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight, ParentPath) Values (2621, 0, 2621, 0, 'Hotel', '客房资料', '客房资料', 'Hotel_Group', 'ObjID', 'Hotel_Group', 0, 0, 0, '', '', 8, 4, 300, 2400, 1300, 200, 120, '客房管理');
 -- A room's card prints from the report folder's 客房管理.
 Insert Into DBTblDftRpt (ID, ObjID, FileName, OrderNo) Values (21, 2621, '客房资料卡.tab', 1);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList) Values (2621, 0, '客房列表', 'Hotel', 1, 0, 0, 300, '');
@@ -11,6 +11,9 @@ Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'Code', '房间号', '房间号', 900, 8, 1, '', 0, 2, 0, '', 1, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'Name', '房间名称', '房间名称', 1400, 8, 1, '', 0, 3, 0, '', 1, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'GroupName', '房间类型', '房间类型', 1100, 8, 1, '', 0, 4, 0, '', 0, '', 0);
+-- A room's state by its name, as the board shows it (the list reads the
+-- rooms through v_HotelRoomList); the board sets it, the form only shows it.
+Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'StateName', '状态', '状态', 900, 8, 1, '', 0, 14, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'PriceDay', '全天价', '全天价', 900, 5, 7, '0.00', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'PriceHalf', '半天价', '半天价', 900, 5, 7, '0.00', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (2621, 'PriceHour', '钟点价', '钟点价', 900, 5, 7, '0.00', 0, 7, 0, '', 0, '', 0);
@@ -33,4 +36,5 @@ Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Tit
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (262111, 2621, 2621, 6, 2, 1, 1, '电话', 'RoomTel', 'RoomTel', 0, 0, 0, 0, 0, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (262112, 2621, 2621, 6, 4, 1, 1, '位置', 'Address', 'Address', 0, 0, 0, 0, 0, 0, 0);
 Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (262113, 2621, 2621, 7, 2, 1, 3, '备注', 'Remark', 'Remark', 0, 0, 0, 0, 0, 0, 0);
+Insert Into DBTblField (ID, ObjID, GridType, [Row], Col, RowCount, ColCount, Title, Code, Field, Style, HasButton, CmbStyle, IsLocked, [NotNull], DataFormat, DataType) Values (262114, 2621, 2621, 8, 2, 1, 1, '状态', 'State', 'State', 1, 0, 1, 1, 0, 0, 0);
 Insert Into ListViewPos (CurPage, [No], [Key], Name, [Left], [Top]) Values (110, 2, '1196K', '客房资料', 1500, 120);

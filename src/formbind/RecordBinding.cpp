@@ -39,7 +39,9 @@ const QSet<QString>& ItemDataNames() {
     static const QSet<QString> names{"stockio", "htsftype", "groupid", "objid",  "mtltype", "colorgroupid",
                                      "sizegroupid", "jhtype", "flowid", "dbid", "permid",
                                      // a member's card kind and discount kind, as the list window writes them
-                                     "memcardtype", "yhtype"};
+                                     "memcardtype", "yhtype",
+                                     // a room's state (0 可供 … 6 停用)
+                                     "state"};
     return names;
 }
 

@@ -140,6 +140,12 @@ std::optional<QString> FillSource(QComboBox& box, const QString& s, int lngType)
         return ends;
     }
     if (is({"fttype"})) { AddFixed(box, {{"按材料金额", 0}, {"按产品数量", 1}, {"手动分摊", 2}, {"按耗用工时", 3}}, true); return ends; }
+    // A room's state: 可供 0 to 停用 6, as the grids list them; a new room is 可供.
+    if (is({"state"})) {
+        AddFixed(box, {{"可供", 0}, {"开单", 1}, {"预订", 2}, {"整理清洁", 3}, {"维修", 4}, {"保留", 5}, {"停用", 6}}, true);
+        SelectFirst(box);
+        return ends;
+    }
     if (is({"rzstate"})) { AddFixed(box, {{"已经离店", 0}, {"正在消费", 1}}, true); return ends; }
     if (is({"headship", "oldheadship", "newheadship"})) return QStringLiteral("HeadShip");
     if (is({"sex"})) { AddFixed(box, {{"男", 0}, {"女", 0}}, false); SelectFirst(box); return ends; }

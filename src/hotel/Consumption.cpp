@@ -169,3 +169,23 @@ void ProcEditStopJS(Flex::FlexGrid& grid, int state) {
 }
 
 }  // namespace mdlHotel
+
+namespace mdlHotel {
+
+bool ChooseByRota(Flex::FlexGrid& grid) {
+    const int row = grid.Row();
+    if (row < grid.FixedRows() || !gDbAdo) return false;
+    const MtlPtr line = mdlMtl::RowMtl(grid, row);
+    if (!line || line->MtlType != 1 || line->IsSaved) return false;
+    const QString code =
+        gDbAdo->Scalar(QStringLiteral("Select Code From YL_JS Where JSState='闲' Order By OrderNo, Code")).toString();
+    if (code.isEmpty()) {
+        Ui::MsgBox(QStringLiteral("没有空闲的技师可以轮单！"), Ui::Buttons::Ok, Ui::Icon::Warning);
+        return false;
+    }
+    line->CodeEx = code;
+    line->CusText1 = kByRota;
+    return mdlMtl::UpdateMtlToGrid(grid, line, row, false);
+}
+
+}  // namespace mdlHotel

@@ -33,5 +33,9 @@ bool SetJSFree(const QString& code);
 // after the user's confirmation: services (freeing the technician), rooms
 // and room fees; other lines are left alone without a word.
 void ProcEditStopJS(Flex::FlexGrid& grid, int state);
+// The grid's current new service line takes the first free technician of
+// the rota, marked "轮单" so that its save moves him to the rota's end;
+// false (told when no technician is free) for any other line.
+bool ChooseByRota(Flex::FlexGrid& grid);
 
 }  // namespace mdlHotel

@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "grid/GridLoad.h"
+#include "hotel/RoomBill.h"
 #include "lookups/DateRanges.h"
 #include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
@@ -70,8 +71,9 @@ HotelRun AnlyHotelPHB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& beg
                     QStringLiteral("v_HotelXF"),
                     CheckedOut(QStringLiteral("RZState")) + QStringLiteral(" And ") + period->Within(QStringLiteral("EndDate")) +
                         kept));
-    // A cancelled settlement is no payment; one without a state is.
-    run.Exec(Ranked(modes, QStringLiteral("SKMode"), QStringLiteral("TotalSumHK"), QStringLiteral("TotalPrice"),
+    // A cancelled settlement is no payment; one without a state is. One
+    // without a payment mode (on account) goes under its settlement kind.
+    run.Exec(Ranked(modes, QStringLiteral("Case When Coalesce(SKMode,'')='' Then JSState Else SKMode End"), QStringLiteral("TotalSumHK"), QStringLiteral("TotalPrice"),
                     QStringLiteral("Hotel_SFB"),
                     QStringLiteral("Coalesce(JSState,'')<>'退单' And ") + period->Within(QStringLiteral("BillDate")) + kept));
     run.Exec(QStringLiteral("Insert Into ") + modes +
@@ -93,15 +95,18 @@ HotelRun AnlyHotelRoomList(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString
     const QString grouped = BillsMeeting(NormaliseCondition(condition)) +
                             QStringLiteral(" Group By BillCode,BillDate,EndDate,Code,Customer");
     const QString room = QStringLiteral("'房费' As CLName,1 As KFAmount,0 As SumAmount,Sum(SumP) As SumPrice,");
+    // Goods are 商品消费; the top-up to the minimum consumption goes under its own name.
+    const QString goods = QStringLiteral("Case When CLName=") + Sql::Text(mdlHotel::kMinConsumeLine) +
+                          QStringLiteral(" Then CLName Else '商品消费' End");
     const QString sql =
         bill + room + QStringLiteral("'新开房' As MemoF From v_HotelXF Where IsRoom=1 And ") +
         period->Within(QStringLiteral("BillDate")) + grouped + QStringLiteral(" Union ") + bill + room +
         QStringLiteral("'续住房' As MemoF From v_HotelXF Where IsRoom=1 And BillDate < ") + Sql::Date(period->begin) +
         QStringLiteral(" And (EndDate >= ") + Sql::DateTime(StayCutOff(period->begin)) +
         QStringLiteral(" Or EndDate Is Null)") + grouped + QStringLiteral(" Union ") + bill +
-        QStringLiteral("'商品消费' As CLName,0 As KFAmount,Sum(Amount) As SumAmount,Sum(SumP) As SumPrice,'商品消费' As MemoF "
-                       "From v_HotelXF Where IsRoom=0 And ") +
-        period->Within(QStringLiteral("XFDate")) + grouped + QStringLiteral(" Order By MemoF, Code, BillDate");
+        goods + QStringLiteral(" As CLName,0 As KFAmount,Sum(Amount) As SumAmount,Sum(SumP) As SumPrice,") + goods +
+        QStringLiteral(" As MemoF From v_HotelXF Where IsRoom=0 And ") + period->Within(QStringLiteral("XFDate")) + grouped +
+        u',' + goods + QStringLiteral(" Order By MemoF, Code, BillDate");
     if (!run.Finish()) return HotelRun::Failed;
     rs = run.Open(sql);
     if (!rs) return HotelRun::Failed;

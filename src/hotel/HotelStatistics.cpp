@@ -3,11 +3,16 @@
 #include "analysis/AnalysisFrame.h"
 #include "core/DbGlobals.h"
 #include "grid/GridLoad.h"
+#include "hotel/StayFigures.h"
 #include "lookups/ListHelpers.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+#include <QHash>
+#include <QMap>
+#include <QSqlQuery>
+#include <algorithm>
 #include <utility>
 
 namespace mdlRpt {
@@ -65,22 +70,19 @@ QString Figures(const QString& table, int orderNo, const QString& name, const QS
            QStringLiteral(" Where ") + where + QStringLiteral(" Group By ") + key;
 }
 
-// The totals row of a table's rows (OrderNo 0): averages from the sums,
-// occupancies from the whole house.
-QString Totals(const QString& table, int roomDays, int roomCount) {
-    const bool rooms = roomCount > 0;
-    const auto sum = [](const char* column) { return QStringLiteral("Coalesce(Sum(%1),0)").arg(QLatin1String(column)); };
-    const auto perBill = [&](const char* money, const char* bills) {
-        return sum(money) + QStringLiteral("/(Case When ") + sum(bills) + QStringLiteral("=0 Then 1 Else ") + sum(bills) +
-               QStringLiteral(" End)");
-    };
+// One row of figures: the month's and the period's stays.
+struct RowFigures {
+    StayTotals month, period;
+};
+
+QString Insert(const QString& table, int orderNo, const QString& name, const RowFigures& f, int rooms,
+               const HotelPeriod& month, const HotelPeriod& period) {
     return QStringLiteral("Insert Into ") + table +
-           QStringLiteral(" (OrderNo,Name,MonFJS,MonSJSR,MonPerPrice,MonKFL,DayFJS,DaySJSR,DayPerPrice,DayKFL) "
-                          "Select 1,'合计',") +
-           sum("MonFJS") + u',' + sum("MonSJSR") + u',' + perBill("MonSJSR", "MonFJS") + u',' +
-           Percent(sum("MonFJS"), Sql::Num(roomDays), rooms) + u',' + sum("DayFJS") + u',' + sum("DaySJSR") + u',' +
-           perBill("DaySJSR", "DayFJS") + u',' + Percent(sum("DayFJS"), Sql::Num(roomCount), rooms) +
-           QStringLiteral(" From ") + table + QStringLiteral(" Where OrderNo=0");
+           QStringLiteral(" (OrderNo,Name,MonFJS,MonSJSR,MonPerPrice,MonKFL,DayFJS,DaySJSR,DayPerPrice,DayKFL) Values (") +
+           Sql::Num(orderNo) + u',' + Sql::Text(name) + u',' + Sql::Num(f.month.lets) + u',' + Sql::Num(f.month.revenue) +
+           u',' + Sql::Num(f.month.PerStay()) + u',' + Sql::Num(f.month.Occupancy(rooms, month.begin, month.end)) + u',' +
+           Sql::Num(f.period.lets) + u',' + Sql::Num(f.period.revenue) + u',' + Sql::Num(f.period.PerStay()) + u',' +
+           Sql::Num(f.period.Occupancy(rooms, period.begin, period.end)) + u')';
 }
 
 }  // namespace
@@ -175,21 +177,25 @@ HotelRun AnlyHotel(RecordsetPtr& rs, Flex::FlexGrid* grid, std::shared_ptr<QVari
     const QString bySource = run.EmptyWorkTable(QStringLiteral("Anly_Hotel_BKLY"));
     const QString byType = run.EmptyWorkTable(QStringLiteral("Anly_Hotel_FJLX"));
     const QString roomDays = Sql::Num(roomCount * day);
-    run.Exec(Figures(bySource, 0, QStringLiteral("Coalesce(CusSource,'')"), QStringLiteral("TotalPrice"),
-                     QStringLiteral("Hotel_BKKD"), checkedOut + kept, QStringLiteral("Coalesce(CusSource,'')"), roomDays,
-                     Sql::Num(roomCount), periodStart, rooms));
-    // A room type divides by its own rooms, one for a type no room has any more.
-    const QString typeRooms = QStringLiteral("Coalesce(G.Rooms,1)");
-    run.Exec(Figures(byType, 0,
-                     QStringLiteral("Coalesce(B.GroupName,'') & '(' & ") + typeRooms + QStringLiteral(" & ')'"),
-                     QStringLiteral("TotalPrice"),
-                     QStringLiteral("Hotel_BKKD B Left Join (Select Coalesce(GroupName,'') As RoomGroup, Count(*) As Rooms "
-                                    "From v_Hotel Group By Coalesce(GroupName,'')) G On G.RoomGroup = Coalesce(B.GroupName,'')"),
-                     checkedOut + kept, QStringLiteral("Coalesce(B.GroupName,''), G.Rooms"),
-                     typeRooms + u'*' + Sql::Num(day), typeRooms, periodStart, true));
-    if (!rooms) run.Exec(QStringLiteral("Update ") + byType + QStringLiteral(" Set MonKFL=0, DayKFL=0"));
-    run.Exec(Totals(bySource, roomCount * day, roomCount));
-    run.Exec(Totals(byType, roomCount * day, roomCount));
+    // The rooms of each type; a type no room has any more counts as one.
+    QHash<QString, int> typeRooms;
+    run.Read(QStringLiteral("Select Coalesce(GroupName,'') As RoomGroup, Count(*) As Rooms From v_Hotel Group By Coalesce(GroupName,'')"),
+             [&](const QSqlQuery& q) { typeRooms.insert(q.value(0).toString(), q.value(1).toInt()); });
+    QMap<QString, RowFigures> sources, types;
+    RowFigures all;
+    for (const Stay& stay : CheckedOutStays(run, month.begin, month.end, kept)) {
+        for (RowFigures* row : {&sources[stay.source], &types[stay.group], &all}) {
+            row->month.Add(stay, month.begin, month.end);
+            if (stay.to >= period->begin) row->period.Add(stay, period->begin, period->end);
+        }
+    }
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        run.Exec(Insert(bySource, 0, it.key(), it.value(), roomCount, month, *period));
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        const int own = rooms ? std::max(1, typeRooms.value(it.key())) : 0;
+        run.Exec(Insert(byType, 0, it.key() + u'(' + QString::number(std::max(1, own)) + u')', it.value(), own, month, *period));
+    }
+    for (const QString& table : {bySource, byType}) run.Exec(Insert(table, 1, QStringLiteral("合计"), all, roomCount, month, *period));
     // The charge items follow the totals and are not part of them; the
     // condition picks their bills.
     run.Exec(Figures(byType, 2, QStringLiteral("CLName"), QStringLiteral("SumP"), QStringLiteral("v_HotelXF"),

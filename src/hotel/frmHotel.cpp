@@ -3,6 +3,8 @@
 #include "accounts/AccountHooks.h"
 #include "core/DbGlobals.h"
 #include "hotel/HotelCommands.h"
+#include "hotel/RoomStates.h"
+#include "platform/ui/Prompt.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -87,6 +89,26 @@ QList<frmHotel::Entry> frmHotel::DeskCommands() {
     return allowedOf({{mdlHotel::kWalkIn, QStringLiteral("散客结账")}, {mdlHotel::kExpense, QStringLiteral("费用开支")}});
 }
 
+QList<frmHotel::StateChange> frmHotel::StateChangesFor(const clsHotel& room) {
+    using namespace mdlHotel;
+    if (mdlSystem::IsOperDenied(kRoomBoard, 3)) return {};
+    switch (room.State) {
+        case kFree: return {{kRepair, QStringLiteral("设为维修")}};
+        case kCleaning:
+        case kRepair: return {{kFree, QStringLiteral("设为可供")}};
+        default: return {};
+    }
+}
+
+void frmHotel::ChangeState(const QString& code, int state) {
+    const clsHotel* room = RoomOf(code);
+    if (!room || mdlSystem::CheckOperPerm(mdlHotel::kRoomBoard, 3)) return;
+    QString why;
+    const bool done = state == mdlHotel::kFree ? mdlHotel::SetRoomFree(*room, &why) : mdlHotel::SetRoomUnderRepair(*room, &why);
+    if (!done) Ui::MsgBox(why, Ui::Buttons::Ok, Ui::Icon::Warning);
+    LoadMainRs();
+}
+
 void frmHotel::LoadMainRs() {
     while (QLayoutItem* item = groups_->takeAt(0)) {
         delete item->widget();
@@ -162,6 +184,10 @@ QMenu* frmHotel::BuildMenu(const QString& code, QWidget* parent) {
         }
     };
     add(CommandsFor(*room));
+    for (const StateChange& change : StateChangesFor(*room)) {
+        const int state = change.state;
+        menu->addAction(change.caption, this, [this, code, state] { ChangeState(code, state); });
+    }
     const QList<Entry> desk = DeskCommands();
     if (!desk.isEmpty() && !menu->actions().isEmpty()) menu->addSeparator();
     add(desk);

@@ -2,10 +2,11 @@
 // The front-desk room board: every room of the hotel by its group, each a
 // cell with its code, state and guest, coloured by its state, its details
 // as the tip; a right click offers the commands the room's state allows and
-// the user's rights leave, and starts the bill window of the one chosen. A
-// click on a free room opens a bill on it, on an occupied one its
-// consumption entry; the menu also opens the list of the stored 结账单.
-// Reloaded after every saved command.
+// the user's rights leave, and starts the bill window of the one chosen,
+// and the states a room may be set to by hand (back to 可供 after cleaning
+// or repair, a free one into 维修). A click on a free room opens a bill on
+// it, on an occupied one its consumption entry; the menu also opens the
+// list of the stored 结账单. Reloaded after every saved command.
 #include "order/clsHotel.h"
 
 #include <QList>
@@ -31,6 +32,16 @@ public:
     // The front desk's bills of no room (a walk-in guest, an expense), below
     // the room's own commands in its menu.
     static QList<Entry> DeskCommands();
+    // The states the room may be set to by hand from its state, when the
+    // user may edit the board (房态's right 修改): 可供 from 清洁 and 维修,
+    // 维修 from 可供.
+    struct StateChange {
+        int state;
+        QString caption;
+    };
+    static QList<StateChange> StateChangesFor(const clsHotel& room);
+    // Sets the room to the state, tells why when it cannot, and reloads.
+    void ChangeState(const QString& code, int state);
     // The open board, if any, reloads (after a saved command).
     static void ReloadOpen();
     // The cell of the room with the code; nullptr when there is none.

@@ -139,6 +139,7 @@ public:
     }
 
     void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel&, int value) override { mdlHotel::ProcEditStopJS(grid, value); }
+    bool ChooseByRota(Flex::FlexGrid& grid) override { return mdlHotel::ChooseByRota(grid); }
 
     void OpenNextStep(int msgId, const clsHotel& room) override { OpenHotelOrder(msgId, &room); }
 

@@ -2,6 +2,7 @@
 // and the window's key bindings carry.
 #include "order/dlgOrder.h"
 #include "order/OrderWindowName.h"
+#include "order/OrderHotel.h"
 
 #include "accounts/AccountHooks.h"
 #include "billstore/OrderInfo.h"
@@ -54,7 +55,8 @@ int dlgOrder::LinePopupKind(int msgId, int gridTypeC, int propType, int orderTyp
         case 7: case 8: case 157: case 158: return 1;
         case 10: case 11: case 170: case 193: return 2;
         case 28: return 9;
-        case 2105: case 2205: return 6;
+        // The room bills' consumption lines, in the consumption entry and the checkout.
+        case 2105: case 2205: case 2603: return 6;
         case 2107: case 2207: return 5;
         case 2113: return 7;
         default: break;
@@ -93,9 +95,11 @@ void dlgOrder::ShowPopupMenu(int lngType) {
                 const bool timed = type == 1 || type == 2 || type == 6;
                 addItems(*popup, {{1060, "增加消费"}, {11, "消费退单"}, {4, "消费赠单"}, {1062, "删除消费"}});
                 Bars::Control& timing =
-                    popup->AddButton(1057, timed && line->StopJS == 1 ? QStringLiteral("重新计时") : QStringLiteral("停止计时"));
+                    popup->AddButton(kLineTiming, timed && line->StopJS == 1 ? QStringLiteral("重新计时") : QStringLiteral("停止计时"));
                 timing.SetBeginGroup(true);
                 timing.SetEnabled(timed);
+                // A new service line takes the rota's next technician.
+                popup->AddButton(kLineByRota, QStringLiteral("轮单")).SetEnabled(type == 1 && !line->IsSaved);
                 addItems(*popup, {{31, "上移", true}, {32, "下移"}});
                 if (type == 2) addItems(*popup, {{1202, "修改数量"}});
                 addItems(*popup, {{1261, "显示隐藏列"}});
@@ -167,11 +171,27 @@ void dlgOrder::CmdBars_Execute(int id, const QString&) {
             case 20: ProcBacthEdit(QStringLiteral("Agio")); break;
             case 33:
             case 34: ProcStockCount(id); break;
+            case kLineTiming: ProcLineTiming(); break;
+            case kLineByRota:
+                if (mdlHotel::HotelModule* hotel = mdlHotel::Installed(); hotel && hotel->ChooseByRota(*grdPage)) {
+                    mbChanged = true;
+                    hotel->LinesChanged(*this);
+                }
+                break;
             default: break;
         }
     } catch (const std::exception&) {
         // A line command that fails ends quietly; its own steps logged what they could.
     }
+}
+
+// 停止计时 or 重新计时 of the current line, as its menu entry offered.
+void dlgOrder::ProcLineTiming() {
+    mdlHotel::HotelModule* hotel = mdlHotel::Installed();
+    const int row = currentDataRow();
+    const MtlPtr line = row >= 0 ? mdlMtl::RowMtl(*grdPage, row) : nullptr;
+    if (!hotel || !line || !mHotel) return;
+    hotel->ProcEditStopJS(*grdPage, *mHotel, line->StopJS == 1 ? 0 : 1);
 }
 
 void dlgOrder::ProcStockCount(int id) {

@@ -18,7 +18,6 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/treeview/TreeView.h"
 #include "platform/ui/Prompt.h"
-#include "pickers/ListPicker.h"
 #include "stock/GoodsGrid.h"
 #include "stock/GoodsLookups.h"
 #include "trees/GroupTreeLoad.h"
@@ -58,7 +57,6 @@ void UpdateGridShow(Flex::FlexGrid& grid, const QString& billCode) {
 namespace {
 
 const QString kHotelWindow = QStringLiteral("dlgOrder");
-constexpr int kTechnicians = 262;  // the list of technicians who do a service
 
 bool isRoomCommand(int msgId, std::initializer_list<int> ids) {
     for (int id : ids)
@@ -158,15 +156,9 @@ void dlgOrder::treeNavigate_DblClick() {
     if (mlngPropType != 1) return;
     const MtlPtr goods = mdlGridEx::LoadMtlByField(code, mlngBusinessType, {}, QStringLiteral("Code"));
     if (!goods || goods->Code.isEmpty()) return;
-    if (goods->MtlType == 1) {
-        mstrCurField = QStringLiteral("js");
-        mMtl = std::make_shared<clsMtl>(goods->Clone());
-        if (const std::unique_ptr<mdlDoc::ListPicker> list = mdlDoc::NewListPicker()) {
-            list->InitEx(kTechnicians, {}, this);
-            list->SetShowNav(true);
-            list->ShowModal(this);
-        }
-    } else if (goods->MtlType == 2) {
+    // A service joins the lines as goods do: its technician is typed into
+    // 技师 or taken from the rota by the line's 轮单.
+    if (goods->MtlType == 2) {
         mstrCurField = QStringLiteral("fj");
         mMtl = std::make_shared<clsMtl>(goods->Clone());
     } else {

@@ -27,6 +27,9 @@ public:
                                                      const QString& field) = 0;
     // 1 stops, 0 restarts the timing of the grid's current consumption line.
     virtual void ProcEditStopJS(Flex::FlexGrid& grid, clsHotel& room, int value) = 0;
+    // The next free technician of the rota takes the grid's current new
+    // service line ("轮单"); false when the line cannot take one.
+    virtual bool ChooseByRota(Flex::FlexGrid& grid) { return false; }
     // The room's step after a saved command (the consumption entry after an
     // opening, the checkout after a consumption entry), when chosen.
     virtual void OpenNextStep(int msgId, const clsHotel& room) {}

@@ -95,7 +95,8 @@ const Entry kNames[] = {
     {"cussource", &H::CusSource, "TVLTTT"},
     {"custype", &H::CusType, "TVLTxx"},
     {"cusgrade", &H::CusGrade, "TVLTTT"},
-    {"cusarea", &H::CusArea, "xxlTxx"},
+    // The guest's region is kept with the bill: the guest statistics count by it.
+    {"cusarea", &H::CusArea, "TVlTxx"},
     {"customercode", &H::CustomerCode, "TVTTTT"},
     {"customer", &H::Customer, "TVTTTT"},
     {"corpname", &H::CorpName, "TVTTTT"},

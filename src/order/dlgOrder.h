@@ -241,11 +241,14 @@ public:
     static bool OnCellButton(int cellLeft, int cellWidth, int pressX) { return cellLeft + cellWidth - pressX <= 345; }
     // 33 fills a stock count with the book stock of its warehouse, 34 refreshes the lines' stock.
     void ProcStockCount(int id);
+    void ProcLineTiming();
     QLabel* lblTip = nullptr;
     QDateTimeEdit* dtPick = nullptr;
     int mlngPickRow = -1, mlngPickCol = -1;
     // The id of "增加" on the fee-line menus.
     static constexpr int kAddFeeLine = 1063;
+    // A consumption line's 停止计时/重新计时 and its technician by the rota (轮单).
+    static constexpr int kLineTiming = 1057, kLineByRota = 1058;
 private:
     void connectLineGrid();
     // The row's goods line, built from its cells when it has none yet.

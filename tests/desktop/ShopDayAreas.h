@@ -55,4 +55,5 @@ SHOP_DAY_AREA(Assets)  // 设备出库单's two approved lines printed on one fo
 SHOP_DAY_AREA(Hotel)  // The demo hotel opened after the day: room 101 opened and checked out from the room board.
 SHOP_DAY_AREA(HotelMove)  // On the demo hotel: 103 booked, a deposit and a night more for the suite, 206's guest moved to 203, 客房资料 listing the rooms.
 SHOP_DAY_AREA(HotelMoney)  // On the demo hotel: 105 opened with a deposit, a night more, paid by card for the nights less the deposits; 106 checked out 挂账 and paid from the list of 结账单.
+SHOP_DAY_AREA(HotelBoard)  // On the demo hotel: 101 set 可供 from 清洁 on the board, and 宾客统计 of today taking in the day's receipts.
 SHOP_DAY_AREA(HotelReport)  // The demo hotel's reports: November's guests by source with the printed counts, and this year beside last year.

@@ -1,9 +1,10 @@
 // The demo hotel's manager at the reports, after the front desk's day: from
 // 客房报表 on the page 客房管理 he opens 宾客统计, which shows its rows at once,
 // asks for November, the last month of the hotel's past, and finds each
-// guest source's checked-out rooms, takings and occupancy as its bills add
-// up; the preview prints the rooms' counts of the day; narrowed to the
-// 标准间 on the 查询 panel it adds up only theirs; 年度对比, one click in the
+// guest source's checked-out rooms, takings and occupancy (the nights its
+// guests held their rooms) as its bills add up; the preview prints the
+// rooms' counts of the day; narrowed to the 标准间 on the 查询 panel it
+// adds up only theirs; 年度对比, one click in the
 // tree, shows this year's room nights beside last year's.
 #include "ShopDaySteps.h"
 
@@ -12,6 +13,7 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
@@ -62,15 +64,24 @@ void guestsOfNovember(Day& day) {
                                             "And EndDate < #2026-12-01# And CusSource=");
     for (const QString source : {QStringLiteral("散客"), QStringLiteral("协议单位"), QStringLiteral("网络预订"), QStringLiteral("旅行社")}) {
         const double bills = figure(QStringLiteral("Select Count(*)") + november + Sql::Text(source));
+        // The nights the source's guests held their rooms in November.
+        int nights = 0;
+        for (RecordsetPtr stay = gDbAdo->OpenRecordset(QStringLiteral("Select BeginDate, EndDate") + november + Sql::Text(source));
+             stay && !stay->IsEOF(); stay->MoveNext()) {
+            const auto dayOf = [&](const char* column) {
+                return QDate::fromString(stay->Value(QLatin1String(column)).toString().left(10), Qt::ISODate);
+            };
+            nights += int(std::max<qint64>(1, std::max(dayOf("BeginDate"), QDate(2026, 11, 1)).daysTo(dayOf("EndDate"))));
+        }
         const double takings = figure(QStringLiteral("Select Sum(TotalPrice)") + november + Sql::Text(source));
         const int row = RowOf(grid, QStringLiteral("Name"), source);
         Require(row >= 0 && bills > 0, QStringLiteral("宾客统计 has no row of %1 (%2 bills)").arg(source).arg(bills));
         const double shownBills = cell(grid, row, QStringLiteral("DayFJS")), shownTakings = cell(grid, row, QStringLiteral("DaySJSR"));
         const double occupancy = cell(grid, row, QStringLiteral("DayKFL"));
         Require(shownBills == bills && std::abs(shownTakings - takings) < 0.005 &&
-                    std::abs(occupancy - bills * 100 / rooms) < 0.005,
-                QStringLiteral("宾客统计 shows %1: %2 rooms, %3, %4%; its bills %5 rooms, %6 of %7 rooms")
-                    .arg(source).arg(shownBills).arg(shownTakings).arg(occupancy).arg(bills).arg(takings).arg(rooms));
+                    std::abs(occupancy - nights * 100 / (rooms * 30)) < 0.005,
+                QStringLiteral("宾客统计 shows %1: %2 rooms, %3, %4%; its bills %5 rooms, %6, %7 nights of %8 rooms")
+                    .arg(source).arg(shownBills).arg(shownTakings).arg(occupancy).arg(bills).arg(takings).arg(nights).arg(rooms));
     }
     Require(grid.TextMatrix(grid.Rows() - 1, grid.ColIndex(QStringLiteral("Name"))) == QStringLiteral("合计"),
             QStringLiteral("宾客统计 ends without 合计"));

@@ -42,6 +42,48 @@ protected:
                  .arg(QString::fromUtf8(state), QLatin1String(opened),
                       end ? u'#' + QLatin1String(end) + u'#' : QStringLiteral("Null")));
     }
+    // A stay as the front desk leaves it: its bill in the room from `opened`
+    // to `left`, one room-fee line of what it charged and its receipt (a
+    // suite's bills share one) taking what was paid.
+    struct StayRow {
+        const char* bill;
+        const char* source = "散客";
+        const char* group = "标准间";
+        const char* room = "101";
+        double charged = 0;
+        const char* opened = "2026-11-01 14:00:00";
+        const char* left = "2026-11-02 11:00:00";
+        double paid = -1;  // what was charged
+        const char* receipt = nullptr;  // JZ + the bill's code
+        const char* settled = "已结账";
+        int orderType = 2102;
+    };
+    void Stay(const StayRow& s) {
+        const QString receipt = s.receipt ? QLatin1String(s.receipt) : QStringLiteral("JZ") + QLatin1String(s.bill);
+        ++id_;
+        Exec(QStringLiteral("Insert Into Hotel_BKKD (ID, OrderType, BillCode, Code, GroupName, CusSource, TotalPrice, RZState, "
+                            "JSState, BeginDate, BillDate, EndDate, IsHotel, RelBillCode) Values (%1, %2, '%3', '%4', '%5', '%6', "
+                            "%7, '离店', '%8', #%9#, #%9#, #%10#, 1, '%11')")
+                 .arg(id_)
+                 .arg(s.orderType)
+                 .arg(QLatin1String(s.bill), QLatin1String(s.room), QString::fromUtf8(s.group), QString::fromUtf8(s.source))
+                 .arg(s.charged)
+                 .arg(QString::fromUtf8(s.settled), QLatin1String(s.opened), QLatin1String(s.left), receipt));
+        Line(s.bill, "房费", 1, 1, s.charged, s.charged, QLatin1String(s.opened));
+        if (Value(QStringLiteral("Select Count(*) From Hotel_SFB Where BillCode='%1'").arg(receipt)).toInt() > 0) {
+            Exec(QStringLiteral("Update Hotel_SFB Set TotalPrice = TotalPrice + %1 Where BillCode='%2'")
+                     .arg(s.paid < 0 ? s.charged : 0)
+                     .arg(receipt));
+            return;
+        }
+        ++id_;
+        Exec(QStringLiteral("Insert Into Hotel_SFB (ID, BillCode, OrderCaption, TotalPrice, JSState, BillDate) "
+                            "Values (%1, '%2', '结账单', %3, '%4', #%5#)")
+                 .arg(id_)
+                 .arg(receipt)
+                 .arg(s.paid < 0 ? s.charged : s.paid)
+                 .arg(QString::fromUtf8(s.settled), QLatin1String(s.left)));
+    }
     void Line(const char* bill, const char* item, int isRoom, double amount, double listPrice, double sum,
               const QString& when) {
         ++id_;
@@ -92,72 +134,128 @@ protected:
     int id_ = 1000;
 };
 
-// Begin and end on the 10th: the month columns run from the 1st to the end
-// day, the period ones over the 10th; the month divides by 10 days of twelve
-// rooms, the period by the twelve rooms.
+// The period of the 9th and 10th: the month columns run from the 1st to the
+// end day. A stay counts where it left; its revenue is what its lines
+// charged; its nights are those it held the room, the day it left being the
+// next guest's. Occupancy is nights let over the rooms' nights (twelve
+// rooms: 120 in the month's ten days, 24 in the period).
 TEST_P(HotelAnalysesTest, GuestSourcesByMonthToDateAndPeriod) {
-    Bill("A", "散客", "标准间", 200, "2026-11-03 11:00:00");
-    Bill("B", "散客", "标准间", 300, "2026-11-10 10:00:00");
-    Bill("C", "散客", "大床房", 100, "2026-11-10 23:30:00");
-    Bill("D", "协议单位", "大床房", 150, "2026-11-05 12:00:00");
-    Bill("E", "散客", "标准间", 999, "2026-10-31 12:00:00");  // the month before
-    Bill("F", "散客", "标准间", 999, "2026-11-11 09:00:00");  // after the end day
-    Bill("G", "散客", "标准间", 999, nullptr, "在住");        // still in the house
-    ASSERT_EQ(Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
+    Stay({.bill = "A", .room = "101", .charged = 360, .opened = "2026-11-01 14:00:00", .left = "2026-11-03 11:00:00"});
+    Stay({.bill = "B", .room = "102", .charged = 360, .opened = "2026-11-08 15:00:00", .left = "2026-11-10 10:00:00"});
+    Stay({.bill = "C", .group = "大床房", .room = "105", .charged = 220, .opened = "2026-11-09 20:00:00",
+          .left = "2026-11-10 23:30:00"});
+    Stay({.bill = "D", .source = "协议单位", .group = "大床房", .room = "106", .charged = 220, .opened = "2026-11-04 14:00:00",
+          .left = "2026-11-05 12:00:00"});
+    Stay({.bill = "E", .charged = 999, .opened = "2026-10-30 14:00:00", .left = "2026-10-31 12:00:00"});  // the month before
+    Stay({.bill = "F", .charged = 999, .opened = "2026-11-10 14:00:00", .left = "2026-11-11 09:00:00"});  // after the end day
+    Bill("G", "散客", "标准间", 999, nullptr, "在住");                                                       // still in the house
+    ASSERT_EQ(Statistics("2026-11-09 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
     const auto rows = ByName(rs_);
     ASSERT_EQ(Names(rs_), (QStringList{"协议单位", "散客", "合计"}));
     const QVariantMap walkIn = rows.value("散客");
     EXPECT_EQ(walkIn["monfjs"].toDouble(), 3);
-    EXPECT_EQ(walkIn["monsjsr"].toDouble(), 600);
-    EXPECT_EQ(walkIn["monperprice"].toDouble(), 200);
-    EXPECT_NEAR(walkIn["monkfl"].toDouble(), 3 * 100.0 / (12 * 10), 1e-9);
+    EXPECT_EQ(walkIn["monsjsr"].toDouble(), 940);  // 2 × 180 + 2 × 180 + 220
+    EXPECT_NEAR(walkIn["monperprice"].toDouble(), 940.0 / 3, 1e-9);
+    EXPECT_NEAR(walkIn["monkfl"].toDouble(), 5 * 100.0 / 120, 1e-9);  // A the 1st and 2nd, B the 8th and 9th, C the 9th
     EXPECT_EQ(walkIn["dayfjs"].toDouble(), 2);
-    EXPECT_EQ(walkIn["daysjsr"].toDouble(), 400);
-    EXPECT_EQ(walkIn["dayperprice"].toDouble(), 200);
-    EXPECT_NEAR(walkIn["daykfl"].toDouble(), 2 * 100.0 / 12, 1e-9);
+    EXPECT_EQ(walkIn["daysjsr"].toDouble(), 580);
+    EXPECT_EQ(walkIn["dayperprice"].toDouble(), 290);
+    EXPECT_NEAR(walkIn["daykfl"].toDouble(), 2 * 100.0 / 24, 1e-9);  // B's and C's night of the 9th
     const QVariantMap contract = rows.value("协议单位");
     EXPECT_EQ(contract["monfjs"].toDouble(), 1);
+    EXPECT_NEAR(contract["monkfl"].toDouble(), 100.0 / 120, 1e-9);
     EXPECT_EQ(contract["dayfjs"].toDouble(), 0);
     EXPECT_EQ(contract["dayperprice"].toDouble(), 0);
     // The totals average by the sums, not by the rows' averages.
     const QVariantMap total = rows.value("合计");
     EXPECT_EQ(total["monfjs"].toDouble(), 4);
-    EXPECT_EQ(total["monsjsr"].toDouble(), 750);
-    EXPECT_EQ(total["monperprice"].toDouble(), 187.5);
-    EXPECT_NEAR(total["monkfl"].toDouble(), 4 * 100.0 / (12 * 10), 1e-9);
-    EXPECT_EQ(total["daysjsr"].toDouble(), 400);
-    EXPECT_NEAR(total["daykfl"].toDouble(), 2 * 100.0 / 12, 1e-9);
+    EXPECT_EQ(total["monsjsr"].toDouble(), 1160);
+    EXPECT_EQ(total["monperprice"].toDouble(), 290);
+    EXPECT_NEAR(total["monkfl"].toDouble(), 6 * 100.0 / 120, 1e-9);
+    EXPECT_EQ(total["daysjsr"].toDouble(), 580);
+    EXPECT_NEAR(total["daykfl"].toDouble(), 2 * 100.0 / 24, 1e-9);
 
     // From the 1st at midnight the month and the period are one range.
     ASSERT_EQ(Statistics("2026-11-01 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
     for (const QVariantMap& row : ByName(rs_)) {
         EXPECT_EQ(row["monfjs"], row["dayfjs"]);
         EXPECT_EQ(row["monsjsr"], row["daysjsr"]);
+        EXPECT_EQ(row["monkfl"], row["daykfl"]);
     }
+}
+
+// What a stay brought in is what its receipt took of its lines: a
+// checkout's discount spread over a suite's bills by their lines, nothing
+// for a cancelled stay, a walk-in's sale without a room as revenue that
+// lets no room. The period's revenue is then the period's receipts.
+TEST_P(HotelAnalysesTest, RevenueIsWhatTheReceiptsTookOfTheStaysLines) {
+    Stay({.bill = "S1", .group = "豪华套房", .room = "205", .charged = 300, .left = "2026-11-02 11:00:00", .paid = 360,
+          .receipt = "JZS"});
+    Stay({.bill = "S2", .group = "豪华套房", .room = "206", .charged = 100, .left = "2026-11-02 11:00:00", .paid = 0,
+          .receipt = "JZS"});
+    Stay({.bill = "X", .room = "103", .charged = 600, .left = "2026-11-02 12:00:00", .paid = 0, .settled = "退单"});
+    Stay({.bill = "W", .group = "", .room = "", .charged = 5, .opened = "2026-11-02 09:00:00", .left = "2026-11-02 09:00:00",
+          .receipt = "W", .orderType = 2209});
+    ASSERT_EQ(Statistics("2026-11-02 00:00:00", "2026-11-02 00:00:00"), HotelRun::Done);
+    const QVariantMap total = ByName(rs_).value("合计");
+    EXPECT_EQ(total["daysjsr"].toDouble(), 365);  // 360 for the suite, 5 for the water
+    EXPECT_EQ(total["daysjsr"].toDouble(),
+              Value("Select Sum(TotalPrice) From Hotel_SFB Where JSState<>'退单' And BillDate >= #2026-11-02# "
+                    "And BillDate < #2026-11-03#").toDouble());
+    EXPECT_EQ(total["dayfjs"].toDouble(), 2);  // the suite's two rooms; the cancelled stay and the walk-in let none
+    const RecordsetPtr types = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + WorkTable("Anly_Hotel_FJLX"));
+    const auto byType = ByName(types);
+    EXPECT_EQ(byType.value("豪华套房(4)")["daysjsr"].toDouble(), 360);  // 270 + 90
+    EXPECT_EQ(byType.value("(1)")["daysjsr"].toDouble(), 5);
+    EXPECT_EQ(byType.value("(1)")["dayfjs"].toDouble(), 0);
+}
+
+// Over a month a room's night counts once, whoever held it: the stay that
+// left on the 4th, the day guest of the 4th and the guest who came that
+// afternoon share one night, so the occupancy never passes every night.
+TEST_P(HotelAnalysesTest, OccupancyCountsEachRoomsNightOnce) {
+    Stay({.bill = "A", .charged = 540, .opened = "2026-11-01 14:00:00", .left = "2026-11-04 11:00:00"});
+    Stay({.bill = "B", .charged = 30, .opened = "2026-11-04 12:00:00", .left = "2026-11-04 13:00:00"});
+    Stay({.bill = "C", .charged = 180, .opened = "2026-11-04 14:00:00", .left = "2026-11-05 11:00:00"});
+    ASSERT_EQ(Statistics("2026-11-01 00:00:00", "2026-11-30 00:00:00"), HotelRun::Done);
+    EXPECT_NEAR(ByName(rs_).value("合计")["daykfl"].toDouble(), 4 * 100.0 / (12 * 30), 1e-9);
+    const QString types = WorkTable("Anly_Hotel_FJLX");
+    EXPECT_NEAR(Value(QStringLiteral("Select DayKFL From ") + types + QStringLiteral(" Where Name='标准间(4)'")).toDouble(),
+                4 * 100.0 / (4 * 30), 1e-9);
+    // Every night of every room let, by more stays than rooms: 100, not more.
+    Exec("Delete From Hotel_BKKD");
+    Exec("Delete From Hotel_XFMX");
+    Exec("Delete From Hotel_SFB");
+    Exec("Delete From Hotel Where Code<>'101'");
+    for (const char* bill : {"D", "E"}) Stay({.bill = bill, .charged = 180, .opened = "2026-11-01 08:00:00", .left = "2026-11-01 20:00:00"});
+    ASSERT_EQ(Statistics("2026-11-01 00:00:00", "2026-11-01 00:00:00"), HotelRun::Done);
+    EXPECT_EQ(ByName(rs_).value("合计")["daykfl"].toDouble(), 100);
 }
 
 // The room types divide by their own rooms and name them; a type no room
 // has any more counts as one room. The demo's types have four rooms each,
-// so two checkouts fill half of them.
+// so two stays of the night before fill half of them.
 TEST_P(HotelAnalysesTest, RoomTypesWithTheirRoomsTotalsAndChargeItems) {
-    Bill("A", "散客", "大床房", 220, "2026-11-10 10:00:00");
-    Bill("B", "散客", "大床房", 260, "2026-11-10 11:00:00");
-    Bill("C", "散客", "旧套间", 500, "2026-11-10 12:00:00");
+    Stay({.bill = "A", .group = "大床房", .room = "105", .charged = 220, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 10:00:00",
+          .paid = 274});
+    Stay({.bill = "B", .group = "大床房", .room = "106", .charged = 260, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 11:00:00",
+          .paid = 360});
+    Stay({.bill = "C", .group = "旧套间", .room = "301", .charged = 500, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 12:00:00"});
     Line("A", "钟点房", 0, 1, 60, 54, "2026-11-09 15:00:00");
     Line("B", "加床费", 0, 1, 50, 50, "2026-11-09 20:00:00");
     Line("B", "加床费", 0, 1, 50, 40, "2026-11-08 20:00:00");
     Line("B", "矿泉水", 0, 2, 5, 10, "2026-11-09 20:00:00");
-    ASSERT_EQ(Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
+    ASSERT_EQ(Statistics("2026-11-09 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
     const RecordsetPtr types = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + WorkTable("Anly_Hotel_FJLX") +
                                                      QStringLiteral(" Order By OrderNo, Name"));
     ASSERT_TRUE(types);
     EXPECT_EQ(Names(types), (QStringList{"大床房(4)", "旧套间(1)", "合计", "加床费", "钟点房"}));
     const auto rows = ByName(types);
-    EXPECT_EQ(rows.value("大床房(4)")["daykfl"].toDouble(), 50);
+    EXPECT_EQ(rows.value("大床房(4)")["daykfl"].toDouble(), 25);  // 2 nights of 4 rooms × 2 days
     EXPECT_NEAR(rows.value("大床房(4)")["monkfl"].toDouble(), 2 * 100.0 / (4 * 10), 1e-9);
-    EXPECT_EQ(rows.value("旧套间(1)")["daykfl"].toDouble(), 100);
-    // The charge items stay out of the totals.
-    EXPECT_EQ(rows.value("合计")["monsjsr"].toDouble(), 980);
+    EXPECT_EQ(rows.value("旧套间(1)")["daykfl"].toDouble(), 50);
+    // The charge items stay out of the totals; the totals take every line.
+    EXPECT_EQ(rows.value("合计")["monsjsr"].toDouble(), 220 + 54 + 260 + 50 + 40 + 10 + 500);
     EXPECT_EQ(rows.value("合计")["monfjs"].toDouble(), 3);
     EXPECT_EQ(rows.value("加床费")["monfjs"].toDouble(), 2);
     EXPECT_EQ(rows.value("加床费")["monsjsr"].toDouble(), 90);
@@ -175,7 +273,7 @@ TEST_P(HotelAnalysesTest, TotalsWithoutCheckoutsAndWithoutRooms) {
 
     // Without rooms the figures stand and the occupancies are 0.
     Exec("Delete From Hotel");
-    Bill("A", "散客", "大床房", 220, "2026-11-10 10:00:00");
+    Stay({.bill = "A", .group = "大床房", .charged = 220, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 10:00:00"});
     ASSERT_EQ(Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00"), HotelRun::NoRooms);
     const auto rows = ByName(rs_);
     EXPECT_EQ(rows.value("散客")["daysjsr"].toDouble(), 220);
@@ -187,8 +285,9 @@ TEST_P(HotelAnalysesTest, TotalsWithoutCheckoutsAndWithoutRooms) {
 // condition that fails rolls the whole run back: the user's tables keep the
 // run before.
 TEST_P(HotelAnalysesTest, ConditionNarrowsAndAFailedRunKeepsNothing) {
-    Bill("A", "Web", "大床房", 220, "2026-11-10 10:00:00");
-    Bill("B", "散客", "大床房", 260, "2026-11-10 11:00:00");
+    Stay({.bill = "A", .source = "Web", .group = "大床房", .room = "105", .charged = 220, .opened = "2026-11-09 14:00:00",
+          .left = "2026-11-10 10:00:00"});
+    Stay({.bill = "B", .group = "大床房", .room = "106", .charged = 260, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 11:00:00"});
     Line("A", "加床费", 0, 1, 50, 50, "2026-11-09 20:00:00");
     Line("B", "加床费", 0, 1, 50, 40, "2026-11-09 20:00:00");
     ASSERT_EQ(Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00", QStringLiteral("CusSource='Web'")), HotelRun::Done);
@@ -286,16 +385,18 @@ TEST_P(HotelAnalysesTest, RankingsOfItemsAndSettlementModes) {
     settle("现金", 200, 170, "结账", "2026-11-10 10:00:00");
     settle("微信", 300, 300, "结账", "2026-11-30 21:00:00");
     settle("现金", 500, 500, "退单", "2026-11-11 10:00:00");
+    settle("", 120, 120, "挂账", "2026-11-12 10:00:00");  // on account: no payment mode, its own row
     ASSERT_EQ(mdlRpt::AnlyHotelPHB(rs, nullptr, "2026-11-01", "2026-11-30", {}), HotelRun::Done);
-    EXPECT_EQ(Names(rs), (QStringList{"微信", "现金", "合计"}));
+    EXPECT_EQ(Names(rs), (QStringList{"微信", "挂账", "现金", "合计"}));
     rs->MoveFirst();
     EXPECT_EQ(rs->Value("Name").toString(), QStringLiteral("微信"));  // the greater takings first
     const auto modes = ByName(rs);
     EXPECT_EQ(modes.value("现金")["sumcount"].toDouble(), 1);
     EXPECT_EQ(modes.value("现金")["sumyhmoney"].toDouble(), 30);
-    EXPECT_EQ(modes.value("合计")["sumcount"].toDouble(), 2);
-    EXPECT_EQ(modes.value("合计")["sumjz"].toDouble(), 500);
-    EXPECT_EQ(modes.value("合计")["sumprice"].toDouble(), 470);
+    EXPECT_EQ(modes.value("挂账")["sumprice"].toDouble(), 120);
+    EXPECT_EQ(modes.value("合计")["sumcount"].toDouble(), 3);
+    EXPECT_EQ(modes.value("合计")["sumjz"].toDouble(), 620);
+    EXPECT_EQ(modes.value("合计")["sumprice"].toDouble(), 590);
     const auto items = ByName(gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + WorkTable("Anly_Hotel_PHB_I")));
     const QVariantMap foot = items.value("足疗");
     EXPECT_EQ(foot["sumcount"].toDouble(), 2);
@@ -318,6 +419,7 @@ TEST_P(HotelAnalysesTest, RoomListOfNewContinuingAndGoods) {
     Line("NEW", "房费", 1, 1, 220, 200, "2026-11-11 15:00:00");
     Line("NEW", "啤酒", 0, 3, 8, 24, "2026-11-10 20:00:00");
     Line("OPEN", "啤酒", 0, 2, 8, 16, "2026-11-08 20:00:00");  // before the period
+    Line("NEW", "最低消费补差价", 0, 1, 76, 76, "2026-11-11 12:00:00");  // the top-up, under its own name
     RecordsetPtr rs;
     ASSERT_EQ(mdlRpt::AnlyHotelRoomList(rs, nullptr, "2026-11-10 00:00:00", "2026-11-11 00:00:00", false, true),
               HotelRun::Done);
@@ -326,7 +428,8 @@ TEST_P(HotelAnalysesTest, RoomListOfNewContinuingAndGoods) {
         rows << rs->Value("MemoF").toString() + u' ' + rs->Value("BillCode").toString() + u' ' +
                     QString::number(rs->Value("SumAmount").toDouble()) + u' ' + QString::number(rs->Value("SumPrice").toDouble());
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (QStringList{"商品消费 NEW 3 24", "新开房 NEW 0 400", "续住房 LEFT1240 0 220", "续住房 OPEN 0 220"}));
+    EXPECT_EQ(rows, (QStringList{"商品消费 NEW 3 24", "新开房 NEW 0 400", "最低消费补差价 NEW 1 76", "续住房 LEFT1240 0 220",
+                                 "续住房 OPEN 0 220"}));
 }
 
 // The demo's twelve rooms: 186 room nights in a month of 31 days fill half of them.
@@ -404,8 +507,8 @@ TEST_P(HotelAnalysesTest, EveryShippedConditionFieldRuns) {
 // keeps its own rows. A file set has one workstation at a time.
 TEST_P(HotelAnalysesTest, TwoSessionsKeepTheirOwnRows) {
     if (GetParam() != DbEngine::PostgreSQL) GTEST_SKIP() << "one workstation on a file set";
-    Bill("A", "散客", "大床房", 220, "2026-11-10 10:00:00");
-    Bill("B", "散客", "大床房", 330, "2026-11-20 10:00:00");
+    Stay({.bill = "A", .group = "大床房", .charged = 220, .opened = "2026-11-09 14:00:00", .left = "2026-11-10 10:00:00"});
+    Stay({.bill = "B", .group = "大床房", .charged = 330, .opened = "2026-11-19 14:00:00", .left = "2026-11-20 10:00:00"});
     OtherSession other(hotel.Connect());
     ASSERT_EQ(Statistics("2026-11-10 00:00:00", "2026-11-10 00:00:00"), HotelRun::Done);
     const QString mine = WorkTable("Anly_Hotel_BKLY");

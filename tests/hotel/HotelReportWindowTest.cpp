@@ -79,9 +79,19 @@ TEST_P(HotelReportWindowTest, GuestSourcesOfNovemberAndTheirPrintedCounts) {
         EXPECT_GT(bills, 0);
         EXPECT_EQ(Cell(w, row, "DayFJS").toDouble(), bills);
         EXPECT_NEAR(Cell(w, row, "DaySJSR").toDouble(), revenue, 0.005);
-        // Twelve rooms over the period; the whole month from the 1st.
-        EXPECT_NEAR(Cell(w, row, "DayKFL").toDouble(), bills * 100 / 12, 0.005);
-        EXPECT_NEAR(Cell(w, row, "MonKFL").toDouble(), bills * 100 / 12, 0.005);
+        // The nights the source's guests held their rooms in November, of
+        // the twelve rooms' 360; the whole month from the 1st.
+        int nights = 0;
+        for (RecordsetPtr stay = gDbAdo->OpenRecordset(QStringLiteral("Select BeginDate, EndDate") + checkedOut +
+                                                       Sql::Text(QString::fromUtf8(source)));
+             stay && !stay->IsEOF(); stay->MoveNext()) {
+            const auto day = [&](const char* column) {
+                return QDate::fromString(stay->Value(QLatin1String(column)).toString().left(10), Qt::ISODate);
+            };
+            nights += int(std::max<qint64>(1, std::max(day("BeginDate"), QDate(2026, 11, 1)).daysTo(day("EndDate"))));
+        }
+        EXPECT_NEAR(Cell(w, row, "DayKFL").toDouble(), nights * 100.0 / 360, 0.005);
+        EXPECT_NEAR(Cell(w, row, "MonKFL").toDouble(), nights * 100.0 / 360, 0.005);
         ++sources;
     }
     EXPECT_EQ(Cell(w, w.grdPage->Rows() - 1, "Name"), QStringLiteral("合计"));

@@ -15,6 +15,8 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Registry.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/commandbars/PopupScript.h"
+#include "platform/ui/Prompt.h"
 #include "RoomBillModuleFixture.h"
 #include "StayDates.h"
 #include "support/DrawnPixels.h"
@@ -169,6 +171,65 @@ TEST_P(RoomBillWindowTest, TheConsumptionEntryRemembersWhetherItPrints) {
     window.reset();
     mdlReg::ResetStore();
     Os::Registry::SetUserFile({});
+}
+
+// The consumption entry's line menu is the hotel's: 停止计时 on the saved
+// 足疗 of 205 stops its timing and frees 王芳, the menu then offering
+// 重新计时; a new 按摩 takes the rota's next free technician by 轮单, the
+// grid's "轮单" column shows it, and the save sends 李娜 to the rota's end.
+TEST_P(RoomBillWindowTest, TheConsumptionLinesMenuTimesALineAndTakesTheRota) {
+    clsHotel suite;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From v_Hotel Where Code='205'"));
+    ASSERT_TRUE(rs && !rs->IsEOF());
+    suite.Serial(true, *rs);
+    window = std::make_unique<dlgOrder>();
+    dlgOrder& w = *window;
+    ASSERT_TRUE(w.InitEx(suite, 2103, 0, suite.ID, {}));
+    w.SetMsgID(1164);
+    w.Form_Load();
+    Flex::FlexGrid& g = *w.grdPage;
+    const auto rowOf = [&](const QString& name) {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, g.ColIndex(QStringLiteral("CLName"))) == name) return r;
+        return -1;
+    };
+    const auto menu = [&](int choice) {
+        Bars::PopupScript menus;
+        menus.Choose(choice);
+        w.ShowPopupMenu(dlgOrder::LinePopupKind(w.GetMsgID(), w.mlngGridTypeC, w.mlngPropType, w.mlngOrderType));
+        QStringList captions;
+        if (!menus.Shown().empty())
+            for (const Bars::ShownItem& item : menus.Shown().front())
+                if (item.enabled) captions << item.caption;
+        return captions;
+    };
+    const int foot = rowOf(QStringLiteral("足疗"));
+    ASSERT_GE(foot, 0);
+    g.SetRow(foot);
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    EXPECT_TRUE(menu(dlgOrder::kLineTiming).contains(QStringLiteral("停止计时")));
+    EXPECT_EQ(Value(QStringLiteral("Select StopJS From Hotel_XFMX Where ID=3")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("Select JSState From YL_JS Where Code='J02'")), QStringLiteral("闲"));
+    EXPECT_TRUE(menu(0).contains(QStringLiteral("重新计时")));
+    EXPECT_FALSE(menu(0).contains(QStringLiteral("轮单"))) << "a saved line keeps its technician";
+
+    const QList<QTreeWidgetItem*> massage = w.treeNavigate->findItems(QStringLiteral("FW002|按摩"), Qt::MatchExactly);
+    ASSERT_EQ(massage.size(), 1);
+    w.treeNavigate->setCurrentItem(massage.first());
+    w.treeNavigate_DblClick();
+    const int added = rowOf(QStringLiteral("按摩"));
+    ASSERT_GE(added, 0);
+    g.SetRow(added);
+    menu(dlgOrder::kLineByRota);
+    EXPECT_EQ(g.TextMatrix(added, g.ColIndex(QStringLiteral("CodeEx"))), QStringLiteral("J01"));
+    EXPECT_EQ(g.TextMatrix(added, g.ColIndex(QStringLiteral("CusText1"))), QStringLiteral("轮单"));
+    ASSERT_TRUE(w.ProcSaveOrder(false));
+    QString rota;
+    for (RecordsetPtr r = gDbAdo->OpenRecordset(QStringLiteral("Select Code From YL_JS Order By OrderNo")); r && !r->IsEOF(); r->MoveNext())
+        rota += r->Value(QStringLiteral("Code")).toString() + u' ';
+    EXPECT_EQ(rota, QStringLiteral("J03 J04 J02 J01 "));
+    EXPECT_EQ(prompts.AskedTexts().size(), 2u) << prompts.AskedTexts().join(u'|').toStdString();
 }
 
 OSTREL_ON_EVERY_ENGINE(RoomBillWindowTest);

@@ -12,6 +12,7 @@
 #include "order/OrderHotel.h"
 #include "order/dlgOrder.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/ui/Prompt.h"
 #include "shell/WindowRequest.h"
 #include "shell/mdlNavCommands.h"
 #include "support/DemoHotel.h"
@@ -69,9 +70,11 @@ TEST_P(RoomBoardTest, OffersTheCommandsOfTheRoomsState) {
         QStringList captions;
     } const cases[] = {
         // Every room's menu ends with the desk's bills of no room (散客结账, 费用开支) and the stored 结账单.
-        {"101", {QStringLiteral("开单"), QStringLiteral("预订"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
+        {"101", {QStringLiteral("开单"), QStringLiteral("预订"), QStringLiteral("设为维修"), QStringLiteral("散客结账"),
+                 QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
         {"102", {QStringLiteral("开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
-        {"104", {QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},  // cleaning
+        {"104", {QStringLiteral("设为可供"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},  // cleaning
+        {"202", {QStringLiteral("设为可供"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},  // under repair
         {"205", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
                  QStringLiteral("换房"), QStringLiteral("修改开单"), QStringLiteral("散客结账"), QStringLiteral("费用开支"), QStringLiteral("结账单列表")}},
         {"206", {QStringLiteral("消费"), QStringLiteral("押金续住"), QStringLiteral("结账"), QStringLiteral("并单"),
@@ -99,6 +102,45 @@ TEST_P(RoomBoardTest, TheRolesRightsLimitTheMenu) {
     LogInAsGroup(102);
     std::unique_ptr<QMenu> admin(board.BuildMenu(QStringLiteral("206"), nullptr));
     EXPECT_EQ(Captions(admin.get()).size(), 10);
+}
+
+// A room comes back from cleaning and from repair by its menu, and a free
+// one goes under repair; a room another desk changed since the board showed
+// it is left alone, the board saying so and showing it as it is now. The
+// storekeeper, who may not touch the board, is offered neither.
+TEST_P(RoomBoardTest, ARoomComesBackFromCleaningAndRepair) {
+    frmHotel board;
+    board.LoadMainRs();
+    const auto choose = [&](const char* room, const QString& entry) {
+        std::unique_ptr<QMenu> menu(board.BuildMenu(QString::fromLatin1(room), nullptr));
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) return action->trigger(), true;
+        return false;
+    };
+    const auto state = [&](const char* room) {
+        return Value(QStringLiteral("Select State From Hotel Where Code='%1'").arg(QLatin1String(room))).toInt();
+    };
+    ASSERT_TRUE(choose("104", QStringLiteral("设为可供")));
+    EXPECT_EQ(state("104"), 0);
+    EXPECT_EQ(board.Cell(QStringLiteral("104"))->property("State").toInt(), 0) << "the board follows";
+    ASSERT_TRUE(choose("101", QStringLiteral("设为维修")));
+    EXPECT_EQ(state("101"), 4);
+    ASSERT_TRUE(choose("101", QStringLiteral("设为可供")));
+    EXPECT_EQ(state("101"), 0);
+
+    // The board still shows 202 under repair; meanwhile it was freed and let.
+    Exec(QStringLiteral("Update Hotel Set State=1, BillCode='KF-OTHER' Where Code='202'"));
+    Ui::PromptScript prompts;
+    prompts.ThenButton(Ui::Answer::Ok);
+    ASSERT_TRUE(choose("202", QStringLiteral("设为可供")));
+    ASSERT_EQ(prompts.AskedTexts().size(), 1u);
+    EXPECT_TRUE(prompts.AskedTexts()[0].contains(QStringLiteral("202的状态已经改变"))) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(state("202"), 1);
+    EXPECT_EQ(board.Cell(QStringLiteral("202"))->property("State").toInt(), 1);
+
+    LogInAsGroup(106);
+    std::unique_ptr<QMenu> storekeeper(board.BuildMenu(QStringLiteral("104"), nullptr));
+    EXPECT_TRUE(Captions(storekeeper.get()).isEmpty());
 }
 
 TEST_P(RoomBoardTest, AUsersRoomGroupsLimitTheBoard) {

@@ -156,6 +156,34 @@ TEST_P(RoomStepsTest, OpeningABookedRoomTakesUpItsBooking) {
               QStringLiteral("13900000001"));
 }
 
+// The demo's booked 102 carries its booking as a booking at the desk
+// leaves it: 开单 shows 何志远 and takes the booking up. The opening's
+// guest fields, by which the statistics classify the stay, are stored with
+// the bill, and 修改开单 corrects them.
+TEST_P(RoomStepsTest, TheDemosBookedRoomOpensOnItsBookingWithTheGuestsFields) {
+    Open(QStringLiteral("102"), mdlHotel::kOpenBill);
+    EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("何志远"));
+    Type("CusSource", QStringLiteral("网络预订"));
+    Type("Sex", QStringLiteral("男"));
+    Type("CusCount", QStringLiteral("2"));
+    Type("CusArea", QStringLiteral("香港"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_YDGL Where BillCode='YD20261217001'")), QStringLiteral("0"));
+    const QString bill = RoomField("BillCode", "102");
+    const auto stored = [&](const char* column) {
+        return Value(QStringLiteral("Select %1 From Hotel_BKKD Where BillCode='%2'").arg(QLatin1String(column), bill));
+    };
+    EXPECT_EQ(stored("Customer"), QStringLiteral("何志远"));
+    EXPECT_EQ(stored("CusSource") + u'/' + stored("Sex") + u'/' + stored("CusCount") + u'/' + stored("CusArea"),
+              QStringLiteral("网络预订/男/2/香港"));
+    Open(QStringLiteral("102"), mdlHotel::kEditBill);
+    EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("CusArea"))->Text(), QStringLiteral("香港"));
+    Type("CusArea", QStringLiteral("日本"));
+    Type("CusSource", QStringLiteral("旅行社"));
+    ASSERT_TRUE(window->SaveOrderEx());
+    EXPECT_EQ(stored("CusSource") + u'/' + stored("CusArea"), QStringLiteral("旅行社/日本"));
+}
+
 TEST_P(RoomStepsTest, RoomsOpenedByTheHourAreChargedAsHourlyRooms) {
     clsHotel main = Room(QStringLiteral("103"));
     main.HourJF = 1;
