@@ -63,6 +63,21 @@ TEST_P(DbLinkLockWait, ASaveWaitingOnAStuckWorkstationIsUndoneWithAMessage) {
     EXPECT_EQ(stuck->Scalar("Select code From bills Where ID = 1").toString(), "mine");
 }
 
+// A save that read first and then writes while the other workstation
+// writes: the file refuses it at once (waiting would lock both), and the
+// user reads that the records were changed meanwhile, not that it waited.
+TEST_P(DbLinkLockWait, AWriteAfterAReadIsRefusedAtOnceAsChangedMeanwhile) {
+    if (GetParam() != 0) GTEST_SKIP() << "the server waits for the row instead";
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->OpenRecordset("Select code From bills Where ID = 1")) << db->LastErrorText().toStdString();
+    EXPECT_FALSE(db->ExecuteSql("Insert Into bills (ID, code) Values (2, 'new')"));
+    EXPECT_EQ(db->LastErrorText(), "其他工作站在此期间修改了这些记录，本次保存已全部撤销，请重新打开后再保存一次");
+    db->RollbackTrans();
+    // The wait of the next one, which read nothing first, is told as a wait.
+    EXPECT_FALSE(Save("mine"));
+    EXPECT_TRUE(lastWhy.startsWith("服务器或其他工作站没有响应（已等待1秒）")) << lastWhy.toStdString();
+}
+
 OSTREL_ON_EVERY_ENGINE(DbLinkLockWait);
 
 // A loopback relay to the server that can be frozen: while frozen it takes
