@@ -941,9 +941,9 @@ bool DbLink::usable() {
     return s.reconnect(error) || fail(error);
 }
 
-ServerWatch DbLink::watchServer() const {
+ServerWatch DbLink::watchServer(bool atCommit) const {
     return ServerWatch(DbType == DbEngine::PostgreSQL ? pgConnection(shared_->database()) : nullptr,
-                       serverWaits().silenceMs, &shared_->unanswered, shared_->transDepth > 0);
+                       serverWaits().silenceMs, &shared_->unanswered, atCommit || shared_->transDepth > 0);
 }
 
 bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
@@ -1812,7 +1812,7 @@ bool DbLink::CommitTrans() {
         return fail(kLostInTrans);
     }
     QSqlDatabase db = shared_->database();
-    const ServerWatch watch = watchServer();
+    const ServerWatch watch = watchServer(true);
     if (shared_->transDoomed) {
         db.rollback();
         shared_->forgetSchema();
