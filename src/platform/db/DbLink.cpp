@@ -587,12 +587,15 @@ bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     if (dbType == 1 && statementTimeout > 0 && e.nativeErrorCode() == QLatin1String("57014"))
         error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
     if (const QString refused = refusal(e); !refused.isEmpty()) error = refused;
-    if (endedBy(e)) {
+    // The watch gave up on the statement and shuts its connection; the
+    // cancel it asked of a server that answers may have come back first.
+    const bool givenUp = unanswered.exchange(false);
+    if (givenUp) broken = true;
+    if (givenUp || endedBy(e)) {
         qWarning("database connection lost: %s", qUtf8Printable(errorText(e)));
         lostNow = true;
         transLost = transDepth > 0;
-        error = transLost ? kLostInTrans : kLost;
-        if (unanswered.exchange(false)) error = noAnswer(serverWaits().silenceMs, transLost);
+        error = givenUp ? noAnswer(serverWaits().silenceMs, transLost) : transLost ? kLostInTrans : kLost;
     }
     if (error.isEmpty()) error = QStringLiteral("语句执行失败");
     if (dooms && !transDoomed) doomedBy = error;

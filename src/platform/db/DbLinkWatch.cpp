@@ -82,7 +82,10 @@ private:
                 for (Watched& w : watched_) {
                     if (w.id != a.id) continue;
                     if (serverAnswers && waitGoesOn(w, process)) {
-                        w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
+                        // A lock wait in a save is let run on half the bound more:
+                        // the lock's own bound ends it in a process that works.
+                        const int more = w.inSave ? w.silenceMs / 2 : w.silenceMs;
+                        w.askAt = Clock::now() + std::chrono::milliseconds(more);
                     } else {
                         w.gaveUp->store(true);
                         if (!serverAnswers) markSilent(a);

@@ -8,7 +8,7 @@
 // shut, so that the statement fails as on a dropped connection and its save
 // is undone, when the server does not answer, when the process reads idle,
 // or inside a save, unless the process waits for a lock the first time (the
-// lock bound ends that wait). A stopped or hung process still reads at work,
+// lock bound ends that wait: it runs on half the bound more). A stopped or hung process still reads at work,
 // so a save holding locks waits no longer than the bound whatever it reads;
 // a long read outside a save runs on while the server answers.
 #include <atomic>

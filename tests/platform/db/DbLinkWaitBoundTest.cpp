@@ -80,6 +80,21 @@ TEST_P(DbLinkLockWait, AWriteAfterAReadIsRefusedAtOnceAsChangedMeanwhile) {
 
 OSTREL_ON_EVERY_ENGINE(DbLinkLockWait);
 
+// On a server that answers, a statement that runs past the silence runs on
+// outside a save (a long report), but inside one it is ended at the bound
+// and the save undone: the server reports a stopped process as at work, so
+// a save holding locks waits for no process past the bound.
+TEST(DbLinkWorkingServer, ALongStatementRunsOnOutsideASaveAndEndsInsideOne) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    const ShortWaits waits({15000, 300});
+    TestDb::FreshDb db{1};
+    EXPECT_TRUE(db->OpenRecordset("Select pg_sleep(1)")) << db->LastErrorText().toStdString();
+    ASSERT_TRUE(db->BeginTrans());
+    EXPECT_FALSE(db->OpenRecordset("Select pg_sleep(1)"));
+    EXPECT_TRUE(db->LastErrorText().contains("本次保存已全部撤销")) << db->LastErrorText().toStdString();
+    db->RollbackTrans();
+}
+
 // A loopback relay to the server that can be frozen: while frozen it takes
 // connections and passes nothing either way, as a stopped server does.
 class FreezableRelay {
