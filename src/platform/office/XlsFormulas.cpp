@@ -160,10 +160,15 @@ QString errorText(int code) {
     }
 }
 
-std::vector<FormulaResult> sheetResults(const QByteArray& stream, qsizetype at) {
+// The results of the sheet whose records start at at; budget counts down
+// the records the workbook's sheets may pass in all (as many as the stream
+// holds): sheets a crafted file starts over the same records would read
+// them again each. Nothing once it is spent.
+std::optional<std::vector<FormulaResult>> sheetResults(const QByteArray& stream, qsizetype at, qsizetype& budget) {
     std::vector<FormulaResult> results;
     bool textPending = false;
     while (const auto r = nextRecord(stream, at)) {
+        if (--budget < 0) return std::nullopt;
         if (r->type == kEof) break;
         if (r->type == kString && textPending && !results.empty()) {
             results.back().value = biffText(r->data, 2, u16(r->data, 0));
@@ -213,11 +218,14 @@ std::optional<QHash<QString, std::vector<FormulaResult>>> ReadXlsFormulaResults(
                 return fail(QStringLiteral("工作簿的格式较旧，无法读取其中公式的结果，请另存为 .xlsx 后再导入：") + file);
         return sheets;
     }
+    qsizetype budget = stream->size() / 4;  // a record takes 4 bytes at least
     while (const auto r = nextRecord(*stream, at)) {
         if (r->type == kEof) break;
         if (r->type != kBoundSheet || r->data.size() < 8) continue;
         const QString name = biffText(r->data, 7, quint8(r->data[6]));
-        sheets.insert(name, sheetResults(*stream, qsizetype(u32(r->data, 0))));
+        auto results = sheetResults(*stream, qsizetype(u32(r->data, 0)), budget);
+        if (!results) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
+        sheets.insert(name, std::move(*results));
     }
     return sheets;
 }
