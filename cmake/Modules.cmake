@@ -6,7 +6,7 @@ ostrel_library(platform_flexgrid platform/flexgrid DEPS Qt6::Widgets platform_ui
 ostrel_library(platform_os platform/os DEPS Qt6::Widgets Qt6::Network Qt6::PrintSupport platform_ui)
 ostrel_library(platform_commandbars platform/commandbars DEPS Qt6::Widgets platform_ui)
 ostrel_library(platform_treeview platform/treeview DEPS Qt6::Widgets)
-ostrel_library(platform_office platform/office DEPS Qt6::Gui Qt6::Xml PkgConfig::XLSXWRITER PkgConfig::MINIZIP PkgConfig::FREEXL)
+ostrel_library(platform_office platform/office DEPS Qt6::Gui Qt6::Xml platform_os PkgConfig::XLSXWRITER PkgConfig::MINIZIP PkgConfig::FREEXL)
 ostrel_library(platform_report platform/report DEPS Qt6::Widgets Qt6::PrintSupport platform_ui platform_os platform_office)
 ostrel_library(core core DEPS Qt6::Svg platform_db platform_ui platform_os platform_flexgrid platform_treeview platform_commandbars)
 ostrel_library(users users DEPS OpenSSL::Crypto core platform_db platform_ui)

@@ -4,28 +4,18 @@
 #include "platform/flexgrid/GridFile.h"
 
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <mdbtools.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
 #include <functional>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 // Access files (.mdb, .accdb) are read through the library of mdbtools,
 // read-only: the ordinary tables of the file (no MSys tables), each value as
 // text the way the library gives it, dates in one plain form. A damaged
 // file can make the library allocate without end or crash, so it only ever
-// runs in a child process with bounded memory and time; the child hands its
-// texts over a pipe, and a child that dies tells the import why. A table
+// runs in a bounded child process; a child that dies tells the import why. A table
 // whose rows do not add up to the count its definition keeps is damaged and
 // refused whole.
 namespace DataImport {
@@ -118,36 +108,8 @@ std::optional<TextRows> tableRows(MdbHandle* mdb, const QString& table, QString&
     return rows;
 }
 
-void writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0) return;
-        done += n;
-    }
-}
-
-// The child's own bounds: its address space may grow by the memory limit
-// beyond what it inherited, its processor time by the time limit.
-void boundChild(const AccessLimits& bound) {
-    rlimit memory{};
-    if (getrlimit(RLIMIT_AS, &memory) == 0) {
-        long pages = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-            std::fclose(statm);
-        }
-        const rlim_t wanted = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(bound.memoryBytes);
-        if (memory.rlim_max == RLIM_INFINITY || wanted < memory.rlim_max) memory.rlim_cur = wanted;
-        setrlimit(RLIMIT_AS, &memory);
-    }
-    const rlimit cpu{rlim_t(bound.seconds), rlim_t(bound.seconds) + 1};
-    setrlimit(RLIMIT_CPU, &cpu);
-    alarm(unsigned(bound.seconds) * 2);
-}
-
-// Runs work on the file in a child process: what it wrote, or nothing with
-// the reason. The parent waits at most twice the time limit (the child may
-// sleep on a disk) and takes at most the output bound.
+// Runs work on the file in a bounded child process (Os::RunBounded): what
+// it wrote, or nothing with the reason.
 std::optional<QByteArray> inChild(const QString& path, const std::function<QByteArray(MdbHandle*)>& work,
                                   QString* error) {
     const AccessLimits bound = limits();
@@ -156,67 +118,24 @@ std::optional<QByteArray> inChild(const QString& path, const std::function<QByte
         if (error) *error = QStringLiteral("Access 文件[%1]").arg(name) + why;
         return std::nullopt;
     };
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return refuse(QStringLiteral("无法读取：不能启动读取进程"));
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        return refuse(QStringLiteral("无法读取：不能启动读取进程"));
-    }
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        // The library's warnings about a damaged file are no output of the program.
-        if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-        boundChild(bound);
+    const Os::ChildResult got = Os::RunBounded(bound, [&] {
         MdbHandle* mdb = openMdb(path);
-        QByteArray out;
-        if (!mdb) {
-            out = QByteArray(1, kRefused) + QStringLiteral("不是可以读取的 Access 数据库文件").toUtf8();
-        } else {
-            out = work(mdb);
-            mdb_close(mdb);
-        }
-        writeAll(pipeEnds[1], out);
-        ::_exit(0);
+        if (!mdb) return QByteArray(1, kRefused) + QStringLiteral("不是可以读取的 Access 数据库文件").toUtf8();
+        QByteArray out = work(mdb);
+        mdb_close(mdb);
+        return out;
+    });
+    switch (got.end) {
+    case Os::ChildEnd::Done: break;
+    case Os::ChildEnd::NotStarted: return refuse(QStringLiteral("无法读取：不能启动读取进程"));
+    case Os::ChildEnd::TooMuchOutput:
+        return refuse(QStringLiteral("的内容超过 %1 MB，不能导入").arg(bound.outputBytes / (1024 * 1024)));
+    case Os::ChildEnd::OutOfTime:
+        return refuse(QStringLiteral("读取超出了 %1 秒的时间限制，文件可能已损坏，不能导入").arg(bound.seconds));
+    case Os::ChildEnd::Failed: return refuse(QStringLiteral("读取失败（超出内存限制或文件已损坏），不能导入"));
     }
-    ::close(pipeEnds[1]);
-    QByteArray got;
-    bool tooMuch = false, tooLong = false;
-    const QDeadlineTimer deadline(std::chrono::seconds(bound.seconds * 2 + 2));
-    char buffer[64 * 1024];
-    for (;;) {
-        pollfd wait{pipeEnds[0], POLLIN, 0};
-        const int ready = ::poll(&wait, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) {
-            if (deadline.hasExpired()) {
-                tooLong = true;
-                break;
-            }
-            continue;
-        }
-        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        if (got.size() + n > bound.outputBytes) {
-            tooMuch = true;
-            break;
-        }
-        got.append(buffer, n);
-    }
-    ::close(pipeEnds[0]);
-    if (tooMuch || tooLong) ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (tooMuch) return refuse(QStringLiteral("的内容超过 %1 MB，不能导入").arg(bound.outputBytes / (1024 * 1024)));
-    const bool outOfTime = tooLong || (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM));
-    if (outOfTime) return refuse(QStringLiteral("读取超出了 %1 秒的时间限制，文件可能已损坏，不能导入").arg(bound.seconds));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got.isEmpty())
-        return refuse(QStringLiteral("读取失败（超出内存限制或文件已损坏），不能导入"));
-    if (got.front() == kRefused) return refuse(QStringLiteral("：") + QString::fromUtf8(got.mid(1)));
-    return got.mid(1);
+    if (got.output.front() == kRefused) return refuse(QStringLiteral("：") + QString::fromUtf8(got.output.mid(1)));
+    return got.output.mid(1);
 }
 
 class AccessReader : public SourceReader {

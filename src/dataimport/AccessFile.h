@@ -3,15 +3,11 @@
 // in SourceReader.h): the memory it may take beyond what it started with,
 // its processor time (the parent waits twice that), and the most it may
 // hand back. Past one of them the file is refused with the reason.
-#include <QtGlobal>
+#include "platform/os/BoundedChild.h"
 
 namespace DataImport {
 
-struct AccessLimits {
-    qint64 memoryBytes = 1024LL * 1024 * 1024;
-    int seconds = 60;
-    qint64 outputBytes = 512LL * 1024 * 1024;
-};
+using AccessLimits = Os::ChildBounds;
 
 // Sets the bounds of the reads that follow; the ones they replace.
 AccessLimits SetAccessLimits(AccessLimits bound);

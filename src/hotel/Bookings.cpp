@@ -104,7 +104,9 @@ bool BookRooms(const clsHotel& booking, const QStringList& rooms, QStringList* n
 
 bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error) {
     const clsHotel before = main;
-    QString why;
+    // A room's refusal is kept apart from the transaction's own failure,
+    // which a refusal clears.
+    QString why, failure;
     const bool ok = BillStore::InOneTransaction("OpenRoomBills", {}, [&] {
         takeUpBooking(before);
         if (!OpenRoomBill(main, &why)) return false;
@@ -121,10 +123,11 @@ bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error) {
             BillStore::Exec(QStringLiteral("Update Hotel_BKKD") + joined + QStringLiteral(" Where BillCode=") + Sql::Text(room.BillCode));
         }
         return true;
-    }, &why);
+    }, &failure);
     if (!ok) {
         main = before;
-        if (error) *error = why.isEmpty() ? QStringLiteral("数据库没有完成写入") : why;
+        if (failure.isEmpty()) failure = why;
+        if (error) *error = failure.isEmpty() ? QStringLiteral("数据库没有完成写入") : failure;
     }
     return ok;
 }

@@ -198,6 +198,16 @@ TEST_P(RoomStepsTest, RoomsOpenedByTheHourAreChargedAsHourlyRooms) {
     }
 }
 
+// A check-in of two rooms, one of them taken since the board showed it
+// (205 has its guest): refused naming the room, and the free one stays free.
+TEST_P(RoomStepsTest, ACheckInOfARoomTakenMeanwhileSaysWhichAndOpensNone) {
+    clsHotel main = Room(QStringLiteral("103"));
+    QString why;
+    EXPECT_FALSE(mdlHotel::OpenRoomBills(main, {QStringLiteral("103"), QStringLiteral("205")}, &why));
+    EXPECT_EQ(why, QStringLiteral("房间205已经不是可供或预订状态"));
+    EXPECT_EQ(RoomField("State", "103"), QStringLiteral("0"));
+}
+
 TEST_P(RoomStepsTest, ADepositExtendsTheStayAndAddsToTheBillsDeposits) {
     Open(QStringLiteral("205"), mdlHotel::kDeposit);
     EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("郑小雨")) << "the open bill's guest";

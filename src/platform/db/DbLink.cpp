@@ -77,6 +77,13 @@ QString noAnswer(int waitedMs, bool inTransaction) {
            (inTransaction ? QStringLiteral("本次保存已全部撤销，请稍后再保存一次") : QStringLiteral("请稍后再试"));
 }
 
+// A write the file refused at once: another workstation was changing the
+// same records while this one read them, and waiting would lock both.
+QString changedMeanwhile(bool inTransaction) {
+    return QStringLiteral("其他工作站在此期间修改了这些记录，") +
+           (inTransaction ? QStringLiteral("本次保存已全部撤销，请重新打开后再保存一次") : QStringLiteral("请稍后再试"));
+}
+
 DbLink::ServerWaits& serverWaits() {
     static DbLink::ServerWaits waits;
     return waits;
@@ -484,13 +491,26 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
-// Why a statement on SQLite's handle failed: the engine's text, or for a
-// file another connection holds locked past the wait, that it does not answer.
-QString sqliteFailure(sqlite3_stmt* stmt, int rc, bool inTransaction) {
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        return noAnswer(serverWaits().lockTimeoutMs, inTransaction);
-    if ((rc & 0xff) == SQLITE_FULL) return kDiskFull;
-    return QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+// Why a statement on SQLite's handle failed: a refusal in the user's
+// words, else the engine's text.
+QString sqliteFailure(DbLinkShared& shared, sqlite3_stmt* stmt, int rc) {
+    const QString refused = shared.sqliteRefusal(rc);
+    return refused.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))) : refused;
+}
+
+// Waits for a locked file up to the bound, in steps that grow to 20 ms.
+int waitForLock(void* state, int count) {
+    auto* wait = static_cast<SqliteLockWait*>(state);
+    if (count == 0) {
+        wait->since.start();
+        wait->timedOut = false;
+    }
+    if (wait->since.elapsed() >= wait->boundMs) {
+        wait->timedOut = true;
+        return 0;
+    }
+    sqlite3_sleep(std::min(1 + count, 20));
+    return 1;
 }
 
 }  // namespace
@@ -532,24 +552,50 @@ void DbLinkShared::finished(QSqlQuery& query) {
         while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
 }
 
+QString DbLinkShared::sqliteRefusal(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL: return kDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return std::exchange(sqliteWait.timedOut, false) ? noAnswer(serverWaits().lockTimeoutMs, transDepth > 0)
+                                                         : changedMeanwhile(transDepth > 0);
+    default: return {};
+    }
+}
+
+QString DbLinkShared::refusal(const QSqlError& e) {
+    const QString code = e.nativeErrorCode();
+    if (dbType == 0) {
+        // The driver keeps no code for a failed commit: the handle has it.
+        bool number = false;
+        int rc = code.toInt(&number);
+        if (!number) {
+            sqlite3* h = sqliteHandle(database());
+            if (!h) return {};
+            rc = sqlite3_errcode(h);
+        }
+        return sqliteRefusal(rc);
+    }
+    if (code == QLatin1String("53100")) return kDiskFull;
+    if (code == QLatin1String("55P03")) return noAnswer(serverWaits().lockTimeoutMs, transDepth > 0);
+    return {};
+}
+
 bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     error = errorText(e);
     const bool dooms = dbType == 1 && transDepth > 0;  // PostgreSQL aborts the transaction
     if (dbType == 1 && statementTimeout > 0 && e.nativeErrorCode() == QLatin1String("57014"))
         error = QStringLiteral("服务器在%1秒内没有完成这条语句，已中止").arg(statementTimeout);
-    // A full disk: SQLite's 13, the server's 53100.
-    if ((dbType == 0 && e.nativeErrorCode() == QLatin1String("13")) ||
-        (dbType == 1 && e.nativeErrorCode() == QLatin1String("53100")))
-        error = kDiskFull;
-    if ((dbType == 1 && e.nativeErrorCode() == QLatin1String("55P03")) ||
-        (dbType == 0 && (e.nativeErrorCode() == QLatin1String("5") || e.nativeErrorCode() == QLatin1String("6"))))
-        error = noAnswer(serverWaits().lockTimeoutMs, transDepth > 0);
-    if (endedBy(e)) {
+    if (const QString refused = refusal(e); !refused.isEmpty()) error = refused;
+    // The watch gave up on the statement and shuts its connection; the
+    // cancel it asked of a server that answers may have come back first.
+    const bool givenUp = unanswered.exchange(false);
+    if (givenUp) broken = true;
+    if (givenUp || endedBy(e)) {
         qWarning("database connection lost: %s", qUtf8Printable(errorText(e)));
         lostNow = true;
         transLost = transDepth > 0;
-        error = transLost ? kLostInTrans : kLost;
-        if (unanswered.exchange(false)) error = noAnswer(serverWaits().silenceMs, transLost);
+        error = givenUp ? noAnswer(serverWaits().silenceMs, transLost) : transLost ? kLostInTrans : kLost;
     }
     if (error.isEmpty()) error = QStringLiteral("语句执行失败");
     if (dooms && !transDoomed) doomedBy = error;
@@ -636,7 +682,7 @@ bool DbLinkShared::stepSqlite(sqlite3_stmt* stmt, const QVariantList& values, QS
     if (ok) {
         const int rc = sqlite3_step(stmt);
         ok = rc == SQLITE_DONE;
-        if (!ok) error = sqliteFailure(stmt, rc, transDepth > 0);
+        if (!ok) error = sqliteFailure(*this, stmt, rc);
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);  // the texts bound in place belong to the caller
@@ -898,9 +944,9 @@ bool DbLink::usable() {
     return s.reconnect(error) || fail(error);
 }
 
-ServerWatch DbLink::watchServer() const {
+ServerWatch DbLink::watchServer(bool atCommit) const {
     return ServerWatch(DbType == DbEngine::PostgreSQL ? pgConnection(shared_->database()) : nullptr,
-                       serverWaits().silenceMs, &shared_->unanswered);
+                       serverWaits().silenceMs, &shared_->unanswered, atCommit || shared_->transDepth > 0);
 }
 
 bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
@@ -916,8 +962,9 @@ bool DbLink::Open() {
             return fail(QStringLiteral("数据库文件不存在：") + DataSource);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), shared->connName);
         db.setDatabaseName(DataSource);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(serverWaits().lockTimeoutMs));
         if (!db.open()) return fail(errorText(db.lastError()));
+        shared->sqliteWait.boundMs = serverWaits().lockTimeoutMs;
+        if (sqlite3* h = sqliteHandle(db)) sqlite3_busy_handler(h, &waitForLock, &shared->sqliteWait);
         // An existing file that is not a database fails here rather than at the first query.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
@@ -1452,7 +1499,7 @@ RecordsetPtr DbLink::readSqlite(sqlite3_stmt* stmt, const QString& table, bool w
         rows.push_back(std::move(row));
     }
     const bool done = step == SQLITE_DONE;
-    if (!done) fail(sqliteFailure(stmt, step, shared_->transDepth > 0));
+    if (!done) fail(sqliteFailure(*shared_, stmt, step));
     // A statement of ours, or one that failed, is reset so that it runs again.
     if (own || !done) sqlite3_reset(stmt);
     if (own) sqlite3_clear_bindings(stmt);
@@ -1768,7 +1815,7 @@ bool DbLink::CommitTrans() {
         return fail(kLostInTrans);
     }
     QSqlDatabase db = shared_->database();
-    const ServerWatch watch = watchServer();
+    const ServerWatch watch = watchServer(true);
     if (shared_->transDoomed) {
         db.rollback();
         shared_->forgetSchema();
@@ -1777,7 +1824,10 @@ bool DbLink::CommitTrans() {
         return fail(why.isEmpty() ? QStringLiteral("事务中有语句失败，已全部撤销") : why);
     }
     if (!db.commit()) {
-        const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit : errorText(db.lastError());
+        const QString refused = shared_->refusal(db.lastError());
+        const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit
+                          : refused.isEmpty()              ? errorText(db.lastError())
+                                                           : refused;
         db.rollback();
         shared_->statementTimeout = -1;
         return fail(e);

@@ -224,8 +224,9 @@ private:
     // Open, with a dropped server connection made again where that loses nothing.
     bool usable();
     bool lostOutsideTransaction() const;
-    // The bound on a server statement that runs while it lives (see DbLinkWatch.h).
-    class ServerWatch watchServer() const;
+    // The bound on a server statement that runs while it lives (see
+    // DbLinkWatch.h), as a save's when a transaction is open or it commits one.
+    class ServerWatch watchServer(bool atCommit = false) const;
     RecordsetPtr openRecordsetOnce(const QString& sql, int timeoutSeconds);
     void succeed();
     RecordsetPtr OpenRecordsetFrom(class QSqlQuery& query, const QString& table, bool withLocator,

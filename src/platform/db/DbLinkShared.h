@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
@@ -56,6 +57,16 @@ struct ServerStatement : KeptRead {
     }
 };
 
+// SQLite's wait for a file another connection holds locked, up to the
+// bound: whether it gave up tells a refusal after the wait from one the
+// engine makes at once (a transaction that read and then writes while
+// another one writes cannot wait without a deadlock).
+struct SqliteLockWait {
+    int boundMs = 0;
+    QElapsedTimer since;
+    bool timedOut = false;
+};
+
 struct DbLinkShared {
     QString connName;
     int dbType = 0;
@@ -70,6 +81,7 @@ struct DbLinkShared {
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
     std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
+    SqliteLockWait sqliteWait;
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
     qlonglong statementsRun = 0;  // what OpenRecordset, ExecuteSql, NextRowIds and appended rows sent
@@ -185,6 +197,10 @@ struct DbLinkShared {
     // words when that was the cause.
     bool failed(const QSqlError& e, QString& error);
     bool failed(const QSqlQuery& query, QString& error) { return failed(query.lastError(), error); }
+    // A refusal of the engine's in the user's words (a full disk, a lock
+    // not had), or empty for any other failure; by SQLite's result code.
+    QString refusal(const QSqlError& e);
+    QString sqliteRefusal(int code);
 
 private:
     bool reusable(const QString& sql) const;

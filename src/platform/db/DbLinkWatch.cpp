@@ -22,7 +22,12 @@ struct Watched {
     Clock::time_point askAt;
     int silenceMs;
     std::atomic<bool>* gaveUp;
+    bool inSave;
+    bool waitedForLock = false;  // one lock wait was let run on
 };
+
+// What the server reports of the connection's process.
+enum class Process { Idle, Working, WaitingForLock, Unknown };
 
 // The one thread that watches every connection's statements.
 class Watcher {
@@ -31,13 +36,13 @@ public:
         static Watcher* watcher = new Watcher;  // lives as long as the process: its thread may still be asking
         return *watcher;
     }
-    unsigned long long add(PGconn* conn, int silenceMs, std::atomic<bool>* gaveUp) {
+    unsigned long long add(PGconn* conn, int silenceMs, std::atomic<bool>* gaveUp, bool inSave) {
         std::lock_guard lock(mutex_);
         if (!started_) {
             started_ = true;
             std::thread([this] { run(); }).detach();
         }
-        watched_.push_back({++lastId_, conn, Clock::now() + std::chrono::milliseconds(silenceMs), silenceMs, gaveUp});
+        watched_.push_back({++lastId_, conn, Clock::now() + std::chrono::milliseconds(silenceMs), silenceMs, gaveUp, inSave});
         return lastId_;
     }
     void remove(unsigned long long id) {
@@ -71,16 +76,16 @@ private:
                     }
             }
             for (const Address& a : due) {
-                // The server answers, and its process of this connection is
-                // at work on the statement (running it, or waiting for a lock
-                // that the lock time-out bounds): the wait goes on.
                 const bool serverAnswers = ask(a);
-                const bool answers = serverAnswers && working(a);
+                const Process process = serverAnswers ? processOf(a) : Process::Unknown;
                 std::lock_guard lock(mutex_);
                 for (Watched& w : watched_) {
                     if (w.id != a.id) continue;
-                    if (answers) {
-                        w.askAt = Clock::now() + std::chrono::milliseconds(w.silenceMs);
+                    if (serverAnswers && waitGoesOn(w, process)) {
+                        // A lock wait in a save is let run on half the bound more:
+                        // the lock's own bound ends it in a process that works.
+                        const int more = w.inSave ? w.silenceMs / 2 : w.silenceMs;
+                        w.askAt = Clock::now() + std::chrono::milliseconds(more);
                     } else {
                         w.gaveUp->store(true);
                         if (!serverAnswers) markSilent(a);
@@ -128,24 +133,38 @@ private:
         return PQpingParams(keys, values, 0) != PQPING_NO_RESPONSE;
     }
 
-    // Whether the server reports the connection's process at work. One that
-    // was stopped (or hangs) before it read the statement still shows idle;
-    // when the server cannot be asked, nothing is concluded.
-    static bool working(const Address& a) {
+    // The wait goes on for a server that answers: outside a save while the
+    // process works (or cannot be asked about), inside one only while it
+    // waits for a lock, once.
+    static bool waitGoesOn(Watched& w, Process process) {
+        if (process == Process::Idle) return false;
+        if (!w.inSave) return true;
+        if (process != Process::WaitingForLock || w.waitedForLock) return false;
+        w.waitedForLock = true;
+        return true;
+    }
+
+    // What the server reports of the connection's process. One that was
+    // stopped (or hangs) before it read the statement still shows idle, one
+    // stopped while at work shows it at work.
+    static Process processOf(const Address& a) {
         const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
         const char* values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), a.user.c_str(),
                                 a.password.c_str(), "2", nullptr};
         PGconn* side = PQconnectdbParams(keys, values, 0);
-        bool busy = true;
+        Process process = Process::Unknown;
         if (PQstatus(side) == CONNECTION_OK) {
-            const std::string sql = "select state from pg_stat_activity where pid = " + std::to_string(a.backend);
+            const std::string sql = "select state, coalesce(wait_event_type, '') from pg_stat_activity where pid = " +
+                                    std::to_string(a.backend);
             PGresult* r = PQexec(side, sql.c_str());
             if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                busy = std::string(PQgetvalue(r, 0, 0)) == "active";
+                process = std::string(PQgetvalue(r, 0, 0)) != "active"  ? Process::Idle
+                          : std::string(PQgetvalue(r, 0, 1)) == "Lock" ? Process::WaitingForLock
+                                                                        : Process::Working;
             PQclear(r);
         }
         PQfinish(side);
-        return busy;
+        return process;
     }
 
     std::mutex mutex_;
@@ -161,8 +180,8 @@ bool ServerKnownSilent(const std::string& host, const std::string& port) {
     return Watcher::instance().silent(place(host, port));
 }
 
-ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp) {
-    if (conn && silenceMs > 0) id_ = Watcher::instance().add(conn, silenceMs, gaveUp);
+ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp, bool inSave) {
+    if (conn && silenceMs > 0) id_ = Watcher::instance().add(conn, silenceMs, gaveUp, inSave);
 }
 
 ServerWatch::~ServerWatch() {

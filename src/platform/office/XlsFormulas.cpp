@@ -15,8 +15,6 @@ namespace {
 
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr quint32 kNoSector = 0xFFFFFFFF;
-// The sectors a chain may pass: more than any file of the format can have, so a loop in a damaged table ends.
-constexpr qsizetype kMaxChain = 1 << 22;
 
 quint16 u16(const QByteArray& b, qsizetype at) {
     return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
@@ -37,28 +35,39 @@ public:
         sector_ = qsizetype(1) << shift;
         mini_ = qsizetype(1) << miniShift;
         cutoff_ = u32(bytes_, 0x38);
-        // The allocation table's own sectors: 109 in the header, the rest in a chain of their own.
+        // The allocation table's own sectors: 109 in the header, the rest in
+        // a chain of their own. No sector of the file serves twice, so no
+        // table outgrows the file.
+        const qsizetype sectors = bytes_.size() / sector_ - 1;
+        std::vector<bool> used(size_t(sectors), false);
+        const auto takeUp = [&](quint32 s) {
+            if (qsizetype(s) >= sectors || used[s]) return false;
+            used[s] = true;
+            return true;
+        };
         std::vector<quint32> tableSectors;
         for (int i = 0; i < 109; ++i) tableSectors.push_back(u32(bytes_, 0x4C + 4 * i));
-        quint32 more = u32(bytes_, 0x44);
-        for (qsizetype n = 0; more < kEndOfChain - 4 && n < kMaxChain; ++n) {
+        for (quint32 more = u32(bytes_, 0x44); more < kEndOfChain - 4;) {
+            if (!takeUp(more)) return false;
             const QByteArray s = Sector(more);
-            if (s.isEmpty()) return false;
             for (qsizetype i = 0; i + 4 < sector_; i += 4) tableSectors.push_back(u32(s, i));
             more = u32(s, sector_ - 4);
         }
         for (quint32 s : tableSectors) {
             if (s >= kEndOfChain - 4) continue;
+            if (!takeUp(s)) return false;
             const QByteArray part = Sector(s);
-            if (part.isEmpty()) return false;
             for (qsizetype i = 0; i < sector_; i += 4) fat_.push_back(u32(part, i));
         }
-        directory_ = Chain(u32(bytes_, 0x30), fat_, false);
-        if (directory_.size() < 128) return false;
+        const auto directory = Chain(u32(bytes_, 0x30), fat_, false);
+        if (!directory || directory->size() < 128) return false;
+        directory_ = *directory;
         // The root entry holds the mini stream; its table is a chain of the big table.
-        miniStream_ = Chain(u32(directory_, 0x74), fat_, false);
-        const QByteArray miniTable = Chain(u32(bytes_, 0x3C), fat_, false);
-        for (qsizetype i = 0; i + 4 <= miniTable.size(); i += 4) miniFat_.push_back(u32(miniTable, i));
+        const auto miniStream = Chain(u32(directory_, 0x74), fat_, false);
+        const auto miniTable = Chain(u32(bytes_, 0x3C), fat_, false);
+        if (!miniStream || !miniTable) return false;
+        miniStream_ = *miniStream;
+        for (qsizetype i = 0; i + 4 <= miniTable->size(); i += 4) miniFat_.push_back(u32(*miniTable, i));
         return true;
     }
 
@@ -70,10 +79,10 @@ public:
             const QString entry = QString::fromUtf16(reinterpret_cast<const char16_t*>(directory_.constData() + at), length / 2 - 1);
             if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
             const quint32 size = u32(directory_, at + 0x78);
-            QByteArray bytes = size < cutoff_ ? Chain(u32(directory_, at + 0x74), miniFat_, true)
-                                              : Chain(u32(directory_, at + 0x74), fat_, false);
-            if (bytes.size() < qsizetype(size)) return std::nullopt;
-            bytes.truncate(size);
+            std::optional<QByteArray> bytes = size < cutoff_ ? Chain(u32(directory_, at + 0x74), miniFat_, true)
+                                                             : Chain(u32(directory_, at + 0x74), fat_, false);
+            if (!bytes || bytes->size() < qsizetype(size)) return std::nullopt;
+            bytes->truncate(size);
             return bytes;
         }
         return std::nullopt;
@@ -84,12 +93,18 @@ private:
         const qsizetype at = (qsizetype(n) + 1) * sector_;
         return at + sector_ <= bytes_.size() ? bytes_.mid(at, sector_) : QByteArray();
     }
-    QByteArray Chain(quint32 first, const std::vector<quint32>& table, bool mini) const {
+    // The sectors of a chain one after the other, up to its end (or a
+    // sector past the file's end); nothing when the chain comes back to a
+    // sector it passed, as only a damaged (or crafted) table makes it.
+    std::optional<QByteArray> Chain(quint32 first, const std::vector<quint32>& table, bool mini) const {
         QByteArray out;
         const qsizetype unit = mini ? mini_ : sector_;
-        for (quint32 s = first; s < table.size() && qsizetype(out.size()) < kMaxChain * unit; s = table[s]) {
+        const QByteArray& from = mini ? miniStream_ : bytes_;
+        std::vector<bool> passed(table.size(), false);
+        for (quint32 s = first; s < table.size(); s = table[s]) {
+            if (passed[s]) return std::nullopt;
+            passed[s] = true;
             const qsizetype at = mini ? qsizetype(s) * mini_ : (qsizetype(s) + 1) * sector_;
-            const QByteArray& from = mini ? miniStream_ : bytes_;
             if (at + unit > from.size()) break;
             out.append(from.constData() + at, unit);
         }
@@ -145,10 +160,15 @@ QString errorText(int code) {
     }
 }
 
-std::vector<FormulaResult> sheetResults(const QByteArray& stream, qsizetype at) {
+// The results of the sheet whose records start at at; budget counts down
+// the records the workbook's sheets may pass in all (as many as the stream
+// holds): sheets a crafted file starts over the same records would read
+// them again each. Nothing once it is spent.
+std::optional<std::vector<FormulaResult>> sheetResults(const QByteArray& stream, qsizetype at, qsizetype& budget) {
     std::vector<FormulaResult> results;
     bool textPending = false;
     while (const auto r = nextRecord(stream, at)) {
+        if (--budget < 0) return std::nullopt;
         if (r->type == kEof) break;
         if (r->type == kString && textPending && !results.empty()) {
             results.back().value = biffText(r->data, 2, u16(r->data, 0));
@@ -181,7 +201,7 @@ std::optional<QHash<QString, std::vector<FormulaResult>>> ReadXlsFormulaResults(
         return std::nullopt;
     };
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("文件无法打开：") + file);
+    if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
     CompoundFile compound(in.readAll());
     if (!compound.Open()) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
     std::optional<QByteArray> stream = compound.Stream(QStringLiteral("Workbook"));
@@ -198,11 +218,14 @@ std::optional<QHash<QString, std::vector<FormulaResult>>> ReadXlsFormulaResults(
                 return fail(QStringLiteral("工作簿的格式较旧，无法读取其中公式的结果，请另存为 .xlsx 后再导入：") + file);
         return sheets;
     }
+    qsizetype budget = stream->size() / 4;  // a record takes 4 bytes at least
     while (const auto r = nextRecord(*stream, at)) {
         if (r->type == kEof) break;
         if (r->type != kBoundSheet || r->data.size() < 8) continue;
         const QString name = biffText(r->data, 7, quint8(r->data[6]));
-        sheets.insert(name, sheetResults(*stream, qsizetype(u32(r->data, 0))));
+        auto results = sheetResults(*stream, qsizetype(u32(r->data, 0)), budget);
+        if (!results) return fail(QStringLiteral("不是可读的 .xls 工作簿：") + file);
+        sheets.insert(name, std::move(*results));
     }
     return sheets;
 }

@@ -47,6 +47,31 @@ QString AlignName(Qt::Alignment a) {
     return QStringLiteral("left");
 }
 
+// The sizes a template may give, far beyond any page or sheet: a damaged
+// or crafted template is refused before its sizes are laid out or turned
+// into a sheet's (whose widths are whole twips).
+constexpr double kMaxMillimetres = 10000;
+constexpr double kMaxPoints = 400;
+constexpr int kMaxColumns = 16384;  // a sheet's
+constexpr int kMaxLines = 100000;
+constexpr int kMaxDecimals = 30;
+
+// Keeps the first size of a template found out of its range, by its name.
+class SizeCheck {
+public:
+    double Within(double value, double low, double high, const char* what) {
+        if (!(value >= low && value <= high) && failure_.isEmpty())
+            failure_ = QStringLiteral("报表模板的%1超出范围：%2").arg(QString::fromUtf8(what)).arg(value);
+        return value;
+    }
+    double Length(double mm, const char* what) { return Within(mm, 0, kMaxMillimetres, what); }
+    int Count(int value, int low, int high, const char* what) { return int(Within(value, low, high, what)); }
+    const QString& Failure() const { return failure_; }
+
+private:
+    QString failure_;
+};
+
 }  // namespace
 
 int CellDef::Sides() const { return border ? kSideAll : sides; }
@@ -81,20 +106,23 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
     }
     const QJsonObject root = doc.object();
     Template tpl;
+    SizeCheck check;
     const QJsonObject page = root.value(QLatin1String("page")).toObject();
-    tpl.page.width = page.value(QLatin1String("width")).toDouble(210);
-    tpl.page.height = page.value(QLatin1String("height")).toDouble(297);
+    tpl.page.width = check.Length(page.value(QLatin1String("width")).toDouble(210), "纸张宽度");
+    tpl.page.height = check.Length(page.value(QLatin1String("height")).toDouble(297), "纸张高度");
     const QJsonArray margins = page.value(QLatin1String("margins")).toArray();
     if (margins.size() == 4) {
-        tpl.page.left = margins[0].toDouble();
-        tpl.page.top = margins[1].toDouble();
-        tpl.page.right = margins[2].toDouble();
-        tpl.page.bottom = margins[3].toDouble();
+        tpl.page.left = check.Length(margins[0].toDouble(), "页边距");
+        tpl.page.top = check.Length(margins[1].toDouble(), "页边距");
+        tpl.page.right = check.Length(margins[2].toDouble(), "页边距");
+        tpl.page.bottom = check.Length(margins[3].toDouble(), "页边距");
     }
-    tpl.rowsPerPage = std::max(0, root.value(QLatin1String("rowsPerPage")).toInt());
-    tpl.rowLabel = std::max(0, root.value(QLatin1String("rowLabel")).toInt());
+    tpl.rowsPerPage = check.Count(std::max(0, root.value(QLatin1String("rowsPerPage")).toInt()), 0, kMaxLines, "每页行数");
+    tpl.rowLabel = check.Count(std::max(0, root.value(QLatin1String("rowLabel")).toInt()), 0, kMaxLines, "标题行数");
     tpl.templateFlag = root.value(QLatin1String("templateFlag")).toBool();
-    for (const QJsonValue& w : root.value(QLatin1String("columns")).toArray()) tpl.columns.push_back(w.toDouble());
+    const QJsonArray columns = root.value(QLatin1String("columns")).toArray();
+    check.Count(int(std::min<qsizetype>(columns.size(), kMaxColumns + 1)), 0, kMaxColumns, "列数");
+    for (const QJsonValue& w : columns) tpl.columns.push_back(check.Length(w.toDouble(), "列宽"));
     if (tpl.columns.empty()) {
         Failed(error, QStringLiteral("no columns"));
         return std::nullopt;
@@ -110,22 +138,22 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
         for (const QJsonValue& r : band.value(QLatin1String("rows")).toArray()) {
             const QJsonObject row = r.toObject();
             RowDef rowDef;
-            rowDef.height = row.value(QLatin1String("height")).toDouble(6);
+            rowDef.height = check.Length(row.value(QLatin1String("height")).toDouble(6), "行高");
             for (const QJsonValue& c : row.value(QLatin1String("cells")).toArray()) {
                 const QJsonObject cell = c.toObject();
                 CellDef def;
-                def.col = cell.value(QLatin1String("col")).toInt();
-                def.span = std::max(1, cell.value(QLatin1String("span")).toInt(1));
+                def.col = check.Count(cell.value(QLatin1String("col")).toInt(), 0, kMaxColumns - 1, "单元格的列");
+                def.span = check.Count(std::max(1, cell.value(QLatin1String("span")).toInt(1)), 1, kMaxColumns, "合并的列数");
                 def.text = cell.value(QLatin1String("text")).toString();
                 def.align = AlignOf(cell.value(QLatin1String("align")).toString());
                 def.bold = cell.value(QLatin1String("bold")).toBool();
-                def.size = cell.value(QLatin1String("size")).toDouble(10);
+                def.size = check.Within(cell.value(QLatin1String("size")).toDouble(10), 1, kMaxPoints, "字号");
                 def.border = cell.value(QLatin1String("border")).toBool();
-                def.rowSpan = std::max(1, cell.value(QLatin1String("rowSpan")).toInt(1));
+                def.rowSpan = check.Count(std::max(1, cell.value(QLatin1String("rowSpan")).toInt(1)), 1, kMaxLines, "合并的行数");
                 def.userValue = cell.value(QLatin1String("userValue")).toInt();
                 def.userString = cell.value(QLatin1String("userString")).toString();
                 def.showStyle = cell.value(QLatin1String("showStyle")).toInt();
-                def.decimals = cell.value(QLatin1String("decimals")).toInt();
+                def.decimals = check.Count(cell.value(QLatin1String("decimals")).toInt(), 0, kMaxDecimals, "小数位数");
                 def.literal = cell.value(QLatin1String("literal")).toBool();
                 def.picture = cell.value(QLatin1String("picture")).toString();
                 def.sides = cell.value(QLatin1String("sides")).toInt() & kSideAll;
@@ -142,6 +170,10 @@ std::optional<Template> ParseTemplate(const QByteArray& json, QString* error) {
             out.rows.push_back(rowDef);
         }
         tpl.bands.push_back(out);
+    }
+    if (!check.Failure().isEmpty()) {
+        Failed(error, check.Failure());
+        return std::nullopt;
     }
     return tpl;
 }

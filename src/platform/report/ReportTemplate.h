@@ -85,8 +85,9 @@ struct Template {
 
 inline constexpr qint64 kMaxTemplateBytes = 8 * 1024 * 1024;
 // Nothing, with the reason in error, when the file cannot be read or is no
-// template; a file over kMaxTemplateBytes, or one that is not a regular file,
-// is refused unread.
+// template, or gives a size beyond any page or sheet (a width, a height, a
+// font size, a count of columns, lines or decimals); a file over
+// kMaxTemplateBytes, or one that is not a regular file, is refused unread.
 std::optional<Template> LoadTemplate(const QString& file, QString* error = nullptr);
 std::optional<Template> ParseTemplate(const QByteArray& json, QString* error = nullptr);
 QByteArray TemplateJson(const Template& tpl);

@@ -63,7 +63,37 @@ TEST_P(DbLinkLockWait, ASaveWaitingOnAStuckWorkstationIsUndoneWithAMessage) {
     EXPECT_EQ(stuck->Scalar("Select code From bills Where ID = 1").toString(), "mine");
 }
 
+// A save that read first and then writes while the other workstation
+// writes: the file refuses it at once (waiting would lock both), and the
+// user reads that the records were changed meanwhile, not that it waited.
+TEST_P(DbLinkLockWait, AWriteAfterAReadIsRefusedAtOnceAsChangedMeanwhile) {
+    if (GetParam() != 0) GTEST_SKIP() << "the server waits for the row instead";
+    ASSERT_TRUE(db->BeginTrans());
+    ASSERT_TRUE(db->OpenRecordset("Select code From bills Where ID = 1")) << db->LastErrorText().toStdString();
+    EXPECT_FALSE(db->ExecuteSql("Insert Into bills (ID, code) Values (2, 'new')"));
+    EXPECT_EQ(db->LastErrorText(), "其他工作站在此期间修改了这些记录，本次保存已全部撤销，请重新打开后再保存一次");
+    db->RollbackTrans();
+    // The wait of the next one, which read nothing first, is told as a wait.
+    EXPECT_FALSE(Save("mine"));
+    EXPECT_TRUE(lastWhy.startsWith("服务器或其他工作站没有响应（已等待1秒）")) << lastWhy.toStdString();
+}
+
 OSTREL_ON_EVERY_ENGINE(DbLinkLockWait);
+
+// On a server that answers, a statement that runs past the silence runs on
+// outside a save (a long report), but inside one it is ended at the bound
+// and the save undone: the server reports a stopped process as at work, so
+// a save holding locks waits for no process past the bound.
+TEST(DbLinkWorkingServer, ALongStatementRunsOnOutsideASaveAndEndsInsideOne) {
+    if (!TestDb::HavePostgres()) GTEST_SKIP() << "OSTREL_PG not set";
+    const ShortWaits waits({15000, 300});
+    TestDb::FreshDb db{1};
+    EXPECT_TRUE(db->OpenRecordset("Select pg_sleep(1)")) << db->LastErrorText().toStdString();
+    ASSERT_TRUE(db->BeginTrans());
+    EXPECT_FALSE(db->OpenRecordset("Select pg_sleep(1)"));
+    EXPECT_TRUE(db->LastErrorText().contains("本次保存已全部撤销")) << db->LastErrorText().toStdString();
+    db->RollbackTrans();
+}
 
 // A loopback relay to the server that can be frozen: while frozen it takes
 // connections and passes nothing either way, as a stopped server does.

@@ -8,23 +8,45 @@
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <signal.h>
 
 #include <QElapsedTimer>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
 
-TEST(StoppedBackend, AStatementOnAStoppedProcessEndsInAMessageAndTheSaveIsUndone) {
-    if (!TestDb::HavePostgres()) GTEST_SKIP() << "a server's process; a file has none";
-    TestDb::FreshDb db{1};
-    ASSERT_TRUE(db->ExecuteSql("Create Table bills (ID Long Primary Key, code Text(20))"));
-    ASSERT_TRUE(db->BeginTrans());
-    ASSERT_TRUE(db->OpenRecordset("Select pg_advisory_xact_lock(74327)")) << db->LastErrorText().toStdString();
-    ASSERT_TRUE(db->ExecuteSql("Insert Into bills (ID, code) Values (1, 'half')"));
-    const int pid = db->Scalar("Select pg_backend_pid()").toInt();
-    ASSERT_GT(pid, 0);
+// A save half done: it holds the numbering lock and wrote one bill; pid is
+// its server process.
+class StoppedBackendSave : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!TestDb::HavePostgres()) GTEST_SKIP() << "a server's process; a file has none";
+        db.emplace(1);
+        link = &db->Link();
+        ASSERT_TRUE(link->ExecuteSql("Create Table bills (ID Long Primary Key, code Text(20))"));
+        ASSERT_TRUE(link->BeginTrans());
+        ASSERT_TRUE(TakeLock()) << link->LastErrorText().toStdString();
+        ASSERT_TRUE(link->ExecuteSql("Insert Into bills (ID, code) Values (1, 'half')"));
+        pid = link->Scalar("Select pg_backend_pid()").toInt();
+        ASSERT_GT(pid, 0);
+    }
+    // The save failed within the 15 s the shop is promised, saying so; it is given up.
+    void ToldWithinTheBound(qint64 ms, const QString& why) {
+        EXPECT_LT(ms, 15000) << "told only after " << ms << " ms";
+        EXPECT_TRUE(why.startsWith("服务器或其他工作站没有响应")) << why.toStdString();
+        EXPECT_TRUE(why.contains("本次保存已全部撤销")) << why.toStdString();
+        link->RollbackTrans();
+    }
+    bool TakeLock() { return link->OpenRecordset("Select pg_advisory_xact_lock(74327)") != nullptr; }
+    std::optional<TestDb::FreshDb> db;
+    DbLink* link = nullptr;
+    int pid = 0;
+};
+
+TEST_F(StoppedBackendSave, AStatementOnAStoppedProcessEndsInAMessageAndTheSaveIsUndone) {
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     // Whatever happens, the process goes on again, so that the test ends.
     std::atomic<bool> done{false};
@@ -34,22 +56,57 @@ TEST(StoppedBackend, AStatementOnAStoppedProcessEndsInAMessageAndTheSaveIsUndone
     });
     QElapsedTimer waited;
     waited.start();
-    const bool wrote = db->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')");
+    const bool wrote = link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')");
     const qint64 ms = waited.elapsed();
-    const QString why = db->LastErrorText();
+    const QString why = link->LastErrorText();
     done = true;
     rescue.join();
     EXPECT_FALSE(wrote);
-    EXPECT_LT(ms, 15000) << "told only after " << ms << " ms";
-    EXPECT_TRUE(why.startsWith("服务器或其他工作站没有响应")) << why.toStdString();
-    EXPECT_TRUE(why.contains("本次保存已全部撤销")) << why.toStdString();
-    db->RollbackTrans();
+    ToldWithinTheBound(ms, why);
     // The next save runs on a new connection, and nothing of the first stayed.
-    ASSERT_TRUE(db->BeginTrans()) << db->LastErrorText().toStdString();
-    ASSERT_TRUE(db->OpenRecordset("Select pg_advisory_xact_lock(74327)")) << db->LastErrorText().toStdString();
-    ASSERT_TRUE(db->ExecuteSql("Insert Into bills (ID, code) Values (3, 'next')")) << db->LastErrorText().toStdString();
-    ASSERT_TRUE(db->CommitTrans());
-    EXPECT_EQ(db->Scalar("Select Count(*) From bills").toInt(), 1);
+    ASSERT_TRUE(link->BeginTrans()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(TakeLock()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(link->ExecuteSql("Insert Into bills (ID, code) Values (3, 'next')")) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(link->CommitTrans());
+    EXPECT_EQ(link->Scalar("Select Count(*) From bills").toInt(), 1);
+}
+
+// The same process stopped in the middle of a statement, while it holds the
+// save's lock: the server reports it at work, as it would a long statement,
+// and yet the save is ended within the bound, and nothing of it stays once
+// the process goes on.
+TEST_F(StoppedBackendSave, AProcessStoppedAtWorkInsideASaveEndsItWithinTheBound) {
+    // Stopped once the server shows it running the sleep below; let go
+    // again after 30 s whatever happens, so that the test ends.
+    std::atomic<bool> stopped{false}, done{false};
+    std::thread stopper([&] {
+        PGconn* side = PQconnectdb((qgetenv("OSTREL_PG") + " dbname=postgres").constData());
+        const std::string sql = "select 1 from pg_stat_activity where state = 'active' and query like '%pg_sleep%' and pid = " +
+                                std::to_string(pid);
+        for (int i = 0; i < 400 && !stopped && PQstatus(side) == CONNECTION_OK; ++i) {
+            PGresult* r = PQexec(side, sql.c_str());
+            if (PQntuples(r) == 1) stopped = ::kill(pid, SIGSTOP) == 0;
+            PQclear(r);
+            if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        PQfinish(side);
+        for (int i = 0; i < 600 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, SIGCONT);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    const bool read = link->OpenRecordset("Select pg_sleep(3)") != nullptr;
+    const qint64 ms = waited.elapsed();
+    const QString why = link->LastErrorText();
+    done = true;
+    stopper.join();
+    ASSERT_TRUE(stopped) << "the process was not seen at work";
+    EXPECT_FALSE(read);
+    ToldWithinTheBound(ms, why);
+    ASSERT_TRUE(link->BeginTrans()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(TakeLock()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(link->CommitTrans());
+    EXPECT_EQ(link->Scalar("Select Count(*) From bills").toInt(), 0);
 }
 
 // The first read after the server ended the session (a restart) meets the

@@ -1,10 +1,12 @@
 // The older binary workbook read into the workbook model.
 #include "platform/office/XlsFile.h"
+#include "platform/office/XlsFormulas.h"
 #include "support/TestDb.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Office;
 
@@ -67,4 +69,49 @@ TEST(Xls, FormulaCellsComeAsTheirSavedResults) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
         EXPECT_EQ(sheet.rows.at(c.row)[c.col].value, c.value);
     }
+}
+
+namespace {
+qint64 PeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+}  // namespace
+
+// Copies of old_customers.xls whose sector chains loop (made by
+// make_looped_workbooks.py): a reader that followed them went round until
+// 2 GiB a chain. The chain ends at a sector it passed, and the file is
+// refused with a message, here in the test's own process with its peak
+// grown by no more than a few megabytes, and through the reading child.
+TEST(Xls, AFileWhoseChainsLoopIsRefusedInBoundedMemory) {
+    const Os::ChildBounds before = SetXlsBounds({256LL * 1024 * 1024, 5, 64LL * 1024 * 1024});
+    for (const char* name : {"looped_workbook.xls", "looped_directory.xls"}) {
+        SCOPED_TRACE(name);
+        const qint64 peak = PeakBytes();
+        QString why;
+        EXPECT_FALSE(ReadXlsFormulaResults(Fixture(name), &why));
+        EXPECT_EQ(why, "不是可读的 .xls 工作簿：" + Fixture(name));
+        EXPECT_LT(PeakBytes() - peak, 16LL * 1024 * 1024);
+        why.clear();
+        EXPECT_FALSE(ReadXls(Fixture(name), &why));
+        EXPECT_EQ(why, "不是可读的 .xls 工作簿：" + Fixture(name));
+    }
+    SetXlsBounds(before);
+}
+
+// The reader held to no memory beyond its start fails in its child only
+// (refusing the file, or dying): the file is refused with the reason, and
+// the next one reads in full.
+TEST(Xls, AReaderPastItsBoundsRefusesTheFileAndTheProgramGoesOn) {
+    const Os::ChildBounds before = SetXlsBounds({0, 5, 64LL * 1024 * 1024});
+    QString why;
+    EXPECT_FALSE(ReadXls(Fixture("old_customers.xls"), &why));
+    EXPECT_TRUE(why == "读取 .xls 工作簿失败（超出内存限制或文件已损坏）：" + Fixture("old_customers.xls") ||
+                why == "不是可读的 .xls 工作簿：" + Fixture("old_customers.xls"))
+        << why.toStdString();
+    SetXlsBounds(before);
+    const auto book = ReadXls(Fixture("old_customers.xls"), &why);
+    ASSERT_TRUE(book) << why.toStdString();
+    EXPECT_EQ(book->sheets.at(0).Text(1, 1), "文三路小学");
 }

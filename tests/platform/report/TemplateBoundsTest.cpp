@@ -4,6 +4,10 @@
 #include "platform/report/ReportPictures.h"
 #include "platform/report/ReportRender.h"
 #include "platform/report/ReportSheet.h"
+#include "platform/report/ReportTemplate.h"
+#include "support/TestDb.h"
+
+#include <QDirIterator>
 
 #include <QFile>
 #include <QImage>
@@ -49,6 +53,42 @@ TEST(TemplateBounds, ARangeIsClippedToTheUsedArea) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SummaryText(Layout(Priced(c.formula), Lines({2, 3, 4}))), c.sum) << c.formula;
+}
+
+// A template's sizes, each far past any page or sheet (a width the fuzzer
+// found made the sheet's whole-twip widths undefined), refuse the template
+// by name; the shipped templates all read.
+TEST(TemplateBounds, ASizeBeyondAnyPageRefusesTheTemplate) {
+    const auto withCell = [](const char* cell) {
+        return QByteArray(R"({"columns":[30],"bands":[{"kind":"detail","rows":[{"cells":[{)") + cell + "}]}]}]}";
+    };
+    const struct {
+        QByteArray json;
+        const char* why;
+    } cases[] = {
+        {R"({"columns":[30,1.05e36]})", "报表模板的列宽超出范围：1.05e+36"},
+        {R"({"columns":[-4]})", "报表模板的列宽超出范围：-4"},
+        {R"({"page":{"width":1e9},"columns":[30]})", "报表模板的纸张宽度超出范围：1e+09"},
+        {R"({"page":{"margins":[10,10,10,-1e300]},"columns":[30]})", "报表模板的页边距超出范围：-1e+300"},
+        {R"({"columns":[30],"bands":[{"kind":"detail","rows":[{"height":20000}]}]})", "报表模板的行高超出范围：20000"},
+        {withCell(R"("col":-3)"), "报表模板的单元格的列超出范围：-3"},
+        {withCell(R"("span":2000000000)"), "报表模板的合并的列数超出范围：2e+09"},
+        {withCell(R"("size":1e30)"), "报表模板的字号超出范围：1e+30"},
+        {withCell(R"("decimals":400)"), "报表模板的小数位数超出范围：400"},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_FALSE(ParseTemplate(c.json, &why)) << c.json.constData();
+        EXPECT_EQ(why, QString::fromUtf8(c.why)) << c.json.constData();
+    }
+    int shipped = 0;
+    for (QDirIterator it(TestDb::SourceDir() + "/Report", {"*.tab"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext(); ++shipped) {
+        const QString file = it.next();
+        QString why;
+        EXPECT_TRUE(LoadTemplate(file, &why)) << file.toStdString() << ": " << why.toStdString();
+    }
+    EXPECT_GT(shipped, 0);
 }
 
 class PictureFiles : public testing::Test {
