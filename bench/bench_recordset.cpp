@@ -3,7 +3,8 @@
 // bare Qt driver (which gives the date as its stored text, the Recordset a
 // date: the conversion measured there), on PostgreSQL (when OSTREL_PG names
 // a server) through libpq itself, each value made the value of its known
-// type (numbers, texts, the moment read digit by digit).
+// type (numbers, texts, the moment read digit by digit with its day's
+// local offset).
 #include "BenchDb.h"
 #include "BenchRatio.h"
 
@@ -76,6 +77,9 @@ void bareLibpq(benchmark::State& state, PGconn* conn) {
         PGresult* result = PQexec(conn, kQuery);
         if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQerrorMessage(conn));
         qint64 sum = 0;
+        // The local offset found once a day, as a reader of many moments keeps it.
+        QDate lastDay;
+        int offset = 0;
         const int rows = PQntuples(result);
         for (int r = 0; r < rows; ++r) {
             const auto text = [&](int f) { return PQgetvalue(result, r, f); };
@@ -85,8 +89,12 @@ void bareLibpq(benchmark::State& state, PGconn* conn) {
             consume(QVariant(int(std::strtol(text(3), nullptr, 10))), sum);
             consume(QVariant(std::strtod(text(4), nullptr)), sum);
             const char* at = text(5);
-            consume(QVariant(QDateTime(QDate(digits(at, 0, 4), digits(at, 5, 2), digits(at, 8, 2)),
-                                       QTime(digits(at, 11, 2), digits(at, 14, 2), digits(at, 17, 2)))),
+            const QDate day(digits(at, 0, 4), digits(at, 5, 2), digits(at, 8, 2));
+            if (day != lastDay) {
+                lastDay = day;
+                offset = QDateTime(day, QTime(12, 0)).offsetFromUtc();
+            }
+            consume(QVariant(QDateTime(day, QTime(digits(at, 11, 2), digits(at, 14, 2), digits(at, 17, 2)), Qt::OffsetFromUTC, offset)),
                     sum);
         }
         PQclear(result);

@@ -260,15 +260,17 @@ void BM_StockCountWarehouse(benchmark::State& state) {
 }
 
 // Its floor: the bare grouped read of the same sums by the same fields over
-// the lines of the bills dated up to the run, every row read.
+// the lines of the bills dated up to the run, each priced at its goods'
+// cost, every row read.
 void BM_BareStockCountWarehouse(benchmark::State& state) {
     Fixture& f = fixture();
     QSqlQuery read(f.Bare());
     read.setForwardOnly(true);
-    read.prepare(QStringLiteral("SELECT CKName, CLCode, Unit, CLName, XHType, Color, SizeEx, Max(CostPrice), Sum(Amount*IOType), "
-                                "Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) "
-                                "FROM JXC_IOCKCJB WHERE EditFlag > -1 AND BillCode IN (SELECT Code FROM JXC_IOCK WHERE BillDate <= ?) "
-                                "AND CKName = ? GROUP BY CLCode, Unit, CLName, XHType, Color, SizeEx, CKName"));
+    read.prepare(QStringLiteral("SELECT G.*, Coalesce(P.CostPrice, 0) FROM (SELECT CKName, CLCode, Unit, CLName, XHType, Color, "
+                                "SizeEx, Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), Sum(CusVal2*IOType), "
+                                "Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1 AND BillCode IN (SELECT Code FROM JXC_IOCK "
+                                "WHERE BillDate <= ?) AND CKName = ? GROUP BY CLCode, Unit, CLName, XHType, Color, SizeEx, CKName) G "
+                                "LEFT JOIN Pub_CJB P ON P.Code = G.CLCode"));
     int n = 0;
     for (auto _ : state) {
         read.addBindValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
