@@ -4,7 +4,7 @@
 // depths the ratio of the time per level shows whether the walk grows with
 // the size of the tree (about 1) or with the number of ways through it.
 // Beside it the floor: the same test at the larger depth as one recursive
-// query over the parts' index, each part visited once.
+// query over the parts' index reading the rows below, each part visited once.
 #include "BenchDb.h"
 #include "BenchRatio.h"
 #include "core/DbGlobals.h"
@@ -23,14 +23,20 @@ namespace {
 
 QString Part(int level, int side) { return QStringLiteral("L%1-%2").arg(level).arg(side); }
 
-// The cycle test bare: whether the top goods is found below the grid's two parts.
+// The cycle test bare: the parts' rows below the grid's two parts read in
+// one recursive query, as the test needs them to name a cycle's path, and
+// whether the top goods is among them.
 bool BareValid(const QSqlDatabase& db) {
     QSqlQuery walk(db);
+    walk.setForwardOnly(true);
     walk.prepare("WITH RECURSIVE down(Code) AS (SELECT ? UNION SELECT ? UNION "
                  "SELECT B.Code FROM SC_BOM AS B INNER JOIN down ON B.ParentCode = down.Code) "
-                 "SELECT COUNT(*) FROM down WHERE Code = ?");
-    for (const QVariant& v : {QVariant(Part(1, 0)), QVariant(Part(1, 1)), QVariant("TOP")}) walk.addBindValue(v);
-    return walk.exec() && walk.next() && walk.value(0).toInt() == 0;
+                 "SELECT B.ParentCode, B.Code FROM down INNER JOIN SC_BOM AS B ON B.ParentCode = down.Code ORDER BY B.OrderNo");
+    for (const QVariant& v : {QVariant(Part(1, 0)), QVariant(Part(1, 1))}) walk.addBindValue(v);
+    if (!walk.exec()) return false;
+    bool top = false;
+    while (walk.next()) top = top || walk.value(1).toString() == QLatin1String("TOP");
+    return !top;
 }
 
 // The lattice of the given depth below the top goods "TOP" in a blank
