@@ -25,6 +25,7 @@ const QString kFigures = QStringLiteral("CostPrice,QMAmount,QMSumPrice,CusVal1,C
 // a count lays thousands of lines into the grid.
 void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     const int first = grid.FixedRows();
+    grid.SetRows(first);  // the lines before go whole
     grid.SetRows(first + rs.RecordCount());
     const int bookCol = grid.ColIndex(QStringLiteral("QMAmount"));
     mdlMtl::LineCellWriter cells(grid);
