@@ -50,12 +50,18 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const Ratio& r : ratios_) {
+            // Repeated runs (--benchmark_repetitions) give their median, not
+            // the last repetition's time.
+            const bool repeated = times_.count(r.ours + "_median") && times_.count(r.baseline + "_median");
+            const std::string ours = repeated ? r.ours + "_median" : r.ours;
+            const std::string baseline = repeated ? r.baseline + "_median" : r.baseline;
             // The processor time beside the wall clock: on a shared machine
             // the wall clock also counts the others' work.
-            if (times_[r.baseline] > 0 && times_[r.ours] > 0)
-                std::printf("ratio %s / %s: %.2f (target <= %.1f; processor time %.2f)\n", r.ours.c_str(),
-                            r.baseline.c_str(), times_[r.ours] / times_[r.baseline], r.target,
-                            processor_[r.baseline] > 0 ? processor_[r.ours] / processor_[r.baseline] : 0.0);
+            if (times_[baseline] > 0 && times_[ours] > 0)
+                std::printf("ratio %s / %s: %.2f (target <= %.1f; processor time %.2f%s)\n", r.ours.c_str(),
+                            r.baseline.c_str(), times_[ours] / times_[baseline], r.target,
+                            processor_[baseline] > 0 ? processor_[ours] / processor_[baseline] : 0.0,
+                            repeated ? "; medians of the repetitions" : "");
             else if (Smoke()) {  // a filtered run may leave one out
                 std::printf("no ratio %s / %s: one of them did not run\n", r.ours.c_str(), r.baseline.c_str());
                 failed_ = true;

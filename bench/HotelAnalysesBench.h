@@ -6,7 +6,8 @@
 // user's tables, totals, charge items, the day's counts) beside the bare
 // prepared queries that read the same figures; AnlyHotelYear beside one bare
 // query of the lines grouped by year and month (the month of the stored
-// date text, the cheapest grouping the file allows).
+// date text, the cheapest grouping the file allows; on a server the
+// month of the moment).
 // Goals: the statistics at most twice the bare queries, the year at most
 // four times its query.
 #include "BenchDb.h"
@@ -32,7 +33,8 @@ const QString kEnd = QStringLiteral("2026-11-30 23:59:59");
 // Opens the benchmark's set (bench_hotel.cpp).
 void OpenShop();
 
-inline QSqlDatabase Bare() { return OpenBareFile(QStringLiteral("bare-analyses"), gDbAdo->DataSource); }
+// The set's own connection, on either engine.
+inline QSqlDatabase Bare() { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
 
 // The bills and lines, written once on the bare driver (the benchmark's
 // set is already open).
@@ -173,7 +175,10 @@ inline void BM_BareYearQuery(benchmark::State& state) {
     Fill();
     QSqlQuery q(Bare());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT substr(XFDate, 1, 7), SUM(CASE WHEN IsRoom=1 THEN 1 ELSE 0 END), "
+    // The month of the date: its stored text in a file, a moment on a server.
+    const QString month = Bare().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("substr(XFDate, 1, 7)")
+                                                                          : QStringLiteral("to_char(XFDate, 'YYYY-MM')");
+    q.prepare(QStringLiteral("SELECT ") + month + QStringLiteral(", SUM(CASE WHEN IsRoom=1 THEN 1 ELSE 0 END), "
                              "SUM(CASE WHEN IsRoom=1 THEN SumP ELSE 0 END), SUM(CASE WHEN IsRoom=1 THEN Amount ELSE 0 END), "
                              "SUM(SumP) FROM Hotel_XFMX WHERE XFDate >= ? AND XFDate < ? GROUP BY 1"));
     for (auto _ : state) {

@@ -7,9 +7,16 @@
 // a group of 10 rooms with 100 lines each (the group summed, its bills
 // settled, its rooms freed, the receipt under a claimed number, the
 // member's totals, one transaction) beside the same statements prepared
-// and run bare in one transaction.
+// and run bare in one transaction; and the front desk's room board of a
+// hotel of 500 rooms, a third of them occupied (frmHotel::LoadMainRs: the
+// rooms read, each laid into its cell with its details) beside the same
+// rooms, groups and child rooms read bare in three statements and laid into
+// as many cells. The hotel's rooms are the suite, the group and 480 more.
+// OSTREL_BENCH_ENGINE=pg puts the set on the server of OSTREL_PG; the bare
+// statements run on the set's own connection.
 // Goals: the save at most twice the bare insert, the suite's totals at most
-// three times the grouped query, the checkout at most twice its bare run.
+// three times the grouped query, the checkout at most twice its bare run,
+// the board at most twice its bare reads.
 #include "BenchRatio.h"
 #include "HotelAnalysesBench.h"
 #include "BenchShop.h"
@@ -18,13 +25,17 @@
 #include "hotel/Consumption.h"
 #include "hotel/RoomCommands.h"
 #include "hotel/RoomBill.h"
+#include "hotel/frmHotel.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "stock/GoodsRowData.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,6 +49,9 @@ constexpr int kGroupMain = 11, kGroupEnd = 20;
 const int kCheckoutLines = BenchRatio::Scaled(100);
 const QString kMember = QStringLiteral("BM01");
 constexpr int kMemberId = 900001;
+// The rooms past the suite and the group, in three groups: every third
+// occupied, every ninth of those with the next room as its child room.
+constexpr int kHotelRooms = 500;
 
 QString bill(int room) { return QStringLiteral("KF%1").arg(room, 3, 10, QLatin1Char('0')); }
 
@@ -97,6 +111,23 @@ struct Fixture {
                                        .arg(kMember));
                 insertLines(r, kCheckoutLines);
             }
+            for (int g = 1; g <= 3; ++g)
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_Group (ID, Code, Name, OrderNo) Values (%1, 'G%1', '%1楼', %1)").arg(g));
+            for (int r = kGroupEnd + 1; r <= kHotelRooms; ++r) {
+                const bool occupied = r % 3 == 0, child = (r - 1) % 9 == 0;
+                gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel (ID, ObjID, OrderNo, ParentID, Code, State, BillCode, IsHotel) "
+                                                  "Values (%1, %2, %1, %3, 'R%1', %4, '%5', 1)")
+                                       .arg(r)
+                                       .arg(1 + r % 3)
+                                       .arg(child ? r - 1 : 0)
+                                       .arg(occupied || child ? 1 : 0)
+                                       .arg(occupied ? bill(r) : QString()));
+                if (occupied)
+                    gDbAdo->ExecuteSql(QStringLiteral("Insert Into Hotel_BKKD (ID, BillCode, Code, YJMoney, RZState) "
+                                                      "Values (%1, '%2', 'R%1', 100, '在住')")
+                                           .arg(r)
+                                           .arg(bill(r)));
+            }
             gDbAdo->ExecuteSql(QStringLiteral("Insert Into Member (ID, Code, Name, TotalJE) Values (%1, '%2', '会员', 0)")
                                    .arg(kMemberId)
                                    .arg(kMember));
@@ -110,6 +141,9 @@ Fixture& fixture() {
     static Fixture f;
     return f;
 }
+
+// The bare statements run on the set's own connection, on either engine.
+QSqlDatabase bare() { return QSqlDatabase::database(gDbAdo->QtConnectionName()); }
 
 }  // namespace
 
@@ -142,7 +176,7 @@ BENCHMARK(BM_SaveXFMX)->Unit(benchmark::kMillisecond);
 
 void BM_BareBatchedInsert(benchmark::State& state) {
     fixture();
-    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlDatabase db = bare();
     QSqlQuery drop(db), insert(db), sum(db), update(db);
     drop.prepare(QStringLiteral("DELETE FROM Hotel_XFMX WHERE BillCode = ?"));
     QString values;
@@ -189,7 +223,7 @@ BENCHMARK(BM_CalcHotels)->Unit(benchmark::kMicrosecond);
 
 void BM_BareGroupedQuery(benchmark::State& state) {
     fixture();
-    QSqlQuery q(OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource));
+    QSqlQuery q(bare());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT X.BillCode, SUM(X.SumP), SUM(X.Amount*X.OriginPrice) FROM Hotel_XFMX X "
                              "JOIN Hotel H ON H.BillCode = X.BillCode WHERE H.State = 1 AND (H.ParentID = ? OR H.ID = ?) "
@@ -228,7 +262,7 @@ BENCHMARK(BM_CheckOut)->Unit(benchmark::kMillisecond);
 // The checkout's statements, prepared once and run in one transaction.
 void BM_BareCheckOut(benchmark::State& state) {
     fixture();
-    QSqlDatabase db = OpenBareFile(QStringLiteral("bare"), gDbAdo->DataSource);
+    QSqlDatabase db = bare();
     QSqlQuery group(db), sums(db), total(db), settled(db), settle(db), vacate(db), lastCode(db), lastId(db), receipt(db),
         member(db), bills(db), payments(db), hotel(db), store(db);
     for (QSqlQuery* q : {&group, &sums, &lastCode, &lastId, &member, &bills, &payments, &hotel}) q->setForwardOnly(true);
@@ -294,6 +328,50 @@ void BM_BareCheckOut(benchmark::State& state) {
 BENCHMARK(BM_BareCheckOut)->Unit(benchmark::kMillisecond);
 // The reports' month of bills comes last: the room bill's figures are of a
 // suite's lines alone.
+void BM_RoomBoard(benchmark::State& state) {
+    fixture();
+    gHotelSoftID = 21;
+    frmHotel board;
+    for (auto _ : state) board.LoadMainRs();
+    if (!board.Cell(QStringLiteral("R%1").arg(kHotelRooms))) state.SkipWithError("rooms missing");
+}
+BENCHMARK(BM_RoomBoard)->Unit(benchmark::kMillisecond);
+
+void BM_BareRoomBoard(benchmark::State& state) {
+    fixture();
+    QSqlQuery rooms(bare()), groups(bare()), children(bare());
+    for (QSqlQuery* q : {&rooms, &groups, &children}) q->setForwardOnly(true);
+    rooms.prepare(QStringLiteral("SELECT * FROM v_Hotel ORDER BY ObjID, OrderNo, Code"));
+    groups.prepare(QStringLiteral("SELECT ID, Name FROM Hotel_Group ORDER BY OrderNo, ID"));
+    children.prepare(QStringLiteral("SELECT ParentID, Code FROM v_Hotel WHERE ParentID > 0 ORDER BY ParentID, OrderNo, ID"));
+    QWidget board;
+    auto* layout = new QVBoxLayout(&board);
+    int cells = 0;
+    for (auto _ : state) {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        QHash<int, QString> childCodes;
+        children.exec();
+        while (children.next()) childCodes[children.value(0).toInt()] += children.value(1).toString() + u',';
+        QHash<int, QString> names;
+        groups.exec();
+        while (groups.next()) names.insert(groups.value(0).toInt(), groups.value(1).toString());
+        rooms.exec();
+        const int id = rooms.record().indexOf("ID"), code = rooms.record().indexOf("Code"), objId = rooms.record().indexOf("ObjID");
+        cells = 0;
+        for (; rooms.next(); ++cells) {
+            auto* cell = new QToolButton;
+            cell->setText(rooms.value(code).toString() + u'\n' + names.value(rooms.value(objId).toInt()));
+            cell->setToolTip(childCodes.value(rooms.value(id).toInt()));
+            layout->addWidget(cell);
+        }
+    }
+    if (cells != kHotelRooms) state.SkipWithError("rooms missing");
+}
+BENCHMARK(BM_BareRoomBoard)->Unit(benchmark::kMillisecond);
+
 using namespace HotelAnalysesBench;
 BENCHMARK(BM_AnlyHotel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareHotelQueries)->Unit(benchmark::kMillisecond);
@@ -307,6 +385,7 @@ int main(int argc, char** argv) {
         argc, argv, {{"BM_SaveXFMX", "BM_BareBatchedInsert", 2.0},
                      {"BM_CalcHotels", "BM_BareGroupedQuery", 3.0},
                      {"BM_CheckOut", "BM_BareCheckOut", 2.0},
+                     {"BM_RoomBoard", "BM_BareRoomBoard", 2.0},
                      {"BM_AnlyHotel", "BM_BareHotelQueries", 2.0},
                      {"BM_AnlyHotelYear", "BM_BareYearQuery", 4.0}},
         CloseBenchShop);

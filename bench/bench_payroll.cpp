@@ -2,9 +2,8 @@
 // holds their values: the month row, one salary row per employee and the
 // default month's values copied in, in one transaction (Payroll::AddPeriod).
 // Beside it the bare way on the Qt driver, in one transaction on the same
-// connection: the staff and the default month's rows read by their indexes,
-// the month inserted, the 2,000 rows inserted by a prepared multi-row
-// insert, then one prepared update per employee for his values.
+// connection: the month inserted, then the 2,000 rows with the default
+// month's values by one prepared insert from a select.
 // Goal: ours at most 2 times the bare one.
 #include "BenchRatio.h"
 #include "BenchShop.h"
@@ -14,14 +13,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const int kStaff = BenchRatio::Scaled(2000);
-constexpr int kInsertBatch = 250;
 
 struct Fixture {
     QTemporaryDir dir;
@@ -81,24 +78,19 @@ BENCHMARK(BM_AddPayrollMonth)->Unit(benchmark::kMillisecond);
 void BM_BareAddPayrollMonth(benchmark::State& state) {
     fixture();
     QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
-    QSqlQuery maxMonth(db), addMonth(db), readStaff(db), maxRow(db), findDefault(db), readDefault(db), update(db),
-        insert(db), insertRest(db);
+    QSqlQuery maxMonth(db), addMonth(db), maxRow(db), addRows(db);
     maxMonth.prepare("SELECT MAX(ID) FROM GZ_GZZT");
     addMonth.prepare("INSERT INTO GZ_GZZT (ID, ZTID, Name, GZDate, GZYear, GZMonth, GZDays, QQDays, IsJZ, IsDft, OrderNo) "
                      "VALUES (?, 1, ?, ?, 2026, 12, 31, 0, 0, 0, ?)");
-    readStaff.prepare("SELECT A.EmpID, R.NewDepartMent FROM GZ_ZTRYB AS A INNER JOIN RS_Employee AS R ON A.EmpID = R.ID "
-                      "WHERE A.ZTID=1 ORDER BY A.OrderNo, A.ID");
     maxRow.prepare("SELECT MAX(ID) FROM GZ_GZDetail");
-    findDefault.prepare("SELECT ID FROM GZ_GZZT WHERE ZTID=1 AND IsDft=1 ORDER BY ID");
-    readDefault.prepare("SELECT EmpID, JBGZ, BTGZ, JXGZ FROM GZ_GZDetail WHERE ObjID=? ORDER BY ID");
-    update.prepare("UPDATE GZ_GZDetail SET JBGZ=?, BTGZ=?, JXGZ=? WHERE EmpID=? AND ObjID=? AND ID>=?");
-    const auto insertSql = [](int rows) {
-        QStringList marks;
-        for (int i = 0; i < rows; ++i) marks << QStringLiteral("(?, ?, ?, ?, ?)");
-        return QStringLiteral("INSERT INTO GZ_GZDetail (ID, ObjID, EmpID, OrderNo, GZDepartMent) VALUES ") + marks.join(u',');
-    };
-    insert.prepare(insertSql(kInsertBatch));
-    insertRest.prepare(insertSql(kStaff % kInsertBatch == 0 ? kInsertBatch : kStaff % kInsertBatch));
+    // Every employee's row with the default month's values, numbered in the scheme's order.
+    addRows.prepare("INSERT INTO GZ_GZDetail (ID, ObjID, EmpID, OrderNo, GZDepartMent, JBGZ, BTGZ, JXGZ) "
+                    "SELECT ? + ROW_NUMBER() OVER (ORDER BY A.OrderNo, A.ID) - 1, ?, A.EmpID, "
+                    "ROW_NUMBER() OVER (ORDER BY A.OrderNo, A.ID), R.NewDepartMent, D.JBGZ, D.BTGZ, D.JXGZ "
+                    "FROM GZ_ZTRYB AS A INNER JOIN RS_Employee AS R ON A.EmpID = R.ID "
+                    "LEFT JOIN GZ_GZDetail AS D ON D.EmpID = A.EmpID AND D.ObjID = "
+                    "(SELECT MIN(ID) FROM GZ_GZZT WHERE ZTID=1 AND IsDft=1) "
+                    "WHERE A.ZTID=1");
     for (auto _ : state) {
         db.transaction();
         maxMonth.exec();
@@ -107,29 +99,11 @@ void BM_BareAddPayrollMonth(benchmark::State& state) {
         for (const QVariant& v : {QVariant(month), QVariant(QStringLiteral("2026年12月")), QVariant(QDate(2026, 12, 17)), QVariant(month)})
             addMonth.addBindValue(v);
         addMonth.exec();
-        readStaff.exec();
-        QList<QPair<int, QString>> staff;
-        while (readStaff.next()) staff.append({readStaff.value(0).toInt(), readStaff.value(1).toString()});
         maxRow.exec();
         maxRow.next();
-        const int first = maxRow.value(0).toInt() + 1;
-        for (int at = 0; at < staff.size(); at += kInsertBatch) {
-            QSqlQuery& batch = staff.size() - at >= kInsertBatch ? insert : insertRest;
-            for (int i = at; i < std::min<int>(at + kInsertBatch, staff.size()); ++i)
-                for (const QVariant& v : {QVariant(first + i), QVariant(month), QVariant(staff[i].first), QVariant(i + 1),
-                                          QVariant(staff[i].second)})
-                    batch.addBindValue(v);
-            batch.exec();
-        }
-        findDefault.exec();
-        findDefault.next();
-        readDefault.addBindValue(findDefault.value(0));
-        readDefault.exec();
-        while (readDefault.next()) {
-            for (int c = 1; c <= 3; ++c) update.addBindValue(readDefault.value(c));
-            for (const QVariant& v : {readDefault.value(0), QVariant(month), QVariant(first)}) update.addBindValue(v);
-            update.exec();
-        }
+        addRows.addBindValue(maxRow.value(0).toInt() + 1);
+        addRows.addBindValue(month);
+        if (!addRows.exec() || addRows.numRowsAffected() != kStaff) state.SkipWithError("the rows were not added");
         db.commit();
         dropMonth(state, month);
     }

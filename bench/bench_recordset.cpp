@@ -1,16 +1,20 @@
 // A 100,000-row query with a date column opened as a Recordset and scanned
-// field by field, beside the same query through the bare Qt driver, on
-// SQLite and (when OSTREL_PG names a server) on PostgreSQL. Both read every
-// value; on SQLite the driver gives the date as its stored text and the
-// Recordset a date, which is the conversion measured there; on the server
-// both give dates.
+// field by field, beside the same query read bare: on SQLite through the
+// bare Qt driver (which gives the date as its stored text, the Recordset a
+// date: the conversion measured there), on PostgreSQL (when OSTREL_PG names
+// a server) through libpq itself, each value made the value of its known
+// type (numbers, texts, the moment read digit by digit with its day's
+// local offset).
 #include "BenchDb.h"
 #include "BenchRatio.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -61,9 +65,52 @@ void BM_Recordset(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void BM_BareQtDriver(benchmark::State& state) {
+// Digits of a text at a place: "2020-01-01 08:00:00".
+int digits(const char* text, int from, int count) {
+    int n = 0;
+    for (int i = from; i < from + count; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+}
+
+void bareLibpq(benchmark::State& state, PGconn* conn) {
+    for (auto _ : state) {
+        PGresult* result = PQexec(conn, kQuery);
+        if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQerrorMessage(conn));
+        qint64 sum = 0;
+        // The local offset found once a day, as a reader of many moments keeps it.
+        QDate lastDay;
+        int offset = 0;
+        const int rows = PQntuples(result);
+        for (int r = 0; r < rows; ++r) {
+            const auto text = [&](int f) { return PQgetvalue(result, r, f); };
+            consume(QVariant(int(std::strtol(text(0), nullptr, 10))), sum);
+            consume(QVariant(QString::fromUtf8(text(1), PQgetlength(result, r, 1))), sum);
+            consume(QVariant(QString::fromUtf8(text(2), PQgetlength(result, r, 2))), sum);
+            consume(QVariant(int(std::strtol(text(3), nullptr, 10))), sum);
+            consume(QVariant(std::strtod(text(4), nullptr)), sum);
+            const char* at = text(5);
+            const QDate day(digits(at, 0, 4), digits(at, 5, 2), digits(at, 8, 2));
+            if (day != lastDay) {
+                lastDay = day;
+                offset = QDateTime(day, QTime(12, 0)).offsetFromUtc();
+            }
+            consume(QVariant(QDateTime(day, QTime(digits(at, 11, 2), digits(at, 14, 2), digits(at, 17, 2)), Qt::OffsetFromUTC, offset)),
+                    sum);
+        }
+        PQclear(result);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_BareRead(benchmark::State& state) {
     DbLink link;  // only for its connection, used bare
     fixture(int(state.range(0))).Connect(link);
+    if (state.range(0) == DbEngine::PostgreSQL) {
+        const QVariant handle = QSqlDatabase::database(link.QtConnectionName()).driver()->handle();
+        bareLibpq(state, *static_cast<PGconn* const*>(handle.constData()));
+        state.SetItemsProcessed(state.iterations() * kRows);
+        return;
+    }
     for (auto _ : state) {
         QSqlQuery q(QSqlDatabase::database(link.QtConnectionName()));
         q.setForwardOnly(true);
@@ -78,11 +125,11 @@ void BM_BareQtDriver(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareQtDriver)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+BENCHMARK(BM_BareRead)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 BENCHMARK(BM_Recordset)->Apply(BenchEngines)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv, {{"BM_Recordset/0", "BM_BareQtDriver/0", 1.5},
-                                         {"BM_Recordset/1", "BM_BareQtDriver/1", 1.5}},
+    return BenchRatio::Main(argc, argv, {{"BM_Recordset/0", "BM_BareRead/0", 1.5},
+                                         {"BM_Recordset/1", "BM_BareRead/1", 1.5}},
                             [] { BenchFixtures<Fixture>().clear(); });
 }

@@ -5,6 +5,7 @@
 //   OSTREL_SCALE_ENGINE=sqlite|pg (pg: the server named by OSTREL_PG)
 // The set is made on the first run and kept (see ScaleSet.h).
 #include "../BenchBill.h"
+#include "../BenchDb.h"
 #include "../BenchRatio.h"
 #include "../BenchRows.h"
 #include "ScaleSet.h"
@@ -15,27 +16,38 @@
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
 #include "analysis/StockCountAnalysis.h"
+#include "grid/GridStyle.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/flexgrid/FlexGrid.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 
 namespace {
 
 constexpr int kSaveLines = 200;
+// The stock count bill's line grid, and the fields its 自动盘点 groups by.
+constexpr int kCountLineGrid = 3556;
+const QString kCountFields = QStringLiteral("CLCode,Unit,CLName,XHType,Color,SizeEx ");
 
 struct Fixture {
     ScaleSet::Size size;
     QString engine;
     int saves = 0;
+    QTemporaryDir sysDir;
     Fixture() {
+        gDbSys = std::make_unique<DbLink>();
+        CreateBenchData(*gDbSys, sysDir.filePath(QStringLiteral("qzcfg.sys")), QStringLiteral(OSTREL_SOURCE_DIR "/data/qzcfg"));
         gDbAdo = std::make_unique<DbLink>();
         const ScaleSet::Opened set = ScaleSet::OpenFromEnvironment(*gDbAdo, 10000);
+        mdlGridEx::InitGridDispFromDB();
         size = set.size;
         engine = set.engine;
         gDBVer = 15;
@@ -219,18 +231,52 @@ void BM_BareStockPerWarehouse(benchmark::State& state) {
     }
 }
 
-// 商品库存统计 over every warehouse, or a stock count's 自动盘点 of one
-// warehouse (a different one each time).
-void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
+// 商品库存统计 over every warehouse.
+void BM_AnlyPDCKCJB(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        if (!mdlRpt::AnlyPDCKCJB(true, rs, nullptr, {}, QStringLiteral("CLCode,CLName"), 0, 0)) state.SkipWithError("analysis failed");
+        else benchmark::DoNotOptimize(rs->RecordCount());
+    }
+}
+
+// A stock count's 自动盘点 of one warehouse (a different one each time) as
+// the count bill's window runs it: grouped by its six fields, the book
+// stock laid into the bill's line grid.
+void BM_StockCountWarehouse(benchmark::State& state) {
     Fixture& f = fixture();
+    Flex::FlexGrid grid;
+    mdlGridEx::InitGrid(&grid, kCountLineGrid, true, 0);
+    if (grid.ColIndex(QStringLiteral("CLCode")) < 0) state.SkipWithError("the count bill's line grid has no goods column");
     int n = 0;
     for (auto _ : state) {
         RecordsetPtr rs;
-        const QString condition = oneWarehouse ? QStringLiteral("CKName=") + Sql::Text(f.Warehouse(n++)) : QString();
-        if (!mdlRpt::AnlyPDCKCJB(true, rs, nullptr, condition, QStringLiteral("CLCode,CLName"), 0, 0))
+        if (!mdlRpt::AnlyPDCKCJB(true, rs, &grid, QStringLiteral("CKName=") + Sql::Text(f.Warehouse(n++)), kCountFields, 0, 0))
             state.SkipWithError("analysis failed");
         else
-            benchmark::DoNotOptimize(rs->RecordCount());
+            benchmark::DoNotOptimize(grid.Rows());
+    }
+}
+
+// Its floor: the bare grouped read of the same sums by the same fields over
+// the lines of the bills dated up to the run, each priced at its goods'
+// cost, every row read.
+void BM_BareStockCountWarehouse(benchmark::State& state) {
+    Fixture& f = fixture();
+    QSqlQuery read(f.Bare());
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral("SELECT G.*, Coalesce(P.CostPrice, 0) FROM (SELECT CKName, CLCode, Unit, CLName, XHType, Color, "
+                                "SizeEx, Sum(Amount*IOType), Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), Sum(CusVal2*IOType), "
+                                "Sum(CusVal3*IOType) FROM JXC_IOCKCJB WHERE EditFlag > -1 AND BillCode IN (SELECT Code FROM JXC_IOCK "
+                                "WHERE BillDate <= ?) AND CKName = ? GROUP BY CLCode, Unit, CLName, XHType, Color, SizeEx, CKName) G "
+                                "LEFT JOIN Pub_CJB P ON P.Code = G.CLCode"));
+    int n = 0;
+    for (auto _ : state) {
+        read.addBindValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        read.addBindValue(f.Warehouse(n++));
+        if (!read.exec()) state.SkipWithError(qPrintable(read.lastError().text()));
+        benchmark::DoNotOptimize(ReadAllRows(read));
     }
 }
 
@@ -241,17 +287,17 @@ void ProgramAnalysis(benchmark::State& state, bool oneWarehouse) {
 // read back. Grouped by the code first: a server sorts its case-blind
 // texts faster so than with the warehouse first. The lines are kept by the
 // counted bills' numbers, a list the engine builds once; on SQLite the sum
-// of every warehouse reads the lines' numbers once through their index
-// instead and leaves out those of no counted bill, its quicker way there.
-void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
-    Fixture& f = fixture();
+// reads the lines' numbers once through their index instead and leaves out
+// those of no counted bill, its quicker way there.
+void BM_BareAnalysis(benchmark::State& state) {
+    const Fixture& f = fixture();
     QSqlDatabase db = f.Bare();
     QSqlQuery del(db), leftOut(db), ins(db), read(db);
     // A server keeps deleted rows until a vacuum and every later read steps
     // over them: there the table (the benchmark's alone) is truncated, by
     // a statement of its own (a server prepares no TRUNCATE).
     const bool server = db.driverName() != QLatin1String("QSQLITE");
-    const bool byNumbersLeftOut = !server && !oneWarehouse;
+    const bool byNumbersLeftOut = !server;  // on SQLite
     if (!server) del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB WHERE UserName=?"));
     const auto insert = [&](const QString& kept) {
         ins.prepare(
@@ -259,8 +305,7 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
                            "CusVal2, CusVal3) SELECT ?, CKName, CLCode, CLName, Max(CostPrice), Sum(Amount*IOType), "
                            "Sum(Amount*CostPrice*IOType), Sum(CusVal1*IOType), Sum(CusVal2*IOType), Sum(CusVal3*IOType) FROM "
                            "JXC_IOCKCJB WHERE EditFlag > -1") +
-            kept + (oneWarehouse ? QStringLiteral(" AND CKName = ?") : QString()) +
-            QStringLiteral(" GROUP BY CLCode, CLName, CKName"));
+            kept + QStringLiteral(" GROUP BY CLCode, CLName, CKName"));
     };
     if (byNumbersLeftOut) {
         leftOut.setForwardOnly(true);
@@ -272,7 +317,6 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT CKName, CLCode, Unit, CLName, XHType, Color, SizeEx, PiHao, CostPrice, QMAmount, "
                                 "QMSumPrice, CusVal1, CusVal2, CusVal3 FROM Anly_CKCJB WHERE UserName=? ORDER BY CLCode"));
-    int n = 0;
     for (auto _ : state) {
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         db.transaction();  // the table emptied and filled again in one commit, as the analysis does
@@ -296,7 +340,6 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
             for (const QVariant& code : left) ins.addBindValue(code);
         else
             ins.addBindValue(now);
-        if (oneWarehouse) ins.addBindValue(f.Warehouse(n++));
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
         db.commit();
         read.addBindValue(gUserName);
@@ -305,10 +348,6 @@ void BareAnalysis(benchmark::State& state, bool oneWarehouse) {
     }
 }
 
-void BM_AnlyPDCKCJB(benchmark::State& s) { ProgramAnalysis(s, false); }
-void BM_BareAnalysis(benchmark::State& s) { BareAnalysis(s, false); }
-void BM_StockCountWarehouse(benchmark::State& s) { ProgramAnalysis(s, true); }
-void BM_BareStockCountWarehouse(benchmark::State& s) { BareAnalysis(s, true); }
 
 // The sales issues of a month (a different one each time) or of a year.
 BillListQuery::ListFilter ListOf(int n, bool year) {
@@ -470,7 +509,7 @@ BENCHMARK(BM_BillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::k
 BENCHMARK(BM_BareBillListYear)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kScaleRunSeconds);
 
 int main(int argc, char** argv) {
-    return BenchRatio::Main(argc, argv,
+    return BenchRatio::Main<QApplication>(argc, argv,
                             {{"BM_SaveFirstSale", "BM_BareSaveFirstSale", 2.0},
                              {"BM_SaveCached", "BM_BareSaveCached", 2.0},
                              {"BM_StockPerWarehouse", "BM_BareStockPerWarehouse", 1.5},
@@ -479,5 +518,8 @@ int main(int argc, char** argv) {
                              {"BM_RecountOrders", "BM_BareRecountOrders", 2.0},
                              {"BM_BillListMonth", "BM_BareBillListMonth", 1.5},
                              {"BM_BillListYear", "BM_BareBillListYear", 1.5}},
-                            [] { gDbAdo.reset(); });
+                            [] {
+                                gDbAdo.reset();
+                                gDbSys.reset();
+                            });
 }

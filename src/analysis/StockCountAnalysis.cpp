@@ -10,6 +10,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 #include "stock/GoodsGrid.h"
+#include "stock/GoodsRowData.h"
 
 #include <QDateTime>
 
@@ -20,10 +21,16 @@ namespace {
 const QString kTable = QStringLiteral("Anly_CKCJB");
 const QString kFigures = QStringLiteral("CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3");
 
+// The rows made at once and the line's columns looked up once for the run:
+// a count lays thousands of lines into the grid.
 void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
-    grid.SetRows(grid.FixedRows());
+    const int first = grid.FixedRows();
+    grid.SetRows(first);  // the lines before go whole
+    grid.SetRows(first + rs.RecordCount());
     const int bookCol = grid.ColIndex(QStringLiteral("QMAmount"));
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    mdlMtl::LineCellWriter cells(grid);
+    int row = first;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++row) {
         auto line = std::make_shared<clsMtl>();
         line->Code = rs.Value(QStringLiteral("CLCode")).toString();
         line->Name = rs.Value(QStringLiteral("CLName")).toString();
@@ -39,9 +46,8 @@ void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
         // agrees with the books posts nothing.
         line->PDAmount = line->QMAmount;
         line->SetAmount(Money());
-        const int row = grid.Rows();
-        grid.SetRows(row + 1);
-        mdlMtl::UpdateMtlToGrid(grid, line, row, true);
+        mdlMtl::SetRowMtl(grid, row, line);
+        if (cells.Write(*line, row)) mdlMtl::UpdateTailGridByRow(grid, row);
         if (bookCol > 0) grid.SetTextMatrix(row, bookCol, line->QMAmount.ToText());
     }
 }

@@ -160,6 +160,10 @@ int clsBinaryFile::OpenFileForRead(const QString& sFileName) {
     const qint32 count = ReadLong(&ok);
     sectTablePos_ = ok ? ReadLong(&ok) : 0;
     if (!ok || count < 0) return fail(ErrFileType, QStringLiteral("文件类型错误"));
+    // Each section takes an entry of the table at the file's end: a count
+    // the file has no room for is a damaged or crafted file, not read on.
+    if (count > 0 && (sectTablePos_ < 1 || sectTablePos_ - 1 + qint64(count) * kEntrySize > fileSize_))
+        return fail(ErrFileType, QStringLiteral("文件已损坏：它声称的 %1 个节超出了文件的大小（%2 字节）").arg(count).arg(fileSize_));
     for (int i = 0; i < count; ++i) {
         Section s;
         if (seekTo(sectTablePos_ + qint64(i) * kEntrySize)) s.name = FromAnsi(readShortString());

@@ -11,37 +11,33 @@
 namespace mdlMtl {
 namespace {
 
-// The saved bills of material below some codes, read once level by level
-// (each code's components once, however often it is reached), and the
-// depth-first walk over them. Codes match without regard to case, as the
-// database compares them.
+// The saved bills of material below some codes, read in one recursive
+// statement (each code's components once, however often it is reached),
+// and the depth-first walk over them. Codes match without regard to case,
+// as the database compares them.
 class BomWalk {
 public:
     // Reads the components of every code reachable from the codes; false
-    // (with the reason in Error) when a query fails.
+    // (with the reason in Error) when the query fails.
     bool Load(const QStringList& codes) {
         if (!gDbAdo) return fail(QStringLiteral("帐套未打开"));
-        QStringList level = unread(codes);
-        while (!level.isEmpty()) {
-            QStringList next;
-            for (qsizetype from = 0; from < level.size(); from += kCodesPerQuery) {
-                QStringList quoted;
-                for (const QString& code : level.mid(from, kCodesPerQuery)) {
-                    quoted << Sql::Text(code);
-                    children_.insert(fold(code), {});
-                }
-                const RecordsetPtr rs = gDbAdo->OpenRecordset(
-                    QStringLiteral("Select ParentCode, Code From SC_BOM Where ParentCode In (") + quoted.join(u',') +
-                    QStringLiteral(") Order By OrderNo"));
-                if (!rs) return fail(gDbAdo->LastErrorText());
-                for (; !rs->IsEOF(); rs->MoveNext()) {
-                    const QString code = rs->Value(1).toString();
-                    children_[fold(rs->Value(0).toString())] << code;
-                    next << code;
-                }
-            }
-            level = unread(next);
+        const QStringList start = unread(codes);
+        if (start.isEmpty()) return true;
+        QStringList quoted;
+        for (const QString& code : start) {
+            quoted << Sql::Text(code);
+            children_.insert(fold(code), {});
         }
+        // Both parts read the table's own columns, so that the engine
+        // compares and folds the codes as it does in a plain look-up.
+        const RecordsetPtr rs = gDbAdo->OpenRecordset(
+            QStringLiteral("With Recursive Reached (ParentCode, Code, OrderNo) As (Select ParentCode, Code, OrderNo From SC_BOM "
+                           "Where ParentCode In (") +
+            quoted.join(u',') +
+            QStringLiteral(") Union Select B.ParentCode, B.Code, B.OrderNo From SC_BOM B Inner Join Reached R On B.ParentCode = "
+                           "R.Code) Select ParentCode, Code From Reached Order By OrderNo"));
+        if (!rs) return fail(gDbAdo->LastErrorText());
+        for (; !rs->IsEOF(); rs->MoveNext()) children_[fold(rs->Value(0).toString())] << rs->Value(1).toString();
         return true;
     }
     QString Error() const { return error_; }
@@ -70,7 +66,6 @@ public:
     void Pop(QStringList& path) { --onPath_[fold(path.takeLast())]; }
 
 private:
-    static constexpr qsizetype kCodesPerQuery = 200;
     static QString fold(const QString& code) { return code.toCaseFolded(); }
     QStringList unread(const QStringList& codes) const {
         QStringList out;

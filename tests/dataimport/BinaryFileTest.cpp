@@ -108,6 +108,44 @@ TEST_F(BinaryFileTest, AFileWithoutTheMagicIsRefused) {
     EXPECT_FALSE(file.IsOpening());
 }
 
+TEST_F(BinaryFileTest, ASectionCountTheFileHasNoRoomForIsRefused) {
+    {
+        clsBinaryFile file;
+        ASSERT_EQ(file.OpenFileForWrite(Path("two.dat")), 0);
+        ASSERT_TRUE(file.AddSect(QStringLiteral("甲")));
+        file.WriteLong(1);
+        ASSERT_TRUE(file.AddSect(QStringLiteral("乙")));
+        file.WriteLong(2);
+    }
+    const QByteArray whole = Bytes(Path("two.dat"));
+    const qint32 table = LongAt(whole, 69);
+    ASSERT_EQ(table - 1 + 2 * 16, whole.size()) << "the table ends the file";
+    const struct {
+        qint32 count, table;
+        bool read;
+    } cases[] = {{2, table, true}, {3, table, false}, {4194304, table, false}, {1, qint32(whole.size()), false}, {1, 0, false}};
+    for (const auto& c : cases) {
+        QByteArray bytes = whole;
+        qToLittleEndian(c.count, bytes.data() + 64);
+        qToLittleEndian(c.table, bytes.data() + 68);
+        QFile out(Path("claimed.dat"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        clsBinaryFile file;
+        const int result = file.OpenFileForRead(Path("claimed.dat"));
+        EXPECT_EQ(result == 0, c.read) << c.count << " sections at " << c.table;
+        if (c.read) {
+            EXPECT_EQ(file.SectName(2), "乙");
+            continue;
+        }
+        EXPECT_EQ(result, clsBinaryFile::ErrFileType);
+        EXPECT_TRUE(file.LastError().contains(QString::number(c.count) + QStringLiteral(" 个节超出了文件的大小"))) << file.LastError().toStdString();
+        EXPECT_FALSE(file.IsOpening());
+        EXPECT_EQ(file.SectCount(), 0);
+    }
+}
+
 TEST_F(BinaryFileTest, WritingOverAFileKeepsItAsTheBackup) {
     for (const char* text : {"first", "second", "third"}) {
         clsBinaryFile file;

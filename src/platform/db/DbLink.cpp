@@ -856,6 +856,9 @@ void DbLinkShared::setUpSession(const QSqlDatabase& db) {
     q.exec(QStringLiteral("SET client_min_messages = warning"));
     // A row another workstation holds locked is waited for a bounded time.
     q.exec(QStringLiteral("SET lock_timeout = %1").arg(serverWaits().lockTimeoutMs));
+    // A server compiles a statement it prices high (a member's sums over many
+    // bills) for far longer than the statement runs: our statements are short.
+    q.exec(QStringLiteral("SET jit = off"));
     for (const QString& s : SqlDialect::PostgresSessionSetup()) q.exec(s);
 }
 

@@ -33,6 +33,37 @@ QString Worksheet::Text(int row, int col) const {
     return rows[row][col].value.toString();
 }
 
+// A spreadsheet program's new column is 64 pixels wide and its row 20
+// high; 15 twips make a pixel at 96 dpi, 20 a point.
+constexpr int kDefaultColumnTwips = 64 * 15;
+constexpr int kDefaultRowTwips = 20 * 15;
+constexpr double kTwipsPerPoint = 20.0;
+
+double Worksheet::ColumnPoints(int col) const {
+    const int twips = col >= 0 && col < int(colWidthsTwips.size()) ? colWidthsTwips[col] : 0;
+    return (twips > 0 ? twips : kDefaultColumnTwips) / kTwipsPerPoint;
+}
+
+double Worksheet::RowPoints(int row) const {
+    if (hiddenRows.count(row)) return 0;
+    const int twips = row >= 0 && row < int(rowHeightsTwips.size()) ? rowHeightsTwips[row] : 0;
+    return (twips > 0 ? twips : kDefaultRowTwips) / kTwipsPerPoint;
+}
+
+double Worksheet::ColumnLeft(int col) const {
+    double left = 0;
+    for (int c = 0; c < col; ++c) left += ColumnPoints(c);
+    return left;
+}
+
+double Worksheet::RowTop(int row) const {
+    // Rows past the ones given a height or hidden all have the default one.
+    const int known = std::min(row, int(std::max<size_t>(rowHeightsTwips.size(), hiddenRows.empty() ? 0 : *hiddenRows.rbegin() + 1)));
+    double top = 0;
+    for (int r = 0; r < known; ++r) top += RowPoints(r);
+    return top + (row - known) * (kDefaultRowTwips / kTwipsPerPoint);
+}
+
 Worksheet& Workbook::AddSheet(const QString& name) {
     sheets.push_back({});
     sheets.back().name = name;

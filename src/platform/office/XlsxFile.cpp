@@ -1,4 +1,5 @@
 #include "platform/office/XlsxFile.h"
+#include "platform/office/XlsxDrawing.h"
 #include "platform/office/ZipPackage.h"
 
 #include <QDir>
@@ -18,8 +19,13 @@ namespace Office {
 namespace {
 
 // Excel's column unit is about 7 pixels of the default font; a twip is 1/15
-// pixel. Row heights are in points, 20 twips each.
-double ColumnChars(int twips) { return twips / 15.0 / 7.0; }
+// pixel. Row heights are in points, 20 twips each. The writer library takes
+// a width as the characters a column shows, and adds 5 pixels of padding
+// to columns of one character or more (12 pixels make a character below).
+double ColumnChars(int twips) {
+    const double pixels = twips / 15.0;
+    return pixels <= 12 ? pixels / 12.0 : (pixels - 5) / 7.0;
+}
 int ColumnTwips(double chars) { return int(chars * 7.0 * 15.0 + 0.5); }
 double RowPoints(int twips) { return twips / 20.0; }
 int RowTwips(double points) { return int(points * 20.0 + 0.5); }
@@ -88,9 +94,12 @@ public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
     lxw_format* Of(const Cell& cell) {
         const QString code = FormatCode(cell);
-        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid() && code.isEmpty() && cell.borders == 0) return nullptr;
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
-            cell.fore.isValid() ? cell.fore.rgb() : 0).arg(code).arg(cell.borders).arg(int(cell.borderLine));
+        if (!cell.bold && !cell.back.isValid() && !cell.fore.isValid() && code.isEmpty() && cell.borders == 0 &&
+            cell.align == Align::General && !cell.middle && !cell.wrap)
+            return nullptr;
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9").arg(cell.bold).arg(cell.back.isValid() ? cell.back.rgb() : 0).arg(
+            cell.fore.isValid() ? cell.fore.rgb() : 0).arg(code).arg(cell.borders).arg(int(cell.borderLine)).arg(int(cell.align)).arg(
+            cell.middle).arg(cell.wrap);
         auto it = cache_.find(key);
         if (it != cache_.end()) return it.value();
         lxw_format* f = workbook_add_format(book_);
@@ -108,6 +117,10 @@ public:
         if (cell.borders & kBorderBottom) format_set_bottom(f, line);
         if (cell.borders & kBorderLeft) format_set_left(f, line);
         if (cell.borders & kBorderRight) format_set_right(f, line);
+        static const uint8_t kAligns[] = {LXW_ALIGN_NONE, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
+        if (cell.align != Align::General) format_set_align(f, kAligns[int(cell.align)]);
+        if (cell.middle) format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        if (cell.wrap) format_set_text_wrap(f);
         cache_.insert(key, f);
         return f;
     }
@@ -269,13 +282,35 @@ QString beyondLimits(QStringView where) {
     return QStringLiteral("单元格 %1 超出了工作表的范围（最多 %2 行，列到 XFD）").arg(where.toString()).arg(kMaxRows);
 }
 
-// The look of a cell style: bold, fill and font colour, as WriteXlsx writes them, and its number format.
+// The look of a cell style: bold, fill and font colour, alignment, as WriteXlsx writes them, and its number format.
 struct CellLook {
     bool bold = false;
     QColor back, fore;
     QString numberFormat;
     bool date = false;
+    Align align = Align::General;
+    bool middle = false, wrap = false;
+
+    bool Plain() const {
+        return !bold && !back.isValid() && !fore.isValid() && numberFormat.isEmpty() && align == Align::General && !middle && !wrap;
+    }
+    void ApplyTo(Cell& cell) const {
+        cell.bold = bold;
+        cell.back = back;
+        cell.fore = fore;
+        cell.numberFormat = numberFormat;
+        cell.align = align;
+        cell.middle = middle;
+        cell.wrap = wrap;
+    }
 };
+
+Align AlignOf(QStringView horizontal) {
+    if (horizontal == QLatin1String("left")) return Align::Left;
+    if (horizontal == QLatin1String("center") || horizontal == QLatin1String("centerContinuous")) return Align::Centre;
+    if (horizontal == QLatin1String("right")) return Align::Right;
+    return Align::General;
+}
 
 QColor RgbColor(const QXmlStreamAttributes& a) {
     const QString rgb = a.value(QLatin1String("rgb")).toString();
@@ -311,6 +346,11 @@ std::vector<CellLook> CellLooks(const QByteArray& bytes) {
             const int format = xml.attributes().value(QLatin1String("numFmtId")).toInt();
             const QString code = codes.contains(format) ? codes.value(format) : BuiltInFormat(format);
             looks.push_back({font.bold, fill.back, font.fore, code, !code.isEmpty() && IsDateFormat(code)});
+        } else if (list == QLatin1String("cellXfs") && name == QLatin1String("alignment") && !looks.empty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            looks.back().align = AlignOf(a.value(QLatin1String("horizontal")));
+            looks.back().middle = a.value(QLatin1String("vertical")) == QLatin1String("center");
+            looks.back().wrap = a.value(QLatin1String("wrapText")) == QLatin1String("1") || a.value(QLatin1String("wrapText")) == QLatin1String("true");
         }
     }
     return looks;
@@ -330,6 +370,23 @@ std::optional<Worksheet::Merge> ParseBlock(const QString& ref) {
     return merge;
 }
 
+// The file keeps margins in inches, the model in points.
+constexpr double kPointsPerInch = 72.0;
+
+void ReadMargins(const QXmlStreamAttributes& a, PageMargins& margins) {
+    const auto read = [&a](const char* name, double& into) {
+        bool ok = false;
+        const double inches = a.value(QLatin1String(name)).toDouble(&ok);
+        if (ok && inches >= 0) into = inches * kPointsPerInch;
+    };
+    read("header", margins.header);
+    read("footer", margins.footer);
+    read("top", margins.top);
+    read("bottom", margins.bottom);
+    read("left", margins.left);
+    read("right", margins.right);
+}
+
 // The empty text, or why the sheet cannot be read.
 QString ReadSheet(QIODevice* part, const QStringList& shared, const std::vector<CellLook>& looks, Worksheet& sheet) {
     QXmlStreamReader xml(part);
@@ -346,6 +403,10 @@ QString ReadSheet(QIODevice* part, const QStringList& shared, const std::vector<
                 for (int c = first; c <= last; ++c) sheet.colWidthsTwips[c] = ColumnTwips(width);
             }
         }
+        if (xml.name() == QLatin1String("pageMargins")) {
+            ReadMargins(xml.attributes(), sheet.margins);
+            continue;
+        }
         if (xml.name() == QLatin1String("mergeCell")) {
             if (const auto merge = ParseBlock(xml.attributes().value(QLatin1String("ref")).toString())) sheet.merges.push_back(*merge);
             continue;
@@ -358,6 +419,8 @@ QString ReadSheet(QIODevice* part, const QStringList& shared, const std::vector<
                 nextRow = *number - 1;
             }
             if (nextRow >= kMaxRows) return beyondLimits(QStringLiteral("第 %1 行").arg(qlonglong(nextRow) + 1));
+            if (const QStringView hidden = xml.attributes().value(QLatin1String("hidden")); hidden == QLatin1String("1") || hidden == QLatin1String("true"))
+                sheet.hiddenRows.insert(nextRow);
             if (const double ht = xml.attributes().value(QLatin1String("ht")).toDouble(); ht > 0) {
                 if (int(sheet.rowHeightsTwips.size()) <= nextRow) sheet.rowHeightsTwips.resize(nextRow + 1);
                 sheet.rowHeightsTwips[nextRow] = RowTwips(ht);
@@ -394,13 +457,7 @@ QString ReadSheet(QIODevice* part, const QStringList& shared, const std::vector<
                 nextCol = col + 1;
                 if (col < 0) continue;
                 if (++cells > kMaxSheetCells) return tooManyCells(QStringLiteral("工作表的单元格"));
-                if (look.bold || look.back.isValid() || look.fore.isValid() || !look.numberFormat.isEmpty()) {
-                    Cell& cell = sheet.At(nextRow, col);
-                    cell.bold = look.bold;
-                    cell.back = look.back;
-                    cell.fore = look.fore;
-                    cell.numberFormat = look.numberFormat;
-                }
+                if (!look.Plain()) look.ApplyTo(sheet.At(nextRow, col));
                 if (!has) continue;
                 QVariant value;
                 if (type == QLatin1String("s")) value = shared.value(raw.toInt());
@@ -446,6 +503,24 @@ std::vector<std::pair<QString, QString>> SheetParts(const QByteArray& workbook, 
     return sheets;
 }
 
+// The shapes of the drawing part a sheet part refers to; none when it refers to none.
+std::vector<Shape> SheetShapes(ZipPackage& zip, const QString& sheetPart) {
+    const QFileInfo part(sheetPart);
+    const QString folder = part.path();
+    const PartRead rels = zip.Part(folder + QStringLiteral("/_rels/") + part.fileName() + QStringLiteral(".rels"));
+    if (!rels.bytes) return {};
+    QXmlStreamReader xml(*rels.bytes);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Relationship") &&
+            xml.attributes().value(QLatin1String("Type")).endsWith(QLatin1String("/drawing"))) {
+            const QString target = xml.attributes().value(QLatin1String("Target")).toString();
+            const QString drawing = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(folder + u'/' + target);
+            const PartRead bytes = zip.Part(drawing);
+            return bytes.bytes ? ReadDrawing(*bytes.bytes) : std::vector<Shape>{};
+        }
+    return {};
+}
+
 // The names of the workbook part that name a block of one of its sheets.
 std::vector<DefinedName> DefinedNames(const QByteArray& workbook, const QStringList& sheets) {
     std::vector<DefinedName> names;
@@ -481,18 +556,100 @@ void SetColumns(lxw_worksheet* ws, const std::vector<int>& widthsTwips) {
         if (widthsTwips[c] > 0) worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), ColumnChars(widthsTwips[c]), nullptr);
 }
 
+void SetRows(lxw_worksheet* ws, const Worksheet& sheet) {
+    const auto height = [&sheet](int r) {
+        return r < int(sheet.rowHeightsTwips.size()) && sheet.rowHeightsTwips[r] > 0 ? RowPoints(sheet.rowHeightsTwips[r]) : -1.0;
+    };
+    for (size_t r = 0; r < sheet.rowHeightsTwips.size(); ++r)
+        if (height(int(r)) > 0 && !sheet.hiddenRows.count(int(r))) worksheet_set_row(ws, lxw_row_t(r), height(int(r)), nullptr);
+    for (int r : sheet.hiddenRows) {
+        lxw_row_col_options hidden{};
+        hidden.hidden = 1;
+        worksheet_set_row_opt(ws, lxw_row_t(r), height(r) > 0 ? height(r) : LXW_DEF_ROW_HEIGHT, nullptr, &hidden);
+    }
+}
+
+bool DefaultMargins(const PageMargins& m) {
+    const PageMargins d;
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    return same(m.header, d.header) && same(m.footer, d.footer) && same(m.top, d.top) && same(m.bottom, d.bottom) &&
+           same(m.left, d.left) && same(m.right, d.right);
+}
+
+QByteArray MarginsXml(const PageMargins& m) {
+    const auto inches = [](double points) { return QByteArray::number(points / kPointsPerInch, 'g', 12); };
+    return "<pageMargins left=\"" + inches(m.left) + "\" right=\"" + inches(m.right) + "\" top=\"" + inches(m.top) +
+           "\" bottom=\"" + inches(m.bottom) + "\" header=\"" + inches(m.header) + "\" footer=\"" + inches(m.footer) + "\"/>";
+}
+
+// Puts what the writer library does not write into its package: page
+// margins other than its defaults (it cannot write a header or footer
+// margin of 0) and the sheets' shapes as drawing parts.
+bool AddSheetExtras(const QString& package, const std::vector<Worksheet>& sheets, QString* error) {
+    const auto extra = [](const Worksheet& s) { return !s.shapes.empty() || !DefaultMargins(s.margins); };
+    if (std::none_of(sheets.begin(), sheets.end(), extra)) return true;
+    ZipParts parts;
+    {
+        ZipPackage zip(package);
+        for (const QString& name : zip.Names()) {
+            PartRead part = zip.Part(name);
+            if (!part.bytes) return Fail(error, part.refused.isEmpty() ? QStringLiteral("cannot read ") + name : part.refused);
+            parts.emplace_back(name, std::move(*part.bytes));
+        }
+    }
+    const auto find = [&parts](const QString& name) -> QByteArray* {
+        for (auto& [n, bytes] : parts)
+            if (n == name) return &bytes;
+        return nullptr;
+    };
+    QByteArray* types = find(QStringLiteral("[Content_Types].xml"));
+    if (!types) return Fail(error, QStringLiteral("the package has no content types"));
+    static const QRegularExpression margins(QStringLiteral("<pageMargins[^>]*/>"));
+    int drawings = 0;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (!extra(sheets[i])) continue;
+        const QString sheetPart = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
+        QByteArray* xml = find(sheetPart);
+        if (!xml) return Fail(error, QStringLiteral("the package has no ") + sheetPart);
+        QString text = QString::fromUtf8(*xml);
+        text.replace(margins, QString::fromUtf8(MarginsXml(sheets[i].margins)));
+        if (!sheets[i].shapes.empty()) {
+            const QString drawing = QStringLiteral("drawing%1.xml").arg(++drawings);
+            text.replace(QStringLiteral("</worksheet>"), QStringLiteral("<drawing r:id=\"rIdShapes\"/></worksheet>"));
+            const QByteArray relation = "<Relationship Id=\"rIdShapes\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                        "relationships/drawing\" Target=\"../drawings/" + drawing.toUtf8() + "\"/>";
+            const QString relsPart = QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(i + 1);
+            if (QByteArray* rels = find(relsPart)) rels->replace("</Relationships>", relation + "</Relationships>");
+            else
+                parts.emplace_back(relsPart, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"http://"
+                                             "schemas.openxmlformats.org/package/2006/relationships\">" + relation + "</Relationships>");
+            parts.emplace_back(QStringLiteral("xl/drawings/") + drawing, DrawingXml(sheets[i]));
+            types = find(QStringLiteral("[Content_Types].xml"));
+            types->replace("</Types>", "<Override PartName=\"/xl/drawings/" + drawing.toUtf8() +
+                                           "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/></Types>");
+        }
+        *find(sheetPart) = text.toUtf8();
+    }
+    return WriteZip(package, parts, error);
+}
+
 // The file beside the target that the writer fills, renamed over it once whole.
 QString TempFileFor(const QString& file) {
     const QFileInfo info(file);
     return info.absoluteDir().filePath(QStringLiteral(".~") + info.fileName());
 }
 
-// Closes the writer's workbook and puts its file in place of the target.
-bool Finish(lxw_workbook* wb, const QString& temp, const QString& file, QString* error) {
+// Closes the writer's workbook, adds the sheets' extras (AddSheetExtras)
+// and puts its file in place of the target.
+bool Finish(lxw_workbook* wb, const QString& temp, const QString& file, QString* error, const std::vector<Worksheet>& sheets = {}) {
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
         QFile::remove(temp);
         return Fail(error, QString::fromUtf8(lxw_strerror(rc)));
+    }
+    if (!AddSheetExtras(temp, sheets, error)) {
+        QFile::remove(temp);
+        return false;
     }
     QFile::remove(file);
     if (!QFile::rename(temp, file)) {
@@ -557,8 +714,7 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
         const Worksheet& sheet = sheets[i];
         SetColumns(ws, sheet.colWidthsTwips);
-        for (size_t r = 0; r < sheet.rowHeightsTwips.size(); ++r)
-            if (sheet.rowHeightsTwips[r] > 0) worksheet_set_row(ws, lxw_row_t(r), RowPoints(sheet.rowHeightsTwips[r]), nullptr);
+        SetRows(ws, sheet);
         if (sheet.frozenRows > 0) worksheet_freeze_panes(ws, lxw_row_t(sheet.frozenRows), 0);
         // A merge goes first: its first cell is written again below with its value.
         for (const Worksheet::Merge& m : sheet.merges) {
@@ -574,7 +730,7 @@ bool WriteXlsx(const QString& file, const Workbook& book, QString* error) {
     for (const DefinedName& n : book.names)
         if (n.sheet >= 0 && n.sheet < int(used.size()))
             workbook_define_name(wb, n.name.toUtf8().constData(), (u'=' + NameReference(used[n.sheet], n)).toUtf8().constData());
-    return Finish(wb, temp, file, error);
+    return Finish(wb, temp, file, error, sheets);
 }
 
 std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
@@ -601,11 +757,14 @@ std::optional<Workbook> ReadXlsx(const QString& file, QString* error) {
     Workbook book;
     for (const auto& [name, part] : SheetParts(*workbook.bytes, *rels.bytes)) {
         Worksheet& sheet = book.AddSheet(name);
-        const auto stream = zip.OpenStream(part);
-        if (!stream) continue;
-        QString why = ReadSheet(stream.get(), strings, looks, sheet);
-        if (!stream->Refused().isEmpty()) why = stream->Refused();
-        if (!why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+        {
+            const auto stream = zip.OpenStream(part);
+            if (!stream) continue;
+            QString why = ReadSheet(stream.get(), strings, looks, sheet);
+            if (!stream->Refused().isEmpty()) why = stream->Refused();
+            if (!why.isEmpty()) return fail(name + QStringLiteral("：") + why);
+        }
+        sheet.shapes = SheetShapes(zip, part);
     }
     QStringList sheetNames;
     for (const Worksheet& sheet : book.sheets) sheetNames << sheet.name;
