@@ -305,6 +305,9 @@ public:
     bool PartyRefused(Recordset& row, bool vender);
     QString partyTable(bool vender) const;
     QString partyGroupsCondition(bool vender) const;
+    // A party of that name stored in a group the user may not use: told, and
+    // the field shows the bill's own party again. False for any other name.
+    bool RefusedOutsideRights(const QString& name, bool vender);
     void dtpDate_Change();
     void dtPickMain_Change();
     void dtPickMain_Close();
