@@ -569,9 +569,11 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         mOrder->InOutType = mlngInOutType;
         mOrder->EmpMan = gUserName;
         // The bill starts from the default warehouse: the one goods leave,
-        // or for a bill that only takes goods in, the one they come into.
-        if (!mbHotel && hasField(QStringLiteral("OutCK"))) mOrder->OutCK = mdlSystem::DefaultWarehouse();
-        else if (!mbHotel && hasField(QStringLiteral("InCK"))) mOrder->InCK = mdlSystem::DefaultWarehouse();
+        // or for a bill that only takes goods in, the one they come into. A
+        // stock count counts the warehouse the user names.
+        const bool takesDefault = !mbHotel && mlngOrderType != 56;
+        if (takesDefault && hasField(QStringLiteral("OutCK"))) mOrder->OutCK = mdlSystem::DefaultWarehouse();
+        else if (takesDefault && hasField(QStringLiteral("InCK"))) mOrder->InCK = mdlSystem::DefaultWarehouse();
         loadUIFromOrder();
         lblFlag->setText(QStringLiteral("未审核"));
         grdPage->SetRows(grdPage->FixedRows());
