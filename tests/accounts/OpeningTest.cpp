@@ -1,4 +1,5 @@
 #include "AccountTestEnv.h"
+#include "support/TestDb.h"
 #include "support/TestModals.h"
 
 #include "lookups/ColorSizeGroups.h"
@@ -137,11 +138,7 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     env->WillDrop(name);
     // The demo sets this run builds go with it; ones an earlier run left stay.
     DbLink probe;
-    probe.DbType = DbEngine::PostgreSQL;
-    probe.DataSource = gDBSource;
-    probe.UserName = gDBUser;
-    probe.Password = gDBPwd;
-    probe.DatabaseName = QStringLiteral("postgres");
+    TestDb::ApplyServer(probe, QStringLiteral("postgres"));
     ASSERT_TRUE(probe.Open()) << probe.LastErrorText().toStdString();
     for (const QString demo : {QStringLiteral("demo"), QStringLiteral("demohotel")})
         if (!probe.DatabaseExists(demo)) env->WillDrop(demo);
