@@ -42,7 +42,7 @@ void firstSaleAsTheReadmeSays(Day& day) {
     Require(shown == warehouse, QStringLiteral("the new sale shows 出库仓库 \"%1\", not %2").arg(shown, warehouse));
 
     auto* lines = Find<Flex::FlexGrid>(bill, QStringLiteral("grdPage"));
-    Click(lines);
+    Click(lines->viewport());  // the cursor put in the lines
     Type(kWeiChengCode);
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     Require(box && box->objectName() == QStringLiteral("txtBarCode") && box->isVisible(),
