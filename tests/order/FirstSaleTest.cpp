@@ -37,6 +37,14 @@ TEST_P(FirstSaleTest, ANewBillTakesTheDefaultWarehouse) {
         gDftCK = QString::fromUtf8(c.own);
         auto w = Window(c.orderType);
         EXPECT_EQ(Text(*w, c.field), QString::fromUtf8(c.expected));
+        // The field drops down the warehouses, keeping the one shown.
+        ControlItem* field = Field(*w, c.field);
+        ASSERT_TRUE(field && field->cmbBox);
+        w->mCtrlItems_GotFocus(field);
+        QStringList listed;
+        for (int i = 0; i < field->cmbBox->count(); ++i) listed << field->cmbBox->itemText(i);
+        EXPECT_TRUE(listed.contains("总仓") && listed.contains("门市库") && listed.contains("退货库")) << listed.join(u',').toStdString();
+        EXPECT_EQ(Text(*w, c.field), QString::fromUtf8(c.expected));
         w->mbChanged = false;
     }
 }
