@@ -68,3 +68,6 @@ Update OrderList Set RelGridType = 3000 Where RelGridType = 3001;
 -- The supplier and customer fields of the bill layouts (and so of the bill
 -- lists' filter panels) carry the browse button that opens their picker.
 Update OrderField Set HasButton = 1 Where Code In ('Vender', 'Customer');
+-- The warehouse fields drop down the list of the warehouses the user may
+-- use; a name typed in them is checked at the save.
+Update OrderField Set Style = 1 Where Code In ('InCK', 'OutCK');

@@ -98,6 +98,22 @@ bool EnsureServerTemplate(DbLink& server, QString* error) {
     return server.DatabaseExists(name);
 }
 
+QString BringShippedSets(DbLink& mng) {
+    QStringList shipped;
+    const RecordsetPtr rs = mng.OpenRecordset(QStringLiteral("Select DBName, DBSource From DBList"));
+    for (; rs && !rs->IsEOF(); rs->MoveNext())
+        if (rs->Value(1).toString().endsWith(QLatin1String(".sys"), Qt::CaseInsensitive)) shipped << rs->Value(0).toString();
+    QStringList failed;
+    for (const QString& code : shipped) {
+        if (!IsValidCode(code) || mng.DatabaseExists(code)) continue;
+        QString why;
+        if (mdlSystem::CreateServerDatabase(mng, code, mdlSystem::DataScriptPath(code), &why)) continue;
+        failed << code + QStringLiteral("：") + why;
+        RemoveListRows(mng, code);
+    }
+    return failed.join(u'\n');
+}
+
 bool IsListed(DbLink& mng, const QString& code) {
     const RecordsetPtr rs = mng.OpenRecordset(listQuery(code));
     return rs && rs->RecordCount() > 0;

@@ -38,6 +38,12 @@ void SetServerTemplateName(const QString& name);
 // does not exist yet.
 bool EnsureServerTemplate(DbLink& server, QString* error = nullptr);
 
+// The sets a new manager database lists as shipped files (the demo sets),
+// each built on the server from its shipped SQL text as a database of its
+// code; one whose text is missing or cannot be built leaves the list. The
+// reasons of those that failed, one a line.
+QString BringShippedSets(DbLink& mng);
+
 // Whether DBList lists the code.
 bool IsListed(DbLink& mng, const QString& code);
 // Whether the set's storage exists: its file, or a database of that name.

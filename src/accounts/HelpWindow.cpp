@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -25,6 +26,10 @@
 #include <algorithm>
 
 namespace {
+
+// The size it opens at where there is room, and the least it takes to be read.
+constexpr QSize kRoomy(960, 680);
+constexpr QSize kReadable(640, 440);
 
 QPointer<HelpWindow>& instance() {
     static QPointer<HelpWindow> window;
@@ -80,10 +85,8 @@ HelpWindow& HelpWindow::Show(const QString& file, const QWidget* over) {
         window->deleteLater();
         window = nullptr;
     }
-    if (!window) {
-        window = new HelpWindow(folder);
-        window->placeOver(over);
-    }
+    if (!window) window = new HelpWindow(folder);
+    window->comeOver(over);
     window->open(file);
     window->show();
     window->raise();
@@ -101,7 +104,7 @@ HelpWindow::HelpWindow(const QString& folder)
     // Left open, it must not keep the program running once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("软件操作手册"));
-    resize(960, 680);
+    resize(kRoomy);
 
     auto* bar = new QToolBar;
     QAction* back = bar->addAction(QStringLiteral("后退"), page_, &QTextBrowser::backward);
@@ -146,16 +149,42 @@ HelpWindow::HelpWindow(const QString& folder)
     fillContents(pagesInOrder(folder_));
 }
 
-void HelpWindow::placeOver(const QWidget* over) {
-    const QWidget* top = over ? over->window() : nullptr;
-    const auto* workspace = top ? top->findChild<QMdiArea*>() : nullptr;
-    QRect area = workspace ? QRect(workspace->mapToGlobal(QPoint(0, 0)), workspace->size())
-                 : top     ? top->frameGeometry()
-                           : screen()->availableGeometry();
+void HelpWindow::comeOver(const QWidget* over) {
+    QWidget* owner = over ? over->window() : nullptr;
+    if (owner == this) return;  // F1 in the manual itself
+    if (owner != parentWidget()) {
+        // Owned by the window whose F1 was pressed, it stands in front of it
+        // and takes input beside it, though that window be modal.
+        if (QWidget* before = parentWidget()) before->removeEventFilter(this);
+        setParent(owner, windowFlags() | Qt::Window);
+        if (owner) owner->installEventFilter(this);
+        placeOver(owner);
+        return;
+    }
+    const QScreen* on = QGuiApplication::screenAt(frameGeometry().center());
+    if (!isVisible() || !on) placeOver(owner);
+}
+
+void HelpWindow::placeOver(const QWidget* top) {
+    const QScreen* on = top ? top->screen() : nullptr;
+    if (!on) on = QGuiApplication::primaryScreen();
     // Room for the frame the window manager draws around it.
-    area.adjust(8, 8, -24, -40);
-    resize(std::min(width(), area.width()), std::min(height(), area.height()));
-    move(area.right() - width(), area.top());
+    const QRect screenArea = on->availableGeometry().adjusted(8, 8, -24, -40);
+    const QSize readable(std::min(kReadable.width(), screenArea.width()), std::min(kReadable.height(), screenArea.height()));
+    // Over the main window's workspace of bill and list windows, not its
+    // menus and toolbar; over any other window, on its screen.
+    const auto* workspace = top ? top->findChild<QMdiArea*>() : nullptr;
+    QRect area = workspace ? QRect(workspace->mapToGlobal(QPoint(0, 0)), workspace->size()).adjusted(8, 8, -24, -40) &
+                                 screenArea
+                           : screenArea;
+    if (area.width() < readable.width() || area.height() < readable.height()) area = screenArea;
+    resize(std::clamp(kRoomy.width(), readable.width(), area.width()),
+           std::clamp(kRoomy.height(), readable.height(), area.height()));
+    QPoint at = workspace ? QPoint(area.right() - width(), area.top())
+                          : (top ? top->frameGeometry().center() : area.center()) - QPoint(width() / 2, height() / 2);
+    at.setX(std::clamp(at.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - width())));
+    at.setY(std::clamp(at.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - height())));
+    move(at);
 }
 
 void HelpWindow::open(const QString& file) {
@@ -165,6 +194,15 @@ void HelpWindow::open(const QString& file) {
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_ && event->type() == QEvent::Resize) fitPictures();
+    // Its owner going (a login done, a bill closed), the manual stays open on its own.
+    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        const QRect kept = geometry();
+        const bool shown = !isHidden();
+        watched->removeEventFilter(this);
+        setParent(nullptr, windowFlags() | Qt::Window);
+        setGeometry(kept);
+        if (shown) show();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -11,9 +11,10 @@ class QTextBrowser;
 
 class HelpWindow : public QWidget {
 public:
-    // Opens (or brings forward) the help window on the page `file`; a new
-    // one opens inside the work area of the window `over` (its workspace of
-    // bill and list windows where it has one).
+    // Opens (or brings forward) the help window on the page `file`, in
+    // front of the window `over` and owned by it, at a readable size on its
+    // screen (inside its workspace of bill and list windows where it has one
+    // with room); it stays open when that window goes.
     static HelpWindow& Show(const QString& file, const QWidget* over = nullptr);
     // The window when one is open, else null.
     static HelpWindow* Current();
@@ -26,7 +27,8 @@ public:
 private:
     explicit HelpWindow(const QString& folder);
     void open(const QString& file);
-    void placeOver(const QWidget* over);
+    void comeOver(const QWidget* over);
+    void placeOver(const QWidget* top);
     void fillContents(const QStringList& files);
     // Pictures wider than the page are drawn at the page's width (never
     // wider than they are): a window picture must not run off the page.

@@ -17,7 +17,8 @@ Result Check(DbLink& db, const QString& userName, const QString& password, const
         result.error = db.LastErrorText();
         return result;
     }
-    if (rs->RecordCount() < 1) {
+    // A folder of users holds no one's password: no one logs in as it.
+    if (rs->RecordCount() < 1 || rs->ValueOr(QStringLiteral("IsGroup"), 0).toInt() == 1) {
         result.outcome = Outcome::UnknownUser;
         return result;
     }

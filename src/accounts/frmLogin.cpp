@@ -129,8 +129,10 @@ void frmLogin::FillUsersFromDb(const QString& sql) {
     if (!gDbAdo) return;
     const RecordsetPtr rs = gDbAdo->OpenRecordset(sql);
     if (!rs) return;
+    // A folder of users (所有用户) is no one to log in as.
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
-        cmbUserID->addItem(rs->ValueOr(QStringLiteral("Name")).toString());
+        if (rs->ValueOr(QStringLiteral("IsGroup"), 0).toInt() != 1)
+            cmbUserID->addItem(rs->ValueOr(QStringLiteral("Name")).toString());
 }
 
 void frmLogin::FillUsersFromList() {

@@ -101,6 +101,7 @@ Reached openManagerServer() {
         }
     }
     mng.DatabaseName = gDBProj;
+    bool createdNow = false;
     if (!mng.DatabaseExists(gDBProj)) {
         if (Ui::MsgBox(QStringLiteral("已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!"),
                        Ui::Buttons::OkCancel, Ui::Icon::Question) != Ui::Answer::Ok) {
@@ -131,7 +132,7 @@ Reached openManagerServer() {
             EndProgram();
             return Reached::Ended;
         }
-        Ui::MsgBox(QStringLiteral("已经成功创建项目库！"), Ui::Buttons::Ok, Ui::Icon::Information);
+        createdNow = true;
     }
     if (!mng.Open()) {
         Ui::MsgBox(QStringLiteral("数据库可能处于装载状态中,请先删除") + mng.DatabaseName +
@@ -139,6 +140,14 @@ Reached openManagerServer() {
                    Ui::Buttons::Ok, Ui::Icon::None);
         EndProgram();
         return Reached::Ended;
+    }
+    if (createdNow) {
+        // The demo sets the new list names come onto the server with it.
+        progressOn(QStringLiteral("正在服务器上建立演示帐套，请稍后！"));
+        const QString failed = AccountSets::BringShippedSets(mng);
+        Ui::MsgBox(failed.isEmpty() ? QStringLiteral("已经成功创建项目库和演示帐套！")
+                                    : QStringLiteral("已经成功创建项目库！以下演示帐套没有建立，已从帐套列表中去掉：\r") + failed,
+                   Ui::Buttons::Ok, Ui::Icon::Information);
     }
     return Reached::Opened;
 }

@@ -60,7 +60,7 @@ void dlgImpData::cmbSheet_Click() { FillTable(cmbSheet->currentText()); }
 
 void dlgImpData::showRows(int heading) {
     DataImport::ShowTable(*grdTbl, mRows, heading);
-    DataImport::AutoMatchColumns(*grdTbl, mdicDisp, 0);
+    DataImport::AutoMatchColumns(*grdTbl, mdicDisp, 0, mShownHeadings);
     const QSignalBlocker quiet(spnHeading);
     spnHeading->setRange(1, std::max<int>(1, int(mRows.size())));
     spnHeading->setValue(heading + 1);
@@ -76,7 +76,7 @@ bool dlgImpData::FillTable(const QString& sTable) {
         return false;
     }
     mRows = std::move(*rows);
-    showRows(DataImport::HeadingRow(mRows, mdicDisp));
+    showRows(DataImport::HeadingRow(mRows, mdicDisp, mShownHeadings));
     setImportEnabled(true);
     return true;
 }
@@ -99,7 +99,7 @@ bool dlgImpData::FillTableEx(int iSheetNumber, const QString& strFile) {
         return false;
     }
     mRows = std::move(*rows);
-    showRows(DataImport::HeadingRow(mRows, mdicDisp));
+    showRows(DataImport::HeadingRow(mRows, mdicDisp, mShownHeadings));
     setImportEnabled(true);
     return true;
 }

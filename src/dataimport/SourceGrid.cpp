@@ -1,11 +1,14 @@
 #include "dataimport/SourceGrid.h"
 
+#include "core/DbGlobals.h"
 #include "lookups/ListHelpers.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QSet>
 #include <algorithm>
 
 
@@ -19,11 +22,24 @@ int widthOf(const TextRows& rows) {
     return width;
 }
 
-// The mapping row stands out in the colour of tool tips.
+// The mapping row's cell of a column that feeds a field stands out in the
+// colour of tool tips; one that feeds none shows plain, its text greyed.
 void shadeMappingRow(Flex::FlexGrid& grid) {
     if (grid.Rows() <= kMappingRow || grid.Cols() <= 1) return;
-    grid.SetCell(Flex::CellProp::BackColor, kMappingRow, 1, kMappingRow, grid.Cols() - 1,
-                 QApplication::palette().color(QPalette::ToolTipBase));
+    const QPalette palette = QApplication::palette();
+    for (int c = 1; c < grid.Cols(); ++c) {
+        const bool matched = !grid.ColKey(c).isEmpty();
+        grid.SetCell(Flex::CellProp::BackColor, kMappingRow, c, kMappingRow, c,
+                     palette.color(matched ? QPalette::ToolTipBase : QPalette::Base));
+        grid.SetCell(Flex::CellProp::ForeColor, kMappingRow, c, kMappingRow, c,
+                     palette.color(matched ? QPalette::ToolTipText : QPalette::PlaceholderText));
+    }
+}
+
+// The field caption a heading (in capitals) names; "" for none.
+QString captionNamed(const QString& heading, const CalcParmDict& fields, const ShownHeadings& shown) {
+    if (!mdlSystem::GetCalcParmKeyByName(fields, heading).isEmpty()) return heading;
+    return shown.value(heading);
 }
 
 // Column widths from the rows a user sees first: measuring every cell of a
@@ -60,11 +76,32 @@ void ClearSource(Flex::FlexGrid& grid) {
     grid.SetTextMatrix(0, 0, QString());
 }
 
-int HeadingRow(const TextRows& rows, const CalcParmDict& fields) {
+ShownHeadings GoodsHeadings(const CalcParmDict& fields) {
+    ShownHeadings shown;
+    QSet<QString> ambiguous;
+    const RecordsetPtr rs = gDbSys ? gDbSys->OpenRecordset(QStringLiteral(
+                                         "Select [Key], Caption From GridDisp Where [Key] Like 'CL%'"))
+                                   : nullptr;
+    for (; rs && !rs->IsEOF(); rs->MoveNext()) {
+        const QString field = rs->Value(0).toString().mid(2);
+        const QString heading = rs->Value(1).toString().remove(u'\r').remove(u'\n').trimmed().toUpper();
+        if (heading.isEmpty() || !mdlSystem::GetCalcParmKeyByName(fields, heading).isEmpty()) continue;
+        QString caption;
+        for (const auto& entry : fields)
+            if (entry.second.Key.compare(field, Qt::CaseInsensitive) == 0) caption = entry.second.Name;
+        if (caption.isEmpty()) continue;
+        if (shown.contains(heading) && shown.value(heading) != caption) ambiguous.insert(heading);
+        shown.insert(heading, caption);
+    }
+    for (const QString& heading : ambiguous) shown.remove(heading);
+    return shown;
+}
+
+int HeadingRow(const TextRows& rows, const CalcParmDict& fields, const ShownHeadings& shown) {
     constexpr size_t kSearchedRows = 20;
     for (size_t r = 0; r < std::min(rows.size(), kSearchedRows); ++r)
         for (const QString& text : rows[r])
-            if (!text.trimmed().isEmpty() && !mdlSystem::GetCalcParmKeyByName(fields, text.trimmed().toUpper()).isEmpty())
+            if (!text.trimmed().isEmpty() && !captionNamed(text.trimmed().toUpper(), fields, shown).isEmpty())
                 return int(r);
     return 0;
 }
@@ -96,17 +133,18 @@ void ShowTable(Flex::FlexGrid& grid, const TextRows& rows, int heading) {
     grid.SetRedraw(redraw);
 }
 
-void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader) {
+void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader, const ShownHeadings& shown) {
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
         QString text = grid.TextMatrix(kMappingRow, c).toUpper();
         if (text.isEmpty()) text = grid.TextMatrix(kFirstDataRow, c).toUpper();
-        const QString key = mdlSystem::GetCalcParmKeyByName(fields, text);
-        if (key.isEmpty()) continue;
-        grid.SetTextMatrix(kHeaderRow, c, text);
-        grid.SetTextMatrix(kMappingRow, c, text);
-        grid.SetColKey(c, key);
+        const QString caption = captionNamed(text, fields, shown);
+        if (caption.isEmpty()) continue;
+        grid.SetTextMatrix(kHeaderRow, c, caption);
+        grid.SetTextMatrix(kMappingRow, c, caption);
+        grid.SetColKey(c, mdlSystem::GetCalcParmKeyByName(fields, caption));
     }
     if (lDropHeader == 1 && grid.Rows() > kFirstDataRow) grid.RemoveItem(kFirstDataRow);
+    shadeMappingRow(grid);
 }
 
 void SetColKeys(Flex::FlexGrid& grid, const CalcParmDict& fields) {
@@ -123,6 +161,7 @@ bool HasMappedColumn(const Flex::FlexGrid& grid, const CalcParmDict& fields) {
 void MapColumn(Flex::FlexGrid& grid, int col, const QString& caption, const CalcParmDict& fields) {
     grid.SetTextMatrix(kHeaderRow, col, caption);
     grid.SetColKey(col, mdlSystem::GetCalcParmKeyByName(fields, caption));
+    shadeMappingRow(grid);
 }
 
 }  // namespace DataImport

@@ -7,6 +7,8 @@
 #include "dataimport/SourceReader.h"
 #include "lookups/clsCalcParm.h"
 
+#include <QHash>
+
 namespace Flex { class FlexGrid; }
 
 namespace DataImport {
@@ -18,10 +20,19 @@ constexpr int kFirstDataRow = 2;
 // Back to an empty source: the fixed row and the number column only.
 void ClearSource(Flex::FlexGrid& grid);
 
+// Headings, in capitals, that name a target field beside its own caption:
+// each to the field's caption.
+using ShownHeadings = QHash<QString, QString>;
+// The headings the shop's bills and reports show for the goods fields (书号
+// for the code, 书名 for the name, from the goods columns of the system's
+// grid layouts); a heading that names two fields, or is a field's own
+// caption, is left out.
+ShownHeadings GoodsHeadings(const CalcParmDict& fields);
+
 // The row of a table's headings: the first of its first 20 rows with a cell
-// that is a target field's caption (in capitals); 0 when no row has one. A
-// title row above the headings is so left out.
-int HeadingRow(const TextRows& rows, const CalcParmDict& fields);
+// that is a target field's caption (in capitals) or a shown heading; 0 when
+// no row has one. A title row above the headings is so left out.
+int HeadingRow(const TextRows& rows, const CalcParmDict& fields, const ShownHeadings& shown = {});
 
 // A table read from a file, the texts of its heading row in rows 0 and 1,
 // the rows below it from row 2, each numbered by its row in the file (the
@@ -30,9 +41,12 @@ int HeadingRow(const TextRows& rows, const CalcParmDict& fields);
 void ShowTable(Flex::FlexGrid& grid, const TextRows& rows, int heading = 0);
 
 // Each column whose mapping-row text (else first data row text), in capitals,
-// is the caption of a target field gets that caption in rows 0 and 1 and the
-// field's key. With lDropHeader 1, row 2 goes.
-void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader);
+// is the caption of a target field or a shown heading gets the field's
+// caption in rows 0 and 1 and the field's key. With lDropHeader 1, row 2
+// goes. The mapping row's cells of matched columns stand out, the others
+// show plain.
+void AutoMatchColumns(Flex::FlexGrid& grid, const CalcParmDict& fields, int lDropHeader,
+                      const ShownHeadings& shown = {});
 // The key of each column from its row-0 caption, just before an import.
 void SetColKeys(Flex::FlexGrid& grid, const CalcParmDict& fields);
 // True when some column's row-0 caption is a target field's caption.

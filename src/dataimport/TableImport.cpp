@@ -83,7 +83,6 @@ public:
         }
         ShowWrittenRows(run_, target_, result, run_.options.insertAfterCurrentRow, run_.tableGroup);
         QString done = QStringLiteral("已成功导入") + QString::number(result.written) + QStringLiteral("记录！");
-        if (codesThere_ > 0) done += QStringLiteral("其中") + QString::number(codesThere_) + QStringLiteral("个编码已存在");
         if (result.skipped > 0)
             done += QStringLiteral("另有") + QString::number(result.skipped) + QStringLiteral("个编码已被其他用户导入，未再导入");
         if (run_.treeMode) done += QStringLiteral("请退出后重新加载窗体！");
@@ -158,21 +157,33 @@ private:
     // which another import may have added since the rows were checked.
     bool readCodesNow() {
         codesNow_.clear();
-        codesThere_ = 0;
         if (merging() || target_.ColumnOf(QStringLiteral("Code")) <= 0) return true;
         const auto codes = ExistingValues(*gDbAdo, target_.name, QStringLiteral("Code"));
         if (codes) codesNow_ = *codes;
         return codes.has_value();
     }
 
-    // A new row whose code is stored already is counted; one stored since the
-    // question was asked (nobody asked about it) is left out.
+    // A new row whose code was stored since the rows were checked (by
+    // another workstation) is left out: a code names one record.
     int newRowId(const PlannedRow& row) {
         const QString code = CellText(run_, row.gridRow, target_.ColumnOf(QStringLiteral("Code"))).toLower();
-        if (code.isEmpty() || !codesNow_.contains(code)) return 0;
-        if (run_.options.checkCode && !existing_.codes.contains(code)) return -1;
-        ++codesThere_;
-        return 0;
+        return !code.isEmpty() && codesNow_.contains(code) ? -1 : 0;
+    }
+
+    // A record of a list with groups (goods, customers …) is found by its
+    // code and shown by its name: a row without either is refused.
+    bool needsCodeAndName() const {
+        return !run_.tableGroup.isEmpty() && !run_.treeMode && !stockCache_ &&
+               target_.Field(QStringLiteral("Code")) >= 0 && target_.Field(QStringLiteral("Name")) >= 0;
+    }
+    void requireCodeAndName(int r) {
+        const std::pair<const char*, const char*> needed[] = {{"Code", "编码"}, {"Name", "名称"}};
+        for (const auto& [field, word] : needed) {
+            const int c = target_.ColumnOf(QLatin1String(field));
+            if (!CellText(run_, r, c).trimmed().isEmpty()) continue;
+            const QString column = c > 0 ? ColumnCaption(run_, c) : u'[' + QString::fromUtf8(word) + u']';
+            problems_.Add(r, column + QStringLiteral("为空，每条记录都要有") + QString::fromUtf8(word));
+        }
     }
 
     int groupOfName(const QString& name) const {
@@ -199,8 +210,10 @@ private:
                     problems_.Add(r, QStringLiteral("编码[%1]的记录不在您有权限的分组中，不能导入").arg(cleaned));
                 keys << qMakePair(r, cleaned);
             }
-            if (!merging() && existing_.codeUnique && !cleaned.isEmpty() && existing_.codes.contains(code.toLower()))
-                problems_.Add(r, QStringLiteral("编码[%1]已经存在，不能重复").arg(cleaned));
+            if (needsCodeAndName()) requireCodeAndName(r);
+            if (!merging() && !cleaned.isEmpty() && existing_.codes.contains(code.toLower()))
+                problems_.Add(r, ColumnCaption(run_, codeColumn()) + QStringLiteral("编码[%1]已经存在，不能重复").arg(cleaned) +
+                                     QStringLiteral("（勾选“编码相同时合并导入内容”可更新已有记录）"));
             for (int f = 0; f < target_.fields.size(); ++f) {
                 const int c = target_.column[f];
                 switch (target_.roles[f]) {
@@ -247,7 +260,6 @@ private:
     ExistingRecords existing_;
     QHash<QString, int> mergeIds_;
     QHash<QString, int> codesNow_;
-    int codesThere_ = 0;
     RowProblems problems_;
 };
 

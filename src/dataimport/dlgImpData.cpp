@@ -257,6 +257,10 @@ void dlgImpData::finishSetup(QWidget* frmP, bool withEmptyChoice) {
     mdicDisp = CalcParmDict();
     mstrComboList = (withEmptyChoice ? QStringLiteral("无|") : QString()) +
                     mdlSystem::GetGridDispList(mlngGridType, mdicDisp, QStringLiteral("Caption"));
+    // The goods list also takes the headings the shop's bills and reports show (书号, 书名).
+    mShownHeadings = mstrTable.compare(QLatin1String("Pub_CJB"), Qt::CaseInsensitive) == 0
+                         ? DataImport::GoodsHeadings(mdicDisp)
+                         : DataImport::ShownHeadings();
     ModalResult = 2;
     setWindowTitle(mstrCaption.isEmpty() ? kTitle : kTitle + u'[' + mstrCaption + u']');
     loadGroups();

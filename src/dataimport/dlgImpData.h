@@ -10,6 +10,7 @@
 //   InitTree, entries of a category tree.
 // The window stays open after an import; Cancel hides it with its file and
 // mapping, Exit closes it and keeps the settings.
+#include "dataimport/SourceGrid.h"
 #include "dataimport/SourceReader.h"
 #include "lookups/clsCalcParm.h"
 
@@ -91,6 +92,7 @@ public:
     int mlngParentID = 0, mlngGroupID = 0, mlngObjID = 0;
     QString mstrComboList;
     CalcParmDict mdicDisp;
+    DataImport::ShownHeadings mShownHeadings;
     int mlchkCheck = 0, mlchkCheckName = 0, mlchkCodeAuto = 0, mlchkDftDate = 0, mlchkImpCol = 0, mlchkImpRowPos = 0,
         mlchkAutoGroup = 0;
 

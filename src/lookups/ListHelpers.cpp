@@ -3,7 +3,9 @@
 #include "core/DbGlobals.h"
 #include "core/VbConvert.h"
 #include "core/mdlFile.h"
+#include "core/mdlSysSetting.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "users/UserGlobals.h"
 
 namespace mdlSystem {
@@ -90,6 +92,18 @@ QString GetFieldList(const QString& table) {
     for (int i = 0; i < rs->FieldCount(); ++i)
         if (rs->Field(i).Type != AdoType::LongVarBinary) names << rs->Field(i).Name;
     return names.join(u',');
+}
+
+QString DefaultWarehouse() {
+    if (!gDbAdo) return {};
+    const QString own = gDftCK.trimmed();
+    if (!own.isEmpty() &&
+        gDbAdo->Scalar(QStringLiteral("Select Count(*) From JXC_CK Where Name=") + Sql::Text(own)).toInt() > 0)
+        return own;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select Name From JXC_CK Order By OrderNo, ID"));
+    for (; rs && !rs->IsEOF(); rs->MoveNext())
+        if (const QString name = rs->Value(0).toString().trimmed(); !name.isEmpty()) return name;
+    return {};
 }
 
 int GetRecordCount(const QString& table) {

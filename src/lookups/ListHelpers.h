@@ -34,6 +34,11 @@ void LoadTableToDictionary(const QString& table, CalcParmDict& entries);
 // and file columns; "" for an empty name or a table that cannot be read.
 QString GetFieldList(const QString& table);
 
+// The warehouse a new bill starts with: this workstation's default (系统选项
+// → 默认仓库) when the set has it, else the set's first warehouse; "" when
+// the set has none.
+QString DefaultWarehouse();
+
 // The rows of the account-set table; 0 when the query fails.
 int GetRecordCount(const QString& table);
 

@@ -105,9 +105,18 @@ bool dlgOrder::lookUpParty(ControlItem& item, bool vender) {
                                             Sql::Text(text) + QStringLiteral(" And ") + condition);
     if (!rs) return false;
     if (rs->RecordCount() == 0) {
+        if (RefusedOutsideRights(text, vender)) return false;
         QWidget* anchor = item.TypingWidget();
         QString name;
-        if (!anchor || !mdlGridEx::ShowPopCodeListByTextBoxEx(*anchor, text, table, name, condition)) return false;
+        const QString typed = text;
+        if (!anchor || !mdlGridEx::ShowPopCodeListByTextBoxEx(*anchor, text, table, name, condition)) {
+            // No party's code or name holds the text (a list closed by the user says nothing).
+            if (anchor && text == typed && !typed.trimmed().isEmpty())
+                Ui::MsgBox((vender ? QStringLiteral("没有找到供应商【") : QStringLiteral("没有找到客户【")) + typed +
+                               QStringLiteral("】，请输入名称或编码中的几个字后按回车，从列表中选择！"),
+                           Ui::Buttons::Ok, Ui::Icon::Warning);
+            return false;
+        }
         item.SetText(name);
         // The row picked is read again by its code.
         rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where Code=") + Sql::Text(text));

@@ -94,6 +94,14 @@ void dlgOrder::connectLineGrid() {
         mdlGridEx::GridEditCell(grdPage, keyCode, shift);
         grdPage_KeyDownEx(*grdPage, keyCode, shift);
     });
+    // A scanner (or a hand) typing into lines that have no line yet types into
+    // the barcode box, which makes the line at its Enter and takes the next scans.
+    connect(grdPage, &FlexGrid::KeyPress, this, [this](int& keyAscii) {
+        if (currentDataRow() >= 0 || mlngOrderType >= 60 || keyAscii <= 32 || keyAscii == 127) return;
+        const QString typed{QChar(char16_t(keyAscii))};
+        openScanBox(txtBarCode->isVisible() ? txtBarCode->text() + typed : typed);
+        keyAscii = 0;
+    });
     connect(grdPage, &FlexGrid::KeyUp, this, [this](int& keyCode, int) {
         if (keyCode == kKeyEnter) mdlGridEx::GridKeyEnter(*grdPage, gKeyEnter);
     });

@@ -114,6 +114,10 @@ bool dlgOrder::ProcSaveOrder(bool bAddNew) {
             OrderPrompts::Inform(QStringLiteral("单据已经审核过，不能修改!"));
             return false;
         }
+        // A party typed without Enter is held to the user's groups as a picked one is.
+        if ((hasField(QStringLiteral("Customer")) && RefusedOutsideRights(fieldText(QStringLiteral("Customer")), false)) ||
+            (hasField(QStringLiteral("Vender")) && RefusedOutsideRights(fieldText(QStringLiteral("Vender")), true)))
+            return false;
         if (!GetOrderFromControls(*mOrder)) return false;
         if (mlngGridTypeC > 0 && grdPage->Rows() <= grdPage->FixedRows()) {
             OrderPrompts::Warn(QStringLiteral("单据没有数据，将无法保存！"));

@@ -60,6 +60,21 @@ QString dlgOrder::partyGroupsCondition(bool vender) const {
                                                                                    : QStringLiteral("Pub_CusGroup"));
 }
 
+bool dlgOrder::RefusedOutsideRights(const QString& name, bool vender) {
+    if (!gDbAdo || name.trimmed().isEmpty()) return false;
+    const QString byName = QStringLiteral(" From ") + partyTable(vender) + QStringLiteral(" Where Name=") + Sql::Text(name);
+    if (gDbAdo->Scalar(QStringLiteral("Select Count(*)") + byName).toInt() == 0) return false;
+    if (gDbAdo->Scalar(QStringLiteral("Select Count(*)") + byName + QStringLiteral(" And ") + partyGroupsCondition(vender))
+            .toInt() > 0)
+        return false;
+    Ui::MsgBox((vender ? QStringLiteral("供应商【") : QStringLiteral("客户【")) + name +
+                   QStringLiteral("】不在您有权限使用的分组中，不能用在单据上！"),
+               Ui::Buttons::Ok, Ui::Icon::Warning);
+    if (mOrder) setFieldText(vender ? QStringLiteral("Vender") : QStringLiteral("Customer"),
+                             vender ? mOrder->Vender : mOrder->Customer);
+    return true;
+}
+
 bool dlgOrder::PartyRefused(Recordset& row, bool vender) {
     const QString state = columnText(row, "AuthStatus").trimmed();
     if (state.isEmpty() || state == kApproved) return false;

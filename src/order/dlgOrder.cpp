@@ -1,4 +1,6 @@
 #include "order/dlgOrder.h"
+
+#include "lookups/ListHelpers.h"
 #include "order/OrderHotel.h"
 #include "order/OrderWindowName.h"
 
@@ -566,6 +568,12 @@ void dlgOrder::ProcOrder(int lngOperType, bool bCollect) {
         mOrder->BillDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         mOrder->InOutType = mlngInOutType;
         mOrder->EmpMan = gUserName;
+        // The bill starts from the default warehouse: the one goods leave,
+        // or for a bill that only takes goods in, the one they come into. A
+        // stock count counts the warehouse the user names.
+        const bool takesDefault = !mbHotel && mlngOrderType != 56;
+        if (takesDefault && hasField(QStringLiteral("OutCK"))) mOrder->OutCK = mdlSystem::DefaultWarehouse();
+        else if (takesDefault && hasField(QStringLiteral("InCK"))) mOrder->InCK = mdlSystem::DefaultWarehouse();
         loadUIFromOrder();
         lblFlag->setText(QStringLiteral("未审核"));
         grdPage->SetRows(grdPage->FixedRows());
@@ -694,10 +702,19 @@ void dlgOrder::focusFirstField() {
     }
 }
 
+// The barcode box shown (辅助输入 in its scanning mode) and typed into.
+void dlgOrder::openScanBox(const QString& typed) {
+    if (!txtBarCode->isVisible()) {
+        optInputMode[0]->setChecked(true);
+        chkShowFZInPut->setChecked(true);
+    }
+    txtBarCode->setText(typed);
+    txtBarCode->setFocus();
+}
+
 void dlgOrder::SetInputFocus(int lMode) {
     if (lMode == 5) {
-        txtBarCode->clear();
-        txtBarCode->setFocus();
+        openScanBox();
     } else if (lMode == 6) {
         const int col = grdPage->ColIndex(QStringLiteral("Amount"));
         const int row = currentDataRow();

@@ -94,6 +94,9 @@ public:
     void InsertMtlByInputPanel();
     void LookUpPanelCode();
     void SetInputFocus(int lMode);
+    // Shows the barcode box and puts the typed text and the cursor in it:
+    // F3, and a scan into lines that have no line yet.
+    void openScanBox(const QString& typed = {});
 
     // The main window's entries on this window (OrderMainCommands.cpp): 上移
     // and 下移 move the current goods line, 导出到Excel exports the lines,
@@ -308,6 +311,9 @@ public:
     bool PartyRefused(Recordset& row, bool vender);
     QString partyTable(bool vender) const;
     QString partyGroupsCondition(bool vender) const;
+    // A party of that name stored in a group the user may not use: told, and
+    // the field shows the bill's own party again. False for any other name.
+    bool RefusedOutsideRights(const QString& name, bool vender);
     void dtpDate_Change();
     void dtPickMain_Change();
     void dtPickMain_Close();

@@ -175,7 +175,8 @@ void frmReport::mCtrlItems_GotFocus(ControlItem* item) {
                 const QString shown = item->cmbBox->currentText();
                 item->cmbBox->addItem(mdlControl::kAllEntry);
                 mdlSystem::LoadCmbList(item->cmbBox, mdlControl::GetBaseFieldName(item->FieldName), false, 0);
-                FormCtrl::SetText(*item->cmbBox, shown.isEmpty() ? mdlControl::kAllEntry : shown);
+                // An empty box stays empty (no condition, as "所有"): what is typed replaces nothing.
+                FormCtrl::SetText(*item->cmbBox, shown);
             }
             item->IsLoadList = true;
         }
@@ -202,7 +203,7 @@ bool frmReport::loadReportList(ControlItem& field) {
     field.cmbBox->addItem(mdlControl::kAllEntry);
     QString regName;
     mdlControl::LoadComboListBySql(field.cmbBox, *gDbAdo, *sql, QStringLiteral("Name"), regName, false);
-    FormCtrl::SetText(*field.cmbBox, shown.isEmpty() ? mdlControl::kAllEntry : shown);
+    FormCtrl::SetText(*field.cmbBox, shown);
     return true;
 }
 

@@ -276,6 +276,7 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                         mRsRpt = ReportScope::Released(mRsRpt, mdlGridEx::CostColKeysOf(mGridType));
                     }
                     ok = loadResult(mShowXJ != 0, mShowZJ != 0);
+                    tellIfEmpty();
                     if (Vb::Val(mChartType) > 0) LoadCharToGrid(msChartRpt, WholeResult().get());
                 } else if (mBuildType == 1) {
                     // An analysis reads every party; its rows of the groups
@@ -301,6 +302,15 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
     if (!ok)
         mdlFile::WriteErrLog(this, QStringLiteral("LoadRsToGrid"), QStringLiteral("SQL=") + query + QStringLiteral(" ,  Err.Description"),
                              QString());
+}
+
+// A run whose conditions match no row says so on the page bar, rather than
+// leaving an empty grid without a word.
+void frmReport::tellIfEmpty() {
+    const int rows = mPages.IsOpen() ? recordCount() : (mRsRpt ? mRsRpt->RecordCount() : 0);
+    if (rows > 0) return;
+    showPageBar(true);
+    lblPageInfo->setText(QStringLiteral("没有符合条件的记录，请检查查询条件"));
 }
 
 // The caption of the current page, with the page count of the last run.

@@ -219,6 +219,7 @@ private:
     bool loadDatabasePage(bool subtotals, bool total, int mergeMode);
     int recordCount() const;
     void writePageCaption();
+    void tellIfEmpty();
     void saveTemplatePosition();
     // Leaves the current report (its column widths and template kept) for the report of the id.
     void setUpReport(int id);

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -231,20 +232,26 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (!widget->isWindow()) return false;
+        if (!widget->isWindow()) {
+            // The key travels up from where it was typed (a bill's lines …).
+            if (!typedIn_ || !widget->isAncestorOf(typedIn_)) typedIn_ = widget;
+            return false;
+        }
         inWindow_ = true;
         QCoreApplication::sendEvent(widget, key);
         inWindow_ = false;
         // The page is that of the window the key was typed in: a bill or
         // list inside the main window, not the main window itself.
-        QWidget* focus = QApplication::focusWidget();
-        if (!key->isAccepted()) mdlSystem::ShowHelp(focus && widget->isAncestorOf(focus) ? focus : widget);
+        QWidget* typed = typedIn_ && widget->isAncestorOf(typedIn_) ? typedIn_.data() : QApplication::focusWidget();
+        typedIn_ = nullptr;
+        if (!key->isAccepted()) mdlSystem::ShowHelp(typed && widget->isAncestorOf(typed) ? typed : widget);
         key->accept();
         return true;
     }
 
 private:
     bool inWindow_ = false;
+    QPointer<QWidget> typedIn_;
 };
 
 }  // namespace

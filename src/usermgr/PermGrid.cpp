@@ -126,6 +126,12 @@ QString OperationString(Flex::FlexGrid& grid, int row, const QString& previous) 
     return letters;
 }
 
+QString CheckMarks(const Flex::FlexGrid& grid, int row) {
+    QString marks;
+    forEachCheckColumn(grid, [&](int c, int) { marks += IsChecked(grid, row, c) ? u'A' : u'X'; });
+    return marks;
+}
+
 void SetAll(Flex::FlexGrid& grid, const QString& mode) {
     const QString m = mode.toLower();
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)

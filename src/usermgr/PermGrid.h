@@ -56,6 +56,10 @@ void SpreadAfterEdit(Flex::FlexGrid& grid, int row, int col);
 // and "X" at positions without a column.
 QString OperationString(Flex::FlexGrid& grid, int row, const QString& previous);
 
+// The row's check boxes as they show, one letter a check column ("A"
+// checked, "X" not): what tells a row the user changed from one he did not.
+QString CheckMarks(const Flex::FlexGrid& grid, int row);
+
 // "selall", "unselall", "unsel" over every row below the header, the
 // select-all row included; "selrow" and "unselrow" over one row.
 void SetAll(Flex::FlexGrid& grid, const QString& mode);

@@ -106,7 +106,7 @@ void InTransaction(const std::function<void(DbLink&)>& work) {
     if (!db.CommitTrans()) throw VbError(VbErr::InternalError, db.LastErrorText());
 }
 
-void SaveRights(int owner, const QList<RightRow>& rows, const QString& reportList, bool groupMode) {
+void SaveRights(int owner, const QList<RightRow>& rows, const std::optional<QString>& reportList, bool groupMode) {
     InTransaction([&](DbLink& db) {
         // Writes one row of the owner and returns its ID (0 when the database numbers it).
         auto write = [&](const QString& roleId, const QString& perm) {
@@ -131,11 +131,13 @@ void SaveRights(int owner, const QList<RightRow>& rows, const QString& reportLis
             return 0;
         };
         for (const RightRow& row : rows) write(row.roleId, row.permString);
-        const QString reportRole = QString::number(mdlSystem::ReportRoleNumber());
-        write(reportRole, reportList);
-        exec(db, QStringLiteral("Update Sys_Permission Set IsRpt=1 Where UserID=") + Sql::Num(owner) +
-                     QStringLiteral(" And RoleID=") + reportRole);
-        exec(db, QStringLiteral("Update Sys_Permission Set PermID=UserID"));
+        if (reportList) {
+            const QString reportRole = QString::number(mdlSystem::ReportRoleNumber());
+            write(reportRole, *reportList);
+            exec(db, QStringLiteral("Update Sys_Permission Set IsRpt=1 Where UserID=") + Sql::Num(owner) +
+                         QStringLiteral(" And RoleID=") + reportRole);
+        }
+        exec(db, QStringLiteral("Update Sys_Permission Set PermID=UserID Where PermID<>UserID Or PermID Is Null"));
     });
 }
 

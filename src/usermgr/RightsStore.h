@@ -36,11 +36,11 @@ struct RightRow {
     QString roleId;
     QString permString;
 };
-// Writes the rows and the report list under the owner in one transaction:
-// a row per role, updated when present, added when not (with ID = largest
-// + 1 in permission-group mode); then IsRpt of the report row and
-// PermID = UserID of every row.
-void SaveRights(int owner, const QList<RightRow>& rows, const QString& reportList, bool groupMode);
+// Writes the rows and the report list (when given) under the owner in one
+// transaction: a row per role, updated when present, added when not (with
+// ID = largest + 1 in permission-group mode); then IsRpt of the report row
+// and PermID = UserID of every row that differs.
+void SaveRights(int owner, const QList<RightRow>& rows, const std::optional<QString>& reportList, bool groupMode);
 
 // Deletes the row of the tree's table (Sys_Users or Sys_PermGroup) and the
 // rights stored under its id, together.

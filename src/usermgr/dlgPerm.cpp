@@ -16,12 +16,14 @@
 #include "trees/GroupTreeMove.h"
 #include "trees/GroupTreeNav.h"
 #include "usermgr/PermGrid.h"
+#include "usermgr/PermMode.h"
 #include "usermgr/RightsStore.h"
 #include "usermgr/dlgAddUser.h"
 #include "usermgr/dlgPickTemplate.h"
 #include "usermgr/dlgPwd.h"
 #include "users/AccountQuery.h"
 #include "users/GroupPerm.h"
+#include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
 #include <QCheckBox>
@@ -134,7 +136,6 @@ dlgPerm::dlgPerm(QWidget* parent) : QDialog(parent) {
         connect(a, &QAction::triggered, this, [this, a] { TopButton(a->objectName()); });
     for (QAction* a : tblSel->actions())
         connect(a, &QAction::triggered, this, [this, a] { SelButton(a->objectName()); });
-    connect(chkUserPermGorup, &QCheckBox::clicked, this, [](bool on) { gUsePermGroup = on ? 1 : 0; });
     connect(CmdBars, &Bars::CommandBars::Execute, this, [this](int id, const QString&) { OnCommand(id); });
     connect(treeUser, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { treeUser_NodeClick(static_cast<TreeNode*>(item)); });
@@ -181,15 +182,9 @@ void dlgPerm::showEvent(QShowEvent* event) {
 void dlgPerm::formLoad() {
     mdlReg::LoadFormPos(this);
     mlngCurRoleID = gSoftID;
-    chkUserPermGorup->setChecked(gUsePermGroup == 1);
-    const bool groups = groupMode();
-    treeUser->Tag = groups ? kSysPermGroup : kSysUsers;
-    for (const char* key : {"AddPerm", "DelPerm"}) button(tbrTop, key)->setVisible(groups);
-    for (const char* key : {"AddUser", "DelUser", "EditPwd"}) button(tbrTop, key)->setVisible(!groups);
+    loadOwners();
     if (!gDbAdo) return;
     bool showCode = false;
-    mdlIndex::LoadIndex(*treeUser, *gDbAdo, nullptr, 0, showCode);
-    mdlIndex::ExpandNode(*treeUser);
     treeRole->Tag = QStringLiteral("Sys_Roles");
     mdlIndex::LoadIndex(*treeRole, *gDbAdo, nullptr, 0, showCode, gRoleStrIndex);
     mdlIndex::ExpandNode(*treeRole);
@@ -205,13 +200,26 @@ void dlgPerm::formLoad() {
         mdlIndex::ExpandNode(*treeRpt);
     }
     settingChecks_ = false;
+}
+
+void dlgPerm::loadOwners() {
+    chkUserPermGorup->setChecked(gUsePermGroup == 1);
+    const bool groups = groupMode();
+    treeUser->Tag = groups ? kSysPermGroup : kSysUsers;
+    for (const char* key : {"AddPerm", "DelPerm"}) button(tbrTop, key)->setVisible(groups);
+    for (const char* key : {"AddUser", "DelUser", "EditPwd"}) button(tbrTop, key)->setVisible(!groups);
+    treeUser->Clear();
+    PermGrid::Clear(*grdPage);
     mlngCurUserID = -1;
+    if (!gDbAdo) return;
+    bool showCode = false;
+    mdlIndex::LoadIndex(*treeUser, *gDbAdo, nullptr, 0, showCode);
+    mdlIndex::ExpandNode(*treeUser);
 }
 
 void dlgPerm::done(int result) {
     mdlReg::SaveFormPos(this);
     mlngGroupSet = 0;
-    if (gDbAdo) mdlSystem::SetParmValue(QStringLiteral("UsePermGroup"), QString::number(gUsePermGroup));
     QDialog::done(result);
 }
 
@@ -360,6 +368,8 @@ void dlgPerm::LoadPerm() {
         mdlFile::WriteErrLog(this, QStringLiteral("LoadPerm"), QString(), e);
     }
     grdPage->SetRedraw(true);
+    shownChecks_.clear();
+    for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) shownChecks_.append(PermGrid::CheckMarks(*grdPage, r));
     LoadUserRptPerm();
 }
 
@@ -375,13 +385,19 @@ void dlgPerm::LoadUserRptPerm() {
     setReportChecks([](TreeNode*) { return false; });
     try {
         const std::optional<QString> list = RightsStore::ReportList(ownerOf(idOf(node), nullptr));
-        if (!list) return;
-        setReportChecks([&](TreeNode* n) {
-            return list->contains(u'|' + QString::number(idOf(n)) + u'|');
-        });
+        if (list)
+            setReportChecks([&](TreeNode* n) { return list->contains(u'|' + QString::number(idOf(n)) + u'|'); });
+        shownReports_ = checkedReports();
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("LoadUserRptPerm"), QString(), e);
     }
+}
+
+QString dlgPerm::checkedReports() const {
+    QString reports = QStringLiteral("|");
+    for (TreeNode* n : treeRpt->Nodes())
+        if (n->Checked()) reports += QString::number(idOf(n)) + u'|';
+    return reports;
 }
 
 void dlgPerm::treeRpt_NodeCheck(TreeNode* node) {
@@ -394,44 +410,74 @@ void dlgPerm::treeRpt_NodeCheck(TreeNode* node) {
 }
 
 void dlgPerm::SavePermission() {
+    const int wantedMode = chkUserPermGorup->isChecked() ? 1 : 0;
+    const bool modeChanges = wantedMode != gUsePermGroup;
     TreeNode* node = treeUser->SelectedItem();
-    if (!node) return warn(QStringLiteral("请选定要保存的用户！"));
-    const int owner = idOf(node);
+    if (!node && !modeChanges) return warn(QStringLiteral("请选定要保存的用户！"));
+    if (node && !saveRights(*node)) return;
+    if (!modeChanges) {
+        inform(QStringLiteral("已经成功保存！"));
+        mdlSystem::ReloadUserPermissions(0);
+        return;
+    }
+    PermMode::Outcome outcome;
+    try {
+        outcome = PermMode::SwitchTo(wantedMode, gUserID);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(this, QStringLiteral("SavePermission"), QString(), e);
+        outcome.message = QStringLiteral("授权模式没有改变：") + QString::fromUtf8(e.what());
+    }
+    if (!outcome.switched) {
+        chkUserPermGorup->setChecked(gUsePermGroup == 1);
+        return warn(outcome.message);
+    }
+    inform(outcome.message);
+    setWindowTitle(QStringLiteral("用户权限设置"));
+    loadOwners();
+}
+
+bool dlgPerm::saveRights(TreeNode& node) {
+    const int owner = idOf(&node);
     if (!groupMode()) {
         int tempFlag = 0;
         QString ownerName;
         if (mdlSystem::GetPermTemplateUser(owner, tempFlag, ownerName) != owner) {
             setWindowTitle(captionBase_ + QStringLiteral("-[") + ownerName + u']');
-            return warn(QStringLiteral("用户[") + node->Text() + QStringLiteral("]是取了权限模板[") + ownerName +
-                        QStringLiteral("]的权限设置，请对[") + ownerName +
-                        QStringLiteral("]进行权限设置，会自动更改该用户的权限！") + u'\r' +
-                        QStringLiteral("您也可以去右键选择权限模板选择空模板，不启用权限模板,为该用户单独设置权限！"));
+            warn(QStringLiteral("用户[") + node.Text() + QStringLiteral("]是取了权限模板[") + ownerName +
+                 QStringLiteral("]的权限设置，请对[") + ownerName +
+                 QStringLiteral("]进行权限设置，会自动更改该用户的权限！") + u'\r' +
+                 QStringLiteral("您也可以去右键选择权限模板选择空模板，不启用权限模板,为该用户单独设置权限！"));
+            return false;
         }
     }
+    // Only the rows whose check boxes the user changed are written.
     QList<RightsStore::RightRow> rows;
     QList<int> gridRows;
     for (int r = grdPage->FixedRows(); r < grdPage->Rows(); ++r) {
         const std::optional<clsPerm> perm = PermGrid::EntryOf(*grdPage, r);
         if (!perm) continue;  // the select-all row
+        const int shown = r - grdPage->FixedRows();
+        if (shown < shownChecks_.size() && shownChecks_[shown] == PermGrid::CheckMarks(*grdPage, r)) continue;
         rows.append({perm->RoleID, PermGrid::OperationString(*grdPage, r, perm->PermString)});
         gridRows.append(r);
     }
-    QString reports = QStringLiteral("|");
-    for (TreeNode* n : treeRpt->Nodes())
-        if (n->Checked()) reports += QString::number(idOf(n)) + u'|';
+    const QString reports = checkedReports();
+    const std::optional<QString> changedReports = reports == shownReports_ ? std::nullopt : std::optional(reports);
     try {
-        RightsStore::SaveRights(owner, rows, reports, groupMode());
+        RightsStore::SaveRights(owner, rows, changedReports, groupMode());
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("SavePermission"), QString(), e);
-        return warn(QStringLiteral("权限没有保存，所有修改都未写入：") + QString::fromUtf8(e.what()));
+        warn(QStringLiteral("权限没有保存，所有修改都未写入：") + QString::fromUtf8(e.what()));
+        return false;
     }
     for (int i = 0; i < gridRows.size(); ++i) {
         clsPerm perm = *PermGrid::EntryOf(*grdPage, gridRows[i]);
         perm.PermString = rows[i].permString;
         PermGrid::SetEntry(*grdPage, gridRows[i], perm);
+        shownChecks_[gridRows[i] - grdPage->FixedRows()] = PermGrid::CheckMarks(*grdPage, gridRows[i]);
     }
-    inform(QStringLiteral("已经成功保存！"));
-    mdlSystem::ReloadUserPermissions(0);
+    shownReports_ = reports;
+    return true;
 }
 
 void dlgPerm::ProcUserAdd(TreeView& tree, int mode) {

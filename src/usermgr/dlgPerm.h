@@ -8,6 +8,7 @@
 // the function pane is hidden.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class DbLink;
@@ -78,6 +79,12 @@ protected:
 
 private:
     void formLoad();
+    // The user tree, its buttons and the mode's check box for the running mode.
+    void loadOwners();
+    // Writes the rows of the owner the user changed; false when refused or failed (told).
+    bool saveRights(TreeNode& node);
+    // The report list the report tree's checks make.
+    QString checkedReports() const;
     void reloadGrid();
     void treeRpt_NodeCheck(TreeNode* node);
     // The rights owner shown for the user-tree id; the caption marks of a
@@ -97,4 +104,7 @@ private:
     QWidget* functionPane_ = nullptr;
     bool loaded_ = false;
     bool settingChecks_ = false;
+    // The grid rows' check marks and the report list as loaded (or last saved).
+    QStringList shownChecks_;
+    QString shownReports_;
 };

@@ -32,7 +32,7 @@ AccountTestEnv::AccountTestEnv(int dbType)
     });
     gIniFile.SpecifyIni(Bin() + QStringLiteral("/SysInfo.ini"), true);
 
-    for (const char* file : {"tmpqz.sys", "tmpqz.sql", "dbmng.sys", "dbmng.sql", "demo.sys", "dftcfg59.sys"}) {
+    for (const char* file : {"tmpqz.sys", "tmpqz.sql", "dbmng.sys", "dbmng.sql", "demo.sys", "demo.sql", "dftcfg59.sys"}) {
         const QString name = QString::fromLatin1(file);
         const QString shipped = TestFolders::Shipped(QStringLiteral("Data/") + name);
         if (!QFile::copy(shipped, DataFile(name)))

@@ -61,6 +61,7 @@ TEST_P(LoginTest, TheCheckComparesHashesAndQuotesTheName) {
         {"Nobody", "", Outcome::UnknownUser},
         {"Admin' Or '1'='1", "", Outcome::UnknownUser},
         {"' Or Name='王五' Or '", "书店2024", Outcome::UnknownUser},
+        {"所有用户", "", Outcome::UnknownUser},  // the folder of the users, its password empty
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoginCheck::Check(*gDbAdo, QString::fromUtf8(c.name), QString::fromUtf8(c.pwd)).outcome, c.outcome)
@@ -252,6 +253,7 @@ TEST_P(LoginTest, TheUserListComesFromTheAccountSet) {
     auto* users = w.findChild<QComboBox*>("cmbUserID");
     EXPECT_GE(users->findText("Admin"), 0);
     EXPECT_GE(users->findText("王五"), 0);
+    EXPECT_EQ(users->findText("所有用户"), -1) << "a folder of users is no one to log in as";
     EXPECT_EQ(users->currentText(), "Admin");
     EXPECT_FALSE(w.findChild<QPushButton*>("cmdClear")->isVisible());
 }

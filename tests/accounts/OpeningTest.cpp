@@ -1,4 +1,5 @@
 #include "AccountTestEnv.h"
+#include "support/TestDb.h"
 #include "support/TestModals.h"
 
 #include "lookups/ColorSizeGroups.h"
@@ -13,7 +14,9 @@
 #include "core/StartupGlobals.h"
 #include "core/clsIniFile.h"
 #include "core/mdlString.h"
+#include "core/mdlSystemDb.h"
 #include "dialogs/dlgInputDB.h"
+#include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/frmMain.h"
 #include "users/UserGlobals.h"
@@ -128,9 +131,18 @@ TEST_F(OpeningServer, TheSavedSettingsReachTheManagerDatabase) {
     EXPECT_EQ(env->Ends(), 1);
 }
 
+// The new list's demo sets come onto the server with it: every set the
+// chooser lists has its database.
 TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     const QString name = "ostrel_t_mng_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
     env->WillDrop(name);
+    // The demo sets this run builds go with it; ones an earlier run left stay.
+    DbLink probe;
+    TestDb::ApplyServer(probe, QStringLiteral("postgres"));
+    ASSERT_TRUE(probe.Open()) << probe.LastErrorText().toStdString();
+    for (const QString demo : {QStringLiteral("demo"), QStringLiteral("demohotel")})
+        if (!probe.DatabaseExists(demo)) env->WillDrop(demo);
+    probe.Close();
     gDBProj = "ostrel_mgr_unused";
     Ui::PromptScript prompts = StrictPrompts();
     prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
@@ -144,11 +156,19 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
     });
     CancelChooser(modals);
     mdlSystem::ShowWzdFile();
-    EXPECT_EQ(prompts.AskedTexts(),
-              (QStringList{"已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!", "已经成功创建项目库！"}));
+    ASSERT_EQ(prompts.AskedTexts().size(), 2);
+    EXPECT_EQ(prompts.AskedTexts()[0], "已经连接上远程PostgreSQL服务器，但是未创建项目库,单击确定创建项目库!");
+    EXPECT_TRUE(prompts.AskedTexts()[1].startsWith("已经成功创建项目库")) << prompts.AskedTexts()[1].toStdString();
     EXPECT_EQ(gIniFile.ReadString("DBSet", "DBProj"), name);
     EXPECT_EQ(gDbMng->DatabaseName, name);
     EXPECT_TRUE(gDbMng->TableExists("DBList"));
+    QStringList listed;
+    for (RecordsetPtr rs = gDbMng->OpenRecordset("Select DBName From DBList"); rs && !rs->IsEOF(); rs->MoveNext())
+        listed << rs->Value(0).toString();
+    for (const QString& code : listed) EXPECT_TRUE(gDbMng->DatabaseExists(code)) << code.toStdString();
+    if (QFileInfo::exists(mdlSystem::DataScriptPath("demo"))) {
+        EXPECT_TRUE(listed.contains("demo"));
+    }
 }
 
 TEST_F(OpeningServer, AnUnreachableServerOffersTheFileModeForThisRun) {

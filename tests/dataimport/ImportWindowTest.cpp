@@ -464,6 +464,41 @@ TEST_P(ImportWindowTest, AFigureThatIsNoNumberIsNamedByRowAndColumnAndAnOdsFileI
     EXPECT_FALSE(w.ImportEnabled());
 }
 
+// The goods list's import takes the headings the shop's reports show for a
+// book (书号, 书名) as the code and the name; an unknown heading stays
+// unmatched and looks it; a row without code or name, and 围城 whose code
+// is stored, are refused by row and column, the new book is stored.
+TEST_P(ImportWindowTest, GoodsWithTheShopsOwnHeadingsAreMatchedAndChecked) {
+    dlgImpData w;
+    QWidget list;
+    w.Init(&list, 5, 4, "Pub_CJGroup", "Pub_CJB", &lines, "商品资料", 0);
+    Load(w, 2, File("books.csv", "晓风书屋新书\r\n书号,书名,定价,读者评分\r\n"
+                                 "9787020000012,呐喊,28.00,9\r\n,无号书,10.00,5\r\n9787020000029,,12.00,6\r\n"
+                                 "9787020024759,围城,39.00,8\r\n"));
+    Flex::FlexGrid& g = *w.grdTbl;
+    EXPECT_EQ(g.TextMatrix(0, 1), "商品编码");
+    EXPECT_EQ(g.ColKey(1), "Code");
+    EXPECT_EQ(g.TextMatrix(0, 2), "商品名称");
+    EXPECT_EQ(g.ColKey(2), "Name");
+    EXPECT_EQ(g.ColKey(3), "SalePrice");
+    EXPECT_EQ(g.TextMatrix(1, 4), "读者评分");
+    EXPECT_EQ(g.ColKey(4), "");
+    const auto back = [&](int col) { return g.Cell(Flex::CellProp::BackColor, DataImport::kMappingRow, col).value<QColor>(); };
+    EXPECT_EQ(back(1), back(3));
+    EXPECT_NE(back(1), back(4));
+
+    prompts.ThenButton(Ui::Answer::Yes).ThenButton(Ui::Answer::Ok);
+    w.StartImport();
+    const QString listed = prompts.AskedTexts()[prompts.AskedTexts().size() - 2];
+    for (const char* line : {"行号：4，[商品编码]为空，每条记录都要有编码", "行号：5，[商品名称]为空，每条记录都要有名称",
+                             "行号：6，[商品编码]编码[9787020024759]已经存在，不能重复"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << listed.toStdString();
+    EXPECT_EQ(prompts.AskedTexts().last(), "已成功导入1记录！");
+    EXPECT_EQ(gDbAdo->Scalar("Select Name From Pub_CJB Where Code='9787020000012'").toString(), "呐喊");
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Pub_CJB Where Code='9787020024759'").toInt(), 1);
+    EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From Pub_CJB Where Code Is Null Or Code='' Or Name Is Null Or Name=''").toInt(), 0);
+}
+
 OSTREL_ON_EVERY_ENGINE(ImportWindowTest);
 
 }  // namespace

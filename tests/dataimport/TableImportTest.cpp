@@ -41,20 +41,61 @@ TEST_P(TableImportTest, AnEmptyTableStartsAtIdOne) {
     EXPECT_EQ(Value("Select ID From Pub_Customer Where Code='C001'").toInt(), 1);
 }
 
-TEST_P(TableImportTest, AnExistingCodeIsWrittenOnlyWhenTheUserGoesOn) {
-    Source({"Code", "Name"}, {{"C001", "文三路小学分校"}, {"C201", "新华小学"}});
-    DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"));
-    run.options.checkCode = true;
-    prompts.ThenButton(Answer::No).ThenButton(Answer::Ok);
-    ASSERT_TRUE(ProcInsDataEx(run));
-    EXPECT_EQ(prompts.AskedTexts().first(), "已经存在记录[C001]是否继续导入！");
-    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C001'"), 1);
-    EXPECT_EQ(Value("Select ID From Pub_Customer Where Code='C201'").toInt(), 31);  // the declined row used no id
+// A code names one record: a stored one is refused, row and column named,
+// unless the import merges by code, which updates the record.
+TEST_P(TableImportTest, AStoredCodeIsRefusedUnlessTheImportMerges) {
+    const struct {
+        bool checkCode, merge;
+        Answer takeTheRest;
+        int c001Rows, c201Rows;
+        QString c001Name;
+    } cases[] = {
+        {false, false, Answer::Yes, 1, 1, "文三路小学"},
+        {true, false, Answer::Yes, 1, 1, "文三路小学"},
+        {false, false, Answer::No, 1, 0, "文三路小学"},
+        {false, true, Answer::Yes, 1, 1, "文三路小学分校"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("checkCode %1 merge %2").arg(c.checkCode).arg(c.merge).toStdString());
+        Exec("Delete From Pub_Customer Where Code='C201'");
+        Exec("Update Pub_Customer Set Name='文三路小学' Where Code='C001'");
+        Source({"Code", "Name"}, {{"C001", "文三路小学分校"}, {"C201", "新华小学"}});
+        DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"), QStringLiteral("Pub_CusGroup"));
+        run.options.checkCode = c.checkCode;
+        run.options.mergeByCode = c.merge;
+        Ui::PromptScript script = StrictPrompts();
+        if (!c.merge) script.ThenButton(c.takeTheRest);
+        if (c.takeTheRest == Answer::Yes) script.ThenButton(Answer::Ok);
+        ProcInsDataEx(run);
+        const QStringList asked = script.AskedTexts();
+        if (!c.merge) {
+            ASSERT_FALSE(asked.isEmpty());
+            EXPECT_TRUE(asked[0].contains("行号：2，[Code]编码[C001]已经存在，不能重复")) << asked[0].toStdString();
+        }
+        EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C001'"), c.c001Rows);
+        EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C201'"), c.c201Rows);
+        EXPECT_EQ(Value("Select Name From Pub_Customer Where Code='C001'").toString(), c.c001Name);
+    }
+}
 
+// A record of a list needs its code and its name: a row without either is
+// named with the column it lacks.
+TEST_P(TableImportTest, ARecordWithoutCodeOrNameIsRefused) {
+    Source({"Code", "Name"}, {{"", "无编码小学"}, {"C202", " "}, {"C203", "新华小学"}});
+    DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"), QStringLiteral("Pub_CusGroup"));
     prompts.ThenButton(Answer::Yes).ThenButton(Answer::Ok);
-    Source({"Code", "Name"}, {{"C001", "文三路小学分校"}});
     ASSERT_TRUE(ProcInsDataEx(run));
-    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C001'"), 2);
+    const QString listed = prompts.AskedTexts().first();
+    EXPECT_TRUE(listed.contains("行号：2，[Code]为空，每条记录都要有编码")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains("行号：3，[Name]为空，每条记录都要有名称")) << listed.toStdString();
+    EXPECT_EQ(prompts.AskedTexts().last(), "已成功导入1记录！");
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Name='无编码小学' Or Code='C202'"), 0);
+
+    // A file without a name column at all: every row lacks it.
+    Source({"Code"}, {{"C204"}});
+    prompts.ThenButton(Answer::Ok);
+    EXPECT_FALSE(ProcInsDataEx(run));
+    EXPECT_TRUE(prompts.AskedTexts().last().contains("行号：2，[名称]为空")) << prompts.AskedTexts().last().toStdString();
 }
 
 TEST_P(TableImportTest, MergingFindsTheCleanedCodeAndKeepsIdAndGroup) {

@@ -1,6 +1,6 @@
 // One customer file imported at two workstations, each on a connection of
 // its own: the codes the other stored meanwhile are checked again under the
-// table's lock, and the summary says how many codes were there already.
+// table's lock, and a code stored already is not stored again.
 #include "dataimport/ImportRun.h"
 #include "ImportFixture.h"
 #include "support/OtherSession.h"
@@ -31,46 +31,51 @@ protected:
     std::unique_ptr<OtherSession> other_;
 };
 
-// While this workstation asks about 文三路小学, the other imports the whole
-// file: the three new codes it stored are not stored a second time here.
-TEST_P(TwoImportsTest, TheQuestionAskedTwoImportsStoreEachNewCodeOnce) {
+// While this workstation asks about a new row named as 文三路小学 is, the
+// other imports the same rows: the three new codes it stored are not stored
+// a second time here.
+TEST_P(TwoImportsTest, WhileOneAsksTheOtherImportsAndEachNewCodeIsStoredOnce) {
+    Source({"Code", "Name"}, {{"C001", "文三路小学"}, {"C301", "城西书屋"}, {"C302", "萧山图书馆"},
+                              {"C303", "余杭新华书店"}, {"C305", "文三路小学"}});
     DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"));
-    run.options.checkCode = true;
+    run.options.checkName = true;
     bool otherRan = false;
     Ui::PromptScript atTheQuestion([&](const QString&) {
         if (otherRan) return ADD_FAILURE() << "asked again";
         otherRan = true;
         AtTheOther([&] {
             Ui::PromptScript theirs = StrictPrompts();
-            theirs.ThenButton(Answer::No).ThenButton(Answer::Ok);
+            theirs.ThenButton(Answer::Yes).ThenButton(Answer::No).ThenButton(Answer::Ok);
             EXPECT_TRUE(ProcInsDataEx(run));
             EXPECT_EQ(theirs.AskedTexts().last(), "已成功导入3记录！");
         });
-        // The question itself goes unanswered (取消: 文三路小学 is left out); the summary follows.
+        // The question itself goes unanswered (取消: C305 is left out); the summary follows.
         atTheQuestion.ThenButton(Answer::Ok);
     });
+    atTheQuestion.ThenButton(Answer::Yes);  // the rows other than C001
     ASSERT_TRUE(ProcInsDataEx(run));
     ASSERT_TRUE(otherRan);
-    EXPECT_EQ(atTheQuestion.AskedTexts().first(), "已经存在记录[C001]是否继续导入！");
+    EXPECT_TRUE(atTheQuestion.AskedTexts().first().contains("编码[C001]已经存在，不能重复"));
+    EXPECT_EQ(atTheQuestion.AskedTexts()[1], "已经存在记录[文三路小学]是否继续导入！");
     EXPECT_EQ(atTheQuestion.AskedTexts().last(), "已成功导入0记录！另有3个编码已被其他用户导入，未再导入");
     EXPECT_EQ(Copies(), 3);
-    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code='C001'"), 1);
+    EXPECT_EQ(Count("Select Count(*) From Pub_Customer Where Code In ('C001', 'C305')"), 1);
 }
 
-// Without the question a second import of the file writes its rows again,
-// and says how many of their codes were there.
-TEST_P(TwoImportsTest, WithoutTheQuestionTheSummaryCountsTheCodesThatWereThere) {
+// A second import of the file, at the other workstation, finds every code
+// stored and writes nothing.
+TEST_P(TwoImportsTest, ASecondImportOfTheFileWritesNothing) {
     DataImport::ImportRun run = Run(QStringLiteral("Pub_Customer"));
-    prompts.ThenButton(Answer::Ok);
+    prompts.ThenButton(Answer::Yes).ThenButton(Answer::Ok);
     ASSERT_TRUE(ProcInsDataEx(run));
-    EXPECT_EQ(prompts.AskedTexts().last(), "已成功导入4记录！其中1个编码已存在");
+    EXPECT_EQ(prompts.AskedTexts().last(), "已成功导入3记录！");
     AtTheOther([&] {
         Ui::PromptScript theirs = StrictPrompts();
         theirs.ThenButton(Answer::Ok);
-        ASSERT_TRUE(ProcInsDataEx(run));
-        EXPECT_EQ(theirs.AskedTexts().last(), "已成功导入4记录！其中4个编码已存在");
+        EXPECT_FALSE(ProcInsDataEx(run));
+        EXPECT_TRUE(theirs.AskedTexts().last().contains("没有可导入的行，未写入任何记录。"));
     });
-    EXPECT_EQ(Copies(), 6);
+    EXPECT_EQ(Copies(), 3);
 }
 
 OSTREL_ON_EVERY_ENGINE(TwoImportsTest);

@@ -3,6 +3,7 @@
 // A new area is a new file (the build globs the folder) and one line here.
 // Included where SHOP_DAY_AREA(Area) is defined: the declarations in
 // ShopDaySteps.h, the day's list in ShopDaySteps.cpp.
+SHOP_DAY_AREA(FirstTenMinutes)  // The README's first sale word for word: the customer typed, a scan into the empty lines, Ctrl+S, the preview's PDF.
 SHOP_DAY_AREA(List)  // The customer list: a school added, numbered, found, edited and moved.
 SHOP_DAY_AREA(Menu)  // The supplier list's pop-up menu.
 SHOP_DAY_AREA(Query)  // The supplier list's query bar.

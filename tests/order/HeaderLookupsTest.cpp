@@ -62,8 +62,10 @@ TEST_P(HeaderTest, PartOfANameOrACodeGoesThroughThePickList) {
 
 TEST_P(HeaderTest, TypedQuotesReachTheQueryAsText) {
     auto w = Window(2);
-    TestModals none;  // nothing matches, so no list opens
+    TestModals none;  // nothing matches, so no list opens and the user is told
+    prompts.ThenButton(Ui::Answer::Ok);
     Enter(*w, "Customer", QStringLiteral("x' Or '1'='1"));
+    EXPECT_EQ(prompts.AskedTexts().last(), "没有找到客户【x' Or '1'='1】，请输入名称或编码中的几个字后按回车，从列表中选择！");
     EXPECT_TRUE(w->mOrder->Customer.isEmpty());
     EXPECT_TRUE(Text(*w, "LinkMan").isEmpty());
 }

@@ -124,6 +124,46 @@ TEST_P(PartyChoiceTest, APartyAwaitingApprovalIsRefusedWithItsState) {
     }
 }
 
+// A clerk kept to the customer group 零售客户 cannot sell to 文三路小学 (a
+// school's group) by typing its name: with Enter, or typed and saved at
+// once, it is refused as a picked one is, and nothing is stored. A name no
+// party has is told too.
+TEST_P(PartyChoiceTest, ATypedPartyOutsideTheClerksGroupsIsRefused) {
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 120059, '|1|')").arg(gPermUserID));
+    Exec(QStringLiteral("Insert Into Sys_Permission (UserID, RoleID, PermString) Values (%1, 110059, '|1|')").arg(gPermUserID));
+    const QString refused = QStringLiteral("客户【文三路小学】不在您有权限使用的分组中，不能用在单据上！");
+    const int billsBefore = gDbAdo->Scalar("Select Count(*) From JXC_IOCK").toInt();
+    {
+        auto w = Window(41);
+        const QString before = Text(*w, "Customer");
+        prompts.ThenButton(Ui::Answer::Ok);
+        Enter(*w, "Customer", QStringLiteral("文三路小学"));
+        EXPECT_EQ(prompts.AskedTexts().last(), refused);
+        EXPECT_EQ(Text(*w, "Customer"), before);
+        EXPECT_NE(w->mOrder->CustomerCode, "C001");
+        w->mbChanged = false;
+    }
+    {
+        auto w = Window(41);
+        Scan(*w, kWeiCheng);
+        Field(*w, "Customer")->SetText(QStringLiteral("文三路小学"));
+        prompts.ThenButton(Ui::Answer::Ok);
+        EXPECT_FALSE(w->ProcSaveOrder(false));
+        EXPECT_EQ(prompts.AskedTexts().last(), refused);
+        EXPECT_EQ(gDbAdo->Scalar("Select Count(*) From JXC_IOCK").toInt(), billsBefore);
+        w->mbChanged = false;
+    }
+    {
+        auto w = Window(31);
+        TestModals none;
+        prompts.ThenButton(Ui::Answer::Ok);
+        Enter(*w, "Vender", QStringLiteral("西山"));
+        EXPECT_EQ(prompts.AskedTexts().last(), "没有找到供应商【西山】，请输入名称或编码中的几个字后按回车，从列表中选择！");
+        w->mbChanged = false;
+    }
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
 OSTREL_ON_EVERY_ENGINE(PartyChoiceTest);
 
 }  // namespace

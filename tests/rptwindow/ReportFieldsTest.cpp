@@ -129,6 +129,8 @@ TEST_P(ReportFieldsTest, ListsFillOnFirstFocusAndKeepTheirChoice) {
     EXPECT_TRUE(warehouse->IsLoadList);
     ASSERT_GT(warehouse->cmbBox->count(), 1);
     EXPECT_EQ(warehouse->cmbBox->itemText(0), "所有");
+    // The empty box stays empty: a clerk's typing does not run on behind "所有".
+    EXPECT_EQ(warehouse->Text(), "");
     warehouse->cmbBox->setCurrentIndex(1);
     const QString chosen = warehouse->cmbBox->currentText();
     w.mCtrlItems_GotFocus(warehouse);

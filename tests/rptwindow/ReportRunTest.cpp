@@ -125,7 +125,7 @@ TEST_P(ReportRunTest, PagesOfAStoredQueryAndTheirButtons) {
 TEST_P(ReportRunTest, AnEmptyPagedResultAndAZeroPageSize) {
     auto prompts = StrictPrompts();
     frmReport& w = RunPaged(1902, 0, QStringLiteral("Select N As Name From RptNums"), QStringLiteral("200"));
-    EXPECT_EQ(Caption(), QStringLiteral("当前页[1]共[0]页：共[0]条记录"));
+    EXPECT_EQ(Caption(), QStringLiteral("没有符合条件的记录，请检查查询条件"));  // said, not an empty grid alone
     EXPECT_EQ(DataRows(), 0);
     prompts.ThenButton(Ui::Answer::Ok);
     w.tbrPage_ButtonClick(QStringLiteral("Next"));

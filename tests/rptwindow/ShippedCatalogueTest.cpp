@@ -266,7 +266,7 @@ void ExpectNarrowed(const Narrowing& c, frmReport& w) {
         field->cmbTree->SetSelectedIndex(at);
     } else {
         w.mCtrlItems_GotFocus(field);
-        EXPECT_EQ(field->Text(), "所有");  // the list of users chose nobody
+        EXPECT_EQ(field->Text(), "");  // the list of users chose nobody: the box stays empty to type into
         field->SetText(QString::fromUtf8(c.choice));
     }
     w.tbrTop_ButtonClick(QStringLiteral("find"));

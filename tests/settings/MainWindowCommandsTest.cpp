@@ -392,4 +392,70 @@ TEST_F(MainWindowCommandsTest, TheHelpEntriesSayWhatHappened) {
     gEmail.clear();
 }
 
+// F1 wherever a clerk works (a small modal login, a bill's header field and
+// its lines, a window inside the workspace) brings the manual in front of
+// that window, owned by it, readable and on the screen, every time; it stays
+// open when that window goes.
+TEST_F(MainWindowCommandsTest, F1BringsTheManualInFrontOfItsWindowAtAReadableSize) {
+    ASSERT_TRUE(QDir().mkpath(Bin() + "/Help"));
+    for (const char* page : {"index", "login", "sale"}) {
+        QFile f(Bin() + "/Help/" + page + ".html");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html lang=\"zh-CN\"><body>手册</body></html>");
+    }
+    MainWindowCommands::InstallHelpKey(main);
+    main.resize(1000, 700);
+    main.show();
+    const struct {
+        const char* window;
+        const char* title;
+        QSize size;
+        bool inWorkspace, inLines;
+        const char* page;
+    } cases[] = {
+        {"frmLogin", "", {307, 205}, false, false, "login"},
+        {"dlgOrder", "销售出库单", {700, 500}, true, false, "sale"},
+        {"dlgOrder", "销售出库单", {700, 500}, true, true, "sale"},
+        {"dlgOrder", "销售出库单", {700, 500}, false, true, "sale"},  // the second F1, over another window
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.inLines ? " lines" : " field") + (c.inWorkspace ? " in the workspace" : ""));
+        auto* window = new QWidget(c.inWorkspace ? nullptr : &main, Qt::Dialog);
+        window->setObjectName(QString::fromLatin1(c.window));
+        window->setWindowTitle(QString::fromUtf8(c.title));
+        auto* layout = new QVBoxLayout(window);
+        auto* field = new QLineEdit(window);
+        auto* lines = new Flex::FlexGrid(window);
+        lines->SetRows(3);
+        lines->SetCols(3);
+        layout->addWidget(field);
+        layout->addWidget(lines);
+        window->resize(c.size);
+        if (c.inWorkspace) main.MdiArea()->addSubWindow(window)->show();
+        else window->show();
+        QWidget* typedIn = c.inLines ? static_cast<QWidget*>(lines) : field;
+        typedIn->setFocus();
+        QTest::keyClick(typedIn, Qt::Key_F1);
+        HelpWindow* help = HelpWindow::Current();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->CurrentPage(), Bin() + "/Help/" + c.page + ".html");
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->parentWidget(), window->window()) << "owned by the window, so in front of it";
+        EXPECT_GE(help->width(), 600);
+        EXPECT_GE(help->height(), 400);
+        EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry())) << help->geometry().x() << ","
+                                                                                   << help->geometry().y();
+        if (!c.inWorkspace) {
+            window->hide();
+            delete window;
+            ASSERT_NE(HelpWindow::Current(), nullptr) << "the manual outlives its window";
+            EXPECT_TRUE(HelpWindow::Current()->isVisible());
+            EXPECT_EQ(HelpWindow::Current()->parentWidget(), nullptr);
+        } else {
+            delete window->parentWidget();
+        }
+    }
+    delete HelpWindow::Current();
+}
+
 }  // namespace

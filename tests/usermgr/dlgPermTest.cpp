@@ -275,17 +275,120 @@ TEST_P(dlgPermTest, GridPopupOffersTheSelectionCommands) {
     EXPECT_FALSE(Checked(1221, "R1"));
 }
 
-TEST_P(dlgPermTest, GroupModeAndItsSwitchIsKept) {
+// The demo shop as it ships: rights by permission group, Admin in 系统管理员
+// (102) with no rows of his own.
+class dlgPermModeTest : public dlgPermTest {
+protected:
+    void SetUp() override {
+        dlgPermTest::SetUp();
+        Exec("Delete From Sys_Permission Where UserID=2");
+        gUsePermGroup = 1;
+        LoginAs(2, "Admin");
+        ASSERT_TRUE(mdlSystem::IsAdministrator());
+    }
+    // Every rights row as text, to see which a save wrote.
+    QStringList AllRights() {
+        QStringList rows;
+        RecordsetPtr rs = db->OpenRecordset("Select UserID, RoleID, PermString From Sys_Permission Order By UserID, RoleID");
+        for (; rs && !rs->IsEOF(); rs->MoveNext())
+            rows << rs->Value(0).toString() + u'/' + rs->Value(1).toString() + u'/' + rs->Value(2).toString();
+        return rows;
+    }
+    QString StoredMode() { return Scalar("Select [Value] From Pub_ParmSet Where Code='UsePermGroup'").toString(); }
+    // What an administrator must keep: the operator manager, its rights, the system options.
+    void ExpectAdministrator() {
+        EXPECT_TRUE(mdlSystem::IsAdministrator());
+        EXPECT_FALSE(mdlSystem::IsOperDenied(1266, 1));
+    }
+};
+
+TEST_P(dlgPermModeTest, TheModeChangesOnlyWhenSavedAndAdminKeepsTheOperatorManager) {
+    const QString modeBefore = StoredMode();
+    const QStringList before = AllRights();
+    Open();
+    Click("104K");  // 营业员
+    dlg->chkUserPermGorup->click();
+    EXPECT_EQ(gUsePermGroup, 1);  // not yet
+    ExpectAdministrator();
+    dlg->reject();
+    EXPECT_EQ(StoredMode(), modeBefore);
+    EXPECT_EQ(AllRights(), before);
+
+    Open();
+    Click("104K");
+    dlg->chkUserPermGorup->click();
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    dlg->SelButton("save");
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("已经成功保存！"));
+    EXPECT_EQ(gUsePermGroup, 0);
+    EXPECT_EQ(StoredMode(), "0");
+    ExpectAdministrator();
+    // 营业员's rows as they were; Admin got his group's rows as his own.
+    QStringList after = AllRights();
+    after.erase(std::remove_if(after.begin(), after.end(), [](const QString& r) { return r.startsWith("2/"); }), after.end());
+    QStringList kept = before;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const QString& r) { return r.startsWith("2/"); }), kept.end());
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(RightsRows(2), RightsRows(102));
+    EXPECT_EQ(dlg->treeUser->Tag, "Sys_Users");  // the window now shows users
+    EXPECT_TRUE(dlg->treeUser->Find("2K"));
+
+    // And back: 系统管理员 holds the rights, so nothing is copied.
+    const QStringList userMode = AllRights();
+    dlg->chkUserPermGorup->click();
+    prompts.ThenButton(Ui::Answer::Ok);
+    dlg->SelButton("save");
+    EXPECT_EQ(prompts.AskedTexts().last(), "已经成功保存！");
+    EXPECT_EQ(gUsePermGroup, 1);
+    EXPECT_EQ(StoredMode(), "1");
+    EXPECT_EQ(AllRights(), userMode);
+    EXPECT_EQ(dlg->treeUser->Tag, "Sys_PermGroup");
+    ExpectAdministrator();
+}
+
+TEST_P(dlgPermModeTest, AGroupWithoutTheOperatorManagerIsRefusedAsAdminsNewOwner) {
+    for (int role : {191, 192, 193}) Grant(2, role, "AAAAAAAAAAAAAAA");
+    Exec("Update Sys_Users Set PermID=104 Where ID=2");  // Admin put in 营业员
+    gUsePermGroup = 0;
+    LoginAs(2, "Admin");
+    const QString modeBefore = StoredMode();
+    const QStringList before = AllRights();
     Open();
     dlg->chkUserPermGorup->click();
-    EXPECT_EQ(gUsePermGroup, 1);
-    dlg->reject();
-    EXPECT_EQ(Scalar("Select [Value] From Pub_ParmSet Where Code='UsePermGroup'").toString(), "1");
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok);
+    dlg->SelButton("save");
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_TRUE(prompts.AskedTexts()[0].startsWith("权限组[营业员]没有操作员管理")) << prompts.AskedTexts()[0].toStdString();
+    EXPECT_EQ(gUsePermGroup, 0);
+    EXPECT_FALSE(dlg->chkUserPermGorup->isChecked());
+    EXPECT_EQ(StoredMode(), modeBefore);
+    EXPECT_EQ(AllRights(), before);
+    ExpectAdministrator();
+}
+
+TEST_P(dlgPermModeTest, SavingWritesOnlyTheRowsTheUserChanged) {
     Open();
-    EXPECT_EQ(dlg->treeUser->Tag, "Sys_PermGroup");
-    Click("103K");
-    EXPECT_EQ(dlg->windowTitle(), "权限管理[店长]");
-    EXPECT_GT(dlg->grdPage->Rows(), 2);
+    Click("104K");  // 营业员
+    const QStringList before = AllRights();
+    auto prompts = StrictPrompts();
+    prompts.ThenButton(Ui::Answer::Ok).ThenButton(Ui::Answer::Ok);
+    dlg->SelButton("save");  // nothing ticked: nothing written
+    EXPECT_EQ(AllRights(), before);
+    const bool deleting = Checked(1221, "R4");
+    Check(1221, "R4", !deleting);
+    dlg->SelButton("save");
+    EXPECT_EQ(prompts.AskedTexts(), QStringList({"已经成功保存！", "已经成功保存！"}));
+    const QStringList after = AllRights();
+    QStringList changed;
+    for (const QString& row : after)
+        if (!before.contains(row)) changed << row;
+    ASSERT_EQ(changed.size(), 1) << changed.join(' ').toStdString();
+    EXPECT_TRUE(changed[0].startsWith("104/101/")) << changed[0].toStdString();
+    EXPECT_EQ(changed[0].mid(8 + 3, 1), deleting ? "X" : "A");  // position 4 of the string
+    EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_P(dlgPermTest, ReportChecksSpreadToChildrenAndAncestors) {
@@ -333,5 +436,6 @@ TEST_P(dlgPermTest, ScreenshotOnTheDemoShop) {
 }
 
 OSTREL_ON_EVERY_ENGINE(dlgPermTest);
+OSTREL_ON_EVERY_ENGINE(dlgPermModeTest);
 
 }  // namespace

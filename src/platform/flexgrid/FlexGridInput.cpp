@@ -238,6 +238,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     default: break;
     }
     const QString text = event->text();
+    // A key the grid has no use for (F1 for the manual …) travels on to its window.
+    if (text.isEmpty() && !(shift & (CtrlKey | AltKey))) {
+        event->ignore();
+        return;
+    }
     if (text.isEmpty() || (shift & (CtrlKey | AltKey)))
         return;
     int ascii = text.at(0).unicode();
