@@ -249,6 +249,7 @@ void BM_CheckOut(benchmark::State& state) {
         room.ID = kGroupMain;
         room.IsHotel = 1;
         room.Code = QStringLiteral("R11");
+        room.BillCode = bill(kGroupMain);
         room.CustomerCode = kMember;
         room.SKMode = QStringLiteral("储值卡扣除");
         state.ResumeTiming();
