@@ -49,18 +49,6 @@ protected:
             if (Cell(w, r, "CLCode") == goods) return r;
         return -1;
     }
-    // Types into the cell as the user does.
-    static void Type(dlgOrder& w, int row, const char* key, const QString& text) {
-        Flex::FlexGrid& g = *w.grdPage;
-        g.SetEditable(Flex::EditKeyboardMouse);
-        const int col = g.ColIndex(QString::fromLatin1(key));
-        ASSERT_GT(col, 0) << key;
-        g.Select(row, col);
-        g.EditCell();
-        ASSERT_TRUE(g.IsEditing()) << key;
-        g.SetEditText(text);
-        g.FinishEditing(true);
-    }
     double Executed(const QString& order, const QString& goods) {
         return Text(QStringLiteral("Select AmountExec From JXC_OrderCJB Where BillCode=") + Sql::Text(order) +
                     QStringLiteral(" And CLCode=") + Sql::Text(goods))
