@@ -290,9 +290,9 @@ TEST_F(DispatcherTest, AWindowNotThereYetOpensThePlaceholder) {
     EXPECT_EQ(placeholder->windowTitle(), "资料列表（本版本不包含）");
     EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(), "本版本不包含资料列表。");
     // A window still to come says what it will do.
-    mdlNav::WinCmdMsg(1432);
+    mdlNav::WinCmdMsg(1309);
     EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(),
-              "「资料列表」将设置单据和资料的审批流程：分几级审批、每一级由谁审批。\n\n"
+              "「报表窗口」将按期间统计进货、销售和库存。\n\n"
               "本版本不包含这个窗口。");
     for (int id : frmPlaceholder::ComingCommands()) EXPECT_FALSE(frmPlaceholder::Coming(id).isEmpty()) << id;
     EXPECT_TRUE(frmPlaceholder::Coming(1221).isEmpty());
