@@ -3,7 +3,13 @@
 // steps, and its form with the steps' grid.
 #include "ListFixture.h"
 
+#include "forms/ControlItem.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "records/dlgInputEx.h"
 #include "recordlist/RecordListWindows.h"
+#include "support/TestModals.h"
+
+#include <QAction>
 #include "shell/WindowRequest.h"
 
 namespace {
@@ -33,6 +39,41 @@ TEST_P(ApprovalFlowListTest, TheFlowsOfTheShopAreListedWithTheirSteps) {
     EXPECT_EQ(ColumnOf(*list, QStringLiteral("Name")), (QStringList{"采购订单审批", "销售退货审批", "新供应商审批"}));
     EXPECT_EQ(ColumnOf(*list, QStringLiteral("StepS")), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(ColumnOf(*list, QStringLiteral("TblName")), (QStringList{"JXC_Order", "JXC_IOCK", "Pub_Vender"}));
+    delete list.data();
+}
+
+TEST_P(ApprovalFlowListTest, AFlowAddedWithItsStepsComesIntoTheList) {
+    mdlNav::WindowRequest r;
+    r.window = QStringLiteral("dlgCustomer");
+    r.msgId = 1432;
+    r.Call(QStringLiteral("InitEx"), {8164, QStringLiteral("DBTblList")})
+        .Call(QStringLiteral("SetMsgID"), {1711})
+        .Call(QStringLiteral("SetShowProp"), {true})
+        .Call(QStringLiteral("SetShowNav"), {true});
+    const QPointer<dlgCustomer> list = RecordListWindows::Open(r);
+    ASSERT_TRUE(list);
+    list->show();
+    TestModals modals;
+    modals.On<dlgInputEx>([](dlgInputEx& form) {
+        for (const auto& [field, text] : {std::pair{"Code", "XD"}, {"Name", "销售订单审批"}, {"DBID", "3002"},
+                                          {"TblName", "JXC_Order"}, {"StepS", "2"}})
+            form.Field(QString::fromLatin1(field))->SetText(QString::fromUtf8(text));
+        Flex::FlexGrid& steps = *form.grdPage;
+        for (const char* name : {"店长审核", "财务审核"}) {
+            form.tbrProp_ButtonClick(QStringLiteral("Add"));
+            const int row = steps.Rows() - 1;
+            steps.SetTextMatrix(row, steps.ColIndex(QStringLiteral("StepNo")), QString::number(row));
+            steps.SetTextMatrix(row, steps.ColIndex(QStringLiteral("Name")), QString::fromUtf8(name));
+            steps.SetTextMatrix(row, steps.ColIndex(QStringLiteral("AuthManList")), QStringLiteral("Admin"));
+        }
+        form.cmdOK->trigger();
+    });
+    QAction* add = nullptr;
+    for (QAction* a : list->findChildren<QAction*>())
+        if (a->objectName() == QStringLiteral("Add") && a->text() == QStringLiteral("增加")) add = add ? add : a;
+    ASSERT_TRUE(add);
+    add->trigger();
+    EXPECT_TRUE(ColumnOf(*list, QStringLiteral("Name")).contains(QStringLiteral("销售订单审批")));
     delete list.data();
 }
 
