@@ -22,7 +22,7 @@
 #include <QPushButton>
 
 namespace ShopDay {
-namespace {
+namespace RelOrderArea {
 
 using namespace UserHands;
 
@@ -192,11 +192,11 @@ void saleRepricedMovesItsOrder(Day& day) {
     CloseWindow(sale);
 }
 
-}  // namespace
+}  // namespace RelOrderArea
 
 std::vector<Step> RelOrderSteps() {
-    return {{QStringLiteral("rel-order-receipt"), receiptOfPartOfAnOrder},
-            {QStringLiteral("rel-order-sale-repriced"), saleRepricedMovesItsOrder}};
+    return {{QStringLiteral("rel-order-receipt"), RelOrderArea::receiptOfPartOfAnOrder},
+            {QStringLiteral("rel-order-sale-repriced"), RelOrderArea::saleRepricedMovesItsOrder}};
 }
 
 }  // namespace ShopDay
