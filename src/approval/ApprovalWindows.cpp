@@ -18,6 +18,23 @@ void openApprovalList(const mdlNav::WindowRequest& r) {
     if (!OpenIfApprovalList(r)) frmPlaceholder::Open(r);
 }
 
+// The approval centre (1711) asks for the list window's entry of the records
+// in approval; its rows are the applications waiting for the user.
+constexpr int kCentreEntry = 34;
+
+bool isApprovalCentre(const mdlNav::WindowRequest& r) {
+    return r.Arg(QStringLiteral("Init")).toInt() == kCentreEntry && r.Has(QStringLiteral("SetAuthState"));
+}
+
+void openApprovalCentre(const mdlNav::WindowRequest& r) {
+    if (!gDbAdo) return frmPlaceholder::Open(r);
+    auto* window = new frmAuthList(mdlSystem::MainWindowOrNull());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Init(1711, gDbAdo.get(), gUserName);
+    window->show();
+    window->raise();
+}
+
 }  // namespace
 
 bool OpenIfApprovalList(const mdlNav::WindowRequest& r) {
@@ -34,7 +51,8 @@ bool OpenIfApprovalList(const mdlNav::WindowRequest& r) {
 // keeps every other list.
 void Register() {
     static const bool registered =
-        (mdlNav::RegisterWindowOpenerFor(QStringLiteral("dlgCustomer"), isApprovalList, openApprovalList), true);
+        (mdlNav::RegisterWindowOpenerFor(QStringLiteral("dlgCustomer"), isApprovalList, openApprovalList),
+         mdlNav::RegisterWindowOpenerFor(QStringLiteral("dlgCustomer"), isApprovalCentre, openApprovalCentre), true);
     (void)registered;
 }
 

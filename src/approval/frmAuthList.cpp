@@ -106,11 +106,14 @@ void frmAuthList::Init(int msgId, DbLink* db, const QString& user) {
     msgId_ = msgId;
     db_ = db;
     user_ = user;
-    authMode_ = msgId == 1431 ? mdlDoc::kListApproval : mdlDoc::kListOrdinary;
+    authMode_ = waitsForUser() ? mdlDoc::kListApproval : mdlDoc::kListOrdinary;
     const bool browse = msgId == 1435;
     lstNav->setVisible(msgId == 1434);
     actBatch->setVisible(!browse);
-    QString title = msgId == 1431 ? QStringLiteral("待我审批") : browse ? QStringLiteral("我已审批") : QStringLiteral("我的申请");
+    QString title = msgId == 1711   ? QStringLiteral("审批中心")
+                    : msgId == 1431 ? QStringLiteral("待我审批")
+                    : browse        ? QStringLiteral("我已审批")
+                                    : QStringLiteral("我的申请");
     if (authMode_ == mdlDoc::kListApproval) title += QStringLiteral("[审批]");
     if (browse) title += QStringLiteral("[查看]");
     setWindowTitle(title);
@@ -141,7 +144,7 @@ QString frmAuthList::stateFilter() const {
 
 QString frmAuthList::Condition() const {
     QString condition;
-    if (msgId_ == 1431) condition = u'(' + memberOf(QStringLiteral("NextAuthMan"), user_) + QStringLiteral(" Or ") +
+    if (waitsForUser()) condition = u'(' + memberOf(QStringLiteral("NextAuthMan"), user_) + QStringLiteral(" Or ") +
                                     memberOf(QStringLiteral("NextAuthMan"), QStringLiteral("[所有人]")) + u')';
     else if (msgId_ == 1435) condition = memberOf(QStringLiteral("AuthEdManList"), user_);
     else condition = QStringLiteral("BillMan=") + Sql::Text(user_);

@@ -1,6 +1,7 @@
 #pragma once
 // The approval list window: the applications of OA_FlowAuthList that wait
-// for the user (1431, pass or refuse them in a batch), the user's own
+// for the user (1431, and the approval centre 1711: pass or refuse them in a
+// batch), the user's own
 // records (1434, submit the refused or new ones, filtered by state) and the
 // records the user has acted on (1435, for viewing). Names are matched as
 // whole members of the lists, never as parts of longer names. A
@@ -30,7 +31,7 @@ public:
 
     explicit frmAuthList(QWidget* parent = nullptr);
 
-    // Set-up for the command (1431, 1434 or 1435) and the user, on the
+    // Set-up for the command (1431, 1711, 1434 or 1435) and the user, on the
     // connection; then the rows load.
     void Init(int msgId, DbLink* db, const QString& user);
     void Reload();
@@ -58,6 +59,8 @@ private:
     void grdPage_BeforeEdit(int row, int col, bool& cancel);
     void grdPage_AfterEdit(int row, int col);
     QString stateFilter() const;
+    // 待我审批 and the approval centre both list what waits for the user.
+    bool waitsForUser() const { return msgId_ == 1431 || msgId_ == 1711; }
 
     int msgId_ = 0;
     int authMode_ = 0;

@@ -824,7 +824,7 @@ namespace BillListWindows {
 
 void Register() {
     ListReportPrinter::Install();
-    RelOrderWindows::RegisterRelatedPicker();
+    RelOrderWindows::Register();
     mdlNav::RegisterWindowOpener(kWindow, [](const mdlNav::WindowRequest& r) {
         auto* window = new dlgFindOrder(mdlSystem::MainWindowOrNull());
         window->setAttribute(Qt::WA_DeleteOnClose);

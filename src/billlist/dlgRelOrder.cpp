@@ -19,8 +19,10 @@
 #include "order/dlgOrder.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/Pickers.h"
+#include "shell/WindowRequest.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
 
@@ -351,17 +353,23 @@ void dlgRelOrder::closeEvent(QCloseEvent* event) {
 
 namespace RelOrderWindows {
 
-void OpenForBill(dlgOrder& window, int relOrderType) {
+void OpenForBill(dlgOrder& window, const QString& vender, const QString& customer, int relOrderType) {
     dlgRelOrder picker(mdlSystem::MainWindowOrNull());
-    const QString vender = window.mOrder ? window.mOrder->Vender : QString();
-    const QString customer = window.mOrder ? window.mOrder->Customer : QString();
     picker.Init(vender, customer, window.mlngOrderType, window.mlngRelGridType, BillWindowTarget(window));
     picker.SetRelOrderType(relOrderType);
     picker.Form_Load();
-    picker.exec();
+    Ui::ExecModal(picker);
 }
 
-void RegisterRelatedPicker() {
+void Register() {
+    // The bill window asks for the picker with the parties its header names.
+    mdlNav::RegisterWindowOpener(kPickerWindow, [](const mdlNav::WindowRequest& r) {
+        const QString init = QStringLiteral("Init");
+        auto* window = qobject_cast<dlgOrder*>(r.Arg(init, 4).value<QObject*>());
+        if (!window) return;
+        OpenForBill(*window, r.Arg(init, 0).toString(), r.Arg(init, 1).toString(),
+                    r.Arg(QStringLiteral("SetRelOrderType")).toInt());
+    });
     mdlDoc::SetRelatedPickerOpener([](const QString& tableRel, const QString& dateCode, int gridType,
                                       mdlDoc::RelatedRowsReceiver receiver, QWidget* owner) {
         dlgRelOrder picker(owner ? owner : mdlSystem::MainWindowOrNull());

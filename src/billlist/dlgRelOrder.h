@@ -77,8 +77,10 @@ private:
 };
 
 namespace RelOrderWindows {
-// The picker over the bill window for the kind of source asked for, shown modally.
-void OpenForBill(dlgOrder& window, int relOrderType);
-// Start-up: the record dialogs' related-record picker (InitRel), shown modally.
-void RegisterRelatedPicker();
+// The picker over the bill window for the parties and the kind of source
+// asked for, shown modally.
+void OpenForBill(dlgOrder& window, const QString& vender, const QString& customer, int relOrderType);
+// Start-up: the bill window's picker (its request "dlgRelOrder") and the
+// record dialogs' related-record picker (InitRel), both shown modally.
+void Register();
 }  // namespace RelOrderWindows

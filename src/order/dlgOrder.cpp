@@ -357,7 +357,6 @@ void dlgOrder::buildToolbars() {
     for (const char* key : {"preorder", "relxsdd", "relcgjh", "relcgsq", "relfksq"})
         relMenu->addAction(QString::fromLatin1(key))->setObjectName(QString::fromLatin1(key));
     Ui::SetButtonMenu(rel, relMenu);
-    rel->setEnabled(false);
     QAction* sizes = addButton(tbrRelOper, QStringLiteral("sizecols"), QStringLiteral("尺码显示"));
     auto* sizeMenu = new QMenu(tbrRelOper);
     sizeMenu->addAction(QStringLiteral("尺码组设置"))->setObjectName(QStringLiteral("sizeset"));

@@ -8,8 +8,10 @@
 #include "core/mdlFormPos.h"
 #include "core/mdlReg.h"
 #include "forms/CmbListSources.h"
+#include "lookups/TypeLists.h"
 #include "grid/GridPopList.h"
 #include "grid/GridStyle.h"
+#include "grid/dlgGridSet.h"
 #include "grid/popBillCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
@@ -25,6 +27,7 @@
 #include "report/mdlRptWord.h"
 #include "shell/MainCommandIds.h"
 #include "shell/WindowRequest.h"
+#include "shell/frmAbout.h"
 #include "stock/GoodsGrid.h"
 #include "users/mdlPermission.h"
 
@@ -203,9 +206,7 @@ void dlgPosMain::RunCommand(int id) {
             case 6: ProcDel(); break;
             case 7: ProcJZ(); break;
             case 11: {
-                mdlNav::WindowRequest r{QStringLiteral("dlgGridSet"), 0, true};
-                r.Call(QStringLiteral("Init"), {Pos::kGridType, 0});
-                mdlNav::OpenWindow(r);
+                dlgGridSet::Open(this, grdPage, Pos::kGridType, 0, nullptr, true);
                 mdlGridEx::InitGrid(grdPage, Pos::kGridType, true, 0);
                 LoadOrder();
                 break;
@@ -519,7 +520,7 @@ void dlgPosMain::RunMenu(const QString& key) {
             if (!mdlSystem::CheckOperPerm(1246, 1))
                 open("dlgTypeSet", QStringLiteral("Init"), {warehouseListKey(), QStringLiteral("gDbAdo"), QStringLiteral("Pub_TypeDetail"), true}, false);
         } else if (key == QLatin1String("About")) {
-            open("frmAbout", QStringLiteral("Show"), {}, true);
+            frmAbout::ShowModal(gSubVer, this);
         } else if (key == QLatin1String("Report")) {
             // The edition's report groups, as the main window lists them:
             // the catalogue's other top rows are the workbench's own.

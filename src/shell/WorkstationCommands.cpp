@@ -3,6 +3,7 @@
 #include "core/StartupGlobals.h"
 #include "core/ToolLauncher.h"
 #include "lookups/WorkstationHelpers.h"
+#include "platform/ui/Prompt.h"
 #include "shell/MainCommandIds.h"
 #include "shell/WebLinks.h"
 #include "shell/WindowRequest.h"
@@ -25,6 +26,10 @@ void Register() {
                                  [](const mdlNav::WindowRequest&) { mdlSystem::ToggleSystemLock(); });
     mdlNav::RegisterWindowOpener(QStringLiteral("OpenExternExe"),
                                  [](const mdlNav::WindowRequest& r) { mdlSystem::OpenExternExe(r.msgId); });
+    // No companion programs ship with this edition: their commands say so.
+    mdlNav::RegisterWindowOpener(QStringLiteral("CompanionProgram"), [](const mdlNav::WindowRequest&) {
+        Ui::MsgBox(QStringLiteral("本版本不包含配套程序，这项功能无法使用。"), Ui::Buttons::Ok, Ui::Icon::Information);
+    });
 }
 
 bool IsToolCommand(int msgId) { return mdlSystem::ToolArgument(msgId) > 0; }

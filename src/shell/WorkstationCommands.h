@@ -14,7 +14,8 @@ void OpenExternExe(int msgId);
 
 namespace WorkstationCommands {
 
-// The openers of "ToggleSystemLock" and "OpenExternExe".
+// The openers of "ToggleSystemLock", "OpenExternExe" and "CompanionProgram"
+// (the commands of companion programs, which this edition does not include).
 void Register();
 // True for the ids of the companion tool program.
 bool IsToolCommand(int msgId);

@@ -32,7 +32,6 @@ QString windowName(const QString& window) {
         {QStringLiteral("ShowReport"), QStringLiteral("报表窗口")},
         {QStringLiteral("frmGoods"), QStringLiteral("商品管理")},
         {QStringLiteral("ObjectAddEdit"), QStringLiteral("资料录入")},
-        {QStringLiteral("CompanionProgram"), QStringLiteral("配套程序")},
         {QStringLiteral("dlgPwd"), QStringLiteral("密码修改")},
         {QStringLiteral("dlgSysLog"), QStringLiteral("系统日志")},
         {QStringLiteral("dlgTypeSet"), QStringLiteral("类别维护")},
@@ -68,8 +67,6 @@ constexpr ComingWindow kComing[] = {
     {1418, u"列出一段时间的销售额、成本、毛利和费用"},
     {1656, u"把进货、销售、库存和往来放在一起查看"},
     {1077, u"列出所有报表，选中一张查看或打印"},
-    {1432, u"设置单据和资料的审批流程：分几级审批、每一级由谁审批"},
-    {1711, u"集中查看和处理等待审批与已经审批的单据和资料"},
 };
 
 QLabel* infoLabel(QWidget* parent) {
@@ -81,7 +78,7 @@ QLabel* infoLabel(QWidget* parent) {
     return label;
 }
 
-QString caption(const mdlNav::WindowRequest& request) { return subject(request) + QStringLiteral("（尚未提供）"); }
+QString caption(const mdlNav::WindowRequest& request) { return subject(request) + QStringLiteral("（本版本不包含）"); }
 
 }  // namespace
 
@@ -120,10 +117,9 @@ QString frmPlaceholder::Describe(const mdlNav::WindowRequest& request) {
     const QString window = windowName(request.window);
     const QString coming = Coming(request.msgId);
     if (!coming.isEmpty())
-        return QStringLiteral("「%1」将%2。\n\n这个窗口在本版本中还没有提供，将在以后的版本中加入。")
-            .arg(name.isEmpty() ? window : name, coming);
-    if (name.isEmpty()) return QStringLiteral("%1在本版本中还没有提供。").arg(window);
-    return QStringLiteral("「%1」要打开的%2在本版本中还没有提供。").arg(name, window);
+        return QStringLiteral("「%1」将%2。\n\n本版本不包含这个窗口。").arg(name.isEmpty() ? window : name, coming);
+    if (name.isEmpty()) return QStringLiteral("本版本不包含%1。").arg(window);
+    return QStringLiteral("本版本不包含「%1」要打开的%2。").arg(name, window);
 }
 
 void frmPlaceholder::Open(const mdlNav::WindowRequest& request) {

@@ -348,7 +348,7 @@ void addRecord(const NewRecordRow& row) {
         gDbSys && gDbSys->IsOpen() &&
         gDbSys->Scalar(QStringLiteral("Select Count(*) From DBTblList Where ID=") + Sql::Num(row.gridType)).toInt() == 0;
     if (noTable || noLayout) {
-        Ui::MsgBox(QStringLiteral("本帐套没有这项资料的数据表，本版本不提供这项功能。"), Ui::Buttons::Ok,
+        Ui::MsgBox(QStringLiteral("本帐套没有这项资料的数据表，本版本不包含这项功能。"), Ui::Buttons::Ok,
                    Ui::Icon::Information);
         return;
     }

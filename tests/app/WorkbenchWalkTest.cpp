@@ -13,8 +13,8 @@
 
 namespace {
 
-// The windows later versions bring: the approval flows and centre.
-const QSet<int> kStillToCome = {1432, 1711};
+// The windows later versions bring: none now.
+const QSet<int> kStillToCome = {};
 
 // Icons whose window names the same thing in other words.
 const QList<QPair<QString, QString>> kSameThing = {

@@ -82,6 +82,22 @@ TEST_P(AuthListWindowTest, TheOrdersWaitingForTheManager) {
     EXPECT_TRUE(Codes(*other, 2).isEmpty());
 }
 
+TEST_P(AuthListWindowTest, TheApprovalCentreListsWhatWaitsForItsUser) {
+    const struct {
+        const char* user;
+        QStringList waiting;
+    } cases[] = {{"Admin", {"CG20260302-001", "CG20260303-002"}},
+                 {"林晓月", {"CG20260302-001"}},
+                 {"王小丽", {"XT20260304-001"}}};  // the return sent back to its maker
+    for (const auto& c : cases) {
+        frmAuthList* w = Open(1711, QString::fromUtf8(c.user));
+        ASSERT_NE(w, nullptr) << c.user;
+        EXPECT_EQ(w->windowTitle(), "审批中心[审批]");
+        EXPECT_EQ(w->AuthMode(), 1) << "its rows are passed or refused there";
+        EXPECT_EQ(Codes(*w, 2), c.waiting) << c.user;
+    }
+}
+
 TEST_P(AuthListWindowTest, PassingAnOrderMovesItToTheAccounts) {
     frmAuthList* w = Open(1431, "林晓月");
     ASSERT_NE(w, nullptr);

@@ -136,7 +136,7 @@ TEST_P(RelPickerTest, TheBillListPickerShowsTheDemoSalesLines) {
 }
 
 TEST_P(RelPickerTest, TheRecordDialogsPickerHandsTheConfirmedRowsToItsReceiver) {
-    RelOrderWindows::RegisterRelatedPicker();
+    RelOrderWindows::Register();
     TestModals modals;
     QString shown;
     modals.On<dlgRelOrder>([&](dlgRelOrder& picker) {

@@ -211,7 +211,7 @@ TEST(clsMtlPrices, ATypedTotalStaysAndThePriceFollowsFromIt) {
         ASSERT_TRUE(m.UpdateSumP(M(c.total)));
         EXPECT_EQ(m.CJPrice(), M(c.dealPrice));
         EXPECT_EQ(m.SumP(), M(c.total));
-        if (m.YSFY.IsZero()) EXPECT_EQ(m.Clone().SumP(), M(c.total)) << "a copy keeps it";  // a copy has no charge
+        EXPECT_EQ(m.Clone().SumP(), M(c.total)) << "a copy keeps it";
         // A new quantity makes the total follow the price again.
         m.SetAmount(m.Amount() + M("1"));
         EXPECT_EQ(m.SumP(), m.Amount().Times(m.Price(), 2));
@@ -316,51 +316,67 @@ TEST(clsMtlLife, ANewLineAndItsCaptions) {
     EXPECT_EQ(cell.Key(), QStringLiteral("3_12"));
 }
 
-TEST(clsMtlClone, KeepsExactlyTheCopiedFields) {
+TEST(clsMtlClone, KeepsEveryFieldOfTheLine) {
     clsMtl src;
     src.SetFZUnit(QStringLiteral("箱=12"));
     src.SetUAmount1(M("2"));
     src.SetUBAmount(M("5"));
     src.SetAmount(M("29"));
+    src.SetOriginPrice(M("40"));
+    src.SetAgio(M("0.5"));
+    src.SetCess(M("13"));
     src.DefaultCK = QStringLiteral("总仓");
-    src.CKName = QStringLiteral("门市");
-    src.ObjID = 7;
-    src.ExpDate = QStringLiteral("2027-01-01");
     src.Code = QStringLiteral("B1");
+    // What earlier copies lost: the source bill's kind, the warehouse, the
+    // dates and figures the line was stored with.
+    src.RelBillCode = QStringLiteral("CG0001");
+    src.RelOrderType = 1;
+    src.RelBillDate = QStringLiteral("2026-12-01");
+    src.CKName = QStringLiteral("门市库");
+    src.IOType = -1;
+    src.IsSaved = true;
+    src.ObjID = 7;
     src.ParentCode = QStringLiteral("P");
+    src.ExpDate = QStringLiteral("2027-01-01");
+    src.BillDate = QStringLiteral("2026-12-02");
     src.YSFY = M("3");
     src.JF = M("2");
-    src.SetCess(M("13"));
+    src.AmountExec = M("4");
+    src.UnAmountExec = M("25");
+    src.AmountOut = M("1");
+    src.PriceNew = M("41");
+    src.GroupID = 12;
     const clsMtl c = src.Clone();
+
+    EXPECT_EQ(c.RelBillCode, src.RelBillCode);
+    EXPECT_EQ(c.RelOrderType, 1);
+    EXPECT_EQ(c.RelBillDate, src.RelBillDate);
+    EXPECT_EQ(c.CKName, src.CKName);
+    EXPECT_EQ(c.IOType, -1);
+    EXPECT_TRUE(c.IsSaved);
+    EXPECT_EQ(c.ObjID, 7);
+    EXPECT_EQ(c.ParentCode, src.ParentCode);
+    EXPECT_EQ(c.ExpDate, src.ExpDate);
+    EXPECT_EQ(c.BillDate, src.BillDate);
+    EXPECT_EQ(c.YSFY, M("3"));
+    EXPECT_EQ(c.JF, M("2"));
+    EXPECT_EQ(c.AmountExec, M("4"));
+    EXPECT_EQ(c.UnAmountExec, M("25"));
+    EXPECT_EQ(c.AmountOut, M("1"));
+    EXPECT_EQ(c.PriceNew, M("41"));
+    EXPECT_EQ(c.GroupID, 12);
+    EXPECT_EQ(c.DefaultCK, src.DefaultCK);
+    EXPECT_EQ(c.Code, src.Code);
+    // The quantities and the price triangle as the line had them.
     EXPECT_EQ(c.Amount(), M("29"));
     EXPECT_EQ(c.UAmount1(), M("2"));
-    EXPECT_EQ(c.UBAmount(), M("0"));
-    EXPECT_EQ(c.DefaultCK, QStringLiteral("总仓"));
-    EXPECT_EQ(c.Code, QStringLiteral("B1"));
+    EXPECT_EQ(c.UBAmount(), M("5"));
+    EXPECT_EQ(c.UXS1(), M("12"));
+    EXPECT_EQ(c.OriginPrice(), M("40"));
+    EXPECT_EQ(c.Agio(), M("0.5"));
+    EXPECT_EQ(c.CJPrice(), M("20"));
     EXPECT_EQ(c.Cess(), M("13"));
-    EXPECT_TRUE(c.CKName.isEmpty());
-    EXPECT_EQ(c.ObjID, 0);
-    EXPECT_TRUE(c.ExpDate.isEmpty());
-    EXPECT_TRUE(c.ParentCode.isEmpty());
-    EXPECT_EQ(c.YSFY, M("0"));
-    EXPECT_EQ(c.JF, M("0"));
-
-    clsMtl free;
-    free.SetOriginPrice(M("100"));
-    free.SetAgio(M("0"));
-    free.SetAmount(M("1"));
-    const clsMtl fc = free.Clone();
-    EXPECT_EQ(fc.Agio(), M("1"));
-    EXPECT_EQ(fc.OriginPrice(), M("100"));
-    EXPECT_EQ(fc.CJPrice(), M("100"));
-    EXPECT_NE(fc.SumP(), M("0"));
-
-    clsMtl deal;  // a deal price without a list price
-    deal.SetAgio(M("0.5"));
-    deal.SetCJPrice(M("40"));
-    deal.SetOriginPrice(M("0"));
-    deal.SetCJPrice(M("40"));
-    EXPECT_EQ(deal.Clone().OriginPrice(), M("80"));
+    EXPECT_EQ(c.SumP(), src.SumP());
 }
 
 }  // namespace

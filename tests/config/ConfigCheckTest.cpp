@@ -30,6 +30,7 @@ const QMap<QString, QString> kKnown = {
     {QStringLiteral("DBTblList 122 "), QStringLiteral("常用摘要, a list of phrases")},
     {QStringLiteral("DBTblList 2112 "), QStringLiteral("客户联系人, printed with its customer")},
     {QStringLiteral("DBTblList 4139 "), QStringLiteral("期初余额, printed from its report")},
+    {QStringLiteral("DBTblList 8164 "), QStringLiteral("审批流程, a setting")},
     // The equipment edition's records, whose grids and templates come with it.
     {QStringLiteral("DBTblList 600"), QStringLiteral("the equipment edition")},
     {QStringLiteral("DBTblList 602"), QStringLiteral("the equipment edition")},

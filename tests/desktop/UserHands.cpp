@@ -243,6 +243,11 @@ static QPoint cellInSight(Flex::FlexGrid* grid, int row, int col) {
 
 void ClickCell(Flex::FlexGrid* grid, int row, int col) { clickAt(grid->viewport(), cellInSight(grid, row, col)); }
 
+void ClickCellButton(Flex::FlexGrid* grid, int row, int col) {
+    const QPoint middle = cellInSight(grid, row, col);
+    clickAt(grid->viewport(), QPoint(Flex::TwipsToPixels(grid->ColPos(col) + grid->ColWidth(col)) - 4, middle.y()));
+}
+
 void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption) {
     ChooseMenuAt(grid, grid->viewport(), cellInSight(grid, row, col), caption);
 }

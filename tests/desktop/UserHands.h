@@ -49,6 +49,8 @@ void Click(QWidget* widget);
 void WheelIntoSight(QAbstractItemView* view, const QModelIndex& item);
 // Clicks the grid's cell, scrolling to it first when it is out of sight.
 void ClickCell(Flex::FlexGrid* grid, int row, int col);
+// The same on the small button at the right end of the cell (单价's).
+void ClickCellButton(Flex::FlexGrid* grid, int row, int col);
 // Right-clicks the grid's cell and chooses the entry with the caption from
 // the pop-up menu that opens.
 void ChooseCellMenu(Flex::FlexGrid* grid, int row, int col, const QString& caption);

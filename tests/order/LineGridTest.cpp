@@ -51,18 +51,6 @@ protected:
         m.SetAmount(M("1"));
         return m;
     }
-    // Types the text into the cell as the user does: the editor opens, takes it and closes.
-    static void Type(dlgOrder& w, int row, const char* key, const QString& text) {
-        Flex::FlexGrid& g = *w.grdPage;
-        g.SetEditable(Flex::EditKeyboardMouse);
-        const int col = g.ColIndex(QString::fromLatin1(key));
-        ASSERT_GT(col, 0) << key;
-        g.Select(row, col);
-        g.EditCell();
-        ASSERT_TRUE(g.IsEditing()) << key;
-        g.SetEditText(text);
-        g.FinishEditing(true);
-    }
     static MtlPtr Line(const dlgOrder& w, int n) { return mdlMtl::RowMtl(*w.grdPage, w.grdPage->FixedRows() + n); }
     int First(const dlgOrder& w) const { return w.grdPage->FixedRows(); }
 };

@@ -48,6 +48,18 @@ protected:
         return w.grdPage->TextMatrix(row, w.grdPage->ColIndex(QString::fromLatin1(key)));
     }
     static int Lines(const dlgOrder& w) { return w.grdPage->Rows() - w.grdPage->FixedRows(); }
+    // Types the text into the cell as the user does: the editor opens, takes it and closes.
+    static void Type(dlgOrder& w, int row, const char* key, const QString& text) {
+        Flex::FlexGrid& g = *w.grdPage;
+        g.SetEditable(Flex::EditKeyboardMouse);
+        const int col = g.ColIndex(QString::fromLatin1(key));
+        ASSERT_GT(col, 0) << key;
+        g.Select(row, col);
+        g.EditCell();
+        ASSERT_TRUE(g.IsEditing()) << key;
+        g.SetEditText(text);
+        g.FinishEditing(true);
+    }
     static void Scan(dlgOrder& w, const QString& text) {
         w.txtBarCode->setText(text);
         w.InsertMtlByCode();

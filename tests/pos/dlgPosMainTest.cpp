@@ -6,6 +6,7 @@
 #include "core/DbGlobals.h"
 #include "core/mdlSysSetting.h"
 #include "grid/GridStyle.h"
+#include "grid/dlgGridSet.h"
 #include "grid/popBillCode.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -355,6 +356,22 @@ TEST_P(PosTill, TheDispatcherOpensOneTill) {
     });
     mdlNav::OpenWindow({QStringLiteral("dlgPosMain"), 1626});
     EXPECT_EQ(opened, 1);
+}
+
+TEST_P(PosTill, ShowingAndHidingColumnsOpensTheColumnSettingsOfTheTillsGrid) {
+    RingUpThreeBooksForAMember();
+    const int lines = Lines();
+    int shownType = 0;
+    {
+        TestModals modals;
+        modals.On<dlgGridSet>([&](dlgGridSet& settings) {
+            shownType = settings.GridType();
+            settings.reject();
+        });
+        till->RunCommand(11);
+    }
+    EXPECT_EQ(shownType, Pos::kGridType);
+    EXPECT_EQ(Lines(), lines) << "the sale comes back into the restyled grid";
 }
 
 TEST_P(PosTill, TheMemberAndGoodsMenusOpenTheirListsUnderTheirOwnCommands) {

@@ -283,18 +283,18 @@ TEST_F(DispatcherTest, AWindowNotThereYetOpensThePlaceholder) {
     EXPECT_EQ(placeholder->parentWidget(), &main);
     EXPECT_TRUE(placeholder->isWindow());
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(placeholder->findChild<QLabel*>("lblInfo")->text().contains("还没有提供"));
+    EXPECT_TRUE(placeholder->findChild<QLabel*>("lblInfo")->text().contains("本版本不包含"));
     // The next command sets the one placeholder up again.
     mdlNav::WinCmdMsg(1244);
     EXPECT_EQ(shownPlaceholder(), placeholder);
     // Texts the user reads: the window by its Chinese name, no set-up calls.
-    EXPECT_EQ(placeholder->windowTitle(), "资料列表（尚未提供）");
-    EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(), "资料列表在本版本中还没有提供。");
+    EXPECT_EQ(placeholder->windowTitle(), "资料列表（本版本不包含）");
+    EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(), "本版本不包含资料列表。");
     // A window still to come says what it will do.
-    mdlNav::WinCmdMsg(1432);
+    mdlNav::WinCmdMsg(1309);
     EXPECT_EQ(placeholder->findChild<QLabel*>("lblInfo")->text(),
-              "「资料列表」将设置单据和资料的审批流程：分几级审批、每一级由谁审批。\n\n"
-              "这个窗口在本版本中还没有提供，将在以后的版本中加入。");
+              "「报表窗口」将按期间统计进货、销售和库存。\n\n"
+              "本版本不包含这个窗口。");
     for (int id : frmPlaceholder::ComingCommands()) EXPECT_FALSE(frmPlaceholder::Coming(id).isEmpty()) << id;
     EXPECT_TRUE(frmPlaceholder::Coming(1221).isEmpty());
     // Esc closes it.

@@ -42,7 +42,7 @@ TEST_P(DispatcherWordsTest, ContractCommandsWithoutTheirTablesSayItInWords) {
         prompts.ThenButton(Ui::Answer::Ok);
         EXPECT_TRUE(Dispatch(id).isEmpty()) << id;
         const QString said = prompts.AskedTexts().last();
-        EXPECT_TRUE(said.contains("本版本不提供")) << id << said.toStdString();
+        EXPECT_TRUE(said.contains("本版本不包含")) << id << said.toStdString();
         EXPECT_FALSE(said.contains("Select", Qt::CaseInsensitive)) << id;
     }
     // The equipment records' tables are installed: their entry window opens.

@@ -408,7 +408,7 @@ TEST_P(WorkbenchTest, PictureOfThePlaceholderOfAReport) {
         if (auto* p = qobject_cast<frmPlaceholder*>(w); p && p->isVisible()) placeholder = p;
     ASSERT_NE(placeholder, nullptr);
     const QString info = placeholder->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
-    EXPECT_TRUE(info.contains(QStringLiteral("还没有提供")));
+    EXPECT_TRUE(info.contains(QStringLiteral("本版本不包含")));
     EXPECT_TRUE(info.contains(QStringLiteral("「采购分析」将按供应商、图书和期间汇总进货的数量与金额。"))) << info.toStdString();
     // Its own size inside the main window's work area, not the frame's whole.
     QCoreApplication::processEvents();

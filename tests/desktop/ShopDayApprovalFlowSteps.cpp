@@ -1,0 +1,105 @@
+// The approval flows from the workbench: 审批流程 lists the shop's flows and
+// the administrator adds a two-step flow for the sales orders, each step
+// with its approvers typed into the steps grid; 审批中心 then lists the
+// orders that wait for the administrator's approval.
+#include "ShopDaySteps.h"
+
+#include "UserHands.h"
+
+#include "core/DbGlobals.h"
+#include "platform/db/DbLink.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+
+namespace ShopDay {
+namespace ApprovalFlowArea {
+
+using namespace UserHands;
+
+const QString kFlow = QStringLiteral("销售订单审批");
+
+void noted(const QString& what) { NoteFailure(what); }
+
+// F2 opens the cell's editor, into which Chinese text is typed as into any field.
+void typeCell(Flex::FlexGrid* grid, int row, const QString& key, const QString& text) {
+    ClickCell(grid, row, grid->ColIndex(key));
+    Press(Qt::Key_F2);
+    Type(text);
+    Press(Qt::Key_Return);
+    Require(grid->TextMatrix(row, grid->ColIndex(key)) == text,
+            QStringLiteral("the step's %1 shows \"%2\" after typing %3").arg(key, grid->TextMatrix(row, grid->ColIndex(key)), text));
+}
+
+void closeWith(QWidget* list, const QString& button) {
+    const QString name = list->objectName();  // the window may be gone once closed
+    const QPointer<QWidget> open(list);
+    ClickButton(Action(list, button));
+    Require(WaitUntil([&] { return !open || !open->isVisible(); }), name + QStringLiteral(" stayed open after ") + button);
+}
+
+void flowForSalesOrders(Day& day) {
+    QWidget* list = OpenFromWorkbench(QStringLiteral("审批流程"), QStringLiteral("dlgCustomer"));
+    auto* flows = Find<Flex::FlexGrid>(list, QStringLiteral("grdPage"));
+    Require(RowOf(*flows, QStringLiteral("Name"), QStringLiteral("采购订单审批")) >= 0,
+            QStringLiteral("审批流程 does not list the shop's 采购订单审批"));
+    {
+        Ui::PromptScript prompts(noted);
+        Ui::ModalScript modals(noted);
+        modals.Then(QStringLiteral("dlgInputEx"), Guarded([&day](QDialog& form) {
+                        for (const auto& [field, text] :
+                             {std::pair{QStringLiteral("Code"), QStringLiteral("XD")}, {QStringLiteral("Name"), kFlow},
+                              {QStringLiteral("DBID"), QStringLiteral("3002")}, {QStringLiteral("TblName"), QStringLiteral("JXC_Order")},
+                              {QStringLiteral("UserListPerm"), QStringLiteral("[所有人]")}, {QStringLiteral("StepS"), QStringLiteral("2")}})
+                            Fill(Find(&form, QStringLiteral("frameParent") + field), text);
+                        auto* steps = Find<Flex::FlexGrid>(&form, QStringLiteral("grdPage"));
+                        for (const auto& [no, name, approvers] :
+                             {std::tuple{QStringLiteral("1"), QStringLiteral("店长审核"), QStringLiteral("林晓月,Admin")},
+                              std::tuple{QStringLiteral("2"), QStringLiteral("财务审核"), QStringLiteral("周明")}}) {
+                            ClickButton(Action(&form, QStringLiteral("Add")));
+                            const int row = steps->Rows() - 1;
+                            Require(row >= steps->FixedRows(), QStringLiteral("增加 gave the steps grid no row"));
+                            typeCell(steps, row, QStringLiteral("StepNo"), no);
+                            typeCell(steps, row, QStringLiteral("Name"), name);
+                            typeCell(steps, row, QStringLiteral("AuthManList"), approvers);
+                        }
+                        Picture(QDir(day.folder).filePath(QStringLiteral("approval-flow-form.png")));
+                        ClickButton(Action(&form, QStringLiteral("OK")));
+                        Require(!form.isVisible(), QStringLiteral("the flow's form stayed open after 确定"));
+                    }));
+        ClickButton(Action(list, QStringLiteral("Add")));
+        Require(modals.Pending() == 0, QStringLiteral("增加 opened no flow form"));
+        ThrowNoted();
+        Require(prompts.AskedTexts().isEmpty(), QStringLiteral("adding the flow said ") + prompts.AskedTexts().join(u'|'));
+    }
+    const int flow = gDbAdo->Scalar(QStringLiteral("Select ID From v_OA_FlowList Where DBID=3002")).toInt();
+    Require(flow > 0, QStringLiteral("the new flow was not stored"));
+    const QString steps = gDbAdo
+                              ->Scalar(QStringLiteral("Select Count(*) From OA_FlowStep Where ObjID=") + QString::number(flow) +
+                                       QStringLiteral(" And ((StepNo=1 And AuthManList='林晓月,Admin') Or (StepNo=2 And AuthManList='周明'))"))
+                              .toString();
+    Require(steps == QStringLiteral("2"), QStringLiteral("the flow stored %1 of its two steps with their approvers").arg(steps));
+    closeWith(list, QStringLiteral("Exit"));
+}
+
+void ordersWaitInTheCentre(Day& day) {
+    QWidget* centre = OpenFromWorkbench(QStringLiteral("审批中心"), QStringLiteral("frmAuthList"));
+    auto* waiting = Find<Flex::FlexGrid>(centre, QStringLiteral("grdPage"));
+    for (const QString& code : {QStringLiteral("CG20260302-001"), QStringLiteral("CG20260303-002")})
+        Require(RowOf(*waiting, QStringLiteral("Code"), code) >= 0, QStringLiteral("审批中心 does not list %1, waiting for Admin").arg(code));
+    Picture(QDir(day.folder).filePath(QStringLiteral("approval-centre.png")));
+    closeWith(centre, QStringLiteral("关闭"));
+}
+
+}  // namespace ApprovalFlowArea
+
+std::vector<Step> ApprovalFlowSteps() {
+    return {{QStringLiteral("approval-flow-sales-orders"), ApprovalFlowArea::flowForSalesOrders},
+            {QStringLiteral("approval-centre"), ApprovalFlowArea::ordersWaitInTheCentre}};
+}
+
+}  // namespace ShopDay
