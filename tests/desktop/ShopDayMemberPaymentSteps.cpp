@@ -7,6 +7,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QTabBar>
 #include <QToolBar>
