@@ -128,9 +128,11 @@ struct Fixture {
                                            .arg(r)
                                            .arg(bill(r)));
             }
-            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Member (ID, Code, Name, TotalJE) Values (%1, '%2', '会员', 0)")
+            // A card paid in once for far more than every run's checkouts take.
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Member (ID, Code, Name, TotalJE) Values (%1, '%2', '会员', 1000000000)")
                                    .arg(kMemberId)
                                    .arg(kMember));
+            gDbAdo->ExecuteSql(QStringLiteral("Insert Into Mem_Pay (ID, ObjID, JFValue, JF) Values (1, %1, 1000000000, 0)").arg(kMemberId));
             gDbAdo->CommitTrans();
             gDbAdo->ExecuteSql(QStringLiteral("Create Index ix_bench_hotel_code On Hotel (Code)"));
         });

@@ -3,7 +3,7 @@
 -- child grid (8165, OA_FlowStep by ObjID). A flow names the layout of its
 -- records or bills (DBID) and their table; approvers and starters are user
 -- names separated by ",", "[所有人]" for everyone.
-Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, TableSub, TableSubView, RelField, GridTypeC, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight) Values (8164, 0, 8164, 0, 'OA_FlowList', '审批流程', '审批流程', '', '', '', 'OA_FlowStep', '', 'ObjID', 8165, 0, 0, 0, '', '', 4, 4, 300, 2400, 1300, 200, 120);
+Insert Into DBTblList (ID, ParentID, GridType, SoftID, tblName, Caption, Name, TableGroup, TGField, TableMain, TableSub, TableSubView, RelField, GridTypeC, NeedAuth, ShowSelObj, AutoCode, PreCode, Format, Rows, Cols, RowHeight, ColWidth, lblWidth, SpaceColWidth, SpaceRowHeight) Values (8164, 0, 8164, 0, 'OA_FlowList', '审批流程', '审批流程', '', '', '', 'OA_FlowStep', '', 'ObjID', 8165, 0, 0, 0, '', '', 4, 4, 300, 2400, 1500, 200, 120);
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList) Values (8164, 0, '审批流程', 'OA_FlowList', 1, 0, 0, 300, '');
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (8164, 'ID', '序号', '序号', 600, 3, 7, '', -1, 1, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC) Values (8164, 'Code', '流程编码', '流程编码', 900, 8, 1, '', 0, 2, 0, '', 1, '', 0);

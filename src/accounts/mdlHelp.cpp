@@ -52,7 +52,7 @@ const std::vector<std::pair<QString, QString>>& HelpPages() {
             {"ShowReport", "reports"},        {"frmPreview", "printing"},       {"frmPrintPreview", "printing"},
             {"dlgPageSetup", "printing"},     {"dlgDesignChoice", "printing"},  {"dlgQRCode", "barcodes"},
             {"dlgImpData", "importexport"},   {"dlgExport", "importexport"},    {"dlgPosMain", "pos"},    {"frmHotel", "hotel"},
-            {"frmHotelReceipts", "hotel"},
+            {"frmHotelReceipts", "hotel"},     {"CompanionProgram", "workbench"},
             {"dlgPosEdit", "pos"},            {"dlgPosFind", "pos"},            {"dlgPosJZ", "pos"},
             {"dlgPosSelMem", "pos"},          {"dlgDBStyle", "layout"},         {"dlgGridSet", "layout"},
             {"dlgStyle", "layout"},           {"dlgPropSet", "layout"},         {"dlgPerm", "operators"},
