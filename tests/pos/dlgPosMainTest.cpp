@@ -1,7 +1,9 @@
 // The till on the demo shop, on both engines: scanning three books, a
 // member, the keys, checkout with change (refused, cancelled, paid), hold
 // and recall with their dialogs, closing with lines, the receipt as PDF,
+// the manual that F1 brings in front of the windows reached from it,
 // and offscreen pictures of each window.
+#include "accounts/HelpWindow.h"
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlSysSetting.h"
@@ -15,6 +17,9 @@
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportView.h"
+#include "report/frmPreview.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/frmMain.h"
 #include "rptwindow/frmReport.h"
@@ -22,12 +27,17 @@
 #include "PosFixture.h"
 #include "support/DemoShop.h"
 #include "support/TestModals.h"
+#include "support/TestProgramFolder.h"
 #include "support/TestRights.h"
 #include "support/TestWindows.h"
 #include "users/UserGlobals.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QDir>
 #include <QLabel>
@@ -457,6 +467,76 @@ TEST_P(PosTill, ItsReportEntryListsTheEditionsReportGroupsOnly) {
     report.Form_Load();
     for (int id = 901; id <= 906; ++id) EXPECT_EQ(report.treeGroup->Find(QString::number(id) + u'K'), nullptr) << id;
     EXPECT_NE(report.treeGroup->Find(QStringLiteral("21K")), nullptr);
+}
+
+// F1 in the windows a clerk reaches from the till's program (the sales
+// issue's print preview and its design tab, the till, a report window in the
+// workspace) brings the shipped manual's page of that window in front of it,
+// owned by it, readable and on the screen, each time over the next window.
+TEST_P(PosTill, F1BringsTheManualInFrontOfEachWindowAtAReadableSize) {
+    const struct KeptPath {
+        ~KeptPath() { App::SetPath({}); }
+    } keptPath;
+    App::SetPath(QFileInfo(TestFolders::Shipped(QStringLiteral("Help"))).absolutePath());
+    frmMain main;
+    MainWindowCommands::InstallHelpKey(main);
+    main.resize(1000, 700);
+    main.show();
+
+    // F1 typed into the field; the manual's page and where it stands.
+    const auto pressF1 = [](QWidget* typedIn, const char* page) {
+        typedIn->setFocus();
+        QTest::keyClick(typedIn, Qt::Key_F1);
+        HelpWindow* help = HelpWindow::Current();
+        ASSERT_NE(help, nullptr) << "F1 opened no manual";
+        EXPECT_EQ(QFileInfo(help->CurrentPage()).fileName(), QString::fromLatin1(page) + QStringLiteral(".html"));
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->parentWidget(), typedIn->window()) << "owned by the window, so in front of it";
+        EXPECT_GE(help->width(), 600);
+        EXPECT_GE(help->height(), 400);
+        EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry()))
+            << help->geometry().x() << "," << help->geometry().y() << " " << help->width() << "x" << help->height();
+    };
+    // The demo shop's first sale, previewed (0) or on the design tab (1).
+    const auto inPreview = [&](int tab, const char* page) {
+        RecordsetPtr head = gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCK Where Code='XS20261205001'"));
+        RecordsetPtr lines =
+            gDbAdo->OpenRecordset(QStringLiteral("Select * From JXC_IOCKCJB Where BillCode='XS20261205001' Order By OrderNo"));
+        ASSERT_TRUE(head && lines);
+        frmPreview preview;
+        preview.Init(tab, gDftPathRpt + QStringLiteral("/单据/销售出库单.tab"), gDbAdo->ConnectionString(), head, lines);
+        preview.SetParms({}, QStringLiteral("销售出库单"), nullptr);
+        TestModals modals;
+        modals.On<frmPreview>([&](frmPreview& shown) {
+            EXPECT_EQ(shown.ExcelRpt->IsDesignMode(), tab == 1);
+            pressF1(tab == 1 ? static_cast<QWidget*>(shown.ExcelRpt->designer) : static_cast<QWidget*>(shown.ExcelRpt->view), page);
+            shown.accept();
+        });
+        EXPECT_EQ(preview.Run(), frmPreview::Outcome::Previewed);
+    };
+    const struct {
+        const char* window;
+        std::function<void()> run;
+    } cases[] = {
+        {"frmPreview", [&] { inPreview(0, "printing"); }},
+        {"frmPreview design", [&] { inPreview(1, "printing"); }},
+        {"dlgPosMain", [&] { pressF1(till->txtBarCode, "pos"); }},
+        {"frmReport",
+         [&] {
+             auto* report = new frmReport;
+             report->Init(0, QStringLiteral("AnlyList"), gRptStrIndex, true);
+             report->Form_Load();
+             main.MdiArea()->addSubWindow(report)->show();
+             pressF1(report->treeGroup, "reports");
+             delete report->parentWidget();
+         }},
+        {"dlgPosMain again", [&] { pressF1(till->txtBarCode, "pos"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.run();
+    }
+    delete HelpWindow::Current();
 }
 
 OSTREL_ON_EVERY_ENGINE(PosTill);
