@@ -3,7 +3,6 @@
 // and recall with their dialogs, closing with lines, the receipt as PDF,
 // the manual that F1 brings in front of the windows reached from it,
 // and offscreen pictures of each window.
-#include "accounts/HelpWindow.h"
 #include "core/AppInfo.h"
 #include "core/DbGlobals.h"
 #include "core/mdlSysSetting.h"
@@ -13,12 +12,12 @@
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/os/Printers.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportView.h"
 #include "platform/treeview/TreeView.h"
 #include "pos/PosDevices.h"
 #include "pos/PosDialogs.h"
 #include "pos/dlgPosMain.h"
-#include "platform/report/ReportControl.h"
-#include "platform/report/ReportView.h"
 #include "report/frmPreview.h"
 #include "settings/MainWindowCommands.h"
 #include "shell/frmMain.h"
@@ -26,6 +25,7 @@
 #include "shell/WindowRequest.h"
 #include "PosFixture.h"
 #include "support/DemoShop.h"
+#include "support/HelpInFront.h"
 #include "support/TestModals.h"
 #include "support/TestProgramFolder.h"
 #include "support/TestRights.h"
@@ -37,7 +37,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QMenu>
 #include <QDir>
 #include <QLabel>
@@ -487,15 +486,7 @@ TEST_P(PosTill, F1BringsTheManualInFrontOfEachWindowAtAReadableSize) {
     const auto pressF1 = [](QWidget* typedIn, const char* page) {
         typedIn->setFocus();
         QTest::keyClick(typedIn, Qt::Key_F1);
-        HelpWindow* help = HelpWindow::Current();
-        ASSERT_NE(help, nullptr) << "F1 opened no manual";
-        EXPECT_EQ(QFileInfo(help->CurrentPage()).fileName(), QString::fromLatin1(page) + QStringLiteral(".html"));
-        EXPECT_TRUE(help->isVisible());
-        EXPECT_EQ(help->parentWidget(), typedIn->window()) << "owned by the window, so in front of it";
-        EXPECT_GE(help->width(), 600);
-        EXPECT_GE(help->height(), 400);
-        EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry()))
-            << help->geometry().x() << "," << help->geometry().y() << " " << help->width() << "x" << help->height();
+        ExpectHelpInFront(*typedIn, App::Path() + QStringLiteral("/Help/%1.html").arg(QLatin1String(page)));
     };
     // The demo shop's first sale, previewed (0) or on the design tab (1).
     const auto inPreview = [&](int tab, const char* page) {

@@ -15,6 +15,7 @@
 #include "shell/frmMain.h"
 #include "users/UserGlobals.h"
 #include "users/mdlPermission.h"
+#include "support/HelpInFront.h"
 
 #include <QClipboard>
 #include <QApplication>
@@ -436,15 +437,7 @@ TEST_F(MainWindowCommandsTest, F1BringsTheManualInFrontOfItsWindowAtAReadableSiz
         QWidget* typedIn = c.inLines ? static_cast<QWidget*>(lines) : field;
         typedIn->setFocus();
         QTest::keyClick(typedIn, Qt::Key_F1);
-        HelpWindow* help = HelpWindow::Current();
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->CurrentPage(), Bin() + "/Help/" + c.page + ".html");
-        EXPECT_TRUE(help->isVisible());
-        EXPECT_EQ(help->parentWidget(), window->window()) << "owned by the window, so in front of it";
-        EXPECT_GE(help->width(), 600);
-        EXPECT_GE(help->height(), 400);
-        EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry())) << help->geometry().x() << ","
-                                                                                   << help->geometry().y();
+        ExpectHelpInFront(*typedIn, Bin() + "/Help/" + c.page + ".html");
         if (!c.inWorkspace) {
             window->hide();
             delete window;
