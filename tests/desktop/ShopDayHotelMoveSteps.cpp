@@ -1,5 +1,6 @@
 // The front desk's other steps on the demo hotel, after its first stay:
-// room 103 booked from the board's pop-up menu shows 预订 with its booking,
+// room 103 booked from the board's pop-up menu with the guest's region
+// shows 预订 with its booking,
 // the suite's guest leaves another 300 of deposit for one more night, the
 // guest of 206 moves to 203 (the same type, so the board asks once), and
 // 客房资料 on the workbench page lists the hotel's rooms.
@@ -47,9 +48,11 @@ void bookRoom(Day&) {
     roomStep(board, QStringLiteral("103"), QStringLiteral("预订"), [](QWidget* bill) {
         Fill(Find(bill, QStringLiteral("frameLineCustomer")), QStringLiteral("周敏"));
         Fill(Find(bill, QStringLiteral("frameLineTel")), QStringLiteral("13900000001"));
+        Fill(Find(bill, QStringLiteral("frameLineCusArea")), QStringLiteral("台湾"));
     });
-    const QString booking = value(QStringLiteral("Select BillCode From Hotel_YDGL Where Code='103' And Customer='周敏'"));
-    Require(booking.startsWith(QStringLiteral("YD")), QStringLiteral("103 has no booking of 周敏: ") + booking);
+    const QString booking =
+        value(QStringLiteral("Select BillCode From Hotel_YDGL Where Code='103' And Customer='周敏' And CusArea='台湾'"));
+    Require(booking.startsWith(QStringLiteral("YD")), QStringLiteral("103 has no booking of 周敏 from 台湾: ") + booking);
     Require(roomField("BillCode", QStringLiteral("103")) == booking, QStringLiteral("103 does not carry its booking's number"));
     boardShows(board, QStringLiteral("103"), QStringLiteral("预订"));
 }

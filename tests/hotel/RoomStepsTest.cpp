@@ -141,19 +141,34 @@ TEST_P(RoomStepsTest, OpeningTwoRoomsGivesEachItsBillAndFeeLineTheDepositOnTheMa
     EXPECT_EQ(Value(QStringLiteral("Select Customer From Hotel_BKKD Where BillCode='") + joined + u'\''), QStringLiteral("吴刚"));
 }
 
-TEST_P(RoomStepsTest, OpeningABookedRoomTakesUpItsBooking) {
+// The guest fields the statistics classify by are taken at the booking and
+// go with it into the stay.
+TEST_P(RoomStepsTest, OpeningABookedRoomTakesUpItsBookingWithTheGuestsFields) {
     Open(QStringLiteral("101"), mdlHotel::kBook);
     Type("Customer", QStringLiteral("周敏"));
     Type("Tel", QStringLiteral("13900000001"));
+    Type("CusSource", QStringLiteral("网络预订"));
+    Type("Sex", QStringLiteral("女"));
+    Type("CusCount", QStringLiteral("3"));
+    Type("CusArea", QStringLiteral("台湾"));
     ASSERT_TRUE(window->SaveOrderEx());
+    const auto guest = [&](const QString& row) {
+        QStringList values;
+        for (const char* column : {"CusSource", "Sex", "CusCount", "CusArea"})
+            values << Value(QStringLiteral("Select %1 From %2").arg(QLatin1String(column), row));
+        return values.join(u'/');
+    };
+    EXPECT_EQ(guest(QStringLiteral("Hotel_YDGL Where Code='101'")), QStringLiteral("网络预订/女/3/台湾"));
     Open(QStringLiteral("101"), mdlHotel::kOpenBill);
     EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("Customer"))->Text(), QStringLiteral("周敏"));
+    EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("CusArea"))->Text(), QStringLiteral("台湾")) << "shown at the opening";
     EXPECT_EQ(window->mCtrlItems->GetItem(QStringLiteral("YJMoney"))->Text(), QStringLiteral("200")) << "the room's usual deposit";
     ASSERT_TRUE(window->SaveOrderEx());
     EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_YDGL Where Code='101'")), QStringLiteral("0"));
     EXPECT_EQ(RoomField("State", "101"), QStringLiteral("1"));
-    EXPECT_EQ(Value(QStringLiteral("Select Tel From Hotel_BKKD Where BillCode='") + RoomField("BillCode", "101") + u'\''),
-              QStringLiteral("13900000001"));
+    const QString stay = QStringLiteral("Hotel_BKKD Where BillCode='") + RoomField("BillCode", "101") + u'\'';
+    EXPECT_EQ(Value(QStringLiteral("Select Tel From ") + stay), QStringLiteral("13900000001"));
+    EXPECT_EQ(guest(stay), QStringLiteral("网络预订/女/3/台湾"));
 }
 
 // The demo's booked 102 carries its booking as a booking at the desk
