@@ -36,31 +36,12 @@ void enter(QWidget* bill, const QString& field, const QString& text) {
     Press(Qt::Key_Return);
 }
 
-void scan(QWidget* bill, const QString& barcode, int times) {
-    for (int i = 0; i < times; ++i) {
-        Press(Qt::Key_F3);
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        Require(box && bill->isAncestorOf(box), QStringLiteral("F3 did not put the cursor into the barcode box"));
-        Type(barcode);
-        Press(Qt::Key_Return);
-    }
-}
-
-// The toolbar button clicked with its one message answered 确定; what the message said.
-QString clickAnswered(QWidget* bill, const QString& button) {
-    Ui::PromptScript prompts(noted);
-    prompts.ThenButton(Ui::Answer::Ok);
-    ClickButton(Action(bill, button));
-    ThrowNoted();
-    return prompts.AskedTexts().value(0);
-}
-
 // A new order of the icon for the party, its book scanned, saved and audited; its number.
 QString order(const QString& icon, const QString& partyField, const QString& party, int count) {
     QWidget* bill = OpenFromWorkbench(icon, QStringLiteral("dlgOrder"));
     enter(bill, partyField, party);
-    scan(bill, kPingFan, count);
-    const QString saved = clickAnswered(bill, QStringLiteral("Save"));
+    ScanIntoBill(bill, kPingFan, count);
+    const QString saved = ClickAnswered(bill, QStringLiteral("Save")).value(0);
     Require(saved == QStringLiteral("已经成功保存到数据库中!"), icon + QStringLiteral(": saving said ") + saved);
     const QString code = TextOf(Find(bill, QStringLiteral("txtCode")));
     {
@@ -140,7 +121,7 @@ void receiptOfPartOfAnOrder(Day& day) {
     ClickCell(lines, bookRow(receipt, Money::FromInt(4)), lines->ColIndex(QStringLiteral("Amount")));
     Type(QStringLiteral("3"));
     Press(Qt::Key_Return);
-    const QString saved = clickAnswered(receipt, QStringLiteral("Save"));
+    const QString saved = ClickAnswered(receipt, QStringLiteral("Save")).value(0);
     Require(saved == QStringLiteral("已经成功保存到数据库中!"), QStringLiteral("saving the receipt said ") + saved);
     Picture(day.folder + QStringLiteral("/rel-order-receipt.png"));
     Require(executed(code) == Money::FromInt(3),
@@ -178,7 +159,7 @@ void saleRepricedMovesItsOrder(Day& day) {
         Require(modals.Pending() == 0, QStringLiteral("the 单价 button opened no price window"));
         ThrowNoted();
     }
-    const QString saved = clickAnswered(sale, QStringLiteral("Save"));
+    const QString saved = ClickAnswered(sale, QStringLiteral("Save")).value(0);
     Require(saved == QStringLiteral("已经成功保存到数据库中!"), QStringLiteral("saving the sale said ") + saved);
     const QString sold = TextOf(Find(sale, QStringLiteral("txtCode")));
     const Money price = Money::FromDouble(gDbAdo

@@ -535,6 +535,22 @@ QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName) {
     AwaitShown(window);
     return window;
 }
+void ScanIntoBill(QWidget* bill, const QString& barcode, int times) {
+    for (int i = 0; i < times; ++i) {
+        Press(Qt::Key_F3);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        Require(box && bill->isAncestorOf(box), QStringLiteral("F3 did not put the cursor into the barcode box"));
+        Type(barcode);
+        Press(Qt::Key_Return);
+    }
+}
+QStringList ClickAnswered(QWidget* bill, const QString& button) {
+    Ui::PromptScript prompts(noteFailure());
+    prompts.ThenButton(Ui::Answer::Ok);
+    ClickButton(Action(bill, button));
+    ThrowNoted();
+    return prompts.AskedTexts();
+}
 void ClickGroup(QWidget* window, const QString& group) { clickGroup(window, group); }
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text) { return rowOf(grid, key, text); }
 void CloseWindow(QWidget* window) { closeWindow(window); }

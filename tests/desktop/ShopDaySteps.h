@@ -61,6 +61,12 @@ void InPrintPreview(QWidget* bill, const std::function<void(QDialog&, Ui::ModalS
 QWidget* AwaitWindow(const QString& objectName, const QString& command);
 // The workbench icon clicked and the window it opened, once it shows.
 QWidget* OpenFromWorkbench(const QString& icon, const QString& objectName);
+// Scans a barcode into a bill's barcode box as a scanner does, the times
+// given: F3 to the box, the digits, Enter.
+void ScanIntoBill(QWidget* bill, const QString& barcode, int times = 1);
+// Clicks the bill's toolbar button with the messages it brings answered
+// 确定; what they said.
+QStringList ClickAnswered(QWidget* bill, const QString& button);
 void ClickGroup(QWidget* window, const QString& group);
 int RowOf(const Flex::FlexGrid& grid, const QString& key, const QString& text);
 void CloseWindow(QWidget* window);

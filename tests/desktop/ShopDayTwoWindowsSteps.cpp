@@ -50,22 +50,11 @@ QWidget* openSaleWindow() {
     return opened;
 }
 
+// The barcode box is reached from the lines' remark frame, where a clerk
+// clicks first.
 void scan(QWidget* bill, const QString& barcode) {
     Click(Find(bill, QStringLiteral("frameLineRemark")));
-    Press(Qt::Key_F3);
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    Require(box && bill->isAncestorOf(box), QStringLiteral("F3 did not put the cursor into the barcode box"));
-    Type(barcode);
-    Press(Qt::Key_Return);
-}
-
-// The button clicked with the messages it brings answered 确定, and what they said.
-QStringList clickAnswered(QWidget* bill, const QString& button) {
-    Ui::PromptScript prompts(noted);
-    prompts.ThenButton(Ui::Answer::Ok);
-    ClickButton(Action(bill, button));
-    ThrowNoted();
-    return prompts.AskedTexts();
+    ScanIntoBill(bill, barcode);
 }
 
 QString stored(const QString& column, const QString& code) {
@@ -89,7 +78,7 @@ void auditedInTheOtherWindow(Day& day) {
         Press(Qt::Key_Return);
     }
     scan(first, kFortressBesieged);
-    const QStringList saved = clickAnswered(first, QStringLiteral("Save"));
+    const QStringList saved = ClickAnswered(first, QStringLiteral("Save"));
     Require(saved == QStringList{QStringLiteral("已经成功保存到数据库中!")},
             QStringLiteral("saving the sale said [%1]").arg(saved.join(u'|')));
     const QString code = TextOf(Find(first, QStringLiteral("txtCode")));
@@ -100,12 +89,12 @@ void auditedInTheOtherWindow(Day& day) {
     Require(TextOf(Find(second, QStringLiteral("txtCode"))) == code,
             QStringLiteral("末张 shows %1, not the sale %2").arg(TextOf(Find(second, QStringLiteral("txtCode"))), code));
     // Audited in the first window, behind it.
-    const QStringList audited = clickAnswered(first, QStringLiteral("Audit"));
+    const QStringList audited = ClickAnswered(first, QStringLiteral("Audit"));
     Require(audited == QStringList{QStringLiteral("单据审核成功！")},
             QStringLiteral("auditing the sale said [%1]").arg(audited.join(u'|')));
 
     scan(second, kToLive);
-    const QStringList told = clickAnswered(second, QStringLiteral("Save"));
+    const QStringList told = ClickAnswered(second, QStringLiteral("Save"));
     const QString expected = QStringLiteral("单据已被[") + gUserName + QStringLiteral("]审核，请按刷新读取已保存的单据后再操作");
     Require(told == QStringList{expected}, QStringLiteral("saving the older window said [%1]").arg(told.join(u'|')));
     Picture(day.folder + QStringLiteral("/two-windows-audited.png"));
