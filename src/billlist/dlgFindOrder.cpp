@@ -42,7 +42,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 #include "records/Pickers.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "shell/frmMain.h"
 #include "stock/GoodsLookups.h"
 #include "users/DataScope.h"
@@ -826,13 +826,17 @@ void Register() {
     ListReportPrinter::Install();
     RelOrderWindows::Register();
     mdlNav::RegisterWindowOpener(kWindow, [](const mdlNav::WindowRequest& r) {
+        const mdlNav::BillListRequest asked = mdlNav::BillListRequest::Read(r);
+        if (asked.pickerFor) {
+            OpenPicker(asked.pickerFor, asked.billType.value_or(0));
+            return;
+        }
         auto* window = new dlgFindOrder(mdlSystem::MainWindowOrNull());
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (r.Has(QStringLiteral("Init"))) window->Init(nullptr, r.Arg(QStringLiteral("Init"), 1).toInt());
-        else window->Init(nullptr, mdlReg::GetRegSetting(QStringLiteral("OrderListIndex"), 41).toInt());
-        window->SetMsgID(r.Arg(QStringLiteral("SetMsgID")).toInt());
+        window->Init(nullptr, asked.billType.value_or(mdlReg::GetRegSetting(QStringLiteral("OrderListIndex"), 41).toInt()));
+        window->SetMsgID(asked.msgId);
         window->Form_Load();
-        if (r.Has(QStringLiteral("SetCaption"))) window->setWindowTitle(r.Arg(QStringLiteral("SetCaption")).toString());
+        if (!asked.caption.isEmpty()) window->setWindowTitle(asked.caption);
         window->show();
     });
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/MenuButton.h"
 #include "platform/ui/Prompt.h"
 #include "shell/ImportOpeners.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "stock/PriceFile.h"
 
 #include <QAction>
@@ -143,10 +143,11 @@ void dlgOrder::tbrRelOper_ButtonMenuClick(const QString& entryKey) {
             return;
         }
         if (key == QStringLiteral("preorder")) {
-            mdlNav::WindowRequest r{QStringLiteral("dlgFindOrder"), mlngMsgID};
-            r.newInstance = true;
-            r.Call(QStringLiteral("InitEx"), {QVariant::fromValue<QObject*>(this), mlngOrderType});
-            mdlNav::OpenWindow(r);
+            mdlNav::BillListRequest picker;
+            picker.command = mlngMsgID;
+            picker.pickerFor = this;
+            picker.billType = mlngOrderType;
+            mdlNav::OpenWindow(picker.Make());
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(objectName(), QStringLiteral("tbrRelOper_ButtonMenuClick"), {}, e);

@@ -4,7 +4,7 @@
 #include "bills/clsOrder.h"
 #include "billstore/OrderInfo.h"
 #include "order/dlgOrder.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 
 namespace OrderWindows {
 
@@ -25,15 +25,13 @@ dlgOrder* OpenBill(int orderListId, int msgId, const clsOrder* order, int seeMod
 
 void Register() {
     mdlNav::RegisterWindowOpener(QStringLiteral("dlgOrder"), [](const mdlNav::WindowRequest& r) {
-        const QString init = QStringLiteral("Init");
-        const int type = r.Arg(init, 1).toInt();
+        const mdlNav::BillWindowRequest asked = mdlNav::BillWindowRequest::Read(r);
         // A stored bill named by its number opens on that bill, else a new one.
         clsOrder bill;
-        bill.Code = r.Arg(init, 0).toString();
+        bill.Code = asked.billCode;
         RecordsetPtr rs;
-        const bool stored = !bill.Code.isEmpty() && mdlJxc::GetOrderInfo(bill, type, rs);
-        OpenBill(type, r.Arg(QStringLiteral("SetMsgID")).toInt(), stored ? &bill : nullptr,
-                 r.Arg(QStringLiteral("SetSeeMode")).toInt());
+        const bool stored = !bill.Code.isEmpty() && mdlJxc::GetOrderInfo(bill, asked.billType, rs);
+        OpenBill(asked.billType, asked.msgId, stored ? &bill : nullptr, asked.seeMode);
     });
 }
 

@@ -26,7 +26,7 @@
 #include "report/TemplateFill.h"
 #include "report/mdlRptWord.h"
 #include "shell/MainCommandIds.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "shell/frmAbout.h"
 #include "stock/GoodsGrid.h"
 #include "users/mdlPermission.h"
@@ -524,7 +524,10 @@ void dlgPosMain::RunMenu(const QString& key) {
         } else if (key == QLatin1String("Report")) {
             // The edition's report groups, as the main window lists them:
             // the catalogue's other top rows are the workbench's own.
-            open("frmReport", QStringLiteral("Init"), {0, QStringLiteral("AnlyList"), gRptStrIndex, true}, false);
+            mdlNav::ReportWindowRequest report;
+            report.reportIds = gRptStrIndex;
+            report.showNav = true;
+            mdlNav::OpenWindow(report.Make());
         } else if (key == QLatin1String("Clear")) {
             if (!mdlSystem::CheckOperPerm(1184, 2)) open("dlgDBClear", QStringLiteral("Init"), {QStringLiteral("gDbAdo")}, true);
         }

@@ -25,7 +25,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "shell/mdlNavCommands.h"
 #include "stock/GoodsRowData.h"
 
@@ -330,9 +330,10 @@ void dlgInputEx::IssueRepairParts() {
     }
     if (!made.Message.isEmpty()) Ui::MsgBox(made.Message, Ui::Buttons::Ok, Ui::Icon::Information);
     if (!made.Made || !made.OpenWindow) return;
-    mdlNav::WindowRequest bill{QStringLiteral("dlgOrder"), mdlNav::BillCommandId(kPickingBill)};
-    bill.newInstance = true;
+    mdlNav::BillWindowRequest bill;
+    bill.billType = kPickingBill;
+    bill.billCode = made.Bill.Code;
+    bill.msgId = mdlNav::BillCommandId(kPickingBill);
     bill.modal = made.Modal;
-    bill.Call(QStringLiteral("Init"), {made.Bill.Code, kPickingBill, 0, 0, QString()}).Call(QStringLiteral("SetMsgID"), {bill.msgId});
-    mdlNav::OpenWindow(bill);
+    mdlNav::OpenWindow(bill.Make());
 }

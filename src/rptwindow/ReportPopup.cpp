@@ -20,7 +20,7 @@
 #include "platform/ui/Prompt.h"
 #include "records/RecordOpen.h"
 #include "rptwindow/Reminders.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "shell/mdlNavCommands.h"
 #include "trees/GroupTreeEdit.h"
 #include "trees/GroupTreeLoad.h"
@@ -197,12 +197,12 @@ void frmReport::makePickingBill() {
     }
     if (!made.Made || !made.OpenWindow) return;
     const int type = made.Bill.OrderType();
-    mdlNav::WindowRequest bill{QStringLiteral("dlgOrder"), mdlNav::BillCommandId(type)};
-    bill.newInstance = true;
+    mdlNav::BillWindowRequest bill;
+    bill.billType = type;
+    bill.billCode = made.Bill.Code;
+    bill.msgId = mdlNav::BillCommandId(type);
     bill.modal = made.Modal;
-    bill.Call(QStringLiteral("Init"), {made.Bill.Code, type, 0, 0, QString()})
-        .Call(QStringLiteral("SetMsgID"), {bill.msgId});
-    mdlNav::OpenWindow(bill);
+    mdlNav::OpenWindow(bill.Make());
 }
 
 void frmReport::hideCheckedReports() {
@@ -258,12 +258,13 @@ void frmReport::ProcSeeOrder() {
         const QString code = grdPage->TextMatrix(r, billCol).trimmed();
         if (code.isEmpty()) return;
         const int type = int(Vb::Val(grdPage->TextMatrix(r, typeCol)));
-        mdlNav::WindowRequest request{QStringLiteral("dlgOrder"), 0};
-        request.Call(QStringLiteral("Init"), {code, type});
-        request.Call(QStringLiteral("SetMsgID"), {mdlSystem::GetMsgIdByOrderType(type)});
+        mdlNav::BillWindowRequest bill;
+        bill.billType = type;
+        bill.billCode = code;
+        bill.msgId = mdlSystem::GetMsgIdByOrderType(type);
         // Looked at from a report, never edited there.
-        request.Call(QStringLiteral("SetSeeMode"), {1});
-        mdlNav::OpenWindow(request);
+        bill.seeMode = 1;
+        mdlNav::OpenWindow(bill.Make());
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(this, QStringLiteral("ProcSeeOrder"), {}, e);
     }

@@ -6,7 +6,7 @@
 #include "core/mdlFile.h"
 #include "rptwindow/Reminders.h"
 #include "rptwindow/frmReport.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 
 #include <QPointer>
 
@@ -18,20 +18,12 @@ QPointer<frmReport>& shared() {
     return window;
 }
 
-QVariant arg(const QVariantList& args, int i) { return i < args.size() ? args.at(i) : QVariant(); }
-
-// The window's own set-up calls, in the order the opener made them.
-void setUp(frmReport& w, const mdlNav::WindowRequest& r) {
-    for (const mdlNav::SetupCall& call : r.calls) {
-        const QVariantList& a = call.args;
-        if (call.name == QLatin1String("Init"))
-            w.Init(arg(a, 0).toInt(), arg(a, 1).toString(), arg(a, 2).toString(), arg(a, 3).toBool());
-        else if (call.name == QLatin1String("SetParm")) w.SetParm(arg(a, 0).toInt());
-        else if (call.name == QLatin1String("SetRemindFlag")) w.SetRemindFlag();
-        else if (call.name == QLatin1String("SetClickSql")) w.SetClickSql();
-        else if (call.name == QLatin1String("SetCaption")) w.SetCaption(arg(a, 0).toString());
-        else if (call.name == QLatin1String("UpdateJHStateAll")) mdlRpt::UpdatePlanStates(arg(a, 0).toString());
-    }
+// The window set up as asked: a plan's states first, then its catalogue.
+void setUp(frmReport& w, const mdlNav::ReportWindowRequest& r) {
+    if (!r.planTable.isEmpty()) mdlRpt::UpdatePlanStates(r.planTable);
+    w.Init(r.report, r.catalogue, r.reportIds, r.showNav);
+    if (r.parm) w.SetParm(*r.parm);
+    if (r.clickSql) w.SetClickSql();
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ void Register() {
     mdlRpt::RegisterReminders();
     mdlNav::RegisterWindowOpener(QStringLiteral("frmReport"), [](const mdlNav::WindowRequest& r) {
         frmReport& w = SharedOrNew();
-        setUp(w, r);
+        setUp(w, mdlNav::ReportWindowRequest::Read(r));
         Show(w);
     });
     mdlNav::RegisterWindowOpener(QStringLiteral("ShowReport"), [](const mdlNav::WindowRequest& r) {

@@ -11,7 +11,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Prompt.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "shell/frmMain.h"
 #include "users/mdlPermission.h"
 
@@ -279,13 +279,14 @@ void openOwnRecords(int msgId) {
 void openFindOrder(const FindRow& row) {
     if (row.alsoTested && mdlSystem::CheckOperPerm(row.alsoTested, 1)) return;
     if (frmMain* main = frmMain::Instance()) main->UnloadDlg(QStringLiteral("dlgFindOrder"));
-    WindowRequest r{QStringLiteral("dlgFindOrder"), row.id};
-    if (row.init == FindInit::Bill) r.Call(QStringLiteral("Init"), {QVariant(), row.billType});
-    if (row.init == FindInit::Auth) r.Call(QStringLiteral("InitAuth"));
-    if (row.setMsgId) r.Call(QStringLiteral("SetMsgID"), {row.id});
+    BillListRequest list;
+    list.command = row.id;
+    if (row.init == FindInit::Bill) list.billType = row.billType;
+    list.approval = row.init == FindInit::Auth;
+    if (row.setMsgId) list.msgId = row.id;
     if (row.saveIndex) mdlReg::SaveRegSetting(QStringLiteral("OrderListIndex"), QString::number(row.billType));
-    if (row.caption) r.Call(QStringLiteral("SetCaption"), {QString::fromUtf8(row.caption)});
-    OpenWindow(r);
+    if (row.caption) list.caption = QString::fromUtf8(row.caption);
+    OpenWindow(list.Make());
 }
 
 void openTypeSet(const TypeSetRow& row, const QString& first) {
@@ -315,19 +316,25 @@ void openTypeSetEx(const TypeSetExRow& row) {
 }
 
 void openReport(const ReportRow& row) {
-    WindowRequest r{QStringLiteral("frmReport"), row.id};
-    r.Call(QStringLiteral("Init"), {row.root, QString::fromLatin1(row.catalogue),
-                                    row.reportIds ? gRptStrIndex : QString(), row.showNav});
-    if (row.debugParm) r.Call(QStringLiteral("SetParm"), {gShowDebug});
-    OpenWindow(r);
+    ReportWindowRequest report;
+    report.command = row.id;
+    report.report = row.root;
+    report.catalogue = QString::fromLatin1(row.catalogue);
+    if (row.reportIds) report.reportIds = gRptStrIndex;
+    report.showNav = row.showNav;
+    if (row.debugParm) report.parm = gShowDebug;
+    OpenWindow(report.Make());
 }
 
 void openPlanReport(const PlanReportRow& row) {
-    WindowRequest r{QStringLiteral("frmReport"), row.id};
-    r.Call(QStringLiteral("UpdateJHStateAll"), {QString::fromLatin1(row.table)})
-        .Call(QStringLiteral("Init"), {row.report, QStringLiteral("AnlyList"), QStringLiteral("38"), true})
-        .Call(QStringLiteral("SetClickSql"));
-    OpenWindow(r);
+    ReportWindowRequest report;
+    report.command = row.id;
+    report.planTable = QString::fromLatin1(row.table);
+    report.report = row.report;
+    report.reportIds = QStringLiteral("38");
+    report.showNav = true;
+    report.clickSql = true;
+    OpenWindow(report.Make());
 }
 
 // 1077: the report of the first parameter, or the catalogue root with its tree.
@@ -476,10 +483,10 @@ int BillCommandId(int billType) {
 
 void OpenBillWindow(int billType, int msgId) {
     if (mdlSystem::CheckOperPerm(msgId, 1)) return;
-    WindowRequest r{QStringLiteral("dlgOrder"), msgId};
-    r.newInstance = true;
-    r.Call(QStringLiteral("Init"), {QVariant(), billType, 0, 0, QString()}).Call(QStringLiteral("SetMsgID"), {msgId});
-    OpenWindow(r);
+    BillWindowRequest bill;
+    bill.billType = billType;
+    bill.msgId = msgId;
+    OpenWindow(bill.Make());
 }
 
 void OpenTypeListWindow(int msgId) {

@@ -5,7 +5,7 @@
 // registered). The requests are read from src/ here, so a new one is
 // checked without anybody listing it.
 #include "app/Wiring.h"
-#include "shell/WindowRequest.h"
+#include "shell/TypedRequests.h"
 #include "support/TestDb.h"
 
 #include <QDirIterator>
@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,16 @@ QList<Request> requestsOf(const SourceFile& file) {
     return found;
 }
 
+// The windows whose requests carry values: only their typed requests make them.
+const QStringList kTypedWindows = {QStringLiteral("dlgOrder"), QStringLiteral("dlgFindOrder"), QStringLiteral("frmReport")};
+const QString kTypedRequests = QStringLiteral("shell/TypedRequests.cpp");
+
+QList<Request> requestsIn(const QList<SourceFile>& files) {
+    QList<Request> requests;
+    for (const SourceFile& f : files) requests += requestsOf(f);
+    return requests;
+}
+
 // The header declaring the window's class; empty for a request that names an action.
 QString classHeader(const QList<SourceFile>& files, const QString& window) {
     const QRegularExpression declared(QStringLiteral(R"re(\bclass\s+)re") + window + QStringLiteral(R"re(\s*(?::[^;{]*)?\{)re"));
@@ -173,8 +184,7 @@ protected:
 
 TEST_F(WindowRequestsTest, EveryRequestInTheCodeIsServed) {
     const QList<SourceFile> files = readSources();
-    QList<Request> requests;
-    for (const SourceFile& f : files) requests += requestsOf(f);
+    const QList<Request> requests = requestsIn(files);
     ASSERT_GT(requests.size(), 80) << "the requests were not read from src/";
 
     QMap<QString, QString> headers, openers;
@@ -200,6 +210,81 @@ TEST_F(WindowRequestsTest, EveryRequestInTheCodeIsServed) {
         }
     }
     EXPECT_TRUE(unserved.isEmpty()) << unserved.join(u'\n').toStdString();
+}
+
+// A request made by hand could put a bill window where the bill's number
+// goes, or leave out what the opener reads: the bill, bill list and report
+// windows are asked for through their typed requests alone.
+TEST_F(WindowRequestsTest, TheWindowsOfBillsListsAndReportsAreAskedForByTheirTypedRequests) {
+    QStringList byHand;
+    int typed = 0;
+    for (const Request& r : requestsIn(readSources())) {
+        if (!kTypedWindows.contains(r.window)) continue;
+        if (r.where.startsWith(kTypedRequests + u':')) ++typed;
+        else byHand << r.where + QStringLiteral(" asks for ") + r.window + QStringLiteral(" by hand");
+    }
+    EXPECT_EQ(typed, kTypedWindows.size()) << "the typed requests were not read from " << kTypedRequests.toStdString();
+    EXPECT_TRUE(byHand.isEmpty()) << byHand.join(u'\n').toStdString();
+}
+
+// What a sender puts in comes out at the opener as the same kind of value:
+// a bill's number as text, never as an object, and a picker's bill window
+// as that window.
+TEST_F(WindowRequestsTest, EachTypedRequestReadsBackWhatItsSenderPutIn) {
+    mdlNav::BillWindowRequest stored;
+    stored.billType = 41;
+    stored.billCode = QStringLiteral("XS0001");
+    stored.msgId = 1002;
+    stored.seeMode = 1;
+    const mdlNav::WindowRequest billAsked = stored.Make();
+    EXPECT_EQ(billAsked.Arg(QStringLiteral("Init"), 0).typeId(), QMetaType::QString);
+    const mdlNav::BillWindowRequest bill = mdlNav::BillWindowRequest::Read(billAsked);
+    EXPECT_EQ(bill.billCode, stored.billCode);
+    EXPECT_EQ(bill.billType, 41);
+    EXPECT_EQ(bill.msgId, 1002);
+    EXPECT_EQ(bill.seeMode, 1);
+    EXPECT_TRUE(mdlNav::BillWindowRequest::Read(mdlNav::BillWindowRequest{31}.Make()).billCode.isEmpty())
+        << "a new bill opens on no number";
+
+    QWidget billWindow;
+    const struct {
+        const char* what;
+        mdlNav::BillListRequest sent;
+    } lists[] = {
+        {"the list of the type shown last", {1076, std::nullopt, false, nullptr, 0, QStringLiteral("业务查找")}},
+        {"one bill type", {1404, 41, false, nullptr, 1404, {}}},
+        {"the approval list", {1473, std::nullopt, true, nullptr, 1473, QStringLiteral("单据审批")}},
+        {"the picker of a bill window", {1002, 41, false, &billWindow, 0, {}}},
+    };
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.what);
+        const mdlNav::BillListRequest read = mdlNav::BillListRequest::Read(c.sent.Make());
+        EXPECT_EQ(read.command, c.sent.command);
+        EXPECT_EQ(read.billType, c.sent.billType);
+        EXPECT_EQ(read.approval, c.sent.approval);
+        EXPECT_EQ(read.pickerFor, c.sent.pickerFor);
+        EXPECT_EQ(read.msgId, c.sent.msgId);
+        EXPECT_EQ(read.caption, c.sent.caption);
+    }
+
+    mdlNav::ReportWindowRequest plan;
+    plan.command = 1658;
+    plan.report = 2150;
+    plan.reportIds = QStringLiteral("38");
+    plan.showNav = true;
+    plan.parm = 0;
+    plan.planTable = QStringLiteral("JXC_Plan");
+    plan.clickSql = true;
+    const mdlNav::ReportWindowRequest report = mdlNav::ReportWindowRequest::Read(plan.Make());
+    EXPECT_EQ(report.command, 1658);
+    EXPECT_EQ(report.report, 2150);
+    EXPECT_EQ(report.catalogue, QStringLiteral("AnlyList"));
+    EXPECT_EQ(report.reportIds, QStringLiteral("38"));
+    EXPECT_TRUE(report.showNav);
+    EXPECT_EQ(report.parm, std::optional<int>(0)) << "a flag of 0 is still handed on";
+    EXPECT_EQ(report.planTable, QStringLiteral("JXC_Plan"));
+    EXPECT_TRUE(report.clickSql);
+    EXPECT_FALSE(mdlNav::ReportWindowRequest::Read(mdlNav::ReportWindowRequest{}.Make()).parm);
 }
 
 }  // namespace
