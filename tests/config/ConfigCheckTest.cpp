@@ -4,10 +4,9 @@
 // reference of the past, put back into a copy, fails the check by name.
 #include "ConfigCheck.h"
 
-#include "app/Wiring.h"
+#include "WiredDemoShop.h"
 #include "rptwindow/ReportDispatch.h"
 #include "rptwindow/ReportOptions.h"
-#include "support/DemoShop.h"
 
 #include "platform/db/DbLink.h"
 
@@ -53,17 +52,8 @@ bool DifferentBoxes(int kind) {
            b.paged != plain.paged;
 }
 
-class ConfigCheckTest : public DemoShopFixture {
+class ConfigCheckTest : public WiredDemoShop {
 protected:
-    static void SetUpTestSuite() {
-        static const bool wired = (Wiring::InstallAll(), true);
-        (void)wired;
-    }
-    void TearDown() override {
-        gDbAdo.reset();
-        gDbSys.reset();
-    }
-
     // Every check's findings, less the known ones.
     static QStringList Dangling() {
         // The workbench's captions are the lists' names; a menu entry's carries its key and dots.

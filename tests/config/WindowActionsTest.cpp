@@ -4,12 +4,11 @@
 // Each window's entries are tried once per class and caption, with every
 // prompt cancelled and every modal window rejected.
 #include "ConfigCheck.h"
+#include "WiredDemoShop.h"
 
-#include "app/Wiring.h"
 #include "platform/db/DbLink.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
-#include "support/DemoShop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,17 +41,8 @@ void closeAllBut(const QList<QWidget*>& keep) {
 
 QString caption(const QAction& action) { return action.text().remove(u'&'); }
 
-class WindowActionsTest : public DemoShopFixture {
+class WindowActionsTest : public WiredDemoShop {
 protected:
-    static void SetUpTestSuite() {
-        static const bool wired = (Wiring::InstallAll(), true);
-        (void)wired;
-    }
-    void TearDown() override {
-        gDbAdo.reset();
-        gDbSys.reset();
-    }
-
     // The entries of the windows the commands open that ask for a window no
     // opener serves, or show the placeholder themselves.
     static QStringList UnservedEntries(const QList<ConfigCheck::Command>& commands) {
@@ -75,7 +65,11 @@ protected:
                     QList<QPointer<QAction>> actions;
                     for (QAction* a : window->findChildren<QAction*>()) actions << a;
                     for (const QPointer<QAction>& action : actions) {
-                        if (!action || !window || action->isSeparator() || action->menu() || !action->isEnabled() ||
+                        // An entry that closed the window (退出) ends its entries here; the
+                        // window's next instance goes on with the ones not tried yet.
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        if (!window || !window->isVisible()) break;
+                        if (!action || action->isSeparator() || action->menu() || !action->isEnabled() ||
                             !action->isVisible() || caption(*action).isEmpty())
                             continue;
                         const QString entry = QString::fromLatin1(window->metaObject()->className()) + u'/' + caption(*action);

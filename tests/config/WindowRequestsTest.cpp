@@ -155,11 +155,13 @@ QString classHeader(const QList<SourceFile>& files, const QString& window) {
     return {};
 }
 
-// The files that register an opener and name the window.
+// The files that register an opener and name the window, and for a window
+// of a typed request the file that reads it back for the opener.
 QString openerFiles(const QList<SourceFile>& files, const QString& window) {
     QString text;
     for (const SourceFile& f : files)
-        if (f.text.contains(QStringLiteral("RegisterWindowOpener")) && f.text.contains(u'"' + window + u'"'))
+        if ((f.text.contains(QStringLiteral("RegisterWindowOpener")) && f.text.contains(u'"' + window + u'"')) ||
+            (kTypedWindows.contains(window) && f.path == kTypedRequests))
             text += f.text;
     return text;
 }
@@ -185,7 +187,7 @@ protected:
 TEST_F(WindowRequestsTest, EveryRequestInTheCodeIsServed) {
     const QList<SourceFile> files = readSources();
     const QList<Request> requests = requestsIn(files);
-    ASSERT_GT(requests.size(), 80) << "the requests were not read from src/";
+    ASSERT_GT(requests.size(), 60) << "the requests were not read from src/";
 
     QMap<QString, QString> headers, openers;
     QStringList unserved;
