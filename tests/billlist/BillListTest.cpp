@@ -17,6 +17,7 @@
 #include "platform/flexgrid/GridFile.h"
 #include "shell/ChildCommands.h"
 #include "shell/MainCommandIds.h"
+#include "shell/TypedRequests.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -152,6 +153,22 @@ TEST_P(BillListTest, EachUseHasItsMenuAndStoresItsBillType) {
         EXPECT_EQ(mdlReg::GetRegSetting(QStringLiteral("OrderListIndex"), 0).toInt(), c.stored) << c.type;
         EXPECT_EQ(w.mlngMsgID, 0);
     }
+}
+
+// The bill window's 上单 asks for the bill list as its own picker: it opens
+// over that window in picking mode, not as the plain list.
+TEST_P(BillListTest, ARequestForABillWindowsPickerOpensThePickerOverIt) {
+    BillListWindows::Register();
+    QWidget billWindow;
+    mdlNav::BillListRequest picker;
+    picker.pickerFor = &billWindow;
+    picker.billType = 41;
+    mdlNav::OpenWindow(picker.Make());
+    const auto* opened = billWindow.findChild<dlgFindOrder*>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->mlngSelMode, 1);
+    EXPECT_EQ(opened->mfrmParent, &billWindow);
+    EXPECT_EQ(opened->mlngOrderType, 41);
 }
 
 TEST_P(BillListTest, ThePickerReadsTheStockOrTheSalesLines) {
