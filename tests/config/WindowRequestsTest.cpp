@@ -245,8 +245,9 @@ TEST_F(WindowRequestsTest, EachTypedRequestReadsBackWhatItsSenderPutIn) {
     EXPECT_EQ(bill.billType, 41);
     EXPECT_EQ(bill.msgId, 1002);
     EXPECT_EQ(bill.seeMode, 1);
-    EXPECT_TRUE(mdlNav::BillWindowRequest::Read(mdlNav::BillWindowRequest{31}.Make()).billCode.isEmpty())
-        << "a new bill opens on no number";
+    mdlNav::BillWindowRequest fresh;
+    fresh.billType = 31;
+    EXPECT_TRUE(mdlNav::BillWindowRequest::Read(fresh.Make()).billCode.isEmpty()) << "a new bill opens on no number";
 
     QWidget billWindow;
     const struct {
