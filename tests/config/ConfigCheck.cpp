@@ -10,6 +10,7 @@
 #include "recordlist/dlgCustomer.h"
 #include "rptwindow/ReportSql.h"
 #include "shell/MainMenus.h"
+#include "shell/TypedRequests.h"
 #include "shell/mdlNavCommands.h"
 
 #include <QCoreApplication>
@@ -106,9 +107,10 @@ QStringList MissingReports(const QList<Command>& commands) {
         for (const mdlNav::WindowRequest& r : c.requests) {
             int id = 0;
             QString catalogue = QStringLiteral("AnlyList");
-            if (r.window == QLatin1String("frmReport") && r.Has(QStringLiteral("Init"))) {
-                id = r.Arg(QStringLiteral("Init"), 0).toInt();
-                catalogue = r.Arg(QStringLiteral("Init"), 1).toString();
+            if (r.window == QLatin1String("frmReport")) {
+                const mdlNav::ReportWindowRequest report = mdlNav::ReportWindowRequest::Read(r);
+                id = report.report;
+                catalogue = report.catalogue;
             } else if (r.window == QLatin1String("ShowReport")) {
                 id = r.Arg(QStringLiteral("ShowReport"), 0).toInt();
             }
