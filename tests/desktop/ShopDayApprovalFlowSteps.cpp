@@ -91,19 +91,29 @@ void flowForSalesOrders(Day& day) {
     closeWith(list, QStringLiteral("Exit"));
 }
 
-// The clerk's order: made, saved, and sent with 送审 into the new flow,
-// which she may start as everyone may; the window closes once it is sent.
+// The clerk's order for a reading club of her retail customers: made,
+// saved, and sent with 送审 into the new flow, which she may start as
+// everyone may; the window closes once it is sent.
 QString clerkOrder;
+const QString kReadingClub = QStringLiteral("求是读书会");
 
 QString orderColumn(const QString& column) {
     return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From JXC_Order Where Code=") + Sql::Text(clerkOrder))
+        .toString();
+}
+// Where the order's run stands is kept with its application.
+QString runColumn(const QString& column) {
+    return gDbAdo
+        ->Scalar(QStringLiteral("Select A.") + column +
+                 QStringLiteral(" From OA_FlowAuthList A Inner Join JXC_Order O On O.ID=A.ObjID Where A.DBID=3002 And O.Code=") +
+                 Sql::Text(clerkOrder))
         .toString();
 }
 
 void clerkSendsHerOrder(Day& day) {
     AsTheClerk(day, [&day] {
         QWidget* bill = OpenFromWorkbench(QStringLiteral("销售订单"), QStringLiteral("dlgOrder"));
-        Fill(Find(bill, QStringLiteral("frameLineCustomer")), kSchool);
+        Fill(Find(bill, QStringLiteral("frameLineCustomer")), kReadingClub);
         Press(Qt::Key_Return);
         ScanIntoBill(bill, kHuoZhe, 3);
         const QString saved = ClickAnswered(bill, QStringLiteral("Save")).value(0);
@@ -138,10 +148,11 @@ void ordersWaitInTheCentre(Day& day) {
     ClickCell(waiting, RowOf(*waiting, QStringLiteral("Code"), clerkOrder), waiting->ColIndex(QStringLiteral("@AuthPass")));
     const QString said = ClickAnswered(centre, QStringLiteral("批量提交")).value(0);
     Require(said == QStringLiteral("已经提交[1]条记录"), QStringLiteral("批量提交 said ") + said);
-    Require(orderColumn(QStringLiteral("AuthStepNo")) == QStringLiteral("1") &&
-                orderColumn(QStringLiteral("NextAuthMan")).split(u',', Qt::SkipEmptyParts) == QStringList{QStringLiteral("周明")},
+    Require(runColumn(QStringLiteral("AuthStepNo")) == QStringLiteral("1") &&
+                runColumn(QStringLiteral("NextAuthMan")).split(u',', Qt::SkipEmptyParts) == QStringList{QStringLiteral("周明")},
             QStringLiteral("after 通过 the order waits at step %1 for %2")
-                .arg(orderColumn(QStringLiteral("AuthStepNo")), orderColumn(QStringLiteral("NextAuthMan"))));
+                .arg(runColumn(QStringLiteral("AuthStepNo")), runColumn(QStringLiteral("NextAuthMan"))));
+    Require(orderColumn(QStringLiteral("AuthStatus")) == QStringLiteral("等待办理"), QStringLiteral("after 通过 the order is not waiting"));
     Require(RowOf(*waiting, QStringLiteral("Code"), clerkOrder) < 0, QStringLiteral("审批中心 still lists the order Admin passed"));
     closeWith(centre, QStringLiteral("关闭"));
 }
