@@ -3,6 +3,7 @@
 #include "bills/RowValues.h"
 #include "bills/clsMtl.h"  // the goods lines of the bill actions
 #include "billstore/BillActions.h"
+#include "billstore/BillHeader.h"
 #include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
 #include "core/mdlMachine.h"
@@ -48,7 +49,7 @@ void removeMadeFrom(const clsOrder& source, int target) {
 // The header of the new bill: a copy of the source with the branch's fields.
 clsOrder derivedHeader(const clsOrder& source, int target, Branch branch, const OrderInfo& info,
                        const QString& dateText) {
-    clsOrder bill = source.Clone();
+    clsOrder bill = BillStore::NewBillFrom(source);
     bill.SetOrderType(target);
     bill.OrderCaption = info.Caption;
     bill.OldCode = source.Code;

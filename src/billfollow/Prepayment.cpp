@@ -2,6 +2,7 @@
 
 #include "bills/clsMtl.h"  // the goods lines of the bill actions
 #include "billstore/BillActions.h"
+#include "billstore/BillHeader.h"
 #include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
 #include "bills/clsFee.h"
@@ -33,7 +34,7 @@ bool SaveOrderPrepayment(const clsOrder& order, const QString& dateText) {
     if (billType == 0) return false;
     return BillStore::InOneTransaction("SaveOrderPrepayment", order.Code, [&] {
         removeEarlier(order, billType);
-        clsOrder bill = order.Clone();
+        clsOrder bill = BillStore::NewBillFrom(order);
         OrderInfo info;
         InitOrderInfo(billType, info);
         bill.SetOrderType(billType);

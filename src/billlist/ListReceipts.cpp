@@ -194,7 +194,7 @@ QList<mdlJxc::FeeRow> feeLines(const Kind& kind, const Group& group, const QStri
 clsOrder newBill(const Kind& kind, const Group& group, const clsOrder& source, const QString& caption,
                  const QString& date, const QString& code) {
     const ListRow& first = group.lines.first();
-    clsOrder bill = source.Clone();
+    clsOrder bill = BillStore::NewBillFrom(source);
     bill.ID = 0;
     bill.BillDate = date;
     bill.BillMan = gUserName;

@@ -82,6 +82,8 @@ public:
     // has a "totalprice" column its stored total stands: a "yhmoney" column
     // only keeps the discount then.
     QStringList Serial(bool bLoad, Recordset& rs);
+    // A copy with every field; a new bill made from it clears what is the
+    // source's own (BillStore::NewBillFrom).
     clsOrder Clone() const;
 
     // The exchange with the header input fields, in the fields' order;

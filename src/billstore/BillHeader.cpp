@@ -119,6 +119,20 @@ void VoidBillRows(clsOrder& bill) {
     LogAction(bill.Code, bill.OrderCaption, QStringLiteral("作废操作"));
 }
 
+clsOrder NewBillFrom(const clsOrder& source) {
+    clsOrder bill = source;
+    bill.OperType = 0;
+    bill.CheckFlag = bill.FlagE = bill.FlagY = 0;
+    bill.FlowID = 0;
+    bill.AuthStatus.clear();
+    bill.DDState.clear();
+    bill.Branch.clear();
+    bill.RelBillCode.clear();
+    bill.TotalSumHK = bill.YSFMoney = bill.YTMoney = Money();
+    bill.DJQMoney = bill.SSMoney = bill.QDMoney = bill.SKMoney = bill.BKZFMoney = Money();
+    return bill;
+}
+
 }  // namespace BillStore
 
 namespace mdlJxc {

@@ -50,4 +50,10 @@ private:
 void DeleteBillRows(const clsOrder& bill);
 void VoidBillRows(clsOrder& bill);
 
+// The header of a new bill made from a stored one: everything the source
+// says about its party and goods, but none of its own state (audit,
+// execution, approval flow, the money taken or given back, its total
+// before discount, its source bill and branch).
+clsOrder NewBillFrom(const clsOrder& source);
+
 }  // namespace BillStore

@@ -259,9 +259,27 @@ int dlgOrder::shownAuthStep() const {
     return last.ok ? last.stepNo : -1;
 }
 
+// The approval command of the top toolbar: always on a bill of type 9;
+// on another bill when it was opened for approval, or when its layout has
+// a flow the user may start, so that the maker sends it in (送审).
+void dlgOrder::showApprovalButton() {
+    QAction* auth = TopButton(QStringLiteral("Auth"));
+    const bool forApproval = mlngOpenForAuth == 1;
+    if (!mbHotel && mlngGridTypeC != 0 &&
+        (forApproval || (gDbAdo && mdlDoc::GetUserFlowList(*gDbAdo, gUserName, mlngGridType) > 0)))
+        auth->setVisible(true);
+    auth->setText(forApproval ? QStringLiteral("审批") : QStringLiteral("送审"));
+    auth->setToolTip(forApproval ? QStringLiteral("通过或退回这张单据") : QStringLiteral("提交到审批流程"));
+}
+
 void dlgOrder::SaveAuthInfo() {
     try {
-        if (mdlSystem::CheckOperPerm(mlngMsgID, 5) || !mOrder) return;
+        if (!mOrder) return;
+        // Sending a bill in writes it, so the maker needs the right to save it;
+        // recording a step needs the audit right. Who may start a flow or act
+        // on a step is the flow's own list, checked with the action.
+        const int right = mlngOpenForAuth == 1 ? 5 : mOrder->ID == 0 ? 2 : 3;
+        if (mdlSystem::CheckOperPerm(mlngMsgID, right)) return;
         QString result;
         QVariant flow;
         if (mlngOpenForAuth == 0) {

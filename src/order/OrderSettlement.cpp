@@ -220,6 +220,9 @@ void dlgOrder::HotelOk() {
     }
     clsHotel room = mHotel ? mHotel->Clone() : clsHotel();
     room.IsHotel = mlngKDModal;
+    // The next step settles afresh: this settlement's choices stay here.
+    room.GZMoney = Money();
+    room.mbTYJ = 0;
     const bool next = entry && mlngRelOper == 1;
     hide();
     close();

@@ -344,27 +344,7 @@ bool clsHotel::IsOverTime(const QDateTime& now) const {
     return minutesSince(BeginDate, now) > qint64(YZDays) * 60 - 20;
 }
 
-clsHotel clsHotel::Clone() const {
-    clsHotel c;
-    c.ID = ID, c.ParentID = ParentID, c.OrderNo = OrderNo, c.BillCode = BillCode, c.ParentCode = ParentCode;
-    c.Code = Code, c.Name = Name, c.GroupName = GroupName, c.Address = Address, c.RoomTel = RoomTel;
-    c.GateKeyCode = GateKeyCode, c.PriceDay = PriceDay, c.PriceHalf = PriceHalf, c.PriceHour = PriceHour;
-    c.PriceYJ = PriceYJ, c.DJQMoney = DJQMoney, c.mYHMoney = YHMoney(), c.RemainTimes = RemainTimes;
-    c.AmountBed = AmountBed, c.CanHourJF = CanHourJF, c.HourJF = HourJF, c.IsHotel = IsHotel;
-    c.BeginDate = BeginDate, c.EndDate = EndDate, c.YZDays = YZDays, c.XZDays = XZDays, c.YDLKDate = YDLKDate;
-    c.Agio = Agio, c.AgioType = AgioType, c.OriginPrice = OriginPrice, c.Price = Price, c.BillDate = BillDate;
-    c.BillMan = BillMan, c.State = State, c.InOutType = InOutType, c.InvoiceType = InvoiceType;
-    c.TotalPrice = TotalPrice, c.TotalSumHK = TotalSumHK, c.YJMoney = YJMoney, c.QDMoney = QDMoney;
-    c.SKMoney = SKMoney, c.BKZFMoney = BKZFMoney, c.InvoiceFlag = InvoiceFlag, c.JSState = JSState;
-    c.SKMode = SKMode, c.FKMode = FKMode, c.RZState = RZState, c.IDNumber = IDNumber;
-    c.CustomerCode = CustomerCode, c.Tel = Tel, c.Customer = Customer, c.IDClass = IDClass, c.CorpName = CorpName;
-    c.CusSource = CusSource, c.CusGrade = CusGrade, c.CusType = CusType, c.CusAddress = CusAddress;
-    c.CusCount = CusCount, c.Sex = Sex, c.Grade = Grade, c.FlagF = FlagF, c.EmpMan = EmpMan, c.Remark = Remark;
-    c.OrderType = OrderType, c.OrderCaption = OrderCaption, c.MinConsume = MinConsume, c.MaxMans = MaxMans;
-    c.AutoCancel = AutoCancel, c.OutDepartMent = OutDepartMent, c.InDepartMent = InDepartMent;
-    c.Custom1 = Custom1, c.Custom2 = Custom2, c.Custom3 = Custom3, c.Custom4 = Custom4, c.Custom5 = Custom5;
-    return c;
-}
+clsHotel clsHotel::Clone() const { return *this; }
 
 bool clsHotel::Get(const QString& name, QString& text) {
     const Entry* e = find(name);

@@ -89,8 +89,7 @@ public:
     QString GetChildCodeList(DbLink& db);
     // A KTV booth whose booked hours have less than 20 minutes left.
     bool IsOverTime(const QDateTime& now = QDateTime::currentDateTime()) const;
-    // A new record with the fields a command carries on; the settlement's
-    // own choices (GZMoney, mbTYJ and the like) start afresh.
+    // A copy with every field.
     clsHotel Clone() const;
 
     // The copies by name (column, field or grid column key, case ignored;

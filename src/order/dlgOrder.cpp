@@ -317,7 +317,7 @@ void dlgOrder::buildToolbars() {
     const QList<QPair<QString, QString>> top = {
         {"Add", "新增"},    {"Edit", "修改"},    {"Delete", "删除"},     {"sep1", ""},        {"First", "首张"},
         {"Pre", "上张"},    {"Next", "下张"},    {"Last", "末张"},       {"Refresh", "刷新"}, {"sep2", ""},        {"Save", "保存"},
-        {"OK", "确定"},     {"Audit", "审核"},   {"Auth", "评审"},       {"Oper", "操作"},    {"Card", "读卡"},
+        {"OK", "确定"},     {"Audit", "审核"},   {"Auth", "送审"},       {"Oper", "操作"},    {"Card", "读卡"},
         {"Excel", "导出"},  {"PrintPreview", "预览"}, {"Exit", "退出"}};
     for (const auto& [key, caption] : top) {
         if (caption.isEmpty()) {
@@ -426,6 +426,7 @@ void dlgOrder::Form_Load() {
         if (mbHotel) InitHotelUI();
         else LoadStartOrder();
         InitToolbarButtons();
+        showApprovalButton();
         readOptions();
         OrderCommands::LoadPrintOptions(*this);
         chkMergeCode->setVisible(mlngPropType == 1);

@@ -422,6 +422,7 @@ private:
     // the action is refused when another approver has moved it meanwhile.
     void rememberShownAuthStep();
     int shownAuthStep() const;
+    void showApprovalButton();
     struct ShownAuthStep {
         int billId = 0, flowId = 0, step = -1;
     } mShownAuthStep;

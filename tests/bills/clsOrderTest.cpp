@@ -55,31 +55,42 @@ TEST(clsOrderType, ExtensionFlagsAreOneWay) {
     EXPECT_EQ(o.OrderType(), 5101);
 }
 
-TEST(clsOrderClone, KeepsExactlyTheCopiedFields) {
+TEST(clsOrderClone, KeepsEveryField) {
     clsOrder o;
+    o.SetOrderType(4701);
     o.ID = 3;
     o.Code = QStringLiteral("XS001");
     o.TotalSumHK = M("100");
     o.TotalPrice = M("90");
+    o.YSFMoney = M("20");
     o.CheckFlag = 1;
-    o.Custom5 = QStringLiteral("五");
-    o.Custom7 = QStringLiteral("七");
+    o.FlagE = 1;
     o.FlowID = 4;
     o.OperType = 3;
-    o.SetOrderType(4701);
-    clsOrder c = o.Clone();
-    EXPECT_EQ(c.ID, 3);
-    EXPECT_EQ(c.Code, QStringLiteral("XS001"));
-    EXPECT_EQ(c.TotalPrice, M("90"));
-    EXPECT_EQ(c.TotalSumHK, M("0"));
-    EXPECT_EQ(c.CheckFlag, 0);
-    EXPECT_EQ(c.Custom5, QStringLiteral("五"));
-    EXPECT_TRUE(c.Custom7.isEmpty());
-    EXPECT_EQ(c.FlowID, 0);
-    EXPECT_EQ(c.OperType, 0);
-    EXPECT_TRUE(c.HasSCD);
-    EXPECT_EQ(c.YHMoney(), M("0"));
-    EXPECT_EQ(c.TotalSumHK, M("90"));
+    o.AuthStatus = QStringLiteral("等待办理");
+    o.RelBillCode = QStringLiteral("XD001");
+    o.Custom7 = QStringLiteral("七");
+    o.CorpAddress = QStringLiteral("文三路");
+    o.EditNo = 6;
+    const clsOrder c = o.Clone();
+    const std::pair<const char*, bool> kept[] = {
+        {"ID", c.ID == 3},
+        {"Code", c.Code == o.Code},
+        {"TotalSumHK", c.TotalSumHK == M("100")},
+        {"TotalPrice", c.TotalPrice == M("90")},
+        {"YSFMoney", c.YSFMoney == M("20")},
+        {"CheckFlag", c.CheckFlag == 1},
+        {"FlagE", c.FlagE == 1},
+        {"FlowID", c.FlowID == 4},
+        {"OperType", c.OperType == 3},
+        {"AuthStatus", c.AuthStatus == o.AuthStatus},
+        {"RelBillCode", c.RelBillCode == o.RelBillCode},
+        {"Custom7", c.Custom7 == o.Custom7},
+        {"CorpAddress", c.CorpAddress == o.CorpAddress},
+        {"EditNo", c.EditNo == 6},
+        {"OrderType", c.OrderType() == 4701 && c.HasSCD},
+    };
+    for (const auto& [field, same] : kept) EXPECT_TRUE(same) << field;
 }
 
 class clsOrderSerialTest : public BillDbTest {};

@@ -21,6 +21,24 @@ clsOrder Bill(int type, const QString& code) {
 
 class BillHeader : public BillStoreTest {};
 
+// A bill made from a stored one takes its party and figures, not its state.
+TEST(NewBillFrom, LeavesTheSourcesOwnStateBehind) {
+    clsOrder source = Bill(1, QStringLiteral("CG20261203001"));
+    source.CheckFlag = source.FlagE = source.FlagY = 1;
+    source.FlowID = 4;
+    source.AuthStatus = QStringLiteral("办理审结");
+    source.RelBillCode = QStringLiteral("JH001");
+    source.TotalSumHK = source.YSFMoney = source.SSMoney = Money::FromInt(120);
+    source.Custom7 = QStringLiteral("寒假");
+    const clsOrder bill = BillStore::NewBillFrom(source);
+    EXPECT_EQ(bill.CheckFlag + bill.FlagE + bill.FlagY + bill.FlowID, 0);
+    EXPECT_TRUE(bill.AuthStatus.isEmpty() && bill.RelBillCode.isEmpty());
+    EXPECT_TRUE(bill.TotalSumHK.IsZero() && bill.YSFMoney.IsZero() && bill.SSMoney.IsZero());
+    EXPECT_EQ(bill.Vender, source.Vender);
+    EXPECT_EQ(bill.Custom7, source.Custom7);
+    EXPECT_EQ(bill.TotalPrice, Money::FromInt(100));
+}
+
 TEST_P(BillHeader, TheBookShopsBillTypesHaveTheirRows) {
     TestDb::FreshDb sys(0);
     ASSERT_TRUE(TestDb::LoadData(sys.Link(), QStringLiteral("qzcfg")));

@@ -54,7 +54,7 @@ SHOP_DAY_AREA(Equipment)  // 设备档案 lists the demo's equipment by group an
 SHOP_DAY_AREA(EquipmentReports)  // 维修计划 shows the air conditioning's plan with its state; 重新计算完好利用天数 fills the month's good days.
 SHOP_DAY_AREA(Assets)  // 设备出库单's two approved lines printed on one form under a serial code, reprinted with it; 固定资产登记 runs their balances.
 SHOP_DAY_AREA(RelOrder)  // A receipt takes part of a purchase order through 引用采购订单; a sale from its sales order priced again still counts on it.
-SHOP_DAY_AREA(ApprovalFlow)  // 审批流程 gains a two-step flow for 销售订单 with its approvers; 审批中心 lists the orders waiting for Admin.
+SHOP_DAY_AREA(ApprovalFlow)  // 审批流程 gains a two-step flow for 销售订单; the clerk's order sent with 送审 waits in 审批中心 for Admin, whose 通过 hands it to 周明.
 SHOP_DAY_AREA(Hotel)  // The demo hotel opened after the day: room 101 opened and checked out from the room board.
 SHOP_DAY_AREA(HotelMove)  // On the demo hotel: 103 booked, a deposit and a night more for the suite, 206's guest moved to 203, 客房资料 listing the rooms.
 SHOP_DAY_AREA(HotelMoney)  // On the demo hotel: 105 opened with a deposit, a night more, paid by card for the nights less the deposits; 106 checked out 挂账 and paid from the list of 结账单.

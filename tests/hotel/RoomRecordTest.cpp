@@ -116,14 +116,25 @@ TEST(RoomRecordTest, NewBillNumberAndClone) {
     room.Customer = QStringLiteral("郑小雨");
     room.OrderNo = 3;
     room.ObjID = 9;
+    room.IDCard = QStringLiteral("330106");
+    room.InCK = QStringLiteral("吧台");
+    room.RateType = 2;
+    room.IsKTV = true;
     const clsHotel copy = room.Clone();
-    EXPECT_EQ(copy.GZMoney, Money());
-    EXPECT_EQ(copy.mbTYJ, 0);
-    EXPECT_EQ(copy.ObjID, 0);
-    EXPECT_EQ(copy.OrderNo, 3);
-    EXPECT_EQ(copy.mYHMoney, M("20"));
-    EXPECT_EQ(copy.Customer, room.Customer);
-    EXPECT_EQ(copy.BillCode, room.BillCode);
+    const std::pair<const char*, bool> kept[] = {
+        {"GZMoney", copy.GZMoney == M("50")},
+        {"mbTYJ", copy.mbTYJ == 1},
+        {"ObjID", copy.ObjID == 9},
+        {"OrderNo", copy.OrderNo == 3},
+        {"YHMoney", copy.YHMoney() == M("20")},
+        {"Customer", copy.Customer == room.Customer},
+        {"BillCode", copy.BillCode == room.BillCode},
+        {"IDCard", copy.IDCard == room.IDCard},
+        {"InCK", copy.InCK == room.InCK},
+        {"RateType", copy.RateType == 2},
+        {"IsKTV", copy.IsKTV},
+    };
+    for (const auto& [field, same] : kept) EXPECT_TRUE(same) << field;
 }
 
 using RoomChildrenTest = DemoHotelFixture;

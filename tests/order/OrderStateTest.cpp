@@ -1,4 +1,5 @@
 #include "StoredBillFixture.h"
+#include "approval/frmAuthList.h"
 #include "approval/mdlDocAuthAction.h"
 #include "dialogs/dlgInput.h"
 #include "support/TestModals.h"
@@ -365,6 +366,89 @@ TEST_P(OrderStateTest, AnApprovalActsOnTheStepShownAndSaysWhatHappened) {
     EXPECT_EQ(prompts.AskedTexts().last(), "审批已通过！");
     EXPECT_EQ(steps(), recorded + 1);
     EXPECT_EQ(Text("Select Max(StepNo) From OA_AuthStep Where ObjID=" + QString::number(id) + " And FlowID=90"), "2");
+}
+
+// 送审 from the bill window: shown where the user may start a flow of the
+// bill's layout, refused without the right to save the bill, open to a
+// maker without the audit right; the order then waits in the approval
+// centre for its first step's approver, who passes it on to the second.
+TEST_P(OrderStateTest, ASalesOrderIsSentIntoItsFlowAndWaitsForItsApprover) {
+    const QString code = QStringLiteral("XD20261210001");
+    Exec("Insert Into JXC_Order (ID, Code, OrderType, InOutType, Customer, TotalPrice, BillDate, BillMan, CheckFlag) "
+         "Values (63, '" + code + "', 2, -1, '文三路小学', 70.2, '2026-12-10', '张三', 0)");
+    Exec("Insert Into JXC_OrderCJB (OrderNo, ID, BillCode, Code, CLCode, Name, CLName, Unit, Amount, Price) "
+         "Values (1, 701, '" + code + "', '" + kWeiCheng + "', '" + kWeiCheng + "', '围城', '围城', '本', 2, 35.1)");
+    const auto sendButton = [](dlgOrder& w) { return w.TopButton(QStringLiteral("Auth")); };
+    int layout = 0;
+    {
+        Exec("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values "
+             "(91, '采购审批', 4201, 'JXC_Order', '[所有人]', 1)");
+        auto w = Stored(2, code);
+        EXPECT_FALSE(sendButton(*w)->isVisible()) << "the sales layout has no flow yet";
+        layout = w->mlngGridType;
+    }
+    Exec(QStringLiteral("Update OA_FlowList Set DBID=%1, UserListPerm='李四' Where ID=91").arg(layout));
+    EXPECT_FALSE(sendButton(*Stored(2, code))->isVisible()) << "张三 may start no flow of the layout";
+    Exec(QStringLiteral("Insert Into OA_FlowList (ID, Name, DBID, TblName, UserListPerm, StepS) Values "
+                        "(92, '销售订单审批', %1, 'JXC_Order', '[所有人]', 2)").arg(layout));
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (93, 92, 1, '店长审核', '李四')");
+    Exec("Insert Into OA_FlowStep (ID, ObjID, StepNo, Name, AuthManList) Values (94, 92, 2, '财务审核', '王五')");
+    const auto column = [&](const char* name) {
+        return Text(QStringLiteral("Select ") + QLatin1String(name) + QStringLiteral(" From JXC_Order Where Code='") + code + u'\'');
+    };
+    // The bill keeps its state and flow; where its run stands is kept with its application.
+    const auto run = [&](const char* name) {
+        return Text(QStringLiteral("Select %1 From OA_FlowAuthList Where ObjID=63 And DBID=%2").arg(QLatin1String(name)).arg(layout));
+    };
+    const auto chooseFlow = [](TestModals& modals) {
+        modals.On<dlgInput>([](dlgInput& d) {
+            d.cmbEdit->setCurrentIndex(d.cmbEdit->findText(QStringLiteral("销售订单审批")));
+            d.cmdOK->click();
+        });
+    };
+
+    auto w = Stored(2, code);
+    QAction* send = sendButton(*w);
+    ASSERT_TRUE(send->isVisible());
+    EXPECT_EQ(send->text(), QStringLiteral("送审"));
+    Deny(w->mlngMsgID, 3);
+    Ok();
+    w->SaveAuthInfo();
+    EXPECT_TRUE(prompts.AskedTexts().last().contains("没有对该操作的权限"));
+    EXPECT_EQ(column("FlowID"), "0");
+    Deny(w->mlngMsgID, 5);  // a maker without the audit right sends her bill all the same
+    {
+        TestModals modals;
+        chooseFlow(modals);
+        Ok();
+        w->SaveAuthInfo();
+    }
+    EXPECT_EQ(column("FlowID"), "92");
+    EXPECT_EQ(column("AuthStatus"), mdlDoc::kStateWaiting);
+    EXPECT_EQ(run("NextAuthMan").split(u',', Qt::SkipEmptyParts), QStringList{"李四"});
+
+    const auto centreRow = [&](frmAuthList& centre, const QString& user) {
+        centre.Init(1711, gDbAdo.get(), user);
+        const Flex::FlexGrid& g = *centre.grdPage;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, g.ColIndex(QStringLiteral("Code"))) == code) return r;
+        return -1;
+    };
+    frmAuthList centre;
+    EXPECT_LT(centreRow(centre, QStringLiteral("王五")), 0) << "the second step's approver waits his turn";
+    const int row = centreRow(centre, QStringLiteral("李四"));
+    ASSERT_GE(row, 0);
+    gUserName = QStringLiteral("李四");
+    centre.grdPage->SetTextMatrix(row, centre.grdPage->ColIndex(QStringLiteral("@AuthPass")), QStringLiteral("True"));
+    Ok();
+    centre.BatchSubmit();
+    gUserName = QStringLiteral("张三");
+    EXPECT_EQ(prompts.AskedTexts().mid(1), (QStringList{"已经成功提交审批！", "已经提交[1]条记录"}));
+    EXPECT_EQ(run("AuthStepNo"), "1");
+    EXPECT_EQ(column("AuthStatus"), mdlDoc::kStateWaiting);
+    EXPECT_EQ(run("NextAuthMan").split(u',', Qt::SkipEmptyParts), QStringList{"王五"});
+    EXPECT_LT(centreRow(centre, QStringLiteral("李四")), 0);
+    EXPECT_GE(centreRow(centre, QStringLiteral("王五")), 0);
 }
 
 TEST_P(OrderStateTest, AReviewOpinionThatWasNotStoredIsNotShown) {
