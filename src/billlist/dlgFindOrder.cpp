@@ -303,6 +303,8 @@ void dlgFindOrder::Form_Load() {
     styleGrids();
     mdlReg::LoadFormPosEx(this, placementKey());
     mbLoaded = true;
+    // What is still to be received or paid is what the user came for.
+    if (mlngMsgID == 1404 || mlngMsgID == 1405) LoadRsOrderToGrid();
 }
 
 QString dlgFindOrder::placementKey() const { return QString::number(mlngGridType) + QString::number(mlngSelMode); }
@@ -504,6 +506,8 @@ void dlgFindOrder::UpdateWSFMoney(Flex::FlexGrid& grid, int) {
     const int open = grid.ColIndex(QStringLiteral("WSFMoney"));
     const int mark = grid.ColIndex(QStringLiteral("SFKFlag"));
     if (mark > 0) grid.SetColHidden(mark, false);
+    // The totals row shows the same columns, or each sum sits one column off.
+    if (&grid == grdPage && mark > 0 && mark < grdSum->Cols()) grdSum->SetColHidden(mark, false);
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) updateOpenAmount(grid, r, open, mark);
 }
 
