@@ -518,6 +518,37 @@ TEST_P(BillListTest, TheMoneyListsShowTheirBillsOnOpeningWithEachSumUnderItsColu
     }
 }
 
+// With its 收付款 column shown, 应收管理 still ends in view: 备注 gives up
+// width in a narrow window and takes its layout's width back in a wide one.
+TEST_P(BillListTest, TheReceivablesEndInViewAtAnyWidth) {
+    auto w = List(41, 1404);
+    const Flex::FlexGrid& page = *w->grdPage;
+    const int remark = page.ColIndex(QStringLiteral("Remark"));
+    ASSERT_GT(remark, 0);
+    w->show();
+    int layoutWidth = 0;
+    for (const int width : {2400, 1130, 2400}) {
+        SCOPED_TRACE(width);
+        w->resize(width, 500);
+        QApplication::processEvents();
+        const int right = Flex::TwipsToPixels(w->grdPage->ColPos(remark) + page.ColWidth(remark));
+        EXPECT_LE(right, w->grdPage->viewport()->width());
+        EXPECT_EQ(w->grdSum->ColWidth(remark), page.ColWidth(remark));
+        if (width > 2000) {
+            if (layoutWidth == 0) layoutWidth = page.ColWidth(remark);
+            EXPECT_EQ(page.ColWidth(remark), layoutWidth) << "the wide window shows the layout's width";
+        } else {
+            EXPECT_LT(page.ColWidth(remark), layoutWidth) << "the narrow window narrows 备注";
+        }
+    }
+    // Closed narrow, the layout keeps its own width for the next opening.
+    w->resize(1130, 500);
+    QApplication::processEvents();
+    w->close();
+    auto again = List(41, 1404);
+    EXPECT_EQ(again->grdPage->ColWidth(remark), layoutWidth);
+}
+
 // 统计查询 and 打印所有 print the rows of the list, not a bill of them.
 TEST_P(BillListTest, TheListPrintsAsItIsShown) {
     const QString reports = std::exchange(gDftPathRpt, TestDb::SourceDir() + QStringLiteral("/Report"));
