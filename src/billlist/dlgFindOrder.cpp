@@ -191,6 +191,7 @@ void dlgFindOrder::buildControls() {
 
     grdPage = new Flex::FlexGrid(this);
     grdPage->setObjectName(QStringLiteral("grdPage"));
+    grdPage->viewport()->installEventFilter(this);
     grdSum = new Flex::FlexGrid(this);
     grdSum->setObjectName(QStringLiteral("grdSum"));
     grdSum->setMaximumHeight(28);
@@ -303,11 +304,14 @@ void dlgFindOrder::Form_Load() {
     styleGrids();
     mdlReg::LoadFormPosEx(this, placementKey());
     mbLoaded = true;
+    // What is still to be received or paid is what the user came for.
+    if (mlngMsgID == 1404 || mlngMsgID == 1405) LoadRsOrderToGrid();
 }
 
 QString dlgFindOrder::placementKey() const { return QString::number(mlngGridType) + QString::number(mlngSelMode); }
 
 void dlgFindOrder::styleGrids() {
+    lastColumnWidth_ = fittedWidth_ = fittedColumn_ = 0;
     mdlGridEx::InitGrid(grdPage, mlngGridType, true, mlngMsgID);
     mdlGridEx::InitGrid(grdSum, mlngGridType, false, mlngMsgID);
     grdSum->SetFixedRows(0);
@@ -494,6 +498,7 @@ void dlgFindOrder::LoadRsOrderToGrid() {
         if (mlngMsgID != 0 && mlngSelMode != 1) {
             UpdateWSFMoney(*grdPage, mlngMsgID);
             mdlGridEx::SumOrderGrid(*grdPage, *grdSum);
+            keepLastColumnInView();
         }
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog(kWindow, QStringLiteral("LoadRsOrderToGrid"), {}, e);
@@ -504,6 +509,8 @@ void dlgFindOrder::UpdateWSFMoney(Flex::FlexGrid& grid, int) {
     const int open = grid.ColIndex(QStringLiteral("WSFMoney"));
     const int mark = grid.ColIndex(QStringLiteral("SFKFlag"));
     if (mark > 0) grid.SetColHidden(mark, false);
+    // The totals row shows the same columns, or each sum sits one column off.
+    if (&grid == grdPage && mark > 0 && mark < grdSum->Cols()) grdSum->SetColHidden(mark, false);
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) updateOpenAmount(grid, r, open, mark);
 }
 
@@ -792,7 +799,34 @@ void dlgFindOrder::LoadOrderToGridByRow(const clsOrder& order, int operation) {
     if (row >= 0) mdlGridEx::RefreshGridRowByRs(grdPage, *rs, row);
 }
 
+// The money lists show their 收付款 column besides the layout's: the last
+// column (备注) gives up width, down to a small one, so that the list still
+// ends in view, and takes it back as the window grows. The width given up
+// is never kept as the layout's.
+void dlgFindOrder::keepLastColumnInView() {
+    Flex::FlexGrid& grid = *grdPage;
+    if (!grid.isVisible()) return;  // a window not laid out yet has no width to fit into
+    int last = -1, before = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.ColHidden(c) || grid.ColWidth(c) <= 0) continue;
+        if (last >= 0) before += grid.ColWidth(last);
+        last = c;
+    }
+    if (last <= 0) return;
+    if (lastColumnWidth_ <= 0 || grid.ColWidth(last) != fittedWidth_) lastColumnWidth_ = grid.ColWidth(last);
+    constexpr int kNarrowest = 600;
+    // Measured from where the grid draws the column, a pixel spare for rounding.
+    const int left = grid.ColPos(last) >= 0 ? grid.ColPos(last) : before;
+    const int room = Flex::PixelsToTwips(grid.viewport()->width() - 1) - left;
+    fittedWidth_ = std::clamp(room, std::min(kNarrowest, lastColumnWidth_), lastColumnWidth_);
+    grid.SetColWidth(last, fittedWidth_);
+    if (last < grdSum->Cols()) grdSum->SetColWidth(last, fittedWidth_);
+    fittedColumn_ = last;
+}
+
 bool dlgFindOrder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grdPage->viewport() && event->type() == QEvent::Resize && mlngMsgID != 0 && mlngSelMode != 1)
+        keepLastColumnInView();
     if (watched == txtCode && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -805,6 +839,8 @@ bool dlgFindOrder::eventFilter(QObject* watched, QEvent* event) {
 
 void dlgFindOrder::saveSettings() {
     mdlReg::SaveFormPosEx(this, placementKey());
+    if (fittedColumn_ > 0 && fittedColumn_ < grdPage->Cols() && grdPage->ColWidth(fittedColumn_) == fittedWidth_)
+        grdPage->SetColWidth(fittedColumn_, lastColumnWidth_);
     if (mlngGridType != 0) mdlGridEx::SaveGridColWidth(grdPage, mlngGridType);
     mdlReg::SaveRegSetting(QStringLiteral("AuditListIndex"), cmbAutdit->currentIndex());
     if (cmbType->currentIndex() >= 0) mdlReg::SaveRegSetting(QStringLiteral("OrderListIndex"), cmbType->currentData().toInt());

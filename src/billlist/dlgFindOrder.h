@@ -118,6 +118,7 @@ private:
     void updateOpenAmount(Flex::FlexGrid& grid, int row, int openCol, int markCol);
     void buildControls();
     void styleGrids();
+    void keepLastColumnInView();
     void loadTemplates();
     void onTypeChosen();
     void saveSettings();
@@ -125,6 +126,8 @@ private:
     void onFieldClick(const QString& fieldName);
     QString placementKey() const;
     bool mbLoaded = false;
+    // The last shown column's width in the layout and as fitted into view, in twips.
+    int lastColumnWidth_ = 0, fittedWidth_ = 0, fittedColumn_ = 0;
 };
 
 namespace BillListWindows {

@@ -52,6 +52,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -311,10 +312,15 @@ QWidget* dlgCustomer::buildList() {
     txtPageSize->setMaximumWidth(60);
     connect(txtPageSize, &QLineEdit::textEdited, this,
             [this](const QString& text) { mlngPageSize = ListPaging::TypedPageSize(text); });
+    cmdOK = new QPushButton(QStringLiteral("确定"), pageBar);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->hide();
+    connect(cmdOK, &QPushButton::clicked, this, [this] { ProcSelObj(0); });
     row->addWidget(tbrPage);
     row->addWidget(lblPageInfo, 1);
     row->addWidget(lblPageSize);
     row->addWidget(txtPageSize);
+    row->addWidget(cmdOK);
     pageBar->setMaximumHeight(pageBar->sizeHint().height());
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
@@ -389,6 +395,8 @@ void dlgCustomer::InitDisp() {
         tbrTop0->hide();
         tbrTop1->hide();
     }
+    // A picker takes its rows with 确定 as well as with a double click.
+    cmdOK->setVisible(mfrmParent != nullptr || mlngSelState == 1);
     applyButtonModes();
     InitRptFileList();
     hideCommandsNotBuilt();

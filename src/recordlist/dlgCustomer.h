@@ -34,6 +34,7 @@ class QTextEdit;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -133,6 +134,7 @@ public:
     QDateEdit* dtpEnd = nullptr;
     QLineEdit* txtPageSize = nullptr;
     QLabel* lblPageInfo = nullptr;
+    QPushButton* cmdOK = nullptr;  // 确定 of the picker use: hands the selected rows back
     QCheckBox* chkShowSum = nullptr;
     QCheckBox* chkShowSelGroup = nullptr;
     QCheckBox* chkSqlUnion = nullptr;

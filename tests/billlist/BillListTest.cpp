@@ -508,6 +508,64 @@ TEST_P(BillListTest, TheFinderShowsWhatEachBillStillHasOpen) {
     }
 }
 
+// 应收管理 and 应付管理 list the month's bills as they open, and the totals
+// row (whose 收付 column shows as the list's does) puts each sum under its
+// own column: what is owed, added from the bills themselves.
+TEST_P(BillListTest, TheMoneyListsShowTheirBillsOnOpeningWithEachSumUnderItsColumn) {
+    Sale(QStringLiteral("T01"), QStringLiteral("A"), "35.1", "0", QDate::currentDate().toString(Qt::ISODate));
+    for (const auto& [msgId, orderType] : {std::pair{1404, 41}, {1405, 31}}) {
+        SCOPED_TRACE(msgId);
+        Exec(QStringLiteral("Insert Into JXC_IOCK (ID, Code, CustomerCode, Customer, CheckFlag, FlagE, OrderType, TotalPrice, "
+                            "YSFMoney, YTMoney, YUSFK, BillDate) Values (%1, 'P%1', 'V9', 'V', 1, 0, 31, 50, 20, 0, 0, %2)")
+                 .arg(++nextId).arg(Sql::Text(QDate::currentDate().toString(Qt::ISODate))));
+        auto w = List(orderType, msgId);
+        const QStringList codes = Codes(*w);
+        ASSERT_FALSE(codes.isEmpty()) << "nothing listed before 查找";
+        const Flex::FlexGrid& page = *w->grdPage;
+        const Flex::FlexGrid& sum = *w->grdSum;
+        for (int c = 1; c < page.Cols() && c < sum.Cols(); ++c)
+            EXPECT_EQ(sum.ColHidden(c), page.ColHidden(c)) << page.ColKey(c).toStdString();
+        const QVariant owed = Stored(
+            QStringLiteral("Select Sum(TotalPrice-YSFMoney-YTMoney-YUSFK) From JXC_IOCK Where OrderType=%1 And FlagE=0 And Code In ('%2')")
+                .arg(orderType).arg(codes.join(QStringLiteral("','"))));
+        const int open = page.ColIndex(QStringLiteral("WSFMoney"));
+        ASSERT_GT(open, 0);
+        EXPECT_EQ(Money::FromText(sum.TextMatrix(0, open)).value(), Money::FromText(owed.toString()).value());
+        EXPECT_EQ(sum.TextMatrix(0, page.ColIndex(QStringLiteral("SFKFlag"))), QString()) << "a mark adds up to nothing";
+    }
+}
+
+// With its 收付款 column shown, 应收管理 still ends in view: 备注 gives up
+// width in a narrow window and takes its layout's width back in a wide one.
+TEST_P(BillListTest, TheReceivablesEndInViewAtAnyWidth) {
+    auto w = List(41, 1404);
+    const Flex::FlexGrid& page = *w->grdPage;
+    const int remark = page.ColIndex(QStringLiteral("Remark"));
+    ASSERT_GT(remark, 0);
+    w->show();
+    int layoutWidth = 0;
+    for (const int width : {2400, 1130, 2400}) {
+        SCOPED_TRACE(width);
+        w->resize(width, 500);
+        QApplication::processEvents();
+        const int right = Flex::TwipsToPixels(w->grdPage->ColPos(remark) + page.ColWidth(remark));
+        EXPECT_LE(right, w->grdPage->viewport()->width());
+        EXPECT_EQ(w->grdSum->ColWidth(remark), page.ColWidth(remark));
+        if (width > 2000) {
+            if (layoutWidth == 0) layoutWidth = page.ColWidth(remark);
+            EXPECT_EQ(page.ColWidth(remark), layoutWidth) << "the wide window shows the layout's width";
+        } else {
+            EXPECT_LT(page.ColWidth(remark), layoutWidth) << "the narrow window narrows 备注";
+        }
+    }
+    // Closed narrow, the layout keeps its own width for the next opening.
+    w->resize(1130, 500);
+    QApplication::processEvents();
+    w->close();
+    auto again = List(41, 1404);
+    EXPECT_EQ(again->grdPage->ColWidth(remark), layoutWidth);
+}
+
 // 统计查询 and 打印所有 print the rows of the list, not a bill of them.
 TEST_P(BillListTest, TheListPrintsAsItIsShown) {
     const QString reports = std::exchange(gDftPathRpt, TestDb::SourceDir() + QStringLiteral("/Report"));

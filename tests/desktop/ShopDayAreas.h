@@ -31,6 +31,7 @@ SHOP_DAY_AREA(Analysis)  // The stock ledger summary and detail of the year.
 SHOP_DAY_AREA(Money)  // The money reports: receivables, their ageing, the bank accounts.
 SHOP_DAY_AREA(Timing)  // A stock count's book stock taken with 自动盘点, timed.
 SHOP_DAY_AREA(StoredFigures)  // A discounted sale opened from 应收管理 as stored, and a count saved after the day's sales.
+SHOP_DAY_AREA(Newcomer)  // A first look around: 应收管理 listing on opening with its totals under their columns, untouched bills closing unasked, 西山 told, the customer list's 确定, 用户设置 without a second login.
 SHOP_DAY_AREA(Placement)  // The day's windows inside the main window's work area.
 SHOP_DAY_AREA(Barcode)  // The equipment's barcodes and the shop's QR Code in 二维码生成.
 SHOP_DAY_AREA(Export)  // The customer list through the export wizard.

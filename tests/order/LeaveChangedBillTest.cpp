@@ -3,6 +3,9 @@
 // 取消 stays with them. A refused save never loses the bill.
 #include "StoredBillFixture.h"
 
+#include "forms/ControlItem.h"
+#include "forms/ControlItems.h"
+
 #include <QTest>
 #include <functional>
 
@@ -80,6 +83,30 @@ TEST_P(LeaveChangedBillTest, EveryCommandThatLeavesAChangedBillKeepsItUnlessItIs
             w->mbChanged = false;
             w->close();
         }
+}
+
+// A new sale and a new purchase looked at, their header fields clicked
+// through and left, nothing typed or chosen: closing asks nothing.
+TEST_P(LeaveChangedBillTest, ABillLookedAtButNotTouchedIsNoChange) {
+    for (const int orderType : {41, 31}) {
+        SCOPED_TRACE(orderType);
+        auto w = Window(orderType);
+        w->show();
+        QApplication::processEvents();
+        ASSERT_FALSE(w->mbChanged);
+        for (ControlItem* item : w->mCtrlItems->Fields()) {
+            QWidget* field = item->TypingWidget() ? item->TypingWidget() : item->mCtrl;
+            if (!field || !field->isVisible() || !field->isEnabled() || item->ControlType == CtrlKind::CommandButton ||
+                item->ControlType == CtrlKind::CheckBox)
+                continue;
+            QTest::mouseClick(field, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(w->mbChanged) << item->FieldName.toStdString();
+            w->mbChanged = false;
+        }
+        w->close();
+        EXPECT_TRUE(prompts.AskedTexts().isEmpty()) << prompts.AskedTexts().join(" | ").toStdString();
+    }
 }
 
 OSTREL_ON_EVERY_ENGINE(LeaveChangedBillTest);

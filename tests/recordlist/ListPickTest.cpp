@@ -89,6 +89,23 @@ TEST_P(ListPickTest, ChosenRowsGoToTheCallerInOrderAndLeaveTheList) {
     }
 }
 
+// The picker of a field's "…" button takes the selected row with 确定 as
+// with a double click; the list opened as a window of its own has none.
+TEST_P(ListPickTest, APickerHasItsOkButtonAndTheListWindowNone) {
+    Customers(nullptr);
+    EXPECT_FALSE(window->cmdOK->isVisible());
+    Customers(&caller, [](dlgCustomer& w) { w.SetHideToolBar(1); });
+    ASSERT_TRUE(window->cmdOK->isVisible());
+    EXPECT_EQ(window->cmdOK->text(), QStringLiteral("确定"));
+    const int row = RowOf("Name", "文三路小学");
+    ASSERT_GE(row, 0);
+    window->grdPage->Select(row, 1);
+    QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(caller.got.size(), 1);
+    EXPECT_TRUE(caller.got.first().startsWith(QStringLiteral("C001|文三路小学|")));
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_P(ListPickTest, ACallerThatTakesNothingIsToldAndTheRowsStay) {
     QWidget deaf;
     Customers(&deaf);
