@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/RoomStates.h"
+#include "hotel/RoomSteps.h"
 #include "platform/ui/Prompt.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -124,6 +125,8 @@ void frmHotel::LoadMainRs() {
             rooms_ << room;
         }
     }
+    takeOpenBills();
+    childCodes_ = clsHotel::ChildCodesByParent(*gDbAdo, unitView());
     QList<int> placed;
     if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Name From Hotel_Group Order By OrderNo, ID"))) {
         for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -142,6 +145,22 @@ void frmHotel::LoadMainRs() {
     groups_->addStretch();
 }
 
+void frmHotel::takeOpenBills() {
+    QHash<QString, int> occupied;
+    for (int i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].State == 1 && !rooms_[i].BillCode.isEmpty()) occupied.insert(rooms_[i].BillCode, i);
+    if (occupied.isEmpty()) return;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode In (Select BillCode From ") +
+                                                  unitView() + QStringLiteral(" Where State=1 And ") + visibleRooms() +
+                                                  QStringLiteral(")"));
+    const int code = rs ? rs->FieldIndex(QStringLiteral("BillCode")) : -1;
+    if (code < 0) return;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const auto room = occupied.constFind(rs->Value(code).toString());
+        if (room != occupied.cend()) mdlHotel::TakeOpenBill(rooms_[*room], *rs);
+    }
+}
+
 void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
     auto* box = new QGroupBox(caption);
     auto* grid = new QGridLayout(box);
@@ -150,7 +169,7 @@ void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
         auto* cell = new QToolButton(box);
         cell->setObjectName(QStringLiteral("room") + room.Code);
         cell->setText(room.GetCellText(1).replace(u'\r', u'\n'));
-        cell->setToolTip(room.GetDetailText(gHotelSoftID, *gDbAdo).replace(u'\r', u'\n'));
+        cell->setToolTip(room.GetDetailText(gHotelSoftID, childCodes_.value(room.ID)).replace(u'\r', u'\n'));
         cell->setProperty("State", room.State);
         cell->setMinimumSize(96, 84);
         cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #7f7f7f; }").arg(stateColour(room.State)));
