@@ -13,9 +13,11 @@
 #include "users/DataScope.h"
 #include "users/mdlPermission.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
@@ -30,10 +32,13 @@ QPointer<frmHotel>& openBoard() {
     return board;
 }
 
-// The cell's colour for each state (可供 开单 预订 清洁 维修 保留 停用).
-QString stateColour(int state) {
+// The cell's colour for each state (可供 开单 预订 清洁 维修 保留 停用), as
+// its palette: a style sheet would be matched again for every cell made.
+QPalette statePalette(int state) {
     static const char* const kColours[] = {"#d8f0d8", "#f4b183", "#9dc3e6", "#ffe699", "#c9c9c9", "#d5a6f0", "#8c8c8c"};
-    return QString::fromLatin1(state >= 0 && state < 7 ? kColours[state] : "#ffffff");
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(QString::fromLatin1(state >= 0 && state < 7 ? kColours[state] : "#ffffff")));
+    return palette;
 }
 
 // The board's units: the rooms of the hotel edition, every unit else.
@@ -162,17 +167,19 @@ void frmHotel::takeOpenBills() {
 }
 
 void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
-    auto* box = new QGroupBox(caption);
+    auto* box = new QGroupBox(caption, groups_->parentWidget());
     auto* grid = new QGridLayout(box);
+    const QDateTime now = QDateTime::currentDateTime();  // one moment for every room's time used
     for (int n = 0; n < rooms.size(); ++n) {
         clsHotel& room = rooms_[rooms[n]];
         auto* cell = new QToolButton(box);
         cell->setObjectName(QStringLiteral("room") + room.Code);
         cell->setText(room.GetCellText(1).replace(u'\r', u'\n'));
-        cell->setToolTip(room.GetDetailText(gHotelSoftID, childCodes_.value(room.ID)).replace(u'\r', u'\n'));
+        cell->setToolTip(room.GetDetailText(gHotelSoftID, childCodes_.value(room.ID), now).replace(u'\r', u'\n'));
         cell->setProperty("State", room.State);
+        cell->setPalette(statePalette(room.State));
+        cell->setAutoFillBackground(true);
         cell->setMinimumSize(96, 84);
-        cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #7f7f7f; }").arg(stateColour(room.State)));
         cell->setContextMenuPolicy(Qt::CustomContextMenu);
         const QString code = room.Code;
         connect(cell, &QToolButton::clicked, this, [this, code] {

@@ -122,11 +122,18 @@ const Entry kNames[] = {
 
 enum Direction { RecordToObject, ObjectToRecord, ObjectToFields, FieldsToObject, ObjectToGrid, GridToObject };
 
+// Looked up by every field of every row a board or a bill reads: a name
+// as spelt is lowered once, then found as it is.
 const Entry* find(const QString& name) {
-    const QString lower = name.toLower();
-    for (const Entry& e : kNames)
-        if (lower == QLatin1String(e.name)) return &e;
-    return nullptr;
+    static const QHash<QString, const Entry*> byName = [] {
+        QHash<QString, const Entry*> names;
+        for (const Entry& e : kNames) names.insert(QString::fromLatin1(e.name), &e);
+        return names;
+    }();
+    thread_local QHash<QString, const Entry*> spelt;
+    const auto seen = spelt.constFind(name);
+    if (seen != spelt.cend()) return *seen;
+    return *spelt.insert(name, byName.value(name.toLower(), nullptr));
 }
 
 bool is(const Entry& e, const char* name) { return qstrcmp(e.name, name) == 0; }

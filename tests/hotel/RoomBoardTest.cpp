@@ -59,7 +59,9 @@ TEST_P(RoomBoardTest, ShowsEveryRoomInItsGroupColouredByItsState) {
     EXPECT_EQ(free->text(), QStringLiteral("101\n可供\n标准间"));
     EXPECT_EQ(joined->text(), QStringLiteral("206\n开单\n豪华套房\n主:205\n郑小雨\n全天房"));
     EXPECT_TRUE(suite->toolTip().contains(QStringLiteral("房间编号:205"))) << suite->toolTip().toStdString();
-    EXPECT_NE(free->styleSheet(), suite->styleSheet()) << "a free and an occupied room look apart";
+    const auto colour = [](QToolButton* cell) { return cell->palette().color(QPalette::Button); };
+    EXPECT_NE(colour(free), colour(suite)) << "a free and an occupied room look apart";
+    EXPECT_EQ(colour(suite), colour(joined)) << "both occupied";
     EXPECT_EQ(board.Cell(QStringLiteral("102"))->property("State").toInt(), 2);
 }
 
