@@ -9,9 +9,10 @@
 // member's totals, one transaction) beside the same statements prepared
 // and run bare in one transaction; and the front desk's room board of a
 // hotel of 500 rooms, a third of them occupied (frmHotel::LoadMainRs: the
-// rooms read, each laid into its cell with its details) beside the same
-// rooms, groups and child rooms read bare in three statements and laid into
-// as many cells. The hotel's rooms are the suite, the group and 480 more.
+// rooms read with their open bills, each laid into its cell with its
+// details) beside the same rooms, groups, child rooms and open bills read
+// bare in four statements and laid into as many cells. The hotel's rooms
+// are the suite, the group and 480 more.
 // OSTREL_BENCH_ENGINE=pg puts the set on the server of OSTREL_PG; the bare
 // statements run on the set's own connection.
 // Goals: the save at most twice the bare insert, the suite's totals at most
@@ -342,11 +343,12 @@ BENCHMARK(BM_RoomBoard)->Unit(benchmark::kMillisecond);
 
 void BM_BareRoomBoard(benchmark::State& state) {
     fixture();
-    QSqlQuery rooms(bare()), groups(bare()), children(bare());
-    for (QSqlQuery* q : {&rooms, &groups, &children}) q->setForwardOnly(true);
+    QSqlQuery rooms(bare()), groups(bare()), children(bare()), bills(bare());
+    for (QSqlQuery* q : {&rooms, &groups, &children, &bills}) q->setForwardOnly(true);
     rooms.prepare(QStringLiteral("SELECT * FROM v_Hotel ORDER BY ObjID, OrderNo, Code"));
     groups.prepare(QStringLiteral("SELECT ID, Name FROM Hotel_Group ORDER BY OrderNo, ID"));
     children.prepare(QStringLiteral("SELECT ParentID, Code FROM v_Hotel WHERE ParentID > 0 ORDER BY ParentID, OrderNo, ID"));
+    bills.prepare(QStringLiteral("SELECT * FROM Hotel_BKKD WHERE BillCode IN (SELECT BillCode FROM v_Hotel WHERE State = 1)"));
     QWidget board;
     auto* layout = new QVBoxLayout(&board);
     int cells = 0;
@@ -358,15 +360,22 @@ void BM_BareRoomBoard(benchmark::State& state) {
         QHash<int, QString> childCodes;
         children.exec();
         while (children.next()) childCodes[children.value(0).toInt()] += children.value(1).toString() + u',';
+        QHash<QString, QString> guests;
+        bills.exec();
+        const int billCode = bills.record().indexOf("BillCode"), customer = bills.record().indexOf("Customer");
+        while (bills.next()) guests.insert(bills.value(billCode).toString(), bills.value(customer).toString());
         QHash<int, QString> names;
         groups.exec();
         while (groups.next()) names.insert(groups.value(0).toInt(), groups.value(1).toString());
         rooms.exec();
-        const int id = rooms.record().indexOf("ID"), code = rooms.record().indexOf("Code"), objId = rooms.record().indexOf("ObjID");
+        const QSqlRecord fields = rooms.record();
+        const int id = fields.indexOf("ID"), code = fields.indexOf("Code"), objId = fields.indexOf("ObjID"),
+                  bill = fields.indexOf("BillCode");
         cells = 0;
         for (; rooms.next(); ++cells) {
             auto* cell = new QToolButton;
-            cell->setText(rooms.value(code).toString() + u'\n' + names.value(rooms.value(objId).toInt()));
+            cell->setText(rooms.value(code).toString() + u'\n' + names.value(rooms.value(objId).toInt()) + u'\n' +
+                          guests.value(rooms.value(bill).toString()));
             cell->setToolTip(childCodes.value(rooms.value(id).toInt()));
             layout->addWidget(cell);
         }

@@ -102,14 +102,14 @@ bool BookRooms(const clsHotel& booking, const QStringList& rooms, QStringList* n
     return ok;
 }
 
-bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error) {
+bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error, const QString& shownNumber) {
     const clsHotel before = main;
     // A room's refusal is kept apart from the transaction's own failure,
     // which a refusal clears.
     QString why, failure;
     const bool ok = BillStore::InOneTransaction("OpenRoomBills", {}, [&] {
         takeUpBooking(before);
-        if (!OpenRoomBill(main, &why)) return false;
+        if (!OpenRoomBill(main, &why, shownNumber)) return false;
         for (const QString& code : others) {
             if (code == main.Code) continue;
             const clsHotel unit = unitOf(code);

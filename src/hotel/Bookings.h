@@ -23,6 +23,7 @@ bool LoadBooking(clsHotel& room);
 // each other room, for the same guest and stay, without a deposit of its
 // own, joined to the main room so that the main room pays for them. A
 // booked room's booking is taken up (removed) by its opening.
-bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error);
+// The main room's bill takes the number shown while it is free.
+bool OpenRoomBills(clsHotel& main, const QStringList& others, QString* error, const QString& shownNumber = {});
 
 }  // namespace mdlHotel

@@ -141,12 +141,15 @@ bool AddMinConsumeLine(clsHotel& room) {
     line.BillCode = room.BillCode;
     line.BillMan = gUserName;
     // Listed after the bill's own lines.
-    line.OrderNo = gDbAdo->Scalar(QStringLiteral("Select Max(OrderNo) From Hotel_XFMX Where BillCode=") + Sql::Text(room.BillCode), 0)
-                       .toInt() + 1;
+    line.OrderNo = NextLineNo(room.BillCode);
     line.SetOriginPrice(gap);
     line.SetCJPrice(gap);
     line.SetAmount(Money::FromInt(1));
     return line.Serial(false, *rs).isEmpty() && rs->Update();
+}
+
+int NextLineNo(const QString& billCode) {
+    return gDbAdo->Scalar(QStringLiteral("Select Max(OrderNo) From Hotel_XFMX Where BillCode=") + Sql::Text(billCode), 0).toInt() + 1;
 }
 
 bool DelMinConsumeLine(const clsHotel& room) {

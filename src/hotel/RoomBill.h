@@ -33,6 +33,8 @@ bool CalcHotels(clsHotel& room, bool recompute);
 // the top-up there, quantity 1), a new one or the one there rewritten
 // under a new ID.
 bool AddMinConsumeLine(clsHotel& room);
+// The number a line added to the bill takes: after every line it has.
+int NextLineNo(const QString& billCode);
 bool DelMinConsumeLine(const clsHotel& room);
 // The minimum-consumption rule as the bill window runs it for the hotel
 // edition given: on opening the consumption entry the top-up line goes

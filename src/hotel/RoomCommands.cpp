@@ -68,7 +68,7 @@ bool AddRoomFeeLine(const clsHotel& room, const QString& when, const QString& re
     return exec(QStringLiteral("Insert Into Hotel_XFMX (ID, BillCode, OrderNo, CLCode, CLName, MtlType, Unit, Amount, "
                                "OriginPrice, CJPrice, Price, Agio, SumP, IsRoom, StopJS, PrintFlag, BillMan, XFDate, Remark) "
                                "Values (") +
-                Sql::Num(id) + u',' + Sql::Text(room.BillCode) + QStringLiteral(", 1, ") + Sql::Text(room.Code) + u',' +
+                Sql::Num(id) + u',' + Sql::Text(room.BillCode) + u',' + Sql::Num(NextLineNo(room.BillCode)) + u',' + Sql::Text(room.Code) + u',' +
                 Sql::Text(room.GroupName + QStringLiteral("房费")) + QStringLiteral(", 6, ") +
                 Sql::Text(byHour ? QStringLiteral("小时") : QStringLiteral("天")) + QStringLiteral(", 1, ") +
                 numeral(room.OriginPrice) + u',' + price + u',' + price + QStringLiteral(", 1, ") +
@@ -191,8 +191,14 @@ int FreedState(const clsHotel& room) {
     return gJFParm[8].trimmed().toInt() > 0 ? 3 : 0;
 }
 
-bool OpenRoomBill(clsHotel& room, QString* error) {
-    return inOneTransaction(room, error, "OpenRoomBill", [&room](QString& why) {
+QString ProposedOpeningNumber(const clsHotel& room) {
+    clsHotel proposal;
+    proposal.Code = room.Code;
+    return proposal.GenNewBillCode();
+}
+
+bool OpenRoomBill(clsHotel& room, QString* error, const QString& shownNumber) {
+    return inOneTransaction(room, error, "OpenRoomBill", [&room, &shownNumber](QString& why) {
         // Another desk may have taken the room since the board showed it.
         bool ok = false;
         const int state = gDbAdo->Scalar(QStringLiteral("Select State From Hotel Where ID=") + Sql::Num(room.ID), {}, &ok).toInt();
@@ -203,7 +209,13 @@ bool OpenRoomBill(clsHotel& room, QString* error) {
         }
         const QDateTime now = QDateTime::currentDateTime();
         const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        room.GenNewBillCode(now);
+        bool counted = false;
+        const bool shownFree = !shownNumber.isEmpty() &&
+                               gDbAdo->Scalar(QStringLiteral("Select Count(*) From Hotel_BKKD Where BillCode=") + Sql::Text(shownNumber),
+                                              {}, &counted).toInt() == 0;
+        if (!counted && !shownNumber.isEmpty()) return false;
+        if (shownFree) room.BillCode = shownNumber;
+        else room.GenNewBillCode(now);
         room.State = 1;
         room.OrderType = kOpenBillType;
         room.OrderCaption = QStringLiteral("开房单");

@@ -16,7 +16,11 @@ namespace mdlHotel {
 // them): the bill row, the room occupied on it, the fee line (主房间费, or
 // 钟点房 for a stay by the hour) and the deposit; the room record then holds
 // the bill's number and totals. Refused when the room is no longer free.
-bool OpenRoomBill(clsHotel& room, QString* error);
+// The number is the one the window showed while no bill has it, else the
+// room's code and the moment.
+bool OpenRoomBill(clsHotel& room, QString* error, const QString& shownNumber = {});
+// The number an opening of the room now proposes.
+QString ProposedOpeningNumber(const clsHotel& room);
 // The checkout's receipt number: the one the window showed (kept while it
 // is free) in the series of the prefix and pattern; the number taken.
 struct CheckoutNumber {

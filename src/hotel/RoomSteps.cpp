@@ -267,10 +267,14 @@ bool save(dlgOrder& w, clsHotel& room, int command) {
 void LoadOpenBill(clsHotel& room) {
     if (room.BillCode.isEmpty() || !gDbAdo) return;
     const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode=") + Sql::Text(room.BillCode));
-    if (!rs || rs->IsEOF()) return;
+    if (rs && !rs->IsEOF()) TakeOpenBill(room, *rs);
+}
+
+void TakeOpenBill(clsHotel& room, Recordset& bill) {
     const clsHotel unit = room;
-    room.Serial(true, *rs);
+    room.Serial(true, bill);
     room.ID = unit.ID;
+    room.ObjID = unit.ObjID;
     room.ParentID = unit.ParentID;
     room.ParentCode = unit.ParentCode;
     room.State = unit.State;
@@ -355,14 +359,23 @@ void LoadRoomStep(dlgOrder& window) {
         window.SetKDModal(1);
     }
     window.setProperty(kSource, QVariant::fromValue(std::make_shared<clsHotel>(room)));
-    window.mstrPlaceWord = UnitWord(room);
-    if (window.lblFlag) window.lblFlag->setText(window.mstrPlaceWord + QStringLiteral("号：") + room.Code);
+    ShowRoomFlag(window, room);
     setUp(window, room, command);
     room.BillMan = gUserName;
     room.SerialControls(true, window.mCtrlItems.get());
-    if (window.txtCode) window.txtCode->setText(room.BillCode);
-    if (window.txtBillDate) window.txtBillDate->setText(room.BillDate);
-    if (window.txtBillMan) window.txtBillMan->setText(room.BillMan);
+    ShowBillHead(window, room.BillCode, room.BillDate);
+}
+
+void ShowRoomFlag(dlgOrder& window, const clsHotel& room) {
+    window.mstrPlaceWord = UnitWord(room);
+    if (window.lblFlag) window.lblFlag->setText(window.mstrPlaceWord + QStringLiteral("号：") + room.Code);
+    if (window.lblFlagF) window.lblFlagF->hide();
+}
+
+void ShowBillHead(dlgOrder& window, const QString& number, const QString& date) {
+    if (window.txtCode) window.txtCode->setText(number);
+    if (window.txtBillDate) window.txtBillDate->setText(date);
+    if (window.txtBillMan) window.txtBillMan->setText(gUserName);
 }
 
 bool SaveRoomStep(dlgOrder& window) {

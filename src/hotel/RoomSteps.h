@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class dlgOrder;
+class Recordset;
 namespace Flex { class FlexGrid; }
 
 namespace mdlHotel {
@@ -21,6 +22,13 @@ bool SaveRoomStep(dlgOrder& window);
 // The guest, the stay and the money of the room's open bill into the room,
 // which stays the unit it is (its id, state and group).
 void LoadOpenBill(clsHotel& room);
+// The same from the bill's row already read.
+void TakeOpenBill(clsHotel& room, Recordset& bill);
+// The room bill has none of a sales bill's audit and reference flags: their
+// place names the room (the place word and its code).
+void ShowRoomFlag(dlgOrder& window, const clsHotel& room);
+// The bill's number and date and the user as its operator, in the window's fields.
+void ShowBillHead(dlgOrder& window, const QString& number, const QString& date);
 // The unit codes of a room grid's rows, each once, in their order.
 QStringList UnitCodes(const Flex::FlexGrid& grid);
 // The opening's room lines: the window's room first (a booked room with its

@@ -4,6 +4,7 @@
 #include "core/DbGlobals.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/RoomStates.h"
+#include "hotel/RoomSteps.h"
 #include "platform/ui/Prompt.h"
 #include "platform/db/DbLink.h"
 #include "platform/db/Recordset.h"
@@ -12,9 +13,11 @@
 #include "users/DataScope.h"
 #include "users/mdlPermission.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
@@ -29,10 +32,13 @@ QPointer<frmHotel>& openBoard() {
     return board;
 }
 
-// The cell's colour for each state (可供 开单 预订 清洁 维修 保留 停用).
-QString stateColour(int state) {
+// The cell's colour for each state (可供 开单 预订 清洁 维修 保留 停用), as
+// its palette: a style sheet would be matched again for every cell made.
+QPalette statePalette(int state) {
     static const char* const kColours[] = {"#d8f0d8", "#f4b183", "#9dc3e6", "#ffe699", "#c9c9c9", "#d5a6f0", "#8c8c8c"};
-    return QString::fromLatin1(state >= 0 && state < 7 ? kColours[state] : "#ffffff");
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(QString::fromLatin1(state >= 0 && state < 7 ? kColours[state] : "#ffffff")));
+    return palette;
 }
 
 // The board's units: the rooms of the hotel edition, every unit else.
@@ -124,6 +130,8 @@ void frmHotel::LoadMainRs() {
             rooms_ << room;
         }
     }
+    takeOpenBills();
+    childCodes_ = clsHotel::ChildCodesByParent(*gDbAdo, unitView());
     QList<int> placed;
     if (const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select ID, Name From Hotel_Group Order By OrderNo, ID"))) {
         for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -142,18 +150,36 @@ void frmHotel::LoadMainRs() {
     groups_->addStretch();
 }
 
+void frmHotel::takeOpenBills() {
+    QHash<QString, int> occupied;
+    for (int i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].State == 1 && !rooms_[i].BillCode.isEmpty()) occupied.insert(rooms_[i].BillCode, i);
+    if (occupied.isEmpty()) return;
+    const RecordsetPtr rs = gDbAdo->OpenRecordset(QStringLiteral("Select * From Hotel_BKKD Where BillCode In (Select BillCode From ") +
+                                                  unitView() + QStringLiteral(" Where State=1 And ") + visibleRooms() +
+                                                  QStringLiteral(")"));
+    const int code = rs ? rs->FieldIndex(QStringLiteral("BillCode")) : -1;
+    if (code < 0) return;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const auto room = occupied.constFind(rs->Value(code).toString());
+        if (room != occupied.cend()) mdlHotel::TakeOpenBill(rooms_[*room], *rs);
+    }
+}
+
 void frmHotel::addGroup(const QString& caption, const QList<int>& rooms) {
-    auto* box = new QGroupBox(caption);
+    auto* box = new QGroupBox(caption, groups_->parentWidget());
     auto* grid = new QGridLayout(box);
+    const QDateTime now = QDateTime::currentDateTime();  // one moment for every room's time used
     for (int n = 0; n < rooms.size(); ++n) {
         clsHotel& room = rooms_[rooms[n]];
         auto* cell = new QToolButton(box);
         cell->setObjectName(QStringLiteral("room") + room.Code);
         cell->setText(room.GetCellText(1).replace(u'\r', u'\n'));
-        cell->setToolTip(room.GetDetailText(gHotelSoftID, *gDbAdo).replace(u'\r', u'\n'));
+        cell->setToolTip(room.GetDetailText(gHotelSoftID, childCodes_.value(room.ID), now).replace(u'\r', u'\n'));
         cell->setProperty("State", room.State);
+        cell->setPalette(statePalette(room.State));
+        cell->setAutoFillBackground(true);
         cell->setMinimumSize(96, 84);
-        cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #7f7f7f; }").arg(stateColour(room.State)));
         cell->setContextMenuPolicy(Qt::CustomContextMenu);
         const QString code = room.Code;
         connect(cell, &QToolButton::clicked, this, [this, code] {

@@ -9,6 +9,7 @@
 // list of the stored 结账单. Reloaded after every saved command.
 #include "order/clsHotel.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -54,10 +55,13 @@ public:
 private:
     static QList<Entry> allowedOf(const QList<Entry>& all);
     void start(const QString& code, int msgId);
+    // The guest, stay and money of every occupied room's open bill, read in one statement.
+    void takeOpenBills();
     void addGroup(const QString& caption, const QList<int>& rooms);
 
     QVBoxLayout* groups_ = nullptr;
     QList<clsHotel> rooms_;
+    QHash<int, QStringList> childCodes_;
 };
 
 namespace mdlHotel {

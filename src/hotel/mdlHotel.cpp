@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QToolBar>
 
 namespace mdlHotel {
@@ -54,6 +55,7 @@ public:
         clsHotel& room = *window.mHotel;
         const int command = window.GetMsgID();
         if (IsRoomStep(command)) return LoadRoomStep(window);
+        ShowRoomFlag(window, room);
         if (command == kOpenBill) {
             // A new stay (a booked room's with its booking's guest): the
             // room's price, its usual deposit, from now.
@@ -61,6 +63,7 @@ public:
             room.UpdatePrice();
             if (room.YJMoney.IsZero()) room.YJMoney = room.PriceYJ;
             room.SerialControls(true, window.mCtrlItems.get());
+            ShowBillHead(window, ProposedOpeningNumber(room), RowValues::NowText());
             showPrintOption(window, QStringLiteral("开单后立即打印单据"));
             if (goesOnToConsumption()) {
                 window.chkRelOper->setText(QStringLiteral("开单后立即增加消费"));
@@ -81,6 +84,7 @@ public:
         if (command != kConsume) return;
         window.mlngPropType = 1;
         LoadOpenBill(room);
+        ShowBillHead(window, room.BillCode, room.BillDate);
         window.mlngBusinessType = kSalesBusiness;  // a room's goods go at their sale price
         LoadGoodsTree(window);
         MinConsumeAtEntry(room, gHotelSoftID);
@@ -110,7 +114,8 @@ public:
         QString error;
         bool saved = false;
         if (command == kOpenBill) {
-            saved = OpenRoomBills(room, UnitCodes(*window.grdPage), &error);
+            saved = OpenRoomBills(room, UnitCodes(*window.grdPage), &error, window.txtCode ? window.txtCode->text() : QString());
+            if (saved) ShowBillHead(window, room.BillCode, room.BillDate);
             if (saved && goesOnToConsumption())
                 mdlReg::SaveRegSetting(RelOperSetting(kOpenBill), window.chkRelOper->isChecked() ? 1 : 0);
         }

@@ -19,7 +19,6 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -47,8 +46,10 @@ QBoxLayout* layoutHolding(QLayout* root, QWidget* widget) {
     return nullptr;
 }
 
+// The moment as the program writes every date-time (to the second, at
+// midnight too), whatever the machine's locale.
 QString clockText() {
-    return QStringLiteral("时间:\r") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return QStringLiteral("时间:\r") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace

@@ -122,11 +122,18 @@ const Entry kNames[] = {
 
 enum Direction { RecordToObject, ObjectToRecord, ObjectToFields, FieldsToObject, ObjectToGrid, GridToObject };
 
+// Looked up by every field of every row a board or a bill reads: a name
+// as spelt is lowered once, then found as it is.
 const Entry* find(const QString& name) {
-    const QString lower = name.toLower();
-    for (const Entry& e : kNames)
-        if (lower == QLatin1String(e.name)) return &e;
-    return nullptr;
+    static const QHash<QString, const Entry*> byName = [] {
+        QHash<QString, const Entry*> names;
+        for (const Entry& e : kNames) names.insert(QString::fromLatin1(e.name), &e);
+        return names;
+    }();
+    thread_local QHash<QString, const Entry*> spelt;
+    const auto seen = spelt.constFind(name);
+    if (seen != spelt.cend()) return *seen;
+    return *spelt.insert(name, byName.value(name.toLower(), nullptr));
 }
 
 bool is(const Entry& e, const char* name) { return qstrcmp(e.name, name) == 0; }
@@ -269,7 +276,7 @@ QString clsHotel::GetCellText(int lShowState) const {
     return text;
 }
 
-QString clsHotel::GetDetailText(int lType, DbLink& db, const QDateTime& now) {
+QString clsHotel::GetDetailText(int lType, const QStringList& childCodes, const QDateTime& now) {
     QString text;
     // A line ends in two CRs, or one where the board pairs two lines.
     auto line = [&text](const char* label, const QString& value, bool single = false) {
@@ -304,7 +311,7 @@ QString clsHotel::GetDetailText(int lType, DbLink& db, const QDateTime& now) {
         line("已交押金:", YJMoney.ToText(), true);
         line("应收金额:", TotalPrice.ToText());
         line(CanHourJF != 0 ? "钟点计费:" : "全天房:", TotalPrice.ToText());
-        line("子房间号:", GetChildCodeList(db), true);
+        line("子房间号:", ChildCodeText(childCodes), true);
         if (FJCount > 1) line("子房间数:", QString::number(FJCount));
     } else if (State == 2) {
         line("预定宾客:", Customer);
@@ -328,15 +335,30 @@ QString clsHotel::GetChildCodeList(DbLink& db) {
         db.OpenRecordset(QStringLiteral("Select Code From ") + view + QStringLiteral(" Where ParentID=") + QString::number(ID) +
                          QStringLiteral(" Order By OrderNo, ID"));
     if (!rs || !rs->HasField(QStringLiteral("Code"))) return {};
+    QStringList codes;
+    for (; !rs->IsEOF(); rs->MoveNext()) codes << RowValues::Text(rs->Value(QStringLiteral("Code")));
+    return ChildCodeText(codes);
+}
+
+QString clsHotel::ChildCodeText(const QStringList& codes) {
     QString text;
-    int count = 0;
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        text += RowValues::Text(rs->Value(QStringLiteral("Code"))) + u',';
-        if (++count % 6 == 0) text += kCR;
+    for (int i = 0; i < codes.size(); ++i) {
+        text += codes[i] + u',';
+        if ((i + 1) % 6 == 0) text += kCR;
     }
     if (text.endsWith(u',')) text.chop(1);
-    FJCount = count;
+    FJCount = int(codes.size());
     return text;
+}
+
+QHash<int, QStringList> clsHotel::ChildCodesByParent(DbLink& db, const QString& view) {
+    QHash<int, QStringList> children;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select ParentID, Code From ") + view +
+                                             QStringLiteral(" Where ParentID>0 Order By ParentID, OrderNo, ID"));
+    const int parent = rs ? rs->FieldIndex(QStringLiteral("ParentID")) : -1, code = rs ? rs->FieldIndex(QStringLiteral("Code")) : -1;
+    if (parent < 0 || code < 0) return children;
+    for (; !rs->IsEOF(); rs->MoveNext()) children[rs->Value(parent).toInt()] << RowValues::Text(rs->Value(code));
+    return children;
 }
 
 bool clsHotel::IsOverTime(const QDateTime& now) const {

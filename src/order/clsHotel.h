@@ -8,7 +8,9 @@
 #include "core/Money.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class ControlItems;
@@ -82,11 +84,17 @@ public:
     QString GetYYTime(int lType, const QDateTime& now = QDateTime::currentDateTime());
     // The unit's cell on the front-desk board, lines joined by CR.
     QString GetCellText(int lShowState) const;
-    // The unit's details for the board's tip.
-    QString GetDetailText(int lType, DbLink& db, const QDateTime& now = QDateTime::currentDateTime());
+    // The unit's details for the board's tip, with the codes of the units
+    // joined to it.
+    QString GetDetailText(int lType, const QStringList& childCodes, const QDateTime& now = QDateTime::currentDateTime());
     // The codes of the units joined to this one, six to a line; sets
     // FJCount. Empty, FJCount kept, when the query fails.
     QString GetChildCodeList(DbLink& db);
+    // The same text of codes already read; sets FJCount.
+    QString ChildCodeText(const QStringList& codes);
+    // The codes of the units of the view joined to another, by that unit's
+    // ID, in their order, read in one statement (the board's every room).
+    static QHash<int, QStringList> ChildCodesByParent(DbLink& db, const QString& view);
     // A KTV booth whose booked hours have less than 20 minutes left.
     bool IsOverTime(const QDateTime& now = QDateTime::currentDateTime()) const;
     // A copy with every field.

@@ -257,6 +257,7 @@ void dlgOrder::buildControls() {
 
     auto* status = new QHBoxLayout;
     txtBillMan = lockedBox(this);
+    txtBillMan->setObjectName(QStringLiteral("txtBillMan"));
     txtBillDate = lockedBox(this);
     txtAuthMan = lockedBox(this);
     txtAuthDate = lockedBox(this);

@@ -10,6 +10,7 @@
 #include "UserHands.h"
 
 #include "core/DbGlobals.h"
+#include "core/mdlMachine.h"
 #include "platform/db/DbLink.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Modal.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -72,16 +74,33 @@ void roomCommand(QWidget* board, const QString& entry, const std::function<void(
     Require(WaitUntil([&] { return !bill || !bill->isVisible(); }, 5000), entry + QStringLiteral(": the bill window stayed open"));
 }
 
+// What the clerk reads in the bill window's header: the room in the flags'
+// place, the bill's number, the clerk as its operator and the time as the
+// program writes it.
+void requireHeader(QWidget* bill, const QString& number) {
+    const QString flag = Find<QLabel>(bill, QStringLiteral("lblFlag"))->text();
+    Require(flag == QStringLiteral("房间号：") + kRoom, QStringLiteral("the header shows \"%1\" for the room").arg(flag));
+    const QString code = Find<QLineEdit>(bill, QStringLiteral("txtCode"))->text();
+    Require(code.startsWith(number) && code.size() > kRoom.size(), QStringLiteral("the bill's number reads \"%1\"").arg(code));
+    const QString clerk = Find<QLineEdit>(bill, QStringLiteral("txtBillMan"))->text();
+    Require(clerk == gUserName, QStringLiteral("the operator reads \"%1\", not %2").arg(clerk, gUserName));
+    const QString clock = Find<QLabel>(bill, QStringLiteral("lblDate"))->text();
+    Require(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(clock).hasMatch(),
+            QStringLiteral("the time reads \"%1\"").arg(clock));
+}
+
 void openRoom(Day&) {
     QWidget* board = OpenFromWorkbench(QStringLiteral("房态"), QStringLiteral("frmHotel"));
     Require(roomCell(board)->text().contains(QStringLiteral("可供")), QStringLiteral("101 is not free on the board"));
     roomCommand(board, QStringLiteral("开单"), [](QWidget* bill) {
+        requireHeader(bill, kRoom);
         Fill(Find(bill, QStringLiteral("frameLineCustomer")), QStringLiteral("林晓"));
         ClickButton(Action(bill, QStringLiteral("Save")));
     });
     Require(roomState() == QStringLiteral("1"), QStringLiteral("101 is in state %1 after 开单").arg(roomState()));
     Require(WaitUntil([&] { return roomCell(board)->text().contains(QStringLiteral("开单")); }, 3000),
             QStringLiteral("the board does not show 101 开单: ") + roomCell(board)->text());
+    Require(roomCell(board)->text().contains(QStringLiteral("林晓")), QStringLiteral("the board shows no guest on 101: ") + roomCell(board)->text());
 }
 
 QString roomBillSum(const char* column) {
@@ -94,6 +113,7 @@ QString roomBillSum(const char* column) {
 void enterConsumption(Day&) {
     QWidget* board = AwaitWindow(QStringLiteral("frmHotel"), QStringLiteral("房态"));
     roomCommand(board, QStringLiteral("消费"), [](QWidget* bill) {
+        requireHeader(bill, gDbAdo->Scalar(QStringLiteral("Select BillCode From Hotel Where Code='101'")).toString());
         auto* goods = Find<QTreeWidget>(bill, QStringLiteral("treeNavigate"));
         const QList<QTreeWidgetItem*> water = goods->findItems(QStringLiteral("SP001|矿泉水"), Qt::MatchExactly);
         Require(!water.isEmpty(), QStringLiteral("the consumption entry lists no 矿泉水"));

@@ -24,6 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,6 +87,39 @@ TEST_P(RoomBillWindowTest, TheSuitesCheckoutShowsItsTopUpAndTotal) {
     Picture(*w, "dlgOrder-checkout-205.png");
     w->mbChanged = false;
     w->close();
+}
+
+// The header of each room command: the room where a sales bill has its
+// audit and reference flags, the bill's number and operator, and the clock
+// written as every date of the program, whatever the machine's locale.
+TEST_P(RoomBillWindowTest, TheHeaderShowsTheRoomTheBillsNumberAndOperatorAndTheTime) {
+    struct Case {
+        const char* room;
+        int billType, msgId;
+        const char *flag, *number, *operatorName;
+    } const cases[] = {
+        {"101", 2102, 1162, "房间号：101", "101", "张三"},
+        {"205", 2103, 1164, "房间号：205", "KF20261217001", "张三"},
+        {"205", 2105, 1166, "消费金额：600", "JZ", ""},
+    };
+    const QRegularExpression clock(QStringLiteral("^时间:\\r\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msgId);
+        std::unique_ptr<clsHotel> room =
+            mdlHotel::GetHotelByCode(QString::fromLatin1(c.room), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+        ASSERT_TRUE(room);
+        if (window) window->mbChanged = false;
+        window = std::make_unique<dlgOrder>();
+        ASSERT_TRUE(window->InitEx(*room, c.billType, 0, room->ID, {}));
+        window->SetMsgID(c.msgId);
+        window->Form_Load();
+        EXPECT_EQ(window->lblFlag->text(), QString::fromUtf8(c.flag));
+        EXPECT_TRUE(window->lblFlagF->isHidden());
+        EXPECT_TRUE(window->txtCode->text().startsWith(QString::fromLatin1(c.number))) << window->txtCode->text().toStdString();
+        EXPECT_EQ(window->txtBillMan->text(), QString::fromUtf8(c.operatorName));
+        ASSERT_TRUE(window->lblDate);
+        EXPECT_TRUE(clock.match(window->lblDate->text()).hasMatch()) << window->lblDate->text().toStdString();
+    }
 }
 
 TEST_P(RoomBillWindowTest, OpeningAFreeRoomProposesItsPriceAndDeposit) {

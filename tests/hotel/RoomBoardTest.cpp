@@ -6,6 +6,7 @@
 #include "forms/ControlItem.h"
 #include "forms/ControlItems.h"
 #include "grid/mdlGridEx.h"
+#include "hotel/Bookings.h"
 #include "hotel/HotelCommands.h"
 #include "hotel/frmHotel.h"
 #include "hotel/mdlHotel.h"
@@ -56,10 +57,46 @@ TEST_P(RoomBoardTest, ShowsEveryRoomInItsGroupColouredByItsState) {
     QToolButton* joined = board.Cell(QStringLiteral("206"));
     ASSERT_TRUE(free && suite && joined);
     EXPECT_EQ(free->text(), QStringLiteral("101\n可供\n标准间"));
-    EXPECT_EQ(joined->text(), QStringLiteral("206\n开单\n豪华套房\n主:205\n全天房"));
+    EXPECT_EQ(joined->text(), QStringLiteral("206\n开单\n豪华套房\n主:205\n郑小雨\n全天房"));
     EXPECT_TRUE(suite->toolTip().contains(QStringLiteral("房间编号:205"))) << suite->toolTip().toStdString();
-    EXPECT_NE(free->styleSheet(), suite->styleSheet()) << "a free and an occupied room look apart";
+    const auto colour = [](QToolButton* cell) { return cell->palette().color(QPalette::Button); };
+    EXPECT_NE(colour(free), colour(suite)) << "a free and an occupied room look apart";
+    EXPECT_EQ(colour(suite), colour(joined)) << "both occupied";
     EXPECT_EQ(board.Cell(QStringLiteral("102"))->property("State").toInt(), 2);
+}
+
+// The next guest takes 105 by the hour with 106 and 201 joined to it: each
+// occupied room shows its own bill's guest and stay, each suite its own
+// joined rooms.
+TEST_P(RoomBoardTest, EveryOccupiedRoomShowsItsOwnBillsGuestAndJoinedRooms) {
+    std::unique_ptr<clsHotel> next = mdlHotel::GetHotelByCode(QStringLiteral("105"), QStringLiteral("v_Hotel"), QStringLiteral("Code"));
+    ASSERT_TRUE(next);
+    next->Customer = QStringLiteral("林晓");
+    next->HourJF = 1;
+    next->YJMoney = Money::FromInt(300);
+    QString error;
+    ASSERT_TRUE(mdlHotel::OpenRoomBills(*next, {QStringLiteral("105"), QStringLiteral("106"), QStringLiteral("201")}, &error))
+        << error.toStdString();
+    frmHotel board;
+    board.LoadMainRs();
+    struct Case {
+        const char *room, *text, *tip;
+    } const cases[] = {
+        {"205", "205\n开单\n豪华套房\n郑小雨\n全天房", "已交押金:500"},
+        {"206", "206\n开单\n豪华套房\n主:205\n郑小雨\n全天房", "宾客姓名:郑小雨"},
+        {"105", "105\n开单\n大床房\n林晓\n钟点房", "已交押金:300"},
+        {"106", "106\n开单\n大床房\n主:105\n林晓\n钟点房", "宾客姓名:林晓"},
+    };
+    for (const Case& c : cases) {
+        QToolButton* cell = board.Cell(QString::fromLatin1(c.room));
+        ASSERT_TRUE(cell) << c.room;
+        EXPECT_EQ(cell->text(), QString::fromUtf8(c.text)) << c.room;
+        EXPECT_TRUE(cell->toolTip().contains(QString::fromUtf8(c.tip))) << c.room << ": " << cell->toolTip().toStdString();
+    }
+    EXPECT_TRUE(board.Cell(QStringLiteral("205"))->toolTip().contains(QStringLiteral("子房间号:206\n")));
+    EXPECT_TRUE(board.Cell(QStringLiteral("105"))->toolTip().contains(QStringLiteral("子房间号:106,201\n子房间数:2")))
+        << board.Cell(QStringLiteral("105"))->toolTip().toStdString();
+    EXPECT_TRUE(board.Cell(QStringLiteral("106"))->toolTip().contains(QStringLiteral("子房间号:\n")));
 }
 
 TEST_P(RoomBoardTest, OffersTheCommandsOfTheRoomsState) {

@@ -50,6 +50,22 @@ protected:
     }
 };
 
+// The opening keeps the number its window showed while no bill has it; the
+// next guest's window showing the same number gets a new one.
+TEST_P(RoomCommandsTest, AnOpeningTakesTheNumberShownWhileItIsFree) {
+    const QString shown = QStringLiteral("101261229090000");
+    clsHotel first = Room(QStringLiteral("101"));
+    QString error;
+    ASSERT_TRUE(mdlHotel::OpenRoomBill(first, &error, shown)) << error.toStdString();
+    EXPECT_EQ(first.BillCode, shown);
+    EXPECT_EQ(Value(QStringLiteral("Select BillCode From Hotel Where Code='101'")), shown);
+    clsHotel next = Room(QStringLiteral("103"));
+    ASSERT_TRUE(mdlHotel::OpenRoomBill(next, &error, shown)) << error.toStdString();
+    EXPECT_NE(next.BillCode, shown);
+    EXPECT_TRUE(next.BillCode.startsWith(QStringLiteral("103"))) << next.BillCode.toStdString();
+    EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_BKKD Where BillCode='") + shown + u'\''), QStringLiteral("1"));
+}
+
 TEST_P(RoomCommandsTest, OpeningAFreeRoomWritesItsBillFeeLineAndDeposit) {
     clsHotel room = Room(QStringLiteral("101"));
     room.Customer = QStringLiteral("林晓");

@@ -156,6 +156,12 @@ TEST_P(RoomChildrenTest, ChildCodesSixToALine) {
     Exec(QStringLiteral("Insert Into Hotel (ID, ObjID, OrderNo, ParentID, Code) Values (107, 3, 107, 90, '7')"));
     EXPECT_EQ(main.GetChildCodeList(*gDbAdo), QStringLiteral("1,2,3,4,5,6,\r7"));
     EXPECT_EQ(main.FJCount, 7);
+    // The board reads every suite's joined rooms at once: the second suite keeps its own.
+    const QHash<int, QStringList> byParent = clsHotel::ChildCodesByParent(*gDbAdo, QStringLiteral("v_Hotel"));
+    EXPECT_EQ(byParent.value(11), QStringList{QStringLiteral("206")});
+    EXPECT_EQ(byParent.value(90).join(u','), QStringLiteral("1,2,3,4,5,6,7"));
+    EXPECT_EQ(byParent.size(), 2);
+    EXPECT_EQ(main.ChildCodeText(byParent.value(90)), main.GetChildCodeList(*gDbAdo));
     clsHotel alone;
     alone.ID = 1;
     alone.IsHotel = 0;  // looked up among all units
@@ -177,7 +183,7 @@ TEST_P(RoomChildrenTest, TheBoardsTipOfAnOccupiedSuiteAndABookedTable) {
     suite.BeginDate = QStringLiteral("2025-06-06 07:09:00");
     suite.YJMoney = M("500");
     suite.TotalPrice = M("478");
-    EXPECT_EQ(suite.GetDetailText(21, *gDbAdo, kNow),
+    EXPECT_EQ(suite.GetDetailText(21, {QStringLiteral("206")}, kNow),
               QStringLiteral("房间编号:205\r\r宾客姓名:郑小雨\r标准单价:380\r折后单价:342\r\r房间电话:8205\r所在区域:二楼\r\r"
                              "进店时间:2025-06-06 07:09:00\r已用时间:1天1小时0分\r\r已交押金:500\r应收金额:478\r\r"
                              "全天房:478\r\r子房间号:206\r"));
@@ -190,7 +196,7 @@ TEST_P(RoomChildrenTest, TheBoardsTipOfAnOccupiedSuiteAndABookedTable) {
     table.RemainTimes = QStringLiteral("2025-06-07 18:30:00");
     table.MinConsume = M("300");
     table.Address = QStringLiteral("大厅");
-    EXPECT_EQ(table.GetDetailText(22, *gDbAdo, kNow),
+    EXPECT_EQ(table.GetDetailText(22, {}, kNow),
               QStringLiteral("餐桌编号:T1\r\r预定宾客:何志远\r\r宾客电话:13705710002\r\r预抵时间:2025-06-07 18:00:00\r\r"
                              "保留时间:2025-06-07 18:30:00\r\r最低消费:300\r\r所在区域:大厅\r\r"));
 }

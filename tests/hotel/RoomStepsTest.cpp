@@ -367,6 +367,11 @@ TEST_P(RoomStepsTest, AChangeToAnotherTypeAsksWithBothPricesAndChargesTheNewRoom
         EXPECT_EQ(Value(QStringLiteral("Select SumP From Hotel_XFMX Where Remark='房间费' And CLCode='101'")).toDouble(),
                   QString::fromLatin1(c.price).toDouble());
         EXPECT_EQ(Value(QStringLiteral("Select TotalPrice From Hotel_BKKD Where BillCode='KF20261217001'")).toDouble(), c.total);
+        // The new room's line is numbered after the bill's lines, as the bill lists and prints them.
+        const QString fee = Value(QStringLiteral("Select OrderNo From Hotel_XFMX Where Remark='房间费' And CLCode='101'"));
+        EXPECT_EQ(fee, Value(QStringLiteral("Select Max(OrderNo) From Hotel_XFMX Where BillCode='KF20261217001'")));
+        EXPECT_EQ(Value(QStringLiteral("Select Count(*) From Hotel_XFMX Where BillCode='KF20261217001' And OrderNo=") + fee),
+                  QStringLiteral("1"));
     }
 }
 
