@@ -1,7 +1,9 @@
 -- The line grids of the bill types: goods lines (3500 + the type) with
 -- codes, quantity, prices and sums; the stock count also shows the book
 -- and counted quantities; fee lines of the money bills; the code grid
--- (90) and the review opinions (92) beside the lines.
+-- (90) and the review opinions (92) beside the lines. A line's OriginPrice is
+-- the book's 定价 on a sale only: other bills take the goods' cost into it, so
+-- purchase grids call it 进价 and the stock and request grids 成本价.
 
 Insert Into GridList (GridType, SoftID, Name, tblName, FixRows, FrozenCols, WordWrap, RowHeight, FuncList)
 Values (3501, 0, '采购订单明细', 'JXC_OrderCJB', 1, 0, 0, 300, '');
@@ -18,7 +20,7 @@ Values (3501, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3501, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3501, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3501, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3501, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -76,7 +78,7 @@ Values (3506, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3506, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3506, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3506, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3506, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -105,7 +107,7 @@ Values (3509, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3509, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3509, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3509, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3509, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -134,7 +136,7 @@ Values (3531, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3531, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3531, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3531, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3531, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -163,7 +165,7 @@ Values (3533, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3533, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3533, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3533, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3533, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -192,7 +194,7 @@ Values (3535, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3535, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3535, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3535, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3535, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -221,7 +223,7 @@ Values (3536, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3536, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3536, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3536, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3536, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -395,7 +397,7 @@ Values (3551, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3551, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3551, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3551, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3551, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -424,7 +426,7 @@ Values (3552, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3552, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3552, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3552, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3552, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -453,7 +455,7 @@ Values (3553, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3553, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3553, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3553, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3553, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -482,7 +484,7 @@ Values (3554, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3554, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3554, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3554, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3554, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -511,7 +513,7 @@ Values (3555, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3555, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3555, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3555, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3555, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -544,7 +546,7 @@ Values (3556, 'PDAmount', '盘点数量', '盘点数量', 900, 5, 7, '', 0, 7, 0
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3556, 'Amount', '盈亏数量', '盈亏数量', 900, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3556, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 9, 0, '', 0, '', 0);
+Values (3556, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 9, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3556, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 10, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -573,7 +575,7 @@ Values (3557, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3557, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3557, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3557, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3557, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -602,7 +604,7 @@ Values (3558, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3558, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3558, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3558, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3558, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -729,7 +731,7 @@ Values (3503, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3503, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3503, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3503, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3503, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -757,7 +759,7 @@ Values (3504, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3504, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3504, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3504, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3504, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -785,7 +787,7 @@ Values (3505, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3505, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3505, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3505, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3505, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -813,7 +815,7 @@ Values (3507, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3507, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3507, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3507, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3507, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -841,7 +843,7 @@ Values (3508, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3508, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3508, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3508, 'OriginPrice', '成本价', '成本价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3508, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
@@ -869,7 +871,7 @@ Values (3510, 'Unit', '单位', '单位', 600, 8, 1, '', 0, 5, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3510, 'Amount', '数量', '数量', 900, 5, 7, '', 0, 6, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
-Values (3510, 'OriginPrice', '定价', '定价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
+Values (3510, 'OriginPrice', '进价', '进价', 900, 5, 7, '', 0, 7, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)
 Values (3510, 'Agio', '折扣', '折扣', 700, 5, 7, '', 0, 8, 0, '', 0, '', 0);
 Insert Into GridDisp (GridType, [Key], Caption, Name, Width, DataType, Alignment, Format, IsHidden, OrderNo, SqlNo, SortMode, SQLFlag, TotalFunc, FlagC)

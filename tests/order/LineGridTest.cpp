@@ -203,14 +203,17 @@ TEST_P(LineGridTest, InboundPricesCarryTheCostAndOutboundOnesDoNot) {
         const char* key;
         const char* origin;
         const char* cost;
+        const char* originCaption;  // what the column heading calls it
     } cases[] = {
         // A deal price changes the discount under the list price.
-        {31, "CJPrice", "23.4", "30"}, {41, "CJPrice", "39", "23.4"}, {42, "CJPrice", "39", "23.4"},
-        {31, "OriginPrice", "30", "23.4"},
+        {31, "CJPrice", "23.4", "30", "进价"}, {41, "CJPrice", "39", "23.4", "定价"}, {42, "CJPrice", "39", "23.4", "定价"},
+        {31, "OriginPrice", "30", "23.4", "进价"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + c.key);
         auto w = Window(c.type);
+        EXPECT_EQ(w->grdPage->TextMatrix(0, w->grdPage->ColIndex(QStringLiteral("OriginPrice"))),
+                  QString::fromUtf8(c.originCaption));
         w->InsertMtl(Book(), true);
         Type(*w, First(*w), c.key, QStringLiteral("30"));
         EXPECT_EQ(Line(*w, 0)->OriginPrice(), M(c.origin));
