@@ -69,6 +69,7 @@ const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，�
 const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
 // A full disk ends the save; the user reads that nothing of it stays.
 const QString kDiskFull = QStringLiteral("磁盘已满，本次保存已全部撤销");
+const QString kAwaitingAnswer = QStringLiteral("正在等待服务器响应，请稍后再试");
 const QString kCommittedInTrip = QStringLiteral("本次保存已提交，不能再执行语句或撤销");
 
 // A lock another workstation holds past the bound, or a server that stopped answering.
@@ -549,7 +550,7 @@ void DbLinkShared::finished(QSqlQuery& query) {
     if (dbType != 1) return;
     PGconn* conn = pgConnection(database());
     if (conn && PQtransactionStatus(conn) == PQTRANS_ACTIVE)
-        while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
+        while (PGresult* rest = NextResult(conn)) PQclear(rest);
 }
 
 QString DbLinkShared::sqliteRefusal(int code) {
@@ -782,7 +783,7 @@ void DbLinkShared::deallocateUnused() {
     if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS) return;
     QByteArray sql;
     for (const QByteArray& name : serverUnused) sql += "DEALLOCATE " + name + ";";
-    PGresult* result = PQexec(conn, sql.constData());
+    PGresult* result = ExecWatched(conn, sql.constData());
     if (PQresultStatus(result) != PGRES_COMMAND_OK && transDepth > 0) transDoomed = true;
     PQclear(result);
     serverUnused.clear();
@@ -926,9 +927,12 @@ bool DbLink::usable() {
     s.lostNow = false;
     if (s.transLost) return fail(kLostInTrans);
     if (s.committedInTrip) return fail(kCommittedInTrip);
-    // A server just found not answering is not waited for again.
     if (DbType == DbEngine::PostgreSQL) {
         const QSqlDatabase db = s.database();
+        // The windows go on while a statement waits for the user's answer;
+        // one of theirs meanwhile would read the waiting statement's result.
+        if (AwaitingAnswer(pgConnection(db))) return fail(kAwaitingAnswer);
+        // A server just found not answering is not waited for again.
         if (ServerKnownSilent(db.hostName().toStdString(), std::to_string(db.port()))) {
             s.lostNow = true;
             // A transaction open there ends with its connection, made again later.
@@ -1171,9 +1175,9 @@ QString numberedParameters(const QString& text, int* count) {
 
 // The next result of a pipeline, up to the end of its query.
 ServerResult nextPipelined(PGconn* conn) {
-    ServerResult result(PQgetResult(conn), &PQclear);
+    ServerResult result(NextResult(conn), &PQclear);
     if (result && PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC)
-        while (PGresult* more = PQgetResult(conn)) PQclear(more);
+        while (PGresult* more = NextResult(conn)) PQclear(more);
     return result;
 }
 
@@ -1183,12 +1187,17 @@ bool sendPlain(PGconn* conn, const char* text) {
     return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
 }
 
+// A statement prepared on the server under name, its answer read through NextResult.
+PGresult* prepareOnServer(PGconn* conn, const QByteArray& name, const QByteArray& text, int parameters) {
+    return PQsendPrepare(conn, name.constData(), text.constData(), parameters, nullptr) == 1 ? LastResult(conn) : nullptr;
+}
+
 // The failed transaction back where the savepoint left it, the savepoint
 // released: whether it is.
 bool backToSavepoint(PGconn* conn, const QByteArray& name) {
     if (PQstatus(conn) != CONNECTION_OK) return false;
     const QByteArray back = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
-    const ServerResult result(PQexec(conn, back.constData()), &PQclear);
+    const ServerResult result(ExecWatched(conn, back.constData()), &PQclear);
     return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
 }
 
@@ -1292,7 +1301,7 @@ ServerRows receiveRows(PGconn* conn) {
     // Not sent, the mode cannot be set: the failure comes as the result.
     PQsetSingleRowMode(conn);
     std::optional<PgResultRows::RowReader> reader;
-    while (PGresult* next = PQgetResult(conn)) {
+    while (PGresult* next = NextResult(conn)) {
         ServerResult result(next, &PQclear);
         if (PQresultStatus(next) != PGRES_SINGLE_TUPLE) {
             out.last = std::move(result);
@@ -1390,7 +1399,7 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
         if (parameters != shaped->values.size()) return std::nullopt;
         shared_->deallocateUnused();
         const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
-        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        const ServerResult prepared(prepareOnServer(conn, name, text, parameters), &PQclear);
         if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) return failedNow(prepared.get());
         auto fresh = std::make_unique<ServerStatement>();
         fresh->name = name;
@@ -1587,7 +1596,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         if (!shared_->ready(timeoutSeconds, error)) return fail(error);
         shared_->deallocateUnused();
         const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
-        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        const ServerResult prepared(prepareOnServer(conn, name, text, parameters), &PQclear);
         if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
             shared_->failed(serverError(prepared.get(), conn), error);
             // Outside a transaction nothing is lost: the text itself runs.
@@ -1607,7 +1616,10 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
     for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
     for (const QByteArray& t : texts) values << t.constData();
     const ServerResult result(
-        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
+        PQsendQueryPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0) == 1
+            ? LastResult(conn)
+            : nullptr,
+        &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         shared_->failed(serverError(result.get(), conn), error);
