@@ -538,9 +538,10 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     // round trip to the server while the save holds its locks.
     const bool lowering = timeoutSeconds < statementTimeout;
     if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout && !(lowering && transDepth > 0)) {
-        QSqlQuery set(database());
-        if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
-            statementTimeout = timeoutSeconds;
+        const QByteArray set = "SET statement_timeout = " + QByteArray::number(qlonglong(timeoutSeconds) * 1000);
+        PGresult* result = ExecWatched(pgConnection(database()), set.constData());
+        if (PQresultStatus(result) == PGRES_COMMAND_OK) statementTimeout = timeoutSeconds;
+        PQclear(result);
     }
     return true;
 }
@@ -590,7 +591,9 @@ bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     if (const QString refused = refusal(e); !refused.isEmpty()) error = refused;
     // The watch gave up on the statement and shuts its connection; the
     // cancel it asked of a server that answers may have come back first.
-    const bool givenUp = unanswered.exchange(false);
+    const GaveUp by = unanswered.exchange(GaveUp::No);
+    const bool givenUp = by != GaveUp::No;
+    cancelledByUser = by == GaveUp::User;
     if (givenUp) broken = true;
     if (givenUp || endedBy(e)) {
         qWarning("database connection lost: %s", qUtf8Printable(errorText(e)));
@@ -924,7 +927,7 @@ bool DbLink::IsOpen() const { return shared_ && shared_->open; }
 bool DbLink::usable() {
     if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
     DbLinkShared& s = *shared_;
-    s.lostNow = false;
+    s.lostNow = s.cancelledByUser = false;
     if (s.transLost) return fail(kLostInTrans);
     if (s.committedInTrip) return fail(kCommittedInTrip);
     if (DbType == DbEngine::PostgreSQL) {
@@ -956,7 +959,9 @@ ServerWatch DbLink::watchServer(bool atCommit) const {
                        serverWaits().silenceMs, &shared_->unanswered, atCommit || shared_->transDepth > 0);
 }
 
-bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
+bool DbLink::lostOutsideTransaction() const {
+    return shared_ && shared_->lostNow && shared_->transDepth == 0 && !shared_->cancelledByUser;
+}
 
 bool DbLink::Open() {
     Close();

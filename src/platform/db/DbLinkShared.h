@@ -2,6 +2,7 @@
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
 #include "platform/db/ColumnDefaults.h"
+#include "platform/db/DbLinkWatch.h"
 #include "platform/db/Recordset.h"
 
 #include <QCache>
@@ -80,7 +81,8 @@ struct DbLinkShared {
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
-    std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
+    std::atomic<GaveUp> unanswered{GaveUp::No};  // the connection was shut: the server did not answer
+    bool cancelledByUser = false;  // the last statement so: it is not run again
     SqliteLockWait sqliteWait;
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;

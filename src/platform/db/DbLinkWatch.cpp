@@ -28,7 +28,7 @@ struct Watched {
     PGconn* conn;
     Clock::time_point askAt;
     int silenceMs;
-    std::atomic<bool>* gaveUp;
+    std::atomic<GaveUp>* gaveUp;
     bool inSave;
     bool waitedForLock = false;  // one lock wait was let run on
     bool leftToUser = false;     // the user is asked instead
@@ -58,7 +58,7 @@ public:
         static Watcher* watcher = new Watcher;  // lives as long as the process: its thread may still be asking
         return *watcher;
     }
-    unsigned long long add(PGconn* conn, int silenceMs, std::atomic<bool>* gaveUp, bool inSave) {
+    unsigned long long add(PGconn* conn, int silenceMs, std::atomic<GaveUp>* gaveUp, bool inSave) {
         std::lock_guard lock(mutex_);
         if (!started_) {
             started_ = true;
@@ -118,7 +118,7 @@ private:
                         const int more = w.inSave ? w.silenceMs / 2 : w.silenceMs;
                         w.askAt = Clock::now() + std::chrono::milliseconds(more);
                     } else {
-                        w.gaveUp->store(true);
+                        w.gaveUp->store(GaveUp::Watch);
                         if (!serverAnswers) markSilent(a);
                         // Still under the lock: the statement is waiting, its socket open.
                         cancelAndShut(w.conn);
@@ -237,7 +237,7 @@ bool userWaitsOn(qint64 waitedMs, bool inSave) {
 
 }  // namespace
 
-ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp, bool inSave)
+ServerWatch::ServerWatch(pg_conn* conn, int silenceMs, std::atomic<GaveUp>* gaveUp, bool inSave)
     : conn_(conn), silenceMs_(silenceMs), gaveUp_(gaveUp), inSave_(inSave) {
     if (!conn || silenceMs <= 0) return;
     id_ = Watcher::instance().add(conn, silenceMs, gaveUp, inSave);
@@ -278,7 +278,7 @@ void ServerWatch::AwaitAnswer() const {
 }
 
 void ServerWatch::giveUp() const {
-    gaveUp_->store(true);
+    gaveUp_->store(GaveUp::User);
     cancelAndShut(conn_);
 }
 

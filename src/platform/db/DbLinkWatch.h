@@ -25,12 +25,16 @@ struct pg_result;
 // ends within the first one's bound instead of waiting again each.
 bool ServerKnownSilent(const std::string& host, const std::string& port);
 
+// Who gave a statement up: the watch, on what the server said, or the user,
+// who was asked.
+enum class GaveUp { No, Watch, User };
+
 class ServerWatch {
 public:
     // silenceMs: how long a statement waits before the server is asked;
-    // gaveUp is set when the watch shut the connection; inSave: the
+    // gaveUp is set when the connection was shut; inSave: the
     // statement runs inside a transaction.
-    ServerWatch(pg_conn* conn, int silenceMs, std::atomic<bool>* gaveUp, bool inSave);
+    ServerWatch(pg_conn* conn, int silenceMs, std::atomic<GaveUp>* gaveUp, bool inSave);
     ~ServerWatch();
     ServerWatch(const ServerWatch&) = delete;
     ServerWatch& operator=(const ServerWatch&) = delete;
@@ -47,7 +51,7 @@ private:
     void giveUp() const;
     pg_conn* conn_ = nullptr;
     int silenceMs_ = 0;
-    std::atomic<bool>* gaveUp_ = nullptr;
+    std::atomic<GaveUp>* gaveUp_ = nullptr;
     bool inSave_ = false;
     unsigned long long id_ = 0;
     const ServerWatch* outer_ = nullptr;
