@@ -1026,7 +1026,7 @@ bool DbLink::Open() {
 void DbLink::Close() {
     if (!shared_) return;
     if (shared_->transDepth > 0) {
-        shared_->database().rollback();
+        shared_->rollback();
         shared_->transDepth = 0;
     }
     shared_->open = false;
@@ -1150,6 +1150,34 @@ QSqlError serverError(const PGresult* result, PGconn* conn) {
     const QString code = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
     return QSqlError(QStringLiteral("Unable to create query"), message, QSqlError::StatementError, code);
 }
+
+}  // namespace
+
+// On the server the verb goes on the client library as any statement of
+// ours, so that the window goes on while it waits (the driver would block).
+bool DbLinkShared::transactionVerb(TransVerb verb, QSqlError& error) {
+    QSqlDatabase db = database();
+    if (dbType != DbEngine::PostgreSQL) {
+        const bool done = verb == TransVerb::Begin ? db.transaction() : verb == TransVerb::Commit ? db.commit() : db.rollback();
+        error = db.lastError();
+        return done;
+    }
+    const char* text = verb == TransVerb::Begin ? "BEGIN" : verb == TransVerb::Commit ? "COMMIT" : "ROLLBACK";
+    PGconn* conn = pgConnection(db);
+    const ServerResult result(ExecWatched(conn, text), &PQclear);
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+        error = serverError(result.get(), conn);
+        return false;
+    }
+    // An aborted transaction's commit is its rollback.
+    if (verb == TransVerb::Commit && qstrcmp(PQcmdStatus(result.get()), "COMMIT") != 0) {
+        error = QSqlError(QString(), QStringLiteral("事务中有语句失败，已全部撤销"), QSqlError::TransactionError);
+        return false;
+    }
+    return true;
+}
+
+namespace {
 
 // Whether the select names every field it reads: a "*" would read a column
 // another connection adds, and the server then refuses a statement prepared
@@ -1784,17 +1812,19 @@ bool DbLink::BeginTrans() {
     if (!usable()) return false;
     if (shared_->transDepth == 0) {
         bool begun = false;
+        QSqlError why;
         {
             const ServerWatch watch = watchServer();  // not over the reconnect below
-            begun = shared_->database().transaction();
+            begun = shared_->transactionVerb(DbLinkShared::TransVerb::Begin, why);
         }
         // A transaction not yet begun loses nothing: it begins on a new connection.
-        if (!begun && shared_->endedBy(shared_->database().lastError())) {
+        if (!begun && shared_->endedBy(why)) {
             QString error;
             if (!shared_->reconnect(error)) return fail(error);
-            begun = shared_->database().transaction();
+            const ServerWatch watch = watchServer();
+            begun = shared_->transactionVerb(DbLinkShared::TransVerb::Begin, why);
         }
-        if (!begun) return fail(errorText(shared_->database().lastError()));
+        if (!begun) return fail(errorText(why));
         shared_->transDoomed = false;
         shared_->doomedBy.clear();
         shared_->ahead.clear();
@@ -1834,21 +1864,18 @@ bool DbLink::CommitTrans() {
         shared_->transLost = false;
         return fail(kLostInTrans);
     }
-    QSqlDatabase db = shared_->database();
     const ServerWatch watch = watchServer(true);
     if (shared_->transDoomed) {
-        db.rollback();
+        shared_->rollback();
         shared_->forgetSchema();
         shared_->statementTimeout = -1;  // a time limit set inside is undone with it
         const QString why = std::exchange(shared_->doomedBy, QString());
         return fail(why.isEmpty() ? QStringLiteral("事务中有语句失败，已全部撤销") : why);
     }
-    if (!db.commit()) {
-        const QString refused = shared_->refusal(db.lastError());
-        const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit
-                          : refused.isEmpty()              ? errorText(db.lastError())
-                                                           : refused;
-        db.rollback();
+    if (QSqlError why; !shared_->transactionVerb(DbLinkShared::TransVerb::Commit, why)) {
+        const QString refused = shared_->refusal(why);
+        const QString e = shared_->endedBy(why) ? kLostAtCommit : refused.isEmpty() ? errorText(why) : refused;
+        shared_->rollback();
         shared_->statementTimeout = -1;
         return fail(e);
     }
@@ -1868,7 +1895,10 @@ bool DbLink::RollbackTrans() {
     shared_->commitNextTrip = false;
     if (std::exchange(shared_->committedInTrip, false)) return fail(kCommittedInTrip);
     // After a dropped connection the server has undone it already.
-    if (!std::exchange(shared_->transLost, false)) shared_->database().rollback();
+    if (!std::exchange(shared_->transLost, false)) {
+        const ServerWatch watch = watchServer();
+        shared_->rollback();
+    }
     shared_->forgetSchema();
     shared_->statementTimeout = -1;  // a time limit set inside is undone with it
     succeed();
@@ -1970,7 +2000,7 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     // Whatever failed, the transaction ends undone: a failed commit has
     // ended it on the server, anything before it is rolled back here.
     const auto undone = [&](const QString& why) {
-        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE) shared_->database().rollback();
+        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE) shared_->rollback();
         shared_->transLost = shared_->transDoomed = false;
         shared_->forgetSchema();
         shared_->statementTimeout = -1;

@@ -122,6 +122,14 @@ struct DbLinkShared {
     // Whether a statement may run now (open, not in a lost transaction),
     // with the server's time limit set to timeoutSeconds; else why not in error.
     bool ready(int timeoutSeconds, QString& error);
+    // The outermost transaction's begin, commit or rollback; false with the
+    // engine's failure in error.
+    enum class TransVerb { Begin, Commit, Rollback };
+    bool transactionVerb(TransVerb verb, QSqlError& error);
+    void rollback() {
+        QSqlError ignored;
+        transactionVerb(TransVerb::Rollback, ignored);
+    }
     // Runs an already adapted statement with bound values; on failure returns
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,

@@ -303,7 +303,15 @@ PGresult* LastResult(pg_conn* conn) {
     return kept;
 }
 
-PGresult* ExecWatched(pg_conn* conn, const char* text) { return PQsendQuery(conn, text) == 1 ? LastResult(conn) : nullptr; }
+PGresult* ExecWatched(pg_conn* conn, const char* text) {
+    // As the library's PQexec: what a query of the driver's left unread goes first.
+    while (PGresult* left = NextResult(conn)) {
+        const ExecStatusType status = PQresultStatus(left);
+        PQclear(left);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) break;
+    }
+    return PQsendQuery(conn, text) == 1 ? LastResult(conn) : nullptr;
+}
 
 bool AwaitingAnswer(const pg_conn* conn) {
     return conn && std::find(awaited.begin(), awaited.end(), conn) != awaited.end();

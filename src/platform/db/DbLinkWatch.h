@@ -68,7 +68,8 @@ pg_result* NextResult(pg_conn* conn);
 // NextResult: its first failure, else its last result (as the library's
 // PQexec gives it); nullptr when nothing came.
 pg_result* LastResult(pg_conn* conn);
-// A text of statements sent and read so.
+// A text of statements sent and read so, after what an earlier query left
+// unread (as the library's PQexec).
 pg_result* ExecWatched(pg_conn* conn, const char* text);
 // Whether a statement on conn waits for the user's answer meanwhile: nothing
 // else may run on the connection until it has ended.

@@ -117,10 +117,14 @@ TEST_F(StoppedBackendSave, AProcessStoppedAtWorkInsideASaveEndsItWithinTheBound)
 // cancels the statement; the server undoes the save once its process goes
 // on, so that the lock it held is free for the next save. "Yes" waits
 // another silence, and the statement ends as if nothing had happened.
+// What meets the stopped process: a write of the save, its commit, or a read after it.
+enum class Step { Write, Commit, Read };
+
 struct AskedCase {
     const char* name;
-    bool inSave;
+    Step step;
     std::vector<Ui::Answer> answers;
+    int stored;  // the bills another workstation reads once the step has ended
 };
 
 class StoppedBackendAsked : public StoppedBackendSave, public testing::WithParamInterface<AskedCase> {
@@ -146,7 +150,8 @@ protected:
 
 TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) {
     const AskedCase& c = GetParam();
-    if (!c.inSave) {
+    const bool inSave = c.step != Step::Read;
+    if (!inSave) {
         ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
     }
     Ui::PromptScript script([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
@@ -164,8 +169,9 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
         ::kill(pid, SIGCONT);
     });
     const bool waited = c.answers.back() == Ui::Answer::Yes;
-    const bool ran = c.inSave ? link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')")
-                              : link->Scalar("Select Count(*) From bills", -1).toInt() == 1;
+    const bool ran = c.step == Step::Write    ? link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')")
+                     : c.step == Step::Commit ? link->CommitTrans()
+                                              : link->Scalar("Select Count(*) From bills", -1).toInt() == 1;
     goOn.stop();
     ::kill(pid, SIGCONT);
     done = true;
@@ -173,7 +179,7 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
     ASSERT_EQ(script.Asked().size(), c.answers.size());
     for (const Ui::Question& q : script.Asked()) {
         EXPECT_TRUE(q.text.startsWith("服务器没有响应（已等待")) << q.text.toStdString();
-        EXPECT_EQ(q.text.contains("本次保存"), c.inSave) << q.text.toStdString();
+        EXPECT_EQ(q.text.contains("本次保存"), inSave) << q.text.toStdString();
     }
     EXPECT_TRUE(script.AskedTexts().first().contains("已等待1秒")) << script.AskedTexts().first().toStdString();
     EXPECT_EQ(ran, waited) << link->LastErrorText().toStdString();
@@ -181,11 +187,11 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
     if (!waited) {
         EXPECT_TRUE(link->LastErrorText().startsWith("服务器或其他工作站没有响应")) << link->LastErrorText().toStdString();
         EXPECT_TRUE(Gone(*other)) << "the cancelled process runs on";
-        if (c.inSave) link->RollbackTrans();
-    } else if (c.inSave) {
+        if (inSave) link->RollbackTrans();
+    } else if (c.step == Step::Write) {
         ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
     }
-    EXPECT_EQ(other->Scalar("Select Count(*) From bills").toInt(), c.inSave && waited ? 2 : c.inSave ? 0 : 1);
+    EXPECT_EQ(other->Scalar("Select Count(*) From bills").toInt(), c.stored);
     // The next save goes through, on a new connection after a cancel.
     ASSERT_TRUE(link->BeginTrans()) << link->LastErrorText().toStdString();
     ASSERT_TRUE(TakeLock()) << link->LastErrorText().toStdString();
@@ -195,10 +201,11 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StoppedBackendAsked,
-    testing::Values(AskedCase{"CancelInASave", true, {Ui::Answer::No}},
-                    AskedCase{"WaitTwiceInASave", true, {Ui::Answer::Yes, Ui::Answer::Yes}},
-                    AskedCase{"CancelARead", false, {Ui::Answer::No}},
-                    AskedCase{"WaitOnARead", false, {Ui::Answer::Yes}}),
+    testing::Values(AskedCase{"CancelInASave", Step::Write, {Ui::Answer::No}, 0},
+                    AskedCase{"WaitTwiceInASave", Step::Write, {Ui::Answer::Yes, Ui::Answer::Yes}, 2},
+                    AskedCase{"WaitForTheCommit", Step::Commit, {Ui::Answer::Yes}, 1},
+                    AskedCase{"CancelARead", Step::Read, {Ui::Answer::No}, 1},
+                    AskedCase{"WaitOnARead", Step::Read, {Ui::Answer::Yes}, 1}),
     [](const testing::TestParamInfo<AskedCase>& info) { return std::string(info.param.name); });
 
 // The first read after the server ended the session (a restart) meets the
