@@ -1740,16 +1740,27 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool ma
     if (!usable()) return {};
     const StatementWait wait(DbType);
     const QString sequence = QStringLiteral("ostrel_id_") + t;
-    const auto run = [&](const QString& sql, QList<QVariant>* values) {
+    PGconn* conn = pgConnection(shared_->database());
+    // On the client library, read as any statement of ours (see NextResult).
+    const auto answer = [&](const QString& sql) {
         ++shared_->statementsRun;
         const ServerWatch watch = watchServer();
-        QSqlQuery q(shared_->database());
-        if (q.exec(sql)) {
-            while (values && q.next()) values->append(q.value(0));
+        return ServerResult(ExecWatched(conn, sql.toUtf8().constData()), &PQclear);
+    };
+    const auto ran = [](const ServerResult& r) {
+        return r && (PQresultStatus(r.get()) == PGRES_TUPLES_OK || PQresultStatus(r.get()) == PGRES_COMMAND_OK);
+    };
+    const auto run = [&](const QString& sql, QList<QVariant>* values) {
+        const ServerResult r = answer(sql);
+        if (ran(r)) {
+            for (int row = 0; values && row < PQntuples(r.get()); ++row) {
+                const char* value = PQgetvalue(r.get(), row, 0);
+                values->append(PQgetisnull(r.get(), row, 0) ? QVariant() : QVariant(QByteArray(value).toLongLong()));
+            }
             return true;
         }
         QString error;
-        shared_->failed(q.lastError(), error);
+        shared_->failed(serverError(r.get(), conn), error);
         return fail(error);
     };
     const QString draw = QStringLiteral("Select nextval(to_regclass('") + sequence +
@@ -1766,12 +1777,7 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool ma
         // the same moment waits for that one's end, then finds it. A failure
         // to make it (made by another meanwhile) is undone to its savepoint.
         const bool inside = shared_->transDepth > 0;
-        const auto quiet = [&](const QString& sql) {
-            ++shared_->statementsRun;
-            const ServerWatch watch = watchServer();
-            QSqlQuery q(shared_->database());
-            return q.exec(sql);
-        };
+        const auto quiet = [&](const QString& sql) { return ran(answer(sql)); };
         if (inside && !run(QStringLiteral("SAVEPOINT ostrel_row_id"), nullptr)) return {};
         const bool made = quiet(QStringLiteral("Create Sequence ") + sequence) &&
                           quiet(QStringLiteral("Select setval('") + sequence +
