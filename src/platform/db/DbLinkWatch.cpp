@@ -34,18 +34,24 @@ struct Watched {
     bool leftToUser = false;     // the user is asked instead
 };
 
-// The statement is asked to end (its process, when it runs again, ends it
-// and lets go of its locks) and its connection shut. The cancel waits for
-// the server's reply, on a thread of its own: a server that does not answer
-// would hold the caller.
-void cancelAndShut(PGconn* conn) {
-    if (PGcancel* cancel = PQgetCancel(conn))
+// The statement's connection shut; before that a server that may answer is
+// asked to cancel the statement, so that its process, when it runs again,
+// ends it and lets go of its locks. The cancel waits for the server's
+// reply, on a thread of its own: a server that does not answer would hold
+// the caller.
+void cancelAndShut(PGconn* conn, bool askServer) {
+    if (PGcancel* cancel = askServer ? PQgetCancel(conn) : nullptr)
         std::thread([cancel] {
             char why[256];
             PQcancel(cancel, why, sizeof why);
             PQfreeCancel(cancel);
         }).detach();
     ::shutdown(PQsocket(conn), SHUT_RDWR);
+}
+
+bool copying(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH;
 }
 
 // What the server reports of the connection's process.
@@ -121,7 +127,7 @@ private:
                         w.gaveUp->store(GaveUp::Watch);
                         if (!serverAnswers) markSilent(a);
                         // Still under the lock: the statement is waiting, its socket open.
-                        cancelAndShut(w.conn);
+                        cancelAndShut(w.conn, serverAnswers);
                     }
                 }
             }
@@ -279,7 +285,7 @@ void ServerWatch::AwaitAnswer() const {
 
 void ServerWatch::giveUp() const {
     gaveUp_->store(GaveUp::User);
-    cancelAndShut(conn_);
+    cancelAndShut(conn_, true);
 }
 
 PGresult* NextResult(pg_conn* conn) {
@@ -296,9 +302,7 @@ PGresult* LastResult(pg_conn* conn) {
         }
         PQclear(kept);
         kept = next;
-        // A copy goes on with its rows: its start is the answer.
-        const ExecStatusType status = PQresultStatus(next);
-        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) break;
+        if (copying(next)) break;  // a copy goes on with its rows: its start is the answer
     }
     return kept;
 }
@@ -306,9 +310,9 @@ PGresult* LastResult(pg_conn* conn) {
 PGresult* ExecWatched(pg_conn* conn, const char* text) {
     // As the library's PQexec: what a query of the driver's left unread goes first.
     while (PGresult* left = NextResult(conn)) {
-        const ExecStatusType status = PQresultStatus(left);
+        const bool copy = copying(left);
         PQclear(left);
-        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) break;
+        if (copy) break;
     }
     return PQsendQuery(conn, text) == 1 ? LastResult(conn) : nullptr;
 }
