@@ -1,6 +1,7 @@
 #include "platform/db/CopyRows.h"
 
 #include "platform/db/DbLink.h"
+#include "platform/db/DbLinkWatch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,7 +37,7 @@ QByteArray serverName(const QString& name) { return '"' + name.toLower().toUtf8(
 constexpr qsizetype kPiece = 1 << 16;
 
 PGresult* copyIn(PGconn* conn, const QByteArray& statement, qsizetype rows, qsizetype columns, const Cell& cell) {
-    PGresult* started = PQexec(conn, statement.constData());
+    PGresult* started = ExecWatched(conn, statement.constData());
     if (PQresultStatus(started) != PGRES_COPY_IN) return started;
     PQclear(started);
     QByteArray piece;
@@ -57,8 +58,8 @@ PGresult* copyIn(PGconn* conn, const QByteArray& statement, qsizetype rows, qsiz
     if (sent && !piece.isEmpty()) send();
     // Rows that could not all be sent end the statement as failed: none of them stays.
     PQputCopyEnd(conn, sent ? nullptr : "the rows could not all be sent");
-    PGresult* last = PQgetResult(conn);
-    while (PGresult* more = PQgetResult(conn)) PQclear(more);
+    PGresult* last = NextResult(conn);
+    while (PGresult* more = NextResult(conn)) PQclear(more);
     return last;
 }
 

@@ -69,6 +69,7 @@ const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，�
 const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
 // A full disk ends the save; the user reads that nothing of it stays.
 const QString kDiskFull = QStringLiteral("磁盘已满，本次保存已全部撤销");
+const QString kAwaitingAnswer = QStringLiteral("正在等待服务器响应，请稍后再试");
 const QString kCommittedInTrip = QStringLiteral("本次保存已提交，不能再执行语句或撤销");
 
 // A lock another workstation holds past the bound, or a server that stopped answering.
@@ -537,9 +538,10 @@ bool DbLinkShared::ready(int timeoutSeconds, QString& error) {
     // round trip to the server while the save holds its locks.
     const bool lowering = timeoutSeconds < statementTimeout;
     if (dbType == 1 && timeoutSeconds > 0 && timeoutSeconds != statementTimeout && !(lowering && transDepth > 0)) {
-        QSqlQuery set(database());
-        if (set.exec(QStringLiteral("SET statement_timeout = %1").arg(qlonglong(timeoutSeconds) * 1000)))
-            statementTimeout = timeoutSeconds;
+        const QByteArray set = "SET statement_timeout = " + QByteArray::number(qlonglong(timeoutSeconds) * 1000);
+        PGresult* result = ExecWatched(pgConnection(database()), set.constData());
+        if (PQresultStatus(result) == PGRES_COMMAND_OK) statementTimeout = timeoutSeconds;
+        PQclear(result);
     }
     return true;
 }
@@ -549,7 +551,7 @@ void DbLinkShared::finished(QSqlQuery& query) {
     if (dbType != 1) return;
     PGconn* conn = pgConnection(database());
     if (conn && PQtransactionStatus(conn) == PQTRANS_ACTIVE)
-        while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
+        while (PGresult* rest = NextResult(conn)) PQclear(rest);
 }
 
 QString DbLinkShared::sqliteRefusal(int code) {
@@ -589,7 +591,9 @@ bool DbLinkShared::failed(const QSqlError& e, QString& error) {
     if (const QString refused = refusal(e); !refused.isEmpty()) error = refused;
     // The watch gave up on the statement and shuts its connection; the
     // cancel it asked of a server that answers may have come back first.
-    const bool givenUp = unanswered.exchange(false);
+    const GaveUp by = unanswered.exchange(GaveUp::No);
+    const bool givenUp = by != GaveUp::No;
+    cancelledByUser = by == GaveUp::User;
     if (givenUp) broken = true;
     if (givenUp || endedBy(e)) {
         qWarning("database connection lost: %s", qUtf8Printable(errorText(e)));
@@ -782,7 +786,7 @@ void DbLinkShared::deallocateUnused() {
     if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS) return;
     QByteArray sql;
     for (const QByteArray& name : serverUnused) sql += "DEALLOCATE " + name + ";";
-    PGresult* result = PQexec(conn, sql.constData());
+    PGresult* result = ExecWatched(conn, sql.constData());
     if (PQresultStatus(result) != PGRES_COMMAND_OK && transDepth > 0) transDoomed = true;
     PQclear(result);
     serverUnused.clear();
@@ -923,12 +927,15 @@ bool DbLink::IsOpen() const { return shared_ && shared_->open; }
 bool DbLink::usable() {
     if (!IsOpen()) return fail(QStringLiteral("连接未打开"));
     DbLinkShared& s = *shared_;
-    s.lostNow = false;
+    s.lostNow = s.cancelledByUser = false;
     if (s.transLost) return fail(kLostInTrans);
     if (s.committedInTrip) return fail(kCommittedInTrip);
-    // A server just found not answering is not waited for again.
     if (DbType == DbEngine::PostgreSQL) {
         const QSqlDatabase db = s.database();
+        // The windows go on while a statement waits for the user's answer;
+        // one of theirs meanwhile would read the waiting statement's result.
+        if (AwaitingAnswer(pgConnection(db))) return fail(kAwaitingAnswer);
+        // A server just found not answering is not waited for again.
         if (ServerKnownSilent(db.hostName().toStdString(), std::to_string(db.port()))) {
             s.lostNow = true;
             // A transaction open there ends with its connection, made again later.
@@ -952,7 +959,9 @@ ServerWatch DbLink::watchServer(bool atCommit) const {
                        serverWaits().silenceMs, &shared_->unanswered, atCommit || shared_->transDepth > 0);
 }
 
-bool DbLink::lostOutsideTransaction() const { return shared_ && shared_->lostNow && shared_->transDepth == 0; }
+bool DbLink::lostOutsideTransaction() const {
+    return shared_ && shared_->lostNow && shared_->transDepth == 0 && !shared_->cancelledByUser;
+}
 
 bool DbLink::Open() {
     Close();
@@ -1017,7 +1026,7 @@ bool DbLink::Open() {
 void DbLink::Close() {
     if (!shared_) return;
     if (shared_->transDepth > 0) {
-        shared_->database().rollback();
+        shared_->rollback();
         shared_->transDepth = 0;
     }
     shared_->open = false;
@@ -1142,6 +1151,34 @@ QSqlError serverError(const PGresult* result, PGconn* conn) {
     return QSqlError(QStringLiteral("Unable to create query"), message, QSqlError::StatementError, code);
 }
 
+}  // namespace
+
+// On the server the verb goes on the client library as any statement of
+// ours, so that the window goes on while it waits (the driver would block).
+bool DbLinkShared::transactionVerb(TransVerb verb, QSqlError& error) {
+    QSqlDatabase db = database();
+    if (dbType != DbEngine::PostgreSQL) {
+        const bool done = verb == TransVerb::Begin ? db.transaction() : verb == TransVerb::Commit ? db.commit() : db.rollback();
+        error = db.lastError();
+        return done;
+    }
+    const char* text = verb == TransVerb::Begin ? "BEGIN" : verb == TransVerb::Commit ? "COMMIT" : "ROLLBACK";
+    PGconn* conn = pgConnection(db);
+    const ServerResult result(ExecWatched(conn, text), &PQclear);
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+        error = serverError(result.get(), conn);
+        return false;
+    }
+    // An aborted transaction's commit is its rollback.
+    if (verb == TransVerb::Commit && qstrcmp(PQcmdStatus(result.get()), "COMMIT") != 0) {
+        error = QSqlError(QString(), QStringLiteral("事务中有语句失败，已全部撤销"), QSqlError::TransactionError);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 // Whether the select names every field it reads: a "*" would read a column
 // another connection adds, and the server then refuses a statement prepared
 // before ("cached plan must not change result type").
@@ -1171,9 +1208,9 @@ QString numberedParameters(const QString& text, int* count) {
 
 // The next result of a pipeline, up to the end of its query.
 ServerResult nextPipelined(PGconn* conn) {
-    ServerResult result(PQgetResult(conn), &PQclear);
+    ServerResult result(NextResult(conn), &PQclear);
     if (result && PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC)
-        while (PGresult* more = PQgetResult(conn)) PQclear(more);
+        while (PGresult* more = NextResult(conn)) PQclear(more);
     return result;
 }
 
@@ -1183,12 +1220,17 @@ bool sendPlain(PGconn* conn, const char* text) {
     return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
 }
 
+// A statement prepared on the server under name, its answer read through NextResult.
+PGresult* prepareOnServer(PGconn* conn, const QByteArray& name, const QByteArray& text, int parameters) {
+    return PQsendPrepare(conn, name.constData(), text.constData(), parameters, nullptr) == 1 ? LastResult(conn) : nullptr;
+}
+
 // The failed transaction back where the savepoint left it, the savepoint
 // released: whether it is.
 bool backToSavepoint(PGconn* conn, const QByteArray& name) {
     if (PQstatus(conn) != CONNECTION_OK) return false;
     const QByteArray back = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
-    const ServerResult result(PQexec(conn, back.constData()), &PQclear);
+    const ServerResult result(ExecWatched(conn, back.constData()), &PQclear);
     return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
 }
 
@@ -1292,7 +1334,7 @@ ServerRows receiveRows(PGconn* conn) {
     // Not sent, the mode cannot be set: the failure comes as the result.
     PQsetSingleRowMode(conn);
     std::optional<PgResultRows::RowReader> reader;
-    while (PGresult* next = PQgetResult(conn)) {
+    while (PGresult* next = NextResult(conn)) {
         ServerResult result(next, &PQclear);
         if (PQresultStatus(next) != PGRES_SINGLE_TUPLE) {
             out.last = std::move(result);
@@ -1390,7 +1432,7 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
         if (parameters != shaped->values.size()) return std::nullopt;
         shared_->deallocateUnused();
         const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
-        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        const ServerResult prepared(prepareOnServer(conn, name, text, parameters), &PQclear);
         if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) return failedNow(prepared.get());
         auto fresh = std::make_unique<ServerStatement>();
         fresh->name = name;
@@ -1587,7 +1629,7 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
         if (!shared_->ready(timeoutSeconds, error)) return fail(error);
         shared_->deallocateUnused();
         const QByteArray name = "ostrel_s" + QByteArray::number(++shared_->serverNamesGiven);
-        const ServerResult prepared(PQprepare(conn, name.constData(), text.constData(), parameters, nullptr), &PQclear);
+        const ServerResult prepared(prepareOnServer(conn, name, text, parameters), &PQclear);
         if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
             shared_->failed(serverError(prepared.get(), conn), error);
             // Outside a transaction nothing is lost: the text itself runs.
@@ -1607,7 +1649,10 @@ std::optional<bool> DbLink::executeShaped(const QString& sql, int timeoutSeconds
     for (const QVariant& v : shaped->values) texts << v.toString().toUtf8();
     for (const QByteArray& t : texts) values << t.constData();
     const ServerResult result(
-        PQexecPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0), &PQclear);
+        PQsendQueryPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0) == 1
+            ? LastResult(conn)
+            : nullptr,
+        &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         shared_->failed(serverError(result.get(), conn), error);
@@ -1695,16 +1740,27 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool ma
     if (!usable()) return {};
     const StatementWait wait(DbType);
     const QString sequence = QStringLiteral("ostrel_id_") + t;
-    const auto run = [&](const QString& sql, QList<QVariant>* values) {
+    PGconn* conn = pgConnection(shared_->database());
+    // On the client library, read as any statement of ours (see NextResult).
+    const auto answer = [&](const QString& sql) {
         ++shared_->statementsRun;
         const ServerWatch watch = watchServer();
-        QSqlQuery q(shared_->database());
-        if (q.exec(sql)) {
-            while (values && q.next()) values->append(q.value(0));
+        return ServerResult(ExecWatched(conn, sql.toUtf8().constData()), &PQclear);
+    };
+    const auto ran = [](const ServerResult& r) {
+        return r && (PQresultStatus(r.get()) == PGRES_TUPLES_OK || PQresultStatus(r.get()) == PGRES_COMMAND_OK);
+    };
+    const auto run = [&](const QString& sql, QList<QVariant>* values) {
+        const ServerResult r = answer(sql);
+        if (ran(r)) {
+            for (int row = 0; values && row < PQntuples(r.get()); ++row) {
+                const char* value = PQgetvalue(r.get(), row, 0);
+                values->append(PQgetisnull(r.get(), row, 0) ? QVariant() : QVariant(QByteArray(value).toLongLong()));
+            }
             return true;
         }
         QString error;
-        shared_->failed(q.lastError(), error);
+        shared_->failed(serverError(r.get(), conn), error);
         return fail(error);
     };
     const QString draw = QStringLiteral("Select nextval(to_regclass('") + sequence +
@@ -1721,12 +1777,7 @@ QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool ma
         // the same moment waits for that one's end, then finds it. A failure
         // to make it (made by another meanwhile) is undone to its savepoint.
         const bool inside = shared_->transDepth > 0;
-        const auto quiet = [&](const QString& sql) {
-            ++shared_->statementsRun;
-            const ServerWatch watch = watchServer();
-            QSqlQuery q(shared_->database());
-            return q.exec(sql);
-        };
+        const auto quiet = [&](const QString& sql) { return ran(answer(sql)); };
         if (inside && !run(QStringLiteral("SAVEPOINT ostrel_row_id"), nullptr)) return {};
         const bool made = quiet(QStringLiteral("Create Sequence ") + sequence) &&
                           quiet(QStringLiteral("Select setval('") + sequence +
@@ -1767,17 +1818,19 @@ bool DbLink::BeginTrans() {
     if (!usable()) return false;
     if (shared_->transDepth == 0) {
         bool begun = false;
+        QSqlError why;
         {
             const ServerWatch watch = watchServer();  // not over the reconnect below
-            begun = shared_->database().transaction();
+            begun = shared_->transactionVerb(DbLinkShared::TransVerb::Begin, why);
         }
         // A transaction not yet begun loses nothing: it begins on a new connection.
-        if (!begun && shared_->endedBy(shared_->database().lastError())) {
+        if (!begun && shared_->endedBy(why)) {
             QString error;
             if (!shared_->reconnect(error)) return fail(error);
-            begun = shared_->database().transaction();
+            const ServerWatch watch = watchServer();
+            begun = shared_->transactionVerb(DbLinkShared::TransVerb::Begin, why);
         }
-        if (!begun) return fail(errorText(shared_->database().lastError()));
+        if (!begun) return fail(errorText(why));
         shared_->transDoomed = false;
         shared_->doomedBy.clear();
         shared_->ahead.clear();
@@ -1817,21 +1870,18 @@ bool DbLink::CommitTrans() {
         shared_->transLost = false;
         return fail(kLostInTrans);
     }
-    QSqlDatabase db = shared_->database();
     const ServerWatch watch = watchServer(true);
     if (shared_->transDoomed) {
-        db.rollback();
+        shared_->rollback();
         shared_->forgetSchema();
         shared_->statementTimeout = -1;  // a time limit set inside is undone with it
         const QString why = std::exchange(shared_->doomedBy, QString());
         return fail(why.isEmpty() ? QStringLiteral("事务中有语句失败，已全部撤销") : why);
     }
-    if (!db.commit()) {
-        const QString refused = shared_->refusal(db.lastError());
-        const QString e = shared_->endedBy(db.lastError()) ? kLostAtCommit
-                          : refused.isEmpty()              ? errorText(db.lastError())
-                                                           : refused;
-        db.rollback();
+    if (QSqlError why; !shared_->transactionVerb(DbLinkShared::TransVerb::Commit, why)) {
+        const QString refused = shared_->refusal(why);
+        const QString e = shared_->endedBy(why) ? kLostAtCommit : refused.isEmpty() ? errorText(why) : refused;
+        shared_->rollback();
         shared_->statementTimeout = -1;
         return fail(e);
     }
@@ -1851,7 +1901,10 @@ bool DbLink::RollbackTrans() {
     shared_->commitNextTrip = false;
     if (std::exchange(shared_->committedInTrip, false)) return fail(kCommittedInTrip);
     // After a dropped connection the server has undone it already.
-    if (!std::exchange(shared_->transLost, false)) shared_->database().rollback();
+    if (!std::exchange(shared_->transLost, false)) {
+        const ServerWatch watch = watchServer();
+        shared_->rollback();
+    }
     shared_->forgetSchema();
     shared_->statementTimeout = -1;  // a time limit set inside is undone with it
     succeed();
@@ -1953,7 +2006,7 @@ bool DbLink::commitWithWrites(PGconn* conn, const QStringList& writes) {
     // Whatever failed, the transaction ends undone: a failed commit has
     // ended it on the server, anything before it is rolled back here.
     const auto undone = [&](const QString& why) {
-        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE) shared_->database().rollback();
+        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE) shared_->rollback();
         shared_->transLost = shared_->transDoomed = false;
         shared_->forgetSchema();
         shared_->statementTimeout = -1;

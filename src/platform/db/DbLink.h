@@ -223,6 +223,8 @@ private:
     bool fail(const QString& text);
     // Open, with a dropped server connection made again where that loses nothing.
     bool usable();
+    // The last statement met a dropped connection outside a transaction, and
+    // may run again on a new one: not one the user chose not to wait for.
     bool lostOutsideTransaction() const;
     // The bound on a server statement that runs while it lives (see
     // DbLinkWatch.h), as a save's when a transaction is open or it commits one.

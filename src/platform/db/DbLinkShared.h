@@ -2,6 +2,7 @@
 // State shared between a connection and the recordsets it opened, so that a
 // recordset can write back while the connection lives and fails cleanly after.
 #include "platform/db/ColumnDefaults.h"
+#include "platform/db/DbLinkWatch.h"
 #include "platform/db/Recordset.h"
 
 #include <QCache>
@@ -80,7 +81,8 @@ struct DbLinkShared {
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
-    std::atomic<bool> unanswered{false};  // the watch shut the connection: the server did not answer
+    std::atomic<GaveUp> unanswered{GaveUp::No};  // the connection was shut: the server did not answer
+    bool cancelledByUser = false;  // the last statement so: it is not run again
     SqliteLockWait sqliteWait;
     int statementTimeout = -1;
     qlonglong rowsAffected = 0;
@@ -120,6 +122,14 @@ struct DbLinkShared {
     // Whether a statement may run now (open, not in a lost transaction),
     // with the server's time limit set to timeoutSeconds; else why not in error.
     bool ready(int timeoutSeconds, QString& error);
+    // The outermost transaction's begin, commit or rollback; false with the
+    // engine's failure in error.
+    enum class TransVerb { Begin, Commit, Rollback };
+    bool transactionVerb(TransVerb verb, QSqlError& error);
+    void rollback() {
+        QSqlError ignored;
+        transactionVerb(TransVerb::Rollback, ignored);
+    }
     // Runs an already adapted statement with bound values; on failure returns
     // false with the driver's text in error.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, int timeoutSeconds,

@@ -1,4 +1,5 @@
 #include "platform/ui/Modal.h"
+#include "platform/ui/Prompt.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -23,11 +24,6 @@ QString dialogName(const QDialog& dialog) {
                                          : dialog.objectName();
 }
 
-bool noScreen() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
 }  // namespace
 
 int ExecModal(QDialog& dialog) {
@@ -36,7 +32,7 @@ int ExecModal(QDialog& dialog) {
         handler(QStringLiteral("unscripted modal window: ") + dialogName(dialog));
         return QDialog::Rejected;
     }
-    if (noScreen()) {
+    if (NoScreen()) {
         // Nobody can answer a window on a platform without a screen.
         std::fprintf(stderr, "unanswerable modal window: %s\n", qPrintable(dialogName(dialog)));
         return QDialog::Rejected;

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QThread>
 #include <cstdio>
 
 namespace Ui {
@@ -29,8 +30,7 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 // Without a script, a platform with no screen to answer on would block for
 // ever; such a prompt is refused and logged instead.
 bool cannotShow(const Question& q) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) return false;
+    if (!NoScreen()) return false;
     std::fprintf(stderr, "unanswerable prompt: %s\n", qPrintable(q.text));
     return true;
 }
@@ -91,6 +91,17 @@ void WidenForTitle(QMessageBox& box) {
     const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
+}
+
+bool NoScreen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+bool CanAsk() {
+    const QCoreApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread()) return false;
+    return activeScript() || !NoScreen();
 }
 
 QString AppTitle() { return titleStore(); }

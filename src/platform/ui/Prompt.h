@@ -49,6 +49,12 @@ struct Reply {
     static Reply Cancel() { return Reply{Answer::Cancel, {}, true}; }
 };
 
+// Whether the platform has no screen anyone could answer on (offscreen).
+bool NoScreen();
+// Whether a prompt asked now reaches someone who answers it: a script in
+// tests, else a screen, on the program's own thread.
+bool CanAsk();
+
 QString AppTitle();
 void SetAppTitle(const QString& title);
 

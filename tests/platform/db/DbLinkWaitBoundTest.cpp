@@ -4,6 +4,7 @@
 // packets). A save waits a bounded time, is undone and says why, and the
 // next save goes through.
 #include "platform/db/DbLink.h"
+#include "platform/ui/Prompt.h"
 #include "support/TestDb.h"
 
 #include <arpa/inet.h>
@@ -53,7 +54,9 @@ protected:
     QString lastWhy;
 };
 
+// The lock's own bound ends the wait, before the silence that asks the user.
 TEST_P(DbLinkLockWait, ASaveWaitingOnAStuckWorkstationIsUndoneWithAMessage) {
+    const Ui::PromptScript nothingAsked([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     EXPECT_FALSE(Save("mine"));
     EXPECT_TRUE(lastWhy.startsWith("服务器或其他工作站没有响应")) << lastWhy.toStdString();
     EXPECT_TRUE(lastWhy.contains("本次保存已全部撤销")) << lastWhy.toStdString();

@@ -5,6 +5,7 @@
 // promised; the next save runs on a new connection. The server here is the
 // test's own: its process is stopped and let go again.
 #include "platform/db/DbLink.h"
+#include "platform/ui/Prompt.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <signal.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -108,6 +110,103 @@ TEST_F(StoppedBackendSave, AProcessStoppedAtWorkInsideASaveEndsItWithinTheBound)
     ASSERT_TRUE(link->CommitTrans());
     EXPECT_EQ(link->Scalar("Select Count(*) From bills").toInt(), 0);
 }
+
+// The same stopped process where someone can answer: after the silence
+// the user is asked whether to wait on, and the windows go on meanwhile (a
+// timer of theirs lets the process go on once the answers are given). "No"
+// cancels the statement; the server undoes the save once its process goes
+// on, so that the lock it held is free for the next save. "Yes" waits
+// another silence, and the statement ends as if nothing had happened.
+// What meets the stopped process: a write of the save, its commit, or a read after it.
+enum class Step { Write, Commit, Read };
+
+struct AskedCase {
+    const char* name;
+    Step step;
+    std::vector<Ui::Answer> answers;
+    int stored;  // the bills another workstation reads once the step has ended
+};
+
+class StoppedBackendAsked : public StoppedBackendSave, public testing::WithParamInterface<AskedCase> {
+protected:
+    // A short silence, so that the question comes within a second.
+    void SetUp() override {
+        before = DbLink::SetServerWaits({15000, 1000});
+        StoppedBackendSave::SetUp();
+    }
+    void TearDown() override { DbLink::SetServerWaits(before); }
+    // Whether the stopped process has ended (a connection shut under it
+    // ends it once it runs again).
+    bool Gone(DbLink& other) const {
+        for (int tries = 0; tries < 100; ++tries) {
+            if (other.Scalar("Select Count(*) From pg_stat_activity Where pid = " + QString::number(pid)).toInt() == 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    DbLink::ServerWaits before;
+};
+
+TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) {
+    const AskedCase& c = GetParam();
+    const bool inSave = c.step != Step::Read;
+    if (!inSave) {
+        ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
+    }
+    Ui::PromptScript script([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    for (const Ui::Answer a : c.answers) script.ThenButton(a);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    QTimer goOn;
+    QObject::connect(&goOn, &QTimer::timeout, [&] {
+        if (script.Pending() == 0) ::kill(pid, SIGCONT);
+    });
+    goOn.start(20);
+    // Whatever happens, the process goes on again, so that the test ends.
+    std::atomic<bool> done{false};
+    std::thread rescue([&] {
+        for (int i = 0; i < 600 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, SIGCONT);
+    });
+    const bool waited = c.answers.back() == Ui::Answer::Yes;
+    const bool ran = c.step == Step::Write    ? link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')")
+                     : c.step == Step::Commit ? link->CommitTrans()
+                                              : link->Scalar("Select Count(*) From bills", -1).toInt() == 1;
+    goOn.stop();
+    ::kill(pid, SIGCONT);
+    done = true;
+    rescue.join();
+    ASSERT_EQ(script.Asked().size(), c.answers.size());
+    for (const Ui::Question& q : script.Asked()) {
+        EXPECT_TRUE(q.text.startsWith("服务器没有响应（已等待")) << q.text.toStdString();
+        EXPECT_EQ(q.text.contains("本次保存"), inSave) << q.text.toStdString();
+    }
+    EXPECT_TRUE(script.AskedTexts().first().contains("已等待1秒")) << script.AskedTexts().first().toStdString();
+    EXPECT_EQ(ran, waited) << link->LastErrorText().toStdString();
+    const std::unique_ptr<DbLink> other = db->Connect();
+    if (!waited) {
+        EXPECT_TRUE(link->LastErrorText().startsWith("服务器或其他工作站没有响应")) << link->LastErrorText().toStdString();
+        EXPECT_TRUE(Gone(*other)) << "the cancelled process runs on";
+        if (inSave) link->RollbackTrans();
+    } else if (c.step == Step::Write) {
+        ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
+    }
+    EXPECT_EQ(other->Scalar("Select Count(*) From bills").toInt(), c.stored);
+    // The next save goes through, on a new connection after a cancel.
+    ASSERT_TRUE(link->BeginTrans()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(TakeLock()) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(link->ExecuteSql("Insert Into bills (ID, code) Values (3, 'next')")) << link->LastErrorText().toStdString();
+    ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StoppedBackendAsked,
+    testing::Values(AskedCase{"CancelInASave", Step::Write, {Ui::Answer::No}, 0},
+                    AskedCase{"WaitTwiceInASave", Step::Write, {Ui::Answer::Yes, Ui::Answer::Yes}, 2},
+                    AskedCase{"WaitForTheCommit", Step::Commit, {Ui::Answer::Yes}, 1},
+                    AskedCase{"CancelARead", Step::Read, {Ui::Answer::No}, 1},
+                    AskedCase{"WaitOnARead", Step::Read, {Ui::Answer::Yes}, 1}),
+    [](const testing::TestParamInfo<AskedCase>& info) { return std::string(info.param.name); });
 
 // The first read after the server ended the session (a restart) meets the
 // dead connection while it learns the set's tables: the list is read again
