@@ -99,7 +99,7 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     // with an empty type (as the bill window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
-    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
+    run.ExecGrouped(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
              u',' + kFigures + QStringLiteral(") Select ") + key->Qualified(QStringLiteral("G")) +
              QStringLiteral(",Coalesce(P.CostPrice,0),") + sums.join(u',') +
              QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +

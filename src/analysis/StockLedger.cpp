@@ -110,7 +110,7 @@ bool AnlyCKCJB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate,
     // period (bills carry their time of day: it runs to the end of its last
     // day); a return counts against the side it reverses.
     const QString from = QStringLiteral("BillDate >= ") + Sql::Date(start);
-    run.Exec(QStringLiteral("Insert Into ") + summary + u'(' + key->List() + u',' + (kOpening + kIn + kOut).join(u',') +
+    run.ExecGrouped(QStringLiteral("Insert Into ") + summary + u'(' + key->List() + u',' + (kOpening + kIn + kOut).join(u',') +
              QStringLiteral(") Select ") + key->Values() + u',' +
              Sums({}, QStringLiteral("BillDate < ") + Sql::Date(start)) + u',' +
              Sums({}, from + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)")) + u',' +
