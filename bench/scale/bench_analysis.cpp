@@ -71,7 +71,8 @@ void BM_AnlyCKCJB(benchmark::State& state) {
 }
 
 // Opening, in and out summed in one pass over the lines of the bills up to
-// the end date, into the result table, and read back.
+// the end date, with the change and the closing, into the result table, and
+// read back.
 void BM_BareLedger(benchmark::State& state) {
     QSqlDatabase db = fixture().Bare();
     QSqlQuery del(db), ins(db), read(db);
@@ -88,26 +89,41 @@ void BM_BareLedger(benchmark::State& state) {
                               "L.CusVal2*L.Amount*L.IOType", "L.CusVal3*L.Amount*L.IOType"})
             sums << sign + part(when, QLatin1String(f));
     }
-    del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB"));
+    // A server keeps deleted rows until a vacuum and every later run steps
+    // over them: there the table is truncated (a statement of its own, as a
+    // server prepares no TRUNCATE), and the grouped insert given the same
+    // room to hash its groups as the analysis's.
+    const bool server = db.driverName() != QLatin1String("QSQLITE");
+    if (!server) del.prepare(QStringLiteral("DELETE FROM Anly_CKCJB"));
+    // The change and the closing worked out from the sums in the same
+    // statement (S0..S14: opening, in and out, five figures each).
+    QStringList named;
+    for (int k = 0; k < sums.size(); ++k) named << sums[k] + QStringLiteral(" AS S") + QString::number(k);
+    QStringList grouped;
+    for (int k = 0; k < sums.size(); ++k) grouped << QStringLiteral("S") + QString::number(k);
     ins.prepare(QStringLiteral("INSERT INTO Anly_CKCJB (CLCode, Unit, CLName, XHType, QCAmount, QCSumPrice, QCCusVal1, QCCusVal2, "
                                "QCCusVal3, BQAmountIn, BQSumPriceIn, BQCusValIn1, BQCusValIn2, BQCusValIn3, BQAmountOut, "
-                               "BQSumPriceOut, BQCusValOut1, BQCusValOut2, BQCusValOut3) SELECT Coalesce(L.CLCode,''), "
-                               "Coalesce(L.Unit,''), Coalesce(L.CLName,''), Coalesce(L.XHType,''), ") +
-                sums.join(u',') +
+                               "BQSumPriceOut, BQCusValOut1, BQCusValOut2, BQCusValOut3, BQAmount, BQSumPrice, QMAmount, "
+                               "QMSumPrice) SELECT CLCode, Unit, CLName, XHType, ") +
+                grouped.join(u',') +
+                QStringLiteral(", S5-S10, S6-S11, S0+S5-S10, S1+S6-S11 FROM (SELECT Coalesce(L.CLCode,'') AS CLCode, "
+                               "Coalesce(L.Unit,'') AS Unit, Coalesce(L.CLName,'') AS CLName, Coalesce(L.XHType,'') AS XHType, ") +
+                named.join(u',') +
                 QStringLiteral(" FROM JXC_IOCKCJB L JOIN JXC_IOCK H ON H.Code = L.BillCode WHERE L.EditFlag > -1 AND "
                                "H.BillDate < '2027-01-01' AND H.OrderType <> 57 GROUP BY Coalesce(L.CLCode,''), "
-                               "Coalesce(L.Unit,''), Coalesce(L.CLName,''), Coalesce(L.XHType,'')"));
-    QSqlQuery totals(db);
-    totals.prepare(QStringLiteral("UPDATE Anly_CKCJB SET BQAmount=BQAmountIn-BQAmountOut, BQSumPrice=BQSumPriceIn-BQSumPriceOut, "
-                                  "QMAmount=QCAmount+BQAmountIn-BQAmountOut, QMSumPrice=QCSumPrice+BQSumPriceIn-BQSumPriceOut"));
+                               "Coalesce(L.Unit,''), Coalesce(L.CLName,''), Coalesce(L.XHType,'')) S"));
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT * FROM Anly_CKCJB ORDER BY CLCode, Unit, CLName, XHType"));
     int rows = 0;
     for (auto _ : state) {
         db.transaction();
-        del.exec();
+        if (server) {
+            del.exec(QStringLiteral("TRUNCATE Anly_CKCJB"));
+            del.exec(QStringLiteral("SET LOCAL work_mem = '64MB'"));
+        } else {
+            del.exec();
+        }
         if (!ins.exec()) state.SkipWithError(qPrintable(ins.lastError().text()));
-        totals.exec();
         db.commit();
         read.exec();
         rows = ReadAll(read);

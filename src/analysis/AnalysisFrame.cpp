@@ -175,6 +175,11 @@ bool AnalysisRun::ExecKeyed(const QString& sql) {
     return db_.ExecuteKeyed(sql, 600) || fail(sql, db_.LastErrorText());
 }
 
+bool AnalysisRun::ExecGrouped(const QString& sql) {
+    if (db_.DbType == DbEngine::PostgreSQL && !Exec(QStringLiteral("Set Local work_mem = '64MB'"))) return false;
+    return Exec(sql);
+}
+
 QString AnalysisRun::WorkTable(const QString& sharedTable, bool force, const QString& suffix) {
     if (!ok_) return {};
     const QString name = mdlSystem::CopyToUserTempTable(sharedTable, force, suffix);

@@ -123,6 +123,11 @@ public:
     bool Exec(const QString& sql);
     // Exec for a statement whose literals select by a key (see DbLink::ExecuteKeyed).
     bool ExecKeyed(const QString& sql);
+    // Exec for an insert of many groups summed from the lines. A server
+    // given its default working memory sorts them on disk, lowering each
+    // case-blind text at every comparison; with room to hash the groups it
+    // reads the lines once. The room lasts until the run ends.
+    bool ExecGrouped(const QString& sql);
     // The user's work table for the shared one, made afresh where it is a
     // copy (see mdlSystem::CopyToUserTempTable); empty once the run failed.
     QString WorkTable(const QString& sharedTable, bool force, const QString& suffix);

@@ -29,19 +29,24 @@ void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     grid.SetRows(first + rs.RecordCount());
     const int bookCol = grid.ColIndex(QStringLiteral("QMAmount"));
     mdlMtl::LineCellWriter cells(grid);
+    // The result's columns found by name once, not at every cell.
+    const auto column = [&rs](const char* name) { return rs.FieldIndex(QLatin1String(name)); };
+    const int code = column("CLCode"), name = column("CLName"), unit = column("Unit"), type = column("XHType"),
+              colour = column("Color"), size = column("SizeEx"), warehouse = column("CKName"), cost = column("CostPrice"),
+              book = column("QMAmount");
     int row = first;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++row) {
         auto line = std::make_shared<clsMtl>();
-        line->Code = rs.Value(QStringLiteral("CLCode")).toString();
-        line->Name = rs.Value(QStringLiteral("CLName")).toString();
-        line->Unit = rs.Value(QStringLiteral("Unit")).toString();
-        line->XHType = rs.Value(QStringLiteral("XHType")).toString();
-        line->Color = rs.Value(QStringLiteral("Color")).toString();
-        line->SizeEx = rs.Value(QStringLiteral("SizeEx")).toString();
-        line->CKName = rs.Value(QStringLiteral("CKName")).toString();
-        line->CostPrice = RowValues::Number(RowValues::Text(rs.Value(QStringLiteral("CostPrice"))));
+        line->Code = rs.Value(code).toString();
+        line->Name = rs.Value(name).toString();
+        line->Unit = rs.Value(unit).toString();
+        line->XHType = rs.Value(type).toString();
+        line->Color = rs.Value(colour).toString();
+        line->SizeEx = rs.Value(size).toString();
+        line->CKName = rs.Value(warehouse).toString();
+        line->CostPrice = RowValues::Number(RowValues::Text(rs.Value(cost)));
         line->SetOriginPrice(line->CostPrice);
-        line->QMAmount = RowValues::Number(RowValues::Text(rs.Value(QStringLiteral("QMAmount"))));
+        line->QMAmount = RowValues::Number(RowValues::Text(rs.Value(book)));
         // The counted quantity starts at the book quantity: a shelf that
         // agrees with the books posts nothing.
         line->PDAmount = line->QMAmount;
@@ -99,7 +104,7 @@ bool AnlyPDCKCJB(bool bByCK, RecordsetPtr& rs, Flex::FlexGrid* grid, const QStri
     // with an empty type (as the bill window stores it) are one goods key.
     QStringList sums;
     for (const char* c : {"QMAmount", "QMSumPrice", "CusVal1", "CusVal2", "CusVal3"}) sums << QStringLiteral("G.") + QLatin1String(c);
-    run.Exec(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
+    run.ExecGrouped(QStringLiteral("Insert Into ") + table + u'(' + key->List() +
              u',' + kFigures + QStringLiteral(") Select ") + key->Qualified(QStringLiteral("G")) +
              QStringLiteral(",Coalesce(P.CostPrice,0),") + sums.join(u',') +
              QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("L")) +

@@ -25,15 +25,31 @@ const QStringList kOpening = Figures(QStringLiteral("QCAmount"), QStringLiteral(
 const QStringList kIn = Figures(QStringLiteral("BQAmountIn"), QStringLiteral("BQSumPriceIn"), QStringLiteral("BQCusValIn"));
 const QStringList kOut = Figures(QStringLiteral("BQAmountOut"), QStringLiteral("BQSumPriceOut"), QStringLiteral("BQCusValOut"));
 
-// The signed sums of the lines that meet the condition, times sign, in the
-// order of Figures; 0 where no line does. Values are at cost, so that the
-// closing value is what the stock on hand cost, whatever it was sold for.
-QString Sums(const QString& sign, const QString& when) {
+const QStringList kChange = Figures(QStringLiteral("BQAmount"), QStringLiteral("BQSumPrice"), QStringLiteral("BQCusVal"));
+const QStringList kClosing = Figures(QStringLiteral("QMAmount"), QStringLiteral("QMSumPrice"), QStringLiteral("QMCusVal"));
+
+// The signed sums of the lines that meet the condition, times sign, under
+// the names of one part of Figures; 0 where no line does. Values are at
+// cost, so that the closing value is what the stock on hand cost, whatever
+// it was sold for.
+QString Sums(const QString& sign, const QString& when, const QStringList& names) {
     QStringList parts;
+    int k = 0;
     for (const char* figure : {"Amount*IOType", "Amount*CostPrice*IOType", "CusVal1*Amount*IOType", "CusVal2*Amount*IOType",
                                "CusVal3*Amount*IOType"})
         parts << QStringLiteral("Coalesce(Sum(Case When ") + when + QStringLiteral(" Then ") + sign + QLatin1String(figure) +
-                     QStringLiteral(" Else 0 End),0)");
+                     QStringLiteral(" Else 0 End),0) As ") + names[k++];
+    return parts.join(u',');
+}
+
+// The change of the period (in less out) and the closing (opening and
+// change) of each figure, worked out from the grouped sums in the statement
+// that writes them: an update of every summary row after it, on a server a
+// new version of each row, cost as much again.
+QString ChangeAndClosing() {
+    QStringList parts;
+    for (qsizetype k = 0; k < kIn.size(); ++k) parts << kIn[k] + u'-' + kOut[k];
+    for (qsizetype k = 0; k < kIn.size(); ++k) parts << kOpening[k] + QStringLiteral("+(") + kIn[k] + u'-' + kOut[k] + u')';
     return parts.join(u',');
 }
 
@@ -110,20 +126,17 @@ bool AnlyCKCJB(RecordsetPtr& rs, Flex::FlexGrid* grid, const QString& startDate,
     // period (bills carry their time of day: it runs to the end of its last
     // day); a return counts against the side it reverses.
     const QString from = QStringLiteral("BillDate >= ") + Sql::Date(start);
-    run.Exec(QStringLiteral("Insert Into ") + summary + u'(' + key->List() + u',' + (kOpening + kIn + kOut).join(u',') +
-             QStringLiteral(") Select ") + key->Values() + u',' +
-             Sums({}, QStringLiteral("BillDate < ") + Sql::Date(start)) + u',' +
-             Sums({}, from + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)")) + u',' +
-             Sums(QStringLiteral("-1*"), from + QStringLiteral(" And ((IOType=-1 And OrderType<>33) Or OrderType=42 Or OrderType=52)")) +
-             StockViewBefore(end.addDays(1)) + QStringLiteral(" Where 1=1") + filter + QStringLiteral(" Group By ") +
-             key->Values());
-    run.Exec(QStringLiteral("Update ") + summary +
-             QStringLiteral(" Set BQAmount=BQAmountIn-BQAmountOut,BQSumPrice=BQSumPriceIn-BQSumPriceOut,"
-                            "BQCusVal1=BQCusValIn1-BQCusValOut1,BQCusVal2=BQCusValIn2-BQCusValOut2,"
-                            "BQCusVal3=BQCusValIn3-BQCusValOut3"));
-    run.Exec(QStringLiteral("Update ") + summary +
-             QStringLiteral(" Set QMAmount=QCAmount+BQAmount,QMSumPrice=QCSumPrice+BQSumPrice,"
-                            "QMCusVal1=QCCusVal1+BQCusVal1,QMCusVal2=QCCusVal2+BQCusVal2,QMCusVal3=QCCusVal3+BQCusVal3"));
+    const QStringList grouped = kOpening + kIn + kOut;
+    run.ExecGrouped(
+        QStringLiteral("Insert Into ") + summary + u'(' + key->List() + u',' + (grouped + kChange + kClosing).join(u',') +
+        QStringLiteral(") Select ") + key->List() + u',' + grouped.join(u',') + u',' + ChangeAndClosing() +
+        QStringLiteral(" From (Select ") + key->Selected(QStringLiteral("V")) + u',' +
+        Sums({}, QStringLiteral("BillDate < ") + Sql::Date(start), kOpening) + u',' +
+        Sums({}, from + QStringLiteral(" And ((IOType=1 And OrderType<>42 And OrderType<>52) Or OrderType=33)"), kIn) + u',' +
+        Sums(QStringLiteral("-1*"), from + QStringLiteral(" And ((IOType=-1 And OrderType<>33) Or OrderType=42 Or OrderType=52)"),
+             kOut) +
+        StockViewBefore(end.addDays(1)) + QStringLiteral(" Where 1=1") + filter + QStringLiteral(" Group By ") +
+        key->Values(QStringLiteral("V")) + QStringLiteral(") S"));
     if (options.hideZeroClosing) run.Exec(QStringLiteral("Delete From ") + summary + QStringLiteral(" Where QMAmount=0"));
     if (options.unitMerge) MergeUnits(run, summary);
     if (!run.Finish()) {
