@@ -11,8 +11,8 @@
 #include "platform/db/SqlQuote.h"
 #include "users/DataScope.h"
 
+#include <QHash>
 #include <QSet>
-#include <algorithm>
 #include <exception>
 
 namespace Payroll {
@@ -51,9 +51,47 @@ bool inTransaction(DbLink& db, Body body, QString* why = nullptr) {
     return false;
 }
 
-// Appends one salary row per employee, the rows kept back and written in
-// multi-row inserts; the ids are drawn here, inside the caller's transaction.
-bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment, int* firstId) {
+// One employee's values from the default month: the column's name, the value.
+using TakenValues = QList<QPair<QString, double>>;
+
+// The default month's values of each employee, the numeric columns a new
+// month takes (none when there is no default month or no such column); an
+// employee listed twice there keeps his last row's values.
+std::optional<QHash<int, TakenValues>> defaultValues(DbLink& db, int periodId, int schemeId) {
+    bool ok = false;
+    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
+                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
+                                         QStringLiteral(" Order By ID"),
+                                     {}, &ok);
+    if (!ok) return std::nullopt;
+    QHash<int, TakenValues> values;
+    if (!found.isValid() || found.isNull()) return values;
+    const QString sql = QStringLiteral("Select * From GZ_GZDetail Where ObjID=") +
+                        Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) + QStringLiteral(" Order By ID");
+    const RecordsetPtr rs = db.OpenRecordset(sql);
+    if (!rs) {
+        logFailure("InitGZZTInfo", sql, db);
+        return std::nullopt;
+    }
+    QList<int> copied;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        if (mdlDoc::IsNumericFieldType(rs->Field(i).Type) && !keptColumns().contains(rs->Field(i).Name.toUpper())) copied << i;
+    if (copied.isEmpty()) return values;
+    const int emp = rs->FieldIndex(QStringLiteral("EmpID"));
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        TakenValues row;
+        row.reserve(copied.size());
+        for (int i : copied) row.append({rs->Field(i).Name, Vb::Val(rs->Value(i).toString())});
+        values.insert(Vb::RoundToLong(Vb::Val(rs->Value(emp).toString())), row);
+    }
+    return values;
+}
+
+// Appends one salary row per employee with his values from taken, the rows
+// kept back and written in multi-row inserts; the ids are drawn here, inside
+// the caller's transaction.
+bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment,
+                const QHash<int, TakenValues>& taken) {
     if (staff.isEmpty()) return true;
     bool ok = false;
     const QList<int> ids = mdlIndex::NewIds(db, kDetail, int(staff.size()), false, &ok);
@@ -70,49 +108,14 @@ bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staf
             rs->SetValue(QStringLiteral("EmpID"), staff[i].first);
             rs->SetValue(QStringLiteral("OrderNo"), int(i + 1));
             if (withDepartment) rs->SetValue(QStringLiteral("GZDepartMent"), staff[i].second);
+            if (const auto found = taken.constFind(staff[i].first); found != taken.cend())
+                for (const auto& [column, value] : *found) rs->SetValue(column, value);
             if (!rs->Update()) return false;
         }
     } catch (const std::exception&) {
         return false;
     }
-    if (!rs->WriteHeldRows()) return false;
-    if (firstId) *firstId = *std::min_element(ids.cbegin(), ids.cend());
-    return true;
-}
-
-// The default month's values into the new rows of the month: one bound
-// statement per employee of the default month, over its numeric columns
-// that a new month takes; no statement when there is no such column.
-bool copyDefaultValues(DbLink& db, int periodId, int schemeId, int firstId) {
-    bool ok = false;
-    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
-                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
-                                         QStringLiteral(" Order By ID"),
-                                     {}, &ok);
-    if (!ok) return false;
-    if (!found.isValid() || found.isNull()) return true;
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where ObjID=") +
-                                             Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) +
-                                             QStringLiteral(" Order By ID"));
-    if (!rs) return false;
-    QList<int> copied;
-    for (int i = 0; i < rs->FieldCount(); ++i)
-        if (mdlDoc::IsNumericFieldType(rs->Field(i).Type) && !keptColumns().contains(rs->Field(i).Name.toUpper())) copied << i;
-    if (copied.isEmpty()) return true;
-    const int emp = rs->FieldIndex(QStringLiteral("EmpID"));
-    const QString where = QStringLiteral(" And ObjID=") + Sql::Num(periodId) + QStringLiteral(" And ID>=") + Sql::Num(firstId);
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        QStringList sets;
-        for (int i : copied)
-            sets << Sql::Name(rs->Field(i).Name) + u'=' + Sql::Num(Vb::Val(rs->Value(i).toString()));
-        const QString sql = QStringLiteral("Update GZ_GZDetail Set ") + sets.join(u',') + QStringLiteral(" Where EmpID=") +
-                            Sql::Num(Vb::RoundToLong(Vb::Val(rs->Value(emp).toString()))) + where;
-        if (!db.ExecuteKeyed(sql)) {
-            logFailure("InitGZZTInfo", sql, db);
-            return false;
-        }
-    }
-    return true;
+    return rs->WriteHeldRows();
 }
 
 // The salary rows of the month, inside the caller's transaction.
@@ -129,14 +132,17 @@ bool buildDetail(DbLink& db, int periodId, int schemeId) {
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext())
         staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), rs->Value(1).toString()});
+    if (staff.isEmpty()) return true;
     // An older set's salary table may lack the department column.
     const bool withDepartment = db.ColumnExists(kDetail, QStringLiteral("GZDepartMent"));
-    int firstId = 0;
-    if (!appendRows(db, periodId, staff, withDepartment, &firstId)) {
+    // The default month's values go in with the rows: one read, no update per employee.
+    const std::optional<QHash<int, TakenValues>> taken = defaultValues(db, periodId, schemeId);
+    if (!taken) return false;
+    if (!appendRows(db, periodId, staff, withDepartment, *taken)) {
         logFailure("InitGZZTInfo", sql, db);
         return false;
     }
-    return staff.isEmpty() || copyDefaultValues(db, periodId, schemeId, firstId);
+    return true;
 }
 
 
@@ -183,7 +189,7 @@ int AddMissingStaff(DbLink& db, int periodId, int schemeId) {
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext()) staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), QString()});
     const bool written = inTransaction(db, [&] {
-        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false, nullptr);
+        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false, {});
     });
     if (!written) {
         logFailure("ProcOpenFile", sql, db);
