@@ -11,7 +11,6 @@
 #include "platform/db/SqlQuote.h"
 #include "users/DataScope.h"
 
-#include <QHash>
 #include <QSet>
 #include <exception>
 
@@ -51,47 +50,41 @@ bool inTransaction(DbLink& db, Body body, QString* why = nullptr) {
     return false;
 }
 
-// One employee's values from the default month: the column's name, the value.
-using TakenValues = QList<QPair<QString, double>>;
-
-// The default month's values of each employee, the numeric columns a new
-// month takes (none when there is no default month or no such column); an
-// employee listed twice there keeps his last row's values.
-std::optional<QHash<int, TakenValues>> defaultValues(DbLink& db, int periodId, int schemeId) {
+// The default month's values into the month's rows by one statement: each
+// employee's numeric columns that a new month takes, from his last row of
+// the default month (an empty value there as 0); an employee missing there
+// keeps his row as added. Nothing without a default month or such a column.
+bool copyDefaultValues(DbLink& db, int periodId, int schemeId) {
     bool ok = false;
     const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
                                          QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
                                          QStringLiteral(" Order By ID"),
                                      {}, &ok);
-    if (!ok) return std::nullopt;
-    QHash<int, TakenValues> values;
-    if (!found.isValid() || found.isNull()) return values;
-    const QString sql = QStringLiteral("Select * From GZ_GZDetail Where ObjID=") +
-                        Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) + QStringLiteral(" Order By ID");
-    const RecordsetPtr rs = db.OpenRecordset(sql);
-    if (!rs) {
-        logFailure("InitGZZTInfo", sql, db);
-        return std::nullopt;
+    if (!ok) return false;
+    if (!found.isValid() || found.isNull()) return true;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where 1=-1"));
+    if (!rs) return false;
+    QStringList sets;
+    for (int i = 0; i < rs->FieldCount(); ++i) {
+        const FieldInfo& field = rs->Field(i);
+        if (!mdlDoc::IsNumericFieldType(field.Type) || keptColumns().contains(field.Name.toUpper())) continue;
+        const QString name = Sql::Name(field.Name);
+        sets << name + QStringLiteral("=Coalesce(D.") + name + QStringLiteral(", 0)");
     }
-    QList<int> copied;
-    for (int i = 0; i < rs->FieldCount(); ++i)
-        if (mdlDoc::IsNumericFieldType(rs->Field(i).Type) && !keptColumns().contains(rs->Field(i).Name.toUpper())) copied << i;
-    if (copied.isEmpty()) return values;
-    const int emp = rs->FieldIndex(QStringLiteral("EmpID"));
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        TakenValues row;
-        row.reserve(copied.size());
-        for (int i : copied) row.append({rs->Field(i).Name, Vb::Val(rs->Value(i).toString())});
-        values.insert(Vb::RoundToLong(Vb::Val(rs->Value(emp).toString())), row);
-    }
-    return values;
+    if (sets.isEmpty()) return true;
+    const QString sql = QStringLiteral("Update GZ_GZDetail AS N Set ") + sets.join(u',') +
+                        QStringLiteral(" From GZ_GZDetail AS D Where N.ObjID=") + Sql::Num(periodId) +
+                        QStringLiteral(" And D.ID=(Select Max(E.ID) From GZ_GZDetail AS E Where E.ObjID=") +
+                        Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) +
+                        QStringLiteral(" And E.EmpID=N.EmpID)");
+    if (db.ExecuteSql(sql)) return true;
+    logFailure("InitGZZTInfo", sql, db);
+    return false;
 }
 
-// Appends one salary row per employee with his values from taken, the rows
-// kept back and written in multi-row inserts; the ids are drawn here, inside
-// the caller's transaction.
-bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment,
-                const QHash<int, TakenValues>& taken) {
+// Appends one salary row per employee, the rows kept back and written in
+// multi-row inserts; the ids are drawn here, inside the caller's transaction.
+bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment) {
     if (staff.isEmpty()) return true;
     bool ok = false;
     const QList<int> ids = mdlIndex::NewIds(db, kDetail, int(staff.size()), false, &ok);
@@ -108,8 +101,6 @@ bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staf
             rs->SetValue(QStringLiteral("EmpID"), staff[i].first);
             rs->SetValue(QStringLiteral("OrderNo"), int(i + 1));
             if (withDepartment) rs->SetValue(QStringLiteral("GZDepartMent"), staff[i].second);
-            if (const auto found = taken.constFind(staff[i].first); found != taken.cend())
-                for (const auto& [column, value] : *found) rs->SetValue(column, value);
             if (!rs->Update()) return false;
         }
     } catch (const std::exception&) {
@@ -135,14 +126,11 @@ bool buildDetail(DbLink& db, int periodId, int schemeId) {
     if (staff.isEmpty()) return true;
     // An older set's salary table may lack the department column.
     const bool withDepartment = db.ColumnExists(kDetail, QStringLiteral("GZDepartMent"));
-    // The default month's values go in with the rows: one read, no update per employee.
-    const std::optional<QHash<int, TakenValues>> taken = defaultValues(db, periodId, schemeId);
-    if (!taken) return false;
-    if (!appendRows(db, periodId, staff, withDepartment, *taken)) {
+    if (!appendRows(db, periodId, staff, withDepartment)) {
         logFailure("InitGZZTInfo", sql, db);
         return false;
     }
-    return true;
+    return copyDefaultValues(db, periodId, schemeId);
 }
 
 
@@ -189,7 +177,7 @@ int AddMissingStaff(DbLink& db, int periodId, int schemeId) {
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext()) staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), QString()});
     const bool written = inTransaction(db, [&] {
-        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false, {});
+        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false);
     });
     if (!written) {
         logFailure("ProcOpenFile", sql, db);
