@@ -1,9 +1,12 @@
-// The goods catalogue over 100,000 goods: listing a group of 20,000 into
-// the goods grid, locating a goods by its code (the window's look-up of its
-// group) and the pop-up list's search by part of a name, each beside the
-// bare prepared query on the Qt driver reading the same rows.
-// Goals: the grid at most 4 times its query, the look-up at most 4 times its
-// query (both go round the same 5,000 codes), the search at most 2 times.
+// The goods catalogue over 100,000 goods: listing the whole catalogue and a
+// group of 20,000 into the goods grid, each beside the bare prepared query
+// on the Qt driver whose rows are written into the same grid; locating a
+// goods by its code (the window's look-up of its group) and the pop-up
+// list's search by part of a name, each beside the bare prepared query
+// reading the same rows.
+// Goals: the catalogue at most 1.5 times its bare fill, the group at most 4
+// times, the look-up at most 4 times its query (both go round the same
+// 5,000 codes), the search at most 2 times.
 #include "BenchRatio.h"
 #include "BenchRows.h"
 #include "BenchShop.h"
@@ -16,6 +19,7 @@
 
 #include <QApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -66,36 +70,63 @@ QSqlDatabase bare() { return OpenBareFile(QStringLiteral("bare"), fixture().setP
 // Reads every column of every row, as a grid load would.
 int readAll(QSqlQuery& q) { return ReadAllRows(q); }
 
-QString groupSql() {
-    GoodsQuery::ListScope scope{QStringLiteral("v_Pub_CJB"), QString::number(kBigGroup), {},
-                                mdlGridEx::GetGridSortSql(4, true, {})};
+// The window's list statement of the goods of groupIds ("" for all).
+QString listSql(const QString& groupIds) {
+    GoodsQuery::ListScope scope{QStringLiteral("v_Pub_CJB"), groupIds, {}, mdlGridEx::GetGridSortSql(4, true, {})};
     return GoodsQuery::ListSql({}, scope);
 }
 
-void BM_GroupIntoGrid(benchmark::State& state) {
+void listIntoGrid(benchmark::State& state, const QString& groupIds) {
     fixture();
     Flex::FlexGrid grid;
     mdlGridEx::InitGrid(&grid, 4, true, 0);
-    const QString sql = groupSql();
+    const QString sql = listSql(groupIds);
     for (auto _ : state) {
         mdlMtl::LoadGoodsRsToGrid(grid, *gDbAdo, sql, QStringLiteral("v_Pub_CJB"));
         benchmark::DoNotOptimize(grid.Rows());
     }
     state.counters["rows"] = grid.Rows() - 1;
 }
-BENCHMARK(BM_GroupIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
-void BM_BareGroup(benchmark::State& state) {
+// The bare fill: the goods joined to their groups in the list's order, each
+// row's values written as they come into the grid's columns of the same keys.
+void bareIntoGrid(benchmark::State& state, const QString& where, const QVariantList& values) {
     QSqlQuery q(bare());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT C.*, G.Code AS GroupCode, G.Name AS GroupName FROM Pub_CJB C LEFT JOIN Pub_CJGroup G "
-                             "ON C.GroupID = G.ID WHERE C.GroupID IN (?) ORDER BY C.OrderNo"));
+                             "ON C.GroupID = G.ID ") + where + QStringLiteral(" ORDER BY C.OrderNo"));
+    Flex::FlexGrid grid;
+    mdlGridEx::InitGrid(&grid, 4, true, 0);
     for (auto _ : state) {
-        q.addBindValue(kBigGroup);
+        grid.SetRows(grid.FixedRows());
+        grid.SetRedraw(false);
+        for (const QVariant& v : values) q.addBindValue(v);
         q.exec();
-        benchmark::DoNotOptimize(readAll(q));
+        const QSqlRecord record = q.record();
+        std::vector<std::pair<int, int>> placed;  // grid column, query column
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (const int field = record.indexOf(grid.ColKey(c)); field >= 0) placed.push_back({c, field});
+        for (int row = grid.FixedRows(); q.next(); ++row) {
+            grid.SetRows(row + 1);
+            grid.SetTextMatrix(row, 0, QString::number(row));
+            for (const auto& [col, field] : placed) grid.SetTextMatrix(row, col, q.value(field).toString());
+        }
+        grid.SetRedraw(true);
+        benchmark::DoNotOptimize(grid.Rows());
     }
+    state.counters["rows"] = grid.Rows() - 1;
 }
+
+void BM_CatalogueIntoGrid(benchmark::State& state) { listIntoGrid(state, {}); }
+BENCHMARK(BM_CatalogueIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+
+void BM_BareCatalogueIntoGrid(benchmark::State& state) { bareIntoGrid(state, {}, {}); }
+BENCHMARK(BM_BareCatalogueIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+
+void BM_GroupIntoGrid(benchmark::State& state) { listIntoGrid(state, QString::number(kBigGroup)); }
+BENCHMARK(BM_GroupIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
+
+void BM_BareGroup(benchmark::State& state) { bareIntoGrid(state, QStringLiteral("WHERE C.GroupID IN (?)"), {kBigGroup}); }
 BENCHMARK(BM_BareGroup)->Unit(benchmark::kMillisecond)->MinTime(BenchRatio::kLongRunSeconds);
 
 void BM_FindPosByCode(benchmark::State& state) {
@@ -156,7 +187,8 @@ BENCHMARK(BM_BareNameSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
-                                          {{"BM_GroupIntoGrid", "BM_BareGroup", 4.0},
+                                          {{"BM_CatalogueIntoGrid", "BM_BareCatalogueIntoGrid", 1.5},
+                                           {"BM_GroupIntoGrid", "BM_BareGroup", 4.0},
                                            {"BM_FindPosByCode", "BM_BareFindByCode", 4.0},
                                            {"BM_PickerNameSearch", "BM_BareNameSearch", 2.0}},
                                           CloseBenchShop);

@@ -2,7 +2,8 @@
 // contract with 5,000 receipts, 500 invoices and 1,000 progress rows (its
 // plan items, receipt and invoice sums, project totals) beside the same sum
 // queries run bare, prepared, over the ObjID index; and a payment of a
-// member with 10,000 bills beside the member totals of the sale alone.
+// member with 10,000 bills beside the same account summed and stored by
+// bare prepared statements.
 #include "BenchRatio.h"
 #include "BenchShop.h"
 #include "billfollow/PartyTotals.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -162,19 +164,60 @@ void BM_MemberPaymentRecalc(benchmark::State& state) {
 }
 BENCHMARK(BM_MemberPaymentRecalc)->Unit(benchmark::kMillisecond);
 
-void BM_MemberTotalsOfASale(benchmark::State& state) {
+// The member's account the bare way, in one transaction on the Qt driver:
+// the member read and locked, one prepared sum statement per source (bills,
+// payments, hotel receipts), the grade its points reach, and one update.
+void BM_MemberAccountBare(benchmark::State& state) {
     fixture();
-    for (auto _ : state)
-        if (!mdlJxc::UpdateMemberTotals(QStringLiteral("JXC_IOCK"), kMember, QStringLiteral("M%1").arg(kMember)))
-            state.SkipWithError("the totals failed");
+    QSqlDatabase db = QSqlDatabase::database(gDbAdo->QtConnectionName());
+    QSqlQuery member(db), lock(db), bills(db), payments(db), hotel(db), grade(db), store(db);
+    member.prepare("SELECT ID, Code FROM Member WHERE ID = ?");
+    lock.prepare("UPDATE Member SET TotalJE = TotalJE WHERE ID = ?");
+    const QString paid = QStringLiteral("NOT (OrderType = 44 AND CheckFlag = 0 AND EXISTS (SELECT 1 FROM JXC_IOCKCJB L "
+                                        "WHERE L.BillCode = B.Code AND L.EditFlag = -1))");
+    bills.prepare(QStringLiteral("SELECT SUM(CASE WHEN %1 THEN -1 * TotalPrice * InOutType ELSE 0 END), "
+                                 "SUM(CASE WHEN SKMode = '储值卡扣除' AND %1 THEN -1 * TotalPrice * InOutType ELSE 0 END), "
+                                 "SUM(CASE WHEN OrderType = 47 THEN -1 * TotalJF ELSE 0 END), "
+                                 "SUM(CASE WHEN OrderType = 46 THEN TotalJF ELSE 0 END) FROM JXC_IOCK B WHERE ObjID = ?")
+                      .arg(paid));
+    payments.prepare("SELECT SUM(JFValue), SUM(JF) FROM Mem_Pay WHERE ObjID = ?");
+    hotel.prepare("SELECT SUM(TotalPrice), SUM(CASE WHEN SKMode = '储值卡扣除' THEN CardMoney ELSE 0 END) FROM Hotel_SFB "
+                  "WHERE CustomerCode = ?");
+    grade.prepare("SELECT Agio, Name FROM Mem_Grade WHERE Data < ? ORDER BY Data DESC LIMIT 1");
+    store.prepare("UPDATE Member SET TotalJE = ?, TotalJF = ?, TotalXF = ?, TotalXFCZK = ?, "
+                  "YHAgio = COALESCE(?, YHAgio), MemGrade = COALESCE(?, MemGrade) WHERE ID = ?");
+    const auto sums = [&](QSqlQuery& q, const QVariantList& values) {
+        QList<double> row;
+        if (!ExecBound(q, values)) state.SkipWithError("a bare sum failed");
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toDouble();
+        q.finish();
+        return row;
+    };
+    for (auto _ : state) {
+        db.transaction();
+        if (!ExecBound(member, {kMember}) || !member.next()) state.SkipWithError("no member");
+        const QString code = member.value(1).toString();
+        member.finish();
+        if (!ExecBound(lock, {kMember})) state.SkipWithError("the lock failed");
+        const QList<double> b = sums(bills, {kMember}), p = sums(payments, {kMember}), h = sums(hotel, {code});
+        const double points = p.value(1) + b.value(2) + b.value(3);
+        QVariant agio, name;
+        if (ExecBound(grade, {points}) && grade.next()) agio = grade.value(0), name = grade.value(1);
+        grade.finish();
+        if (!ExecBound(store, {p.value(0) - b.value(1) - h.value(1), points, b.value(0) + h.value(0), b.value(1) + h.value(1),
+                               agio, name, kMember}))
+            state.SkipWithError("the totals were not stored");
+        db.commit();
+    }
 }
-BENCHMARK(BM_MemberTotalsOfASale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberAccountBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return BenchRatio::Main<QApplication>(argc, argv,
                                           {{"BM_ReceiptRecalc", "BM_ReceiptSumsBare", 2.0},
-                                           {"BM_MemberPaymentRecalc", "BM_MemberTotalsOfASale", 1.2}},
+                                           {"BM_MemberPaymentRecalc", "BM_MemberAccountBare", 1.2}},
                                           CloseBenchShop);
 }

@@ -12,7 +12,6 @@
 #include "users/DataScope.h"
 
 #include <QSet>
-#include <algorithm>
 #include <exception>
 
 namespace Payroll {
@@ -51,9 +50,41 @@ bool inTransaction(DbLink& db, Body body, QString* why = nullptr) {
     return false;
 }
 
+// The default month's values into the month's rows by one statement: each
+// employee's numeric columns that a new month takes, from his last row of
+// the default month (an empty value there as 0); an employee missing there
+// keeps his row as added. Nothing without a default month or such a column.
+bool copyDefaultValues(DbLink& db, int periodId, int schemeId) {
+    bool ok = false;
+    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
+                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
+                                         QStringLiteral(" Order By ID"),
+                                     {}, &ok);
+    if (!ok) return false;
+    if (!found.isValid() || found.isNull()) return true;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where 1=-1"));
+    if (!rs) return false;
+    QStringList sets;
+    for (int i = 0; i < rs->FieldCount(); ++i) {
+        const FieldInfo& field = rs->Field(i);
+        if (!mdlDoc::IsNumericFieldType(field.Type) || keptColumns().contains(field.Name.toUpper())) continue;
+        const QString name = Sql::Name(field.Name);
+        sets << name + QStringLiteral("=Coalesce(D.") + name + QStringLiteral(", 0)");
+    }
+    if (sets.isEmpty()) return true;
+    const QString sql = QStringLiteral("Update GZ_GZDetail AS N Set ") + sets.join(u',') +
+                        QStringLiteral(" From GZ_GZDetail AS D Where N.ObjID=") + Sql::Num(periodId) +
+                        QStringLiteral(" And D.ID=(Select Max(E.ID) From GZ_GZDetail AS E Where E.ObjID=") +
+                        Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) +
+                        QStringLiteral(" And E.EmpID=N.EmpID)");
+    if (db.ExecuteSql(sql)) return true;
+    logFailure("InitGZZTInfo", sql, db);
+    return false;
+}
+
 // Appends one salary row per employee, the rows kept back and written in
 // multi-row inserts; the ids are drawn here, inside the caller's transaction.
-bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment, int* firstId) {
+bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment) {
     if (staff.isEmpty()) return true;
     bool ok = false;
     const QList<int> ids = mdlIndex::NewIds(db, kDetail, int(staff.size()), false, &ok);
@@ -75,44 +106,7 @@ bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staf
     } catch (const std::exception&) {
         return false;
     }
-    if (!rs->WriteHeldRows()) return false;
-    if (firstId) *firstId = *std::min_element(ids.cbegin(), ids.cend());
-    return true;
-}
-
-// The default month's values into the new rows of the month: one bound
-// statement per employee of the default month, over its numeric columns
-// that a new month takes; no statement when there is no such column.
-bool copyDefaultValues(DbLink& db, int periodId, int schemeId, int firstId) {
-    bool ok = false;
-    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
-                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
-                                         QStringLiteral(" Order By ID"),
-                                     {}, &ok);
-    if (!ok) return false;
-    if (!found.isValid() || found.isNull()) return true;
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where ObjID=") +
-                                             Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) +
-                                             QStringLiteral(" Order By ID"));
-    if (!rs) return false;
-    QList<int> copied;
-    for (int i = 0; i < rs->FieldCount(); ++i)
-        if (mdlDoc::IsNumericFieldType(rs->Field(i).Type) && !keptColumns().contains(rs->Field(i).Name.toUpper())) copied << i;
-    if (copied.isEmpty()) return true;
-    const int emp = rs->FieldIndex(QStringLiteral("EmpID"));
-    const QString where = QStringLiteral(" And ObjID=") + Sql::Num(periodId) + QStringLiteral(" And ID>=") + Sql::Num(firstId);
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        QStringList sets;
-        for (int i : copied)
-            sets << Sql::Name(rs->Field(i).Name) + u'=' + Sql::Num(Vb::Val(rs->Value(i).toString()));
-        const QString sql = QStringLiteral("Update GZ_GZDetail Set ") + sets.join(u',') + QStringLiteral(" Where EmpID=") +
-                            Sql::Num(Vb::RoundToLong(Vb::Val(rs->Value(emp).toString()))) + where;
-        if (!db.ExecuteKeyed(sql)) {
-            logFailure("InitGZZTInfo", sql, db);
-            return false;
-        }
-    }
-    return true;
+    return rs->WriteHeldRows();
 }
 
 // The salary rows of the month, inside the caller's transaction.
@@ -129,14 +123,14 @@ bool buildDetail(DbLink& db, int periodId, int schemeId) {
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext())
         staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), rs->Value(1).toString()});
+    if (staff.isEmpty()) return true;
     // An older set's salary table may lack the department column.
     const bool withDepartment = db.ColumnExists(kDetail, QStringLiteral("GZDepartMent"));
-    int firstId = 0;
-    if (!appendRows(db, periodId, staff, withDepartment, &firstId)) {
+    if (!appendRows(db, periodId, staff, withDepartment)) {
         logFailure("InitGZZTInfo", sql, db);
         return false;
     }
-    return staff.isEmpty() || copyDefaultValues(db, periodId, schemeId, firstId);
+    return copyDefaultValues(db, periodId, schemeId);
 }
 
 
@@ -183,7 +177,7 @@ int AddMissingStaff(DbLink& db, int periodId, int schemeId) {
     QList<QPair<int, QString>> staff;
     for (; !rs->IsEOF(); rs->MoveNext()) staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), QString()});
     const bool written = inTransaction(db, [&] {
-        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false, nullptr);
+        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false);
     });
     if (!written) {
         logFailure("ProcOpenFile", sql, db);

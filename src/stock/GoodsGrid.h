@@ -27,6 +27,8 @@ public:
     ~LineCellWriter();
     // False (logged) when a cell cannot be written; the cells before it stay.
     bool Write(clsMtl& mtl, int row);
+    // The keys of the grid's columns it writes.
+    QStringList Keys() const;
 
 private:
     struct Columns;

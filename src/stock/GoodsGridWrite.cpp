@@ -1,13 +1,16 @@
 // A goods line into its grid row, the computed columns of a row, and a
 // query's records loaded as rows.
 #include "core/DbGlobals.h"
+#include "core/mdlDocFields.h"
 #include "core/mdlFile.h"
 #include "platform/db/DbLink.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Progress.h"
 #include "stock/GoodsGrid.h"
 #include "stock/ListedGoods.h"
 
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -162,12 +165,13 @@ int KeyCol(const Flex::FlexGrid& grd, const char* key) { return grd.ColIndex(QLa
 struct PlacedCell {
     int col;
     const Cell* text;
+    const char* key;
 };
 std::vector<PlacedCell> PlaceCells(const Flex::FlexGrid& grd, const std::vector<KeyedCell>& cells) {
     std::vector<PlacedCell> placed;
     for (const KeyedCell& cell : cells) {
         const int c = KeyCol(grd, cell.key);
-        if (c > 0) placed.push_back({c, &cell.text});
+        if (c > 0) placed.push_back({c, &cell.text, cell.key});
     }
     return placed;
 }
@@ -217,6 +221,12 @@ LineCellWriter::LineCellWriter(Flex::FlexGrid& grd) : grd_(grd), columns_(std::m
 
 LineCellWriter::~LineCellWriter() = default;
 
+QStringList LineCellWriter::Keys() const {
+    QStringList keys;
+    for (const PlacedCell& cell : columns_->cells) keys << QLatin1String(cell.key);
+    return keys;
+}
+
 bool LineCellWriter::Write(clsMtl& mtl, int row) {
     grd_.SetTextMatrix(row, 0, QString::number(row - grd_.FixedRows() + 1));
     try {
@@ -257,6 +267,35 @@ bool RefillRows(Flex::FlexGrid& grd, const char* proc, const std::function<bool(
     }
     grd.SetRedraw(true);
     return loaded;
+}
+
+// The columns of source a list of the writer's cells reads: a text column
+// sets only its own field, so one the grid does not show is left out; any
+// other column, and those that feed a computed cell or the row's colour
+// whatever type a view gives them, stay (a code or a name read under either
+// of its two names). Empty (all of them) when the columns cannot be told.
+QStringList ListedColumns(DbLink& db, const QString& source, const LineCellWriter& writer) {
+    const QString from = Sql::Name(source);
+    const RecordsetPtr rs = from.isEmpty() ? nullptr : db.OpenRecordset(QStringLiteral("Select * From ") + from +
+                                                                        QStringLiteral(" Where 1=-1"));
+    if (!rs) return {};
+    QSet<QString> shown;
+    for (const QString& key : writer.Keys()) shown << key.toLower();
+    const auto sameField = [&](const char* a, const char* b) {
+        if (shown.contains(QLatin1String(a)) || shown.contains(QLatin1String(b))) shown << QLatin1String(a) << QLatin1String(b);
+    };
+    sameField("code", "clcode");
+    sameField("name", "clname");
+    for (const char* fed : {"id", "fzunit", "amount", "amountout", "pdamount", "originprice", "cjprice", "agio", "cess",
+                            "uamount1", "uamount2", "ubamount", "uprice1", "sump", "snlen", "ysfy", "js", "mtltype",
+                            "tdflag", "editflag", "costprice", "cusval1", "cusval2", "cusval3", "jf"})
+        shown << QLatin1String(fed);
+    QStringList columns;
+    for (int i = 0; i < rs->FieldCount(); ++i) {
+        const FieldInfo& field = rs->Field(i);
+        if (mdlDoc::GetFieldTypeClass(field.Type) != 0 || shown.contains(field.Name.toLower())) columns << field.Name;
+    }
+    return columns;
 }
 
 // The ids the statement lists, in its order.
@@ -320,7 +359,7 @@ bool LoadGoodsRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& idsSql, c
                 filled[size_t(it->second)] = true;
                 progress.Set(++done, qint64(ids.size()));
             }
-        });
+        }, ListedColumns(db, source, writer));
         if (!read) {
             grd.SetRows(first);
             throw std::runtime_error(db.LastErrorText().toStdString());

@@ -36,9 +36,15 @@ int RowGoodsId(const Flex::FlexGrid& grid, int row) {
 }
 
 bool ReadGoodsRecords(DbLink& db, const QString& source, const std::vector<int>& ids,
-                      const std::function<void(Recordset&)>& each) {
+                      const std::function<void(Recordset&)>& each, const QStringList& columns) {
     const QString from = Sql::Name(source);
     if (from.isEmpty()) return false;
+    QStringList names;
+    for (const QString& column : columns) {
+        names << Sql::Name(column);
+        if (names.back().isEmpty()) return false;
+    }
+    const QString select = QStringLiteral("Select ") + (names.isEmpty() ? QStringLiteral("*") : names.join(u','));
     std::vector<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -57,7 +63,7 @@ bool ReadGoodsRecords(DbLink& db, const QString& source, const std::vector<int>&
             for (auto it = begin; it != end; ++it) list << QString::number(*it);
             where = QStringLiteral("ID In (") + list.join(u',') + u')';
         }
-        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From ") + from + QStringLiteral(" Where ") + where);
+        const RecordsetPtr rs = db.OpenRecordset(select + QStringLiteral(" From ") + from + QStringLiteral(" Where ") + where);
         if (!rs) return false;
         const int idField = rs->FieldIndex(QStringLiteral("ID"));
         for (; !rs->IsEOF(); rs->MoveNext())

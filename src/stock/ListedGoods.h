@@ -7,6 +7,7 @@
 #include "stock/GoodsRowData.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -34,8 +35,9 @@ MtlPtr ListedGoods(Flex::FlexGrid& grid, int row, DbLink* db, bool keep);
 
 // Reads the records of the ids from source, some thousands a statement, and
 // hands over each one found; false (the reason in the link's error) when a
-// read fails or the source is no plain name.
+// read fails or the source is no plain name. columns names the columns read
+// (ID among them), empty for all.
 bool ReadGoodsRecords(DbLink& db, const QString& source, const std::vector<int>& ids,
-                      const std::function<void(Recordset&)>& each);
+                      const std::function<void(Recordset&)>& each, const QStringList& columns = {});
 
 }  // namespace mdlMtl

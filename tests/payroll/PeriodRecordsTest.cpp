@@ -59,6 +59,29 @@ TEST_P(PeriodRecordsTest, WithoutADefaultMonthTheRowsStayEmpty) {
     EXPECT_EQ(Count(QStringLiteral("Select Count(*) From GZ_GZDetail Where ObjID=%1 And JBGZ Is Not Null").arg(p->id)), 0);
 }
 
+// Only an employee of the default month takes its values: one missing from
+// it starts empty, an empty value there comes over as 0, and an employee
+// listed there twice takes his later row.
+TEST_P(PeriodRecordsTest, EachEmployeeTakesHisOwnDefaultRow) {
+    Exec("Delete From GZ_GZDetail Where ObjID=1 And EmpID=2");
+    Exec("Update GZ_GZDetail Set BTGZ=Null Where ObjID=1 And EmpID=6");
+    Exec("Insert Into GZ_GZDetail (ID, ObjID, EmpID, OrderNo, JBGZ) Values (900, 1, 3, 9, 5100)");
+    const auto p = AddPeriod(*gDbAdo, 1, 2026, 12, today);
+    ASSERT_TRUE(p) << gDbAdo->LastErrorText().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("Select Count(*) From GZ_GZDetail Where ObjID=%1").arg(p->id)), 8);
+    const auto nulls = [&](const char* column, int emp) {
+        return Count(QStringLiteral("Select Count(*) From GZ_GZDetail Where ObjID=%1 And EmpID=%2 And %3 Is Null")
+                         .arg(p->id)
+                         .arg(emp)
+                         .arg(QString::fromLatin1(column)));
+    };
+    EXPECT_EQ(nulls("JBGZ", 2), 1);
+    EXPECT_EQ(nulls("BTGZ", 6), 0);
+    EXPECT_EQ(Detail(p->id, "BTGZ", 6).toDouble(), 0);
+    EXPECT_EQ(Detail(p->id, "JBGZ", 3).toDouble(), 5100);
+    EXPECT_EQ(Detail(p->id, "JXGZ", 1).toDouble(), 600);
+}
+
 // A salary table with no item to take over gets its rows all the same; a
 // month whose rows cannot be written leaves neither the month nor a row.
 TEST_P(PeriodRecordsTest, TheMonthAndItsRowsAreWrittenTogether) {

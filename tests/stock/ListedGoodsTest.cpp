@@ -37,18 +37,28 @@ protected:
     }
 };
 
+// The list reads only the text columns it shows: whatever the layout, and
+// from either source of the window, its cells are those of lines read whole.
 TEST_P(ListedGoodsTest, RowsShowWhatSavedLinesShowAndKeepOnlyTheGoodsId) {
-    Flex::FlexGrid lines;
-    Layout(lines, kShownKeys, 0);
-    ASSERT_TRUE(mdlMtl::LoadMtlRsToGrid(lines, *gDbAdo, "Select * From v_Pub_CJB Order By Code Desc"));
-    ASSERT_TRUE(List(grid));
-    ASSERT_EQ(grid.Rows(), lines.Rows());
-    ASSERT_GT(grid.Rows(), 40);
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < grid.Cols(); ++c)
-            EXPECT_EQ(grid.TextMatrix(r, c), lines.TextMatrix(r, c)) << r << " " << grid.ColKey(c).toStdString();
-        EXPECT_EQ(grid.Cell(Flex::CellProp::BackColor, r, 1), lines.Cell(Flex::CellProp::BackColor, r, 1)) << r;
+    const QList<QStringList> layouts{kShownKeys, {"CLName", "Unit", "SalePrice", "UBAmount", "Price"}};
+    for (const QStringList& keys : layouts) {
+        for (const char* source : {"v_Pub_CJB", "v_PubCJB"}) {
+            SCOPED_TRACE(keys.join(u',').toStdString() + " from " + source);
+            Flex::FlexGrid lines, listed;
+            Layout(lines, keys, 0);
+            Layout(listed, keys, 0);
+            ASSERT_TRUE(mdlMtl::LoadMtlRsToGrid(lines, *gDbAdo, "Select * From v_Pub_CJB Order By Code Desc"));
+            ASSERT_TRUE(List(listed, QStringLiteral("1=1"), QLatin1String(source)));
+            ASSERT_EQ(listed.Rows(), lines.Rows());
+            ASSERT_GT(listed.Rows(), 40);
+            for (int r = 0; r < listed.Rows(); ++r) {
+                for (int c = 0; c < listed.Cols(); ++c)
+                    EXPECT_EQ(listed.TextMatrix(r, c), lines.TextMatrix(r, c)) << r << " " << listed.ColKey(c).toStdString();
+                EXPECT_EQ(listed.Cell(Flex::CellProp::BackColor, r, 1), lines.Cell(Flex::CellProp::BackColor, r, 1)) << r;
+            }
+        }
     }
+    ASSERT_TRUE(List(grid));
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         EXPECT_FALSE(mdlMtl::RowMtl(grid, r));
         EXPECT_EQ(QString::number(mdlMtl::RowGoodsId(grid, r)), Cell(r, "ID"));
