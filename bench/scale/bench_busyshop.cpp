@@ -3,7 +3,8 @@
 // process of its own with its own connection, saving as the bill window does
 // (the proposed number, the store's save, the customer's totals) or as the
 // till pays (Pos::Sale::Store); each bill has 5 to 20 lines, half of them
-// from 8 much-sold books. Printed: bills per second and save p50/p95 beside
+// from 8 much-sold books; the clock starts once every process has connected
+// and saved its first bill of the day. Printed: bills per second and save p50/p95 beside
 // one workstation's (or till's), the machine's load, and the same runs once
 // the day's series has passed 999 bills. At the end the day is checked: no
 // number given twice or skipped, the stock cache equal to the lines, every
@@ -148,9 +149,14 @@ double payAtTheTill(int till, int n) {
 struct Run {
     std::vector<double> ms;  // each save's time; a refused one is < 0
     double seconds = 0;
+    bool warmUpRefused = false;
 };
 
 // savers processes with connections of their own, each saving its share.
+// As at a shop's workstations, open since the morning, each has connected
+// and saved one bill of the day before the clock starts: the first save of
+// a connection reads the tables' columns and prepares its statements, and
+// with 30 bills a process at 16 those first saves would be the p95.
 Run runAtOnce(int savers, int bills, double (*save)(int, int)) {
     const QString shop = gDbAdo->DataSource, sysFile = gDbSys->DataSource;
     // The forked processes make connections of their own; none may share this one's.
@@ -158,14 +164,15 @@ Run runAtOnce(int savers, int bills, double (*save)(int, int)) {
     gDbSys->Close();
     std::vector<int> reads;
     std::vector<pid_t> children;
-    QElapsedTimer wall;
-    wall.start();
+    int go[2];  // one byte a saver once all have saved their first bill
+    if (pipe(go) != 0) qFatal("no pipe");
     for (int s = 0; s < savers; ++s) {
         int fds[2];
         if (pipe(fds) != 0) break;
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
+            close(go[1]);
             (void)gDbAdo.release();  // the parent's, closed: never touched here
             (void)gDbSys.release();
             gDbSys = std::make_unique<DbLink>();
@@ -175,6 +182,9 @@ Run runAtOnce(int savers, int bills, double (*save)(int, int)) {
             else gDbAdo->DataSource = shop;
             gDbAdo->Open();
             mdlGridEx::InitGridDispFromDB();
+            const double first = save(s, bills + s);
+            char start = 0;
+            if (write(fds[1], &first, sizeof first) != sizeof first || read(go[0], &start, 1) != 1) _exit(1);
             for (int n = s; n < bills; n += savers) {
                 const double ms = save(s, n);
                 if (write(fds[1], &ms, sizeof ms) != sizeof ms) break;
@@ -187,6 +197,16 @@ Run runAtOnce(int savers, int bills, double (*save)(int, int)) {
         children.push_back(pid);
     }
     Run run;
+    for (const int fd : reads) {
+        double first = -1;
+        if (read(fd, &first, sizeof first) != sizeof first || first < 0) run.warmUpRefused = true;
+    }
+    QElapsedTimer wall;
+    wall.start();
+    const std::string bytes(size_t(savers), 'g');
+    if (write(go[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) run.warmUpRefused = true;
+    close(go[1]);
+    close(go[0]);  // kept open until now: a write with no reader left would end this process
     for (const int fd : reads) {
         double ms = 0;
         while (read(fd, &ms, sizeof ms) == sizeof ms) run.ms.push_back(ms);
@@ -210,7 +230,7 @@ void report(benchmark::State& state, double (*save)(int, int)) {
     const int savers = int(state.range(0));
     for (auto _ : state) {
         const Run run = runAtOnce(savers, kBillsPerRun, save);
-        if (std::any_of(run.ms.begin(), run.ms.end(), [](double ms) { return ms < 0; }) ||
+        if (run.warmUpRefused || std::any_of(run.ms.begin(), run.ms.end(), [](double ms) { return ms < 0; }) ||
             int(run.ms.size()) != kBillsPerRun)
             state.SkipWithError("a save was refused or lost");
         state.SetIterationTime(run.seconds);
