@@ -1,11 +1,13 @@
 // Where the owned windows open: inside the main window's work area below
-// its bars, cascaded, cut to the area, and wide enough for their grids.
+// its bars, cascaded, cut to the area, and wide enough for their grids;
+// a modal window no one placed kept inside it too.
 #include "ShellTestFolder.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/OwnedPlacement.h"
 #include "shell/frmMain.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QVBoxLayout>
 
@@ -72,6 +74,19 @@ TEST_F(OwnedPlacementTest, OwnedWindowsOpenBelowTheBarsOneAfterTheOther) {
     QCoreApplication::processEvents();
     EXPECT_EQ(asking.geometry(), QRect(5, 5, 200, 100));
     asking.hide();
+    // One that Qt centres over the main window (a picker, a preview) comes
+    // down off the bars, shrunk to the work area as far as its layout lets it.
+    QDialog tall(&main);
+    auto* tallLayout = new QVBoxLayout(&tall);
+    auto* content = new QWidget;
+    content->setMinimumSize(200, area.height() / 2);
+    tallLayout->addWidget(content);
+    tall.resize(300, area.height() + 60);
+    tall.setWindowModality(Qt::ApplicationModal);
+    tall.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(tall.frameGeometry())) << tall.frameGeometry().y() << " " << tall.height();
+    tall.hide();
     // A window already inside keeps its place.
     QWidget kept(&main, Qt::Window);
     kept.setGeometry(area.left() + 100, area.top() + 50, 200, 100);
