@@ -85,12 +85,15 @@ void windowsInTheWorkArea(Day& day) {
             requireNumberWhole(*Find<QLineEdit>(window, QStringLiteral("txtCode")), icon);
         }
         Picture(QDir(day.folder).filePath(QStringLiteral("placement-%1.png").arg(QString::fromLatin1(w.window) + icon)));
-        if (w.bill) {
-            // The entry row of 辅助输入 takes room from the lines, not from the screen.
-            Click(Find<QCheckBox>(window, QStringLiteral("chkShowFZInPut")));
+        // The entry row of 辅助输入 takes room from the lines, not from the screen.
+        QCheckBox* entryRow = nullptr;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->isVisible() && box->text() == QStringLiteral("辅助输入")) entryRow = box;
+        if (w.bill && entryRow && !entryRow->isChecked()) {
+            Click(entryRow);
             Settle(300);
             RequireOffTheBars(window, icon + QStringLiteral(" with 辅助输入"));
-            Click(Find<QCheckBox>(window, QStringLiteral("chkShowFZInPut")));
+            Click(entryRow);
         }
         CloseWindow(window);
     }

@@ -78,6 +78,16 @@ protected:
         return *doc.findChild<WorkbenchList*>(QString::fromLatin1(name));
     }
     static QLabel* Tip(frmDocument& doc, int i) { return doc.findChild<QLabel*>(QStringLiteral("lblTip%1").arg(i)); }
+    // The page loaded and maximised in the main window of that size, shown.
+    static frmDocument* ShownIn(frmMain& main, const QSize& size) {
+        main.resize(size);
+        auto* doc = new frmDocument;
+        doc->Load();
+        main.ShowChild(doc)->showMaximized();
+        main.show();
+        QCoreApplication::processEvents();
+        return doc;
+    }
     void Exec(const QString& sql) { ASSERT_TRUE(gDbSys->ExecuteSql(sql)) << gDbSys->LastErrorText().toStdString(); }
 };
 
@@ -129,12 +139,7 @@ TEST_P(WorkbenchTest, TheFrontDeskPageOnlyInAHotelEdition) {
 TEST_P(WorkbenchTest, EveryTabStandsInSightOnALaptopScreen) {
     gHotelSoftID = 21;
     frmMain main;
-    main.resize(1366, 768);
-    auto* doc = new frmDocument;
-    doc->Load();
-    main.ShowChild(doc)->showMaximized();
-    main.show();
-    QCoreApplication::processEvents();
+    const frmDocument* doc = ShownIn(main, {1366, 768});
     const auto* tabs = doc->findChild<QTabWidget*>("TabMain");
     const QTabBar* bar = tabs->tabBar();
     ASSERT_GE(bar->count(), 10);
@@ -389,12 +394,7 @@ TEST_P(WorkbenchTest, ClosesOnlyWhenTheProgramOrTheSystemClosesIt) {
 
 TEST_P(WorkbenchTest, PictureOfTheWorkbenchOnTheDemoShop) {
     frmMain main;
-    main.resize(1200, 800);
-    auto* doc = new frmDocument;
-    doc->Load();
-    main.ShowChild(doc)->showMaximized();
-    main.show();
-    QCoreApplication::processEvents();
+    const frmDocument* doc = ShownIn(main, {1200, 800});
     const QImage shot = main.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");
