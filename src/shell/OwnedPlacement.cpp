@@ -129,10 +129,10 @@ bool OwnedWindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     if (!isOwned(*window) || window->property(kPlacedProperty).toBool()) return false;
     window->setProperty(kPlacedProperty, true);
     if (window->isModal()) {
-        // A modal window (a message, a picker, a preview) stands over the
-        // window it asks about, as Qt centred it; only one no one placed
-        // (no stored place, not centred on the screen) is kept off the bars.
-        if (window->testAttribute(Qt::WA_Moved)) return false;
+        // A modal window (a message, a picker, a preview) stands where it
+        // asks to or over the window it asks about, as Qt centred it; kept
+        // off the bars where it fits below them, a stored place from a
+        // larger screen or an older placement included.
         Ui::KeepInside(*window);
         QTimer::singleShot(200, window, [window] { Ui::KeepInside(*window); });
         return false;

@@ -6,7 +6,8 @@
 // its grid's columns and tall enough for more than a row, as far as the
 // work area allows. A window already inside the work area (a stored
 // placement) keeps its place. A modal window keeps the place it asks for
-// or Qt gives it over its owner, kept inside the work area (Ui::KeepInside).
+// or Qt gives it over its owner, moved inside the work area where it
+// reaches over the bars or the screen's edge (Ui::KeepInside).
 #include <QObject>
 #include <QPointer>
 #include <QRect>

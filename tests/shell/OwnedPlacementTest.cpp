@@ -66,14 +66,24 @@ TEST_F(OwnedPlacementTest, OwnedWindowsOpenBelowTheBarsOneAfterTheOther) {
     for (QWidget* w : {&first, &second, &big}) EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x();
     EXPECT_GT(second.frameGeometry().top(), first.frameGeometry().top());
     EXPECT_GT(second.frameGeometry().left(), first.frameGeometry().left());
-    // A modal window keeps the place it asks for.
+    // A modal window keeps the place it asks for inside the work area; one
+    // asked over the bars (a place stored by an older placement) comes below them.
     QWidget asking(&main, Qt::Dialog);
     asking.setWindowModality(Qt::ApplicationModal);
-    asking.setGeometry(5, 5, 200, 100);
+    asking.setGeometry(area.left() + 5, area.top() + 5, 200, 100);
     asking.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(asking.geometry(), QRect(5, 5, 200, 100));
+    EXPECT_EQ(asking.geometry(), QRect(area.left() + 5, area.top() + 5, 200, 100));
     asking.hide();
+    QWidget overBars(&main, Qt::Dialog);
+    overBars.setWindowModality(Qt::ApplicationModal);
+    overBars.setGeometry(5, 5, 200, 100);
+    overBars.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overBars.frameGeometry().top(), area.top());
+    EXPECT_EQ(overBars.geometry().left(), 5);
+    EXPECT_EQ(overBars.size(), QSize(200, 100));
+    overBars.hide();
     // One that Qt centres over the main window (a picker, a preview) comes
     // down off the bars, shrunk to the work area as far as its layout lets it.
     QDialog tall(&main);

@@ -103,6 +103,7 @@ private:
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
+    window.setProperty(kCentredOnScreen, true);
     centre(window);
     new Recentre(window);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowFit.h"
 
+#include "platform/ui/ScreenCentre.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QVariant>
@@ -30,7 +32,8 @@ QSize ScaledToScreen(const QSize& designed, const QRect& available) {
     const bool large = designed.width() * 2 >= kDesignedScreen.width() && designed.height() * 2 >= kDesignedScreen.height();
     const double factor = std::min(double(available.width()) / kDesignedScreen.width(),
                                    double(available.height()) / kDesignedScreen.height());
-    if (!large || factor <= 1) return designed.boundedTo(available.size());
+    // Cutting a window to a smaller screen is its placement's work.
+    if (!large || factor <= 1) return designed;
     return QSize(int(designed.width() * factor), int(designed.height() * factor)).boundedTo(available.size());
 }
 
@@ -75,7 +78,7 @@ QMargins ExpectedFrame(const QWidget& window) {
 
 void KeepInside(QWidget& window) {
     const QScreen* screen = window.screen();
-    if (!screen) return;
+    if (!screen || window.property(kCentredOnScreen).toBool()) return;
     const QMargins frame = ExpectedFrame(window);
     const QRect outer = window.geometry().marginsAdded(frame);
     const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(frame);

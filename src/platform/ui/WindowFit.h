@@ -19,7 +19,8 @@ inline constexpr QSize kDesignedScreen(1366, 768);
 
 // The designed size of a window on a screen with that free area: a window
 // taking half the designed screen each way or more grows by the screen's
-// own proportion past it; a smaller dialog keeps its size. Never past the area.
+// own proportion past it, never past the area; a smaller dialog, or any
+// window on a screen no larger than the designed one, keeps its size.
 QSize ScaledToScreen(const QSize& designed, const QRect& available);
 
 // Grows the window's designed size with its screen the first time it is
@@ -47,7 +48,8 @@ QMargins OwnFrame(const QWidget& window);
 QMargins ExpectedFrame(const QWidget& window);
 
 // Sizes and places the window by KeptInside over the client area on the
-// window's screen, its minimum size as the least, its frame included.
+// window's screen, its minimum size as the least, its frame included; a
+// window centred on the screen (CentreOnScreen) is left there.
 void KeepInside(QWidget& window);
 
 }  // namespace Ui

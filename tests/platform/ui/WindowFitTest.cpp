@@ -22,7 +22,8 @@ TEST(WindowFit, LargeWindowsGrowWithTheScreenAndDialogsKeepTheirSize) {
         {{1000, 640}, kOffice, {1405, 899}},         // a bill on an office monitor
         {{400, 300}, kOffice, {400, 300}},           // a small dialog keeps its size
         {{1000, 300}, kOffice, {1000, 300}},         // large one way only
-        {{1500, 900}, kLaptop, {1366, 768}},         // never past the screen
+        {{1500, 900}, kLaptop, {1500, 900}},         // a smaller screen: placing it cuts it
+        {{1500, 900}, kOffice, {1920, 1080}},        // grown, never past the screen
         {{1000, 640}, QRect(0, 0, 1920, 768), {1000, 640}},  // grown by the scarcer side
     };
     for (const auto& c : cases)
