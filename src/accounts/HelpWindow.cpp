@@ -1,5 +1,7 @@
 #include "accounts/HelpWindow.h"
 
+#include "platform/ui/WindowFit.h"
+
 #include <QAction>
 #include <QDir>
 #include <QEvent>
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -168,23 +169,18 @@ void HelpWindow::comeOver(const QWidget* over) {
 void HelpWindow::placeOver(const QWidget* top) {
     const QScreen* on = top ? top->screen() : nullptr;
     if (!on) on = QGuiApplication::primaryScreen();
-    // Room for the frame the window manager draws around it.
-    const QRect screenArea = on->availableGeometry().adjusted(8, 8, -24, -40);
-    const QSize readable(std::min(kReadable.width(), screenArea.width()), std::min(kReadable.height(), screenArea.height()));
-    // Over the main window's workspace of bill and list windows, not its
-    // menus and toolbar; over any other window, on its screen.
-    const auto* workspace = top ? top->findChild<QMdiArea*>() : nullptr;
-    QRect area = workspace ? QRect(workspace->mapToGlobal(QPoint(0, 0)), workspace->size()).adjusted(8, 8, -24, -40) &
-                                 screenArea
-                           : screenArea;
-    if (area.width() < readable.width() || area.height() < readable.height()) area = screenArea;
-    resize(std::clamp(kRoomy.width(), readable.width(), area.width()),
-           std::clamp(kRoomy.height(), readable.height(), area.height()));
-    QPoint at = workspace ? QPoint(area.right() - width(), area.top())
-                          : (top ? top->frameGeometry().center() : area.center()) - QPoint(width() / 2, height() / 2);
-    at.setX(std::clamp(at.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - width())));
-    at.setY(std::clamp(at.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - height())));
-    move(at);
+    const QRect screenArea = on->availableGeometry();
+    // At the right of the main window's work area of bill and list windows,
+    // not over its menus and toolbar; without one, centred over its window.
+    QRect client = Ui::ClientArea();
+    if (!client.intersects(screenArea)) client = {};
+    const QMargins frame = Ui::ExpectedFrame(*this);
+    QRect wanted(QPoint(), kRoomy.grownBy(frame));
+    if (!client.isEmpty()) wanted.moveTopRight(client.topRight());
+    else wanted.moveCenter(top ? top->frameGeometry().center() : screenArea.center());
+    const QRect placed = Ui::KeptInside(wanted, kReadable.grownBy(frame), client, screenArea).marginsRemoved(frame);
+    resize(placed.size());
+    move(placed.topLeft() - (geometry().topLeft() - pos()));
 }
 
 void HelpWindow::open(const QString& file) {

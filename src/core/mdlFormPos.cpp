@@ -6,6 +6,7 @@
 #include "core/VbConvert.h"
 #include "core/mdlReg.h"
 #include "platform/db/DbLink.h"
+#include "platform/ui/WindowFit.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -34,7 +35,9 @@ Placement currentPlacement(const QWidget* w) {
             w->height() * kTwipsPerPixel};
 }
 
-Placement startValues(const QWidget* w, const Placement& defaults) {
+// A window without a stored placement opens at its designed size grown with the screen.
+Placement startValues(QWidget* w, const Placement& defaults) {
+    if (w->isWindow()) Ui::ScaleToScreenOnce(*w);
     Placement p = currentPlacement(w);
     for (size_t i = 0; i < p.size(); ++i)
         if (defaults[i] != 0) p[i] = defaults[i];

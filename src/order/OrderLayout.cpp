@@ -12,6 +12,7 @@
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexTypes.h"
+#include "platform/ui/WindowFit.h"
 #include "shell/frmMain.h"
 
 #include <QBoxLayout>
@@ -78,6 +79,8 @@ void dlgOrder::fitLineGrid() {
         if (layout()) layout()->activate();
     }
     resize(size().expandedTo(minimumSizeHint()));
+    // Grown for the entry row, it still ends inside the work area.
+    if (room > 0 && isVisible()) Ui::KeepInside(*this);
 }
 
 // The row of the lines: the code (or approval) grid beside the goods grid

@@ -34,6 +34,7 @@
 #include "platform/ui/CursorScope.h"
 #include "platform/ui/MenuButton.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/WholeText.h"
 #include "records/Pickers.h"
 #include "stock/BomExpand.h"
 #include "stock/GoodsGrid.h"
@@ -73,9 +74,11 @@ QAction* addButton(QToolBar* bar, const QString& key, const QString& caption) {
     return a;
 }
 
+// A box the user reads but does not type in: its number, name or date shows whole.
 QLineEdit* lockedBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
+    Ui::KeepTextWhole(*box);
     return box;
 }
 

@@ -98,7 +98,6 @@ dlgPosJZ::dlgPosJZ(QWidget* parent) : QDialog(parent) {
         modes->addWidget(option);
         optSKMode << option;
     }
-    frameSKMode->setEnabled(false);
     chkPrint = new QCheckBox(QStringLiteral("打印小票"), this);
     chkPrint->setObjectName(QStringLiteral("chkPrint"));
     connect(txtZF, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -151,14 +150,13 @@ void dlgPosJZ::RunCommand(int id) {
         mRet = 2;
         reject();
     } else if (id == 2) {
+        // F1 arms the digit keys; the modes take a click at any time.
         mlngSelMode = mlngSelMode == 1 ? 0 : 1;
-        frameSKMode->setEnabled(mlngSelMode == 1);
     } else if (mlngSelMode == 1) {
         for (int i = 0; i < 5; ++i) {
             if (kDigitCommands[i] != id) continue;
             optSKMode[i]->setChecked(true);
             mlngSelMode = 0;
-            frameSKMode->setEnabled(false);
             txtZF->setFocus();
         }
     }

@@ -8,6 +8,7 @@
 #include "core/mdlFormPos.h"
 #include "core/mdlReg.h"
 #include "forms/CmbListSources.h"
+#include "lookups/ListHelpers.h"
 #include "lookups/TypeLists.h"
 #include "grid/GridPopList.h"
 #include "grid/GridStyle.h"
@@ -264,7 +265,8 @@ void dlgPosMain::closeEvent(QCloseEvent* event) {
 }
 
 void dlgPosMain::BuildNewOrder() {
-    sale_ = Pos::Sale::New(mdlReg::GetRegSetting(QStringLiteral("DftCK"), QString()).toString());
+    // As a new bill: the workstation's 默认仓库, else the set's first warehouse.
+    sale_ = Pos::Sale::New(mdlSystem::DefaultWarehouse());
     if (sale_->Header.OutCK.isEmpty()) sale_->Header.OutCK = cmbCK->currentText();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/OwnedPlacement.h"
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,9 +62,13 @@ int MissingGridWidth(const QWidget& window) {
 
 OwnedWindowPlacer::OwnedWindowPlacer(QWidget& main, QMdiArea& area) : QObject(&main), main_(main), area_(&area) {
     qApp->installEventFilter(this);
+    Ui::SetClientArea([this] { return WorkArea(); });
 }
 
-OwnedWindowPlacer::~OwnedWindowPlacer() { qApp->removeEventFilter(this); }
+OwnedWindowPlacer::~OwnedWindowPlacer() {
+    Ui::SetClientArea({});
+    qApp->removeEventFilter(this);
+}
 
 QRect OwnedWindowPlacer::WorkArea() const {
     if (!area_ || !main_.isVisible()) return {};
@@ -73,9 +78,7 @@ QRect OwnedWindowPlacer::WorkArea() const {
 }
 
 bool OwnedWindowPlacer::isOwned(const QWidget& window) const {
-    // A modal window (a message, a chooser, a login) stands centred over the
-    // window it asks about; the user works in the others.
-    if (&window == &main_ || !window.isWindow() || window.isModal() || (window.windowType() & Qt::Popup) == Qt::Popup ||
+    if (&window == &main_ || !window.isWindow() || (window.windowType() & Qt::Popup) == Qt::Popup ||
         window.windowType() == Qt::ToolTip || window.windowType() == Qt::SplashScreen)
         return false;
     for (const QWidget* up = window.parentWidget(); up; up = up->parentWidget())
@@ -86,6 +89,7 @@ bool OwnedWindowPlacer::isOwned(const QWidget& window) const {
 void OwnedWindowPlacer::Place(QWidget& window) {
     const QRect area = WorkArea();
     if (area.isEmpty()) return;
+    Ui::ScaleToScreenOnce(window);
     const QRect frame = window.frameGeometry();
     const QSize margins = frame.size() == window.size() ? QSize(0, kFrameGuessHeight) : frame.size() - window.size();
     const QSize frameSize = window.size() + margins;
@@ -124,6 +128,15 @@ bool OwnedWindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (!isOwned(*window) || window->property(kPlacedProperty).toBool()) return false;
     window->setProperty(kPlacedProperty, true);
+    if (window->isModal()) {
+        // A modal window (a message, a picker, a preview) stands where it
+        // asks to or over the window it asks about, as Qt centred it; kept
+        // off the bars where it fits below them, a stored place from a
+        // larger screen or an older placement included.
+        Ui::KeepInside(*window);
+        QTimer::singleShot(200, window, [window] { Ui::KeepInside(*window); });
+        return false;
+    }
     Place(*window);
     // The grids get their columns as the window loads, and the desktop frames
     // the window: both are measured once done.

@@ -5,7 +5,9 @@
 // never past the screen. A window that lists records opens wide enough for
 // its grid's columns and tall enough for more than a row, as far as the
 // work area allows. A window already inside the work area (a stored
-// placement) keeps its place. Modal windows keep the centred place they ask for.
+// placement) keeps its place. A modal window keeps the place it asks for
+// or Qt gives it over its owner, moved inside the work area where it
+// reaches over the bars or the screen's edge (Ui::KeepInside).
 #include <QObject>
 #include <QPointer>
 #include <QRect>

@@ -14,6 +14,7 @@
 #include "shell/WebLinks.h"
 #include "shell/WindowRequest.h"
 #include "shell/WorkbenchLists.h"
+#include "shell/WorkbenchTabs.h"
 #include "shell/WorkbenchTips.h"
 #include "shell/mdlNavCommands.h"
 
@@ -73,6 +74,7 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
         tabs->tabBar()->setTabData(at, tab.page);
     }
     tabMain_ = tabs->tabBar();
+    WorkbenchTabs::KeepInSight(*tabs);
 
     lstNav_ = new WorkbenchList(QStringLiteral("lstNav"));
     lstRelFunc_ = new WorkbenchList(QStringLiteral("lstRelFunc"));

@@ -48,6 +48,7 @@ void restore(const QString& form, const QByteArray& shipped) {
 // In the design tab: the cell typed into and the form saved with 保存.
 void designTheLine(QDialog& window, const QString& form, const QString& picture) {
     ClickTab(Find<QTabBar>(&window, QStringLiteral("tabRpt")), 1);
+    RequireOffTheBars(&window, QStringLiteral("the form's designer"));
     auto* cells = Find<QTableWidget>(&window, QStringLiteral("designer"));
     const QRect cell = cells->visualRect(cells->model()->index(kLineRow, kLineCol));
     QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());

@@ -20,6 +20,7 @@ void f1ShowsThePage(Day& day, QWidget* window, const QString& page, const QStrin
     Require(WaitUntil([&] { return HelpWindow::Current() && HelpWindow::Current()->isVisible(); }, 3000),
             QStringLiteral("F1 in %1 opened no help window").arg(window->objectName()));
     HelpWindow* help = HelpWindow::Current();
+    RequireOffTheBars(help, QStringLiteral("the manual"));
     Require(QFileInfo(help->CurrentPage()).fileName() == page,
             QStringLiteral("F1 in %1 shows the page %2, not %3").arg(window->objectName(), help->CurrentPage(), page));
     Require(Find<QTextBrowser>(help, QStringLiteral("txtPage"))->toPlainText().contains(caption),

@@ -31,6 +31,7 @@ QWidget* openNewSale() {
 void chooseWithKeys(QDialog& list, const QString& folder) {
     // The school's group as the day's earlier steps left it.
     Require(gDbAdo != nullptr, QStringLiteral("no account set is open"));
+    RequireOffTheBars(&list, QStringLiteral("the customer list"));
     const QString group = SchoolGroup();
     Require(!group.isEmpty(), QStringLiteral("the customer list has no group of %1").arg(kSchool));
     ClickGroup(&list, group);

@@ -1,15 +1,21 @@
 // The shop day's windows as they open on the screen the day finds (a shop's
 // laptop, an office monitor): each one inside the main window's work area
-// below its bars, its list showing the last column without scrolling, and a
-// new bill waiting in its party field.
+// below its bars, its list showing the last column without scrolling, a
+// new bill waiting in its party field with its number whole, still inside
+// with 辅助输入's entry row, and every workbench tab in sight.
 #include "ShopDaySteps.h"
 #include "UserHands.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QDir>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 namespace ShopDay {
 namespace {
@@ -32,6 +38,21 @@ void requireLastColumnShown(Flex::FlexGrid& grid, const QString& window) {
                 .arg(grid.viewport()->width()));
 }
 
+void requireNumberWhole(const QLineEdit& box, const QString& window) {
+    const int text = box.fontMetrics().horizontalAdvance(box.text());
+    const int frame = 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    Require(!box.text().isEmpty() && text + frame + 4 <= box.width(),
+            QStringLiteral("%1: its number %2 needs %3 px, its box is %4 px").arg(window, box.text()).arg(text + frame + 4).arg(box.width()));
+}
+
+// Every page's tab of the workbench stands inside its bar: none behind arrows.
+void requireTabsInSight() {
+    auto* tabs = Find<QTabBar>(Find(nullptr, QStringLiteral("frmDocument")), QStringLiteral("qt_tabwidget_tabbar"));
+    for (int i = 0; i < tabs->count(); ++i)
+        Require(tabs->rect().contains(tabs->tabRect(i)), QStringLiteral("the workbench tab %1 lies at %2, outside its bar %3")
+                                                              .arg(tabs->tabText(i), rectText(tabs->tabRect(i)), rectText(tabs->rect())));
+}
+
 void windowsInTheWorkArea(Day& day) {
     const frmMain* main = frmMain::Instance();
     Require(main, QStringLiteral("no main window"));
@@ -39,6 +60,7 @@ void windowsInTheWorkArea(Day& day) {
     const QRect screen = main->screen()->availableGeometry();
     Require(screen.contains(main->WorkArea()), QStringLiteral("the work area %1 lies outside the screen %2")
                                                    .arg(rectText(main->WorkArea()), rectText(screen)));
+    requireTabsInSight();
     const struct {
         const char* icon;
         const char* window;
@@ -60,13 +82,38 @@ void windowsInTheWorkArea(Day& day) {
             const QWidget* focus = QApplication::focusWidget();
             Require(focus && window->isAncestorOf(focus) && !focus->inherits("QDateTimeEdit"),
                     icon + QStringLiteral(": a new bill does not wait in its party field"));
+            requireNumberWhole(*Find<QLineEdit>(window, QStringLiteral("txtCode")), icon);
         }
         Picture(QDir(day.folder).filePath(QStringLiteral("placement-%1.png").arg(QString::fromLatin1(w.window) + icon)));
+        // The entry row of 辅助输入 takes room from the lines, not from the screen.
+        QCheckBox* entryRow = nullptr;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->isVisible() && box->text() == QStringLiteral("辅助输入")) entryRow = box;
+        if (w.bill && entryRow && !entryRow->isChecked()) {
+            Click(entryRow);
+            Settle(300);
+            RequireOffTheBars(window, icon + QStringLiteral(" with 辅助输入"));
+            Click(entryRow);
+        }
         CloseWindow(window);
     }
 }
 
 }  // namespace
+
+void RequireOffTheBars(const QWidget* window, const QString& name) {
+    const frmMain* main = frmMain::Instance();
+    Require(main && window, QStringLiteral("no main window or no %1").arg(name));
+    const QRect screen = main->screen()->availableGeometry(), area = main->WorkArea();
+    // Kept inside once shown and once framed.
+    const auto inside = [&] {
+        const QRect frame = window->frameGeometry();
+        const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+        return screen.contains(frame) && (!fits || area.contains(frame)) && frame.top() >= std::min(area.top(), screen.bottom() - frame.height());
+    };
+    Require(WaitUntil(inside, 1000), QStringLiteral("%1 stands at %2, over the bars of the work area %3 or off the screen %4")
+                                         .arg(name, rectText(window->frameGeometry()), rectText(area), rectText(screen)));
+}
 
 std::vector<Step> PlacementSteps() { return {{QStringLiteral("windows-in-the-work-area"), windowsInTheWorkArea}}; }
 

@@ -99,6 +99,7 @@ void saleOnItsForm(Day& day) {
     const QString form = QDir(gDftPathRpt).filePath(QStringLiteral("单据/销售出库单.tab"));
     const QString workbook = QDir(day.folder).filePath(QStringLiteral("sale-form.xlsx"));
     InPrintPreview(bill, [&](QDialog& window, Ui::ModalScript&) {
+        RequireOffTheBars(&window, QStringLiteral("the print preview"));
         Ui::PromptScript prompts(NoteFailure);
         prompts.ThenText(workbook);
         ClickButton(Action(&window, QStringLiteral("Excel")));

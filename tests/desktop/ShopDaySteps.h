@@ -97,6 +97,10 @@ void DoubleClickCell(Flex::FlexGrid* grid, int row, int col);
 QWidget* OpenSaleFromFinder(const QString& code, QWidget*& finder);
 // A click on a tab of a tab strip, waited for until it is the current one.
 void ClickTab(QTabBar* tabs, int index);
+// The window, frame and all, stands on the screen's free area and, where it
+// fits there, inside the main window's work area below its menu and toolbar
+// (ShopDayPlacementSteps.cpp).
+void RequireOffTheBars(const QWidget* window, const QString& name);
 // The text of a PDF as a reader takes it (pdftotext).
 QString PdfText(const QString& pdf);
 // A scripted window's answer: a failed check inside is told to the step.

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -152,6 +155,23 @@ QWidget* Find(QWidget* root, const QString& objectName) {
                                                                  .arg(root->objectName(), shown.mid(0, 40).join(u' ')))};
 }
 
+namespace {
+
+// Where a user clicks a widget: a check box or an option on its mark and
+// caption, which a wide layout leaves at its left; anything else in its middle.
+QPoint clickPoint(const QWidget& widget) {
+    const bool check = qobject_cast<const QCheckBox*>(&widget), option = qobject_cast<const QRadioButton*>(&widget);
+    if (!check && !option) return widget.rect().center();
+    QStyleOptionButton button;
+    button.initFrom(&widget);
+    button.text = static_cast<const QAbstractButton&>(widget).text();
+    const QRect area = widget.style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                                      &button, &widget);
+    return area.isValid() ? area.center() : widget.rect().center();
+}
+
+}  // namespace
+
 void Click(QWidget* widget) {
     Require(widget->isVisible() && widget->isEnabled(),
             QStringLiteral("%1 cannot be clicked (hidden or disabled)").arg(widget->objectName()));
@@ -161,7 +181,7 @@ void Click(QWidget* widget) {
     Require(seen.contains(QPoint(2, widget->height() / 2)) && seen.contains(widget->rect().center()),
             QStringLiteral("%1 lies (partly) outside its window %2").arg(widget->objectName(), widget->window()->objectName()));
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) widget = combo->lineEdit();
-    clickAt(widget, widget->rect().center());
+    clickAt(widget, clickPoint(*widget));
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "bills/MoneyLiteral.h"
 #include "platform/ui/Modal.h"
 
+#include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -45,6 +47,21 @@ TEST_P(FirstSaleTest, ANewBillTakesTheDefaultWarehouse) {
         for (int i = 0; i < field->cmbBox->count(); ++i) listed << field->cmbBox->itemText(i);
         EXPECT_TRUE(listed.contains("总仓") && listed.contains("门市库") && listed.contains("退货库")) << listed.join(u',').toStdString();
         EXPECT_EQ(Text(*w, c.field), QString::fromUtf8(c.expected));
+        w->mbChanged = false;
+    }
+}
+
+// The number each bill type makes shows whole in its box, prefix, date and serial.
+TEST_P(FirstSaleTest, TheNewBillsNumberShowsWhole) {
+    for (int orderType : {41, 31, 2}) {
+        SCOPED_TRACE(orderType);
+        auto w = Window(orderType);
+        w->show();
+        QCoreApplication::processEvents();
+        const QLineEdit& box = *w->txtCode;
+        ASSERT_GE(box.text().size(), 10);
+        const int frame = 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()) + frame + 4, box.width()) << box.text().toStdString();
         w->mbChanged = false;
     }
 }

@@ -313,6 +313,34 @@ TEST_P(PosTill, CheckoutRefusesTooLittleReturnsOnEscAndPaysWithChange) {
     EXPECT_TRUE(receipt.contains(change)) << change.toStdString();
 }
 
+// A new sale issues from the workstation's 默认仓库 as a new bill does, else
+// from the set's first warehouse; the payment modes take a click at once.
+TEST_P(PosTill, ANewSaleTakesTheDefaultWarehouseAndAPaymentModeTakesAClick) {
+    const struct {
+        const char* own;
+        const char* expected;
+    } cases[] = {{"门市库", "门市库"}, {"", "总仓"}, {"已拆除的库", "总仓"}};
+    const QString kept = gDftCK;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        gDftCK = QString::fromUtf8(c.own);
+        dlgPosMain fresh;
+        fresh.Form_Load();
+        EXPECT_EQ(fresh.cmbCK->currentText(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(fresh.CurrentSale()->Header.OutCK, QString::fromUtf8(c.expected));
+    }
+    gDftCK = kept;
+    Scan(kWeicheng);
+    TestModals modals;
+    modals.On<dlgPosJZ>([](dlgPosJZ& d) {
+        QTest::mouseClick(d.optSKMode[1], Qt::LeftButton);
+        EXPECT_TRUE(d.optSKMode[1]->isChecked());
+        EXPECT_EQ(d.lblSKMode->text(), d.optSKMode[1]->text().mid(2));
+        QTest::keyClick(d.txtZF, Qt::Key_Escape);
+    });
+    Key(Qt::Key_F5);
+}
+
 TEST_P(PosTill, HoldRecallAndCloseWithLines) {
     Scan(kWeicheng);
     Scan(kHuozhe);

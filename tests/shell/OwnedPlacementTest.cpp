@@ -1,11 +1,13 @@
 // Where the owned windows open: inside the main window's work area below
-// its bars, cascaded, cut to the area, and wide enough for their grids.
+// its bars, cascaded, cut to the area, and wide enough for their grids;
+// a modal window no one placed kept inside it too.
 #include "ShellTestFolder.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "shell/OwnedPlacement.h"
 #include "shell/frmMain.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QVBoxLayout>
 
@@ -64,14 +66,37 @@ TEST_F(OwnedPlacementTest, OwnedWindowsOpenBelowTheBarsOneAfterTheOther) {
     for (QWidget* w : {&first, &second, &big}) EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x();
     EXPECT_GT(second.frameGeometry().top(), first.frameGeometry().top());
     EXPECT_GT(second.frameGeometry().left(), first.frameGeometry().left());
-    // A modal window keeps the place it asks for.
+    // A modal window keeps the place it asks for inside the work area; one
+    // asked over the bars (a place stored by an older placement) comes below them.
     QWidget asking(&main, Qt::Dialog);
     asking.setWindowModality(Qt::ApplicationModal);
-    asking.setGeometry(5, 5, 200, 100);
+    asking.setGeometry(area.left() + 5, area.top() + 5, 200, 100);
     asking.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(asking.geometry(), QRect(5, 5, 200, 100));
+    EXPECT_EQ(asking.geometry(), QRect(area.left() + 5, area.top() + 5, 200, 100));
     asking.hide();
+    QWidget overBars(&main, Qt::Dialog);
+    overBars.setWindowModality(Qt::ApplicationModal);
+    overBars.setGeometry(5, 5, 200, 100);
+    overBars.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overBars.frameGeometry().top(), area.top());
+    EXPECT_EQ(overBars.geometry().left(), 5);
+    EXPECT_EQ(overBars.size(), QSize(200, 100));
+    overBars.hide();
+    // One that Qt centres over the main window (a picker, a preview) comes
+    // down off the bars, shrunk to the work area as far as its layout lets it.
+    QDialog tall(&main);
+    auto* tallLayout = new QVBoxLayout(&tall);
+    auto* content = new QWidget;
+    content->setMinimumSize(200, area.height() / 2);
+    tallLayout->addWidget(content);
+    tall.resize(300, area.height() + 60);
+    tall.setWindowModality(Qt::ApplicationModal);
+    tall.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(tall.frameGeometry())) << tall.frameGeometry().y() << " " << tall.height();
+    tall.hide();
     // A window already inside keeps its place.
     QWidget kept(&main, Qt::Window);
     kept.setGeometry(area.left() + 100, area.top() + 50, 200, 100);

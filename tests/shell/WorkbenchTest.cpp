@@ -12,6 +12,7 @@
 #include "shell/MainCommandIds.h"
 #include "shell/MainCommandRoute.h"
 #include "shell/frmAbout.h"
+#include "shell/WorkbenchTabs.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmPlaceholder.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <map>
 #include <set>
@@ -76,6 +78,16 @@ protected:
         return *doc.findChild<WorkbenchList*>(QString::fromLatin1(name));
     }
     static QLabel* Tip(frmDocument& doc, int i) { return doc.findChild<QLabel*>(QStringLiteral("lblTip%1").arg(i)); }
+    // The page loaded and maximised in the main window of that size, shown.
+    static frmDocument* ShownIn(frmMain& main, const QSize& size) {
+        main.resize(size);
+        auto* doc = new frmDocument;
+        doc->Load();
+        main.ShowChild(doc)->showMaximized();
+        main.show();
+        QCoreApplication::processEvents();
+        return doc;
+    }
     void Exec(const QString& sql) { ASSERT_TRUE(gDbSys->ExecuteSql(sql)) << gDbSys->LastErrorText().toStdString(); }
 };
 
@@ -118,6 +130,26 @@ TEST_P(WorkbenchTest, TheFrontDeskPageOnlyInAHotelEdition) {
         for (int i = 0; i < tabs->count(); ++i) tabCaptions << tabs->tabText(i);
         EXPECT_EQ(tabCaptions.contains(QStringLiteral("客房管理")), edition != 0);
     }
+    gHotelSoftID = 0;
+}
+
+// On a shop's laptop, in the hotel edition with the most pages, every
+// page's tab stands inside its bar, no arrows needed, and its text stays
+// whole and legible.
+TEST_P(WorkbenchTest, EveryTabStandsInSightOnALaptopScreen) {
+    gHotelSoftID = 21;
+    frmMain main;
+    const frmDocument* doc = ShownIn(main, {1366, 768});
+    const auto* tabs = doc->findChild<QTabWidget*>("TabMain");
+    const QTabBar* bar = tabs->tabBar();
+    ASSERT_GE(bar->count(), 10);
+    ASSERT_LT(tabs->height(), 600) << "short enough that the tabs must fit";
+    EXPECT_TRUE(tabs->rect().contains(bar->geometry()));
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->tabText(i)), bar->tabRect(i).height()) << bar->tabText(i).toStdString();
+    }
+    EXPECT_GE(bar->font().pointSize(), WorkbenchTabs::kLegibleFloor);
     gHotelSoftID = 0;
 }
 
@@ -362,12 +394,7 @@ TEST_P(WorkbenchTest, ClosesOnlyWhenTheProgramOrTheSystemClosesIt) {
 
 TEST_P(WorkbenchTest, PictureOfTheWorkbenchOnTheDemoShop) {
     frmMain main;
-    main.resize(1200, 800);
-    auto* doc = new frmDocument;
-    doc->Load();
-    main.ShowChild(doc)->showMaximized();
-    main.show();
-    QCoreApplication::processEvents();
+    const frmDocument* doc = ShownIn(main, {1200, 800});
     const QImage shot = main.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     const QString bin = qEnvironmentVariable("OSTREL_BIN_DIR");

@@ -1,5 +1,7 @@
 #include "platform/ui/ScreenCentre.h"
 
+#include "platform/ui/WindowFit.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -20,38 +22,19 @@ QScreen* openingScreen(const QWidget& window) {
     return QGuiApplication::primaryScreen();
 }
 
-bool hasFrame(const QWidget& window) { return !window.windowFlags().testFlag(Qt::FramelessWindowHint); }
-
-QMargins ownFrame(const QWidget& window) {
-    const QWindow* handle = window.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-// Before the window manager has framed the window, the frame of another
-// framed window shown already is the best guess.
-QMargins expectedFrame(const QWidget& window) {
-    if (!hasFrame(window)) return {};
-    if (const QMargins own = ownFrame(window); !own.isNull()) return own;
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &window || !other->isVisible() || !hasFrame(*other)) continue;
-        if (const QMargins frame = ownFrame(*other); !frame.isNull()) return frame;
-    }
-    return {};
-}
-
 // The window manager's frame in the middle of the screen, give or take the
 // rounding of an odd difference.
 bool framedAndCentred(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     const QScreen* screen = openingScreen(window);
-    if (!handle || !screen || ownFrame(window).isNull()) return false;
+    if (!handle || !screen || OwnFrame(window).isNull()) return false;
     return (handle->frameGeometry().center() - screen->availableGeometry().center()).manhattanLength() <= 2;
 }
 
 void centre(QWidget& window) {
     const QScreen* screen = openingScreen(window);
     if (!screen) return;
-    const QMargins frame = expectedFrame(window);
+    const QMargins frame = ExpectedFrame(window);
     const QSize outer = window.size().grownBy(frame);
     const QRect area = screen->availableGeometry();
     const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
@@ -87,7 +70,7 @@ private:
     void shown() {
         shown_ = true;
         window_.removeEventFilter(this);
-        if (!hasFrame(window_) || !framedLater()) {
+        if (!HasFrame(window_) || !framedLater()) {
             deleteLater();
             return;
         }
@@ -98,7 +81,7 @@ private:
                 return;
             }
             centredPolls_ = 0;
-            if (!ownFrame(window_).isNull()) centre(window_);
+            if (!OwnFrame(window_).isNull()) centre(window_);
             if (++polls_ * kPollMs >= kFrameWaitMs) deleteLater();
         });
         poll->start(kPollMs);
@@ -120,6 +103,7 @@ private:
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
+    window.setProperty(kCentredOnScreen, true);
     centre(window);
     new Recentre(window);
 }

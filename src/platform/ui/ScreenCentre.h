@@ -8,6 +8,9 @@ class QWidget;
 
 namespace Ui {
 
+// Marks the windows centred here: they stay centred (see WindowFit.h).
+inline constexpr const char* kCentredOnScreen = "ostrelCentredOnScreen";
+
 void CentreOnScreen(QWidget& window);
 
 }  // namespace Ui
