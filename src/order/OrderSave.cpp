@@ -1,14 +1,12 @@
 // The bill window's life cycle of a bill: collecting and checking it, and
 // writing, changing, deleting and voiding it, each in one transaction.
 #include "order/dlgOrder.h"
-#include "billstore/SourceBills.h"
 #include "order/OrderPrompts.h"
 #include "order/OrderWindowName.h"
 
 #include "billfollow/AntiCodes.h"
 #include "billfollow/BillChecks.h"
 #include "billfollow/BillTypeSteps.h"
-#include "billfollow/DerivedBills.h"
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
@@ -20,7 +18,6 @@
 #include "core/EditCommands.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
-#include "core/mdlDocFields.h"
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
@@ -35,7 +32,6 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
-#include "stock/GoodsLookups.h"
 #include "stock/StockCheck.h"
 #include "users/mdlPermission.h"
 
