@@ -10,7 +10,6 @@
 #include "billstore/SourceBills.h"
 #include "core/DbGlobals.h"
 #include "lookups/OrderTables.h"
-#include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "stock/GoodsLookups.h"
 
