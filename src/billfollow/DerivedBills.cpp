@@ -1,4 +1,5 @@
 #include "billfollow/DerivedBills.h"
+#include "billfollow/BillTypeSteps.h"
 
 #include "bills/RowValues.h"
 #include "bills/clsMtl.h"  // the goods lines of the bill actions
@@ -139,8 +140,10 @@ bool store(clsOrder& bill, GoodsList& lines, const char* procedure, const std::f
         if (!prepare()) return false;
         BillLines all;
         all.Goods = &lines;
+        BillTypeInputs inputs;
+        inputs.DateText = bill.BillDate;
         QString why;
-        if (!SaveBill(bill, all, &why)) throw BillStore::StoreError(why);
+        if (!SaveBillOfType(bill, all, inputs, &why)) throw BillStore::StoreError(why);
         link();
         return true;
     }, &error);

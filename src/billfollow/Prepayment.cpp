@@ -1,4 +1,5 @@
 #include "billfollow/Prepayment.h"
+#include "billfollow/BillTypeSteps.h"
 
 #include "bills/clsMtl.h"  // the goods lines of the bill actions
 #include "billstore/BillActions.h"
@@ -62,7 +63,7 @@ bool SaveOrderPrepayment(const clsOrder& order, const QString& dateText) {
         fee.Remark = bill.Remark;
         BillLines none;
         QString why;
-        if (!SaveBill(bill, none, &why) || !AddFee(bill.Code, fee, QStringLiteral("JXC_SFDetail"), &why))
+        if (!SaveBillOfType(bill, none, {}, &why) || !AddFee(bill.Code, fee, QStringLiteral("JXC_SFDetail"), &why))
             throw BillStore::StoreError(why);
         return true;
     });

@@ -1,24 +1,23 @@
 // The bill window's life cycle of a bill: collecting and checking it, and
 // writing, changing, deleting and voiding it, each in one transaction.
 #include "order/dlgOrder.h"
-#include "billstore/SourceBills.h"
 #include "order/OrderPrompts.h"
 #include "order/OrderWindowName.h"
 
 #include "billfollow/AntiCodes.h"
 #include "billfollow/BillChecks.h"
-#include "billfollow/DerivedBills.h"
+#include "billfollow/BillTypeSteps.h"
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
 #include "billstore/OrderInfo.h"
+#include "bills/BillType.h"
 #include "bills/OrderControls.h"
 #include "bills/RowValues.h"
 #include "core/DbGlobals.h"
 #include "core/EditCommands.h"
 #include "core/StartupGlobals.h"
 #include "core/VbConvert.h"
-#include "core/mdlDocFields.h"
 #include "core/mdlFile.h"
 #include "core/mdlMachine.h"
 #include "core/mdlSysSetting.h"
@@ -33,7 +32,6 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Prompt.h"
 #include "stock/GoodsGrid.h"
-#include "stock/GoodsLookups.h"
 #include "stock/StockCheck.h"
 #include "users/mdlPermission.h"
 
@@ -414,141 +412,68 @@ bool dlgOrder::SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error) {
         else if (mlngPropType == 2) lines.Fees = OrderLineRows::FeeRows(grd);
         else if (mlngPropType == 4) lines.Voucher = OrderLineRows::VoucherRows(grd);
     }
-    const int t = mlngOrderType;
     // The party's totals of a goods bill before its stock and number are
     // locked; a money bill's after its number, as the receipts run takes them.
-    const bool totalsFirst = lines.Goods != nullptr;
-    if (totalsFirst) mdlJxc::PartyTotalsBeforeStock(lines, cOrder);
-    // The bill type's own work after the store's save, in its transaction (StoreError on a refusal).
-    QList<std::function<void()>> after;
+    if (lines.Goods) mdlJxc::PartyTotalsBeforeStock(lines, cOrder);
+    mdlJxc::BillTypeInputs inputs;
+    inputs.HeaderTable = mstrTableName;
+    inputs.LineTable = mstrTableProp;
+    inputs.DateText = dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd"));
+    if (mlngOrderType == BillType::Assembly) inputs.Assembled = assembledGoods();
+    MtlPtr assembled;
+    inputs.AssembledRow = &assembled;
+    QList<mdlJxc::SaveStep> after;
     if (mlngGridTypeC != 0) {
-        if (t == 7)
-            after << [&] {
-                const QString code = Sql::Text(cOrder.Code);
-                const RecordsetPtr open = Open(QStringLiteral("Select CLCode,CLName, CusText5 From ") + TableName(mstrTableProp) +
-                                               QStringLiteral(" Where BillCode=") + code +
-                                               QStringLiteral(" And (CusText5 = '' Or CusText5 Is Null)"));
-                Exec(QStringLiteral("Update ") + TableName(mstrTableName) + QStringLiteral(" Set DDState=") +
-                     Sql::Text(open->IsEOF() ? QStringLiteral("已分") : QString()) + QStringLiteral(" Where Code =") + code);
-            };
-        if (t == 54)
-            after << [&] {
-                QString why;
-                if (!SavePDCJB(cOrder, grd, cOrder.InCK, &why)) throw StoreError(why);
-            };
-        if (t == 58) after << [&] { SerailMtl(cOrder, false); };
-        if ((t == 31 || t == 53) && gAutoBuildLLD == 1 && !cOrder.InDepartMent.isEmpty())
-            after << [&] {
-                const mdlJxc::DerivedBill picking =
-                    mdlJxc::BuildRelOrder(cOrder, 51, goods, dtpDate->dateTime().toString(QStringLiteral("yyyy-MM-dd")));
-                if (!picking.Made && !picking.Error.isEmpty()) throw StoreError(picking.Error);
-            };
-        if (!totalsFirst)
-            after << [&] {
-                QString why;
-                if (!mdlJxc::UpdateCrmInfoByOrder(cOrder, &why)) throw StoreError(why);
-            };
+        after = mdlJxc::BillTypeSteps(cOrder, lines.Goods, inputs);
+        // The anti-counterfeit codes are typed into the window's own detail grid.
         if (mlngBarCodeMode == 1 && mlngShowFZInPut == 1 && mlngPropType == 1 && grdDetail)
             after << [&] {
                 if (!mdlJxc::SaveDetail(*grdDetail, cOrder)) throw StoreError(QStringLiteral("防伪码保存失败"));
             };
     }
     // With nothing after it the save may commit in its last round trip.
-    lines.CommitsRightAfter = after.isEmpty() && !Ado().InTransaction();
-    return InOneTransaction("SaveProp", QStringLiteral("cOrder"), [&] {
-        QString why;
-        if (!mdlJxc::SaveBill(cOrder, lines, &why)) throw StoreError(why);
-        for (const std::function<void()>& step : after) step();
-        return true;
-    }, error);
+    lines.CommitsRightAfter = !Ado().InTransaction();
+    const bool saved = mdlJxc::SaveBillThen(cOrder, lines, after, "SaveProp", error);
+    if (saved && assembled) mMtl = assembled;
+    return saved;
 }
 
-bool dlgOrder::SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& strCK, QString* error) {
-    return InOneTransaction("SavePDCJB", QStringLiteral("cOrder"), [&] {
-        const QString table = TableName(mstrTableProp);
-        const QString code = Sql::Text(cOrder.Code);
-        Exec(QStringLiteral("Delete From ") + table + QStringLiteral(" Where BillCode = ") + code);
-        const RecordsetPtr rs = Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where BillCode = ") + code);
-        rs->SetAppendOnly();
-        rs->HoldAppendedRows();
-        OrderLineRows::GridGoodsRows rows(grd);
-        // From the table's sequence on a server, as every save's lines.
-        RowIds ids(table, rows.Count());
-        for (int r = 0; r < rows.Count(); ++r) {
-            clsMtl& line = rows.Line(r);
-            const int row = grd.FixedRows() + r;
-            rs->AddNew();
-            for (int c = grd.FixedCols(); c < grd.Cols(); ++c) {
-                const int field = rs->FieldIndex(grd.ColKey(c));
-                if (field < 0) continue;  // a column the line table does not keep
-                const QString text = grd.TextMatrix(row, c);
-                (*rs)[field] = mdlDoc::IsNumericFieldType(rs->Field(field).Type) ? QVariant(Vb::Val(text)) : QVariant(text);
-            }
-            (*rs)[QStringLiteral("ID")] = ids.Next();
-            (*rs)[QStringLiteral("BillCode")] = cOrder.Code;
-            (*rs)[QStringLiteral("CkName")] = strCK;
-            Store(*rs);
-            if (cOrder.OrderType() == 54)
-                Exec(QStringLiteral("Update PUB_CJB Set SalePrice = ") + line.PriceNew.ToText() + QStringLiteral(" Where Code =") +
-                     Sql::Text(line.Code));
-        }
-        WriteHeld(*rs);
-        return true;
-    }, error);
+// The assembled goods as the header shows them.
+mdlJxc::AssembledGoods dlgOrder::assembledGoods() const {
+    mdlJxc::AssembledGoods goods;
+    goods.Code = fieldText(QStringLiteral("CLCode"));
+    goods.Amount = RowValues::Number(fieldText(QStringLiteral("Amount")));
+    if (hasField(QStringLiteral("Price"))) goods.Price = RowValues::Number(fieldText(QStringLiteral("Price")));
+    goods.BusinessType = mlngBusinessType;
+    return goods;
 }
 
-void dlgOrder::SerailMtl(clsOrder& cOrder, bool bLoad) {
-    if (mlngOrderType != 58) return;
-    const QString sql = QStringLiteral("Select * From JXC_IOCKCJB Where BillCode=") + Sql::Text(cOrder.Code) +
-                        QStringLiteral(" And IsZZCX=1 ");
-    if (bLoad) {
-        try {
-            const RecordsetPtr rs = Open(sql);
-            if (rs->IsEOF()) return;
-            auto made = std::make_shared<clsMtl>();
-            made->Code = rs->Value(QStringLiteral("CLCode")).toString();
-            made->Name = rs->Value(QStringLiteral("CLName")).toString();
-            made->Unit = rs->Value(QStringLiteral("Unit")).toString();
-            made->Color = rs->ValueOr(QStringLiteral("Color")).toString();
-            made->SizeEx = rs->ValueOr(QStringLiteral("SizeEx")).toString();
-            made->SetAmount(Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Amount")).toString())));
-            const Money price = Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Price")).toString()));
-            made->SetOriginPrice(price);
-            const QList<std::pair<const char*, QString>> fields = {
-                {"CLCode", made->Code}, {"CLName", made->Name},   {"Unit", made->Unit},
-                {"Color", made->Color}, {"SizeEx", made->SizeEx}, {"Amount", made->Amount().ToText()},
-                {"Price", price.ToText()}};
-            for (const auto& [field, text] : fields) setFieldText(QString::fromLatin1(field), text);
-            if (ControlItem* item = mCtrlItems ? mCtrlItems->GetItem(QStringLiteral("Price")) : nullptr)
-                item->SetEnabled(false);
-            mMtl = made;
-        } catch (const std::exception& e) {
-            mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("SerailMtl"), QStringLiteral("cOrder"), e);
-        }
-        return;
+// The assembled goods row of a stored assembly bill into the header (its
+// write is the assembly's step of the save).
+void dlgOrder::SerailMtl(clsOrder& cOrder) {
+    if (mlngOrderType != BillType::Assembly) return;
+    try {
+        const RecordsetPtr rs = Open(QStringLiteral("Select * From JXC_IOCKCJB Where BillCode=") + Sql::Text(cOrder.Code) +
+                                     QStringLiteral(" And IsZZCX=1 "));
+        if (rs->IsEOF()) return;
+        auto made = std::make_shared<clsMtl>();
+        made->Code = rs->Value(QStringLiteral("CLCode")).toString();
+        made->Name = rs->Value(QStringLiteral("CLName")).toString();
+        made->Unit = rs->Value(QStringLiteral("Unit")).toString();
+        made->Color = rs->ValueOr(QStringLiteral("Color")).toString();
+        made->SizeEx = rs->ValueOr(QStringLiteral("SizeEx")).toString();
+        made->SetAmount(Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Amount")).toString())));
+        const Money price = Money::FromDouble(Vb::Val(rs->Value(QStringLiteral("Price")).toString()));
+        made->SetOriginPrice(price);
+        const QList<std::pair<const char*, QString>> fields = {
+            {"CLCode", made->Code}, {"CLName", made->Name},   {"Unit", made->Unit},
+            {"Color", made->Color}, {"SizeEx", made->SizeEx}, {"Amount", made->Amount().ToText()},
+            {"Price", price.ToText()}};
+        for (const auto& [field, text] : fields) setFieldText(QString::fromLatin1(field), text);
+        if (ControlItem* item = mCtrlItems ? mCtrlItems->GetItem(QStringLiteral("Price")) : nullptr)
+            item->SetEnabled(false);
+        mMtl = made;
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog(kOrderWindowName, QStringLiteral("SerailMtl"), QStringLiteral("cOrder"), e);
     }
-    // Inside the save's transaction: a failure here fails the save.
-    const RecordsetPtr rs = Open(sql);
-    const QString goods = fieldText(QStringLiteral("CLCode"));
-    MtlPtr made = mdlGridEx::LoadMtlByField(goods, mlngBusinessType, {}, QStringLiteral("Code"));
-    if (!made || made->Code.isEmpty()) return;
-    made->SetAmount(RowValues::Number(fieldText(QStringLiteral("Amount"))));
-    if (hasField(QStringLiteral("Price"))) made->SetCJPrice(RowValues::Number(fieldText(QStringLiteral("Price"))));
-    made->BillCode = cOrder.Code;
-    made->ID = NewId(TableName(mstrTableProp));
-    made->CKName = cOrder.InCK;
-    made->IOType = cOrder.ZZCXType == 0 ? 1 : -1;
-    rs->AddNew();
-    made->Serial(false, *rs);
-    (*rs)[QStringLiteral("BillCode")] = cOrder.Code;
-    (*rs)[QStringLiteral("ID")] = made->ID;
-    (*rs)[QStringLiteral("CKName")] = cOrder.InCK;
-    (*rs)[QStringLiteral("IOType")] = made->IOType;
-    (*rs)[QStringLiteral("IsZZCX")] = 1;
-    Store(*rs);
-    StockStep(cOrder, {made.get()});
-    // The source bill the made goods was taken from keeps its executed quantity.
-    QString why;
-    if (!mdlJxc::UpdateRelOrderByMtl(cOrder, *made, &why)) throw StoreError(why);
-    mMtl = made;
 }

@@ -148,7 +148,7 @@ void dlgOrder::LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd) {
             for (int n = 0; !rs->IsEOF(); rs->MoveNext(), ++n) {
                 if (goods) {
                     if (t > 20 && rs->ValueOr(QStringLiteral("IsZZCX"), 0).toInt() == 1) {
-                        SerailMtl(cOrder, true);
+                        SerailMtl(cOrder);
                         continue;
                     }
                     auto line = std::make_shared<clsMtl>();

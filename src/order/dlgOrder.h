@@ -40,7 +40,10 @@ class QToolBar;
 class QToolButton;
 namespace Flex { class FlexGrid; }
 
-namespace mdlJxc { struct BillPrint; }
+namespace mdlJxc {
+struct AssembledGoods;
+struct BillPrint;
+}  // namespace mdlJxc
 
 class dlgOrder : public QDialog,
                  public OrderPeers::GoodsLineReceiver,
@@ -161,8 +164,7 @@ public:
     bool IsValidMtl();
     // The lines of a stored bill with their follow-up work, inside the caller's transaction.
     bool SaveProp(clsOrder& cOrder, Flex::FlexGrid& grd, QString* error = nullptr);
-    bool SavePDCJB(clsOrder& cOrder, Flex::FlexGrid& grd, const QString& strCK, QString* error = nullptr);
-    void SerailMtl(clsOrder& cOrder, bool bLoad);
+    void SerailMtl(clsOrder& cOrder);
     bool LoadUIFromOrder(clsOrder* cOrder);
     void LockOrderControls(bool bLock);
     void LoadProp(clsOrder& cOrder, Flex::FlexGrid& grd);
@@ -392,6 +394,7 @@ private:
     static constexpr int kAuditKey = 10;
     void setFieldText(const QString& field, const QString& text);
     QString fieldText(const QString& field) const;
+    mdlJxc::AssembledGoods assembledGoods() const;
     bool hasField(const QString& field) const;
     int currentDataRow() const;
     QString optionKey(const QString& word) const;

@@ -1,5 +1,6 @@
 #include "pos/PosSale.h"
 
+#include "billfollow/BillTypeSteps.h"
 #include "billfollow/PartyTotals.h"
 #include "billstore/BillActions.h"
 #include "billstore/BillSteps.h"
@@ -314,7 +315,7 @@ bool Sale::Store(bool paid, QString* error) {
         if (Stored) BillStore::LockAsLoaded(Header);
         if (paid && header.SKMode == kStoredValueMode) takeFromCard(header.ObjID, header.CustomerCode, header.TotalPrice);
         QString why;
-        if (!mdlJxc::SaveBill(header, lines, &why)) throw BillStore::StoreError(why);
+        if (!mdlJxc::SaveBillOfType(header, lines, {}, &why)) throw BillStore::StoreError(why);
         return true;
     }, error);
     if (!stored) return false;
