@@ -31,6 +31,8 @@ void Register() {
         bill.Code = asked.billCode;
         RecordsetPtr rs;
         const bool stored = !bill.Code.isEmpty() && mdlJxc::GetOrderInfo(bill, asked.billType, rs);
+        // The bill window offers 审批 on a bill it was handed for approval.
+        if (stored && asked.forApproval) bill.OperType = 5;
         OpenBill(asked.billType, asked.msgId, stored ? &bill : nullptr, asked.seeMode);
     });
 }

@@ -6,8 +6,34 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "records/RecordOpen.h"
+#include "shell/TypedRequests.h"
+#include "users/DataScope.h"
 
 namespace AuthRowRecord {
+namespace {
+
+// A bill sent into its flow names its bill layout's grid type: the bill
+// window opens it for approval (5), to edit (3) or to look at (1).
+bool OpenBill(int operType, int layout, int objId) {
+    if (!gDbAdo) return false;
+    const RecordsetPtr list =
+        gDbSys->OpenRecordset(QStringLiteral("Select OrderType, TableName From OrderList Where GridType=") + Sql::Num(layout));
+    if (!list || list->IsEOF()) return false;
+    const QString table = list->ValueOr(QStringLiteral("TableName")).toString();
+    if (table.isEmpty()) return false;
+    mdlNav::BillWindowRequest bill;
+    bill.billType = list->ValueOr(QStringLiteral("OrderType")).toInt();
+    bill.billCode =
+        gDbAdo->Scalar(QStringLiteral("Select Code From ") + table + QStringLiteral(" Where ID=") + Sql::Num(objId)).toString();
+    if (bill.billCode.isEmpty()) return false;
+    bill.msgId = mdlSystem::GetMsgIdByOrderType(bill.billType);
+    bill.seeMode = operType == 1 ? 1 : 0;
+    bill.forApproval = operType == 5;
+    mdlNav::OpenWindow(bill.Make());
+    return true;
+}
+
+}  // namespace
 
 bool NamesRecords(const Flex::FlexGrid& grid) {
     return grid.ColIndex(QStringLiteral("ObjID")) >= 0 && grid.ColIndex(QStringLiteral("DBID")) >= 0;
@@ -30,7 +56,7 @@ int Open(int operType, Flex::FlexGrid& grid, int fallbackCommand) {
         groupTable = rs->ValueOr(QStringLiteral("TableGroup")).toString();
         layoutCommand = int(Vb::Val(rs->ValueOr(QStringLiteral("MsgID")).toString()));
     }
-    if (table.isEmpty()) return 0;
+    if (table.isEmpty()) return OpenBill(operType, layout, objId) ? 1 : 0;
     // The right to act on the record is the right of its own layout's command.
     return mdlDoc::ObjectAddEdit(operType, -1, &grid, layout, table, {}, nullptr, groupTable,
                                  layoutCommand > 0 ? layoutCommand : fallbackCommand, nullptr, 0, 0, 0, objId);

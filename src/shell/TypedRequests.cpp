@@ -19,6 +19,7 @@ WindowRequest BillWindowRequest::Make() const {
     r.Call(QStringLiteral("Init"), {billCode.isEmpty() ? QVariant() : QVariant(billCode), billType, 0, 0, QString()});
     r.Call(QStringLiteral("SetMsgID"), {msgId});
     if (seeMode) r.Call(QStringLiteral("SetSeeMode"), {seeMode});
+    if (forApproval) r.Call(QStringLiteral("OpenForApproval"));
     return r;
 }
 
@@ -29,6 +30,7 @@ BillWindowRequest BillWindowRequest::Read(const WindowRequest& r) {
     b.msgId = r.Arg(kMsgId).toInt();
     b.seeMode = r.Arg(QStringLiteral("SetSeeMode")).toInt();
     b.modal = r.modal;
+    b.forApproval = r.Has(QStringLiteral("OpenForApproval"));
     return b;
 }
 

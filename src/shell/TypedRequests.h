@@ -20,6 +20,8 @@ struct BillWindowRequest {
     int msgId = 0;     // the command whose rights the window applies
     int seeMode = 0;   // 1: looked at, never edited
     bool modal = false;
+    bool forApproval = false;  // opened from the approval centre to pass or refuse
+
 
     WindowRequest Make() const;
     static BillWindowRequest Read(const WindowRequest& request);

@@ -15,6 +15,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -144,6 +145,16 @@ void ordersWaitInTheCentre(Day& day) {
     for (const QString& code : {QStringLiteral("CG20260302-001"), QStringLiteral("CG20260303-002"), clerkOrder})
         Require(RowOf(*waiting, QStringLiteral("Code"), code) >= 0, QStringLiteral("审批中心 does not list %1, waiting for Admin").arg(code));
     Picture(QDir(day.folder).filePath(QStringLiteral("approval-centre.png")));
+    // A double-click on the clerk's order shows the bill itself, offered to 审批.
+    DoubleClickCell(waiting, RowOf(*waiting, QStringLiteral("Code"), clerkOrder), waiting->ColIndex(QStringLiteral("Code")));
+    QWidget* bill = AwaitWindow(QStringLiteral("dlgOrder"), QStringLiteral("a double-click on the order in 审批中心"));
+    AwaitShown(bill);
+    Require(TextOf(Find(bill, QStringLiteral("txtCode"))) == clerkOrder,
+            QStringLiteral("the double-click opened %1").arg(TextOf(Find(bill, QStringLiteral("txtCode")))));
+    QAction* approve = Action(bill, QStringLiteral("审批"));
+    Require(approve && approve->isVisible() && approve->isEnabled(), QStringLiteral("the order opened from 审批中心 offers no 审批"));
+    Picture(QDir(day.folder).filePath(QStringLiteral("approval-centre-bill.png")));
+    CloseWindow(bill);
     // 通过 ticked on the clerk's order, then 批量提交.
     ClickCell(waiting, RowOf(*waiting, QStringLiteral("Code"), clerkOrder), waiting->ColIndex(QStringLiteral("@AuthPass")));
     const QString said = ClickAnswered(centre, QStringLiteral("批量提交")).value(0);
