@@ -11,6 +11,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QDialog>
+#include <QDir>
 
 namespace ShopDay {
 namespace {
@@ -20,6 +21,13 @@ using namespace UserHands;
 const QString kManagerDb = QStringLiteral("ostrel_mgr");  // SysInfo.ini's DBProj as shipped
 
 void noteStepFailure(const QString& what) { NoteFailure(what); }
+
+// The window as the newcomer sees it before answering it (the step's own
+// picture shows what its answer left).
+void pictureWindow(const QString& name) {
+    Settle(100);
+    Picture(QDir(qEnvironmentVariable("OSTREL_SHOP_DAY")).filePath(name + QStringLiteral(".png")));
+}
 
 }  // namespace
 
@@ -45,6 +53,7 @@ void EnterServerPassword(QDialog& connection) {
         Require(prompts.AskedTexts() == expected,
                 QStringLiteral("测试连接 on %1 said [%2]").arg(server, prompts.AskedTexts().join(u'|')));
     }
+    pictureWindow(QStringLiteral("server-password-typed"));
     Click(Find(&connection, QStringLiteral("cmdOK")));
     Require(!connection.isVisible(), QStringLiteral("数据库连接设置 stayed open after 确定"));
 }
@@ -52,6 +61,7 @@ void EnterServerPassword(QDialog& connection) {
 void ConfirmManagerDb(QDialog& input) {
     const QString name = TextOf(Find(&input, QStringLiteral("txtCode")));
     Require(name == kManagerDb, QStringLiteral("创建项目库 proposes \"%1\", not %2").arg(name, kManagerDb));
+    pictureWindow(QStringLiteral("manager-db-proposed"));
     Click(Find(&input, QStringLiteral("cmdOK")));
     Require(!input.isVisible(), QStringLiteral("创建项目库 stayed open after 确定"));
 }
@@ -64,6 +74,7 @@ void RequireBothDemoSets(QDialog& chooser) {
             for (int c = 0; c < sets->Cols() && !listed; ++c) listed = sets->TextMatrix(r, c) == set;
         Require(listed, QStringLiteral("the chooser does not list %1").arg(set));
     }
+    pictureWindow(QStringLiteral("chooser-on-the-server"));
 }
 
 }  // namespace ShopDay
