@@ -115,7 +115,8 @@ Reached openManagerServer() {
             return Reached::Ended;
         }
         dlgInputDB input(MainWindowOrNull());
-        input.Init(QStringLiteral("创建项目库"), gDBProj, QString());
+        // Both fields filled: a newcomer keeps them with 确定, and the window takes no empty name.
+        input.Init(QStringLiteral("创建项目库"), gDBProj, QStringLiteral("项目库"));
         Ui::ExecModal(input);
         if (input.Modal != 1) return Reached::NoAccountSet;
         const QString name = input.mstrCode.trimmed();

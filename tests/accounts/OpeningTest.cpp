@@ -151,7 +151,7 @@ TEST_F(OpeningServer, AMissingManagerDatabaseIsBuiltUnderTheNameGiven) {
         EXPECT_EQ(d.windowTitle(), "创建项目库");
         EXPECT_EQ(d.findChild<QLineEdit*>("txtCode")->text(), "ostrel_mgr_unused");
         d.findChild<QLineEdit*>("txtCode")->setText(name);
-        d.findChild<QLineEdit*>("txtName")->setText("项目库");
+        EXPECT_EQ(d.findChild<QLineEdit*>("txtName")->text(), "项目库");  // kept as proposed
         d.findChild<QPushButton*>("cmdOK")->click();
     });
     CancelChooser(modals);

@@ -2,7 +2,8 @@
 // wiring and start-up) run from the program folder OSTREL_BIN_DIR (by
 // default Bin beside this executable), then driven by the smoke run
 // (OSTREL_SMOKE_SCREENSHOT, OSTREL_SMOKE_COMMANDS, OSTREL_SMOKE_WALK,
-// OSTREL_SMOKE_FIRST_START) or the shop day (OSTREL_SHOP_DAY).
+// OSTREL_SMOKE_FIRST_START) or the shop day (OSTREL_SHOP_DAY, on a fresh
+// server with OSTREL_SHOP_DAY_SERVER_PASSWORD).
 #include "ShopDay.h"
 #include "SmokeRun.h"
 

@@ -89,7 +89,7 @@ bool& startFailed() {
 }
 
 // A modal window's turn as a step of the day.
-Ui::ModalScript::Act asStep(const QString& name, void (*answer)(QDialog&)) {
+Ui::ModalScript::Act asStep(const QString& name, std::function<void(QDialog&)> answer) {
     return [name, answer](QDialog& dialog) {
         if (!runStep(name, [&] {
                 UserHands::AwaitShown(&dialog);
@@ -109,8 +109,23 @@ void Start() {
     // Both live for the whole run: a window or message that no step
     // scripted fails the step that was running.
     auto* modals = new Ui::ModalScript([](const QString& what) { UserHands::NoteFailure(what); });
-    new Ui::PromptScript([](const QString& what) { UserHands::NoteFailure(QStringLiteral("unscripted message: ") + what); });
-    modals->Then(QStringLiteral("dlgWzdFile"), asStep(QStringLiteral("choose-demo-set"), ChooseDemoSet));
+    auto* prompts = new Ui::PromptScript(
+        [](const QString& what) { UserHands::NoteFailure(QStringLiteral("unscripted message: ") + what); });
+    if (OnFreshServer()) {
+        modals->Then(QStringLiteral("frmLoginDB"), asStep(QStringLiteral("server-password"), EnterServerPassword));
+        prompts->ThenButton(Ui::Answer::Ok);  // create the 项目库
+        modals->Then(QStringLiteral("dlgInputDB"), asStep(QStringLiteral("create-manager-db"), ConfirmManagerDb));
+        prompts->ThenButton(Ui::Answer::Ok);  // built, with the demo sets
+    }
+    modals->Then(QStringLiteral("dlgWzdFile"), asStep(QStringLiteral("choose-demo-set"), [prompts](QDialog& chooser) {
+                     if (OnFreshServer()) {
+                         UserHands::Require(prompts->AskedTexts() == ServerFirstStartMessages(),
+                                            QStringLiteral("the first start on the server said [%1]")
+                                                .arg(prompts->AskedTexts().join(u'|')));
+                         RequireBothDemoSets(chooser);
+                     }
+                     ChooseDemoSet(chooser);
+                 }));
     modals->Then(QStringLiteral("frmLogin"), asStep(QStringLiteral("log-in"), LogIn));
 }
 
@@ -125,7 +140,8 @@ void AfterChooser() {
         }
         sayStartUp();
         UserHands::Settle(500);
-        for (const Step& step : DaySteps()) {
+        // On a fresh server only the first sale: the rest of the day is the embedded edition's.
+        for (const Step& step : OnFreshServer() ? FirstTenMinutesSteps() : DaySteps()) {
             if (!runStep(step.name, [&] { step.run(day()); })) {
                 QApplication::exit(1);
                 return;

@@ -7,7 +7,9 @@
 // the scripted doors: one that no step expects fails the step. Prints
 // "shop day: <step> ok" per step and "shop day: done" at the end (exit code
 // 0); a failed step prints "shop day: <step> FAILED: <why>" and ends the
-// run with exit code 1. Inert when the variable is not set.
+// run with exit code 1. Inert when the variable is not set. With
+// OSTREL_SHOP_DAY_SERVER_PASSWORD as well, the server edition's first start
+// on a fresh server up to the first sale (ShopDayServerStart.cpp).
 #include <QString>
 
 namespace ShopDay {

@@ -44,6 +44,17 @@ struct Step {
 void ChooseDemoSet(QDialog& chooser);
 void LogIn(QDialog& login);
 
+// The server edition's first start (OSTREL_SHOP_DAY_SERVER_PASSWORD set to
+// the server login's password, SysInfo.ini naming a fresh server): the
+// windows before the chooser, answered as a newcomer does, and the messages
+// the program tells on the way; only the first sale follows the login
+// (ShopDayServerStart.cpp).
+bool OnFreshServer();
+QStringList ServerFirstStartMessages();
+void EnterServerPassword(QDialog& connection);
+void ConfirmManagerDb(QDialog& input);
+void RequireBothDemoSets(QDialog& chooser);
+
 // The day after the login, in order.
 std::vector<Step> DaySteps();
 // The steps of each area of the day (ShopDayAreas.h).
