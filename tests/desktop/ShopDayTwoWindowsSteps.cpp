@@ -11,11 +11,9 @@
 #include "platform/db/DbLink.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSet>
 
 namespace ShopDay {
@@ -25,8 +23,6 @@ using namespace UserHands;
 
 const QString kFortressBesieged = QStringLiteral("9787020024759");  // 围城
 const QString kToLive = QStringLiteral("9787506365437");            // 活着
-
-void noted(const QString& what) { NoteFailure(what); }
 
 QSet<QWidget*> billWindows() {
     QSet<QWidget*> open;
@@ -60,14 +56,6 @@ void scan(QWidget* bill, const QString& barcode) {
 QString stored(const QString& column, const QString& code) {
     return gDbAdo->Scalar(QStringLiteral("Select ") + column + QStringLiteral(" From JXC_IOCK Where Code=") + Sql::Text(code))
         .toString();
-}
-
-void closeDroppingChanges(QWidget* bill) {
-    Ui::PromptScript prompts(noted);
-    prompts.ThenButton(Ui::Answer::No);
-    const QPointer<QWidget> open(bill);
-    ClickButton(Action(bill, QStringLiteral("Exit")));
-    Require(WaitUntil([&] { return !open || !open->isVisible(); }, 3000), QStringLiteral("the bill window stayed open"));
 }
 
 void auditedInTheOtherWindow(Day& day) {
