@@ -78,7 +78,7 @@ void openYear(ReportPages& pages, int n) {
     query.condition = ReportSql::BuildConditionSql(panel, QString());
     query.engine = gDbAdo->DbType;
     const ReportSql::QueryParts parts = ReportSql::BuildQueryParts(query);
-    pages.Open(*gDbAdo, parts.body, parts.orderBy);
+    pages.Open(*gDbAdo, parts.body, parts.orderBy, parts.rowKey);
 }
 
 void BM_SalesListFirstPage(benchmark::State& state) {
