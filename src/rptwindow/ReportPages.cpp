@@ -44,8 +44,23 @@ QStringList orderTerms(const QString& orderBy) {
 
 QString keyAlias(size_t i) { return QStringLiteral("PageKey") + QString::number(i); }
 
-bool usable(const QVariantList& keys) {
-    return !keys.isEmpty() && std::none_of(keys.begin(), keys.end(), [](const QVariant& v) { return v.isNull(); });
+// An empty value sorts below every other on both engines (their own
+// defaults differ), so that a page's bound orders every row.
+QString orderOf(const QString& expression, bool descending) {
+    return expression + (descending ? QStringLiteral(" Desc Nulls Last") : QStringLiteral(" Nulls First"));
+}
+
+// The rows whose value of the term is above (below) the bound's, an empty
+// value being below all.
+QString beyond(const QString& column, const QVariant& bound, bool above) {
+    if (bound.isNull()) return above ? column + QStringLiteral(" Is Not Null") : QStringLiteral("1=0");
+    const QString value = Sql::Value(bound);
+    return above ? column + QStringLiteral(" > ") + value
+                 : u'(' + column + QStringLiteral(" < ") + value + QStringLiteral(" Or ") + column + QStringLiteral(" Is Null)");
+}
+
+QString equal(const QString& column, const QVariant& bound) {
+    return bound.isNull() ? column + QStringLiteral(" Is Null") : column + QStringLiteral(" = ") + Sql::Value(bound);
 }
 
 }  // namespace
@@ -59,6 +74,9 @@ void ReportPages::Open(DbLink& db, const QString& body, const QString& orderBy, 
     // The statement's order ended by the row key: two rows never tie, so
     // every read sees the rows in the same order.
     QStringList terms = orderTerms(orderBy);
+    for (const QString& column : rowKey)
+        if (!terms.contains(column, Qt::CaseInsensitive)) terms << column;
+    QStringList ordered;
     for (const QString& term : terms) {
         const QString lowered = term.toLower();
         Term t{term, lowered.endsWith(QLatin1String(" desc"))};
@@ -67,15 +85,10 @@ void ReportPages::Open(DbLink& db, const QString& body, const QString& orderBy, 
         t.expression.toInt(&number);
         // A term by column position names no value a key could hold.
         if (number) keyed_ = false;
+        ordered << orderOf(t.expression, t.descending);
         terms_.push_back(t);
     }
-    for (const QString& column : rowKey) {
-        if (!terms.contains(column, Qt::CaseInsensitive)) {
-            terms << column;
-            terms_.push_back(Term{column, false});
-        }
-    }
-    order_ = QStringLiteral(" Order By ") + terms.join(QStringLiteral(", "));
+    order_ = QStringLiteral(" Order By ") + ordered.join(QStringLiteral(", "));
 }
 
 void ReportPages::Close() {
@@ -103,18 +116,16 @@ RecordsetPtr ReportPages::byOffset(int offset, int limit) const {
 RecordsetPtr ReportPages::byKey(const QVariantList* bound, bool reversed, int limit, int offset, Edges& edges) const {
     QString keys, order, after;
     for (size_t i = 0; i < terms_.size(); ++i) {
+        const QString column = QStringLiteral("P.") + keyAlias(i);
         keys += terms_[i].expression + QStringLiteral(" As ") + keyAlias(i) + QStringLiteral(", ");
         const bool descending = terms_[i].descending != reversed;
-        order += (i ? QStringLiteral(", P.") : QStringLiteral(" Order By P.")) + keyAlias(i) +
-                 (descending ? QStringLiteral(" Desc") : QString());
+        order += (i ? QStringLiteral(", ") : QStringLiteral(" Order By ")) + orderOf(column, descending);
         if (!bound) continue;
         // Equal on the terms before, beyond the bound on this one.
         QString term;
         for (size_t j = 0; j < i; ++j)
-            term += QStringLiteral("P.") + keyAlias(j) + QStringLiteral(" = ") + Sql::Value((*bound)[qsizetype(j)]) +
-                    QStringLiteral(" And ");
-        term += QStringLiteral("P.") + keyAlias(i) + (descending ? QStringLiteral(" < ") : QStringLiteral(" > ")) +
-                Sql::Value((*bound)[qsizetype(i)]);
+            term += equal(QStringLiteral("P.") + keyAlias(j), (*bound)[qsizetype(j)]) + QStringLiteral(" And ");
+        term += beyond(column, (*bound)[qsizetype(i)], !descending);
         after += (i ? QStringLiteral(" Or (") : QStringLiteral(" Where (")) + term + u')';
     }
     const QString select = body_.trimmed();
@@ -158,9 +169,9 @@ RecordsetPtr ReportPages::keyedPage(int pageNo, int pageSize) const {
     RecordsetPtr page;
     if (pageNo == 1)
         page = byKey(nullptr, false, pageSize, 0, edges);
-    else if (usable(before.last))
+    else if (!before.last.isEmpty())
         page = byKey(&before.last, false, pageSize, 0, edges);
-    else if (usable(after.first))
+    else if (!after.first.isEmpty())
         page = byKey(&after.first, true, pageSize, 0, edges);
     else if (pageNo == lastPage)
         page = byKey(nullptr, true, rows_ - (lastPage - 1) * pageSize, 0, edges);
@@ -178,7 +189,6 @@ RecordsetPtr ReportPages::Page(int pageNo, int pageSize) const {
         try {
             return keyedPage(std::max(pageNo, 1), pageSize);
         } catch (const std::exception&) {
-            // A term only the statement's own columns name (an alias) cannot
             // be read beside them: the pages go by offset, in the same order.
             keyed_ = false;
         }
