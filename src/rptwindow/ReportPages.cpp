@@ -189,6 +189,7 @@ RecordsetPtr ReportPages::Page(int pageNo, int pageSize) const {
         try {
             return keyedPage(std::max(pageNo, 1), pageSize);
         } catch (const std::exception&) {
+            // A term only the statement's own columns name (an alias) cannot
             // be read beside them: the pages go by offset, in the same order.
             keyed_ = false;
         }
