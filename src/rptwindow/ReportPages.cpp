@@ -45,18 +45,21 @@ QStringList orderTerms(const QString& orderBy) {
 QString keyAlias(size_t i) { return QStringLiteral("PageKey") + QString::number(i); }
 
 // An empty value sorts below every other on both engines (their own
-// defaults differ), so that a page's bound orders every row.
-QString orderOf(const QString& expression, bool descending) {
+// defaults differ), so that a page's bound orders every row. The row key
+// is never empty: its plain order lets the engine walk its index.
+QString orderOf(const QString& expression, bool descending, bool nullable) {
+    if (!nullable) return descending ? expression + QStringLiteral(" Desc") : expression;
     return expression + (descending ? QStringLiteral(" Desc Nulls Last") : QStringLiteral(" Nulls First"));
 }
 
 // The rows whose value of the term is above (below) the bound's, an empty
 // value being below all.
-QString beyond(const QString& column, const QVariant& bound, bool above) {
+QString beyond(const QString& column, const QVariant& bound, bool above, bool nullable) {
     if (bound.isNull()) return above ? column + QStringLiteral(" Is Not Null") : QStringLiteral("1=0");
     const QString value = Sql::Value(bound);
-    return above ? column + QStringLiteral(" > ") + value
-                 : u'(' + column + QStringLiteral(" < ") + value + QStringLiteral(" Or ") + column + QStringLiteral(" Is Null)");
+    if (above) return column + QStringLiteral(" > ") + value;
+    if (!nullable) return column + QStringLiteral(" < ") + value;
+    return u'(' + column + QStringLiteral(" < ") + value + QStringLiteral(" Or ") + column + QStringLiteral(" Is Null)");
 }
 
 QString equal(const QString& column, const QVariant& bound) {
@@ -74,18 +77,20 @@ void ReportPages::Open(DbLink& db, const QString& body, const QString& orderBy, 
     // The statement's order ended by the row key: two rows never tie, so
     // every read sees the rows in the same order.
     QStringList terms = orderTerms(orderBy);
+    const qsizetype ownTerms = terms.size();
     for (const QString& column : rowKey)
         if (!terms.contains(column, Qt::CaseInsensitive)) terms << column;
     QStringList ordered;
-    for (const QString& term : terms) {
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QString& term = terms[i];
         const QString lowered = term.toLower();
-        Term t{term, lowered.endsWith(QLatin1String(" desc"))};
+        Term t{term, lowered.endsWith(QLatin1String(" desc")), i < ownTerms};
         if (t.descending || lowered.endsWith(QLatin1String(" asc"))) t.expression = term.left(term.lastIndexOf(u' ')).trimmed();
         bool number = false;
         t.expression.toInt(&number);
         // A term by column position names no value a key could hold.
         if (number) keyed_ = false;
-        ordered << orderOf(t.expression, t.descending);
+        ordered << orderOf(t.expression, t.descending, t.nullable);
         terms_.push_back(t);
     }
     order_ = QStringLiteral(" Order By ") + ordered.join(QStringLiteral(", "));
@@ -119,13 +124,13 @@ RecordsetPtr ReportPages::byKey(const QVariantList* bound, bool reversed, int li
         const QString column = QStringLiteral("P.") + keyAlias(i);
         keys += terms_[i].expression + QStringLiteral(" As ") + keyAlias(i) + QStringLiteral(", ");
         const bool descending = terms_[i].descending != reversed;
-        order += (i ? QStringLiteral(", ") : QStringLiteral(" Order By ")) + orderOf(column, descending);
+        order += (i ? QStringLiteral(", ") : QStringLiteral(" Order By ")) + orderOf(column, descending, terms_[i].nullable);
         if (!bound) continue;
         // Equal on the terms before, beyond the bound on this one.
         QString term;
         for (size_t j = 0; j < i; ++j)
             term += equal(QStringLiteral("P.") + keyAlias(j), (*bound)[qsizetype(j)]) + QStringLiteral(" And ");
-        term += beyond(column, (*bound)[qsizetype(i)], !descending);
+        term += beyond(column, (*bound)[qsizetype(i)], !descending, terms_[i].nullable);
         after += (i ? QStringLiteral(" Or (") : QStringLiteral(" Where (")) + term + u')';
     }
     const QString select = body_.trimmed();

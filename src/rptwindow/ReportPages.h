@@ -50,6 +50,7 @@ private:
     struct Term {
         QString expression;
         bool descending = false;
+        bool nullable = true;  // the report's own terms; the row key is never empty
     };
     // The keys of a page's first and last rows.
     struct Edges {
