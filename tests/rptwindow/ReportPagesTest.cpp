@@ -59,8 +59,7 @@ protected:
 
 struct OrderCase {
     const char* orderBy;
-    // The codes of the whole result in the order its Order By asks for, by
-    // its first term; empty where the engines place an empty value apart.
+    // Whether the whole result follows the first term of its Order By.
     bool (*inOrder)(const QStringList& rows, Recordset& whole);
 };
 
