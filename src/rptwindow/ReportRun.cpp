@@ -266,9 +266,9 @@ void frmReport::LoadRsToGrid(int lngAnlyID) {
                         // A stored query is read a page at a time in the database,
                         // read-only: it is the user's text, it may read, never write.
                         const ReportSql::QueryParts parts = ReportSql::BuildQueryParts(storedQuery());
-                        query = parts.body + parts.orderBy;
                         mRsRpt.reset();
-                        mPages.Open(*gDbAdo, parts.body, parts.orderBy);
+                        mPages.Open(*gDbAdo, parts.body, parts.orderBy, parts.rowKey);
+                        query = mPages.Statement();
                     } else {
                         mRsRpt = gDbAdo->OpenReadOnly(query);
                         if (!mRsRpt) throw std::runtime_error(failedQuery(gDbAdo->LastErrorText()));

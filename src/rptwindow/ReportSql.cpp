@@ -119,6 +119,19 @@ QString lowerInPlace(const QString& text) {
 
 bool beginsWithAnd(const QString& condition) { return condition.left(3).toLower() == QLatin1String("and"); }
 
+// The columns that tell apart the rows of a statement reading one row per
+// line of a table whose lines are known: a bill's code and its line's id.
+// A distinct, top or union statement may merge or cut rows: it has none.
+QStringList rowKeyOf(const QString& table, const QString& lowered) {
+    static const QStringList lines = {QStringLiteral("v_cjstock"), QStringLiteral("jxc_iockcjb")};
+    const QString head = lowered.trimmed();
+    if (!lines.contains(table) || !head.startsWith(QLatin1String("select ")) || head.contains(QLatin1String(" union ")))
+        return {};
+    const QString first = head.mid(7).trimmed().section(u' ', 0, 0);
+    if (first == QLatin1String("distinct") || first == QLatin1String("top")) return {};
+    return {QStringLiteral("BillCode"), QStringLiteral("ID")};
+}
+
 }  // namespace
 
 QString DateText(const QDateTime& value) {
@@ -213,7 +226,7 @@ QueryParts BuildQueryParts(const StoredQuery& q) {
         else
             where = (beginsWithAnd(condition) ? QStringLiteral(" Where 1=1 ") : QStringLiteral(" Where  ")) + condition;
     }
-    return QueryParts{text + where + groupBy, orderBy};
+    return QueryParts{text + where + groupBy, orderBy, groupBy.isEmpty() ? rowKeyOf(table, lowered) : QStringList()};
 }
 
 QString BuildQuerySql(const StoredQuery& q) {

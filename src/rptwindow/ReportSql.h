@@ -66,9 +66,12 @@ struct StoredQuery {
 // date() after a comma or a blank written as GetDate().
 QString BuildQuerySql(const StoredQuery& query);
 // The same statement in two parts, for reading it a page at a time: all
-// before its Order By, and the Order By (" Order By ...", or empty).
+// before its Order By, and the Order By (" Order By ...", or empty), and
+// the columns that tell its rows apart (empty for a grouped statement or a
+// table whose rows have no known key) for paging by key.
 struct QueryParts {
     QString body, orderBy;
+    QStringList rowKey;
 };
 QueryParts BuildQueryParts(const StoredQuery& query);
 
