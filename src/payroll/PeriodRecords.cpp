@@ -62,37 +62,27 @@ QString numberedStaff(int periodId, int schemeId, bool onlyMissing) {
            where + QStringLiteral(") AS S");
 }
 
-// The numeric columns a new month takes from the default month.
-std::optional<QStringList> valueColumns(DbLink& db) {
+struct RowSource {
+    bool onlyMissing = false;    // only the staff without a row in the month
+    bool withDepartment = false;
+    bool takesDefaults = false;  // the default month's values in these columns
+    QStringList values;
+};
+
+// Whether the salary table keeps the department (an older set's may not),
+// and the numeric columns a new month takes from the default month; false
+// when the table cannot be read.
+bool readColumns(DbLink& db, RowSource* from) {
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where 1=-1"));
-    if (!rs) return std::nullopt;
-    QStringList names;
+    if (!rs) return false;
     for (int i = 0; i < rs->FieldCount(); ++i) {
         const FieldInfo& field = rs->Field(i);
-        if (mdlDoc::IsNumericFieldType(field.Type) && !keptColumns().contains(field.Name.toUpper()))
-            names << Sql::Name(field.Name);
+        const QString upper = field.Name.toUpper();
+        if (upper == QStringLiteral("GZDEPARTMENT")) from->withDepartment = true;
+        if (mdlDoc::IsNumericFieldType(field.Type) && !keptColumns().contains(upper)) from->values << Sql::Name(field.Name);
     }
-    return names;
+    return true;
 }
-
-// The scheme's default month other than this one (its first), 0 when it has
-// none; nullopt when it cannot be read.
-std::optional<int> defaultMonth(DbLink& db, int periodId, int schemeId) {
-    bool ok = false;
-    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
-                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
-                                         QStringLiteral(" Order By ID"),
-                                     {}, &ok);
-    if (!ok) return std::nullopt;
-    return found.isValid() && !found.isNull() ? Vb::RoundToLong(Vb::Val(found.toString())) : 0;
-}
-
-struct RowSource {
-    bool onlyMissing = false;   // only the staff without a row in the month
-    bool withDepartment = false;
-    int defaultMonth = 0;       // whose values the rows take; 0 for none
-    QStringList values;         // the columns taken from it
-};
 
 // Appends one salary row per numbered staff member by one statement run on
 // the database, inside the caller's transaction: the ids are drawn here as
@@ -101,7 +91,15 @@ struct RowSource {
 // appended, -1 on a failure.
 int appendRows(DbLink& db, int periodId, int schemeId, const RowSource& from) {
     const QString staff = numberedStaff(periodId, schemeId, from.onlyMissing);
-    const int n = count(db, QStringLiteral("Select Count(*) From ") + staff);
+    // The staff counted and the scheme's default month (its first, not this
+    // one) found by one read.
+    const RecordsetPtr found = db.OpenRecordset(
+        QStringLiteral("Select Count(*), (Select Min(ID) From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
+        QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) + QStringLiteral(") From ") + staff);
+    if (!found || found->IsEOF()) return -1;
+    const int n = Vb::RoundToLong(Vb::Val(found->Value(0).toString()));
+    const QVariant dft = found->Value(1);
+    const int defaultMonth = dft.isNull() ? 0 : Vb::RoundToLong(Vb::Val(dft.toString()));
     if (n <= 0) return n;
     bool ok = false;
     const QList<int> ids = mdlIndex::NewIds(db, kDetail, n, false, &ok);
@@ -115,13 +113,13 @@ int appendRows(DbLink& db, int periodId, int schemeId, const RowSource& from) {
         picks += QStringLiteral(", S.Dept");
     }
     QString joined;
-    if (from.defaultMonth > 0 && !from.values.isEmpty()) {
+    if (from.takesDefaults && defaultMonth > 0 && !from.values.isEmpty()) {
         // No column of the salary table has a default: a row as added holds Null.
         for (const QString& name : from.values)
             picks += QStringLiteral(", Case When D.ID Is Null Then Null Else Coalesce(D.") + name + QStringLiteral(", 0) End");
         columns += QStringLiteral(", ") + from.values.join(QStringLiteral(", "));
         joined = QStringLiteral(" Left Join GZ_GZDetail AS D On D.ID=(Select Max(E.ID) From GZ_GZDetail AS E Where E.ObjID=") +
-                 Sql::Num(from.defaultMonth) + QStringLiteral(" And E.EmpID=S.EmpID)");
+                 Sql::Num(defaultMonth) + QStringLiteral(" And E.EmpID=S.EmpID)");
     }
     const QString sql = QStringLiteral("Insert Into GZ_GZDetail (") + columns + QStringLiteral(") Select ") + picks +
                         QStringLiteral(" From ") + staff + joined;
@@ -136,16 +134,8 @@ int appendRows(DbLink& db, int periodId, int schemeId, const RowSource& from) {
 bool buildDetail(DbLink& db, int periodId, int schemeId) {
     if (!db.ExecuteSql(QStringLiteral("Delete From GZ_GZDetail Where ObjID=") + Sql::Num(periodId))) return false;
     RowSource from;
-    // An older set's salary table may lack the department column.
-    from.withDepartment = db.ColumnExists(kDetail, QStringLiteral("GZDepartMent"));
-    const std::optional<int> found = defaultMonth(db, periodId, schemeId);
-    if (!found) return false;
-    from.defaultMonth = *found;
-    if (from.defaultMonth > 0) {
-        const std::optional<QStringList> values = valueColumns(db);
-        if (!values) return false;
-        from.values = *values;
-    }
+    from.takesDefaults = true;
+    if (!readColumns(db, &from)) return false;
     return appendRows(db, periodId, schemeId, from) >= 0;
 }
 
