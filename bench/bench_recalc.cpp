@@ -159,6 +159,12 @@ BENCHMARK(BM_ReceiptSumsBare)->Unit(benchmark::kMillisecond);
 
 void BM_MemberPaymentRecalc(benchmark::State& state) {
     fixture();
+    // The program's own sessions plan without the server's JIT: a compiled
+    // plan would cost a member's sums more than it saves.
+    if (BenchShopOnServer() && gDbAdo->Scalar(QStringLiteral("SHOW jit")).toString() != QLatin1String("off")) {
+        state.SkipWithError("the program's session runs with jit on");
+        return;
+    }
     for (auto _ : state)
         if (!mdlJxc::RefreshMemberAccountOf(QStringLiteral("Mem_Pay"), kMember)) state.SkipWithError("the account failed");
 }

@@ -12,7 +12,6 @@
 #include "users/DataScope.h"
 
 #include <QSet>
-#include <exception>
 
 namespace Payroll {
 namespace {
@@ -50,89 +49,95 @@ bool inTransaction(DbLink& db, Body body, QString* why = nullptr) {
     return false;
 }
 
-// The default month's values into the month's rows by one statement: each
-// employee's numeric columns that a new month takes, from his last row of
-// the default month (an empty value there as 0); an employee missing there
-// keeps his row as added. Nothing without a default month or such a column.
-bool copyDefaultValues(DbLink& db, int periodId, int schemeId) {
-    bool ok = false;
-    const QVariant found = db.Scalar(QStringLiteral("Select ID From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
-                                         QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) +
-                                         QStringLiteral(" Order By ID"),
-                                     {}, &ok);
-    if (!ok) return false;
-    if (!found.isValid() || found.isNull()) return true;
-    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where 1=-1"));
-    if (!rs) return false;
-    QStringList sets;
-    for (int i = 0; i < rs->FieldCount(); ++i) {
-        const FieldInfo& field = rs->Field(i);
-        if (!mdlDoc::IsNumericFieldType(field.Type) || keptColumns().contains(field.Name.toUpper())) continue;
-        const QString name = Sql::Name(field.Name);
-        sets << name + QStringLiteral("=Coalesce(D.") + name + QStringLiteral(", 0)");
-    }
-    if (sets.isEmpty()) return true;
-    const QString sql = QStringLiteral("Update GZ_GZDetail AS N Set ") + sets.join(u',') +
-                        QStringLiteral(" From GZ_GZDetail AS D Where N.ObjID=") + Sql::Num(periodId) +
-                        QStringLiteral(" And D.ID=(Select Max(E.ID) From GZ_GZDetail AS E Where E.ObjID=") +
-                        Sql::Num(Vb::RoundToLong(Vb::Val(found.toString()))) +
-                        QStringLiteral(" And E.EmpID=N.EmpID)");
-    if (db.ExecuteSql(sql)) return true;
-    logFailure("InitGZZTInfo", sql, db);
-    return false;
+// The scheme's staff that are existing employees, in the scheme's order and
+// numbered from 1 as N, with their department as Dept; with onlyMissing
+// those without a row in the month.
+QString numberedStaff(int periodId, int schemeId, bool onlyMissing) {
+    QString where = QStringLiteral(" Where A.ZTID=") + Sql::Num(schemeId);
+    if (onlyMissing)
+        where += QStringLiteral(" And Not Exists (Select G.ID From GZ_GZDetail AS G Where G.ObjID=") + Sql::Num(periodId) +
+                 QStringLiteral(" And G.EmpID=A.EmpID)");
+    return QStringLiteral("(Select A.EmpID, R.NewDepartMent AS Dept, Row_Number() Over (Order By A.OrderNo, A.ID) AS N "
+                          "From GZ_ZTRYB AS A Inner Join RS_Employee AS R On A.EmpID = R.ID") +
+           where + QStringLiteral(") AS S");
 }
 
-// Appends one salary row per employee, the rows kept back and written in
-// multi-row inserts; the ids are drawn here, inside the caller's transaction.
-bool appendRows(DbLink& db, int periodId, const QList<QPair<int, QString>>& staff, bool withDepartment) {
-    if (staff.isEmpty()) return true;
-    bool ok = false;
-    const QList<int> ids = mdlIndex::NewIds(db, kDetail, int(staff.size()), false, &ok);
-    if (!ok || ids.size() != staff.size()) return false;
+struct RowSource {
+    bool onlyMissing = false;    // only the staff without a row in the month
+    bool withDepartment = false;
+    bool takesDefaults = false;  // the default month's values in these columns
+    QStringList values;
+};
+
+// Whether the salary table keeps the department (an older set's may not),
+// and the numeric columns a new month takes from the default month; false
+// when the table cannot be read.
+bool readColumns(DbLink& db, RowSource* from) {
     const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("Select * From GZ_GZDetail Where 1=-1"));
     if (!rs) return false;
-    rs->SetAppendOnly();
-    rs->HoldAppendedRows();
-    try {
-        for (qsizetype i = 0; i < staff.size(); ++i) {
-            rs->AddNew();
-            rs->SetValue(QStringLiteral("ID"), ids[i]);
-            rs->SetValue(QStringLiteral("ObjID"), periodId);
-            rs->SetValue(QStringLiteral("EmpID"), staff[i].first);
-            rs->SetValue(QStringLiteral("OrderNo"), int(i + 1));
-            if (withDepartment) rs->SetValue(QStringLiteral("GZDepartMent"), staff[i].second);
-            if (!rs->Update()) return false;
-        }
-    } catch (const std::exception&) {
-        return false;
+    for (int i = 0; i < rs->FieldCount(); ++i) {
+        const FieldInfo& field = rs->Field(i);
+        const QString upper = field.Name.toUpper();
+        if (upper == QStringLiteral("GZDEPARTMENT")) from->withDepartment = true;
+        if (mdlDoc::IsNumericFieldType(field.Type) && !keptColumns().contains(upper)) from->values << Sql::Name(field.Name);
     }
-    return rs->WriteHeldRows();
+    return true;
+}
+
+// Appends one salary row per numbered staff member by one statement run on
+// the database, inside the caller's transaction: the ids are drawn here as
+// one run, the staff of the default month take their last row's values
+// there (an empty value as 0), the others start as added. The number of rows
+// appended, -1 on a failure.
+int appendRows(DbLink& db, int periodId, int schemeId, const RowSource& from) {
+    const QString staff = numberedStaff(periodId, schemeId, from.onlyMissing);
+    // The staff counted and the scheme's default month (its first, not this
+    // one) found by one read.
+    const RecordsetPtr found = db.OpenRecordset(
+        QStringLiteral("Select Count(*), (Select Min(ID) From GZ_GZZT Where ZTID=") + Sql::Num(schemeId) +
+        QStringLiteral(" And IsDft=1 And ID<>") + Sql::Num(periodId) + QStringLiteral(") From ") + staff);
+    if (!found || found->IsEOF()) return -1;
+    const int n = Vb::RoundToLong(Vb::Val(found->Value(0).toString()));
+    const QVariant dft = found->Value(1);
+    const int defaultMonth = dft.isNull() ? 0 : Vb::RoundToLong(Vb::Val(dft.toString()));
+    if (n <= 0) return n;
+    bool ok = false;
+    const QList<int> ids = mdlIndex::NewIds(db, kDetail, n, false, &ok);
+    // One run of ids, so that the statements number them from the first.
+    if (!ok || ids.size() != n || ids.last() - ids.first() != n - 1) return -1;
+    QString columns = QStringLiteral("ID, ObjID, EmpID, OrderNo");
+    QString picks = Sql::Num(ids.first() - 1) + QStringLiteral(" + S.N, ") + Sql::Num(periodId) +
+                    QStringLiteral(", S.EmpID, S.N");
+    if (from.withDepartment) {
+        columns += QStringLiteral(", GZDepartMent");
+        picks += QStringLiteral(", S.Dept");
+    }
+    QString joined;
+    if (from.takesDefaults && defaultMonth > 0 && !from.values.isEmpty()) {
+        // No column of the salary table has a default: a row as added holds Null.
+        for (const QString& name : from.values)
+            picks += QStringLiteral(", Case When D.ID Is Null Then Null Else Coalesce(D.") + name + QStringLiteral(", 0) End");
+        columns += QStringLiteral(", ") + from.values.join(QStringLiteral(", "));
+        joined = QStringLiteral(" Left Join GZ_GZDetail AS D On D.ID=(Select Max(E.ID) From GZ_GZDetail AS E Where E.ObjID=") +
+                 Sql::Num(defaultMonth) + QStringLiteral(" And E.EmpID=S.EmpID)");
+    }
+    const QString sql = QStringLiteral("Insert Into GZ_GZDetail (") + columns + QStringLiteral(") Select ") + picks +
+                        QStringLiteral(" From ") + staff + joined;
+    if (!db.ExecuteSql(sql)) {
+        logFailure("InitGZZTInfo", sql, db);
+        return -1;
+    }
+    return n;
 }
 
 // The salary rows of the month, inside the caller's transaction.
 bool buildDetail(DbLink& db, int periodId, int schemeId) {
     if (!db.ExecuteSql(QStringLiteral("Delete From GZ_GZDetail Where ObjID=") + Sql::Num(periodId))) return false;
-    const QString sql = QStringLiteral("SELECT A.EmpID, R.NewDepartMent FROM GZ_ZTRYB AS A INNER JOIN RS_Employee AS R "
-                                       "ON A.EmpID = R.ID Where A.ZTID=") +
-                        Sql::Num(schemeId) + QStringLiteral(" Order By A.OrderNo, A.ID");
-    const RecordsetPtr rs = db.OpenRecordset(sql);
-    if (!rs) {
-        logFailure("InitGZZTInfo", sql, db);
-        return false;
-    }
-    QList<QPair<int, QString>> staff;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), rs->Value(1).toString()});
-    if (staff.isEmpty()) return true;
-    // An older set's salary table may lack the department column.
-    const bool withDepartment = db.ColumnExists(kDetail, QStringLiteral("GZDepartMent"));
-    if (!appendRows(db, periodId, staff, withDepartment)) {
-        logFailure("InitGZZTInfo", sql, db);
-        return false;
-    }
-    return copyDefaultValues(db, periodId, schemeId);
+    RowSource from;
+    from.takesDefaults = true;
+    if (!readColumns(db, &from)) return false;
+    return appendRows(db, periodId, schemeId, from) >= 0;
 }
-
 
 }  // namespace
 
@@ -164,26 +169,19 @@ int PeriodStaffCount(DbLink& db, int periodId) {
 }
 
 int AddMissingStaff(DbLink& db, int periodId, int schemeId) {
-    const QString sql = QStringLiteral("Select Z.EmpID From GZ_ZTRYB AS Z INNER JOIN RS_Employee AS R ON Z.EmpID = R.ID "
-                                       "Where Z.ZTID=") +
-                        Sql::Num(schemeId) +
-                        QStringLiteral(" And Not Exists (Select G.ID From GZ_GZDetail AS G Where G.ObjID=") +
-                        Sql::Num(periodId) + QStringLiteral(" And G.EmpID=Z.EmpID) Order By Z.OrderNo, Z.ID");
-    const RecordsetPtr rs = db.OpenRecordset(sql);
-    if (!rs) {
-        logFailure("ProcOpenFile", sql, db);
-        return -1;
-    }
-    QList<QPair<int, QString>> staff;
-    for (; !rs->IsEOF(); rs->MoveNext()) staff.append({Vb::RoundToLong(Vb::Val(rs->Value(0).toString())), QString()});
+    RowSource from;
+    from.onlyMissing = true;
+    int added = -1;
     const bool written = inTransaction(db, [&] {
-        return IsClosed(db, periodId) == std::optional<bool>(false) && appendRows(db, periodId, staff, false);
+        if (IsClosed(db, periodId) != std::optional<bool>(false)) return false;
+        added = appendRows(db, periodId, schemeId, from);
+        return added >= 0;
     });
     if (!written) {
-        logFailure("ProcOpenFile", sql, db);
+        logFailure("ProcOpenFile", QStringLiteral("AddMissingStaff"), db);
         return -1;
     }
-    return int(staff.size());
+    return added;
 }
 
 std::optional<bool> PeriodExists(DbLink& db, int schemeId, int year, int month) {
