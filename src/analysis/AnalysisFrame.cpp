@@ -205,10 +205,14 @@ QString AnalysisRun::EmptyWorkTable(const QString& sharedTable) {
     // A server keeps every row a Delete took out until the table is
     // vacuumed, and each later run reads past them all (a hundred runs of
     // one warehouse's count left 1.16 million behind 10,000 rows): the
-    // user's own copy is truncated instead, within the run's transaction.
-    const bool emptied = db_.DbType == DbEngine::SQLite || table.isEmpty()
-                             ? Empty(table)
-                             : Exec(QStringLiteral("Truncate Table ") + table);
+    // user's own copy is truncated instead, within the run's transaction,
+    // when the last run left many rows. A few go by a Delete: a truncate
+    // gives the table new storage, and the server then plans every
+    // statement on it afresh (on a one-title ledger that took longer than
+    // the run itself).
+    const bool few = db_.DbType == DbEngine::SQLite || table.isEmpty() ||
+                     db_.Scalar(QStringLiteral("Select 1 From ") + table + QStringLiteral(" Limit 1 Offset 999")).isNull();
+    const bool emptied = few ? Empty(table) : Exec(QStringLiteral("Truncate Table ") + table);
     if (emptied) return table;
     checked.remove(copy);
     return {};

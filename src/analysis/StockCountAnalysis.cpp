@@ -21,14 +21,21 @@ namespace {
 const QString kTable = QStringLiteral("Anly_CKCJB");
 const QString kFigures = QStringLiteral("CostPrice,QMAmount,QMSumPrice,CusVal1,CusVal2,CusVal3");
 
+// A summed figure as money: a whole number straight, any other through its
+// text, as the lines read it everywhere else.
+Money Figure(const QVariant& value) {
+    if (const std::optional<double> plain = RowValues::PlainNumber(value)) return Money::FromDouble(*plain);
+    return RowValues::Number(RowValues::Text(value));
+}
+
 // The rows made at once and the line's columns looked up once for the run:
 // a count lays thousands of lines into the grid.
 void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
     const int first = grid.FixedRows();
     grid.SetRows(first);  // the lines before go whole
     grid.SetRows(first + rs.RecordCount());
-    const int bookCol = grid.ColIndex(QStringLiteral("QMAmount"));
     mdlMtl::LineCellWriter cells(grid);
+    mdlMtl::TailCellWriter tail(grid);
     // The result's columns found by name once, not at every cell.
     const auto column = [&rs](const char* name) { return rs.FieldIndex(QLatin1String(name)); };
     const int code = column("CLCode"), name = column("CLName"), unit = column("Unit"), type = column("XHType"),
@@ -44,16 +51,16 @@ void fillGrid(Flex::FlexGrid& grid, Recordset& rs) {
         line->Color = rs.Value(colour).toString();
         line->SizeEx = rs.Value(size).toString();
         line->CKName = rs.Value(warehouse).toString();
-        line->CostPrice = RowValues::Number(RowValues::Text(rs.Value(cost)));
+        line->CostPrice = Figure(rs.Value(cost));
         line->SetOriginPrice(line->CostPrice);
-        line->QMAmount = RowValues::Number(RowValues::Text(rs.Value(book)));
+        line->QMAmount = Figure(rs.Value(book));
         // The counted quantity starts at the book quantity: a shelf that
-        // agrees with the books posts nothing.
+        // agrees with the books posts nothing, and the book column (counted
+        // less posted) shows the book quantity.
         line->PDAmount = line->QMAmount;
         line->SetAmount(Money());
         mdlMtl::SetRowMtl(grid, row, line);
-        if (cells.Write(*line, row)) mdlMtl::UpdateTailGridByRow(grid, row);
-        if (bookCol > 0) grid.SetTextMatrix(row, bookCol, line->QMAmount.ToText());
+        if (cells.Write(*line, row)) tail.Write(*line, row);
     }
 }
 

@@ -52,6 +52,24 @@ bool LoadGoodsRsToGrid(Flex::FlexGrid& grd, DbLink& db, const QString& idsSql, c
 // of the row from the line it holds.
 void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow);
 
+// Rewrites the computed columns of rows as UpdateTailGridByRow does, for a
+// run of rows: the columns are looked up once, and a text equal to the one
+// written above it in its column shares that one's storage.
+class TailCellWriter {
+public:
+    explicit TailCellWriter(Flex::FlexGrid& grd);
+    ~TailCellWriter();
+    // From the line the row holds; logged when it holds none.
+    void Write(int row);
+    // From the given line, the row's own.
+    void Write(clsMtl& mtl, int row);
+
+private:
+    struct Columns;
+    Flex::FlexGrid& grd_;
+    std::unique_ptr<Columns> columns_;
+};
+
 // Reads the row's cells into the line: every key present, in a fixed order
 // in which the price setters recompute one another. A field whose column
 // the grid lacks keeps its value; OrderNo becomes the row index.

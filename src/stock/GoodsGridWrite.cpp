@@ -167,14 +167,32 @@ struct PlacedCell {
     const Cell* text;
     const char* key;
 };
-std::vector<PlacedCell> PlaceCells(const Flex::FlexGrid& grd, const std::vector<KeyedCell>& cells) {
-    std::vector<PlacedCell> placed;
-    for (const KeyedCell& cell : cells) {
-        const int c = KeyCol(grd, cell.key);
-        if (c > 0) placed.push_back({c, &cell.text, cell.key});
+
+// A table's cells placed in the grid once, written into row after row; a
+// text equal to the one written above it in its column shares that one's
+// storage (a count's thousands of lines repeat most of their figures).
+struct PlacedCells {
+    std::vector<PlacedCell> cells;
+    std::vector<QString> above;  // the text last written in each column
+
+    PlacedCells(const Flex::FlexGrid& grd, const std::vector<KeyedCell>& table) {
+        for (const KeyedCell& cell : table) {
+            const int c = KeyCol(grd, cell.key);
+            if (c > 0) cells.push_back({c, &cell.text, cell.key});
+        }
+        above.resize(cells.size());
     }
-    return placed;
-}
+
+    void Write(Flex::FlexGrid& grd, clsMtl& mtl, int row) {
+        for (size_t i = 0; i < cells.size(); ++i) {
+            QString text = (*cells[i].text)(mtl);
+            QString& last = above[i];
+            if (text == last) text = last;
+            else last = text;
+            grd.SetTextMatrix(row, cells[i].col, text);
+        }
+    }
+};
 
 constexpr qint64 kChangedColour = 0x3AE480;     // RGB(128, 228, 58)
 constexpr qint64 kReturnedColour = 0x80000010;  // the system's button shadow
@@ -197,27 +215,13 @@ bool UpdateMtlToGrid(Flex::FlexGrid& grd, const MtlPtr& mtl, int lngRow, bool bU
     return true;
 }
 
-void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow) {
-    const MtlPtr mtl = RowMtl(grd, lngRow);
-    try {
-        for (const PlacedCell& cell : PlaceCells(grd, TailCells())) {
-            if (!mtl) throw VbError::ObjectRequired();
-            grd.SetTextMatrix(lngRow, cell.col, (*cell.text)(*mtl));
-        }
-    } catch (const std::exception& e) {
-        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateTailGridByRow"), QString::number(lngRow), e);
-    }
-}
+void UpdateTailGridByRow(Flex::FlexGrid& grd, int lngRow) { TailCellWriter(grd).Write(lngRow); }
 
-struct LineCellWriter::Columns {
-    std::vector<PlacedCell> cells;
-    std::vector<QString> above;  // the text last written in each column
+struct LineCellWriter::Columns : PlacedCells {
+    using PlacedCells::PlacedCells;
 };
 
-LineCellWriter::LineCellWriter(Flex::FlexGrid& grd) : grd_(grd), columns_(std::make_unique<Columns>()) {
-    columns_->cells = PlaceCells(grd, LineCells());
-    columns_->above.resize(columns_->cells.size());
-}
+LineCellWriter::LineCellWriter(Flex::FlexGrid& grd) : grd_(grd), columns_(std::make_unique<Columns>(grd, LineCells())) {}
 
 LineCellWriter::~LineCellWriter() = default;
 
@@ -230,19 +234,36 @@ QStringList LineCellWriter::Keys() const {
 bool LineCellWriter::Write(clsMtl& mtl, int row) {
     grd_.SetTextMatrix(row, 0, QString::number(row - grd_.FixedRows() + 1));
     try {
-        for (size_t i = 0; i < columns_->cells.size(); ++i) {
-            QString text = (*columns_->cells[i].text)(mtl);
-            QString& above = columns_->above[i];
-            if (text == above) text = above;  // shares the one above's storage
-            else above = text;
-            grd_.SetTextMatrix(row, columns_->cells[i].col, text);
-        }
+        columns_->Write(grd_, mtl, row);
     } catch (const std::exception& e) {
         mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateMtlToGrid"), {}, e);
         return false;
     }
     ColourByState(grd_, mtl, row);
     return true;
+}
+
+struct TailCellWriter::Columns : PlacedCells {
+    using PlacedCells::PlacedCells;
+};
+
+TailCellWriter::TailCellWriter(Flex::FlexGrid& grd) : grd_(grd), columns_(std::make_unique<Columns>(grd, TailCells())) {}
+
+TailCellWriter::~TailCellWriter() = default;
+
+void TailCellWriter::Write(int row) {
+    const MtlPtr mtl = RowMtl(grd_, row);
+    if (mtl) return Write(*mtl, row);
+    if (!columns_->cells.empty())
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateTailGridByRow"), QString::number(row), VbError::ObjectRequired());
+}
+
+void TailCellWriter::Write(clsMtl& mtl, int row) {
+    try {
+        columns_->Write(grd_, mtl, row);
+    } catch (const std::exception& e) {
+        mdlFile::WriteErrLog("mdlMtl", QStringLiteral("UpdateTailGridByRow"), QString::number(row), e);
+    }
 }
 
 namespace {

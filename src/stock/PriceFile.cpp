@@ -58,6 +58,7 @@ void importPrices(Flex::FlexGrid& grd) {
     QString error;
     const Dictionary<clsMtl> priced = ReadPriceFile(path, error);
     if (reportFailure(QStringLiteral("导入"), path, error)) return;
+    TailCellWriter tail(grd);
     for (int r = grd.FixedRows(); r < grd.Rows(); ++r) {
         const MtlPtr line = RowMtl(grd, r);
         if (!line) continue;
@@ -66,7 +67,7 @@ void importPrices(Flex::FlexGrid& grd) {
             ApplyPrices(*line, *from);
             UpdateMtlToGrid(grd, line, r, true);
         } else {
-            UpdateTailGridByRow(grd, r);
+            tail.Write(*line, r);
         }
     }
     tell(QStringLiteral("已经成功导入！"));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -168,6 +169,30 @@ TEST(GoodsRowTail, AUnitColumnSplitsTheQuantityIntoTheUnits) {
     mdlMtl::SetRowMtl(noUnitColumn, 1, held);
     mdlMtl::UpdateTailGridByRow(noUnitColumn, 1);
     EXPECT_EQ(Cell(noUnitColumn, 1, "UAmount1"), QStringLiteral("7"));
+}
+
+TEST(GoodsRowTail, OneWriterGivesEachRowOfARunItsOwnFigures) {
+    MoneyLen two(2);
+    Flex::FlexGrid grid;
+    Layout(grid, {"Amount", "SumP"}, 3);
+    mdlMtl::TailCellWriter tail(grid);
+    std::vector<MtlPtr> lines;
+    for (const char* amount : {"3", "5", "3"}) {
+        lines.push_back(SampleLine());
+        lines.back()->SetAmount(M(amount));
+        tail.Write(*lines.back(), int(lines.size()));
+    }
+    const char* sums[] = {"27.12", "45.2", "27.12"};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(Cell(grid, r, "Amount"), QString::number(r == 2 ? 5 : 3)) << r;
+        EXPECT_EQ(Cell(grid, r, "SumP"), QLatin1String(sums[r - 1])) << r;
+    }
+    // A row written again by the same writer shows its line as it is now.
+    lines[2]->SetAmount(M("5"));
+    mdlMtl::SetRowMtl(grid, 3, lines[2]);
+    tail.Write(3);
+    EXPECT_EQ(Cell(grid, 3, "SumP"), QStringLiteral("45.2"));
+    EXPECT_EQ(Cell(grid, 1, "SumP"), QStringLiteral("27.12"));
 }
 
 TEST(GoodsRowTail, ARowWithoutALineIsLeftAlone) {
