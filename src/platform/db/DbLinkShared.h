@@ -168,6 +168,8 @@ struct DbLinkShared {
                        std::optional<QSqlQuery>& scratch, QString& error, const QString& table = {},
                        bool located = false);
     bool isBaseTable(const QString& table);
+    // The names of the tables or views, as the driver's tables() gives them.
+    QStringList tables(QSql::TableType type);
     QStringList columnsOf(const QString& table);
     // What the table's columns take when an insert leaves them out, read once.
     const OmittedValues& omittedValuesOf(const QString& table);
@@ -200,8 +202,9 @@ struct DbLinkShared {
     // behind the reconnect gate when one is set; the statements kept for
     // the old connection are gone.
     bool reconnect(QString& error);
-    // The settings every new server session gets.
-    static void setUpSession(const QSqlDatabase& db);
+    // The settings every new server session gets, each watched; false when
+    // the session was lost or given up meanwhile.
+    bool setUpSession();
 
     // False, with the driver's text in error, or the connection's loss in
     // words when that was the cause.
