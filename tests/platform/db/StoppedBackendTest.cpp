@@ -158,6 +158,10 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
     }
     Ui::PromptScript script([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     for (const Ui::Answer a : c.answers) script.ThenButton(a);
+    // The time limit the read sets first is set beforehand: the stopped process meets the read itself.
+    if (c.step == Step::ForwardRead) {
+        ASSERT_TRUE(link->ReadForward("Select code From bills", [](const QSqlQuery&) {}));
+    }
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     QTimer goOn;
     QObject::connect(&goOn, &QTimer::timeout, [&] {
