@@ -768,11 +768,7 @@ QStringList DbLinkShared::tables(QSql::TableType type) {
         QByteArray("SELECT c.relname, n.nspname FROM pg_class c LEFT JOIN pg_namespace n ON c.relnamespace = n.oid "
                    "WHERE c.relkind = '") +
         (type == QSql::Views ? 'v' : 'r') + "' AND c.relname !~ '^pg_' AND n.nspname <> 'information_schema'";
-    PGconn* conn = pgConnection(database());
-    // Asked for inside a statement (a read finding its table) the statement's watch goes on.
-    std::optional<ServerWatch> watch;
-    if (!ServerWatch::Of(conn)) watch.emplace(conn, serverWaits().silenceMs, &unanswered, transDepth > 0);
-    PGresult* result = ExecWatched(conn, sql.constData());
+    PGresult* result = catalogue(sql, {});
     QStringList names;
     if (PQresultStatus(result) == PGRES_TUPLES_OK)
         for (int row = 0; row < PQntuples(result); ++row) {
@@ -784,13 +780,39 @@ QStringList DbLinkShared::tables(QSql::TableType type) {
     return names;
 }
 
+PGresult* DbLinkShared::catalogue(const QByteArray& sql, const QByteArrayList& values) {
+    PGconn* conn = pgConnection(database());
+    // Asked for inside a statement (a read finding its table) the statement's watch goes on.
+    std::optional<ServerWatch> watch;
+    if (!ServerWatch::Of(conn)) watch.emplace(conn, serverWaits().silenceMs, &unanswered, transDepth > 0);
+    QVector<const char*> texts;
+    for (const QByteArray& v : values) texts << (v.isNull() ? nullptr : v.constData());
+    return ExecParamsWatched(conn, sql.constData(), int(texts.size()), texts.constData());
+}
+
 QStringList DbLinkShared::columnsOf(const QString& table) {
     const QString key = table.toLower();
     auto it = columnCache.find(key);
     if (it != columnCache.end()) return *it;
     QStringList cols;
-    const QSqlRecord rec = database().record(dbType == 1 ? key : table);
-    for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+    if (dbType == DbEngine::PostgreSQL) {
+        // As the driver's record of the table: one named by its schema there, else the one the session sees.
+        const qsizetype dot = key.indexOf(u'.');
+        const QByteArray schema = dot < 0 ? QByteArray() : key.left(dot).toUtf8();
+        const QByteArray name = key.mid(dot + 1).toUtf8();
+        PGresult* result = catalogue(
+            "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON a.attrelid = c.oid "
+            "JOIN pg_namespace n ON c.relnamespace = n.oid WHERE c.relname = $1 AND a.attnum > 0 "
+            "AND NOT a.attisdropped AND (n.nspname = $2 OR ($2 IS NULL AND pg_table_is_visible(c.oid))) "
+            "ORDER BY a.attnum",
+            {name, schema});
+        if (PQresultStatus(result) == PGRES_TUPLES_OK)
+            for (int row = 0; row < PQntuples(result); ++row) cols << QString::fromUtf8(PQgetvalue(result, row, 0));
+        PQclear(result);
+    } else {
+        const QSqlRecord rec = database().record(table);
+        for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+    }
     if (!cols.isEmpty()) columnCache.insert(key, cols);
     return cols;
 }
@@ -798,7 +820,18 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
 const OmittedValues& DbLinkShared::omittedValuesOf(const QString& table) {
     const QString key = table.toLower();
     auto it = omittedCache.find(key);
-    if (it == omittedCache.end()) it = omittedCache.insert(key, ReadOmittedValues(database(), dbType == 1, table));
+    if (it != omittedCache.end()) return *it;
+    if (dbType != DbEngine::PostgreSQL) return *omittedCache.insert(key, ReadOmittedValues(database(), table));
+    OmittedValues values;
+    PGresult* result = catalogue(kServerColumnDefaults, {key.toUtf8()});
+    if (PQresultStatus(result) == PGRES_TUPLES_OK)
+        for (int row = 0; row < PQntuples(result); ++row)
+            values.insert(QString::fromUtf8(PQgetvalue(result, row, 0)).toLower(),
+                          ServerOmittedValue(PQgetisnull(result, row, 2) ? QVariant()
+                                                                         : QVariant(QString::fromUtf8(PQgetvalue(result, row, 2))),
+                                             QString::fromUtf8(PQgetvalue(result, row, 1))));
+    PQclear(result);
+    it = omittedCache.insert(key, values);
     return *it;
 }
 
@@ -1803,12 +1836,7 @@ bool DbLink::DatabaseExists(const QString& database) {
     const QByteArray name = database.toLower().toUtf8();
     const char* values[] = {name.constData()};
     if (!serverStatement(
-            [&](PGconn* conn) {
-                return PQsendQueryParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values,
-                                         nullptr, nullptr, 0) == 1
-                           ? LastResult(conn)
-                           : nullptr;
-            },
+            [&](PGconn* conn) { return ExecParamsWatched(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, values); },
             60))
         return false;
     return shared_->rowsAffected > 0;

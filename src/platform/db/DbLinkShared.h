@@ -170,6 +170,9 @@ struct DbLinkShared {
     bool isBaseTable(const QString& table);
     // The names of the tables or views, as the driver's tables() gives them.
     QStringList tables(QSql::TableType type);
+    // A read of the server's catalogue with its values bound (a null one
+    // as NULL), watched unless it runs inside a watched statement.
+    struct pg_result* catalogue(const QByteArray& sql, const QByteArrayList& values);
     QStringList columnsOf(const QString& table);
     // What the table's columns take when an insert leaves them out, read once.
     const OmittedValues& omittedValuesOf(const QString& table);
