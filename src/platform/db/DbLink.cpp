@@ -782,6 +782,7 @@ QStringList DbLinkShared::tables(QSql::TableType type) {
 
 PGresult* DbLinkShared::catalogue(const QByteArray& sql, const QByteArrayList& values) {
     PGconn* conn = pgConnection(database());
+    if (rowsComing) return nullptr;  // read again once the rows have come (none are kept meanwhile)
     // Asked for inside a statement (a read finding its table) the statement's watch goes on.
     std::optional<ServerWatch> watch;
     if (!ServerWatch::Of(conn)) watch.emplace(conn, serverWaits().silenceMs, &unanswered, transDepth > 0);
@@ -822,6 +823,8 @@ const OmittedValues& DbLinkShared::omittedValuesOf(const QString& table) {
     auto it = omittedCache.find(key);
     if (it != omittedCache.end()) return *it;
     if (dbType != DbEngine::PostgreSQL) return *omittedCache.insert(key, ReadOmittedValues(database(), table));
+    static const OmittedValues unread;  // every column written
+    if (rowsComing) return unread;
     OmittedValues values;
     PGresult* result = catalogue(kServerColumnDefaults, {key.toUtf8()});
     if (PQresultStatus(result) == PGRES_TUPLES_OK)
@@ -1156,6 +1159,9 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
             // The locator could not be added: read-only by original values.
             if (const std::optional<RecordsetPtr> plain = readServer(a.text, table, false, timeoutSeconds)) return *plain;
         }
+        // Busy with a row-by-row read: the driver would read its rows away.
+        fail(kConnectionBusy);
+        return nullptr;
     }
     std::optional<QSqlQuery> scratch;
     if (QSqlQuery* query = shared_->execute(shared_->reads, sql, runSql, timeoutSeconds, scratch, error, table, withLocator))
@@ -1460,6 +1466,7 @@ bool DbLink::readForwardOnServer(const QString& text, const std::function<void(c
     const QByteArray sent = text.toUtf8();
     sendPlain(conn, sent.constData());
     std::optional<PgRowQuery> query;
+    const QScopedValueRollback<bool> coming(shared_->rowsComing, true);
     const ServerResult last = receiveEachRow(conn, [&](const PGresult* row) {
         if (!query) query.emplace(shared_->database().driver(), row);
         each(query->On(row));
@@ -1474,8 +1481,9 @@ bool DbLink::readForwardOnServer(const QString& text, const std::function<void(c
 
 PGconn* DbLink::freeServerConnection() const {
     PGconn* conn = pgConnection(shared_->database());
-    // A query of the driver's still reading its rows holds the connection.
-    return conn && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
+    // A query of the driver's still reading its rows holds the connection,
+    // and so does a row-by-row read of ours while it hands a row on.
+    return conn && !shared_->rowsComing && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
 }
 
 std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,

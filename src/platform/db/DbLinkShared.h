@@ -81,6 +81,7 @@ struct DbLinkShared {
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
+    bool rowsComing = false;  // a row-by-row read on the server hands a row on: nothing else may run there
     std::atomic<GaveUp> unanswered{GaveUp::No};  // the connection was shut: the server did not answer
     bool cancelledByUser = false;  // the last statement so: it is not run again
     SqliteLockWait sqliteWait;
