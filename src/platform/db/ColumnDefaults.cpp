@@ -63,26 +63,26 @@ bool OmittedValue::Matches(const QVariant& value) const {
     return d == number && std::signbit(d) == std::signbit(number);
 }
 
-OmittedValues ReadOmittedValues(const QSqlDatabase& db, bool server, const QString& table) {
+// to_regclass answers Null for a table that is not there, where a cast
+// would fail the transaction the insert runs in.
+const char* const kServerColumnDefaults =
+    "SELECT a.attname, format_type(a.atttypid, a.atttypmod), pg_get_expr(d.adbin, d.adrelid) "
+    "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+    "WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 AND NOT a.attisdropped";
+
+OmittedValue ServerOmittedValue(const QVariant& defaultExpr, const QString& type) {
+    return fromDefault(defaultExpr, serverNumbers(type));
+}
+
+OmittedValues ReadOmittedValues(const QSqlDatabase& db, const QString& table) {
     OmittedValues values;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (server) {
-        // to_regclass answers Null for a table that is not there, where a
-        // cast would fail the transaction the insert runs in.
-        q.prepare(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), pg_get_expr(d.adbin, d.adrelid) "
-                                 "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-                                 "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped"));
-        q.addBindValue(table.toLower());
-        if (!q.exec()) return values;
-        while (q.next()) values.insert(q.value(0).toString().toLower(), fromDefault(q.value(2), serverNumbers(q.value(1).toString())));
-    } else {
-        QString quoted = table;
-        quoted.replace(u'"', QLatin1String("\"\""));
-        if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + quoted + QStringLiteral("\")"))) return values;
-        // cid, name, type, notnull, dflt_value, pk
-        while (q.next()) values.insert(q.value(1).toString().toLower(), fromDefault(q.value(4), sqliteNumbers(q.value(2).toString())));
-    }
+    QString quoted = table;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + quoted + QStringLiteral("\")"))) return values;
+    // cid, name, type, notnull, dflt_value, pk
+    while (q.next()) values.insert(q.value(1).toString().toLower(), fromDefault(q.value(4), sqliteNumbers(q.value(2).toString())));
     q.finish();
     return values;
 }

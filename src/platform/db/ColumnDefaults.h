@@ -22,6 +22,10 @@ struct OmittedValue {
 // By lower-case column name; a column not listed is always written.
 using OmittedValues = QHash<QString, OmittedValue>;
 
-// Read from the engine's catalogue (server: the table on the search path);
-// empty when the table is not found. Never fails a transaction.
-OmittedValues ReadOmittedValues(const QSqlDatabase& db, bool server, const QString& table);
+// Read from SQLite's catalogue; empty when the table is not found.
+OmittedValues ReadOmittedValues(const QSqlDatabase& db, const QString& table);
+// On a server, read by the caller (who watches the wait): the columns of
+// the table on the search path ($1, lower case) as name, type, default
+// expression; no rows when it is not found. Never fails a transaction.
+extern const char* const kServerColumnDefaults;
+OmittedValue ServerOmittedValue(const QVariant& defaultExpr, const QString& type);

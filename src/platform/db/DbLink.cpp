@@ -5,6 +5,7 @@
 #include "platform/db/DbLinkWait.h"
 #include "platform/db/DbLinkWatch.h"
 #include "platform/db/PgResultRows.h"
+#include "platform/db/PgRowQuery.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlDialectDates.h"
 #include "platform/db/SqlLiterals.h"
@@ -69,6 +70,7 @@ const QString kLostAtCommit = QStringLiteral("与服务器的连接已断开，�
 const QString kReconnectCancelled = QStringLiteral("与服务器的连接已断开，重新连接已取消，请稍后再试");
 // A full disk ends the save; the user reads that nothing of it stays.
 const QString kDiskFull = QStringLiteral("磁盘已满，本次保存已全部撤销");
+const QString kConnectionBusy = QStringLiteral("服务器连接正忙");
 const QString kAwaitingAnswer = QStringLiteral("正在等待服务器响应，请稍后再试");
 const QString kCommittedInTrip = QStringLiteral("本次保存已提交，不能再执行语句或撤销");
 
@@ -750,7 +752,7 @@ QSqlQuery* DbLinkShared::execute(KeptStatements& kept, const QString& key, const
 bool DbLinkShared::isBaseTable(const QString& table) {
     if (!tableCacheValid) {
         tableCache.clear();
-        for (const QString& t : database().tables(QSql::Tables)) tableCache.insert(t.toLower());
+        for (const QString& t : tables(QSql::Tables)) tableCache.insert(t.toLower());
         // A list read on a dead connection comes back empty: it is read again
         // next time (on the connection made again) instead of being kept.
         tableCacheValid = !tableCache.isEmpty();
@@ -758,13 +760,60 @@ bool DbLinkShared::isBaseTable(const QString& table) {
     return tableCache.contains(table.toLower());
 }
 
+QStringList DbLinkShared::tables(QSql::TableType type) {
+    if (dbType != DbEngine::PostgreSQL) return database().tables(type);
+    // As the driver lists them (a table outside the schema public by its
+    // schema's name too), read as any statement of ours.
+    const QByteArray sql =
+        QByteArray("SELECT c.relname, n.nspname FROM pg_class c LEFT JOIN pg_namespace n ON c.relnamespace = n.oid "
+                   "WHERE c.relkind = '") +
+        (type == QSql::Views ? 'v' : 'r') + "' AND c.relname !~ '^pg_' AND n.nspname <> 'information_schema'";
+    PGresult* result = catalogue(sql, {});
+    QStringList names;
+    if (PQresultStatus(result) == PGRES_TUPLES_OK)
+        for (int row = 0; row < PQntuples(result); ++row) {
+            const QString name = QString::fromUtf8(PQgetvalue(result, row, 0));
+            const QString schema = QString::fromUtf8(PQgetvalue(result, row, 1));
+            names << (schema.isEmpty() || schema == QLatin1String("public") ? name : schema + u'.' + name);
+        }
+    PQclear(result);
+    return names;
+}
+
+PGresult* DbLinkShared::catalogue(const QByteArray& sql, const QByteArrayList& values) {
+    PGconn* conn = pgConnection(database());
+    if (rowsComing) return nullptr;  // read again once the rows have come (none are kept meanwhile)
+    // Asked for inside a statement (a read finding its table) the statement's watch goes on.
+    std::optional<ServerWatch> watch;
+    if (!ServerWatch::Of(conn)) watch.emplace(conn, serverWaits().silenceMs, &unanswered, transDepth > 0);
+    QVector<const char*> texts;
+    for (const QByteArray& v : values) texts << (v.isNull() ? nullptr : v.constData());
+    return ExecParamsWatched(conn, sql.constData(), int(texts.size()), texts.constData());
+}
+
 QStringList DbLinkShared::columnsOf(const QString& table) {
     const QString key = table.toLower();
     auto it = columnCache.find(key);
     if (it != columnCache.end()) return *it;
     QStringList cols;
-    const QSqlRecord rec = database().record(dbType == 1 ? key : table);
-    for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+    if (dbType == DbEngine::PostgreSQL) {
+        // As the driver's record of the table: one named by its schema there, else the one the session sees.
+        const qsizetype dot = key.indexOf(u'.');
+        const QByteArray schema = dot < 0 ? QByteArray() : key.left(dot).toUtf8();
+        const QByteArray name = key.mid(dot + 1).toUtf8();
+        PGresult* result = catalogue(
+            "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON a.attrelid = c.oid "
+            "JOIN pg_namespace n ON c.relnamespace = n.oid WHERE c.relname = $1 AND a.attnum > 0 "
+            "AND NOT a.attisdropped AND (n.nspname = $2 OR ($2 IS NULL AND pg_table_is_visible(c.oid))) "
+            "ORDER BY a.attnum",
+            {name, schema});
+        if (PQresultStatus(result) == PGRES_TUPLES_OK)
+            for (int row = 0; row < PQntuples(result); ++row) cols << QString::fromUtf8(PQgetvalue(result, row, 0));
+        PQclear(result);
+    } else {
+        const QSqlRecord rec = database().record(table);
+        for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+    }
     if (!cols.isEmpty()) columnCache.insert(key, cols);
     return cols;
 }
@@ -772,7 +821,20 @@ QStringList DbLinkShared::columnsOf(const QString& table) {
 const OmittedValues& DbLinkShared::omittedValuesOf(const QString& table) {
     const QString key = table.toLower();
     auto it = omittedCache.find(key);
-    if (it == omittedCache.end()) it = omittedCache.insert(key, ReadOmittedValues(database(), dbType == 1, table));
+    if (it != omittedCache.end()) return *it;
+    if (dbType != DbEngine::PostgreSQL) return *omittedCache.insert(key, ReadOmittedValues(database(), table));
+    static const OmittedValues unread;  // every column written
+    if (rowsComing) return unread;
+    OmittedValues values;
+    PGresult* result = catalogue(kServerColumnDefaults, {key.toUtf8()});
+    if (PQresultStatus(result) == PGRES_TUPLES_OK)
+        for (int row = 0; row < PQntuples(result); ++row)
+            values.insert(QString::fromUtf8(PQgetvalue(result, row, 0)).toLower(),
+                          ServerOmittedValue(PQgetisnull(result, row, 2) ? QVariant()
+                                                                         : QVariant(QString::fromUtf8(PQgetvalue(result, row, 2))),
+                                             QString::fromUtf8(PQgetvalue(result, row, 1))));
+    PQclear(result);
+    it = omittedCache.insert(key, values);
     return *it;
 }
 
@@ -851,19 +913,31 @@ bool DbLinkShared::reconnect(QString& error) {
         error = transDepth > 0 ? kLostInTrans : kLost;
         return false;
     }
-    setUpSession(db);
-    return true;
+    if (setUpSession()) return true;
+    // The user gave the new session up, or it was lost again: the statement fails as on a dropped connection.
+    const GaveUp by = unanswered.exchange(GaveUp::No);
+    cancelledByUser = by == GaveUp::User;
+    broken = lostNow = true;
+    error = by != GaveUp::No ? noAnswer(serverWaits().silenceMs, transDepth > 0) : transDepth > 0 ? kLostInTrans : kLost;
+    return false;
 }
 
-void DbLinkShared::setUpSession(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SET client_min_messages = warning"));
-    // A row another workstation holds locked is waited for a bounded time.
-    q.exec(QStringLiteral("SET lock_timeout = %1").arg(serverWaits().lockTimeoutMs));
-    // A server compiles a statement it prices high (a member's sums over many
-    // bills) for far longer than the statement runs: our statements are short.
-    q.exec(QStringLiteral("SET jit = off"));
-    for (const QString& s : SqlDialect::PostgresSessionSetup()) q.exec(s);
+bool DbLinkShared::setUpSession() {
+    PGconn* conn = pgConnection(database());
+    QStringList settings{QStringLiteral("SET client_min_messages = warning"),
+                         // A row another workstation holds locked is waited for a bounded time.
+                         QStringLiteral("SET lock_timeout = %1").arg(serverWaits().lockTimeoutMs),
+                         // A server compiles a statement it prices high (a member's sums over many
+                         // bills) for far longer than the statement runs: our statements are short.
+                         QStringLiteral("SET jit = off")};
+    settings << SqlDialect::PostgresSessionSetup();
+    const ServerWatch watch(conn, serverWaits().silenceMs, &unanswered, transDepth > 0);
+    // A setting the server refuses is left as it is; a session lost meanwhile is not set up.
+    for (const QString& s : settings) {
+        PQclear(ExecWatched(conn, s.toUtf8().constData()));
+        if (unanswered.load() != GaveUp::No || PQstatus(conn) == CONNECTION_BAD) return false;
+    }
+    return true;
 }
 
 QString DbLinkShared::quoteName(const QString& name) const {
@@ -1013,7 +1087,10 @@ bool DbLink::Open() {
                                             "keepalives_count=3;tcp_user_timeout=30000")
                                  .arg(kConnectTimeout));
         if (!db.open()) return fail(errorText(db.lastError()));
-        DbLinkShared::setUpSession(db);
+        if (!shared->setUpSession()) {
+            const bool byUser = shared->unanswered.load() == GaveUp::User;
+            return fail(byUser ? noAnswer(serverWaits().silenceMs, false) : kLost);
+        }
     } else {
         return fail(QStringLiteral("不支持的数据库类型：%1").arg(DbType));
     }
@@ -1082,6 +1159,9 @@ RecordsetPtr DbLink::openRecordsetOnce(const QString& sql, int timeoutSeconds) {
             // The locator could not be added: read-only by original values.
             if (const std::optional<RecordsetPtr> plain = readServer(a.text, table, false, timeoutSeconds)) return *plain;
         }
+        // Busy with a row-by-row read: the driver would read its rows away.
+        fail(kConnectionBusy);
+        return nullptr;
     }
     std::optional<QSqlQuery> scratch;
     if (QSqlQuery* query = shared_->execute(shared_->reads, sql, runSql, timeoutSeconds, scratch, error, table, withLocator))
@@ -1100,6 +1180,7 @@ bool DbLink::ReadForward(const QString& sql, const std::function<void(const QSql
     const ServerWatch watch = watchServer();
     const AdaptedSql a = adapted(sql, DbType);
     if (!a.error.isEmpty()) return fail(a.error);
+    if (DbType == DbEngine::PostgreSQL) return readForwardOnServer(a.text, each);
     QSqlQuery query(shared_->database());
     QString error;
     // The shared run: the server's time limit, a lost connection's message, a
@@ -1329,20 +1410,27 @@ struct ServerRows {
     QVector<QVector<QVariant>> rows;
 };
 
-ServerRows receiveRows(PGconn* conn) {
-    ServerRows out;
+// Each row of the statement just sent handed on as it comes, a single-row
+// result each; the result that tells how the statement ended is returned.
+ServerResult receiveEachRow(PGconn* conn, const std::function<void(const PGresult*)>& each) {
+    ServerResult last(nullptr, &PQclear);
     // Not sent, the mode cannot be set: the failure comes as the result.
     PQsetSingleRowMode(conn);
-    std::optional<PgResultRows::RowReader> reader;
     while (PGresult* next = NextResult(conn)) {
         ServerResult result(next, &PQclear);
-        if (PQresultStatus(next) != PGRES_SINGLE_TUPLE) {
-            out.last = std::move(result);
-            continue;
-        }
-        if (!reader) reader.emplace(next);
-        reader->Append(next, out.rows);
+        if (PQresultStatus(next) == PGRES_SINGLE_TUPLE) each(next);
+        else last = std::move(result);
     }
+    return last;
+}
+
+ServerRows receiveRows(PGconn* conn) {
+    ServerRows out;
+    std::optional<PgResultRows::RowReader> reader;
+    out.last = receiveEachRow(conn, [&](const PGresult* row) {
+        if (!reader) reader.emplace(row);
+        reader->Append(row, out.rows);
+    });
     return out;
 }
 
@@ -1358,8 +1446,8 @@ RecordsetPtr serverRecordset(const std::shared_ptr<DbLinkShared>& link, const PG
     return Recordset::FromQuery(link, std::move(fields), std::move(rows), table, withLocator);
 }
 
-bool rowsCame(const ServerRows& r) {
-    const ExecStatusType status = r.last ? PQresultStatus(r.last.get()) : PGRES_FATAL_ERROR;
+bool rowsCame(const ServerResult& last) {
+    const ExecStatusType status = last ? PQresultStatus(last.get()) : PGRES_FATAL_ERROR;
     return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
 }
 
@@ -1370,10 +1458,32 @@ RecordsetPtr DbLink::recordsetFromServer(const PGresult* result, const QString& 
     return serverRecordset(shared_, result, PgResultRows::Rows(result), table, withLocator);
 }
 
+bool DbLink::readForwardOnServer(const QString& text, const std::function<void(const QSqlQuery&)>& each) {
+    PGconn* conn = freeServerConnection();
+    if (!conn) return fail(kConnectionBusy);
+    QString error;
+    if (!shared_->ready(300, error)) return fail(error);
+    const QByteArray sent = text.toUtf8();
+    sendPlain(conn, sent.constData());
+    std::optional<PgRowQuery> query;
+    const QScopedValueRollback<bool> coming(shared_->rowsComing, true);
+    const ServerResult last = receiveEachRow(conn, [&](const PGresult* row) {
+        if (!query) query.emplace(shared_->database().driver(), row);
+        each(query->On(row));
+    });
+    if (!rowsCame(last)) {
+        shared_->failed(serverError(last.get(), conn), error);
+        return fail(error);
+    }
+    succeed();
+    return true;
+}
+
 PGconn* DbLink::freeServerConnection() const {
     PGconn* conn = pgConnection(shared_->database());
-    // A query of the driver's still reading its rows holds the connection.
-    return conn && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
+    // A query of the driver's still reading its rows holds the connection,
+    // and so does a row-by-row read of ours while it hands a row on.
+    return conn && !shared_->rowsComing && PQtransactionStatus(conn) != PQTRANS_ACTIVE ? conn : nullptr;
 }
 
 std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString& table, bool withLocator,
@@ -1385,7 +1495,7 @@ std::optional<RecordsetPtr> DbLink::readServer(const QString& sql, const QString
     const QByteArray text = sql.toUtf8();
     sendPlain(conn, text.constData());
     ServerRows received = receiveRows(conn);
-    if (!rowsCame(received)) {
+    if (!rowsCame(received.last)) {
         shared_->failed(serverError(received.last.get(), conn), error);
         fail(error);
         return RecordsetPtr();
@@ -1459,7 +1569,7 @@ std::optional<RecordsetPtr> DbLink::openServerShaped(const QString& sql, int tim
     }
     PQsendQueryPrepared(conn, kept->name.constData(), kept->parameters, values.constData(), nullptr, nullptr, 0);
     ServerRows received = receiveRows(conn);
-    if (!rowsCame(received) || PQresultStatus(received.last.get()) != PGRES_TUPLES_OK) {
+    if (!rowsCame(received.last) || PQresultStatus(received.last.get()) != PGRES_TUPLES_OK) {
         std::optional<RecordsetPtr> outcome = failedNow(received.last.get());
         shared_->serverReads.remove(shaped->shape);
         return outcome;
@@ -1578,11 +1688,19 @@ bool DbLink::executeSql(const QString& text, int timeoutSeconds, bool keyed) {
     if (const std::optional<bool> ran = executeShaped(sql, timeoutSeconds, keyed)) return *ran;
     const QString adapted = Adapt(sql, &error);
     if (!error.isEmpty()) return fail(error);
-    std::optional<QSqlQuery> scratch;
-    QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
-    if (!query) return fail(error);
-    shared_->rowsAffected = query->numRowsAffected();
-    shared_->finished(*query);
+    if (DbType == DbEngine::PostgreSQL) {
+        // On the server's client library too, so that its wait is watched;
+        // sent as the driver sends a text, read as PQexec reads it.
+        const QByteArray text = adapted.toUtf8();
+        if (!serverStatement([&](PGconn* conn) { return ExecWatched(conn, text.constData()); }, timeoutSeconds))
+            return false;
+    } else {
+        std::optional<QSqlQuery> scratch;
+        QSqlQuery* query = shared_->execute(shared_->writes, sql, adapted, timeoutSeconds, scratch, error);
+        if (!query) return fail(error);
+        shared_->rowsAffected = query->numRowsAffected();
+        shared_->finished(*query);
+    }
     const QStringView word = firstWord(adapted);
     if (word.compare(u"create", Qt::CaseInsensitive) == 0 || word.compare(u"drop", Qt::CaseInsensitive) == 0 ||
         word.compare(u"alter", Qt::CaseInsensitive) == 0)
@@ -1686,7 +1804,7 @@ bool DbLink::TableExists(const QString& table) {
 
 bool DbLink::ViewExists(const QString& view) {
     if (!usable()) return false;
-    for (const QString& v : shared_->database().tables(QSql::Views))
+    for (const QString& v : shared_->tables(QSql::Views))
         if (v.compare(view, Qt::CaseInsensitive) == 0) { succeed(); return true; }
     succeed();
     return false;
@@ -1701,7 +1819,7 @@ bool DbLink::ColumnExists(const QString& table, const QString& column) {
 QStringList DbLink::TableNames() {
     if (!usable()) return {};
     succeed();
-    return shared_->database().tables(QSql::Tables);
+    return shared_->tables(QSql::Tables);
 }
 
 QStringList DbLink::ColumnNames(const QString& table) {
@@ -1721,14 +1839,15 @@ bool DbLink::DatabaseExists(const QString& database) {
         return found;
     }
     if (!usable()) return false;
-    QSqlQuery query(shared_->database());
-    QString error;
-    if (!shared_->run(query, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
-                      {database.toLower()}, 60, error))
-        return fail(error);
-    const bool found = query.next();
-    succeed();
-    return found;
+    const StatementWait wait(DbType);
+    const ServerWatch watch = watchServer();
+    const QByteArray name = database.toLower().toUtf8();
+    const char* values[] = {name.constData()};
+    if (!serverStatement(
+            [&](PGconn* conn) { return ExecParamsWatched(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, values); },
+            60))
+        return false;
+    return shared_->rowsAffected > 0;
 }
 
 QList<int> DbLink::NextRowIds(const QString& table, int count, bool* ok, bool make) {
@@ -2113,7 +2232,7 @@ QList<RecordsetPtr> DbLink::tripOnServer(const QStringList& statements, const QL
     const bool saved = savepoint && PQresultStatus(savepoint.get()) == PGRES_COMMAND_OK;
     for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
         ServerRows* received = i < qsizetype(results.size()) ? &results[i] : nullptr;
-        if (!received || !rowsCame(*received) || PQresultStatus(received->last.get()) != PGRES_TUPLES_OK) {
+        if (!received || !rowsCame(received->last) || PQresultStatus(received->last.get()) != PGRES_TUPLES_OK) {
             // A prepare that failed says why; what came after it in the trip did not run.
             const PGresult* why = unprepared ? unprepared.get() : received ? received->last.get() : nullptr;
             shared_->failed(serverError(why, conn), error);
@@ -2150,6 +2269,11 @@ void DbLink::backToTripSavepoint(PGconn* conn) {
 RecordsetPtr DbLink::OpenReadOnly(const QString& sql, int timeoutSeconds) {
     if (!usable()) return nullptr;
     const auto raw = [this](const char* statement) {
+        if (DbType == DbEngine::PostgreSQL) {
+            const ServerWatch watch = watchServer();
+            const ServerResult result(ExecWatched(pgConnection(shared_->database()), statement), &PQclear);
+            return PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+        }
         QSqlQuery q(shared_->database());
         return q.exec(QLatin1String(statement));
     };
@@ -2194,13 +2318,17 @@ QString DbLink::QtConnectionName() const { return shared_ ? shared_->connName : 
 bool DbLink::RunOnServer(const std::function<PGresult*(PGconn*)>& run, int timeoutSeconds) {
     if (DbType != DbEngine::PostgreSQL) return fail(QStringLiteral("此操作只能在服务器上执行"));
     if (!usable()) return false;
-    PGconn* conn = freeServerConnection();
-    if (!conn) return fail(QStringLiteral("服务器连接正忙"));
-    QString error;
-    if (!shared_->ready(timeoutSeconds, error)) return fail(error);
     ++shared_->statementsRun;
     const StatementWait wait(DbType);
     const ServerWatch watch = watchServer();
+    return serverStatement(run, timeoutSeconds);
+}
+
+bool DbLink::serverStatement(const std::function<PGresult*(PGconn*)>& run, int timeoutSeconds) {
+    PGconn* conn = freeServerConnection();
+    if (!conn) return fail(kConnectionBusy);
+    QString error;
+    if (!shared_->ready(timeoutSeconds, error)) return fail(error);
     const ServerResult result(run(conn), &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {

@@ -237,6 +237,11 @@ private:
     // statement is ours, to be reset after.
     RecordsetPtr readSqlite(struct sqlite3_stmt* stmt, const QString& table, bool withLocator, KeptRead* kept,
                             bool own);
+    // A statement run on the server's client library by run (sent there,
+    // read through NextResult), its failure or rows affected taken as any statement's.
+    bool serverStatement(const std::function<struct pg_result*(struct pg_conn*)>& run, int timeoutSeconds);
+    // A row-by-row read on the server's client library, each row handed on as it comes.
+    bool readForwardOnServer(const QString& text, const std::function<void(const class QSqlQuery&)>& each);
     // The rows of a select read on the server's own client library, whole;
     // nullptr when it failed (LastErrorText says why), nothing when the
     // connection is busy with a query of the driver's.

@@ -81,6 +81,7 @@ struct DbLinkShared {
     bool lostNow = false;  // the last statement failed because the connection dropped
     bool broken = false;   // the server ended the session; the connection must be made again
     bool reconnecting = false;
+    bool rowsComing = false;  // a row-by-row read on the server hands a row on: nothing else may run there
     std::atomic<GaveUp> unanswered{GaveUp::No};  // the connection was shut: the server did not answer
     bool cancelledByUser = false;  // the last statement so: it is not run again
     SqliteLockWait sqliteWait;
@@ -168,6 +169,11 @@ struct DbLinkShared {
                        std::optional<QSqlQuery>& scratch, QString& error, const QString& table = {},
                        bool located = false);
     bool isBaseTable(const QString& table);
+    // The names of the tables or views, as the driver's tables() gives them.
+    QStringList tables(QSql::TableType type);
+    // A read of the server's catalogue with its values bound (a null one
+    // as NULL), watched unless it runs inside a watched statement.
+    struct pg_result* catalogue(const QByteArray& sql, const QByteArrayList& values);
     QStringList columnsOf(const QString& table);
     // What the table's columns take when an insert leaves them out, read once.
     const OmittedValues& omittedValuesOf(const QString& table);
@@ -200,8 +206,9 @@ struct DbLinkShared {
     // behind the reconnect gate when one is set; the statements kept for
     // the old connection are gone.
     bool reconnect(QString& error);
-    // The settings every new server session gets.
-    static void setUpSession(const QSqlDatabase& db);
+    // The settings every new server session gets, each watched; false when
+    // the session was lost or given up meanwhile.
+    bool setUpSession();
 
     // False, with the driver's text in error, or the connection's loss in
     // words when that was the cause.

@@ -307,14 +307,25 @@ PGresult* LastResult(pg_conn* conn) {
     return kept;
 }
 
-PGresult* ExecWatched(pg_conn* conn, const char* text) {
-    // As the library's PQexec: what a query of the driver's left unread goes first.
+namespace {
+// As the library's PQexec: what a query of the driver's left unread goes first.
+void readWhatIsLeft(PGconn* conn) {
     while (PGresult* left = NextResult(conn)) {
         const bool copy = copying(left);
         PQclear(left);
         if (copy) break;
     }
+}
+}  // namespace
+
+PGresult* ExecWatched(pg_conn* conn, const char* text) {
+    readWhatIsLeft(conn);
     return PQsendQuery(conn, text) == 1 ? LastResult(conn) : nullptr;
+}
+
+PGresult* ExecParamsWatched(pg_conn* conn, const char* text, int count, const char* const* values) {
+    readWhatIsLeft(conn);
+    return PQsendQueryParams(conn, text, count, nullptr, values, nullptr, nullptr, 0) == 1 ? LastResult(conn) : nullptr;
 }
 
 bool AwaitingAnswer(const pg_conn* conn) {

@@ -71,6 +71,8 @@ pg_result* LastResult(pg_conn* conn);
 // A text of statements sent and read so, after what an earlier query left
 // unread (as the library's PQexec).
 pg_result* ExecWatched(pg_conn* conn, const char* text);
+// One statement with its values (texts, a null pointer for NULL) sent and read so.
+pg_result* ExecParamsWatched(pg_conn* conn, const char* text, int count, const char* const* values);
 // Whether a statement on conn waits for the user's answer meanwhile: nothing
 // else may run on the connection until it has ended.
 bool AwaitingAnswer(const pg_conn* conn);

@@ -289,6 +289,22 @@ TEST_P(DbLinkTest, ForwardReadHandsOnEachRowAndLeavesTheConnectionFree) {
     EXPECT_NE(db->OpenRecordset("Select * From Goods"), nullptr);
 }
 
+// A statement run while a forward read hands a row on never reads the
+// read's rows away: on a server it is refused (the connection is busy),
+// and the read still ends at its last row.
+TEST_P(DbLinkTest, AStatementInsideAForwardReadLeavesItsRows) {
+    QStringList seen;
+    QList<bool> inner;
+    EXPECT_TRUE(db->ReadForward("Select Code From Goods Order By Code", [&](const QSqlQuery& q) {
+        seen << q.value("Code").toString();
+        inner << (db->OpenRecordset("Select * From Goods") != nullptr);
+    })) << db->LastErrorText().toStdString();
+    EXPECT_EQ(seen, QStringList({"A1", "B2"}));
+    const bool server = GetParam() == DbEngine::PostgreSQL;
+    EXPECT_EQ(inner, QList<bool>({!server, !server}));
+    EXPECT_NE(db->OpenRecordset("Select * From Goods"), nullptr);
+}
+
 TEST_P(DbLinkTest, ScriptStopsAtFirstFailure) {
     EXPECT_FALSE(db->ExecuteScript("Insert Into Goods (Code) Values ('C;3');\nInsert Into Nowhere Values (1);\n"
                                    "Insert Into Goods (Code) Values ('D4');"));

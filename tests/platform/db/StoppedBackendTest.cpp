@@ -117,8 +117,10 @@ TEST_F(StoppedBackendSave, AProcessStoppedAtWorkInsideASaveEndsItWithinTheBound)
 // cancels the statement; the server undoes the save once its process goes
 // on, so that the lock it held is free for the next save. "Yes" waits
 // another silence, and the statement ends as if nothing had happened.
-// What meets the stopped process: a write of the save, its commit, or a read after it.
-enum class Step { Write, Commit, Read };
+// What meets the stopped process: a write of the save (one of a known shape,
+// or one whose text is sent as it stands), its commit, or a read after it
+// (whole, or handed on row by row).
+enum class Step { Write, TextWrite, Commit, Read, ForwardRead };
 
 struct AskedCase {
     const char* name;
@@ -150,12 +152,16 @@ protected:
 
 TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) {
     const AskedCase& c = GetParam();
-    const bool inSave = c.step != Step::Read;
+    const bool inSave = c.step != Step::Read && c.step != Step::ForwardRead;
     if (!inSave) {
         ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
     }
     Ui::PromptScript script([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     for (const Ui::Answer a : c.answers) script.ThenButton(a);
+    // The time limit the read sets first is set beforehand: the stopped process meets the read itself.
+    if (c.step == Step::ForwardRead) {
+        ASSERT_TRUE(link->ReadForward("Select code From bills", [](const QSqlQuery&) {}));
+    }
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     QTimer goOn;
     QObject::connect(&goOn, &QTimer::timeout, [&] {
@@ -169,9 +175,22 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
         ::kill(pid, SIGCONT);
     });
     const bool waited = c.answers.back() == Ui::Answer::Yes;
-    const bool ran = c.step == Step::Write    ? link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')")
-                     : c.step == Step::Commit ? link->CommitTrans()
-                                              : link->Scalar("Select Count(*) From bills", -1).toInt() == 1;
+    const auto run = [&] {
+        switch (c.step) {
+        case Step::Write: return link->ExecuteSql("Insert Into bills (ID, code) Values (2, 'stuck')");
+        // A statement that reads rows is not bound: its values plan it.
+        case Step::TextWrite: return link->ExecuteSql("Insert Into bills (ID, code) Select 2, code From bills Where ID = 1");
+        case Step::Commit: return link->CommitTrans();
+        case Step::Read: return link->Scalar("Select Count(*) From bills", -1).toInt() == 1;
+        case Step::ForwardRead: {
+            QStringList codes;
+            return link->ReadForward("Select code From bills", [&](const QSqlQuery& q) { codes << q.value(0).toString(); }) &&
+                   codes == QStringList{"half"};
+        }
+        }
+        return false;
+    };
+    const bool ran = run();
     goOn.stop();
     ::kill(pid, SIGCONT);
     done = true;
@@ -188,7 +207,7 @@ TEST_P(StoppedBackendAsked, TheUserIsAskedAfterTheSilenceAndChoosesToWaitOrNot) 
         EXPECT_TRUE(link->LastErrorText().startsWith("服务器或其他工作站没有响应")) << link->LastErrorText().toStdString();
         EXPECT_TRUE(Gone(*other)) << "the cancelled process runs on";
         if (inSave) link->RollbackTrans();
-    } else if (c.step == Step::Write) {
+    } else if (c.step == Step::Write || c.step == Step::TextWrite) {
         ASSERT_TRUE(link->CommitTrans()) << link->LastErrorText().toStdString();
     }
     EXPECT_EQ(other->Scalar("Select Count(*) From bills").toInt(), c.stored);
@@ -205,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     AskedCase{"WaitTwiceInASave", Step::Write, {Ui::Answer::Yes, Ui::Answer::Yes}, 2},
                     AskedCase{"WaitForTheCommit", Step::Commit, {Ui::Answer::Yes}, 1},
                     AskedCase{"CancelARead", Step::Read, {Ui::Answer::No}, 1},
-                    AskedCase{"WaitOnARead", Step::Read, {Ui::Answer::Yes}, 1}),
+                    AskedCase{"WaitOnARead", Step::Read, {Ui::Answer::Yes}, 1},
+                    AskedCase{"CancelATextWrite", Step::TextWrite, {Ui::Answer::No}, 0},
+                    AskedCase{"WaitOnATextWrite", Step::TextWrite, {Ui::Answer::Yes}, 2},
+                    AskedCase{"CancelARowByRowRead", Step::ForwardRead, {Ui::Answer::No}, 1},
+                    AskedCase{"WaitOnARowByRowRead", Step::ForwardRead, {Ui::Answer::Yes}, 1}),
     [](const testing::TestParamInfo<AskedCase>& info) { return std::string(info.param.name); });
 
 // The first read after the server ended the session (a restart) meets the
